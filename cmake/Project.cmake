@@ -1,0 +1,36 @@
+# Shared compile settings and the folder-globbing library helper.
+
+set(MJ_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/mj_empty.cpp)
+if(NOT EXISTS ${MJ_EMPTY_SOURCE})
+  file(WRITE ${MJ_EMPTY_SOURCE} "// placeholder for a target whose folder has no sources yet\n")
+endif()
+
+function(mj_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(MJ_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(MJ_RELEASE)
+    target_compile_definitions(${target} PRIVATE MJ_RELEASE=1)
+  endif()
+endfunction()
+
+# mj_add_library(name folder...) builds a static library from every .cpp below the folders.
+function(mj_add_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(sources ${MJ_EMPTY_SOURCE})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  mj_target_defaults(${name})
+endfunction()
+
+if(MJ_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,96 @@
+#include "platform/value/Value.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+TEST(Value, AbsentAndEmptyListStayDistinct) {
+  Value absent;
+  Value emptyList = Value::list();
+  EXPECT_TRUE(absent.isAbsent());
+  EXPECT_TRUE(emptyList.isList());
+  EXPECT_FALSE(absent == emptyList);
+  EXPECT_EQ(absent.toJson(), "null");
+  EXPECT_EQ(emptyList.toJson(), "[]");
+  auto back = Value::parseJson("{\"a\":[],\"b\":null}");
+  ASSERT_TRUE(back);
+  EXPECT_TRUE((*back)["a"].isList());
+  EXPECT_TRUE((*back)["b"].isAbsent());
+  EXPECT_FALSE(back->has("b"));
+}
+
+TEST(Value, WholeNumbersPrintWithoutFraction) {
+  struct Case { Value v; const char* json; const char* text; };
+  const Case cases[] = {
+      {Value(3.0), "3", "3"},
+      {Value(-7), "-7", "-7"},
+      {Value(2.5), "2.5", "2.5"},
+      {Value(1e15), "1000000000000000", "1000000000000000"},
+      {Value(0.1), "0.1", "0.1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.v.toJson(), c.json);
+    EXPECT_EQ(c.v.toString(), c.text);
+  }
+  auto parsed = Value::parseJson("[4.0, 5]");
+  ASSERT_TRUE(parsed);
+  EXPECT_TRUE(parsed->at(0).isInt());
+  EXPECT_EQ(parsed->toJson(), "[4,5]");
+}
+
+TEST(Value, MissingKeysAndWrongKindsReadAsAbsent) {
+  Value v = Value::map({{"n", 5}, {"s", "x"}, {"l", Value::list({1, 2})}});
+  EXPECT_TRUE(v["missing"]["deeper"].isAbsent());
+  EXPECT_TRUE(v["n"]["x"].isAbsent());
+  EXPECT_TRUE(v["l"][7].isAbsent());
+  EXPECT_TRUE(v["l"][-1].isAbsent());
+  EXPECT_EQ(v["l"][1].asInt(), 2);
+  EXPECT_EQ(v["s"].asInt(9), 9);
+  EXPECT_EQ(v["n"].asString("d"), "d");
+  EXPECT_EQ(v["n"].asInt(), 5);
+  EXPECT_EQ(v.size(), 3u);
+}
+
+TEST(Value, WritingBuildsContainers) {
+  Value v;
+  v.slot("a").slot("b") = 1;
+  v.slot("list").push("x");
+  EXPECT_EQ(v.toJson(), R"({"a":{"b":1},"list":["x"]})");
+  EXPECT_TRUE(v.erase("a"));
+  EXPECT_FALSE(v.erase("a"));
+  v.set("gone", Value());
+  EXPECT_EQ(v.toJson(), R"({"list":["x"]})");
+}
+
+TEST(Value, LenientNumbersAndTruthiness) {
+  EXPECT_EQ(Value("12").toNumber(), 12.0);
+  EXPECT_EQ(Value(" -3.5 ").toNumber(), -3.5);
+  EXPECT_FALSE(Value("12a").toNumber());
+  EXPECT_FALSE(Value("").toNumber());
+  EXPECT_FALSE(Value(true).toNumber());
+  EXPECT_TRUE(Value(0).truthy());
+  EXPECT_TRUE(Value("").truthy());
+  EXPECT_FALSE(Value(false).truthy());
+  EXPECT_FALSE(Value().truthy());
+  EXPECT_TRUE(Value(1) == Value(1.0));
+}
+
+TEST(Value, BadJsonIsRefusedWithAnError) {
+  std::string error;
+  EXPECT_FALSE(Value::parseJson("{\"a\":", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(Value::parseJson(std::string(100000, '[') + std::string(100000, ']')));
+  EXPECT_TRUE(Value::parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
+TEST(Value, TextsWithQuotesAndZeroBytesRoundTrip) {
+  std::string s = std::string("a\"b\\c") + '\0' + "d";
+  Value v = Value::map({{"k", s}});
+  auto back = Value::parseJson(v.toJson());
+  ASSERT_TRUE(back);
+  EXPECT_EQ((*back)["k"].str(), s);
+}
+
+}  // namespace
+}  // namespace mj
