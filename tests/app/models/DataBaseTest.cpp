@@ -18,7 +18,11 @@ struct ItemRecord {
   std::optional<std::int64_t> count;  // no default
   Value extra;                        // no default
   std::string shownName;              // filled by the custom setter only
-  void setDisplay(const Value& v) { shownName = "[" + v.toString() + "]"; }
+  void setDisplay(const Value& v) {
+    shownName = "[";
+    shownName += v.toString();
+    shownName += "]";
+  }
 
   static constexpr auto kProperties = data::properties(
       data::prop("id", &ItemRecord::id), data::prop("name", &ItemRecord::name), data::prop("aBcD", &ItemRecord::aBcD),
