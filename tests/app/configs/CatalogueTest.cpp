@@ -12,6 +12,7 @@
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/IDCardConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ItemIdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
@@ -257,6 +258,37 @@ TEST(BuildConfig, DeploymentSettingsRebuildTheEndpointsOfTheRun) {
   setDeploymentSettings(before);
   EXPECT_EQ(serverEndpoints().LoginHttpIp, before.loginHostPrimary);
   EXPECT_TRUE(serverEndpoints().GameHttpIp.empty());
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST(IDCardConfig, RegionTestOnTheFirstSixDigits) {
+  struct Case {
+    const char* number;
+    bool known;
+  };
+  const Case cases[] = {
+      {"110000199001011234", true},   // a province code
+      {"110101199001011234", true},   // a county of Beijing
+      {"440305", true},               // exactly six digits
+      {"000000199001011234", false},  // no such division
+      {"110199199001011234", false},  // inside Beijing, but not a division
+      {"11010", false},               // too short
+      {"1101x1199001011234", false},  // not digits
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isIdCardRegionCode(c.number), c.known) << c.number;
+
+  const auto codes = IDCardConfig();
+  ASSERT_GT(codes.size(), 3000u);
+  EXPECT_EQ(codes[0], 110000);
+  EXPECT_EQ(codes[1], 110100);
+  EXPECT_EQ(codes[2], 110101);
+  EXPECT_TRUE(std::adjacent_find(codes.begin(), codes.end(), [](auto a, auto b) { return a >= b; }) == codes.end());
 }
 
 }  // namespace
