@@ -1,0 +1,11 @@
+// The managers with a getter on the registry, one line each:
+//
+//     MJ_MANAGER(SeatManager)
+//
+// The class lives in namespace mj, declares `static constexpr std::string_view kModulePath`
+// (from ManagerPaths.h) and its .cpp file holds the line `MJ_DEFINE_MANAGER(SeatManager)`, which
+// defines the getter gMgr().getSeatManager() and the factory the registry creates it with.
+// A line here without its definition fails at link time, never at run time.
+//
+// This file is included several times with different definitions of MJ_MANAGER: no include
+// guard, nothing but MJ_MANAGER lines.

@@ -1,0 +1,193 @@
+#include "app/utils/MsgBus.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace mj {
+namespace {
+
+char foldUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+// ---- MsgListener ----------------------------------------------------------------------------
+
+MsgListener::~MsgListener() {
+  // Take the entries first: removing registrations must not walk a vector being changed.
+  std::vector<Entry> entries = std::move(msgEvent_);
+  msgEvent_.clear();
+  for (const Entry& e : entries) e.bus->removeRegistration(e.name, e.handle);
+}
+
+std::string MsgListener::listenerName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled) ? demangled : mangled;
+  std::free(demangled);
+  return name;
+}
+
+std::size_t MsgListener::msgRegistrationCount(const MsgBus* bus) const {
+  if (!bus) return msgEvent_.size();
+  return static_cast<std::size_t>(
+      std::count_if(msgEvent_.begin(), msgEvent_.end(), [bus](const Entry& e) { return e.bus == bus; }));
+}
+
+bool MsgListener::holdsMsg(const MsgBus& bus, std::string_view name) const {
+  return std::any_of(msgEvent_.begin(), msgEvent_.end(),
+                     [&](const Entry& e) { return e.bus == &bus && e.name == name; });
+}
+
+// ---- MsgBus ---------------------------------------------------------------------------------
+
+bool MsgBus::FoldedLess::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char ca = foldUpper(a[i]);
+    const char cb = foldUpper(b[i]);
+    if (ca != cb) return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb);
+  }
+  return a.size() < b.size();
+}
+
+MsgBus::~MsgBus() {
+  // Listeners that outlive the bus must not reach back into it when they go away.
+  for (auto& [name, slot] : slots_) {
+    for (Registration& r : slot.regs) {
+      if (!r.listener) continue;
+      auto& entries = r.listener->msgEvent_;
+      std::erase_if(entries, [this](const MsgListener::Entry& e) { return e.bus == this; });
+    }
+  }
+}
+
+void MsgBus::regMsg(MsgListener& listener, MsgHandler handler, std::string_view name) {
+  if (!handler) {
+    throw std::invalid_argument("注册事件未实现 targetName " + listener.listenerName() + ", msgName " +
+                                std::string(name) + " ");
+  }
+  auto& entries = listener.msgEvent_;
+  auto entry = std::find_if(entries.begin(), entries.end(),
+                            [&](const MsgListener::Entry& e) { return e.bus == this && e.name == name; });
+  if (entry != entries.end()) {
+    removeRegistration(entry->name, entry->handle);
+  }
+
+  auto slot = slots_.find(name);
+  if (slot == slots_.end()) slot = slots_.emplace(std::string(name), Slot{}).first;
+  const MsgHandle handle = nextHandle_++;
+  slot->second.regs.push_back(
+      Registration{handle, &listener, std::make_shared<const MsgHandler>(std::move(handler))});
+
+  if (entry != entries.end()) {
+    entry->handle = handle;
+  } else {
+    entries.push_back(MsgListener::Entry{this, std::string(name), handle});
+  }
+}
+
+void MsgBus::unregMsg(MsgListener& listener, std::string_view name) {
+  auto& entries = listener.msgEvent_;
+  auto entry = std::find_if(entries.begin(), entries.end(),
+                            [&](const MsgListener::Entry& e) { return e.bus == this && e.name == name; });
+  if (entry == entries.end()) return;
+  const MsgListener::Entry removed = std::move(*entry);
+  entries.erase(entry);
+  removeRegistration(removed.name, removed.handle);
+}
+
+void MsgBus::unregAllMsg(MsgListener& listener) {
+  auto& entries = listener.msgEvent_;
+  std::vector<MsgListener::Entry> mine;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (it->bus == this) {
+      mine.push_back(std::move(*it));
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& e : mine) removeRegistration(e.name, e.handle);
+}
+
+void MsgBus::removeRegistration(std::string_view name, MsgHandle handle) {
+  auto slot = slots_.find(name);
+  if (slot == slots_.end()) return;
+  auto& regs = slot->second.regs;
+  auto reg = std::find_if(regs.begin(), regs.end(), [handle](const Registration& r) { return r.handle == handle; });
+  if (reg == regs.end()) return;
+  if (dispatchDepth_ > 0) {
+    // A dispatch may be walking this vector: leave the place, drop the handler. The dispatch
+    // that is running it holds its own reference.
+    reg->handler.reset();
+    reg->listener = nullptr;
+    slot->second.hasRemoved = true;
+    needsCompaction_ = true;
+    return;
+  }
+  regs.erase(reg);
+  if (regs.empty()) slots_.erase(slot);
+}
+
+void MsgBus::compact() {
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    Slot& slot = it->second;
+    if (slot.hasRemoved) {
+      std::erase_if(slot.regs, [](const Registration& r) { return !r.handler; });
+      slot.hasRemoved = false;
+    }
+    it = slot.regs.empty() ? slots_.erase(it) : std::next(it);
+  }
+  needsCompaction_ = false;
+}
+
+void MsgBus::sendMsg(std::string_view name, const Value& data) {
+  auto found = slots_.find(name);
+  if (found == slots_.end()) return;
+  // Map nodes never move and no slot is erased while a dispatch runs, so the slot stays valid;
+  // its vector may grow (registrations added by handlers), so entries are re-read by index.
+  Slot& slot = found->second;
+  const MsgEvent event{name, data};
+
+  struct DepthGuard {
+    MsgBus& bus;
+    explicit DepthGuard(MsgBus& b) : bus(b) { ++bus.dispatchDepth_; }
+    ~DepthGuard() {
+      if (--bus.dispatchDepth_ == 0 && bus.needsCompaction_) bus.compact();
+    }
+  } guard(*this);
+
+  const std::size_t count = slot.regs.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::shared_ptr<const MsgHandler> handler = slot.regs[i].handler;
+    if (handler) (*handler)(event);
+  }
+}
+
+std::size_t MsgBus::registrationCount(std::string_view name) const {
+  auto found = slots_.find(name);
+  if (found == slots_.end()) return 0;
+  return static_cast<std::size_t>(std::count_if(found->second.regs.begin(), found->second.regs.end(),
+                                                 [](const Registration& r) { return r.handler != nullptr; }));
+}
+
+// ---- the app's bus --------------------------------------------------------------------------
+
+MsgBus& appMsgBus() {
+  static MsgBus bus;
+  return bus;
+}
+
+void sendMsg(std::string_view name, const Value& data) { appMsgBus().sendMsg(name, data); }
+void regMsg(MsgListener& listener, MsgHandler handler, std::string_view name) {
+  appMsgBus().regMsg(listener, std::move(handler), name);
+}
+void unregMsg(MsgListener& listener, std::string_view name) { appMsgBus().unregMsg(listener, name); }
+void unregAllMsg(MsgListener& listener) { appMsgBus().unregAllMsg(listener); }
+
+}  // namespace mj

@@ -1,0 +1,316 @@
+#include "app/utils/MsgBus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "launch/LaunchMsgBus.h"
+
+namespace mj {
+namespace {
+
+struct Probe : MsgListener {
+  std::vector<std::string> heard;
+  void listen(MsgBus& bus, std::string_view name, std::string tag = "") {
+    bus.regMsg(*this, [this, tag](const MsgEvent& e) { heard.push_back(tag.empty() ? std::string(e.name) : tag); }, name);
+  }
+};
+
+TEST(MsgBus, NamesMatchWithoutRegardToCase) {
+  struct Case {
+    const char* registered;
+    const char* sent;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"kDidChangeDay", "kDidChangeDay", true},  {"kDidChangeDay", "KDIDCHANGEDAY", true},
+      {"kDidChangeDay", "kdidchangeday", true},  {"DIDSOCKETCLOSE", "didSocketClose", true},
+      {"kDidChangeDay", "kDidChangeDa", false},  {"kDidChangeDay", "kDidChangeDayX", false},
+      {"didSocketClose", "didSocketClose_", false}, {"a_b", "A_B", true},
+  };
+  for (const Case& c : cases) {
+    MsgBus bus;
+    Probe p;
+    p.listen(bus, c.registered);
+    bus.sendMsg(c.sent);
+    EXPECT_EQ(p.heard.size(), c.reached ? 1u : 0u) << c.registered << " <- " << c.sent;
+  }
+}
+
+TEST(MsgBus, UnregisterUsesTheListenersOwnSpelling) {
+  MsgBus bus;
+  Probe p;
+  p.listen(bus, "didSocketClose");
+  bus.unregMsg(p, "DIDSOCKETCLOSE");  // not the name the listener wrote: nothing removed
+  EXPECT_TRUE(p.holdsMsg(bus, "didSocketClose"));
+  bus.sendMsg("didSocketClose");
+  EXPECT_EQ(p.heard.size(), 1u);
+
+  bus.unregMsg(p, "didSocketClose");
+  bus.sendMsg("didSocketClose");
+  EXPECT_EQ(p.heard.size(), 1u);
+  EXPECT_EQ(bus.registrationCount("didSocketClose"), 0u);
+  EXPECT_EQ(p.msgRegistrationCount(), 0u);
+  bus.unregMsg(p, "didSocketClose");  // holding nothing: no effect
+  bus.unregAllMsg(p);
+}
+
+TEST(MsgBus, EveryListenerOfANameHearsEachEvent) {
+  MsgBus bus;
+  Probe a, b, other;
+  a.listen(bus, "onPublishStart");
+  b.listen(bus, "ONPUBLISHSTART");
+  other.listen(bus, "onPublishReady");
+  bus.sendMsg("onPublishStart");
+  bus.sendMsg("onPublishStart");
+  EXPECT_EQ(a.heard.size(), 2u);
+  EXPECT_EQ(b.heard.size(), 2u);
+  EXPECT_TRUE(other.heard.empty());
+}
+
+TEST(MsgBus, RegisteringANameTwiceKeepsOnlyTheSecondHandler) {
+  MsgBus bus;
+  Probe p;
+  p.listen(bus, "didLevelUp", "first");
+  p.listen(bus, "didLevelUp", "second");
+  EXPECT_EQ(bus.registrationCount("didLevelUp"), 1u);
+  bus.sendMsg("didLevelUp");
+  EXPECT_EQ(p.heard, std::vector<std::string>{"second"});
+
+  bus.unregMsg(p, "didLevelUp");
+  bus.sendMsg("didLevelUp");
+  EXPECT_EQ(p.heard.size(), 1u);
+
+  // The same through unregAllMsg.
+  p.listen(bus, "didLevelUp", "third");
+  p.listen(bus, "didLevelUp", "fourth");
+  bus.unregAllMsg(p);
+  bus.sendMsg("didLevelUp");
+  EXPECT_EQ(p.heard.size(), 1u);
+  EXPECT_EQ(bus.registrationCount("didLevelUp"), 0u);
+}
+
+TEST(MsgBus, OneListenerMayHoldOneRegistrationPerSpelling) {
+  MsgBus bus;
+  Probe p;
+  p.listen(bus, "didSocketClose", "lower");
+  p.listen(bus, "DIDSOCKETCLOSE", "upper");
+  bus.sendMsg("didsocketclose");
+  EXPECT_EQ(p.heard.size(), 2u);
+  bus.unregMsg(p, "DIDSOCKETCLOSE");
+  bus.sendMsg("didSocketClose");
+  EXPECT_EQ(p.heard.back(), "lower");
+  EXPECT_EQ(p.heard.size(), 3u);
+}
+
+TEST(MsgBus, HandlerGetsTheSentNameAndData) {
+  MsgBus bus;
+  struct L : MsgListener {} listener;
+  std::string name;
+  Value got;
+  bool absent = false;
+  bus.regMsg(listener, [&](const MsgEvent& e) { name = e.name; got = e.msg; absent = e.msg.isAbsent(); }, "responseAction");
+  bus.sendMsg("RESPONSEACTION", Value::map({{"code", 200}, {"data", Value::list({1, 2})}}));
+  EXPECT_EQ(name, "RESPONSEACTION");
+  EXPECT_EQ(got["code"].asInt(), 200);
+  EXPECT_EQ(got["data"].size(), 2u);
+  EXPECT_FALSE(absent);
+  bus.sendMsg("responseAction");
+  EXPECT_TRUE(absent);
+}
+
+TEST(MsgBus, RegistrationRemovedDuringDispatchIsSkipped) {
+  MsgBus bus;
+  Probe a, b;
+  // Whichever runs first removes the other, so exactly one is called whatever the order.
+  bus.regMsg(a, [&](const MsgEvent&) { a.heard.push_back("a"); bus.unregAllMsg(b); }, "didSeatEnd");
+  bus.regMsg(b, [&](const MsgEvent&) { b.heard.push_back("b"); bus.unregAllMsg(a); }, "didSeatEnd");
+  bus.sendMsg("didSeatEnd");
+  EXPECT_EQ(a.heard.size() + b.heard.size(), 1u);
+  EXPECT_EQ(bus.registrationCount("didSeatEnd"), 1u);
+  bus.sendMsg("didSeatEnd");
+  EXPECT_EQ(a.heard.size() + b.heard.size(), 2u);
+  EXPECT_EQ(a.heard.empty() || b.heard.empty(), true);
+}
+
+TEST(MsgBus, ListenerDestroyedDuringDispatchIsNotCalled) {
+  MsgBus bus;
+  Probe killer;
+  auto victim = std::make_unique<Probe>();
+  int victimCalls = 0;
+  bus.regMsg(killer, [&](const MsgEvent&) { victim.reset(); }, "didCloseAllAlert");
+  bus.regMsg(*victim, [&](const MsgEvent&) { ++victimCalls; }, "didCloseAllAlert");
+  bus.sendMsg("didCloseAllAlert");
+  EXPECT_EQ(victim, nullptr);
+  EXPECT_EQ(victimCalls, 0);
+  EXPECT_EQ(bus.registrationCount("didCloseAllAlert"), 1u);
+}
+
+TEST(MsgBus, HandlerThatRemovesItselfKeepsItsStateUntilItReturns) {
+  MsgBus bus;
+  Probe p;
+  auto payload = std::make_shared<std::string>(64, 'x');
+  std::size_t seen = 0;
+  bus.regMsg(p, [&bus, &p, &seen, payload](const MsgEvent&) {
+    bus.unregMsg(p, "didPushAlert");
+    // The captured state must still be alive here although the registration is gone.
+    seen = payload->size();
+  }, "didPushAlert");
+  payload.reset();
+  bus.sendMsg("didPushAlert");
+  EXPECT_EQ(seen, 64u);
+  EXPECT_EQ(bus.registrationCount("didPushAlert"), 0u);
+}
+
+TEST(MsgBus, RegistrationsAddedDuringDispatchWaitForTheNextSend) {
+  MsgBus bus;
+  Probe host;
+  std::vector<std::unique_ptr<Probe>> late;
+  int hostCalls = 0;
+  bus.regMsg(host, [&](const MsgEvent&) {
+    ++hostCalls;
+    if (!late.empty()) return;
+    // Enough registrations to make the handler storage grow while this handler runs.
+    for (int i = 0; i < 100; ++i) {
+      late.push_back(std::make_unique<Probe>());
+      late.back()->listen(bus, "onPublishChat");
+    }
+  }, "onPublishChat");
+  bus.sendMsg("onPublishChat");
+  EXPECT_EQ(hostCalls, 1);
+  for (const auto& p : late) EXPECT_TRUE(p->heard.empty());
+  bus.sendMsg("onPublishChat");
+  EXPECT_EQ(hostCalls, 2);
+  for (const auto& p : late) EXPECT_EQ(p->heard.size(), 1u);
+}
+
+TEST(MsgBus, NestedSendCompletesBeforeTheOuterDispatchGoesOn) {
+  MsgBus bus;
+  std::vector<std::string> order;
+  struct L : MsgListener {} a, b, c;
+  bus.regMsg(a, [&](const MsgEvent&) { order.push_back("outer-a"); bus.sendMsg("inner"); order.push_back("outer-a-end"); }, "outer");
+  bus.regMsg(b, [&](const MsgEvent&) { order.push_back("outer-b"); }, "outer");
+  bus.regMsg(c, [&](const MsgEvent&) { order.push_back("inner-c"); }, "inner");
+  bus.regMsg(b, [&](const MsgEvent&) { order.push_back("inner-b"); }, "INNER");
+  bus.sendMsg("outer");
+  const std::vector<std::string> expected{"outer-a", "inner-c", "inner-b", "outer-a-end", "outer-b"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST(MsgBus, NestedSendOfTheSameNameWithRemovalsStaysConsistent) {
+  MsgBus bus;
+  Probe a, b;
+  int depth = 0;
+  bus.regMsg(a, [&](const MsgEvent&) {
+    a.heard.push_back("a");
+    if (depth++ == 0) {
+      bus.sendMsg("tick");   // b still registered: hears the inner send
+      bus.unregAllMsg(b);    // then removed: must not hear the rest of the outer send
+    }
+  }, "tick");
+  b.listen(bus, "tick", "b");
+  bus.sendMsg("tick");
+  EXPECT_EQ(a.heard.size(), 2u);
+  EXPECT_EQ(b.heard, std::vector<std::string>{"b"});
+  EXPECT_EQ(bus.registrationCount("tick"), 1u);
+}
+
+TEST(MsgBus, EmptyHandlerIsRefusedWithTheListenersName) {
+  MsgBus bus;
+  struct NamedListener : MsgListener {
+    std::string listenerName() const override { return "HomeController"; }
+  } listener;
+  try {
+    bus.regMsg(listener, MsgHandler{}, "didLevelUp");
+    FAIL() << "an empty handler was accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "注册事件未实现 targetName HomeController, msgName didLevelUp ");
+  }
+  EXPECT_EQ(bus.registrationCount("didLevelUp"), 0u);
+  EXPECT_EQ(listener.msgRegistrationCount(), 0u);
+}
+
+TEST(MsgBus, HandlerErrorLeavesTheDispatchAndTheBusStillWorks) {
+  MsgBus bus;
+  Probe thrower, after, removedMeanwhile;
+  bus.regMsg(thrower, [&](const MsgEvent&) {
+    bus.unregAllMsg(removedMeanwhile);
+    throw std::runtime_error("handler failed");
+  }, "didSeatEnd");
+  after.listen(bus, "didSeatEnd");
+  removedMeanwhile.listen(bus, "didSeatEnd");
+  EXPECT_THROW(bus.sendMsg("didSeatEnd"), std::runtime_error);
+  EXPECT_TRUE(after.heard.empty());
+  EXPECT_EQ(bus.registrationCount("didSeatEnd"), 2u);
+
+  // The removal made inside the failed dispatch is complete, and removals now erase at once.
+  bus.unregAllMsg(thrower);
+  bus.sendMsg("didSeatEnd");
+  EXPECT_EQ(after.heard.size(), 1u);
+  EXPECT_TRUE(removedMeanwhile.heard.empty());
+}
+
+TEST(MsgBus, DestroyedListenerDropsEveryRegistration) {
+  MsgBus bus;
+  Probe survivor;
+  survivor.listen(bus, "onPublishHost");
+  {
+    Probe p;
+    p.listen(bus, "onPublishHost");
+    p.listen(bus, "onPublishLack");
+    EXPECT_EQ(bus.registrationCount("onPublishHost"), 2u);
+  }
+  EXPECT_EQ(bus.registrationCount("onPublishHost"), 1u);
+  EXPECT_EQ(bus.registrationCount("onPublishLack"), 0u);
+  bus.sendMsg("onPublishHost");
+  bus.sendMsg("onPublishLack");
+  EXPECT_EQ(survivor.heard.size(), 1u);
+}
+
+TEST(MsgBus, ListenerOutlivingItsBusGoesAwayCleanly) {
+  auto listener = std::make_unique<Probe>();
+  {
+    MsgBus bus;
+    listener->listen(bus, "didLevelUp");
+    EXPECT_EQ(listener->msgRegistrationCount(&bus), 1u);
+  }
+  EXPECT_EQ(listener->msgRegistrationCount(), 0u);
+  listener.reset();  // must not reach the destroyed bus
+}
+
+TEST(MsgBus, AppAndLaunchBusesNeverExchangeEvents) {
+  Probe p;
+  int app = 0, launch = 0;
+  regMsg(p, [&](const MsgEvent&) { ++app; }, "shared_name");
+  regLaunchMsg(p, [&](const MsgEvent&) { ++launch; }, "shared_name");
+  EXPECT_EQ(p.msgRegistrationCount(), 2u);
+
+  sendMsg("SHARED_NAME");
+  EXPECT_EQ(app, 1);
+  EXPECT_EQ(launch, 0);
+  sendLaunchMsg("shared_name");
+  EXPECT_EQ(app, 1);
+  EXPECT_EQ(launch, 1);
+
+  unregAllLaunchMsg(p);  // the app registration stays
+  sendMsg("shared_name");
+  sendLaunchMsg("shared_name");
+  EXPECT_EQ(app, 2);
+  EXPECT_EQ(launch, 1);
+
+  unregMsg(p, "shared_name");
+  regLaunchMsg(p, [&](const MsgEvent&) { ++launch; }, "other");
+  unregLaunchMsg(p, "other");
+  unregAllMsg(p);
+  sendMsg("shared_name");
+  sendLaunchMsg("other");
+  EXPECT_EQ(app, 2);
+  EXPECT_EQ(launch, 1);
+  EXPECT_EQ(p.msgRegistrationCount(), 0u);
+}
+
+}  // namespace
+}  // namespace mj
