@@ -180,8 +180,9 @@ DealModelTable::DealModelTable(const Value& rows, std::string_view module) {
       if (c < 1 || c > 7) r.problem("tile class " + std::to_string(c) + " is not 1-7");
     }
     if (opensModel) {
+      // A missing deal id weighs 0 for this model and for no other, so the model stays usable.
       for (auto id : kDealIds) {
-        if (!head.dealIdWeight.contains(id)) r.problem("model " + std::to_string(head.id) + " lists no weight for deal id " + std::to_string(id));
+        if (!head.dealIdWeight.contains(id)) r.note("model " + std::to_string(head.id) + " lists no weight for deal id " + std::to_string(id));
       }
       if (findModel(head.id)) r.problem("model id " + std::to_string(head.id) + " appears twice");
     } else if (models_.empty()) {

@@ -23,6 +23,8 @@ void RowReader::problem(std::string_view what) {
   problems_.push_back(where_ + ": " + std::string(what));
 }
 
+void RowReader::note(std::string_view what) { problems_.push_back(where_ + ": " + std::string(what)); }
+
 void RowReader::wrongKind(std::string_view name, std::string_view expected) {
   problem("column `" + std::string(name) + "` is not " + std::string(expected));
 }

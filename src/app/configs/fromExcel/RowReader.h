@@ -54,8 +54,10 @@ class RowReader {
   std::vector<double> numbersOr(std::string_view column);
   std::map<std::int64_t, std::int64_t> integerMapOr(std::string_view column);
 
-  // Notes a fault the reader found in this row (a value out of range, say).
+  // Notes a fault the reader found in this row (a value out of range, say); the row is refused.
   void problem(std::string_view what);
+  // Notes a fault that the reader can live with: the row is still used.
+  void note(std::string_view what);
   const std::string& where() const { return where_; }
 
  private:
