@@ -40,6 +40,16 @@ void Schema::put(Field field) {
   }
 }
 
+Schema& Schema::redeclare(std::string_view name, Value def) {
+  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.name == name; });
+  if (it != fields_.end()) {
+    it->defaultValue = std::move(def);
+  } else {
+    std::fprintf(stderr, "[record] redeclared field '%.*s' is not inherited\n", static_cast<int>(name.size()), name.data());
+  }
+  return *this;
+}
+
 const Schema& ModelBase::schema() {
   static const Schema empty;
   return empty;

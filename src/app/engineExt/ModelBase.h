@@ -24,8 +24,9 @@
 //
 // Each declared field lives in a member named after it with a trailing underscore. Members are
 // `Value`s so that "no value" stays distinct from a default; the getters give them their types.
-// A subclass schema starts as a copy of its base's and adds or redeclares fields; the base's
-// schema, and records of the base class, never change.
+// A subclass schema starts as a copy of its base's and adds fields or redeclares inherited ones
+// (`redeclare`: another default, same member); the base's schema, and records of the base
+// class, never change.
 
 #include <cstdint>
 #include <initializer_list>
@@ -90,6 +91,11 @@ class Schema {
   Schema& table(std::string_view name, Value Record::*member) {
     return declare(name, FieldType::Table, member, std::nullopt);
   }
+
+  // Redeclares an inherited field with another default, keeping its member, so the base's
+  // getters read the subclass's default. A name the schema lacks is a programming error and
+  // changes nothing.
+  Schema& redeclare(std::string_view name, Value def);
 
   const Field* find(std::string_view name) const;
   std::span<const Field> fields() const { return fields_; }
