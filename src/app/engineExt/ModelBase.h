@@ -11,12 +11,14 @@
 //     static const Schema& schema() {
 //       static const Schema s = Schema(ModelBase::schema())   // a copy of the base's schema
 //                                   .number("id", &GoodsData::id_, 0)
+//                                   .number("price", &GoodsData::price_, 0)
 //                                   .text("name", &GoodsData::name_);   // no default
 //       return s;
 //     }
-//     std::int64_t getId() const { return id_.asInt(); }
+//     double getPrice() const { return price_.asDouble(); }
 //    private:
 //     Value id_;
+//     Value price_;
 //     Value name_;
 //   };
 //

@@ -110,10 +110,7 @@ PlayerKRow PlayerKRow::neutral() {
 }
 
 std::int64_t PlayerKRow::getRandomDealId(Random& rng) const {
-  std::vector<std::int64_t> weights;
-  weights.reserve(dealIdWeight.size());
-  for (const auto& [id, w] : dealIdWeight) weights.push_back(w);
-  auto picked = pickWeighted(weights, rng);
+  auto picked = pickWeightedBy(dealIdWeight, [](const auto& entry) { return entry.second; }, rng);
   return picked ? dealIdWeight[*picked].first : 0;
 }
 

@@ -68,10 +68,7 @@ double drawDelayBetween(double low, double high, Random& rng) {
 }
 
 double drawDelay(const std::vector<DelayRange>& ranges, Random& rng) {
-  std::vector<std::int64_t> weights;
-  weights.reserve(ranges.size());
-  for (const auto& r : ranges) weights.push_back(r.weight);
-  auto picked = pickWeighted(weights, rng);
+  auto picked = pickWeightedBy(ranges, [](const DelayRange& r) { return r.weight; }, rng);
   if (!picked) return 0;
   const DelayRange& range = ranges[*picked];
   const auto lowSteps = std::llround(range.low * 100);

@@ -1,20 +1,10 @@
 #include "app/configs/fromExcel/WeightedPick.h"
 
-#include <algorithm>
 
 namespace mj::excel {
 
 std::optional<std::size_t> pickWeighted(std::span<const std::int64_t> weights, Random& rng) {
-  std::int64_t sum = 0;
-  for (auto w : weights) sum += std::max<std::int64_t>(w, 0);
-  if (sum <= 0) return std::nullopt;
-  const std::int64_t drawn = uniformInt(1, sum, rng);
-  std::int64_t running = 0;
-  for (std::size_t i = 0; i < weights.size(); ++i) {
-    running += std::max<std::int64_t>(weights[i], 0);
-    if (running >= drawn) return i;
-  }
-  return weights.size() - 1;  // not reached: the running total ends at the sum
+  return pickWeightedBy(weights, [](std::int64_t w) { return w; }, rng);
 }
 
 bool chancePercent(std::int64_t percent, Random& rng) {
