@@ -1,5 +1,6 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,13 +33,25 @@ Registry& registry() {
   return r;
 }
 
+// Module names are identifiers; anything else (a path, a dot) could reach files outside the
+// table folder, so it is refused before any file is read.
+bool isModuleName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 Value& load(std::string_view name) {
+  if (name.starts_with(kExcelPath)) name.remove_prefix(kExcelPath.size());
   Registry& r = registry();
   auto it = r.tables.find(name);
   if (it != r.tables.end()) return *it->second;
   auto table = std::make_unique<Value>();
   const std::string path = std::string(kExcelPath) + std::string(name) + ".json";
-  if (name.empty() || name.find('/') != std::string_view::npos || name.find('.') != std::string_view::npos) {
+  if (!isModuleName(name)) {
     std::fprintf(stderr, "[excel] refused table name '%.*s'\n", static_cast<int>(name.size()), name.data());
   } else if (auto bytes = r.reader(path); !bytes) {
     std::fprintf(stderr, "[excel] missing table %s\n", path.c_str());
@@ -55,9 +68,32 @@ Value& load(std::string_view name) {
 
 }  // namespace
 
+std::string modulePath(std::string_view name) { return std::string(kExcelPath) + std::string(name); }
+
 const Value& table(std::string_view name) { return load(name); }
 Value& mutableTable(std::string_view name) { return load(name); }
+Value tableCopy(std::string_view name) { return load(name); }
 bool exists(std::string_view name) { return !load(name).isAbsent(); }
+
+const Value& rowAt(const Value& listTable, std::int64_t n) {
+  if (n < 1) return Value::absent();
+  return listTable.at(static_cast<std::size_t>(n - 1));
+}
+
+const Value& entry(const Value& mapTable, std::int64_t id) { return mapTable[idKey(id)]; }
+
+std::string idKey(std::int64_t id) { return std::to_string(id); }
+
+std::optional<std::int64_t> parseIdKey(std::string_view key) {
+  std::string_view digits = key;
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.remove_prefix(1);
+  if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0")) return std::nullopt;
+  std::int64_t id = 0;
+  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+  if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
+  return id;
+}
 
 void setFileReader(FileReader reader) {
   registry().reader = reader ? std::move(reader) : FileReader(readBelowExecutable);

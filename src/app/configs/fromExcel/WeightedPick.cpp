@@ -1,0 +1,21 @@
+#include "app/configs/fromExcel/WeightedPick.h"
+
+
+namespace mj::excel {
+
+std::optional<std::size_t> pickWeighted(std::span<const std::int64_t> weights, Random& rng) {
+  return pickWeightedBy(weights, [](std::int64_t w) { return w; }, rng);
+}
+
+bool chancePercent(std::int64_t percent, Random& rng) {
+  if (percent <= 0) return false;
+  if (percent >= 100) return true;
+  return uniformInt(1, 100, rng) <= percent;
+}
+
+std::int64_t uniformInt(std::int64_t low, std::int64_t high, Random& rng) {
+  if (high <= low) return low;
+  return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
+}
+
+}  // namespace mj::excel

@@ -1,0 +1,169 @@
+#include "app/engineExt/ModelBase.h"
+
+#include <gtest/gtest.h>
+
+namespace mj {
+namespace {
+
+class PlainRecord : public SchemaRecord<PlainRecord> {
+ public:
+  static constexpr std::string_view kClassName = "PlainRecord";
+  static const Schema& schema() {
+    static const Schema s = Schema(ModelBase::schema())
+                                .number("id", &PlainRecord::id_, 0)
+                                .text("name", &PlainRecord::name_)
+                                .boolean("flag", &PlainRecord::flag_, false)
+                                .table("items", &PlainRecord::items_, Value::list())
+                                .table("extra", &PlainRecord::extra_)
+                                .number("ratio", &PlainRecord::ratio_, -1);
+    return s;
+  }
+  Value& items() { return items_; }
+  double getRatio() const { return ratio_.asDouble(); }
+
+ private:
+  Value id_;
+  Value name_;
+  Value flag_;
+  Value items_;
+  Value extra_;
+  Value ratio_;
+};
+
+class DerivedRecord : public SchemaRecord<DerivedRecord, PlainRecord> {
+ public:
+  static constexpr std::string_view kClassName = "DerivedRecord";
+  static const Schema& schema() {
+    static const Schema s = Schema(PlainRecord::schema()).redeclare("ratio", 5).number("level", &DerivedRecord::level_, 1);
+    return s;
+  }
+  std::int64_t doubled() const { return doubled_; }
+  std::vector<std::string> steps;
+  Value toTable() const override { return getProperties({"id", "level"}); }
+  std::string tostring() const override { return toTable().toJson(); }
+
+ protected:
+  void adjustProperties(Value& p) override {
+    steps.push_back("adjust");
+    if (p.has("legacyLevel")) p.set("level", p["legacyLevel"]);
+    PlainRecord::adjustProperties(p);
+  }
+  void deriveMembers() override {
+    PlainRecord::deriveMembers();
+    steps.push_back("derive:" + property("level").toString());
+    doubled_ = property("level").asInt() * 2;
+  }
+
+ private:
+  Value level_;
+  std::int64_t doubled_ = 0;
+};
+
+Value parse(const char* json) { return *Value::parseJson(json); }
+
+TEST(SchemaRecord, CreateAndDefaults) {
+  EXPECT_EQ(PlainRecord::create(Value()), nullptr);
+  auto r = PlainRecord::make(Value::map());
+  EXPECT_EQ(r->property("id"), Value(0));
+  EXPECT_EQ(r->property("flag"), Value(false));
+  EXPECT_EQ(r->property("items"), Value::list());
+  EXPECT_EQ(r->property("ratio"), Value(-1));
+  // Fields without a default have no value.
+  EXPECT_TRUE(r->property("name").isAbsent());
+  EXPECT_TRUE(r->property("extra").isAbsent());
+  EXPECT_EQ(r->getProperties(), parse(R"({"id":0,"flag":false,"items":[],"ratio":-1})"));
+  // Any present argument is passed on; what is not a map counts as empty.
+  EXPECT_EQ(PlainRecord::create(Value(5))->getProperties(), r->getProperties());
+  EXPECT_EQ(r->getId(), Value(0));
+}
+
+struct FieldCase {
+  const char* field;
+  const char* given;     // JSON of the value in the source map
+  const char* expected;  // JSON of the field afterwards ("null": no value)
+};
+
+TEST(SchemaRecord, MissingExtraAndWronglyTypedFields) {
+  const FieldCase cases[] = {
+      {"id", "7", "7"},          {"id", "2.5", "2.5"},       {"id", "\"7\"", "0"},  {"id", "true", "0"},     {"id", "[1]", "0"},
+      {"name", "\"a\"", "\"a\""}, {"name", "5", "null"},     {"name", "{}", "null"}, {"flag", "true", "true"}, {"flag", "1", "false"},
+      {"items", "[1,2]", "[1,2]"}, {"items", "{\"a\":1}", "{\"a\":1}"}, {"items", "\"x\"", "[]"}, {"items", "null", "[]"},
+      {"extra", "3", "null"},     {"ratio", "null", "-1"},
+  };
+  for (const auto& c : cases) {
+    const Value props = parse((std::string("{\"") + c.field + "\":" + c.given + ",\"unknown\":1}").c_str());
+    auto r = PlainRecord::make(props);
+    EXPECT_EQ(r->property(c.field).toJson(), parse((std::string("[") + c.expected + "]").c_str())[0].toJson())
+        << c.field << " given " << c.given;
+    EXPECT_TRUE(r->property("unknown").isAbsent());
+    EXPECT_FALSE(r->getProperties().has("unknown"));
+  }
+}
+
+TEST(SchemaRecord, PartialUpdateKeepsEverythingElse) {
+  auto r = PlainRecord::make(parse(R"({"id":3,"name":"old","flag":true,"items":[1]})"));
+  r->setProperties(parse(R"({"name":"new"})"));
+  EXPECT_EQ(r->getProperties(), parse(R"({"id":3,"name":"new","flag":true,"items":[1],"ratio":-1})"));
+  // A wrongly typed update leaves the field's current value, not its default.
+  r->setProperties(parse(R"({"id":"x","flag":0})"));
+  EXPECT_EQ(r->property("id"), Value(3));
+  EXPECT_EQ(r->property("flag"), Value(true));
+}
+
+TEST(SchemaRecord, TableDefaultsAreCopiedPerRecord) {
+  auto a = PlainRecord::make(Value::map());
+  auto b = PlainRecord::make(Value::map());
+  a->items().push(1);
+  EXPECT_EQ(a->property("items").size(), 1u);
+  EXPECT_TRUE(b->property("items").empty());
+  EXPECT_TRUE(PlainRecord::schema().find("items")->defaultValue->empty());
+}
+
+TEST(SchemaRecord, SelectedFieldsBack) {
+  auto r = PlainRecord::make(parse(R"({"id":9,"flag":true})"));
+  EXPECT_EQ(r->getProperties({"id", "name", "nothing", "flag"}), parse(R"({"id":9,"flag":true})"));
+  EXPECT_EQ(r->getProperties({}), Value::map());
+}
+
+TEST(SchemaRecord, SubclassExtendsWithoutChangingTheBase) {
+  auto d = DerivedRecord::make(parse(R"({"id":4,"name":"n","legacyLevel":7})"));
+  EXPECT_EQ(d->getProperties(), parse(R"({"id":4,"name":"n","flag":false,"items":[],"ratio":5,"level":7})"));
+  EXPECT_EQ(d->steps, (std::vector<std::string>{"adjust", "derive:7"}));
+  EXPECT_EQ(d->doubled(), 14);
+  EXPECT_EQ(d->getRatio(), 5);  // the base's getter reads the redeclared default
+  // The redeclaration keeps its place and changes only the subclass.
+  const auto& derived = DerivedRecord::schema().fields();
+  ASSERT_EQ(derived.size(), 7u);
+  EXPECT_EQ(derived[5].name, "ratio");
+  EXPECT_EQ(derived[6].name, "level");
+  EXPECT_EQ(*PlainRecord::schema().find("ratio")->defaultValue, Value(-1));
+  EXPECT_EQ(PlainRecord::schema().find("level"), nullptr);
+  EXPECT_EQ(PlainRecord::make(Value::map())->property("ratio"), Value(-1));
+  EXPECT_EQ(std::string(d->className()), "DerivedRecord");
+}
+
+TEST(SchemaRecord, LogForms) {
+  auto plain = PlainRecord::make(parse(R"({"id":1})"));
+  EXPECT_EQ(plain->toTable(), parse(R"({"name":"PlainRecord"})"));
+  EXPECT_EQ(plain->tostring(), "PlainRecord");
+  auto d = DerivedRecord::make(parse(R"({"id":2})"));
+#ifdef MJ_RELEASE
+  EXPECT_EQ(d->getString(), "DerivedRecord");
+  EXPECT_EQ(d->getTable(), parse(R"({"name":"DerivedRecord"})"));
+#else
+  EXPECT_EQ(d->getString(), R"({"id":2,"level":1})");
+  EXPECT_EQ(d->getTable(), parse(R"({"id":2,"level":1})"));
+#endif
+}
+
+TEST(SchemaRecord, NewListDropsWhatGivesNothing) {
+  const Value list = parse(R"([{"id":1},null,{"id":3}])");
+  auto records = newList<PlainRecord>(list);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1]->getId(), Value(3));
+  EXPECT_TRUE(newList<PlainRecord>(Value()).empty());
+  EXPECT_TRUE(newList<PlainRecord>(Value::list()).empty());
+}
+
+}  // namespace
+}  // namespace mj
