@@ -146,7 +146,7 @@ bool GameState::save(const Value& values) {
     reportError("GameState.save() - write failed, file kept: \"" + dataFilename__ + "\"");
     return false;
   }
-  print_app("GameState.save() - update file \"" + dataFilename__ + "\"");
+  print_app("GameState.save() - update file \"%s\"", dataFilename__);
   return true;
 }
 
@@ -187,7 +187,7 @@ bool GameState::keepDamagedFileAside() {
     reportError("GameState - could not keep the damaged file aside: \"" + dataFilename__ + "\"");
     return false;
   }
-  print_app("GameState - damaged file kept as \"" + aside + "\"");
+  print_app("GameState - damaged file kept as \"%s\"", aside);
   return true;
 }
 

@@ -24,7 +24,14 @@ bool isSensitiveKey(std::string_view key) {
   return false;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
 
 std::string scalarText(const Value& v) { return v.isString() ? quoted(v.str()) : v.toString(); }
 
@@ -180,11 +187,11 @@ void resetForTests() { logger().close(); }
 
 namespace mj {
 
-std::string locationText(const std::source_location& loc) {
-  std::string_view file = loc.file_name();
+std::string locationText(const char* fileName, int line) {
+  std::string_view file = fileName ? fileName : "";
   if (const auto at = file.rfind("/src/"); at != std::string_view::npos) file.remove_prefix(at + 1);
   else if (const auto t = file.rfind("/tests/"); t != std::string_view::npos) file.remove_prefix(t + 1);
-  return std::string(file) + ":" + std::to_string(loc.line());
+  return std::string(file) + ":" + std::to_string(line);
 }
 
 }  // namespace mj

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +108,10 @@ void consoleError(std::string_view message);
 
 namespace mj {
 
-std::string locationText(const std::source_location& loc);
+// "file:line" of a call, the file trimmed to its path below src/ or tests/. Dumps take their
+// caller's place through __builtin_FILE / __builtin_LINE default arguments, which GCC and Clang
+// both evaluate at the call.
+std::string locationText(const char* file, int line);
 
 #ifdef MJ_RELEASE
 #define MJ_LOG_PRINT_FAMILY(name, family)                          \
@@ -119,7 +121,7 @@ std::string locationText(const std::source_location& loc);
   inline void name(std::string_view, const A&...) {}
 #define MJ_LOG_DUMP_FAMILY(name, family)                                                   \
   inline void name(const Value&, std::string_view = "<var>", int = 3,                      \
-                   std::source_location = std::source_location::current()) {}
+                   const char* = __builtin_FILE(), int = __builtin_LINE()) {}
 #else
 #define MJ_LOG_PRINT_FAMILY(name, family)                                                 \
   inline void name(std::string_view message) {                                           \
@@ -135,10 +137,10 @@ std::string locationText(const std::source_location& loc);
     l.print(family, ::mj::log::formatMessage(format, args));                              \
   }
 #define MJ_LOG_DUMP_FAMILY(name, family)                                                  \
-  inline void name(const Value& value, std::string_view description = "<var>",           \
-                   int nesting = 3, std::source_location loc = std::source_location::current()) { \
+  inline void name(const Value& value, std::string_view description = "<var>", int nesting = 3, \
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE()) {   \
     ::mj::log::Logger& l = ::mj::log::logger();                                           \
-    if (l.switches().on(family)) l.dump(value, description, nesting, locationText(loc));  \
+    if (l.switches().on(family)) l.dump(value, description, nesting, locationText(file, line)); \
   }
 #endif
 
@@ -161,8 +163,8 @@ MJ_LOG_DUMP_FAMILY(dump_ai, ::mj::log::Family::Ai)
 #undef MJ_LOG_DUMP_FAMILY
 
 #ifdef MJ_RELEASE
-inline void dump(const Value&, std::string_view = "<var>", int = 3,
-                 std::source_location = std::source_location::current()) {}
+inline void dump(const Value&, std::string_view = "<var>", int = 3, const char* = __builtin_FILE(),
+                 int = __builtin_LINE()) {}
 inline void printEvent(std::string_view) {}
 template <typename... A>
   requires(sizeof...(A) > 0)
@@ -170,8 +172,8 @@ inline void printEvent(std::string_view, const A&...) {}
 #else
 // The table dump of every debug build, whatever the family switches.
 inline void dump(const Value& value, std::string_view description = "<var>", int nesting = 3,
-                 std::source_location loc = std::source_location::current()) {
-  log::logger().dump(value, description, nesting, locationText(loc));
+                 const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  log::logger().dump(value, description, nesting, locationText(file, line));
 }
 inline void printEvent(std::string_view message) { log::logger().event(message); }
 template <typename... A>

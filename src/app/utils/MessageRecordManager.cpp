@@ -44,8 +44,7 @@ std::optional<std::string> MessageRecordManager::pairKeyFor(const Value& ownUid,
 
 void MessageRecordManager::initGameState(const std::string& pairKey) {
   Pair& pair = pairs_[pairKey];
-  pair.state = GameState::create(store::kDataXXTEAKey, userDataFilePath(fileNameFor(pairKey)),
-                                 std::string(store::kDataSecretKey));
+  pair.state = createUserDataState(fileNameFor(pairKey));
   std::optional<Value> loaded = pair.state->load();
   Value records = loaded ? (*loaded)[kRecords] : Value();
   if (!records.isList()) {

@@ -1,6 +1,8 @@
 #include "app/utils/Stores.h"
 
 #include "app/utils/Log.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/UserDataPath.h"
 
 namespace mj {
 namespace {
@@ -36,6 +38,10 @@ const std::shared_ptr<Value>& RZData() {
 const std::shared_ptr<GameState>& RZDataState() {
   const auto& mgr = bound().userDefault;
   return mgr ? mgr->gameState() : kNoState;
+}
+
+std::shared_ptr<GameState> createUserDataState(std::string_view fileName) {
+  return GameState::create(store::kDataXXTEAKey, userDataFilePath(fileName), std::string(store::kDataSecretKey));
 }
 
 Value getValue(std::string_view key, const Value& def) {

@@ -23,6 +23,10 @@ const std::shared_ptr<TodayManager>& gTodayMgr();
 const std::shared_ptr<Value>& RZData();
 const std::shared_ptr<GameState>& RZDataState();
 
+// A feature's own state file: `fileName` (one of the file-name settings of StoreSettings.h) in
+// the user-data folder, enciphered and signed with the store key material like every store.
+std::shared_ptr<GameState> createUserDataState(std::string_view fileName);
+
 Value getValue(std::string_view key, const Value& def = Value());
 void setValue(std::string_view key, Value value);
 Value getTodayValue(std::string_view key, const Value& def = Value());

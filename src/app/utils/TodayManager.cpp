@@ -3,6 +3,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 
 namespace mj {
@@ -12,9 +13,8 @@ void TodayManager::warnKeyNotText() {
 }
 
 void TodayManager::initGameState() {
-  const std::string path = userDataFilePath(store::kTodayDataFileName);
-  if (path.empty()) printError("TodayManager - no user-data folder: the day store is not kept");
-  state_ = GameState::create(store::kDataXXTEAKey, path, std::string(store::kDataSecretKey));
+  if (userDataSavePath().empty()) printError("TodayManager - no user-data folder: the day store is not kept");
+  state_ = createUserDataState(store::kTodayDataFileName);
   std::optional<Value> loaded = state_->load();
   if (!loaded || loaded->empty()) {
     state_->keepDamagedFileAside();

@@ -1,6 +1,7 @@
 #include "app/utils/UserDefaultManager.h"
 
 #include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 
 namespace mj {
@@ -22,9 +23,8 @@ void UserDefaultManager::warnKeyNotText(std::string_view typeName) {
 }
 
 void UserDefaultManager::initGameState() {
-  const std::string path = userDataFilePath(store::kUserDefaultFileName);
-  if (path.empty()) printError("UserDefaultManager - no user-data folder: the player store is not kept");
-  state_ = GameState::create(store::kDataXXTEAKey, path, std::string(store::kDataSecretKey));
+  if (userDataSavePath().empty()) printError("UserDefaultManager - no user-data folder: the player store is not kept");
+  state_ = createUserDataState(store::kUserDefaultFileName);
   std::optional<Value> loaded = state_->load();
   if (!loaded || loaded->empty()) {
     state_->keepDamagedFileAside();

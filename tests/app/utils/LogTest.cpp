@@ -223,6 +223,7 @@ TEST_F(LogTest, SecretsNeverReachAFile) {
       {"token", "tok-abc"},
       {"nested", Value::map({{"loginToken", Value::map({{"raw", "tok-def"}})}, {"note", std::string(store::kDataSecretKey)}})},
   });
+  const int dumpLine = __LINE__ + 1;
   dump(account, "account");
   print_app("signing with %s", std::string(store::kDataSecretKey));
   print_http(std::string("key=") + std::string(store::kDataXXTEAKey));
@@ -241,7 +242,8 @@ TEST_F(LogTest, SecretsNeverReachAFile) {
   EXPECT_NE(text.find(R"("password" = *REDACTED*)"), std::string::npos);
   EXPECT_NE(text.find(R"("loginToken" = *REDACTED*)"), std::string::npos);
   EXPECT_NE(text.find(R"("uid"      = 7)"), std::string::npos);
-  EXPECT_NE(text.find("dump from: tests/app/utils/LogTest.cpp:"), std::string::npos);
+  EXPECT_NE(text.find("dump from: tests/app/utils/LogTest.cpp:" + std::to_string(dumpLine) + "\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("signing with ***"), std::string::npos);
 }
 
