@@ -54,8 +54,10 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 
 }  // namespace mj::store
 
-// Texts of the settings keys the stores work with. "uid", "clickDiscard", "ip" and "port" are
-// also read directly under their texts elsewhere, so those four texts must never change.
+// Texts of the settings keys the stores work with, the same texts as the settings-key catalogue
+// of the app's configuration (where the game fixes no text, a key's own name is its text).
+// "uid", "clickDiscard", "ip" and "port" are also read directly under their texts elsewhere,
+// so those four texts must never change.
 namespace mj::storekey {
 
 // Account and connection.
@@ -73,7 +75,7 @@ inline constexpr std::string_view kSoundState = "soundState";
 inline constexpr std::string_view kBgMusicState = "bgMusicState";
 inline constexpr std::string_view kChatState = "chatState";
 inline constexpr std::string_view kClickDiscard = "clickDiscard";
-inline constexpr std::string_view kAutoPay = "autoPay";
+inline constexpr std::string_view kAutoPay = "kAutoPay";
 inline constexpr std::string_view kIsShowFPS = "isShowFPS";
 // Guides.
 inline constexpr std::string_view kTutorialIds = "tutorialIds";
@@ -81,14 +83,14 @@ inline constexpr std::string_view kIsGuideFinish = "isGuideFinish";
 inline constexpr std::string_view kGuideProgress = "guideProgress";
 // Server endpoints chosen in debug builds or by the login fallback.
 inline constexpr std::string_view kLoginHttpIp = "loginHttpIp";
-inline constexpr std::string_view kLoginHttpPort = "loginHttpPort";
-inline constexpr std::string_view kLogHttpIp = "logHttpIp";
-inline constexpr std::string_view kLogHttpPort = "logHttpPort";
-inline constexpr std::string_view kUploadHttpIp = "uploadHttpIp";
-inline constexpr std::string_view kUploadHttpPort = "uploadHttpPort";
-inline constexpr std::string_view kParamHttpUrl = "paramHttpUrl";
-inline constexpr std::string_view kUserHeadUrl = "userHeadUrl";
-inline constexpr std::string_view kPayBaseUrl = "payBaseUrl";
+inline constexpr std::string_view kLoginHttpPort = "kLoginHttpPort";
+inline constexpr std::string_view kLogHttpIp = "kLogHttpIp";
+inline constexpr std::string_view kLogHttpPort = "kLogHttpPort";
+inline constexpr std::string_view kUploadHttpIp = "kUploadHttpIp";
+inline constexpr std::string_view kUploadHttpPort = "kUploadHttpPort";
+inline constexpr std::string_view kParamHttpUrl = "kParamHttpUrl";
+inline constexpr std::string_view kUserHeadUrl = "kUserHeadUrl";
+inline constexpr std::string_view kPayBaseUrl = "kPayBaseUrl";
 // The clock's learned server offset and its debug shift (fixed names).
 inline constexpr std::string_view kJtDeltaTime = "jtdeltatime";
 inline constexpr std::string_view kTestDeltaTime = "testDeltaTime";

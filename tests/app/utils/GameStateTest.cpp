@@ -313,6 +313,14 @@ TEST_F(GameStateTest, DelayedSavesWithinTheDelayWriteOnceWithTheLatestState) {
   EXPECT_EQ(io->writes, 2);
 }
 
+TEST_F(GameStateTest, WithoutASchedulerADelayedSaveWritesAtOnce) {
+  setDelayScheduler(nullptr);
+  auto state = store();
+  state->delaySave(std::make_shared<Value>(Value::map({{"early", true}})), 0.1);
+  EXPECT_FALSE(state->hasPendingSave());
+  EXPECT_EQ(store()->load(), Value::map({{"early", true}}));
+}
+
 TEST_F(GameStateTest, APendingSaveOfAStoreThatGoesAwayDoesNotHappen) {
   auto live = std::make_shared<Value>(Value::map({{"n", 1}}));
   {

@@ -50,7 +50,7 @@ TEST_F(StoresTest, FirstRunWritesTheFirstRunValuesAfterATenthOfASecond) {
     Value expected = Value::map({
         {"ip", ""}, {"port", 0}, {"uid", 0}, {"password", ""}, {"token", ""},
         {"soundState", release}, {"clickDiscard", false}, {"chatState", true}, {"bgMusicState", release},
-        {"isShowFPS", false}, {"autoPay", true}, {"loginHttpIp", "login.example.test"}, {"nickname", "Pixel 7"},
+        {"isShowFPS", false}, {"kAutoPay", true}, {"loginHttpIp", "login.example.test"}, {"nickname", "Pixel 7"},
         {"sex", 0}, {"tutorialIds", Value::map()}, {"isGuideFinish", false}, {"guideProgress", Value::map()},
         {"userProperty", ""},
     });
@@ -63,7 +63,7 @@ TEST_F(StoresTest, FirstRunWritesTheFirstRunValuesAfterATenthOfASecond) {
 }
 
 TEST_F(StoresTest, ALaterRunAppliesTheSavedEndpointsOnly) {
-  previousRun(Value::map({{"logHttpIp", "10.0.0.5"}, {"payBaseUrl", "http://pay.test"}, {"uid", 42},
+  previousRun(Value::map({{"kLogHttpIp", "10.0.0.5"}, {"kPayBaseUrl", "http://pay.test"}, {"uid", 42},
                           {"loginHttpIp", "old.login"}, {"tutorialIds", "broken"}, {"guideProgress", 7}}));
   std::map<std::string, Value> applied;
   UserDefaultManager::Hooks hooks;
@@ -72,7 +72,7 @@ TEST_F(StoresTest, ALaterRunAppliesTheSavedEndpointsOnly) {
   auto mgr = openPlayerStore(hooks);
 
   const std::map<std::string, Value> expected = {
-      {"logHttpIp", "10.0.0.5"}, {"payBaseUrl", "http://pay.test"}, {"loginHttpIp", "old.login"}};
+      {"kLogHttpIp", "10.0.0.5"}, {"kPayBaseUrl", "http://pay.test"}, {"loginHttpIp", "old.login"}};
   EXPECT_EQ(applied, expected);
   // The login address in force, and tables where tables belong; in memory until the next save.
   EXPECT_EQ(mgr->getValueForKey(key::kLoginHttpIp), Value("fallback.login"));
@@ -346,8 +346,15 @@ TEST_F(MessageRecordTest, RecordsStayInOrderOfTimeAndSurviveARestart) {
   env.scheduler->advance(0.1);
   EXPECT_TRUE(std::filesystem::exists(env.dir.file("msgrecord_1001_2002.data")));
 
+  // A caller that changes the live list asks for the save itself.
+  mgr.getMessageRecordByUid(2002)->mutableItems().front().set("text", "edited");
+  mgr.delaySaveRecordBuyUid(2002);
+  env.scheduler->advance(0.1);
+
   MessageRecordManager nextRun;
-  EXPECT_EQ(times(*nextRun.getMessageRecordByUid("2002")), (std::vector<std::int64_t>{10, 20, 30}));
+  const Value& list = *nextRun.getMessageRecordByUid("2002");
+  EXPECT_EQ(times(list), (std::vector<std::int64_t>{10, 20, 30}));
+  EXPECT_EQ(list[0]["text"], Value("edited"));
   EXPECT_EQ(nextRun.getMessageRecordByUid(3003)->size(), 0u);
 }
 
