@@ -1,0 +1,194 @@
+#include "app/utils/GameState.h"
+
+#include "app/utils/Crypto.h"
+#include "app/utils/Log.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/Utils.h"
+
+namespace mj {
+namespace {
+
+void reportError(std::string_view message) {
+  printError(message);
+  print_app(message);
+}
+
+}  // namespace
+
+GameState::GameState(PassKey, EventListener listener, std::string dataFilename, std::optional<std::string> secretKey,
+                     std::string encodeSign) {
+  if (!listener) {
+    reportError("GameState.ctor() - invalid eventListener");
+    return;
+  }
+  if (dataFilename.empty()) {
+    reportError("GameState.ctor() - invalid dataFilename");
+    return;
+  }
+  eventListener__ = std::move(listener);
+  dataFilename__ = std::move(dataFilename);
+  secretKey__ = std::move(secretKey);
+  encodeSign__ = std::move(encodeSign);
+  valid_ = true;
+  notify(Event{.name = "new", .filename = dataFilename__, .encode = secretKey__.has_value()});
+}
+
+std::shared_ptr<GameState> GameState::make(EventListener listener, std::string dataFilename,
+                                           std::optional<std::string> secretKey, std::string encodeSign) {
+  return std::make_shared<GameState>(PassKey{}, std::move(listener), std::move(dataFilename), std::move(secretKey),
+                                     std::move(encodeSign));
+}
+
+std::shared_ptr<GameState> GameState::create(std::string_view cipherKey, std::string path,
+                                             std::optional<std::string> secret, std::string encodeSign) {
+  auto listener = [key = std::string(cipherKey)](const Event& event) -> std::optional<std::string> {
+    if (event.errorCode) {
+      reportError("errorCode" + std::to_string(*event.errorCode));
+      return std::nullopt;
+    }
+    if (event.name == "save" && event.values) return crypto::encryptXXTEA(*event.values, key);
+    if (event.name == "load" && event.values) return crypto::decryptXXTEA(*event.values, key);
+    return std::nullopt;
+  };
+  return make(std::move(listener), std::move(path), std::move(secret), std::move(encodeSign));
+}
+
+GameState::~GameState() {
+  if (!pending_) return;
+  // A save still pending when its store goes away does not happen.
+  if (auto scheduler = delayScheduler_.lock()) scheduler->cancel(delayHandle_);
+}
+
+std::optional<std::string> GameState::notify(const Event& event) const {
+  return eventListener__ ? eventListener__(event) : std::nullopt;
+}
+
+bool GameState::isEncodedContents__(std::string_view text) const { return text.starts_with(encodeSign__); }
+
+std::optional<std::string> GameState::encode__(const Value& values) const {
+  if (!utils::isJsonEncodable(values)) return std::nullopt;
+  std::string s = values.toJson();
+  if (!secretKey__) return s;
+  std::string h = crypto::md5(s + *secretKey__);
+  Value outer;
+  outer.set("h", std::move(h));
+  outer.set("s", std::move(s));
+  return encodeSign__ + outer.toJson();
+}
+
+GameState::Decoded GameState::decode__(std::string_view text) const {
+  if (!isEncodedContents__(text)) return {std::nullopt, ERROR_HASH_MISS_MATCH};
+  auto outer = Value::parseJson(text.substr(encodeSign__.size()));
+  const Value* h = outer ? &(*outer)["h"] : nullptr;
+  const Value* s = outer ? &(*outer)["s"] : nullptr;
+  if (!outer || !outer->isMap() || !h->isString() || !s->isString()) {
+    reportError("GameState.decode__() - invalid contents");
+    return {std::nullopt, ERROR_INVALID_FILE_CONTENTS};
+  }
+  // Compared as texts: a digest written in upper case does not match.
+  if (crypto::md5(s->str() + *secretKey__) != h->str()) {
+    reportError("GameState.decode__() - invalid hash miss match");
+    return {std::nullopt, ERROR_HASH_MISS_MATCH};
+  }
+  auto values = Value::parseJson(s->str());
+  if (!values || !values->isMap()) {
+    reportError("GameState.decode__() - invalid data");
+    return {std::nullopt, ERROR_INVALID_DATA};
+  }
+  return {std::move(values), 0};
+}
+
+std::optional<Value> GameState::failLoad(int errorCode) {
+  lastLoadError_ = errorCode;
+  notify(Event{.name = "load", .filename = dataFilename__, .errorCode = errorCode});
+  return std::nullopt;
+}
+
+std::optional<Value> GameState::load() {
+  if (!valid_) return std::nullopt;
+  if (!io_->exists(dataFilename__)) return failLoad(ERROR_STATE_FILE_NOT_FOUND);
+  const auto raw = io_->readAll(dataFilename__);
+  if (!raw || raw->empty()) return failLoad(ERROR_INVALID_FILE_CONTENTS);
+  const auto text = notify(Event{.name = "load", .values = *raw, .encode = secretKey__.has_value()});
+  if (!text) return failLoad(ERROR_INVALID_FILE_CONTENTS);
+  if (secretKey__) {
+    Decoded decoded = decode__(*text);
+    if (decoded.errorCode == ERROR_INVALID_DATA) {
+      lastLoadError_ = ERROR_INVALID_DATA;
+      return std::nullopt;
+    }
+    if (decoded.errorCode != 0) return failLoad(decoded.errorCode);
+    lastLoadError_ = 0;
+    return std::move(decoded.values);
+  }
+  auto values = Value::parseJson(*text);
+  if (!values || !values->isMap()) return failLoad(ERROR_INVALID_FILE_CONTENTS);
+  lastLoadError_ = 0;
+  return values;
+}
+
+bool GameState::save(const Value& values) {
+  if (!valid_) return false;
+  if (!values.isMap()) {
+    dump_app(values, "values");
+    reportError("GameState.save() - listener return invalid data");
+    return false;
+  }
+  const auto text = encode__(values);
+  if (!text) {
+    // Writing what cannot be read back faithfully would replace a good file with a worse one.
+    reportError("GameState.save() - values cannot be stored faithfully, file kept: \"" + dataFilename__ + "\"");
+    return false;
+  }
+  const auto bytes = notify(Event{.name = "save", .values = *text, .encode = secretKey__.has_value()});
+  if (!bytes) return false;
+  if (!io_->replaceAtomically(dataFilename__, *bytes)) {
+    reportError("GameState.save() - write failed, file kept: \"" + dataFilename__ + "\"");
+    return false;
+  }
+  print_app("GameState.save() - update file \"%s\"", dataFilename__);
+  return true;
+}
+
+void GameState::delaySave(std::shared_ptr<const Value> values, double delay) {
+  print_app("GameState.delaySave");
+  if (!valid_ || pending_) return;
+  auto scheduler = delayScheduler();
+  if (!scheduler) {
+    // Before start-up bound a scheduler there is no later: write now rather than lose the change.
+    if (values) save(*values);
+    return;
+  }
+  pending_ = true;
+  std::weak_ptr<GameState> weakSelf = weak_from_this();
+  const auto id = scheduler->scheduleOnce(delay, [weakSelf, values = std::move(values)] {
+    auto self = weakSelf.lock();
+    if (!self) return;
+    self->pending_ = false;
+    self->delayHandle_ = DelayScheduler::kNoTask;
+    if (values) self->save(*values);
+  });
+  // A scheduler may run a task of no delay at once; then nothing is pending any more.
+  if (pending_) {
+    delayHandle_ = id;
+    delayScheduler_ = scheduler;
+  }
+}
+
+bool GameState::keepDamagedFileAside() {
+  if (!valid_) return false;
+  if (lastLoadError_ != ERROR_INVALID_FILE_CONTENTS && lastLoadError_ != ERROR_HASH_MISS_MATCH &&
+      lastLoadError_ != ERROR_INVALID_DATA) {
+    return false;
+  }
+  if (!io_->exists(dataFilename__)) return false;
+  const std::string aside = dataFilename__ + std::string(store::kDamagedSuffix);
+  if (!io_->moveAside(dataFilename__, aside)) {
+    reportError("GameState - could not keep the damaged file aside: \"" + dataFilename__ + "\"");
+    return false;
+  }
+  print_app("GameState - damaged file kept as \"%s\"", aside);
+  return true;
+}
+
+}  // namespace mj

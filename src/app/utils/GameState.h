@@ -1,0 +1,112 @@
+#pragma once
+// GameState: one local state file, a key-value table kept between runs.
+//
+// File format, byte for byte: the XXTEA encipherment (store cipher key) of the signed text
+//   <sign prefix, default "rz_sign"> {"h":"<md5 hex>","s":"<JSON text of the values>"}
+// where h is the MD5 of the content of "s" (after JSON decoding of the outer object) followed by
+// the store secret. Without a secret (plain mode) the file is the encipherment of the JSON text
+// of the values alone.
+//
+// Beyond the plain format, a state file here never loses good data: a save goes through a
+// temporary file renamed over the old one; values that cannot be written faithfully (nesting
+// deeper than a load accepts, numbers that are not finite) are refused and the old file stays;
+// a damaged file can be kept aside ("<name>.damaged") before the owner writes its defaults.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/utils/DelayScheduler.h"
+#include "app/utils/StateFileIo.h"
+#include "platform/value/Value.h"
+
+namespace mj {
+
+class GameState : public std::enable_shared_from_this<GameState> {
+ public:
+  static constexpr int ERROR_INVALID_FILE_CONTENTS = -1;
+  static constexpr int ERROR_HASH_MISS_MATCH = -2;
+  static constexpr int ERROR_STATE_FILE_NOT_FOUND = -3;
+  // Not an error the listener sees: the file is signed correctly but its values are not a
+  // table, so nothing is loaded (lastLoadError only).
+  static constexpr int ERROR_INVALID_DATA = -4;
+
+  // The record the event listener receives; fields present as the event has them.
+  struct Event {
+    std::string_view name = {};                     // "new", "load" or "save"
+    std::optional<std::string_view> filename = {};  // "new", and "load" with an error
+    std::optional<std::string_view> values = {};    // "load": the raw file, "save": the text to write
+    std::optional<bool> encode = {};                // whether a secret is set
+    std::optional<int> errorCode = {};              // "load" that failed
+  };
+  // On "load" the listener returns the text to decode, on "save" the bytes to store.
+  using EventListener = std::function<std::optional<std::string>(const Event&)>;
+
+  // A state file with a listener of the caller's own. An empty listener or file name gives an
+  // object that keeps nothing and can neither load nor save.
+  static std::shared_ptr<GameState> make(EventListener listener, std::string dataFilename,
+                                         std::optional<std::string> secretKey,
+                                         std::string encodeSign = "rz_sign");
+  // The state file every store uses: the listener enciphers with `cipherKey` on save and
+  // deciphers on load, and prints "errorCode<code>" for a failed load.
+  static std::shared_ptr<GameState> create(std::string_view cipherKey, std::string path,
+                                           std::optional<std::string> secret,
+                                           std::string encodeSign = "rz_sign");
+
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+  ~GameState();
+
+  // The stored values (a map), or nothing when the file is missing or damaged. Never writes.
+  std::optional<Value> load();
+  // Writes the values at once; false when nothing was written (the old file is then intact).
+  bool save(const Value& values);
+  // Saves `values` as they stand `delay` seconds from now, unless a delayed save is pending
+  // already: that one carries every change made before it fires.
+  void delaySave(std::shared_ptr<const Value> values, double delay);
+  const std::string& getGameStatePath() const { return dataFilename__; }
+
+  bool isValid() const { return valid_; }
+  bool hasPendingSave() const { return pending_; }
+  // 0 after a successful load (or before any), else the code of the last failed load.
+  int lastLoadError() const { return lastLoadError_; }
+  // After a load that found the file damaged, renames it to "<path>.damaged" (replacing an
+  // older one); true when it did.
+  bool keepDamagedFileAside();
+  // Where the bytes go (tests and the fuzz target serve them from memory).
+  void setFileIo(std::shared_ptr<StateFileIo> io) { io_ = std::move(io); }
+
+ private:
+  struct PassKey {};
+
+ public:
+  GameState(PassKey, EventListener listener, std::string dataFilename, std::optional<std::string> secretKey,
+            std::string encodeSign);
+
+ private:
+  struct Decoded {
+    std::optional<Value> values;
+    int errorCode = 0;
+  };
+
+  bool isEncodedContents__(std::string_view text) const;
+  std::optional<std::string> encode__(const Value& values) const;
+  Decoded decode__(std::string_view text) const;
+  std::optional<std::string> notify(const Event& event) const;
+  std::optional<Value> failLoad(int errorCode);
+
+  EventListener eventListener__;
+  std::string dataFilename__;
+  std::optional<std::string> secretKey__;
+  std::string encodeSign__ = "rz_sign";
+  DelayScheduler::TaskId delayHandle_ = DelayScheduler::kNoTask;
+  std::weak_ptr<DelayScheduler> delayScheduler_;
+  bool pending_ = false;
+  bool valid_ = false;
+  int lastLoadError_ = 0;
+  std::shared_ptr<StateFileIo> io_ = StateFileIo::system();
+};
+
+}  // namespace mj

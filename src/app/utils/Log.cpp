@@ -1,0 +1,197 @@
+#include "app/utils/Log.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/utils/RZTime.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/UserDataPath.h"
+
+namespace mj::log {
+namespace {
+
+std::vector<std::string>& secrets() {
+  static std::vector<std::string> list = {std::string(store::kDataXXTEAKey), std::string(store::kDataSecretKey)};
+  return list;
+}
+
+bool isSensitiveKey(std::string_view key) {
+  std::string lower(key);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (std::string_view word : {"password", "token", "secret"}) {
+    if (lower.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string quoted(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
+
+std::string scalarText(const Value& v) { return v.isString() ? quoted(v.str()) : v.toString(); }
+
+void describe(std::vector<std::string>& out, const Value& value, const std::string& key, const std::string& indent,
+              int depth, int nesting, std::size_t keyWidth, bool redacted) {
+  const std::string pad(keyWidth > key.size() ? keyWidth - key.size() : 0, ' ');
+  if (redacted) {
+    out.push_back(indent + key + pad + " = *REDACTED*");
+    return;
+  }
+  if (!value.isMap() && !value.isList()) {
+    out.push_back(indent + key + pad + " = " + scalarText(value));
+    return;
+  }
+  if (depth > nesting) {
+    out.push_back(indent + key + " = *MAX NESTING*");
+    return;
+  }
+  out.push_back(indent + key + " = {");
+  const std::string inner = indent + "    ";
+  if (value.isMap()) {
+    std::size_t width = 0;
+    for (const auto& [k, v] : value.entries()) width = std::max(width, k.size() + 2);
+    for (const auto& [k, v] : value.entries()) {
+      describe(out, v, quoted(k), inner, depth + 1, nesting, width, isSensitiveKey(k));
+    }
+  } else {
+    const auto& items = value.items();
+    const std::size_t width = items.empty() ? 0 : std::to_string(items.size() - 1).size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      describe(out, items[i], std::to_string(i), inner, depth + 1, nesting, width, false);
+    }
+  }
+  out.push_back(indent + "}");
+}
+
+}  // namespace
+
+std::string_view tag(Family family) {
+  static constexpr std::string_view kTags[kFamilyCount] = {"APP", "INFO", "HTTP", "SOCKET", "MANAGER", "ST", "AI"};
+  return kTags[static_cast<std::size_t>(family)];
+}
+
+Switches Switches::fromBuild() { return kIsReleaseBuild ? Switches{} : allOn(); }
+
+Switches Switches::allOn() {
+  Switches s;
+  std::fill(std::begin(s.family), std::end(s.family), true);
+  s.appLogFile = true;
+  return s;
+}
+
+void addSecret(std::string secret) {
+  if (!secret.empty()) secrets().push_back(std::move(secret));
+}
+
+std::string scrubbed(std::string_view text) {
+  std::string out(text);
+  for (const std::string& secret : secrets()) {
+    if (secret.empty()) continue;
+    for (std::size_t at = out.find(secret); at != std::string::npos; at = out.find(secret, at + 3)) {
+      out.replace(at, secret.size(), "***");
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> dumpLines(const Value& value, std::string_view description, int nesting) {
+  std::vector<std::string> lines;
+  describe(lines, value, quoted(description), "- ", 1, nesting, 0, false);
+  for (std::string& line : lines) line = scrubbed(line);
+  return lines;
+}
+
+void consoleError(std::string_view message) {
+  const std::string line = scrubbed(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+const std::string& Logger::timeText() {
+  const std::int64_t now = RZTime::deviceTime();
+  if (now != timeTextSecond_) {
+    timeTextSecond_ = now;
+    timeText_ = RZTime::GetTimeString("%H:%M:%S", now);
+  }
+  return timeText_;
+}
+
+std::FILE* Logger::fileFor(File& file, std::string_view prefix) {
+  if (file.lines >= kLinesPerFile) {
+    file.lines = 0;
+    file.handle.reset();
+  }
+  ++file.lines;
+  if (!switches_.appLogFile) return nullptr;
+  if (!file.handle) {
+    // Files are named after the moment of their first line; a file that rolls over within the
+    // same second gets a counter so it never appends to the file it replaces.
+    std::string base = std::string(prefix) + RZTime::GetTimeString("%Y%m%d_%H%M_%S", RZTime::deviceTime());
+    const int sameBase = base == file.lastBase ? file.sameBaseCount + 1 : 1;
+    const std::string name = sameBase == 1 ? base : base + "_" + std::to_string(sameBase);
+    const std::string path = userDataFilePath(name + ".txt");
+    if (path.empty()) return nullptr;
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return nullptr;
+    std::setvbuf(f, nullptr, _IOLBF, BUFSIZ);
+    file.handle.reset(f);
+    file.lastBase = base;
+    file.sameBaseCount = sameBase;
+  }
+  return file.handle.get();
+}
+
+void Logger::writeLine(File& file, std::string_view prefix, std::string_view text) {
+  std::FILE* f = fileFor(file, prefix);
+  if (!f) return;
+  const std::string line = scrubbed(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), f);
+}
+
+void Logger::print(Family family, std::string_view message) {
+  if (!switches_.on(family)) return;
+  std::string line = "[";
+  line += timeText();
+  line += ' ';
+  line += tag(family);
+  line += "] ";
+  line += message;
+  writeLine(app_, "app_", line);
+}
+
+void Logger::dump(const Value& value, std::string_view description, int nesting, std::string_view location) {
+  const std::string head = "[" + timeText() + " APP] ";
+  writeLine(app_, "app_", head + "dump from: " + std::string(location));
+  for (const std::string& line : dumpLines(value, description, nesting)) writeLine(app_, "app_", head + line);
+}
+
+void Logger::event(std::string_view message) { writeLine(events_, "zn_", message); }
+
+void Logger::close() {
+  app_ = File{};
+  events_ = File{};
+}
+
+Logger& logger() {
+  static Logger instance(Switches::fromBuild());
+  return instance;
+}
+
+void resetForTests() { logger().close(); }
+
+}  // namespace mj::log
+
+namespace mj {
+
+std::string locationText(const char* fileName, int line) {
+  std::string_view file = fileName ? fileName : "";
+  if (const auto at = file.rfind("/src/"); at != std::string_view::npos) file.remove_prefix(at + 1);
+  else if (const auto t = file.rfind("/tests/"); t != std::string_view::npos) file.remove_prefix(t + 1);
+  return std::string(file) + ":" + std::to_string(line);
+}
+
+}  // namespace mj

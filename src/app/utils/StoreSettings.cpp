@@ -1,0 +1,24 @@
+#include "app/utils/StoreSettings.h"
+
+namespace mj {
+
+const Value& DefaultValueMap() {
+  using namespace storekey;
+  // Defaults of keys that code reads without a default of its own. A key absent here reads as
+  // absent when it was never written.
+  static const Value kDefaults = Value::map({
+      {std::string(kUid), 0},
+      {std::string(kPort), 0},
+      {std::string(kSex), 0},
+      {std::string(kSoundState), true},
+      {std::string(kBgMusicState), true},
+      {std::string(kChatState), true},
+      {std::string(kClickDiscard), false},
+      {std::string(kAutoPay), true},
+      {std::string(kIsShowFPS), false},
+      {std::string(kIsGuideFinish), false},
+  });
+  return kDefaults;
+}
+
+}  // namespace mj

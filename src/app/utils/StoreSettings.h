@@ -1,0 +1,108 @@
+#pragma once
+// Settings of the local stores: the key material every state file of the app is enciphered and
+// signed with, the file names of the stores, the texts of the settings keys the stores themselves
+// read and write, and the store defaults per key (DefaultValueMap).
+//
+// The cipher key and the store secret are build settings: a build may replace them with
+// -DMJ_DATA_XXTEA_KEY="..." / -DMJ_DATA_SECRET_KEY="...". Changing either makes every existing
+// state file unreadable (it then counts as damaged and is kept aside). They are never logged:
+// the logging module scrubs both texts from every line it writes.
+
+#include <string_view>
+
+#include "platform/value/Value.h"
+
+namespace mj::store {
+
+#ifdef MJ_DATA_XXTEA_KEY
+inline constexpr std::string_view kDataXXTEAKey = MJ_DATA_XXTEA_KEY;
+#else
+inline constexpr std::string_view kDataXXTEAKey = "mjStore#8kQ2vT5x";
+#endif
+#ifdef MJ_DATA_SECRET_KEY
+inline constexpr std::string_view kDataSecretKey = MJ_DATA_SECRET_KEY;
+#else
+inline constexpr std::string_view kDataSecretKey = "5f0c9a1e7b2d4c68a3e1f7092b6d8c4e";
+#endif
+
+// The default sign prefix of a signed state file.
+inline constexpr std::string_view kDefaultSign = "rz_sign";
+
+// File names, all directly in the user-data folder.
+inline constexpr std::string_view kUserDefaultFileName = "userdefault.data";
+inline constexpr std::string_view kTodayDataFileName = "today.data";
+inline constexpr std::string_view kOnlineConfigFileName = "onlineconfig.data";
+// One file per pair of players; the one "%s" receives "<own uid>_<other uid>".
+inline constexpr std::string_view kMessageRecordFileName = "msgrecord_%s.data";
+inline constexpr std::string_view kQianyiConfigFileName = "qianyi.data";
+inline constexpr std::string_view kCadenceFileName = "cadence.data";
+inline constexpr std::string_view kSeatDataFileName = "seat.data";
+inline constexpr std::string_view kRoomConfigFileName = "roomconfig.data";
+inline constexpr std::string_view kRobotDataFileName = "robot.data";
+inline constexpr std::string_view kGameTypeGuideDataFileName = "gametypeguide.data";
+inline constexpr std::string_view kBagDataFileName = "bag.data";
+inline constexpr std::string_view kItemConfigFileName = "itemconfig.data";
+inline constexpr std::string_view kPackageDataFileName = "package.data";
+inline constexpr std::string_view kReliefDataFileName = "relief.data";
+// The mail file of one player; the one "%s" receives the uid.
+inline constexpr std::string_view kMessageDataFileNameFormat = "message_%s.data";
+inline constexpr std::string_view kMiniGamesFileName = "minigames.data";
+
+// What a damaged state file is renamed to (its name followed by this), so that the defaults
+// written afterwards never destroy what may still be recovered by hand.
+inline constexpr std::string_view kDamagedSuffix = ".damaged";
+
+}  // namespace mj::store
+
+// Texts of the settings keys the stores work with, the same texts as the settings-key catalogue
+// of the app's configuration (where the game fixes no text, a key's own name is its text).
+// "uid", "clickDiscard", "ip" and "port" are also read directly under their texts elsewhere,
+// so those four texts must never change.
+namespace mj::storekey {
+
+// Account and connection.
+inline constexpr std::string_view kUid = "uid";
+inline constexpr std::string_view kPassword = "password";
+inline constexpr std::string_view kToken = "token";
+inline constexpr std::string_view kIp = "ip";
+inline constexpr std::string_view kPort = "port";
+// Profile.
+inline constexpr std::string_view kNickname = "nickname";
+inline constexpr std::string_view kSex = "sex";
+inline constexpr std::string_view kUserProperty = "userProperty";
+// Sound and table settings.
+inline constexpr std::string_view kSoundState = "soundState";
+inline constexpr std::string_view kBgMusicState = "bgMusicState";
+inline constexpr std::string_view kChatState = "chatState";
+inline constexpr std::string_view kClickDiscard = "clickDiscard";
+inline constexpr std::string_view kAutoPay = "kAutoPay";
+inline constexpr std::string_view kIsShowFPS = "isShowFPS";
+// Guides.
+inline constexpr std::string_view kTutorialIds = "tutorialIds";
+inline constexpr std::string_view kIsGuideFinish = "isGuideFinish";
+inline constexpr std::string_view kGuideProgress = "guideProgress";
+// Server endpoints chosen in debug builds or by the login fallback.
+inline constexpr std::string_view kLoginHttpIp = "loginHttpIp";
+inline constexpr std::string_view kLoginHttpPort = "kLoginHttpPort";
+inline constexpr std::string_view kLogHttpIp = "kLogHttpIp";
+inline constexpr std::string_view kLogHttpPort = "kLogHttpPort";
+inline constexpr std::string_view kUploadHttpIp = "kUploadHttpIp";
+inline constexpr std::string_view kUploadHttpPort = "kUploadHttpPort";
+inline constexpr std::string_view kParamHttpUrl = "kParamHttpUrl";
+inline constexpr std::string_view kUserHeadUrl = "kUserHeadUrl";
+inline constexpr std::string_view kPayBaseUrl = "kPayBaseUrl";
+// The clock's learned server offset and its debug shift (fixed names).
+inline constexpr std::string_view kJtDeltaTime = "jtdeltatime";
+inline constexpr std::string_view kTestDeltaTime = "testDeltaTime";
+// The day store's time of its last write (fixed name).
+inline constexpr std::string_view kLastTime = "lastTime";
+
+}  // namespace mj::storekey
+
+namespace mj {
+
+// The store defaults per settings key, consulted when a key is missing and the caller gave no
+// default. Features add their keys' defaults to the table in StoreSettings.cpp.
+const Value& DefaultValueMap();
+
+}  // namespace mj
