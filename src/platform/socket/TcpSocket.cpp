@@ -108,6 +108,7 @@ void TcpSocket::close() {
   in_.clear();
   inStart_ = 0;
   writeError_.clear();
+  justConnected_ = false;
   if (state_ != State::Idle) {
     state_ = State::Closed;
     reason_ = "closed";
