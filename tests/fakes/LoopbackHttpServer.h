@@ -1,16 +1,14 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 and an ephemeral port, run on its own thread, for tests of
-// the HTTP client. It records every request it answered. Routes:
+// the HTTP client. It records every request it receives. Routes:
 //   /echo    answers 200 with the request body; headers X-Method and X-Query say what came
 //   /status/N answers status N with the body "status N"
 //   /slow    answers only when release() is called (or after 20 s), for time-outs and cancels
-// Extra routes can be added by the constructor's callback.
 
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,28 +27,26 @@ class LoopbackHttpServer {
     std::multimap<std::string, std::string> params;
   };
 
-  explicit LoopbackHttpServer(std::function<void(httplib::Server&)> extraRoutes = {}) {
-    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) { echo(req, res); });
-    server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) { echo(req, res); });
-    server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+  LoopbackHttpServer() {
+    // Each route records the request before it answers, so the test sees it once answered.
+    server_.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      echo(req, res);
+    });
+    server_.Get("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+      record(req);
+      echo(req, res);
+    });
+    server_.Get(R"(/status/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+      record(req);
       res.status = std::stoi(req.matches[1]);
       res.set_content("status " + std::string(req.matches[1]), "text/plain");
     });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    server_.Get("/slow", [this](const httplib::Request& req, httplib::Response& res) {
+      record(req);
       std::unique_lock lock(mutex_);
       released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
       res.set_content("late", "text/plain");
-    });
-    if (extraRoutes) extraRoutes(server_);
-    server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
-      std::lock_guard lock(mutex_);
-      Seen s;
-      s.method = req.method;
-      s.path = req.path;
-      s.body = req.body;
-      for (const auto& h : req.headers) s.headers.insert(h);
-      for (const auto& p : req.params) s.params.insert(p);
-      seen_.push_back(std::move(s));
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -82,6 +78,17 @@ class LoopbackHttpServer {
   }
 
  private:
+  void record(const httplib::Request& req) {
+    Seen s;
+    s.method = req.method;
+    s.path = req.path;
+    s.body = req.body;
+    for (const auto& h : req.headers) s.headers.insert(h);
+    for (const auto& p : req.params) s.params.insert(p);
+    std::lock_guard lock(mutex_);
+    seen_.push_back(std::move(s));
+  }
+
   static void echo(const httplib::Request& req, httplib::Response& res) {
     res.set_header("X-Method", req.method);
     std::string query;

@@ -198,19 +198,27 @@ TEST(TcpSocket, BadArgumentsFailAtOnceWithoutCallbacks) {
   EXPECT_EQ(events.failed, 0);
 }
 
-TEST(TcpSocket, TheTimeOutCoversTheLookup) {
+TEST(TcpSocket, TheTimeOutCoversTheLookupAndTheAttempts) {
+  fakes::LoopbackTcpListener peer;
   auto now = std::chrono::steady_clock::time_point{} + 1h;
   TcpSocket socket([&] { return now; });
   Events events;
   socket.setListener(events.listener());
-  ASSERT_TRUE(socket.connect("localhost", 9, 3s));
+
+  // Before the deadline the connection goes ahead.
+  ASSERT_TRUE(socket.connect("localhost", peer.port(), 3s));
   now += 2s;
-  socket.poll();
-  EXPECT_EQ(events.failed, 0) << "not yet due";
-  now += 2s;
+  ASSERT_TRUE(pollUntil(socket, [&] { return socket.state() != State::Resolving && socket.state() != State::Connecting; }));
+  EXPECT_EQ(socket.state(), State::Connected) << socket.failReason();
+
+  // Past it, a connect still under way fails, whether or not its lookup has answered.
+  ASSERT_TRUE(socket.connect("localhost", peer.port(), 3s));
+  now += 4s;
   socket.poll();
   EXPECT_EQ(socket.state(), State::Failed);
   EXPECT_EQ(events.reason, "connect timed out");
+  EXPECT_EQ(events.failed, 1);
+  EXPECT_EQ(events.connected, 1);
 }
 
 TEST(TcpSocket, CallbacksComeOnlyFromPoll) {
