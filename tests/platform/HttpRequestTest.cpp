@@ -219,3 +219,23 @@ TEST_F(Http, SettersAfterSendChangeNothing) {
 
 }  // namespace
 }  // namespace mj
+
+namespace mj {
+namespace {
+
+TEST_F(Http, SendWithoutAServiceUsesTheFrameLoopsService) {
+  auto request = HttpRequest::create(HttpMethod::Get, server_.url("/echo?via=shared"));
+  // The shared service outlives the fake; keep no idle connection for the fake to wait on.
+  request->setRequestHeader("Connection", "close");
+  bool done = false;
+  request->setOnComplete([&](HttpRequest&) { done = true; });
+  ASSERT_TRUE(request->send());
+  EXPECT_EQ(service_.pending(), 0u);
+  EXPECT_EQ(HttpService::shared().pending(), 1u);
+  ASSERT_TRUE(pollUntil(HttpService::shared(), [&] { return done; }));
+  EXPECT_EQ(request->responseHeader("X-Query"), "via=shared;");
+  EXPECT_FALSE(request->send()) << "a request is sent once";
+}
+
+}  // namespace
+}  // namespace mj

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/http/HttpService.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace mj {
@@ -21,10 +22,14 @@ const char* httpErrorName(HttpError error) {
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::create(HttpMethod method, std::string url) {
-  return std::shared_ptr<HttpRequest>(new HttpRequest(method, std::move(url)));
+  return std::make_shared<HttpRequest>(MadeByCreate{}, method, std::move(url));
 }
 
-HttpRequest::HttpRequest(HttpMethod method, std::string url) : method_(method), url_(std::move(url)) {}
+HttpRequest::HttpRequest(MadeByCreate, HttpMethod method, std::string url) : method_(method), url_(std::move(url)) {}
+
+bool HttpRequest::send() { return send(HttpService::shared()); }
+
+bool HttpRequest::send(HttpService& service) { return service.send(shared_from_this()); }
 
 HttpRequest::~HttpRequest() = default;
 

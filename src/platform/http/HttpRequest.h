@@ -41,7 +41,9 @@ enum class HttpError : std::uint8_t {
 
 const char* httpErrorName(HttpError error);
 
-class HttpRequest {
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+  struct MadeByCreate {};  // keeps construction to create(), which gives shared ownership
+
  public:
   using Completion = std::function<void(HttpRequest& finished)>;
   using Header = std::pair<std::string, std::string>;
@@ -53,6 +55,7 @@ class HttpRequest {
   static constexpr int kDone = 4;
 
   static std::shared_ptr<HttpRequest> create(HttpMethod method, std::string url);
+  HttpRequest(MadeByCreate, HttpMethod method, std::string url);
   ~HttpRequest();
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
@@ -64,6 +67,11 @@ class HttpRequest {
   void setTimeout(std::chrono::milliseconds timeout);
   void setResponseType(HttpResponseType type);
   void setOnComplete(Completion completion);
+
+  // Hands the request to a service (by default the one the frame loop polls); see
+  // HttpService::send.
+  bool send();
+  bool send(HttpService& service);
 
   // Stops a request in flight: it finishes at once as Cancelled with status 0 and its
   // completion is not called (the caller asked for the stop). No effect once finished.
@@ -99,7 +107,6 @@ class HttpRequest {
   friend struct HttpRequestAccess;
   struct Transfer;  // the libcurl handles of a request in flight
 
-  HttpRequest(HttpMethod method, std::string url);
   void finish(int status, HttpError error, std::string errorText);
 
   HttpMethod method_ = HttpMethod::Get;

@@ -25,9 +25,10 @@ class HttpService {
   // The instance polled by the frame loop.
   static HttpService& shared();
 
-  // Starts the request. False, leaving the request untouched, when it was sent before, has no
-  // URL, or libcurl refuses it; a refusal by libcurl finishes the request as Network and
-  // still calls its completion on the next poll(), so callers have one road for failures.
+  // Starts the request. False, leaving the request untouched, when it was sent before or has
+  // no URL. Anything else that goes wrong, even libcurl refusing the transfer, finishes the
+  // request with an error and calls its completion from a later poll(), so callers have one
+  // road for failures.
   bool send(const std::shared_ptr<HttpRequest>& request);
 
   // Moves transfers along; returns how many requests finished (and were completed) in it.
