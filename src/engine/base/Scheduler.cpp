@@ -128,6 +128,8 @@ void Scheduler::step(Timer& t, double dt) {
     t.elapsed = 0.0;
   } else if (t.elapsed + kTimeEpsilon >= t.interval) {
     t.elapsed = std::fmod(t.elapsed, t.interval);
+    // A remainder a rounding error short of a whole period is a whole period: none is left.
+    if (t.elapsed + kTimeEpsilon >= t.interval) t.elapsed = 0.0;
   }
   if (t.elapsed < 0.0) t.elapsed = 0.0;
   if (t.timesLeft != kRepeatForever && --t.timesLeft == 0) {
