@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
@@ -75,16 +78,38 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
   SDL_Texture* sdlTexture = grey ? texture->greySdl(*this) : texture->sdl();
   if (!sdlTexture) sdlTexture = texture->sdl();
   if (!sdlTexture) return;
-  prepare(sdlTexture, blend);
   const float tw = static_cast<float>(texture->getPixelsWide());
   const float th = static_cast<float>(texture->getPixelsHigh());
   if (tw <= 0.0f || th <= 0.0f) return;
+  const float x0 = dest.getMinX(), x1 = dest.getMaxX(), y0 = dest.getMinY(), y1 = dest.getMaxY();
+  if (world.b == 0.0f && world.c == 0.0f && world.a != 0.0f && world.d != 0.0f) {
+    // Unrotated, unskewed: a copy is the same picture and far cheaper on the software
+    // renderer than two textured triangles.
+    flush();
+    const SDL_FPoint a = toPixels(world.apply({x0, y1}));
+    const SDL_FPoint b = toPixels(world.apply({x1, y0}));
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                           static_cast<int>(src.h)};
+    int flip = SDL_FLIP_NONE;
+    if (flipX != (world.a < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY != (world.d < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_SetTextureBlendMode(sdlTexture, toSdlBlendMode(blend));
+    SDL_RenderCopyExF(sdl_, sdlTexture, &srcRect, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    ++stats_.drawCalls;
+    stats_.triangles += 2;
+    return;
+  }
+  prepare(sdlTexture, blend);
   float u0 = src.x / tw, u1 = (src.x + src.w) / tw;
   float vTop = src.y / th, vBottom = (src.y + src.h) / th;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(vTop, vBottom);
   const SDL_Color c{color.r, color.g, color.b, color.a};
-  const float x0 = dest.getMinX(), x1 = dest.getMaxX(), y0 = dest.getMinY(), y1 = dest.getMaxY();
   const int base = static_cast<int>(vertices_.size());
   vertices_.push_back({toPixels(world.apply({x0, y1})), c, {u0, vTop}});
   vertices_.push_back({toPixels(world.apply({x1, y1})), c, {u1, vTop}});

@@ -27,6 +27,10 @@ void FontLibrary::stop() {
   fonts_.clear();
   if (started_) TTF_Quit();
   started_ = false;
+  // fontconfig keeps its configuration and match caches for the process; release them with
+  // the fonts so each run of the engine ends clean.
+  systemFonts_.clear();
+  FcFini();
 }
 
 std::string FontLibrary::resolveFontFile(const std::string& fontFile) {
