@@ -63,11 +63,10 @@ int main(int argc, char** argv) {
     // Without a frame count a headless run shows one second.
     const long count = frames > 0 ? frames : 60;
     for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
-    if (!screenshot.empty() && !offscreen->saveScreenshot(screenshot)) status = 1;
   } else {
     director.runLoop(frames);
-    if (!screenshot.empty()) std::fprintf(stderr, "mahjong: --screenshot is taken in --headless runs only\n");
   }
+  if (!screenshot.empty() && !director.saveScreenshot(screenshot)) status = 1;
   director.shutdown();
   return status;
 }

@@ -204,7 +204,25 @@ void Director::mainLoop(double dt) {
 }
 
 void Director::drawScene() {
-  if (!renderer_ || !backend_ || !backend_->sdlRenderer()) return;
+  if (renderScene()) backend_->present();
+}
+
+bool Director::saveScreenshot(const std::string& path) {
+  if (!renderScene()) return false;
+  const Size frame = backend_->frameSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                                     32, SDL_PIXELFORMAT_RGBA32);
+  bool ok = shot && SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) == 0;
+  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) logError("screenshot %s not written: %s", path.c_str(), SDL_GetError());
+  if (shot) SDL_FreeSurface(shot);
+  backend_->present();
+  return ok;
+}
+
+bool Director::renderScene() {
+  if (!renderer_ || !backend_ || !backend_->sdlRenderer()) return false;
   renderer_->beginFrame({0, 0, 0, 255});
   const AffineTransform identity;
   double fade = -1.0;
@@ -224,7 +242,7 @@ void Director::drawScene() {
     renderer_->fillFrame({0, 0, 0, static_cast<std::uint8_t>(std::lround(std::clamp(fade, 0.0, 1.0) * 255.0))});
   }
   renderer_->endFrame();
-  backend_->present();
+  return true;
 }
 
 long Director::runLoop(long maxFrames) {

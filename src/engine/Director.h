@@ -100,6 +100,9 @@ class Director {
   void mainLoop(double dt);
   // Draws the running scene now (and presents it).
   void drawScene();
+  // Draws the running scene and writes the frame as a PNG (either backend); false when it
+  // cannot be read or written.
+  bool saveScreenshot(const std::string& path);
   // The window's loop: runs until end() or the window closes, at most `maxFrames` frames when
   // that is above 0. Returns the number of frames run.
   long runLoop(long maxFrames = 0);
@@ -112,6 +115,7 @@ class Director {
   void swapToPendingScene();
   void stepTransition(double dt);
   void endScene(const std::shared_ptr<Scene>& scene);
+  bool renderScene();
 
   struct Transition {
     bool active = false;

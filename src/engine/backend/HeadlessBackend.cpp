@@ -1,7 +1,5 @@
 #include "engine/backend/HeadlessBackend.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 
 #include "engine/Director.h"
@@ -65,14 +63,7 @@ void HeadlessBackend::pressKey(KeyCode code, char32_t character) {
 
 void HeadlessBackend::renderFrame() { Director::instance().drawScene(); }
 
-bool HeadlessBackend::saveScreenshot(const std::string& path) {
-  renderFrame();
-  if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
-    logError("screenshot %s not written: %s", path.c_str(), IMG_GetError());
-    return false;
-  }
-  return true;
-}
+bool HeadlessBackend::saveScreenshot(const std::string& path) { return Director::instance().saveScreenshot(path); }
 
 Color4B HeadlessBackend::readPixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
