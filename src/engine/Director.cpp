@@ -10,6 +10,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderer.h"
@@ -29,7 +30,14 @@ Director& Director::instance() {
   return director;
 }
 
-Director::Director() = default;
+Director::Director() {
+  // The services the director uses while it shuts down are made first, so they are destroyed
+  // after it at exit (statics end in the reverse order of their making).
+  FileUtils::instance();
+  FontLibrary::instance();
+  resetLogOnce();
+  setLogSink(setLogSink({}));
+}
 
 Director::~Director() { shutdown(); }
 

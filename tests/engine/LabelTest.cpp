@@ -34,6 +34,21 @@ TEST_F(LabelTest, MissingFontFileFallsBackToASystemFontThatDrawsChinese) {
   EXPECT_TRUE(TTF_GlyphIsProvided32(fontOf(*system), U'东')) << "a Latin family name still gets a CJK font";
 }
 
+TEST_F(LabelTest, FontFileInTheSearchPathsIsUsedWhenPresent) {
+  // Stand a copy of the system font in for the app's own font file.
+  const std::string system = FontLibrary::instance().systemFontPath("");
+  ASSERT_FALSE(system.empty());
+  std::filesystem::create_directories(tempDir_ / "fonts");
+  std::filesystem::copy_file(system, tempDir_ / "fonts/font_use.ttf");
+  FileUtils::instance().addSearchPath(tempDir_.string(), true);
+  auto label = Label::createWithTTF("字体", "fonts/font_use.ttf", 24);
+  EXPECT_FALSE(label->isSystemFont());
+  EXPECT_EQ(label->getFontPath(), (tempDir_ / "fonts/font_use.ttf").string());
+  EXPECT_GT(label->getContentSize().width, 0.0f);
+  auto named = Label::createWithSystemFont("字体", "fonts/font_use.ttf", 24);
+  EXPECT_TRUE(named->isSystemFont()) << "a system font is asked for by name, never by file";
+}
+
 TEST_F(LabelTest, ContentSizeIsTheMeasuredText) {
   const char* texts[] = {"中文标签", "Score 12345", "混合 mixed 文字"};
   for (const char* text : texts) {

@@ -206,3 +206,29 @@ TEST_F(TouchTest, BackgroundAndForegroundNotifications) {
 
 }  // namespace
 }  // namespace engtest
+
+namespace engtest {
+namespace {
+
+class TouchCleanupTest : public EngineTest {};
+
+TEST_F(TouchCleanupTest, ListenersOfANodeDestroyedWithoutCleanupAreDropped) {
+  auto& dispatcher = director().eventDispatcher();
+  const std::size_t before = dispatcher.listenerCount();
+  auto listener = eng::EventListenerTouchOneByOne::create();
+  int heard = 0;
+  listener->onTouchBegan = [&](const eng::Touch&) { ++heard; return true; };
+  {
+    auto node = eng::Node::create();
+    scene().addChild(node);
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, *node);
+    node->removeFromParent(false);
+  }
+  headless().tap({1, 1});
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(dispatcher.listenerCount(), before);
+  EXPECT_FALSE(listener->isRegistered());
+}
+
+}  // namespace
+}  // namespace engtest

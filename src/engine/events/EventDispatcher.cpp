@@ -146,8 +146,16 @@ std::vector<std::shared_ptr<EventListener>> EventDispatcher::orderedListeners(Ev
   return all;
 }
 
+void EventDispatcher::pruneExpired() {
+  for (const auto& l : listeners_) {
+    if (l->sceneGraph_ && l->node_.expired()) l->registered_ = false;
+  }
+  std::erase_if(listeners_, [](const auto& l) { return !l->registered_; });
+}
+
 void EventDispatcher::touchBegan(Vec2 location) {
   if (touchActive_) cancelActiveTouch();
+  pruneExpired();
   if (!touchEnabled_) return;
   touch_ = Touch{0, location, location, location};
   touchActive_ = true;
@@ -205,6 +213,7 @@ void EventDispatcher::touchCancelled() {
 void EventDispatcher::cancelActiveTouch() { touchCancelled(); }
 
 void EventDispatcher::keyPressed(const KeyEvent& key) {
+  pruneExpired();
   for (const auto& l : orderedListeners(EventListener::Kind::Keyboard)) {
     auto& k = static_cast<EventListenerKeyboard&>(*l);
     if (isListening(k) && k.onKeyPressed) k.onKeyPressed(key);

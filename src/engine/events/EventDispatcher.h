@@ -58,6 +58,8 @@ class EventDispatcher {
   bool registerListener(const std::shared_ptr<EventListener>& listener);
   std::vector<std::shared_ptr<EventListener>> orderedListeners(EventListener::Kind kind) const;
   bool isListening(const EventListener& listener) const;
+  // Drops listeners whose node is gone without a cleanup.
+  void pruneExpired();
 
   std::vector<std::shared_ptr<EventListener>> listeners_;
   std::vector<std::shared_ptr<EventListenerTouchOneByOne>> claimed_;
