@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -223,6 +224,37 @@ TEST_F(RenderTest, ScreenshotIsAFullFramePng) {
   EXPECT_EQ(png->h, 640);
   SDL_FreeSurface(png);
   EXPECT_FALSE(headless().saveScreenshot((tempDir_ / "no/such/folder/x.png").string()));
+}
+
+}  // namespace
+}  // namespace engtest
+
+namespace engtest {
+namespace {
+
+class ClippingTest : public RenderTest {};
+
+TEST_F(ClippingTest, ChildrenDrawOnlyInsideTheRectangleAndClipsNest) {
+  auto clip = eng::ClippingRectangleNode::create(eng::Rect{0, 0, 100, 100});
+  clip->setPosition(50, 50);
+  clip->addChild(eng::LayerColor::create({255, 255, 255, 255}, 400, 400));
+  auto inner = eng::ClippingRectangleNode::create(eng::Rect{80, 80, 100, 100});
+  inner->addChild(eng::LayerColor::create({255, 0, 0, 255}, 400, 400));
+  clip->addChild(inner);
+  scene().addChild(clip);
+  expectColor(at(60, 60), {255, 255, 255, 255});
+  expectColor(at(140, 140), {255, 0, 0, 255});
+  expectColor(at(160, 100), {0, 0, 0, 255});
+  expectColor(at(200, 200), {0, 0, 0, 255});
+  // Nothing outside the clip after it: a sibling drawn later is not clipped.
+  auto after = eng::LayerColor::create({0, 255, 0, 255}, 20, 20);
+  after->setPosition(300, 300);
+  scene().addChild(after);
+  expectColor(at(310, 310), {0, 255, 0, 255});
+  clip->setClippingEnabled(false);
+  // The inner clip still holds its own rectangle.
+  expectColor(at(200, 200), {255, 0, 0, 255});
+  expectColor(at(60, 200), {255, 255, 255, 255});
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- drawing
   // Draws the node and its subtree. `parentWorld` is the parent's node-to-world transform.
-  void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
-             Color3B parentColor);
+  virtual void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                     Color3B parentColor);
   // Calls `fn` for every node of the subtree in drawing order (what is drawn last comes last).
   void visitInDrawOrder(const std::function<void(Node&)>& fn);
 

@@ -45,7 +45,42 @@ void Renderer::beginFrame(Color4B clear) {
   SDL_RenderClear(sdl_);
 }
 
-void Renderer::endFrame() { flush(); }
+void Renderer::endFrame() {
+  flush();
+  if (!clips_.empty()) {
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  }
+}
+
+void Renderer::pushClip(const Rect& designRect) {
+  flush();
+  const SDL_FPoint a = toPixels({designRect.getMinX(), designRect.getMaxY()});
+  const SDL_FPoint b = toPixels({designRect.getMaxX(), designRect.getMinY()});
+  SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+  if (!clips_.empty()) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {0, 0, 0, 0};
+    r = both;
+  }
+  clips_.push_back(r);
+  // An empty clip rectangle means "no clipping" to SDL; clip to one pixel off the frame instead.
+  SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(sdl_, &applied);
+}
+
+void Renderer::popClip() {
+  flush();
+  if (!clips_.empty()) clips_.pop_back();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  } else {
+    SDL_Rect applied = clips_.back().w > 0 && clips_.back().h > 0 ? clips_.back() : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(sdl_, &applied);
+  }
+}
 
 void Renderer::prepare(SDL_Texture* texture, BlendMode blend) {
   if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();

@@ -54,6 +54,11 @@ class Renderer {
   // A solid axis-aligned rectangle in node space.
   void drawSolidRect(const Rect& rect, const AffineTransform& world, Color4B color, BlendMode blend);
 
+  // Clipping to an axis-aligned rectangle of design points; nested clips intersect. Every
+  // push needs its pop.
+  void pushClip(const Rect& designRect);
+  void popClip();
+
   // A full-frame colour (the fade of a scene transition).
   void fillFrame(Color4B color);
 
@@ -79,6 +84,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   RenderStats stats_;
+  std::vector<SDL_Rect> clips_;
   std::shared_ptr<Texture> placeholder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
