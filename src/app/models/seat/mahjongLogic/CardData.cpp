@@ -65,6 +65,21 @@ std::vector<CardData> CardData::removeCardDataArrFromArr(std::vector<CardData>& 
   return removed;
 }
 
+std::optional<TileCounts> tileCountsFromTable(const Value& ids) {
+  if (!ids.isList()) {
+    logicLog("Warning: tileCountsFromTable refused %s", ids.toString().c_str());
+    return std::nullopt;
+  }
+  TileCounts counts{};
+  for (const Value& v : ids.items()) {
+    if (!v.isInt() || !tile::isValid(v.asInt32()) || ++counts[static_cast<std::size_t>(v.asInt32())] > 4) {
+      logicLog("Warning: tileCountsFromTable refused %s", ids.toJson().c_str());
+      return std::nullopt;
+    }
+  }
+  return counts;
+}
+
 std::vector<CardData> sortedByIdCopy(const std::vector<CardData>& tiles) {
   std::vector<CardData> out = tiles;
   std::stable_sort(out.begin(), out.end(), [](const CardData& a, const CardData& b) { return a.getId() < b.getId(); });

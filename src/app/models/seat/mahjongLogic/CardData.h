@@ -66,6 +66,10 @@ struct CardData::Removed {
   std::size_t position = 0;  // 1-based; 0 when nothing was removed
 };
 
+// Tile counts from a list of tile ids as a server or a saved table sends them; nothing, with a
+// log line, when an entry is not a tile id 1-42 or a tile appears more than four times.
+std::optional<TileCounts> tileCountsFromTable(const Value& ids);
+
 // Tiles sorted by id ascending (the order the analysis keeps).
 std::vector<CardData> sortedByIdCopy(const std::vector<CardData>& tiles);
 // Tiles sorted by id with repeated ids dropped (the first tile of each id stays).

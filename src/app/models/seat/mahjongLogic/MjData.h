@@ -44,7 +44,8 @@ struct MeldList {
     melds[size++] = p;
     return true;
   }
-  std::span<const PairData> view() const { return {melds.data(), size}; }
+  std::span<const PairData> view() const& { return {melds.data(), size}; }
+  std::span<const PairData> view() const&& = delete;  // a view of a temporary would dangle
 };
 
 // Tile ids taken from the melds, in the order of all melds.
@@ -55,7 +56,8 @@ struct MeldTileList {
   void push(int id) {
     if (size < ids.size()) ids[size++] = static_cast<std::uint8_t>(id);
   }
-  std::span<const std::uint8_t> view() const { return {ids.data(), size}; }
+  std::span<const std::uint8_t> view() const& { return {ids.data(), size}; }
+  std::span<const std::uint8_t> view() const&& = delete;  // a view of a temporary would dangle
 };
 
 class MjData {

@@ -54,6 +54,8 @@ class MjFenZu {
 
   // The shared decomposition, built on the first call.
   static const MjFenZu& shared();
+  // Builds the shared table now (start-up calls it so that the first hand does not wait).
+  static void init() { shared(); }
 
   // The table text by the content rule: one line per splittable run pattern, splits separated
   // by ";", each split written as its two-digit codes.

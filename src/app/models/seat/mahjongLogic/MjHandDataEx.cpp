@@ -401,7 +401,8 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
 
 std::map<int, std::vector<int>> MjHandDataEx::getTingDict() const {
   std::map<int, std::vector<int>> out;
-  for (const auto& e : getTingDictEx().view()) {
+  const MjTingDict dict = getTingDictEx();
+  for (const auto& e : dict.view()) {
     auto& list = out[e.discard];
     e.waits.forEach([&](int id) { list.push_back(id); });
   }

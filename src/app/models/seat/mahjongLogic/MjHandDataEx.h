@@ -31,7 +31,8 @@ struct MjGroup {
   std::uint8_t size = 0;
 
   void push(const PairData& p) { melds[size++] = p; }
-  std::span<const PairData> view() const { return {melds.data(), size}; }
+  std::span<const PairData> view() const& { return {melds.data(), size}; }
+  std::span<const PairData> view() const&& = delete;  // a view of a temporary would dangle
   bool empty() const { return size == 0; }
 };
 
@@ -40,7 +41,8 @@ struct MjGroupList {
   std::array<MjGroup, kCapacity> groups{};
   std::uint8_t size = 0;
 
-  std::span<const MjGroup> view() const { return {groups.data(), size}; }
+  std::span<const MjGroup> view() const& { return {groups.data(), size}; }
+  std::span<const MjGroup> view() const&& = delete;  // a view of a temporary would dangle
   bool empty() const { return size == 0; }
 };
 
@@ -53,7 +55,8 @@ struct MjTingDict {
   std::array<Entry, 14> entries{};
   std::uint8_t size = 0;
 
-  std::span<const Entry> view() const { return {entries.data(), size}; }
+  std::span<const Entry> view() const& { return {entries.data(), size}; }
+  std::span<const Entry> view() const&& = delete;  // a view of a temporary would dangle
   const TileMask* find(int discard) const {
     for (std::size_t i = 0; i < size; ++i)
       if (entries[i].discard == discard) return &entries[i].waits;

@@ -22,7 +22,8 @@ struct PairTiles {
   std::uint8_t size = 0;
 
   constexpr void push(int id) { ids[size++] = static_cast<std::uint8_t>(id); }
-  constexpr std::span<const std::uint8_t> view() const { return {ids.data(), size}; }
+  constexpr std::span<const std::uint8_t> view() const& { return {ids.data(), size}; }
+  std::span<const std::uint8_t> view() const&& = delete;  // a view of a temporary would dangle
   constexpr bool empty() const { return size == 0; }
 };
 

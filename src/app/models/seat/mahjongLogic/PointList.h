@@ -15,7 +15,8 @@ struct PointList {
   void push(int id) {
     if (size < ids.size()) ids[size++] = static_cast<std::int16_t>(id);
   }
-  std::span<const std::int16_t> view() const { return {ids.data(), size}; }
+  std::span<const std::int16_t> view() const& { return {ids.data(), size}; }
+  std::span<const std::int16_t> view() const&& = delete;  // a view of a temporary would dangle
   bool empty() const { return size == 0; }
   int count(int id) const {
     int n = 0;

@@ -88,7 +88,8 @@ std::optional<std::string> readQuery(std::string_view line, bool withWin, Query&
     } else {
       meld = PairData(static_cast<MjPairType>(code), std::span<const int>(ids.data(), 1));
     }
-    for (auto id : meld->getAllCardData().view()) ++q.all[id];
+    const PairTiles tiles = meld->getAllCardData();
+    for (auto id : tiles.view()) ++q.all[id];
     q.melds.push(*meld);
   }
 

@@ -68,6 +68,17 @@ TEST(CardDataTest, SortAndRemoveDuplicateKeepsFirstOfEachId) {
   EXPECT_EQ(out[2].getId(), 9);
 }
 
+TEST(CardDataTest, TileCountsFromTableRefuseBadLists) {
+  const auto ok = tileCountsFromTable(*Value::parseJson("[5,5,28,5,5]"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ((*ok)[5], 4);
+  EXPECT_EQ((*ok)[28], 1);
+  for (const char* bad : {"[5,5,5,5,5]", "[0]", "[43]", "[\"5\"]", "[1.5]", "{}", "7"})
+    EXPECT_FALSE(tileCountsFromTable(*Value::parseJson(bad))) << bad;
+  EXPECT_FALSE(CardData::fromTable(Value("3")));
+  EXPECT_EQ(CardData::fromTable(Value(3))->getId(), 3);
+}
+
 TEST(PairDataTest, CreateChowOrdersByTheClaimedTile) {
   EXPECT_FALSE(PairData::createChow(28, 28));
   EXPECT_FALSE(PairData::createChow(10, 10));
@@ -157,7 +168,8 @@ TEST(PairDataTest, RemovingAMeldFromAHandTakesItsTilesOrNothing) {
   std::vector<CardData> hand = {*CardData::create(23)};
   const auto pengOfFiveDots = *PairData::createPeng(23);
   std::vector<CardData> need;
-  for (auto id : pengOfFiveDots.getAllNeedRemoveCardData().view()) need.push_back(*CardData::create(id));
+  const PairTiles taken = pengOfFiveDots.getAllNeedRemoveCardData();
+  for (auto id : taken.view()) need.push_back(*CardData::create(id));
   EXPECT_TRUE(CardData::removeCardDataArrFromArr(hand, need).empty());
   EXPECT_EQ(hand.size(), 1u);
 }

@@ -162,7 +162,8 @@ struct CardHog {
     TileCounts counts{};
     for (const PairData& p : d.getAllPairData()) {
       if (p.isGang()) continue;
-      for (auto id : p.getAllCardData().view())
+      const PairTiles tiles = p.getAllCardData();
+      for (auto id : tiles.view())
         if (++counts[id] >= 4) return true;
     }
     return false;
