@@ -94,3 +94,29 @@ TEST(GuiYangScoringTest, HeavenlyTingFromTheTable) {
 
 }  // namespace
 }  // namespace mj
+
+#ifndef MJ_RELEASE
+namespace mj {
+namespace {
+
+int gOverride = 0;
+int overrideSource() { return gOverride; }
+
+TEST(GuiYangScoringTest, DebugOverrideReportsOneRow) {
+  GuiYangZhuoJiMjData::setTestWinPointSource(&overrideSource);
+  const test::WinCase plain{{1, 2, 3, 4, 5, 6, 11, 12, 13, 15, 15, 16, 17}, {}, 18};
+  auto scored = [&] {
+    GuiYangZhuoJiMjData d;
+    d.initWithTiles(plain.analysed(), plain.held(), plain.win, plain.melds, plain.facts);
+    return std::pair{test::ids(d.getPointDataArr()), d.getAllPoint()};
+  };
+  gOverride = 2137;
+  EXPECT_EQ(scored(), (std::pair{std::vector<int>{2137}, 159}));
+  gOverride = 9999;  // no such row: the computed list stays
+  EXPECT_EQ(scored(), (std::pair{std::vector<int>{2005}, 3}));
+  GuiYangZhuoJiMjData::setTestWinPointSource(nullptr);
+}
+
+}  // namespace
+}  // namespace mj
+#endif

@@ -79,6 +79,18 @@ TEST(GuoBiaoScoringTest, KnownHandsScoreTheirTotals) {
                 {{1, 1, 1, 14, 14, 14, 27, 27, 27, 16, 16, 16, 20}, {}, 20, selfDrawn()},
                 {FOUR_ANKES, KE_OF_TERMINALS_OR_HONORS, NO_HONORS, SINGLE_WAIT, SELF_DRAW, JIANG258},
                 69},
+           Case{"all green with a green dragon pung",
+                {{11, 12, 13, 11, 12, 13, 15, 15, 15, 17, 33, 33, 33}, {}, 17},
+                {ALL_GREEN, HALF_FLUSH, DRAGON_KE, CONCEALED_HAND, TWO_ANKES, PURE_DOUBLE_CHOW, SINGLE_WAIT, JIANG258},
+                103},
+           Case{"little four winds, edge wait on 3",
+                {{30, 30, 30, 31, 31, 1, 2}, {peng(28), peng(29)}, 3},
+                {LITTLE_FOUR_WINDS, HALF_FLUSH, OUTSIDE_HAND, EDGE_WAIT},
+                75},
+           Case{"mixed triple chow, all simples",
+                {{2, 3, 4, 11, 12, 13, 20, 21, 22, 5, 6, 7, 26}, {}, 26},
+                {MIXED_TRIPLE_CHOW, CONCEALED_HAND, ALL_CHOWS, ALL_SIMPLES, SHORT_STRAIGHT, SINGLE_WAIT, JIANG258},
+                17},
            Case{"seven honour pairs declared ting",
                 {{28, 28, 29, 29, 30, 30, 31, 31, 32, 32, 33, 33, 34}, {}, 34, tingDeclared},
                 {SPECIAL_SEVEN_PAIRS, DID_TING},
@@ -372,3 +384,29 @@ TEST(GuoBiaoScoringTest, RecordsComeFromTheTable) {
 
 }  // namespace
 }  // namespace mj
+
+#ifndef MJ_RELEASE
+namespace mj {
+namespace {
+
+int gOverride = 0;
+int overrideSource() { return gOverride; }
+
+TEST(GuoBiaoScoringTest, DebugOverrideReportsOnePattern) {
+  GuoBiaoMjData::setTestWinPointSource(&overrideSource);
+  const test::WinCase c{{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 23}, {}, 23};
+  gOverride = PointIdConfig::ALL_KES;
+  GuoBiaoMjData d;
+  ASSERT_TRUE(d.initWithTiles(c.analysed(), c.held(), c.win, c.melds, c.facts));
+  EXPECT_EQ(test::ids(d.getPointDataArr()), (std::vector<int>{PointIdConfig::ALL_KES}));
+  EXPECT_EQ(d.getAllPoint(), 6);
+  gOverride = 0;
+  GuoBiaoMjData plain;
+  ASSERT_TRUE(plain.initWithTiles(c.analysed(), c.held(), c.win, c.melds, c.facts));
+  EXPECT_EQ(plain.getAllPoint(), 22);
+  GuoBiaoMjData::setTestWinPointSource(nullptr);
+}
+
+}  // namespace
+}  // namespace mj
+#endif
