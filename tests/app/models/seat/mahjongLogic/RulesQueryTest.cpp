@@ -83,3 +83,38 @@ TEST(RulesQueryTest, MalformedLinesAnswerAnError) {
 
 }  // namespace
 }  // namespace mj
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace mj {
+namespace {
+
+// The tool itself (built beside the tests) answers one line per query and never stops on a bad one.
+TEST(RulesQueryTest, ToolAnswersEveryLine) {
+  const std::string input = "rules_query_input.txt";
+  {
+    std::ofstream out(input);
+    out << R"({"rules":"guobiao","hand":[1,1,1,2]})" << "\n"
+        << "garbage\n\n"
+        << R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})" << "\n";
+  }
+  FILE* pipe = popen(("./mjtool waits < " + input + " 2>/dev/null").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+  EXPECT_EQ(pclose(pipe), 0);
+  std::remove(input.c_str());
+  std::istringstream lines(output);
+  std::vector<std::string> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(line);
+  ASSERT_EQ(answers.size(), 3u) << output;
+  EXPECT_TRUE((*Value::parseJson(answers[0]))["error"].isString());
+  EXPECT_EQ(answers[1].rfind("{\"error\":", 0), 0u);
+  EXPECT_EQ(answers[2], R"({"waits":[1,9,10,18,19,27,28,29,30,31,32,33,34]})");
+}
+
+}  // namespace
+}  // namespace mj
