@@ -1,0 +1,492 @@
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+
+namespace mj {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+
+using Numbers = std::vector<int>;
+
+// Sets in the order of the content rule: depth-first, a list before its own extensions.
+void listSets(int from, int last, bool distinct, std::size_t maxSize, Numbers& current,
+              std::vector<Numbers>& out) {
+  for (int n = from; n <= last; ++n) {
+    current.push_back(n);
+    out.push_back(current);
+    if (current.size() < maxSize) listSets(distinct ? n + 1 : n, last, distinct, maxSize, current, out);
+    current.pop_back();
+  }
+}
+
+struct Candidate {
+  int pair = 0;  // 0: none
+  Numbers pungs;
+  Numbers sequences;  // middles
+};
+
+std::uint32_t keyOf(const std::array<int, 10>& counts) {
+  std::uint32_t key = 0;
+  for (int n = 1; n <= 9; ++n) key += static_cast<std::uint32_t>(counts[n]) * kPow5[n - 1];
+  return key;
+}
+
+FenZuSplit toSplit(const Candidate& c) {
+  FenZuSplit s;
+  if (c.pair) s.codes[s.size++] = static_cast<std::uint8_t>(10 + c.pair);
+  for (int p : c.pungs) s.codes[s.size++] = static_cast<std::uint8_t>(20 + p);
+  for (int q : c.sequences) s.codes[s.size++] = static_cast<std::uint8_t>(30 + q);
+  return s;
+}
+
+// Numbers 1-9 covered by a split, counted.
+std::array<int, 10> countsOf(const FenZuSplit& s) {
+  std::array<int, 10> counts{};
+  for (std::size_t i = 0; i < s.size; ++i) {
+    const int kind = s.codes[i] / 10;
+    const int n = s.codes[i] % 10;
+    if (kind == 1) {
+      counts[n] += 2;
+    } else if (kind == 2) {
+      counts[n] += 3;
+    } else if (n >= 2 && n <= 8) {
+      ++counts[n - 1];
+      ++counts[n];
+      ++counts[n + 1];
+    }
+  }
+  return counts;
+}
+
+std::string codesText(const FenZuSplit& s) {
+  std::string text;
+  for (std::size_t i = 0; i < s.size; ++i) text += std::to_string(s.codes[i]);
+  return text;
+}
+
+}  // namespace
+
+std::string MjFenZu::generateConfigText() {
+  std::vector<Numbers> pungSets{{}};
+  std::vector<Numbers> sequenceSets{{}};
+  Numbers scratch;
+  listSets(1, 9, true, 4, scratch, pungSets);
+  listSets(2, 8, false, 4, scratch, sequenceSets);
+
+  auto startsLow = [](int lowest) { return lowest == 1 || lowest == 2; };
+  std::vector<Candidate> combos;
+  for (const Numbers& p : pungSets) {
+    if (p.size() == 4) {
+      if (startsLow(p[0])) combos.push_back({0, p, {}});
+      continue;
+    }
+    for (const Numbers& q : sequenceSets) {
+      if (p.empty() && q.empty()) {
+        combos.push_back({});
+        continue;
+      }
+      const bool low = (!p.empty() && startsLow(p[0])) || (!q.empty() && startsLow(q[0] - 1));
+      if (low && p.size() + q.size() <= 4) combos.push_back({0, p, q});
+    }
+  }
+  std::vector<Candidate> candidates;
+  for (int pair = 1; pair <= 9; ++pair)
+    for (const Candidate& c : combos) candidates.push_back({pair, c.pungs, c.sequences});
+  candidates.insert(candidates.end(), combos.begin(), combos.end());
+
+  std::vector<std::uint32_t> order;
+  std::map<std::uint32_t, std::vector<FenZuSplit>> byKey;
+  for (const Candidate& c : candidates) {
+    const FenZuSplit s = toSplit(c);
+    const auto counts = countsOf(s);
+    bool keep = counts[1] > 0;
+    for (int n = 1; keep && n <= 9; ++n) {
+      if (counts[n] > 4) keep = false;
+      if (n > 1 && counts[n] > 0 && counts[n - 1] == 0) keep = false;
+    }
+    if (!keep) continue;
+    const std::uint32_t key = keyOf(counts);
+    auto [it, added] = byKey.try_emplace(key);
+    if (added) order.push_back(key);
+    it->second.push_back(s);
+  }
+
+  std::string text;
+  for (std::uint32_t key : order) {
+    const auto& splits = byKey[key];
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+      if (i) text += ';';
+      text += codesText(splits[i]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+MjFenZu MjFenZu::fromConfigText(std::string_view text) {
+  MjFenZu table;
+  std::map<std::uint32_t, std::size_t> lineOfKey;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    std::vector<FenZuSplit> splits;
+    std::size_t pieceStart = 0;
+    while (pieceStart <= line.size()) {
+      std::size_t pieceEnd = line.find(';', pieceStart);
+      if (pieceEnd == std::string_view::npos) pieceEnd = line.size();
+      const std::string_view piece = line.substr(pieceStart, pieceEnd - pieceStart);
+      pieceStart = pieceEnd + 1;
+      FenZuSplit s;
+      for (std::size_t i = 0; i + 1 < piece.size() && s.size < s.codes.size(); i += 2) {
+        int kind = piece[i] - '0';
+        const int n = piece[i + 1] - '0';
+        if (n < 1 || n > 9) continue;
+        if (kind != 1 && kind != 2) kind = 3;
+        s.codes[s.size++] = static_cast<std::uint8_t>(kind * 10 + n);
+      }
+      if (s.size) splits.push_back(s);
+    }
+    if (splits.empty()) continue;
+    const std::uint32_t key = keyOf(countsOf(splits.front()));
+    if (auto it = lineOfKey.find(key); it != lineOfKey.end()) {
+      table.lines_[it->second].splits = std::move(splits);
+    } else {
+      lineOfKey[key] = table.lines_.size();
+      table.lines_.push_back({key, std::move(splits)});
+    }
+  }
+  table.buildIndex();
+  return table;
+}
+
+void MjFenZu::buildIndex() {
+  splitTotal_ = 0;
+  std::vector<std::uint16_t> idx(lines_.size());
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    idx[i] = static_cast<std::uint16_t>(i);
+    splitTotal_ += lines_[i].splits.size();
+  }
+  std::sort(idx.begin(), idx.end(), [&](auto a, auto b) { return lines_[a].key < lines_[b].key; });
+  sortedLine_ = idx;
+  sortedKeys_.clear();
+  for (auto i : idx) sortedKeys_.push_back(lines_[i].key);
+
+  // Per-suit answers, from the runs of each suit's counts.
+  suitFlags_.assign(kKeySpace, 0);
+  std::array<int, 10> c{};
+  for (std::uint32_t key = 0; key < kKeySpace; ++key) {
+    std::uint32_t rest = key;
+    int total = 0;
+    for (int n = 1; n <= 9; ++n) {
+      c[n] = static_cast<int>(rest % 5);
+      rest /= 5;
+      total += c[n];
+    }
+    if (total > 14) continue;
+    int pairs = 0;
+    bool ok = true;
+    for (int n = 1; ok && n <= 9;) {
+      if (c[n] == 0) {
+        ++n;
+        continue;
+      }
+      std::uint32_t runKey = 0;
+      int len = 0;
+      int m = n;
+      for (; m <= 9 && c[m] > 0; ++m) {
+        runKey += static_cast<std::uint32_t>(c[m]) * kPow5[m - n];
+        len += c[m];
+      }
+      if (len % 3 == 1 || splitsOfRunKey(runKey).empty()) ok = false;
+      if (len % 3 == 2) ++pairs;
+      n = m;
+    }
+    if (ok && pairs == 0) suitFlags_[key] = kSuitMelds;
+    if (ok && pairs == 1) suitFlags_[key] = kSuitMeldsAndPair;
+  }
+}
+
+const MjFenZu& MjFenZu::shared() {
+  static const MjFenZu table = [] {
+    logicLog("MjFenZu: building the split table");
+    MjFenZu t = fromConfigText(generateConfigText());
+    logicLog("inited fenzu");
+    return t;
+  }();
+  return table;
+}
+
+std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
+  auto it = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key);
+  if (it == sortedKeys_.end() || *it != key) return {};
+  const Line& line = lines_[sortedLine_[static_cast<std::size_t>(it - sortedKeys_.begin())]];
+  return line.splits;
+}
+
+namespace {
+
+struct Run {
+  std::uint8_t first = 0;  // first tile id
+  std::uint32_t key = 0;
+  int length = 0;  // tiles
+  bool overfull = false;
+};
+
+struct Runs {
+  std::array<Run, 16> runs{};
+  std::size_t size = 0;
+  int tiles = 0;
+};
+
+Runs cutRuns(const TileCounts& counts) {
+  Runs r;
+  int prev = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    const int n = counts[static_cast<std::size_t>(id)];
+    if (n == 0) continue;
+    r.tiles += n;
+    const bool joins = prev != 0 && id <= 27 && id == prev + 1 && MjFenZu::getCardType(id) == MjFenZu::getCardType(prev);
+    if (!joins) {
+      if (r.size == r.runs.size()) {
+        r.runs.back().overfull = true;
+      } else {
+        r.runs[r.size++] = Run{static_cast<std::uint8_t>(id), 0, 0, false};
+      }
+    }
+    Run& run = r.runs[r.size - 1];
+    const int offset = id - run.first;
+    if (n > 4 || offset > 8) run.overfull = true;
+    else run.key += static_cast<std::uint32_t>(n) * kPow5[static_cast<std::size_t>(offset)];
+    run.length += n;
+    prev = id;
+  }
+  return r;
+}
+
+// Steps shared by the win test and the split: count, number of runs, one pair run.
+bool runsMayWin(const Runs& r) {
+  if (r.tiles > 14 || r.tiles % 3 != 2) {
+    logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", r.tiles);
+    return false;
+  }
+  if (static_cast<std::size_t>(r.tiles / 3 + 1) < r.size) return false;
+  int pairRuns = 0;
+  for (std::size_t i = 0; i < r.size; ++i)
+    if (r.runs[i].length % 3 == 2) ++pairRuns;
+  return pairRuns == 1;
+}
+
+}  // namespace
+
+bool MjFenZu::canSplitHand(const TileCounts& counts) const {
+  const Runs r = cutRuns(counts);
+  if (!runsMayWin(r)) return false;
+  for (std::size_t i = 0; i < r.size; ++i)
+    if (r.runs[i].overfull || splitsOfRunKey(r.runs[i].key).empty()) return false;
+  return true;
+}
+
+bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
+  out.size = 0;
+  const Runs r = cutRuns(counts);
+  if (!runsMayWin(r)) return false;
+  std::array<std::span<const FenZuSplit>, 16> found{};
+  for (std::size_t i = 0; i < r.size; ++i) {
+    if (r.runs[i].overfull) return false;
+    found[i] = splitsOfRunKey(r.runs[i].key);
+    if (found[i].empty()) return false;
+  }
+  // Mixed-radix walk over the runs' choices, the last run varying fastest.
+  std::array<std::size_t, 16> choice{};
+  for (;;) {
+    if (out.size == FenZuHandSplits::kCapacity) {
+      logicLog("Warning: MjFenZu.splitHand more splits than %zu", FenZuHandSplits::kCapacity);
+      break;
+    }
+    FenZuHandSplit& split = out.splits[out.size++];
+    split.size = 0;
+    for (std::size_t i = 0; i < r.size; ++i) {
+      const FenZuSplit& s = found[i][choice[i]];
+      const int offset = r.runs[i].first - 1;
+      for (std::size_t k = 0; k < s.size && split.size < split.melds.size(); ++k) {
+        const int kind = s.codes[k] / 10;
+        split.melds[split.size++] = {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(s.codes[k] % 10 + offset)};
+      }
+    }
+    std::size_t i = r.size;
+    while (i > 0) {
+      --i;
+      if (++choice[i] < found[i].size()) break;
+      choice[i] = 0;
+      if (i == 0) return true;
+    }
+    if (r.size == 0) return true;
+  }
+  return true;
+}
+
+// --- list forms ---------------------------------------------------------------------------
+
+MjFenZu::Split MjFenZu::codesToSplit(const FenZuSplit& s, int offset) {
+  Split split;
+  for (std::size_t i = 0; i < s.size; ++i) {
+    const int kind = s.codes[i] / 10;
+    const int n = s.codes[i] % 10;
+    if (kind == 1) split.push_back({n + offset, n + offset});
+    else if (kind == 2) split.push_back({n + offset, n + offset, n + offset});
+    else split.push_back({n - 1 + offset, n + offset, n + 1 + offset});
+  }
+  return split;
+}
+
+std::vector<std::vector<int>> MjFenZu::patchCardIdList(const std::vector<int>& sortedIds) {
+  std::vector<std::vector<int>> runs;
+  for (std::size_t i = 0; i < sortedIds.size(); ++i) {
+    const int id = sortedIds[i];
+    const bool joins = i > 0 && (id == sortedIds[i - 1] ||
+                                 (id <= 27 && id == sortedIds[i - 1] + 1 && getCardType(id) == getCardType(sortedIds[i - 1])));
+    if (!joins) runs.emplace_back();
+    runs.back().push_back(id);
+  }
+  return runs;
+}
+
+std::optional<MjFenZu::SplitList> MjFenZu::getMatchSuitArrListWithNumIdList(const std::vector<int>& numbers) const {
+  std::array<int, 10> counts{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    if (n < 1 || n > 9 || (i > 0 && n < numbers[i - 1])) return std::nullopt;
+    if (++counts[n] > 4) return std::nullopt;
+  }
+  const auto splits = splitsOfRunKey(keyOf(counts));
+  if (splits.empty()) return std::nullopt;
+  SplitList out;
+  for (const auto& s : splits) out.push_back(codesToSplit(s, 0));
+  return out;
+}
+
+MjFenZu::SplitList MjFenZu::getMatchSuitArrListWithPacth(const std::vector<int>& run) const {
+  if (run.empty()) return {};
+  const int offset = run.front() - 1;
+  std::vector<int> numbers;
+  for (int id : run) numbers.push_back(id - offset);
+  auto found = getMatchSuitArrListWithNumIdList(numbers);
+  if (!found) return {};
+  for (auto& split : *found)
+    for (auto& meld : split)
+      for (int& id : meld) id += offset;
+  return *found;
+}
+
+MjFenZu::SplitList MjFenZu::cheng(const SplitList& a, const SplitList& b) {
+  SplitList out;
+  for (const Split& x : a) {
+    for (const Split& y : b) {
+      Split joined = x;
+      joined.insert(joined.end(), y.begin(), y.end());
+      out.push_back(std::move(joined));
+    }
+  }
+  return out;
+}
+
+MjFenZu::SplitList MjFenZu::getMatchSuitArrListWithCardIdList(std::vector<int>& ids) const {
+  const int n = static_cast<int>(ids.size());
+  if (n > 14 || n % 3 != 2) {
+    logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", n);
+    return {};
+  }
+  std::sort(ids.begin(), ids.end());
+  const auto runs = patchCardIdList(ids);
+  if (static_cast<std::size_t>(n / 3 + 1) < runs.size()) return {};
+  int pairRuns = 0;
+  for (const auto& run : runs)
+    if (run.size() % 3 == 2) ++pairRuns;
+  if (pairRuns != 1) return {};
+  SplitList product{Split{}};
+  for (const auto& run : runs) {
+    SplitList found = getMatchSuitArrListWithPacth(run);
+    if (found.empty()) return {};
+    product = cheng(product, found);
+  }
+  return product;
+}
+
+bool MjFenZu::checkEnableWinWithCardIdList(std::vector<int>& ids) const {
+  const int n = static_cast<int>(ids.size());
+  if (n > 14 || n % 3 != 2) {
+    logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", n);
+    return false;
+  }
+  std::sort(ids.begin(), ids.end());
+  const auto runs = patchCardIdList(ids);
+  if (static_cast<std::size_t>(n / 3 + 1) < runs.size()) return false;
+  int pairRuns = 0;
+  for (const auto& run : runs)
+    if (run.size() % 3 == 2) ++pairRuns;
+  if (pairRuns != 1) return false;
+  for (const auto& run : runs)
+    if (getMatchSuitArrListWithPacth(run).empty()) return false;
+  return true;
+}
+
+MjFenZu::Split MjFenZu::stringToSuitArr(std::string_view text) {
+  FenZuSplit s;
+  for (std::size_t i = 0; i + 1 < text.size() && s.size < s.codes.size(); i += 2) {
+    int kind = text[i] - '0';
+    const int n = text[i + 1] - '0';
+    if (n < 1 || n > 9) continue;
+    if (kind != 1 && kind != 2) kind = 3;
+    s.codes[s.size++] = static_cast<std::uint8_t>(kind * 10 + n);
+  }
+  return codesToSplit(s, 0);
+}
+
+std::string MjFenZu::suitArrToString(const Split& split) {
+  std::string text;
+  for (const Meld& m : split) {
+    if (m.size() == 2) text += "1" + std::to_string(m[1]);
+    else if (m.size() == 3 && m[0] == m[1]) text += "2" + std::to_string(m[1]);
+    else if (m.size() == 3) text += "3" + std::to_string(m[1]);
+  }
+  return text;
+}
+
+std::vector<int> MjFenZu::suitArrToNumList(const Split& split) {
+  std::vector<int> numbers;
+  for (const Meld& m : split) numbers.insert(numbers.end(), m.begin(), m.end());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::string MjFenZu::getKey(const Split& split) {
+  std::string key;
+  for (int n : suitArrToNumList(split)) key += std::to_string(n);
+  return key;
+}
+
+std::optional<MjFenZu::Meld> MjFenZu::getDuiziSuit(int n) {
+  if (n < 1 || n > 9) return std::nullopt;
+  return Meld{n, n};
+}
+
+std::optional<MjFenZu::Meld> MjFenZu::getSantiaoSuit(int n) {
+  if (n < 1 || n > 9) return std::nullopt;
+  return Meld{n, n, n};
+}
+
+std::optional<MjFenZu::Meld> MjFenZu::getShunziSuit(int n) {
+  if (n < 2 || n > 8) return std::nullopt;
+  return Meld{n - 1, n, n + 1};
+}
+
+}  // namespace mj

@@ -1,0 +1,119 @@
+#pragma once
+// MjFenZu: the suit decomposition. A concealed hand is cut into runs of touching tiles; each run,
+// shifted to start at 1, is looked up in the split table (FenzuConfig), which lists every split
+// of every possible run into pungs, sequences and at most one pair; a hand's splits are the
+// product of its runs' splits. Nothing is searched at run time.
+//
+// The table text is generated in code by the content rule (generateConfigText) and read back by
+// the same reader a shipped text would go through. The shared object is built synchronously on
+// first use, so no hand is ever analysed against a half-loaded table.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/models/seat/mahjongLogic/TileFacts.h"
+
+namespace mj {
+
+// One split of a run: up to four melds and a pair, as two-digit codes (10+n pair, 20+n pung,
+// 30+n sequence with middle n), the pair first, then pungs, then sequences ascending.
+struct FenZuSplit {
+  std::uint8_t size = 0;
+  std::array<std::uint8_t, 5> codes{};
+};
+
+// A meld of a hand split: kind 1 pair, 2 pung, 3 sequence; id is the pair's or pung's tile, or
+// the sequence's middle tile.
+struct FenZuMeld {
+  std::uint8_t kind = 0;
+  std::uint8_t id = 0;
+};
+
+struct FenZuHandSplit {
+  std::array<FenZuMeld, 7> melds{};
+  std::uint8_t size = 0;
+};
+
+// Every split of a hand; a hand of at most 14 tiles has at most four.
+struct FenZuHandSplits {
+  static constexpr std::size_t kCapacity = 8;
+  std::array<FenZuHandSplit, kCapacity> splits{};
+  std::uint8_t size = 0;
+};
+
+class MjFenZu {
+ public:
+  using Meld = std::vector<int>;
+  using Split = std::vector<Meld>;
+  using SplitList = std::vector<Split>;
+
+  // The shared decomposition, built on the first call.
+  static const MjFenZu& shared();
+  // Builds the shared table now (start-up calls it so that the first hand does not wait).
+  static void init() { shared(); }
+
+  // The table text by the content rule: one line per splittable run pattern, splits separated
+  // by ";", each split written as its two-digit codes.
+  static std::string generateConfigText();
+  // Reads a table text; lines whose first split repeats an earlier key replace that line.
+  static MjFenZu fromConfigText(std::string_view text);
+
+  std::size_t lineCount() const { return lines_.size(); }
+  std::size_t splitCount() const { return splitTotal_; }
+
+  // --- hot path ---------------------------------------------------------------------------
+  // The key of a run or a suit: sum of count[n] * 5^(n-1) over numbers 1-9.
+  static constexpr std::uint32_t kKeySpace = 1953125;  // 5^9
+  // Splits of the run pattern with this key (the run starting at 1); empty when none.
+  std::span<const FenZuSplit> splitsOfRunKey(std::uint32_t key) const;
+  // Whether the tiles of one suit with this key split into melds only (bit 1) or into melds and
+  // exactly one pair (bit 2).
+  static constexpr std::uint8_t kSuitMelds = 1;
+  static constexpr std::uint8_t kSuitMeldsAndPair = 2;
+  std::uint8_t suitFlags(std::uint32_t key) const { return key < kKeySpace ? suitFlags_[key] : 0; }
+  // Every split of the held tiles (3n+2 of them, at most 14), first run varying slowest; false
+  // when they cannot be split.
+  bool splitHand(const TileCounts& counts, FenZuHandSplits& out) const;
+  // The win test of the normal form without building the product.
+  bool canSplitHand(const TileCounts& counts) const;
+
+  // --- list forms -------------------------------------------------------------------------
+  // Splits of a hand as lists of tile-id melds; sorts `ids` in place.
+  SplitList getMatchSuitArrListWithCardIdList(std::vector<int>& ids) const;
+  bool checkEnableWinWithCardIdList(std::vector<int>& ids) const;
+  static std::vector<std::vector<int>> patchCardIdList(const std::vector<int>& sortedIds);
+  SplitList getMatchSuitArrListWithPacth(const std::vector<int>& run) const;
+  // The splits of the numbers as they stand (the caller passes them sorted); nothing when the
+  // table has no line for them.
+  std::optional<SplitList> getMatchSuitArrListWithNumIdList(const std::vector<int>& numbers) const;
+  static SplitList cheng(const SplitList& a, const SplitList& b);
+  static int getCardType(int id) { return (id - 1) / 9 + 1; }
+  static Split stringToSuitArr(std::string_view text);
+  static std::string suitArrToString(const Split& split);
+  static std::vector<int> suitArrToNumList(const Split& split);
+  static std::string getKey(const Split& split);
+  static std::optional<Meld> getDuiziSuit(int n);
+  static std::optional<Meld> getSantiaoSuit(int n);
+  static std::optional<Meld> getShunziSuit(int n);
+
+ private:
+  struct Line {
+    std::uint32_t key = 0;
+    std::vector<FenZuSplit> splits;
+  };
+  void buildIndex();
+  static Split codesToSplit(const FenZuSplit& s, int offset);
+
+  std::vector<Line> lines_;                // in text order
+  std::vector<std::uint32_t> sortedKeys_;  // ascending, for lookups
+  std::vector<std::uint16_t> sortedLine_;  // line index of each sorted key
+  std::vector<std::uint8_t> suitFlags_;    // kKeySpace entries
+  std::size_t splitTotal_ = 0;
+};
+
+}  // namespace mj

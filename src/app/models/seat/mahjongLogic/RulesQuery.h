@@ -1,0 +1,21 @@
+#pragma once
+// One-line rule queries for the developer tool: a JSON object in, a JSON object out, never a
+// failure: a malformed line answers {"error": "..."}.
+//
+// fan:   {"rules":"guobiao"|"ravarav"|"guiyang","hand":[concealed ids without the win tile],
+//         "melds":[{"action":6-10,"cards":[ids]}],"win":id,"selfDrawn":bool,"gangWin":bool,
+//         "robbingGang":bool,"discardGangWin":bool,"lastTile":bool,"lack":1-3 (RaVarav)}
+//        -> {"fans":[[id,count],...],"total":N}, or {"fans":[],"total":0} when it does not win.
+// waits: {"rules":...,"hand":[13-3n ids],"melds":[...],"lack":1-3}
+//        -> {"waits":[ids ascending]}.
+// A RaVarav query without "lack" takes the first suit the player holds none of.
+
+#include <string>
+#include <string_view>
+
+namespace mj::rules_query {
+
+std::string answerFanLine(std::string_view line);
+std::string answerWaitsLine(std::string_view line);
+
+}  // namespace mj::rules_query

@@ -1,0 +1,107 @@
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
+
+#include "app/configs/fromExcel/MjPointConfig.h"
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+
+namespace mj {
+
+namespace {
+TestWinPointSource gTestWinPoint = nullptr;
+}
+
+void GuoBiaoMjData::setTestWinPointSource(TestWinPointSource source) { gTestWinPoint = source; }
+
+WinFacts GuoBiaoMjData::deriveFacts(const SeatWinContext& ctx, const PreparedWin& p) {
+  WinFacts f;
+  const bool firstTurn = !ctx.winnerHasDiscarded && !ctx.winnerHasWonBefore;
+  if (ctx.lastAction == MjAction::kGameStart && p.selfWon && p.winnerIsBanker) {
+    f.isTianHu = true;
+  } else if (!ctx.anyoneHasMeld && !p.winnerIsBanker) {
+    if (p.selfWon && firstTurn) f.isDiHu = true;
+    else if (p.fromBanker && firstTurn) f.isRenHu = true;
+  }
+  f.isSelfDraw = p.selfWon;
+  if (ctx.lastAction == MjAction::kMingGang) f.isRobbingGangs = true;
+  else if (ctx.lastAction == MjAction::kGangDraw) f.isGangWin = true;
+  else if (p.winAction == MjAction::kDiscardGangWin) f.isDiscardGangWin = true;
+  if (ctx.wallEmpty) {
+    if (p.selfWon) f.isSelfDrawLastCard = true;
+    else f.isWinLastCardClaim = true;
+  }
+  f.isDidTing = ctx.winnerDidTing;
+  f.isTianTing = ctx.tianTing;
+  return f;
+}
+
+bool GuoBiaoMjData::initWithSeatData(const SeatWinContext& ctx) {
+  const auto prepared = prepareWin(ctx);
+  if (!prepared) return false;
+  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared));
+}
+
+std::optional<GuoBiaoMjData> GuoBiaoMjData::createWithSeatData(const SeatWinContext& ctx) {
+  GuoBiaoMjData d;
+  if (!d.initWithSeatData(ctx)) return std::nullopt;
+  return d;
+}
+
+bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
+                                  std::span<const PairData> melds, const WinFacts& facts) {
+  points_ = {};
+  allPoint_.reset();
+  const GuoBiaoMjHandData analysis(analysed);
+  WinFacts f = facts;
+  f.isThirteenOrphans = analysis.getIsThirteenOrphans();
+  f.isQXBK = analysis.getIsGreaterHonorsAndKnittedCard();
+  f.isQBK = analysis.getIsLesserHonorsAndKnittedCard();
+  this->facts() = f;
+  setKnittedStraight(std::nullopt);
+  setShangPairDataArr(melds);
+  setHandCardDataArr(held);
+  setWinCardData(winCard);
+
+  if (f.isThirteenOrphans || f.isQXBK || f.isQBK) {
+    setHandPairDataArr({});
+    points_ = GuoBiaoMjCalculate::calulate(*this);
+    return true;
+  }
+  const MjGroupList groups = analysis.getAllGroup();
+  if (groups.empty()) {
+    logicLog("allGroup == nil or #allGroup == 0");
+    return false;
+  }
+  int best = 0;
+  for (const MjGroup& g : groups.view()) {
+    setHandPairDataArr(g.view());
+    const PointList list = GuoBiaoMjCalculate::calulate(*this);
+    const int total = GuoBiaoMjCalculate::calulateAllPoint(list);
+    if (total > best) {
+      best = total;
+      points_ = list;
+    }
+  }
+  return true;
+}
+
+PointList GuoBiaoMjData::getPointDataArr() const {
+#ifndef MJ_RELEASE
+  if (gTestWinPoint && !points_.empty()) {
+    const int id = gTestWinPoint();
+    if (id > 0 && MjPointConfig::row(id)) {
+      PointList only;
+      only.push(id);
+      return only;
+    }
+  }
+#endif
+  return points_;
+}
+
+int GuoBiaoMjData::getAllPoint() const {
+  if (!allPoint_) allPoint_ = GuoBiaoMjCalculate::calulateAllPoint(getPointDataArr());
+  return *allPoint_;
+}
+
+}  // namespace mj

@@ -1,0 +1,99 @@
+#include "app/models/seat/mjRaVarav/logic/RaVaravMjData.h"
+
+#include "app/configs/fromExcel/MjSCPointConfig.h"
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mjRaVarav/logic/RaVaravMjCalculate.h"
+#include "app/models/seat/mjRaVarav/logic/RaVaravMjHandData.h"
+
+namespace mj {
+
+namespace {
+TestWinPointSource gTestWinPoint = nullptr;
+}
+
+void RaVaravMjData::setTestWinPointSource(TestWinPointSource source) { gTestWinPoint = source; }
+
+WinFacts RaVaravMjData::deriveFacts(const SeatWinContext& ctx, const PreparedWin& p) {
+  WinFacts f;
+  const bool firstTurn = !ctx.winnerHasDiscarded && !ctx.winnerHasWonBefore;
+  if (ctx.lastAction == MjAction::kGameStart && p.selfWon && p.winnerIsBanker) {
+    f.isTianHu = true;
+  } else if (!ctx.anyoneHasMeld && !p.winnerIsBanker) {
+    if (p.selfWon && firstTurn) f.isDiHu = true;
+    else if (p.fromBanker && firstTurn) f.isRenHu = true;
+  }
+  f.isSelfDraw = p.selfWon;
+  if (ctx.lastAction == MjAction::kMingGang) f.isRobbingGangs = true;
+  else if (ctx.lastAction == MjAction::kGangDraw) f.isGangWin = true;
+  else if (p.winAction == MjAction::kDiscardGangWin) f.isDiscardGangWin = true;
+  if (ctx.wallEmpty) {
+    if (p.selfWon) f.isSelfDrawLastCard = true;
+    else f.isWinLastCardClaim = true;
+  }
+  f.isWinLastCard = false;
+  f.isTianTing = false;
+  f.isDidTing = ctx.winnerDidTing;
+  return f;
+}
+
+bool RaVaravMjData::initWithSeatData(const SeatWinContext& ctx) {
+  const auto prepared = prepareWin(ctx);
+  if (!prepared) return false;
+  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared),
+                       ctx.lack);
+}
+
+std::optional<RaVaravMjData> RaVaravMjData::createWithSeatData(const SeatWinContext& ctx) {
+  RaVaravMjData d;
+  if (!d.initWithSeatData(ctx)) return std::nullopt;
+  return d;
+}
+
+bool RaVaravMjData::initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
+                                  std::span<const PairData> melds, const WinFacts& facts, int lack) {
+  points_ = {};
+  allPoint_.reset();
+  // The void suit does not restrict the groups of a win being scored.
+  const RaVaravMjHandData analysis(analysed, lack);
+  const MjGroupList groups = analysis.getAllGroup();
+  if (groups.empty()) {
+    logicLog("allGroup == nil or #allGroup == 0");
+    return false;
+  }
+  this->facts() = facts;
+  setShangPairDataArr(melds);
+  setHandCardDataArr(held);
+  setWinCardData(winCard);
+  std::int64_t best = 0;
+  for (const MjGroup& g : groups.view()) {
+    setHandPairDataArr(g.view());
+    const PointList list = RaVaravMjCalculate::calulate(*this);
+    const std::int64_t total = RaVaravMjCalculate::calulateAllPoint(list);
+    if (total > best) {
+      best = total;
+      points_ = list;
+    }
+  }
+  return true;
+}
+
+PointList RaVaravMjData::getPointDataArr() const {
+#ifndef MJ_RELEASE
+  if (gTestWinPoint && !points_.empty()) {
+    const int id = gTestWinPoint();
+    if (id > 0 && MjSCPointConfig::row(id)) {
+      PointList only;
+      only.push(id);
+      return only;
+    }
+  }
+#endif
+  return points_;
+}
+
+std::int64_t RaVaravMjData::getAllPoint() const {
+  if (!allPoint_) allPoint_ = RaVaravMjCalculate::calulateAllPoint(getPointDataArr());
+  return *allPoint_;
+}
+
+}  // namespace mj

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/models/seat/RulesTestSupport.h"
+#include "app/models/seat/mahjongLogic/MjHandDataEx.h"
+#include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjHandData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+#include "app/models/seat/mjRaVarav/logic/RaVaravMjHandData.h"
+
+namespace mj {
+namespace {
+
+using namespace test;
+using Ids = std::vector<int>;
+
+const Ids kOrphans = {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34};
+
+TEST(HandAnalysisTest, EmptyAndWrongSizedHandsGiveEmptyAnswers) {
+  const GuoBiaoMjHandData empty(TileCounts{});
+  EXPECT_TRUE(empty.getAllGroup().empty());
+  EXPECT_TRUE(empty.getEnableWinMask().empty());
+  EXPECT_TRUE(empty.getTingDictEx().empty());
+  EXPECT_FALSE(empty.getEnableWin());
+  const GuoBiaoMjHandData fourteen(counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 5}));
+  EXPECT_TRUE(fourteen.getEnableWinMask().empty());
+  const GuoBiaoMjHandData thirteen(counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}));
+  EXPECT_TRUE(thirteen.getTingDictEx().empty());
+}
+
+TEST(HandAnalysisTest, FiveCopiesOrUnknownIdsAreRefusedWhole) {
+  const Ids five = {5, 5, 5, 5, 5, 6, 7, 8};
+  EXPECT_EQ(GuoBiaoMjHandData(std::span<const int>(five)).getTileCount(), 0);
+  const Ids unknown = {1, 2, 3, 99};
+  EXPECT_EQ(GuoBiaoMjHandData(std::span<const int>(unknown)).getTileCount(), 0);
+}
+
+TEST(HandAnalysisTest, WaitsOfNamedHands) {
+  struct Case {
+    const char* name;
+    Ids hand;
+    Ids guobiao, ravarav, guiyang;
+  };
+  const Ids knittedWait = {21, 24, 27};
+  for (const Case& c : {
+           Case{"1112 characters", {1, 1, 1, 2}, {2, 3}, {2, 3}, {2, 3}},
+           Case{"nine gates", {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+           Case{"thirteen orphans without pair", kOrphans, kOrphans, {}, {}},
+           Case{"thirteen orphans missing south", {1, 9, 10, 18, 19, 27, 28, 28, 30, 31, 32, 33, 34}, {29}, {}, {}},
+           Case{"seven honours, 147 characters, 258 bamboo",
+                {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17}, knittedWait, {}, {}},
+           Case{"seven honours, 258 bamboo, 369 dots", {28, 29, 30, 31, 32, 33, 34, 11, 14, 17, 21, 24, 27}, {1, 4, 7}, {}, {}},
+           Case{"seven honours, 147 characters, 369 dots", {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 21, 24, 27}, {11, 14, 17}, {}, {}},
+           Case{"five honours and eight knitted", {28, 29, 30, 31, 32, 1, 4, 7, 11, 14, 17, 21, 24}, {27, 33, 34}, {}, {}},
+           Case{"seven pairs and normal", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}, {1, 4, 7}, {1, 4, 7}, {1, 4, 7}},
+           Case{"seven pairs tile differs", {2, 2, 3, 3, 4, 4, 6, 6, 7, 7, 8, 8, 9}, {6, 9}, {6, 9}, {6, 9}},
+           Case{"seven pairs only", {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33}, {33}, {33}, {33}},
+           Case{"single tile", {7}, {7}, {7}, {7}},
+           Case{"honour pung and pair", {28, 28, 28, 29, 29, 5, 6}, {4, 7}, {4, 7}, {4, 7}},
+           Case{"four held never wins on itself", {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, {3, 6, 9}, {3, 6, 9}, {3, 6, 9}},
+           Case{"four held as the only wait", {5, 5, 5, 5, 6, 7, 28}, {28}, {28}, {28}},
+       }) {
+    TileCounts hand{};
+    for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
+    EXPECT_EQ(ids(GuoBiaoMjHandData(hand).getEnableWinMask()), c.guobiao) << c.name;
+    EXPECT_EQ(ids(RaVaravMjHandData(hand, 3).getEnableWinMask()), c.ravarav) << c.name;
+    EXPECT_EQ(ids(GuiYangZhuoJiMjHandData(hand).getEnableWinMask()), c.guiyang) << c.name;
+  }
+}
+
+TEST(HandAnalysisTest, SevenPairsGroupComesFirstThenTheNormalSplits) {
+  const GuoBiaoMjHandData hand(counts({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}));
+  EXPECT_TRUE(hand.getEnableWin());
+  const MjGroupList groups = hand.getAllGroup();
+  ASSERT_EQ(groups.size, 4);
+  EXPECT_EQ(groups.groups[0].size, 7);
+  for (const PairData& p : groups.groups[0].view()) EXPECT_EQ(p.getAction(), MjPairType::kJiang);
+  const int pairs[3] = {1, 4, 7};
+  for (int g = 1; g <= 3; ++g) {
+    const MjGroup& group = groups.groups[static_cast<std::size_t>(g)];
+    ASSERT_EQ(group.size, 5);
+    EXPECT_EQ(group.melds[0].getAction(), MjPairType::kJiang);
+    EXPECT_EQ(group.melds[0].getCardId(), pairs[g - 1]);
+    for (std::size_t k = 1; k < 5; ++k) EXPECT_EQ(group.melds[k].getAction(), MjPairType::kShunzi);
+  }
+}
+
+TEST(HandAnalysisTest, AFourGivesTwoPairsOfSevenPairs) {
+  const GuoBiaoMjHandData hand(counts({23, 23, 23, 23, 1, 1, 11, 11, 28, 28, 32, 32, 9, 9}));
+  const auto seven = hand.getSevenPair();
+  ASSERT_TRUE(seven);
+  ASSERT_EQ(seven->size, 7);
+  // Copy list 2 in id order (1, 9, 11, 23, 28, 32), then copy list 4 (23).
+  EXPECT_EQ(seven->melds[3].getCardId(), 23);
+  EXPECT_EQ(seven->melds[6].getCardId(), 23);
+  EXPECT_FALSE(GuoBiaoMjHandData(counts({23, 23, 23, 1, 1, 11, 11, 28, 28, 32, 32, 9, 9, 9})).getSevenPair());
+}
+
+TEST(HandAnalysisTest, SpecialFormsOfCompleteHands) {
+  TileCounts orphans{};
+  for (int id : kOrphans) ++orphans[static_cast<std::size_t>(id)];
+  EXPECT_TRUE(GuoBiaoMjHandData(plus(orphans, 33)).getIsThirteenOrphans());
+  EXPECT_TRUE(GuoBiaoMjHandData(plus(orphans, 33)).getEnableWin());
+  EXPECT_FALSE(RaVaravMjHandData(plus(orphans, 33), 1).getEnableWin());
+  EXPECT_FALSE(GuiYangZhuoJiMjHandData(plus(orphans, 33)).getEnableWin());
+
+  const auto lesser = counts({1, 4, 7, 11, 14, 21, 24, 27, 28, 29, 30, 31, 32, 33});
+  const auto greater = counts({1, 4, 7, 11, 14, 21, 24, 28, 29, 30, 31, 32, 33, 34});
+  const auto sameResidue = counts({1, 4, 7, 10, 13, 21, 24, 27, 28, 29, 30, 31, 32, 33});
+  const auto mixedResidue = counts({1, 4, 8, 11, 14, 21, 24, 27, 28, 29, 30, 31, 32, 33});
+  EXPECT_EQ(GuoBiaoMjHandData(lesser).getHonorsAndKnittedCardMark(), 1);
+  EXPECT_EQ(GuoBiaoMjHandData(greater).getHonorsAndKnittedCardMark(), 2);
+  EXPECT_EQ(GuoBiaoMjHandData(sameResidue).getHonorsAndKnittedCardMark(), 0);
+  EXPECT_EQ(GuoBiaoMjHandData(mixedResidue).getHonorsAndKnittedCardMark(), 0);
+  EXPECT_TRUE(GuoBiaoMjHandData(lesser).getEnableWin());
+  EXPECT_FALSE(MjHandDataEx(lesser).getEnableWin());  // switches off in the base
+}
+
+TEST(HandAnalysisTest, TingDictionaryListsOnlyDiscardsThatLeaveAWait) {
+  const GuoBiaoMjHandData hand(counts({1, 1, 1, 2, 5, 28, 28, 28, 29, 29, 29, 30, 30, 30}));
+  const MjTingDict dict = hand.getTingDictEx();
+  ASSERT_EQ(dict.size, 2);
+  EXPECT_EQ(dict.entries[0].discard, 2);
+  EXPECT_EQ(ids(dict.entries[0].waits), (Ids{5}));
+  EXPECT_EQ(dict.entries[1].discard, 5);
+  EXPECT_EQ(ids(dict.entries[1].waits), (Ids{2, 3}));
+  EXPECT_FALSE(dict.find(1));
+  const auto map = hand.getTingDict();
+  EXPECT_EQ(map.at(5), (Ids{2, 3}));
+}
+
+TEST(HandAnalysisTest, VoidSuitRulesOfRaVarav) {
+  // Characters 1112 with melds elsewhere; the void suit decides everything.
+  const auto waiting = counts({1, 1, 1, 2});
+  EXPECT_TRUE(RaVaravMjHandData(waiting, 0).getEnableWinMask().empty());
+  EXPECT_TRUE(RaVaravMjHandData(waiting, 1).getEnableWinMask().empty());
+  EXPECT_EQ(ids(RaVaravMjHandData(waiting, 2).getEnableWinMask()), (Ids{2, 3}));
+  EXPECT_FALSE(RaVaravMjHandData(counts({1, 1, 1, 2, 2}), 0).getEnableWin());
+  EXPECT_FALSE(RaVaravMjHandData(counts({1, 1, 1, 2, 2}), 1).getEnableWin());
+  EXPECT_TRUE(RaVaravMjHandData(counts({1, 1, 1, 2, 2}), 3).getEnableWin());
+
+  const auto oneVoid = counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 23});
+  EXPECT_EQ(ids(RaVaravMjHandData(oneVoid, 3).getMayTingCardIdList()), (Ids{23}));
+  const MjTingDict dict = RaVaravMjHandData(oneVoid, 3).getTingDictEx();
+  ASSERT_EQ(dict.size, 1);
+  EXPECT_EQ(dict.entries[0].discard, 23);
+  EXPECT_EQ(dict.entries[0].waits.count(), 9);
+  const auto twoVoid = counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 23, 23});
+  EXPECT_TRUE(RaVaravMjHandData(twoVoid, 3).getMayTingCardIdList().empty());
+  EXPECT_TRUE(RaVaravMjHandData(twoVoid, 3).getTingDictEx().empty());
+  EXPECT_TRUE(RaVaravMjHandData(twoVoid, 0).getTingDictEx().empty());
+  // Candidate winning ids never include the void suit.
+  EXPECT_FALSE(RaVaravMjHandData(waiting, 2).getMayWinCardIdList(TileMask{std::uint64_t{1} << 10}).test(10));
+}
+
+// Brute force: a hand is complete when it is a pair and pungs or sequences, found by search.
+bool completeBySearch(std::array<int, 9>& c, int melds, bool pairLeft) {
+  int i = 0;
+  while (i < 9 && c[static_cast<std::size_t>(i)] == 0) ++i;
+  if (i == 9) return melds == 0 && !pairLeft;
+  auto& x = c[static_cast<std::size_t>(i)];
+  if (pairLeft && x >= 2) {
+    x -= 2;
+    const bool ok = completeBySearch(c, melds, false);
+    x += 2;
+    if (ok) return true;
+  }
+  if (melds > 0 && x >= 3) {
+    x -= 3;
+    const bool ok = completeBySearch(c, melds - 1, pairLeft);
+    x += 3;
+    if (ok) return true;
+  }
+  if (melds > 0 && i <= 6 && c[static_cast<std::size_t>(i + 1)] > 0 && c[static_cast<std::size_t>(i + 2)] > 0) {
+    --x;
+    --c[static_cast<std::size_t>(i + 1)];
+    --c[static_cast<std::size_t>(i + 2)];
+    const bool ok = completeBySearch(c, melds - 1, pairLeft);
+    ++x;
+    ++c[static_cast<std::size_t>(i + 1)];
+    ++c[static_cast<std::size_t>(i + 2)];
+    if (ok) return true;
+  }
+  return false;
+}
+
+TEST(HandAnalysisTest, EveryOneSuitHandWaitsAsABruteForceSearchFinds) {
+  // All multisets of 13 tiles of one suit with at most four of a tile.
+  int hands = 0, waiting = 0;
+  std::array<int, 9> c{};
+  std::function<void(int, int)> walk = [&](int n, int left) {
+    if (n == 9) {
+      if (left != 0) return;
+      ++hands;
+      for (int suit = 0; suit < 3; suit += 2) {  // characters and dots
+        TileCounts tiles{};
+        for (int k = 0; k < 9; ++k) tiles[static_cast<std::size_t>(9 * suit + k + 1)] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(k)]);
+        TileMask normal, withPairs;
+        for (int k = 0; k < 9; ++k) {
+          if (c[static_cast<std::size_t>(k)] == 4) continue;
+          ++c[static_cast<std::size_t>(k)];
+          std::array<int, 9> trial = c;
+          const bool complete = completeBySearch(trial, 4, true);
+          bool sevenPairs = true;
+          for (int x : c) sevenPairs = sevenPairs && (x == 0 || x == 2 || x == 4);
+          --c[static_cast<std::size_t>(k)];
+          if (complete) normal.set(9 * suit + k + 1);
+          if (complete || sevenPairs) withPairs.set(9 * suit + k + 1);
+        }
+        ASSERT_EQ(MjHandDataEx(tiles).getEnableWinMask(), normal) << hands;
+        ASSERT_EQ(GuoBiaoMjHandData(tiles).getEnableWinMask(), withPairs) << hands;
+        if (suit == 0) waiting += normal.empty() ? 0 : 1;
+      }
+      return;
+    }
+    for (int k = 0; k <= 4 && k <= left; ++k) {
+      c[static_cast<std::size_t>(n)] = k;
+      walk(n + 1, left - k);
+    }
+    c[static_cast<std::size_t>(n)] = 0;
+  };
+  walk(0, 13);
+  EXPECT_EQ(hands, 93600);
+  EXPECT_GT(waiting, 10000);
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "app/models/seat/RulesTestSupport.h"
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/MjHandDataEx.h"
+
+namespace mj {
+namespace {
+
+using Split = MjFenZu::Split;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The line of a run pattern written as digits (e.g. "11123"), with its splits' codes.
+std::string lineFor(const MjFenZu& fz, const std::vector<int>& numbers) {
+  auto found = fz.getMatchSuitArrListWithNumIdList(numbers);
+  if (!found) return "none";
+  std::string text;
+  for (const Split& s : *found) {
+    if (!text.empty()) text += ";";
+    text += MjFenZu::suitArrToString(s);
+  }
+  return text;
+}
+
+TEST(MjFenZuTest, GeneratedTableHasTheRuleCounts) {
+  const std::string text = MjFenZu::generateConfigText();
+  const auto all = lines(text);
+  EXPECT_EQ(all.size(), 2272u);
+  std::size_t splits = 0;
+  std::set<std::size_t> sizes;
+  std::set<std::string> keys;
+  for (const auto& line : all) {
+    std::size_t n = 1;
+    for (char c : line) n += c == ';';
+    EXPECT_LE(n, 4u) << line;
+    splits += n;
+    const Split first = MjFenZu::stringToSuitArr(line.substr(0, line.find(';')));
+    const std::string key = MjFenZu::getKey(first);
+    EXPECT_TRUE(keys.insert(key).second) << "repeated key " << key;
+    sizes.insert(key.size());
+  }
+  EXPECT_EQ(splits, 2518u);
+  EXPECT_EQ(sizes, (std::set<std::size_t>{2, 3, 5, 6, 8, 9, 11, 12, 14}));
+
+  const MjFenZu& fz = MjFenZu::shared();
+  EXPECT_EQ(fz.lineCount(), 2272u);
+  EXPECT_EQ(fz.splitCount(), 2518u);
+}
+
+TEST(MjFenZuTest, LinesListSplitsInRuleOrder) {
+  const MjFenZu& fz = MjFenZu::shared();
+  struct Case {
+    std::vector<int> run;
+    std::string line;
+  };
+  for (const Case& c : {
+           Case{{1, 1}, "11"},
+           Case{{1, 1, 1}, "21"},
+           Case{{1, 1, 1, 2, 3}, "1132"},
+           Case{{1, 1, 1, 2, 2, 2, 3, 3, 3}, "323232;212223"},
+           Case{{1, 1, 2, 2, 3, 3, 4, 4}, "113333;143232"},
+           Case{{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}, "1132323333;1432323232;1421222332"},
+           Case{{1, 1, 1, 1, 2, 3, 4, 5}, "none"},
+           Case{{1, 1, 1, 1}, "none"},
+           Case{{1, 2, 3, 4}, "none"},
+           Case{{2, 3, 4}, "none"},  // a run pattern starts at 1
+           Case{{3, 2, 1}, "none"},  // numbers are looked up as they stand
+       }) {
+    EXPECT_EQ(lineFor(fz, c.run), c.line);
+  }
+}
+
+TEST(MjFenZuTest, ReaderTakesAnyOtherKindDigitAsSequenceAndLaterLinesReplace) {
+  const MjFenZu fz = MjFenZu::fromConfigText("11\n9211\n1132\n1132;1432\n");
+  // "9211" reads as sequence 1-2-3 and pair 1: the same key as the two lines after it.
+  EXPECT_EQ(fz.lineCount(), 2u);
+  EXPECT_EQ(lineFor(fz, {1, 1, 1, 2, 3}), "1132;1432");
+  EXPECT_EQ(MjFenZu::suitArrToString(MjFenZu::stringToSuitArr("9211")), "3211");
+}
+
+TEST(MjFenZuTest, SplitsOfHandsFromRuns) {
+  const MjFenZu& fz = MjFenZu::shared();
+  struct Case {
+    std::vector<int> ids;
+    std::vector<Split> splits;
+  };
+  for (const Case& c : {
+           Case{{1, 1, 2, 3, 4}, {{{1, 1}, {2, 3, 4}}}},
+           Case{{19, 19, 19, 20, 21}, {{{19, 19}, {19, 20, 21}}}},
+           Case{{28, 5, 6, 7, 28}, {{{5, 6, 7}, {28, 28}}}},
+           Case{{5, 6, 7, 28, 29}, {}},
+           Case{{8, 9, 10, 11, 11}, {}},      // characters 9 and bamboo 1 never touch
+           Case{{26, 27, 28, 29, 29}, {}},    // nor dots 9 and east
+           Case{{28, 28, 28, 28, 1, 1, 1, 2, 2, 2, 3, 3, 3, 5}, {}},
+           Case{{1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, {{{9, 9}, {1, 1, 1}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}},
+       }) {
+    std::vector<int> ids = c.ids;
+    EXPECT_EQ(fz.getMatchSuitArrListWithCardIdList(ids), c.splits);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    std::vector<int> again = c.ids;
+    EXPECT_EQ(fz.checkEnableWinWithCardIdList(again), !c.splits.empty());
+  }
+  for (std::size_t n : {13u, 15u, 17u, 3u}) {
+    std::vector<int> ids(n, 5);
+    EXPECT_TRUE(fz.getMatchSuitArrListWithCardIdList(ids).empty()) << n;
+  }
+}
+
+TEST(MjFenZuTest, HandProductVariesTheFirstRunSlowest) {
+  // Two runs of characters 1-1-2-2-3-3 (two splits) would need 17 tiles; a single run with four
+  // splits is the most a hand has. Seven pairs of one suit: three normal splits in pair order.
+  std::vector<int> ids = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
+  const auto splits = MjFenZu::shared().getMatchSuitArrListWithCardIdList(ids);
+  ASSERT_EQ(splits.size(), 3u);
+  EXPECT_EQ(splits[0][0], (MjFenZu::Meld{1, 1}));
+  EXPECT_EQ(splits[1][0], (MjFenZu::Meld{4, 4}));
+  EXPECT_EQ(splits[2][0], (MjFenZu::Meld{7, 7}));
+
+  FenZuHandSplits fixed;
+  ASSERT_TRUE(MjFenZu::shared().splitHand(test::counts({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}), fixed));
+  ASSERT_EQ(fixed.size, 3);
+  EXPECT_EQ(fixed.splits[1].melds[0].kind, 1);
+  EXPECT_EQ(fixed.splits[1].melds[0].id, 4);
+
+  // Two runs with choices: 1-1-1-2-2-2-3-3-3 of characters and east pair: the first run's two
+  // splits in table order.
+  ASSERT_TRUE(MjFenZu::shared().splitHand(test::counts({1, 1, 1, 2, 2, 2, 3, 3, 3, 28, 28}), fixed));
+  ASSERT_EQ(fixed.size, 2);
+  EXPECT_EQ(fixed.splits[0].melds[0].kind, 3);
+  EXPECT_EQ(fixed.splits[1].melds[0].kind, 2);
+  EXPECT_EQ(fixed.splits[1].melds[3].id, 28);
+}
+
+TEST(MjFenZuTest, SuitTableAgreesWithTheRunPathOnRandomHands) {
+  // The waits read per-suit answers; they must agree with the run-by-run test for any hand.
+  std::mt19937 rng(20240517);
+  const MjFenZu& fz = MjFenZu::shared();
+  int wins = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    TileCounts c{};
+    const int n = 2 + 3 * static_cast<int>(rng() % 5);
+    // Few distinct tiles so that many hands win.
+    const int base = static_cast<int>(rng() % 30) + 1;
+    for (int k = 0; k < n;) {
+      const int id = std::min(34, base + static_cast<int>(rng() % 6));
+      if (c[static_cast<std::size_t>(id)] < 4) {
+        ++c[static_cast<std::size_t>(id)];
+        ++k;
+      }
+    }
+    const bool byRuns = fz.canSplitHand(c);
+    FenZuHandSplits splits;
+    EXPECT_EQ(fz.splitHand(c, splits), byRuns);
+    EXPECT_EQ(MjHandDataEx(c).getEnableWinForNormalGroup(), byRuns);
+    wins += byRuns;
+  }
+  EXPECT_GT(wins, 500);
+}
+
+}  // namespace
+}  // namespace mj
