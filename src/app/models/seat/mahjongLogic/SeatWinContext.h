@@ -50,4 +50,9 @@ struct PreparedWin {
 // a drawn tile, or when the tiles are not valid.
 std::optional<PreparedWin> prepareWin(const SeatWinContext& ctx);
 
+// The win facts GuoBiao and RaVarav read the same way: heavenly win (the banker's self-draw on
+// the deal only), earthly and human wins on the first turn while nobody has melded, self-draw,
+// robbing or winning on a kong, and the last-tile wins.
+WinFacts deriveClassicWinFacts(const SeatWinContext& ctx, const PreparedWin& prepared);
+
 }  // namespace mj

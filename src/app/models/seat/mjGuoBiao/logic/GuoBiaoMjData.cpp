@@ -14,23 +14,7 @@ TestWinPointSource gTestWinPoint = nullptr;
 void GuoBiaoMjData::setTestWinPointSource(TestWinPointSource source) { gTestWinPoint = source; }
 
 WinFacts GuoBiaoMjData::deriveFacts(const SeatWinContext& ctx, const PreparedWin& p) {
-  WinFacts f;
-  const bool firstTurn = !ctx.winnerHasDiscarded && !ctx.winnerHasWonBefore;
-  if (ctx.lastAction == MjAction::kGameStart && p.selfWon && p.winnerIsBanker) {
-    f.isTianHu = true;
-  } else if (!ctx.anyoneHasMeld && !p.winnerIsBanker) {
-    if (p.selfWon && firstTurn) f.isDiHu = true;
-    else if (p.fromBanker && firstTurn) f.isRenHu = true;
-  }
-  f.isSelfDraw = p.selfWon;
-  if (ctx.lastAction == MjAction::kMingGang) f.isRobbingGangs = true;
-  else if (ctx.lastAction == MjAction::kGangDraw) f.isGangWin = true;
-  else if (p.winAction == MjAction::kDiscardGangWin) f.isDiscardGangWin = true;
-  if (ctx.wallEmpty) {
-    if (p.selfWon) f.isSelfDrawLastCard = true;
-    else f.isWinLastCardClaim = true;
-  }
-  f.isDidTing = ctx.winnerDidTing;
+  WinFacts f = deriveClassicWinFacts(ctx, p);
   f.isTianTing = ctx.tianTing;
   return f;
 }
