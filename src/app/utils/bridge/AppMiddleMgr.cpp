@@ -99,6 +99,10 @@ std::unique_ptr<AppMiddleMgr> setAppMiddleMgr(std::unique_ptr<AppMiddleMgr> brid
   return previous;
 }
 
+std::string userDataFilePath(std::string_view fileName) {
+  return gAppMiddleMgr().device_getUserDataSavePath() + std::string(fileName);
+}
+
 AppMiddleMgr& initAppMiddleMgr(std::string_view platformName) {
   setAppMiddleMgr(createAppMiddleMgr(platformName));
   AppMiddleMgr& bridge = gAppMiddleMgr();

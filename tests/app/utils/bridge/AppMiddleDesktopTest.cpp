@@ -230,6 +230,8 @@ TEST(AppMiddleChoice, PlatformNameChoosesTheBridge) {
 }
 
 TEST(AppMiddleChoice, StartUpBindsAndInitialisesTheRunningPlatformsBridge) {
+  MsgBus bus;
+  ManualClock clock;
   std::unique_ptr<AppMiddleMgr> before = setAppMiddleMgr(nullptr);
   AppMiddleMgr& bridge = initAppMiddleMgr("linux");
   EXPECT_EQ(&gAppMiddleMgr(), &bridge);
@@ -242,6 +244,9 @@ TEST(AppMiddleChoice, StartUpBindsAndInitialisesTheRunningPlatformsBridge) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("unknown event"), std::string::npos) << log.errors[0];
   }
+  // Stores and logs find their files in the bound bridge's user-data folder.
+  setAppMiddleMgr(std::make_unique<AppMiddleManager>(testServices(bus, clock.scheduler)));
+  EXPECT_EQ(userDataFilePath("UserDefault.dat"), std::string(kTestWritablePath) + "UserDefault.dat");
   setAppMiddleMgr(nullptr);
   // With the bridge gone its handler goes too.
   {
