@@ -1,0 +1,103 @@
+#include "app/utils/bridge/AppMiddleDesktop.h"
+
+#include <string>
+
+#include "app/utils/bridge/AppMiddleEvents.h"
+#include "app/utils/bridge/BridgeLog.h"
+#include "app/utils/bridge/BridgeText.h"
+#include "app/configs/BuildConfig.h"
+#include "platform/crypto/Md5.h"
+
+namespace mj {
+
+AppMiddleManager::AppMiddleManager(AppMiddleServices services) : AppMiddleMgr(std::move(services)) {}
+
+std::string AppMiddleManager::device_getUserDataSavePath() {
+  return withTrailingSlash(services_.writablePath ? services_.writablePath() : std::string{});
+}
+
+std::int64_t AppMiddleManager::device_getChannelId() {
+  return resolveChannelId(kDesktopChannelId, storedDebugChannelId(), kIsRelease);
+}
+
+std::string AppMiddleManager::config_getStringForKey(std::string_view, std::string_view defaultText) {
+  return std::string(defaultText);
+}
+
+std::string AppMiddleManager::device_getUDID() { return md5Hex(device_getUserDataSavePath()); }
+
+std::string AppMiddleManager::device_getUUID() {
+  return std::string(kDesktopUuidPrefix) + md5Hex(device_getUserDataSavePath());
+}
+
+double AppMiddleManager::getDipXToDesignXPx(double x) {
+  const double scale = services_.contentScale ? services_.contentScale() : 1.0;
+  return scale > 0.0 ? x / scale : x;
+}
+
+double AppMiddleManager::getDipYToDesignYPx(double y) { return getDipXToDesignXPx(y); }
+
+void AppMiddleManager::app_goToSocialCenter() { postUnsupported(kMiddleGoToSocialCenter); }
+
+bool AppMiddleManager::ad_clearNative(std::string_view adId, std::int64_t positionId) {
+  postAdCleared(AdType::kNative, adId, positionId);
+  return true;
+}
+
+bool AppMiddleManager::ad_clearInterstitial(std::string_view adId, std::int64_t positionId) {
+  postAdCleared(AdType::kInterstitial, adId, positionId);
+  return true;
+}
+
+bool AppMiddleManager::ad_clearBanner(std::string_view adId, std::int64_t positionId) {
+  postAdCleared(AdType::kBanner, adId, positionId);
+  return true;
+}
+
+bool AppMiddleManager::ad_clearNativeExpress(std::string_view adId, std::int64_t positionId) {
+  postAdCleared(AdType::kNativeExpress, adId, positionId);
+  return true;
+}
+
+bool AppMiddleManager::ad_clearVideo(std::string_view adId, std::int64_t positionId) {
+  postAdCleared(AdType::kVideo, adId, positionId);
+  return true;
+}
+
+void AppMiddleManager::ad_clearAll() { postAllAdsCleared(); }
+
+void AppMiddleManager::ad_setNativeVisible(std::int64_t positionId, bool visible) {
+  post(kMiddleAdVisible, Value::map({{"positionId", positionId}, {"visible", visible}}));
+}
+
+void AppMiddleManager::ad_setBannerVisible(std::int64_t positionId, bool visible) {
+  ad_setNativeVisible(positionId, visible);
+}
+
+void AppMiddleManager::ad_setNativeExpressVisible(std::int64_t positionId, bool visible) {
+  ad_setNativeVisible(positionId, visible);
+}
+
+void AppMiddleManager::st_pay(double cash, std::int64_t source, std::string_view itemId, std::int64_t amount,
+                              double price) {
+  bridgeInfo("st_pay cash=" + std::to_string(cash) + " source=" + std::to_string(source) +
+             " itemId=" + std::string(itemId) + " amount=" + std::to_string(amount) +
+             " price=" + std::to_string(price));
+}
+
+void AppMiddleManager::device_getPushTags() { postUnsupported(kMiddlePushGetTagsResult); }
+void AppMiddleManager::device_getPushWeightedTags() { postUnsupported(kMiddlePushGetWeightedTagsResult); }
+void AppMiddleManager::device_addPushTags(std::string_view) { postUnsupported(kMiddlePushAddTagsResult); }
+void AppMiddleManager::device_deletePushTags(std::string_view) { postUnsupported(kMiddlePushDeleteTagsResult); }
+void AppMiddleManager::device_addPushWeightedTags(std::string_view) {
+  postUnsupported(kMiddlePushAddWeightedTagsResult);
+}
+void AppMiddleManager::device_deletePushWeightedTags(std::string_view) {
+  postUnsupported(kMiddlePushDeleteWeightedTagsResult);
+}
+
+void AppMiddleManager::postUnsupported(std::string_view event) {
+  post(event, Value::map({{"code", kMiddleCodeUnsupported}, {"msg", kMiddleUnsupportedText}}));
+}
+
+}  // namespace mj
