@@ -1,5 +1,7 @@
 #include "app/utils/bridge/AppMiddleMgr.h"
 
+#include "app/utils/UserDataPath.h"
+
 #include <utility>
 
 #if defined(__APPLE__)
@@ -99,14 +101,11 @@ std::unique_ptr<AppMiddleMgr> setAppMiddleMgr(std::unique_ptr<AppMiddleMgr> brid
   return previous;
 }
 
-std::string userDataFilePath(std::string_view fileName) {
-  return gAppMiddleMgr().device_getUserDataSavePath() + std::string(fileName);
-}
-
 AppMiddleMgr& initAppMiddleMgr(std::string_view platformName) {
   setAppMiddleMgr(createAppMiddleMgr(platformName));
   AppMiddleMgr& bridge = gAppMiddleMgr();
   bridge.init();
+  setUserDataSavePath(bridge.device_getUserDataSavePath());
   return bridge;
 }
 

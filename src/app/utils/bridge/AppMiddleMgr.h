@@ -235,10 +235,8 @@ std::unique_ptr<AppMiddleMgr> createAppMiddleMgr(std::string_view platformName,
 AppMiddleMgr& gAppMiddleMgr();
 // Binds `bridge` as gAppMiddleMgr and returns the one bound before (null when none).
 std::unique_ptr<AppMiddleMgr> setAppMiddleMgr(std::unique_ptr<AppMiddleMgr> bridge);
-// Where the app keeps its own file `fileName` (a store, a log): the bridge's user-data folder
-// followed directly by the name. The one place stores and logs take their folder from.
-std::string userDataFilePath(std::string_view fileName);
-// The start-up step: chooses the bridge by `platformName`, binds it and runs its init.
+// The start-up step: chooses the bridge by `platformName`, binds it, runs its init and hands its
+// user-data folder to the stores and logs (setUserDataSavePath), the one place they take it from.
 AppMiddleMgr& initAppMiddleMgr(std::string_view platformName = currentPlatformName());
 
 }  // namespace mj

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/utils/UserDataPath.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -233,9 +235,13 @@ TEST(AppMiddleChoice, StartUpBindsAndInitialisesTheRunningPlatformsBridge) {
   MsgBus bus;
   ManualClock clock;
   std::unique_ptr<AppMiddleMgr> before = setAppMiddleMgr(nullptr);
+  const std::string folderBefore = userDataSavePath();
   AppMiddleMgr& bridge = initAppMiddleMgr("linux");
   EXPECT_EQ(&gAppMiddleMgr(), &bridge);
   EXPECT_EQ(bridge.platformName(), "desktop");
+  // Stores and logs find their files in the bound bridge's user-data folder.
+  EXPECT_EQ(userDataFilePath("UserDefault.dat"), bridge.device_getUserDataSavePath() + "UserDefault.dat");
+  setUserDataSavePath(folderBefore);
   // init registered the bridge's handler: a host text reaches it and is read (this one is
   // refused for its name, so nothing is left scheduled on the engine).
   {
@@ -244,9 +250,6 @@ TEST(AppMiddleChoice, StartUpBindsAndInitialisesTheRunningPlatformsBridge) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("unknown event"), std::string::npos) << log.errors[0];
   }
-  // Stores and logs find their files in the bound bridge's user-data folder.
-  setAppMiddleMgr(std::make_unique<AppMiddleManager>(testServices(bus, clock.scheduler)));
-  EXPECT_EQ(userDataFilePath("UserDefault.dat"), std::string(kTestWritablePath) + "UserDefault.dat");
   setAppMiddleMgr(nullptr);
   // With the bridge gone its handler goes too.
   {
