@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/UserData.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
@@ -59,12 +59,7 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
   auto shared = std::make_shared<CoreServiceOptions>(std::move(options));
 
   // The launch stage's questions reach the application object's current controller.
-  install(sequence, StartupStep::kLauncherSeam, [] {
-    bindAppStage([]() -> std::shared_ptr<AppController> {
-      GameApp* a = app();
-      return a ? a->getController() : nullptr;
-    });
-  });
+  install(sequence, StartupStep::kLauncherSeam, [] { bindAppStageToApplicationObject(); });
 
   // The stores save on the frame loop's scheduler.
   install(sequence, StartupStep::kStoreConfig, [] {

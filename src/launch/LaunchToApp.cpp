@@ -1,6 +1,7 @@
 #include "launch/LaunchToApp.h"
 
 #include "app/AppController.h"
+#include "app/GameApp.h"
 
 namespace mj {
 namespace {
@@ -13,6 +14,13 @@ CurrentControllerSource& source() {
 }  // namespace
 
 void bindAppStage(CurrentControllerSource currentController) { source() = std::move(currentController); }
+
+void bindAppStageToApplicationObject() {
+  bindAppStage([]() -> std::shared_ptr<AppController> {
+    GameApp* a = app();
+    return a ? a->getController() : nullptr;
+  });
+}
 
 std::shared_ptr<AppController> applicationController() { return source() ? source()() : nullptr; }
 

@@ -28,6 +28,8 @@ class LaunchSeamController {
 // Where the app side finds its current controller; empty: the app stage is not there.
 using CurrentControllerSource = std::function<std::shared_ptr<AppController>()>;
 void bindAppStage(CurrentControllerSource currentController);
+// Binds the app side to the application object (app()) and its current controller.
+void bindAppStageToApplicationObject();
 // The application object's current controller (the binding start-up installs).
 std::shared_ptr<AppController> applicationController();
 

@@ -106,7 +106,12 @@ ErrorContext::ErrorContext(std::string label) : uncaughtAtStart_(std::uncaught_e
 ErrorContext::~ErrorContext() {
   TraceState& s = traceState();
   if (s.active.empty()) return;
-  if (std::uncaught_exceptions() > uncaughtAtStart_) s.unwound.push_back(std::move(s.active.back()));
+  if (std::uncaught_exceptions() > uncaughtAtStart_) {
+    s.unwound.push_back(std::move(s.active.back()));
+  } else if (uncaughtAtStart_ == 0) {
+    // Work that ended normally: a trail left by an exception handled inside it is over.
+    s.unwound.clear();
+  }
   s.active.pop_back();
 }
 

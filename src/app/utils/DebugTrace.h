@@ -11,6 +11,8 @@
 // start-up step, a completion) runs it through `guardedCall`: an exception leaving the work is
 // reported once and the caller goes on. `ErrorContext` names a stretch of work for the
 // traceback; contexts left by an exception are kept, so the traceback shows where it was thrown.
+// (An exception caught and dropped inside a context, followed by another before any context
+// begins or ends, shows the first one's contexts too: the chain is a guide, not a proof.)
 
 #include <cstddef>
 #include <exception>
