@@ -1,7 +1,7 @@
 #pragma once
 // Settings of the local stores: the key material every state file of the app is enciphered and
-// signed with, the file names of the stores, the texts of the settings keys the stores themselves
-// read and write, and the store defaults per key (DefaultValueMap).
+// signed with, the file names of the stores, the fixed fields the stores keep beside the settings,
+// and the store defaults per key (DefaultValueMap).
 //
 // The cipher key and the store secret are build settings: a build may replace them with
 // -DMJ_DATA_XXTEA_KEY="..." / -DMJ_DATA_SECRET_KEY="...". Changing either makes every existing

@@ -122,7 +122,8 @@ TEST_F(AudioManagerTest, StopAndPauseOnlyForTheCurrentTrack) {
 }
 
 TEST_F(AudioManagerTest, AnEmptyOrAbsentTrackStopsTheMusic) {
-  for (const std::optional<std::string_view> none : {std::optional<std::string_view>(""), std::optional<std::string_view>()}) {
+  using Name = std::optional<std::string_view>;
+  for (const Name none : {Name(""), Name()}) {
     AudioManager m = make();
     m.playBackgroundMusic(kHall);
     calls();
@@ -153,7 +154,8 @@ TEST_F(AudioManagerTest, EffectsFollowTheirSwitchButVoiceMessagesAlwaysPlay) {
   EXPECT_FALSE(m.playEffect(kClick).has_value());
   const AudioManager::EffectHandle voice = m.playSpeechEffect(kVoice);
   ASSERT_TRUE(voice.has_value());
-  EXPECT_EQ(calls(), (Calls{"setEffectsVolume 1.00", "playEffect voice/message.amr loop=0 id=" + std::to_string(*voice)}));
+  EXPECT_EQ(calls(),
+            (Calls{"setEffectsVolume 1.00", "playEffect voice/message.amr loop=0 id=" + std::to_string(*voice)}));
   m.stopEffect(std::nullopt);  // an error line, no call
   EXPECT_EQ(calls(), Calls{});
 }

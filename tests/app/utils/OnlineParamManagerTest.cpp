@@ -258,7 +258,8 @@ class OnlineParamDebug : public ::testing::Test {
 
 TEST_F(OnlineParamDebug, OverridesAnswerFirstInDebugBuildsOnly) {
   setValue(kDebugOlineParamOpen, true);
-  setValue(kDebugOlineParamConfig, Value::map({{std::string(kConfigPayOpen), "-1"}, {std::string(kConfigPayQuickMinRmb), 30}}));
+  setValue(kDebugOlineParamConfig,
+           Value::map({{std::string(kConfigPayOpen), "-1"}, {std::string(kConfigPayQuickMinRmb), 30}}));
 
   OnlineParamManager& debug = manager(false);
   EXPECT_FALSE(debug.getBoolValueWithVersionCode(kConfigPayOpen));  // override "-1" as a boolean text
