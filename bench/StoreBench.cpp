@@ -108,9 +108,9 @@ void BM_GetValue(benchmark::State& state) {
 BENCHMARK(BM_GetValue);
 
 void BM_GetValueStoreDefault(benchmark::State& state) {
-  boundPlayerStore()->data()->erase(mj::storekey::kSoundState);
+  boundPlayerStore()->data()->erase(mj::kSoundState);
   bench::AllocReport<benchmark::State> allocs(state);
-  for (auto _ : state) benchmark::DoNotOptimize(mj::getValue(mj::storekey::kSoundState));
+  for (auto _ : state) benchmark::DoNotOptimize(mj::getValue(mj::kSoundState));
 }
 BENCHMARK(BM_GetValueStoreDefault);
 

@@ -9,3 +9,8 @@
 //
 // This file is included several times with different definitions of MJ_MANAGER: no include
 // guard, nothing but MJ_MANAGER lines.
+
+MJ_MANAGER(UserDefaultManager)
+MJ_MANAGER(TodayManager)
+MJ_MANAGER(MessageRecordManager)
+MJ_MANAGER(OnlineParamManager)

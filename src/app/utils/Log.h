@@ -24,16 +24,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/configs/BuildConfig.h"
 #include "app/utils/LogFormat.h"
 #include "platform/value/Value.h"
 
 namespace mj::log {
 
-#ifdef MJ_RELEASE
-inline constexpr bool kIsReleaseBuild = true;
-#else
-inline constexpr bool kIsReleaseBuild = false;
-#endif
+// The build configuration's release switch, under the name the logging code reads.
+inline constexpr bool kIsReleaseBuild = kIsRelease;
 
 enum class Family : std::uint8_t { App, Info, Http, Socket, Manager, St, Ai };
 inline constexpr std::size_t kFamilyCount = 7;
@@ -113,7 +111,7 @@ namespace mj {
 // both evaluate at the call.
 std::string locationText(const char* file, int line);
 
-#ifdef MJ_RELEASE
+#if defined(MJ_RELEASE) && MJ_RELEASE
 #define MJ_LOG_PRINT_FAMILY(name, family)                          \
   inline void name(std::string_view) {}                            \
   template <typename... A>                                         \
@@ -162,7 +160,7 @@ MJ_LOG_DUMP_FAMILY(dump_ai, ::mj::log::Family::Ai)
 #undef MJ_LOG_PRINT_FAMILY
 #undef MJ_LOG_DUMP_FAMILY
 
-#ifdef MJ_RELEASE
+#if defined(MJ_RELEASE) && MJ_RELEASE
 inline void dump(const Value&, std::string_view = "<var>", int = 3, const char* = __builtin_FILE(),
                  int = __builtin_LINE()) {}
 inline void printEvent(std::string_view) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalMgr.h"
 #include "app/utils/Log.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
@@ -56,7 +57,7 @@ void MessageRecordManager::initGameState(const std::string& pairKey) {
 }
 
 MessageRecordManager::Pair* MessageRecordManager::pairFor(const Value& otherUid) {
-  auto key = pairKeyFor(getValue(storekey::kUid), otherUid);
+  auto key = pairKeyFor(getValue(kUid), otherUid);
   if (!key) {
     printError("MessageRecordManager - refused uid \"%s\"", otherUid.toString());
     return nullptr;
@@ -106,5 +107,7 @@ void MessageRecordManager::delMessageRecordByUid(const Value& otherUid, const Va
 void MessageRecordManager::delaySaveRecordBuyUid(const Value& otherUid, double delay) {
   if (Pair* pair = pairFor(otherUid)) pair->state->delaySave(pair->file, delay);
 }
+
+MJ_DEFINE_MANAGER(MessageRecordManager)
 
 }  // namespace mj

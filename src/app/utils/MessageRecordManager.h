@@ -11,16 +11,19 @@
 #include <optional>
 #include <string>
 
+#include "app/ManagerPaths.h"
+#include "app/RegisteredManager.h"
 #include "app/utils/GameState.h"
 #include "platform/value/Value.h"
 
 namespace mj {
 
-class MessageRecordManager {
+class MessageRecordManager : public RegisteredManager {
  public:
+  static constexpr std::string_view kModulePath = ManagerPath::kMessageRecordManager;
   static constexpr double kSaveDelay = 0.1;
 
-  void init() {}
+  void init() override {}
   // The live list of the pair of the current player and `otherUid`, opening its file on first
   // use; nullptr when a uid is not a whole number.
   Value* getMessageRecordByUid(const Value& otherUid);

@@ -3,7 +3,6 @@
 namespace mj {
 
 const Value& DefaultValueMap() {
-  using namespace storekey;
   // Defaults of keys that code reads without a default of its own. A key absent here reads as
   // absent when it was never written.
   static const Value kDefaults = Value::map({

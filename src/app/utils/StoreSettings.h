@@ -1,7 +1,7 @@
 #pragma once
 // Settings of the local stores: the key material every state file of the app is enciphered and
-// signed with, the file names of the stores, the texts of the settings keys the stores themselves
-// read and write, and the store defaults per key (DefaultValueMap).
+// signed with, the file names of the stores, the fixed fields the stores keep beside the settings,
+// and the store defaults per key (DefaultValueMap).
 //
 // The cipher key and the store secret are build settings: a build may replace them with
 // -DMJ_DATA_XXTEA_KEY="..." / -DMJ_DATA_SECRET_KEY="...". Changing either makes every existing
@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "app/configs/SettingKeyConfig.h"
 #include "platform/value/Value.h"
 
 namespace mj::store {
@@ -54,47 +55,15 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 
 }  // namespace mj::store
 
-// Texts of the settings keys the stores work with, the same texts as the settings-key catalogue
-// of the app's configuration (where the game fixes no text, a key's own name is its text).
-// "uid", "clickDiscard", "ip" and "port" are also read directly under their texts elsewhere,
-// so those four texts must never change.
+// The settings keys themselves are the catalogue's (`mj::kUid`, `mj::kSoundState`, ... in
+// SettingKeyConfig.h, included here): one source for every key text. What stays here are the
+// fields the stores keep beside the settings under fixed names that are no settings key.
 namespace mj::storekey {
 
-// Account and connection.
-inline constexpr std::string_view kUid = "uid";
-inline constexpr std::string_view kPassword = "password";
-inline constexpr std::string_view kToken = "token";
-inline constexpr std::string_view kIp = "ip";
-inline constexpr std::string_view kPort = "port";
-// Profile.
-inline constexpr std::string_view kNickname = "nickname";
-inline constexpr std::string_view kSex = "sex";
-inline constexpr std::string_view kUserProperty = "userProperty";
-// Sound and table settings.
-inline constexpr std::string_view kSoundState = "soundState";
-inline constexpr std::string_view kBgMusicState = "bgMusicState";
-inline constexpr std::string_view kChatState = "chatState";
-inline constexpr std::string_view kClickDiscard = "clickDiscard";
-inline constexpr std::string_view kAutoPay = "kAutoPay";
-inline constexpr std::string_view kIsShowFPS = "isShowFPS";
-// Guides.
-inline constexpr std::string_view kTutorialIds = "tutorialIds";
-inline constexpr std::string_view kIsGuideFinish = "isGuideFinish";
-inline constexpr std::string_view kGuideProgress = "guideProgress";
-// Server endpoints chosen in debug builds or by the login fallback.
-inline constexpr std::string_view kLoginHttpIp = "loginHttpIp";
-inline constexpr std::string_view kLoginHttpPort = "kLoginHttpPort";
-inline constexpr std::string_view kLogHttpIp = "kLogHttpIp";
-inline constexpr std::string_view kLogHttpPort = "kLogHttpPort";
-inline constexpr std::string_view kUploadHttpIp = "kUploadHttpIp";
-inline constexpr std::string_view kUploadHttpPort = "kUploadHttpPort";
-inline constexpr std::string_view kParamHttpUrl = "kParamHttpUrl";
-inline constexpr std::string_view kUserHeadUrl = "kUserHeadUrl";
-inline constexpr std::string_view kPayBaseUrl = "kPayBaseUrl";
-// The clock's learned server offset and its debug shift (fixed names).
+// The clock's learned server offset and its debug shift, in the player store.
 inline constexpr std::string_view kJtDeltaTime = "jtdeltatime";
 inline constexpr std::string_view kTestDeltaTime = "testDeltaTime";
-// The day store's time of its last write (fixed name).
+// The day store's time of its last write.
 inline constexpr std::string_view kLastTime = "lastTime";
 
 }  // namespace mj::storekey

@@ -1,5 +1,6 @@
 #include "app/utils/TodayManager.h"
 
+#include "app/GlobalMgr.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/StoreSettings.h"
@@ -59,5 +60,7 @@ void TodayManager::testClear() {
 void TodayManager::delaySave() {
   if (state_) state_->delaySave(data_, kSaveDelay);
 }
+
+MJ_DEFINE_MANAGER(TodayManager)
 
 }  // namespace mj

@@ -8,16 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerPaths.h"
+#include "app/RegisteredManager.h"
 #include "app/utils/GameState.h"
 #include "platform/value/Value.h"
 
 namespace mj {
 
-class TodayManager {
+class TodayManager : public RegisteredManager {
  public:
+  static constexpr std::string_view kModulePath = ManagerPath::kTodayManager;
   static constexpr double kSaveDelay = 0.1;
 
-  void init() { initGameState(); }
+  void init() override { initGameState(); }
   // Opens and loads the day file; a missing, damaged or empty file gives an empty table (a
   // damaged one is kept aside first), saved 0.1 s later.
   void initGameState();

@@ -1,5 +1,6 @@
 #include "app/utils/UserDefaultManager.h"
 
+#include "app/GlobalMgr.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
@@ -9,9 +10,9 @@ namespace {
 
 // Saved endpoints that replace the build configuration's values when the store loads.
 constexpr std::string_view kEndpointKeys[] = {
-    storekey::kLoginHttpIp,   storekey::kLoginHttpPort, storekey::kLogHttpIp,
-    storekey::kLogHttpPort,   storekey::kUploadHttpIp,  storekey::kUploadHttpPort,
-    storekey::kParamHttpUrl,  storekey::kUserHeadUrl,   storekey::kPayBaseUrl,
+    kLoginHttpIp,   kLoginHttpPort, kLogHttpIp,
+    kLogHttpPort,   kUploadHttpIp,  kUploadHttpPort,
+    kParamHttpUrl,  kUserHeadUrl,   kPayBaseUrl,
 };
 
 bool isTable(const Value& v) { return v.isMap() || v.isList(); }
@@ -44,22 +45,21 @@ void UserDefaultManager::applyStoredSettings() {
     }
   }
   // In memory only: the file follows with the next save.
-  if (hooks_.loginHttpIp) data.set(storekey::kLoginHttpIp, hooks_.loginHttpIp());
+  if (hooks_.loginHttpIp) data.set(kLoginHttpIp, hooks_.loginHttpIp());
   if (hooks_.muteStatus) {
     const int mute = hooks_.muteStatus();
     if (mute == 1 || mute == 2) {
-      data.set(storekey::kBgMusicState, mute == 2);
-      data.set(storekey::kSoundState, mute == 2);
+      data.set(kBgMusicState, mute == 2);
+      data.set(kSoundState, mute == 2);
     }
   }
-  if (!hooks_.releaseBuild && hooks_.showFps) hooks_.showFps(data[storekey::kIsShowFPS].truthy());
-  for (std::string_view key : {storekey::kTutorialIds, storekey::kGuideProgress}) {
+  if (!hooks_.releaseBuild && hooks_.showFps) hooks_.showFps(data[kIsShowFPS].truthy());
+  for (std::string_view key : {kTutorialIds, kGuideProgress}) {
     if (!isTable(data[key])) data.set(key, Value::map());
   }
 }
 
 void UserDefaultManager::initLocalData() {
-  using namespace storekey;
   const bool debugBuild = !hooks_.releaseBuild;
   Value first = Value::map();
   first.set(kIp, "");
@@ -106,5 +106,7 @@ void UserDefaultManager::setValueForKey(std::string_view key, Value value) {
 void UserDefaultManager::delaySave(double delay) {
   if (state_) state_->delaySave(data_, delay);
 }
+
+MJ_DEFINE_MANAGER(UserDefaultManager)
 
 }  // namespace mj

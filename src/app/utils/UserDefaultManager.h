@@ -12,14 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerPaths.h"
+#include "app/RegisteredManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
 #include "platform/value/Value.h"
 
 namespace mj {
 
-class UserDefaultManager {
+class UserDefaultManager : public RegisteredManager {
  public:
+  static constexpr std::string_view kModulePath = ManagerPath::kUserDefaultManager;
+
   // What the store asks of the device bridge and the build configuration while it opens. Every
   // hook may be left empty: the store then keeps its own value.
   struct Hooks {
@@ -37,7 +41,7 @@ class UserDefaultManager {
   UserDefaultManager() = default;
   explicit UserDefaultManager(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-  void init() { initGameState(); }
+  void init() override { initGameState(); }
   // Opens and loads the store file; a missing, damaged or empty file gives the first-run
   // values (a damaged one is kept aside first), saved 0.1 s later.
   void initGameState();

@@ -9,7 +9,6 @@
 namespace mj {
 namespace {
 
-namespace key = storekey;
 using testing::readFile;
 using testing::writeFile;
 
@@ -75,12 +74,12 @@ TEST_F(StoresTest, ALaterRunAppliesTheSavedEndpointsOnly) {
       {"kLogHttpIp", "10.0.0.5"}, {"kPayBaseUrl", "http://pay.test"}, {"loginHttpIp", "old.login"}};
   EXPECT_EQ(applied, expected);
   // The login address in force, and tables where tables belong; in memory until the next save.
-  EXPECT_EQ(mgr->getValueForKey(key::kLoginHttpIp), Value("fallback.login"));
-  EXPECT_EQ(mgr->getValueForKey(key::kTutorialIds), Value::map());
-  EXPECT_EQ(mgr->getValueForKey(key::kGuideProgress), Value::map());
-  EXPECT_EQ(mgr->getValueForKey(key::kUid), Value(42));
+  EXPECT_EQ(mgr->getValueForKey(kLoginHttpIp), Value("fallback.login"));
+  EXPECT_EQ(mgr->getValueForKey(kTutorialIds), Value::map());
+  EXPECT_EQ(mgr->getValueForKey(kGuideProgress), Value::map());
+  EXPECT_EQ(mgr->getValueForKey(kUid), Value(42));
   env.scheduler->advance(1);
-  EXPECT_EQ(fileValues(userDefaultPath())[key::kLoginHttpIp], Value("old.login"));
+  EXPECT_EQ(fileValues(userDefaultPath())[kLoginHttpIp], Value("old.login"));
 }
 
 TEST_F(StoresTest, TheDeviceMuteStatusOverridesTheStoredSoundChoice) {
@@ -96,8 +95,8 @@ TEST_F(StoresTest, TheDeviceMuteStatusOverridesTheStoredSoundChoice) {
     UserDefaultManager::Hooks hooks;
     hooks.muteStatus = [&] { return c.mute; };
     auto mgr = openPlayerStore(hooks);
-    EXPECT_EQ(mgr->getValueForKey(key::kBgMusicState), Value(c.expected));
-    EXPECT_EQ(mgr->getValueForKey(key::kSoundState), Value(c.expected));
+    EXPECT_EQ(mgr->getValueForKey(kBgMusicState), Value(c.expected));
+    EXPECT_EQ(mgr->getValueForKey(kSoundState), Value(c.expected));
   }
 }
 
@@ -121,10 +120,10 @@ TEST_F(StoresTest, ReadingGivesStoredValueThenDefaultThenTheStoreDefault) {
   EXPECT_EQ(mgr->getValueForKey("count", 9), Value(3));
   EXPECT_EQ(mgr->getValueForKey("missing", "given"), Value("given"));
   EXPECT_TRUE(mgr->getValueForKey("missing").isAbsent());
-  mgr->setValueForKey(key::kSoundState, Value());  // an absent value removes the key
-  EXPECT_FALSE(mgr->data()->has(key::kSoundState));
-  EXPECT_EQ(mgr->getValueForKey(key::kSoundState), DefaultValueMap()[key::kSoundState]);
-  EXPECT_EQ(mgr->getValueForKey(key::kSoundState, false), Value(false));
+  mgr->setValueForKey(kSoundState, Value());  // an absent value removes the key
+  EXPECT_FALSE(mgr->data()->has(kSoundState));
+  EXPECT_EQ(mgr->getValueForKey(kSoundState), DefaultValueMap()[kSoundState]);
+  EXPECT_EQ(mgr->getValueForKey(kSoundState, false), Value(false));
   // The global accessors are the same store.
   setValue("viaGlobal", "x");
   EXPECT_EQ(mgr->getValueForKey("viaGlobal"), Value("x"));
@@ -206,13 +205,13 @@ TEST_F(StoresTest, DamagedOrEmptyPlayerStoreIsKeptAsideAndReplacedByFirstRunValu
     UserDefaultManager::Hooks hooks;
     hooks.deviceName = [] { return std::string("device"); };
     auto mgr = openPlayerStore(hooks);
-    EXPECT_EQ(mgr->getValueForKey(key::kNickname), Value("device"));
+    EXPECT_EQ(mgr->getValueForKey(kNickname), Value("device"));
     EXPECT_EQ(std::filesystem::exists(userDefaultPath() + ".damaged"), c.keptAside);
     if (c.keptAside) {
       EXPECT_EQ(readFile(userDefaultPath() + ".damaged"), c.bytes);
     }
     env.scheduler->advance(0.1);
-    EXPECT_EQ(fileValues(userDefaultPath())[key::kNickname], Value("device"));
+    EXPECT_EQ(fileValues(userDefaultPath())[kNickname], Value("device"));
   }
 }
 
@@ -281,10 +280,10 @@ TEST_F(TodayStoreTest, TheFirstWriteOfANewDayLeavesOnlyThatKey) {
 TEST_F(TodayStoreTest, TheStoreDefaultAppliesOnlyOnTheStoredDay) {
   serverTimeIs(kMidnight + 100);
   today->setValueForKey("x", 1);
-  ASSERT_FALSE(DefaultValueMap()[key::kSoundState].isAbsent());
-  EXPECT_EQ(today->getValueForKey(key::kSoundState), DefaultValueMap()[key::kSoundState]);
+  ASSERT_FALSE(DefaultValueMap()[kSoundState].isAbsent());
+  EXPECT_EQ(today->getValueForKey(kSoundState), DefaultValueMap()[kSoundState]);
   serverTimeIs(kMidnight + 86400 + 100);
-  EXPECT_TRUE(today->getValueForKey(key::kSoundState).isAbsent());
+  EXPECT_TRUE(today->getValueForKey(kSoundState).isAbsent());
 }
 
 TEST_F(TodayStoreTest, TestClearExpiresTheDayAndUnchangedValuesWriteNothing) {
@@ -324,7 +323,7 @@ TEST_F(TodayStoreTest, ADamagedDayFileIsKeptAsideAndStartsEmpty) {
 class MessageRecordTest : public StoresTest {
  protected:
   void SetUp() override {
-    openPlayerStore()->setValueForKey(key::kUid, 1001);
+    openPlayerStore()->setValueForKey(kUid, 1001);
     env.scheduler->advance(1);
   }
   static Value record(int msgId, int time, const char* text) {
