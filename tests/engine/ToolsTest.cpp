@@ -31,8 +31,11 @@ class ToolsTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
+  // Runs with the writable folder inside the test's own folder, so no run touches a real profile.
   int run(const std::string& command) {
-    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    const std::string line = "MJ_WRITABLE_PATH='" + (dir_ / "writable").string() + "' " + command + " >'" +
+                             (dir_ / "output.txt").string() + "' 2>&1";
+    const int status = std::system(line.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string read(const fs::path& p) {
@@ -47,7 +50,7 @@ class ToolsTest : public ::testing::Test {
 
 TEST_F(ToolsTest, HeadlessRunWritesAFullFrameWithTilesAndText) {
   const fs::path shot = dir_ / "out.png";
-  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --frames 30 --screenshot " + shot.string()), 0);
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --demo engine --frames 30 --screenshot " + shot.string()), 0);
   SDL_Surface* png = IMG_Load(shot.c_str());
   ASSERT_NE(png, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
@@ -65,12 +68,26 @@ TEST_F(ToolsTest, HeadlessRunWritesAFullFrameWithTilesAndText) {
   EXPECT_GT(light, 400);
 }
 
+TEST_F(ToolsTest, HeadlessRunStartsTheAppStageAndEntersTheFirstSceneByName) {
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --frames 10"), 0);
+  // The stores were bound in the user-data folder and saved on the frame loop's scheduler.
+  EXPECT_TRUE(fs::exists(dir_ / "writable" / "userdefault.data"));
+  EXPECT_TRUE(fs::exists(dir_ / "writable" / "today.data"));
+  // The debug build's app log records the entry of the first scene by its name.
+  std::string log;
+  for (const auto& entry : fs::directory_iterator(dir_ / "writable")) {
+    if (entry.path().filename().string().rfind("app_", 0) == 0) log += read(entry.path());
+  }
+  EXPECT_NE(log.find("LoginScene"), std::string::npos) << log;
+}
+
 TEST_F(ToolsTest, ExecutableFlags) {
   const std::string exe = (bin_ / "mahjong").string();
   EXPECT_EQ(run(exe + " --help"), 0);
   EXPECT_EQ(run(exe + " --headless --frames 3"), 0);
   EXPECT_EQ(run(exe + " --headless --frames abc"), 2);
   EXPECT_EQ(run(exe + " --bogus"), 2);
+  EXPECT_EQ(run(exe + " --headless --demo nothing --frames 1"), 2);
   EXPECT_EQ(run(exe + " --headless --frames 1 --screenshot " + (dir_ / "missing/dir/x.png").string()), 1);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/actions/Actions.h"
 
+#include "engine/base/CallbackGuard.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -209,7 +211,7 @@ std::shared_ptr<CallFunc> CallFunc::create(std::function<void()> call) {
 void CallFunc::update(double t) {
   // Exactly one call per run, however the parent drives the progress.
   if (t < 1.0 || !call_) return;
-  call_();
+  guardedInvoke("call action", call_);
 }
 
 void Show::update(double) {

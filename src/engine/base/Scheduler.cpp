@@ -1,5 +1,7 @@
 #include "engine/base/Scheduler.h"
 
+#include "engine/base/CallbackGuard.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,14 +138,14 @@ void Scheduler::step(Timer& t, double dt) {
     t.dead = true;
     needsCompaction_ = true;
   }
-  t.callback(static_cast<float>(sinceLast));
+  guardedInvoke("timer", [&] { t.callback(static_cast<float>(sinceLast)); });
 }
 
 void Scheduler::update(double dt) {
   if (!nextFrame_.empty()) {
     std::vector<std::function<void()>> calls;
     calls.swap(nextFrame_);
-    for (auto& call : calls) call();
+    for (auto& call : calls) guardedInvoke("next-frame call", call);
   }
   updating_ = true;
   const std::uint64_t frame = frame_;

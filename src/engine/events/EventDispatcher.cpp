@@ -1,5 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
+#include "engine/base/CallbackGuard.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -164,7 +166,7 @@ void EventDispatcher::touchBegan(Vec2 location) {
     auto touchListener = std::static_pointer_cast<EventListenerTouchOneByOne>(l);
     // An earlier listener may have removed or disabled this one.
     if (!isListening(*touchListener) || !touchListener->onTouchBegan) continue;
-    if (!touchListener->onTouchBegan(touch_)) continue;
+    if (!guardedInvoke("touch began", false, [&] { return touchListener->onTouchBegan(touch_); })) continue;
     if (!touchListener->registered_) continue;
     claimed_.push_back(touchListener);
     if (touchListener->isSwallowTouches()) break;
@@ -177,7 +179,7 @@ void EventDispatcher::touchMoved(Vec2 location) {
   touch_.location = location;
   const auto claimed = claimed_;
   for (const auto& l : claimed) {
-    if (l->registered_ && l->enabled_ && l->onTouchMoved) l->onTouchMoved(touch_);
+    if (l->registered_ && l->enabled_ && l->onTouchMoved) guardedInvoke("touch moved", [&] { l->onTouchMoved(touch_); });
   }
 }
 
@@ -189,7 +191,7 @@ void EventDispatcher::touchEnded(Vec2 location) {
   std::vector<std::shared_ptr<EventListenerTouchOneByOne>> claimed;
   claimed.swap(claimed_);
   for (const auto& l : claimed) {
-    if (l->registered_ && l->enabled_ && l->onTouchEnded) l->onTouchEnded(touch_);
+    if (l->registered_ && l->enabled_ && l->onTouchEnded) guardedInvoke("touch ended", [&] { l->onTouchEnded(touch_); });
   }
 }
 
@@ -203,9 +205,9 @@ void EventDispatcher::touchCancelled() {
     if (!l->registered_ || !l->enabled_) continue;
     // Without a cancel handler the listener hears the cancel as the end of the touch.
     if (l->onTouchCancelled) {
-      l->onTouchCancelled(touch_);
+      guardedInvoke("touch cancelled", [&] { l->onTouchCancelled(touch_); });
     } else if (l->onTouchEnded) {
-      l->onTouchEnded(touch_);
+      guardedInvoke("touch ended", [&] { l->onTouchEnded(touch_); });
     }
   }
 }
@@ -216,14 +218,14 @@ void EventDispatcher::keyPressed(const KeyEvent& key) {
   pruneExpired();
   for (const auto& l : orderedListeners(EventListener::Kind::Keyboard)) {
     auto& k = static_cast<EventListenerKeyboard&>(*l);
-    if (isListening(k) && k.onKeyPressed) k.onKeyPressed(key);
+    if (isListening(k) && k.onKeyPressed) guardedInvoke("key pressed", [&] { k.onKeyPressed(key); });
   }
 }
 
 void EventDispatcher::keyReleased(const KeyEvent& key) {
   for (const auto& l : orderedListeners(EventListener::Kind::Keyboard)) {
     auto& k = static_cast<EventListenerKeyboard&>(*l);
-    if (isListening(k) && k.onKeyReleased) k.onKeyReleased(key);
+    if (isListening(k) && k.onKeyReleased) guardedInvoke("key released", [&] { k.onKeyReleased(key); });
   }
 }
 
@@ -237,7 +239,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any data
   }
   for (const auto& l : targets) {
     auto& c = static_cast<EventListenerCustom&>(*l);
-    if (isListening(c) && c.callback_) c.callback_(event);
+    if (isListening(c) && c.callback_) guardedInvoke("custom event", [&] { c.callback_(event); });
   }
 }
 

@@ -1,0 +1,125 @@
+#include "app/ClientMain.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/GameApp.h"
+#include "app/StartupOrder.h"
+#include "app/StartupSteps.h"
+#include "app/scenes/SceneRegistry.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/RZTime.h"
+#include "app/utils/UmengConfig.h"
+#include "app/utils/bridge/AppMiddleMgr.h"
+#include "engine/Director.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/demo/DemoScene.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace mj {
+namespace {
+
+// The running scene's controller, as the last scene entry made it.
+std::weak_ptr<AppController>& runningController() {
+  static std::weak_ptr<AppController> controller;
+  return controller;
+}
+
+GameAppHooks engineHooks() {
+  eng::Director& director = eng::Director::instance();
+  GameAppHooks h;
+  h.scheduleOnce = [&director](double delay, std::function<void()> fn) {
+    director.scheduler().scheduleOnce(std::move(fn), delay);
+  };
+  h.replaceScene = [&director](const SceneRequest& request) -> std::shared_ptr<AppController> {
+    MadeScene made = createScene(request.name, request.args);
+    if (!director.getRunningScene()) {
+      director.runWithScene(made.scene);
+    } else {
+      director.replaceScene(made.scene, request.transition.empty() ? 0.0 : request.time);
+    }
+    runningController() = made.controller;
+    return made.controller;
+  };
+  h.runningSceneController = [] { return runningController().lock(); };
+  h.pauseEngine = [&director] { director.pause(); };
+  h.resumeEngine = [&director] { director.resume(); };
+  h.isEnginePaused = [&director] { return director.isPaused(); };
+  h.unloadAtlas = [&director](const std::string& path) { director.spriteFrameCache().removeSpriteFramesFromFile(path); };
+  h.endMainLoop = [&director] { director.end(); };
+  h.quitProcess = [&director] { director.end(); };
+  h.targetPlatform = [] { return std::string(currentPlatformName()); };
+  h.deviceClockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  h.now = [] { return static_cast<double>(RZTime::GetCurrentTime()); };
+  h.dayChanged = [] { return !RZTime::CheckIsSameDay(); };
+  h.channelId = [] { return std::to_string(gAppMiddleMgr().device_getChannelId()); };
+  h.firstSceneInputs = [] {
+    FirstSceneInputs in;
+    in.networkReachable = gNetworkManager().getNetStatus() != 0;
+    in.singleOpen = gParamsManager().getBoolValueWithVersionCode(kConfigSingleOpen);
+    return in;
+  };
+  h.aiModeInputs = [] {
+    AiModeInputs in;
+    in.aiMode4IsNeedAb = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsNeedAb);
+    in.aiMode4IsUseA = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsUseA);
+    return in;
+  };
+  return h;
+}
+
+int runApp(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
+  eng::Director& director = eng::Director::instance();
+  {
+    AppStartup startup(engineHooks());
+    StartupSequence& sequence = startup.sequence();
+    sequence.install(StartupStep::kDeviceBridge, [] { initAppMiddleMgr(); });
+    installCoreServiceSteps(sequence, CoreServiceOptions{});
+    startup.run();
+
+    if (offscreen) {
+      // Without a frame count a headless run shows one second.
+      const long count = options.frames > 0 ? options.frames : 60;
+      for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
+    } else {
+      director.runLoop(options.frames);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runClient(const ClientOptions& options) {
+  eng::Director& director = eng::Director::instance();
+  eng::HeadlessBackend* offscreen = nullptr;
+  if (options.headless) {
+    offscreen = &director.startHeadless();
+  } else if (!director.startWindow("麻将")) {
+    std::fprintf(stderr, "mahjong: no window could be opened (try --headless)\n");
+    return 1;
+  }
+
+  int status = 0;
+  if (options.demo == "engine") {
+    director.runWithScene(eng::createDemoScene());
+    if (offscreen) {
+      const long count = options.frames > 0 ? options.frames : 60;
+      for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
+    } else {
+      director.runLoop(options.frames);
+    }
+  } else if (!options.demo.empty()) {
+    std::fprintf(stderr, "mahjong: unknown demo '%s'\n", options.demo.c_str());
+    director.shutdown();
+    return 2;
+  } else {
+    status = runApp(options, offscreen);
+  }
+  if (!options.screenshot.empty() && !director.saveScreenshot(options.screenshot)) status = 1;
+  director.shutdown();
+  return status;
+}
+
+}  // namespace mj
