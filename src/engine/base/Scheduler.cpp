@@ -1,0 +1,167 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/Node.h"
+
+namespace eng {
+
+TimerId Scheduler::add(Timer timer) {
+  timer.id = nextId_++;
+  timer.addedFrame = frame_;
+  timer.useDelay = timer.delay > 0.0;
+  const TimerId id = timer.id;
+  if (updating_) {
+    pending_.push_back(std::move(timer));
+  } else {
+    timers_.push_back(std::move(timer));
+  }
+  return id;
+}
+
+TimerId Scheduler::schedule(Callback callback, double interval, std::uint32_t times, double delay) {
+  if (!callback || times == 0) return kInvalidTimer;
+  Timer t;
+  t.callback = std::move(callback);
+  t.interval = std::max(0.0, interval);
+  t.delay = std::max(0.0, delay);
+  t.timesLeft = times;
+  return add(std::move(t));
+}
+
+TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
+  if (!callback) return kInvalidTimer;
+  // A one-shot timer waits its delay as its only interval.
+  return schedule([cb = std::move(callback)](float) { cb(); }, delay, 1, 0.0);
+}
+
+TimerId Scheduler::scheduleForNode(Node& owner, Callback callback, double interval, std::uint32_t times,
+                                   double delay) {
+  std::weak_ptr<Node> handle = owner.weak_from_this();
+  if (handle.expired() || !callback || times == 0) return kInvalidTimer;
+  Timer t;
+  t.callback = std::move(callback);
+  t.interval = std::max(0.0, interval);
+  t.delay = std::max(0.0, delay);
+  t.timesLeft = times;
+  t.owned = true;
+  t.ownerId = owner.getId();
+  t.owner = std::move(handle);
+  return add(std::move(t));
+}
+
+Scheduler::Timer* Scheduler::find(TimerId id) {
+  return const_cast<Timer*>(static_cast<const Scheduler*>(this)->find(id));
+}
+
+const Scheduler::Timer* Scheduler::find(TimerId id) const {
+  for (const std::vector<Timer>* list : {&timers_, &pending_}) {
+    auto it = std::lower_bound(list->begin(), list->end(), id,
+                               [](const Timer& t, TimerId key) { return t.id < key; });
+    if (it != list->end() && it->id == id && !it->dead) return &*it;
+  }
+  return nullptr;
+}
+
+bool Scheduler::unschedule(TimerId id) {
+  Timer* t = find(id);
+  if (!t) return false;
+  t->dead = true;
+  needsCompaction_ = true;
+  return true;
+}
+
+bool Scheduler::isScheduled(TimerId id) const { return find(id) != nullptr; }
+
+void Scheduler::unscheduleAllForNode(std::uint64_t nodeId) {
+  for (std::vector<Timer>* list : {&timers_, &pending_}) {
+    for (Timer& t : *list) {
+      if (t.owned && t.ownerId == nodeId && !t.dead) {
+        t.dead = true;
+        needsCompaction_ = true;
+      }
+    }
+  }
+}
+
+void Scheduler::unscheduleAll() {
+  for (std::vector<Timer>* list : {&timers_, &pending_}) {
+    for (Timer& t : *list) t.dead = true;
+  }
+  needsCompaction_ = true;
+  nextFrame_.clear();
+}
+
+void Scheduler::performInNextFrame(std::function<void()> call) {
+  if (call) nextFrame_.push_back(std::move(call));
+}
+
+std::size_t Scheduler::timerCount() const {
+  std::size_t n = 0;
+  for (const std::vector<Timer>* list : {&timers_, &pending_}) {
+    for (const Timer& t : *list) n += t.dead ? 0 : 1;
+  }
+  return n;
+}
+
+void Scheduler::step(Timer& t, double dt) {
+  if (t.owned) {
+    // Owner checks without taking a reference: the node cannot go away between this check
+    // and the call, since nothing else runs in between on the one thread.
+    if (t.owner.expired()) {
+      t.dead = true;
+      needsCompaction_ = true;
+      return;
+    }
+    Node* node = t.owner.lock().get();
+    if (!node->isRunning() || node->isSchedulerPaused()) return;
+  }
+  t.elapsed += dt;
+  const double threshold = t.useDelay ? t.delay : t.interval;
+  if (t.elapsed + kTimeEpsilon < threshold) return;
+  const double sinceLast = t.elapsed;
+  t.elapsed -= threshold;
+  t.useDelay = false;
+  // Keep at most one period's remainder: a long frame does not cause a burst of calls.
+  if (t.interval <= 0.0) {
+    t.elapsed = 0.0;
+  } else if (t.elapsed + kTimeEpsilon >= t.interval) {
+    t.elapsed = std::fmod(t.elapsed, t.interval);
+    // A remainder a rounding error short of a whole period is a whole period: none is left.
+    if (t.elapsed + kTimeEpsilon >= t.interval) t.elapsed = 0.0;
+  }
+  if (t.elapsed < 0.0) t.elapsed = 0.0;
+  if (t.timesLeft != kRepeatForever && --t.timesLeft == 0) {
+    t.dead = true;
+    needsCompaction_ = true;
+  }
+  t.callback(static_cast<float>(sinceLast));
+}
+
+void Scheduler::update(double dt) {
+  if (!nextFrame_.empty()) {
+    std::vector<std::function<void()>> calls;
+    calls.swap(nextFrame_);
+    for (auto& call : calls) call();
+  }
+  updating_ = true;
+  const std::uint64_t frame = frame_;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    Timer& t = timers_[i];
+    if (t.dead || t.addedFrame >= frame) continue;
+    step(t, dt);
+  }
+  updating_ = false;
+  if (needsCompaction_) {
+    std::erase_if(timers_, [](const Timer& t) { return t.dead; });
+    std::erase_if(pending_, [](const Timer& t) { return t.dead; });
+    needsCompaction_ = false;
+  }
+  if (!pending_.empty()) {
+    for (Timer& t : pending_) timers_.push_back(std::move(t));
+    pending_.clear();
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#pragma once
+// Timers of the frame loop: global timers for code that has no node (a store's delayed save,
+// a socket poll), timers owned by a node, per-frame updates and next-frame calls.
+//
+// Timing rules, the same for every timer:
+// - Time is accumulated in double and compared with a small epsilon, so three frames of 1/60 s
+//   reach an interval of 0.05 s exactly.
+// - A timer fires at most once per frame. The time beyond the interval carries over to the next
+//   period, but a backlog of more than one interval (a long frame, a stall) is dropped: after a
+//   one-second hitch a 0.05 s timer fires once, not twenty times.
+// - Anything scheduled during a frame starts receiving time from the next frame; the frame's
+//   time had already passed before it existed. Anything scheduled between frames starts with
+//   the next frame.
+// - A timer owned by a node only runs while the node is running (in the running scene) and not
+//   paused; it is dropped when the node is cleaned up or destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+using TimerId = std::uint64_t;
+inline constexpr TimerId kInvalidTimer = 0;
+inline constexpr std::uint32_t kRepeatForever = 0xFFFFFFFFu;
+// Tolerance of every time comparison (seconds).
+inline constexpr double kTimeEpsilon = 1e-7;
+
+class Scheduler {
+ public:
+  // Receives the time since the previous call (or since the start).
+  using Callback = std::function<void(float dt)>;
+
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Calls `callback` every `interval` seconds (0: every frame). The first call comes after
+  // `delay` when it is above 0, else after one interval. `times` is the number of calls in all.
+  TimerId schedule(Callback callback, double interval, std::uint32_t times = kRepeatForever,
+                   double delay = 0.0);
+  // One call after `delay` seconds (0: next frame).
+  TimerId scheduleOnce(std::function<void()> callback, double delay);
+  // A timer owned by `owner` (see the rules above). An owner that is not held by a shared
+  // pointer cannot own timers: nothing is scheduled and kInvalidTimer is returned.
+  TimerId scheduleForNode(Node& owner, Callback callback, double interval,
+                          std::uint32_t times = kRepeatForever, double delay = 0.0);
+  // Stops a timer; false when it is not scheduled (already ended or never made).
+  bool unschedule(TimerId id);
+  bool isScheduled(TimerId id) const;
+  void unscheduleAllForNode(std::uint64_t nodeId);
+  void unscheduleAll();
+  // Runs `call` at the start of the next frame's timer step.
+  void performInNextFrame(std::function<void()> call);
+
+  // Frame loop (the director calls these): starts a frame, then steps the timers by `dt`.
+  void beginFrame() { ++frame_; }
+  void update(double dt);
+  std::uint64_t frame() const { return frame_; }
+
+  std::size_t timerCount() const;
+
+ private:
+  struct Timer {
+    TimerId id = kInvalidTimer;
+    Callback callback;
+    double interval = 0.0;
+    double delay = 0.0;
+    double elapsed = 0.0;
+    std::uint32_t timesLeft = kRepeatForever;
+    bool useDelay = false;
+    bool dead = false;
+    bool owned = false;
+    std::uint64_t ownerId = 0;
+    std::weak_ptr<Node> owner;
+    std::uint64_t addedFrame = 0;
+  };
+
+  TimerId add(Timer timer);
+  Timer* find(TimerId id);
+  const Timer* find(TimerId id) const;
+  void step(Timer& t, double dt);
+
+  // Sorted by id (ids only grow), so a handle is found by binary search and order of calls
+  // within a frame is the order of scheduling.
+  std::vector<Timer> timers_;
+  // Timers scheduled while the timers are being stepped; merged once the step ends, so the
+  // timer being called never moves in memory.
+  std::vector<Timer> pending_;
+  std::vector<std::function<void()>> nextFrame_;
+  TimerId nextId_ = 1;
+  std::uint64_t frame_ = 0;
+  bool updating_ = false;
+  bool needsCompaction_ = false;
+};
+
+}  // namespace eng

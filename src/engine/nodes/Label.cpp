@@ -1,0 +1,328 @@
+#include "engine/nodes/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+
+namespace eng {
+namespace {
+
+// Text pictures beyond this size are cut (a runaway text must not exhaust memory).
+constexpr int kMaxTextPixels = 4096;
+
+std::size_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+// Byte length of the first `count` characters of `s`.
+std::size_t utf8Bytes(const std::string& s, int count) {
+  std::size_t i = 0;
+  for (int n = 0; n < count && i < s.size(); ++n) i += utf8Length(static_cast<unsigned char>(s[i]));
+  return std::min(i, s.size());
+}
+
+bool isWordByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x80 && (std::isalnum(u) || c == '\'' || c == '-' || c == '_');
+}
+
+void trimSpaces(std::string& s, bool front) {
+  if (front) {
+    const auto n = s.find_first_not_of(' ');
+    s.erase(0, n == std::string::npos ? s.size() : n);
+  } else {
+    const auto n = s.find_last_not_of(' ');
+    s.erase(n == std::string::npos ? 0 : n + 1);
+  }
+}
+
+// Straight-alpha "over" of `src` onto `dst` at (x, y); both RGBA32.
+void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+  for (int sy = 0; sy < src->h; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= dst->h) continue;
+    const auto* srow = static_cast<const std::uint8_t*>(src->pixels) + sy * src->pitch;
+    auto* drow = static_cast<std::uint8_t*>(dst->pixels) + dy * dst->pitch;
+    for (int sx = 0; sx < src->w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= dst->w) continue;
+      const std::uint8_t* s = srow + sx * 4;
+      std::uint8_t* d = drow + dx * 4;
+      const unsigned sa = s[3];
+      if (sa == 0) continue;
+      const unsigned da = d[3];
+      const unsigned outA = sa + da * (255 - sa) / 255;
+      if (outA == 0) continue;
+      for (int c = 0; c < 3; ++c) {
+        d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da * (255 - sa) / 255) / outA);
+      }
+      d[3] = static_cast<std::uint8_t>(outA);
+    }
+  }
+}
+
+SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) {
+  if (!font || text.empty()) return nullptr;
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  if (!glyphs) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyphs);
+  return rgba;
+}
+
+}  // namespace
+
+std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                            Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+  auto label = std::make_shared<Label>();
+  label->fontSize_ = fontSize > 0.0f ? fontSize : kDefaultFontSize;
+  label->dimensions_ = dimensions;
+  label->hAlign_ = hAlign;
+  label->vAlign_ = vAlign;
+  label->text_ = text;
+  label->chooseFont(fontFile, false);
+  label->layout();
+  return label;
+}
+
+std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName,
+                                                   float fontSize, Size dimensions, TextHAlignment hAlign,
+                                                   TextVAlignment vAlign) {
+  auto label = std::make_shared<Label>();
+  label->fontSize_ = fontSize > 0.0f ? fontSize : kDefaultFontSize;
+  label->dimensions_ = dimensions;
+  label->hAlign_ = hAlign;
+  label->vAlign_ = vAlign;
+  label->text_ = text;
+  label->chooseFont(fontName, true);
+  label->layout();
+  return label;
+}
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+void Label::chooseFont(const std::string& font, bool asSystemFont) {
+  fontName_ = font;
+  FontLibrary& fonts = FontLibrary::instance();
+  const std::string file = asSystemFont ? std::string() : FileUtils::instance().fullPathForFilename(font);
+  if (!file.empty()) {
+    fontPath_ = file;
+    systemFont_ = false;
+  } else {
+    fontPath_ = fonts.systemFontPath(font);
+    systemFont_ = true;
+  }
+}
+
+int Label::pixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
+
+float Label::getLineHeight() const {
+  return lineHeight_ > 0.0f ? lineHeight_ : static_cast<float>(fontLineSkip_);
+}
+
+void Label::layout() {
+  lines_.clear();
+  lineWidths_.clear();
+  textWidth_ = 0;
+  textHeight_ = 0;
+  textureDirty_ = true;
+  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal);
+  fontLineSkip_ = font ? TTF_FontLineSkip(font) : pixelSize();
+  if (!font) {
+    if (!text_.empty()) logErrorOnce("label-font:" + fontName_, "label has no usable font (" + fontName_ + ")");
+  } else if (!text_.empty()) {
+    const int wrap = dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * outlineWidth_ : 0;
+    std::size_t start = 0;
+    while (start <= text_.size()) {
+      const std::size_t nl = text_.find('\n', start);
+      std::string rest = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      start = nl == std::string::npos ? text_.size() + 1 : nl + 1;
+      if (wrap <= 0 || rest.empty()) {
+        lines_.push_back(rest);
+        continue;
+      }
+      while (!rest.empty()) {
+        int extent = 0, count = 0;
+        TTF_MeasureUTF8(font, rest.c_str(), wrap, &extent, &count);
+        std::size_t bytes = utf8Bytes(rest, count);
+        if (bytes >= rest.size()) {
+          lines_.push_back(rest);
+          break;
+        }
+        if (bytes == 0) {
+          // Not even one character fits: it gets a line of its own.
+          bytes = utf8Length(static_cast<unsigned char>(rest[0]));
+        } else if (isWordByte(rest[bytes - 1]) && isWordByte(rest[bytes])) {
+          const auto space = rest.rfind(' ', bytes - 1);
+          if (space != std::string::npos && space > 0) bytes = space;
+        }
+        std::string line = rest.substr(0, bytes);
+        trimSpaces(line, false);
+        lines_.push_back(line);
+        rest.erase(0, bytes);
+        trimSpaces(rest, true);
+      }
+    }
+    for (const auto& line : lines_) {
+      int w = 0, h = 0;
+      if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+      lineWidths_.push_back(w);
+      textWidth_ = std::max(textWidth_, w);
+    }
+    textHeight_ = static_cast<int>(std::lround(getLineHeight() * static_cast<float>(lines_.size())));
+  }
+  const int padX = 2 * outlineWidth_ + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.width))) : 0);
+  const int padY = 2 * outlineWidth_ + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.height))) : 0);
+  const bool empty = lines_.empty();
+  const float w = dimensions_.width > 0.0f ? dimensions_.width : static_cast<float>(empty ? 0 : textWidth_ + padX);
+  const float h = dimensions_.height > 0.0f ? dimensions_.height : static_cast<float>(empty ? 0 : textHeight_ + padY);
+  Node::setContentSize({w, h});
+}
+
+void Label::render(Renderer& renderer) {
+  textureDirty_ = false;
+  texture_.reset();
+  const Size& size = getContentSize();
+  const int w = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.width)));
+  const int h = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.height)));
+  if (w <= 0 || h <= 0 || lines_.empty()) return;
+  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal);
+  if (!font) return;
+  TTF_Font* outlineFont =
+      outlineWidth_ > 0
+          ? FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal, outlineWidth_)
+          : nullptr;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) return;
+  SDL_FillRect(canvas, nullptr, 0);
+  const int sdx = shadow_ ? static_cast<int>(std::lround(shadowOffset_.width)) : 0;
+  const int sdy = shadow_ ? static_cast<int>(std::lround(shadowOffset_.height)) : 0;
+  const int blockH = textHeight_ + 2 * outlineWidth_ + std::abs(sdy);
+  int blockY = 0;
+  if (vAlign_ == TextVAlignment::Center) blockY = (h - blockH) / 2;
+  if (vAlign_ == TextVAlignment::Bottom) blockY = h - blockH;
+  const int lineStep = static_cast<int>(std::lround(getLineHeight()));
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].empty()) continue;
+    const int blockW = lineWidths_[i] + 2 * outlineWidth_ + std::abs(sdx);
+    int blockX = 0;
+    if (hAlign_ == TextHAlignment::Center) blockX = (w - blockW) / 2;
+    if (hAlign_ == TextHAlignment::Right) blockX = w - blockW;
+    // Shadow offsets are in design space (y up); the picture's y runs down.
+    const int gx = blockX + outlineWidth_ + (sdx < 0 ? -sdx : 0);
+    const int gy = blockY + outlineWidth_ + (sdy > 0 ? sdy : 0) + static_cast<int>(i) * lineStep;
+    if (shadow_) {
+      if (SDL_Surface* s = renderLine(outlineFont ? outlineFont : font, lines_[i], shadowColor_)) {
+        composite(canvas, s, gx + sdx - (outlineFont ? outlineWidth_ : 0), gy - sdy - (outlineFont ? outlineWidth_ : 0));
+        SDL_FreeSurface(s);
+      }
+    }
+    if (outlineFont) {
+      if (SDL_Surface* s = renderLine(outlineFont, lines_[i], outlineColor_)) {
+        composite(canvas, s, gx - outlineWidth_, gy - outlineWidth_);
+        SDL_FreeSurface(s);
+      }
+    }
+    if (SDL_Surface* s = renderLine(font, lines_[i], textColor_)) {
+      composite(canvas, s, gx, gy);
+      SDL_FreeSurface(s);
+    }
+  }
+  texture_ = Texture::fromSurface(renderer, canvas, "<label>");
+  SDL_FreeSurface(canvas);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) {
+  if (textureDirty_) render(renderer);
+  if (!texture_) return;
+  const Size& size = getContentSize();
+  const float tw = static_cast<float>(texture_->getPixelsWide());
+  const float th = static_cast<float>(texture_->getPixelsHigh());
+  // The picture is whole pixels; it covers the top-left of the box.
+  const Rect dest{0.0f, size.height - th, tw, th};
+  renderer.drawTexture(texture_, SDL_FRect{0, 0, tw, th}, dest, world, Color4B{color, opacity}, BlendMode::Normal,
+                       false, false);
+}
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  layout();
+}
+
+void Label::setTextColor(Color4B color) {
+  if (color == textColor_) return;
+  textColor_ = color;
+  textureDirty_ = true;
+}
+
+void Label::setFontSize(float size) {
+  if (size <= 0.0f || size == fontSize_) return;
+  fontSize_ = size;
+  layout();
+}
+
+void Label::setDimensions(float width, float height) {
+  dimensions_ = {std::max(0.0f, width), std::max(0.0f, height)};
+  layout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment a) {
+  hAlign_ = a;
+  textureDirty_ = true;
+}
+
+void Label::setVerticalAlignment(TextVAlignment a) {
+  vAlign_ = a;
+  textureDirty_ = true;
+}
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+  hAlign_ = h;
+  vAlign_ = v;
+  textureDirty_ = true;
+}
+
+void Label::setLineHeight(float height) {
+  lineHeight_ = std::max(0.0f, height);
+  layout();
+}
+
+void Label::enableShadow(Color4B color, Size offset) {
+  shadow_ = true;
+  shadowColor_ = color;
+  shadowOffset_ = offset;
+  layout();
+}
+
+void Label::enableOutline(Color4B color, int width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::clamp(width, 0, 32);
+  layout();
+}
+
+void Label::enableBold() {
+  bold_ = true;
+  layout();
+}
+
+void Label::disableEffects() {
+  shadow_ = false;
+  outlineWidth_ = 0;
+  bold_ = false;
+  layout();
+}
+
+}  // namespace eng

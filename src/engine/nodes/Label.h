@@ -1,0 +1,109 @@
+#pragma once
+// Label: text drawn with a TrueType font.
+//
+// The font is a font file found through the search paths, or the system's CJK font when the
+// file is missing or a system font is asked for. Text wraps at the width of `dimensions` when
+// that is above 0 (Chinese text breaks between any two characters, Latin text between words
+// where it can); "\n" starts a new line. The content size is the laid-out text exactly (plus
+// the room an outline or shadow takes), or `dimensions` where those are above 0, in which case
+// the text is aligned inside by the horizontal and vertical alignment.
+//
+// Colour: the text colour is part of the drawn picture; the node's colour and opacity tint it
+// further, as for every node.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Node.h"
+
+namespace eng {
+
+class Texture;
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+inline constexpr float kDefaultFontSize = 24.0f;
+
+class Label : public Node {
+ public:
+  static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                              Size dimensions = {}, TextHAlignment hAlign = TextHAlignment::Left,
+                                              TextVAlignment vAlign = TextVAlignment::Top);
+  static std::shared_ptr<Label> createWithSystemFont(const std::string& text, const std::string& fontName,
+                                                     float fontSize, Size dimensions = {},
+                                                     TextHAlignment hAlign = TextHAlignment::Left,
+                                                     TextVAlignment vAlign = TextVAlignment::Top);
+  Label();
+  const char* getDescription() const override { return "Label"; }
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setTextColor(Color4B color);
+  Color4B getTextColor() const { return textColor_; }
+  void setFontSize(float size);
+  float getFontSize() const { return fontSize_; }
+  // Wrapping width and box height (0: follow the text).
+  void setDimensions(float width, float height);
+  Size getDimensions() const { return dimensions_; }
+  void setWidth(float width) { setDimensions(width, dimensions_.height); }
+  void setHorizontalAlignment(TextHAlignment a);
+  TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+  void setVerticalAlignment(TextVAlignment a);
+  TextVAlignment getVerticalAlignment() const { return vAlign_; }
+  void setAlignment(TextHAlignment h, TextVAlignment v);
+  // Distance between baselines (0: the font's own line spacing).
+  void setLineHeight(float height);
+  float getLineHeight() const;
+  void enableShadow(Color4B color = {0, 0, 0, 255}, Size offset = {2.0f, -2.0f});
+  void enableOutline(Color4B color, int width);
+  void enableBold();
+  // Switches shadow, outline and bold off.
+  void disableEffects();
+  bool hasOutline() const { return outlineWidth_ > 0; }
+
+  // The font file drawn with (the system font's file when it stands in) and whether the
+  // system font stands in.
+  const std::string& getFontPath() const { return fontPath_; }
+  bool isSystemFont() const { return systemFont_; }
+  std::size_t getStringNumLines() const { return lines_.size(); }
+  const std::vector<std::string>& getLines() const { return lines_; }
+
+ protected:
+  void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) override;
+
+ private:
+  void chooseFont(const std::string& font, bool asSystemFont);
+  void layout();
+  void render(Renderer& renderer);
+  int pixelSize() const;
+
+  std::string text_;
+  std::string fontName_;
+  std::string fontPath_;
+  bool systemFont_ = false;
+  float fontSize_ = kDefaultFontSize;
+  Color4B textColor_;
+  Size dimensions_;
+  TextHAlignment hAlign_ = TextHAlignment::Left;
+  TextVAlignment vAlign_ = TextVAlignment::Top;
+  float lineHeight_ = 0.0f;
+  bool bold_ = false;
+  bool shadow_ = false;
+  Color4B shadowColor_{0, 0, 0, 255};
+  Size shadowOffset_{2.0f, -2.0f};
+  int outlineWidth_ = 0;
+  Color4B outlineColor_{0, 0, 0, 255};
+
+  // Layout results.
+  std::vector<std::string> lines_;
+  std::vector<int> lineWidths_;
+  int textWidth_ = 0;
+  int textHeight_ = 0;
+  int fontLineSkip_ = 0;
+  std::shared_ptr<Texture> texture_;
+  bool textureDirty_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// Texture: an image on the renderer. TextureCache: textures by file, shared by every sprite
+// that shows them.
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+
+class Renderer;
+
+class Texture {
+ public:
+  // Makes a texture of `surface` (the surface stays with the caller). Null when the renderer
+  // refuses it.
+  static std::shared_ptr<Texture> fromSurface(Renderer& renderer, SDL_Surface* surface, std::string key);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  SDL_Texture* sdl() const { return texture_; }
+  // The greyscale version, made on first use from the image file (textures that do not come
+  // from a file, such as label text, have none and draw in colour).
+  SDL_Texture* greySdl(Renderer& renderer);
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
+  Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // The full path of the image file, or the key it was made under.
+  const std::string& getKey() const { return key_; }
+
+ private:
+  Texture() = default;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* grey_ = nullptr;
+  bool greyTried_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  std::string key_;
+  std::weak_ptr<bool> rendererAlive_;
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(Renderer& renderer) : renderer_(renderer) {}
+
+  // The texture of an image file found through the search paths; null (logged once) when the
+  // file is missing or not an image.
+  std::shared_ptr<Texture> addImage(const std::string& file);
+  std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
+  void removeTextureForKey(const std::string& file);
+  // Drops the textures nothing else uses.
+  void removeUnusedTextures();
+  void removeAllTextures() { textures_.clear(); }
+  std::size_t size() const { return textures_.size(); }
+
+ private:
+  Renderer& renderer_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+};
+
+// Loads an image file into a 32-bit RGBA surface; null when it cannot be read.
+SDL_Surface* loadImageSurface(const std::string& fullPath);
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// Fonts for labels: the TTF files of the resources, and the system's CJK font found through
+// fontconfig when a font file is missing or a system font is asked for by name.
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace eng {
+
+enum FontStyle : int { kFontNormal = 0, kFontBold = 1 };
+
+class FontLibrary {
+ public:
+  static FontLibrary& instance();
+
+  // The file to draw `fontFile` with: the file itself when the search paths hold it, else the
+  // system font. Empty when neither exists.
+  std::string resolveFontFile(const std::string& fontFile);
+  // A system font of the family `name` that can draw Chinese text (fontconfig is asked for
+  // a font covering CJK ideographs, preferring that family); empty when none is installed.
+  std::string systemFontPath(const std::string& name);
+  // An open font of that file, pixel size, style and outline width; null (logged once) when the
+  // file cannot be opened or text rendering is not started.
+  TTF_Font* font(const std::string& path, int size, int style = kFontNormal, int outline = 0);
+
+  // Called by the director: opens text rendering / closes every font.
+  bool start();
+  void stop();
+  bool isStarted() const { return started_; }
+
+ private:
+  FontLibrary() = default;
+  std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+  std::map<std::string, std::string> systemFonts_;
+  bool started_ = false;
+};
+
+}  // namespace eng

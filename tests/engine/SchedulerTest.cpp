@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
+
+namespace engtest {
+namespace {
+
+using eng::Scheduler;
+
+// The scheduler alone (no director), driven frame by frame.
+struct Clock {
+  Scheduler scheduler;
+  void frame(double dt) {
+    scheduler.beginFrame();
+    scheduler.update(dt);
+  }
+  void frames(int n, double dt = kFrame) {
+    for (int i = 0; i < n; ++i) frame(dt);
+  }
+};
+
+TEST(Scheduler, ThreeFramesOfASixtiethReachFiftyMilliseconds) {
+  Clock clock;
+  std::vector<std::uint64_t> firedOn;
+  clock.scheduler.schedule([&](float) { firedOn.push_back(clock.scheduler.frame()); }, 0.05);
+  clock.frames(12);
+  ASSERT_EQ(firedOn.size(), 4u);
+  EXPECT_EQ(firedOn, (std::vector<std::uint64_t>{3, 6, 9, 12}));
+}
+
+TEST(Scheduler, FiresAtMostOncePerFrameAndDropsTheBacklog) {
+  Clock clock;
+  int calls = 0;
+  float lastDt = 0.0f;
+  clock.scheduler.schedule([&](float dt) { ++calls; lastDt = dt; }, 0.05);
+  clock.frame(1.0);  // a one-second stall
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(lastDt, 1.0f, 1e-6);
+  // Less than one period carries over, so the next call is not a whole period late.
+  clock.frame(0.03);
+  EXPECT_EQ(calls, 1);
+  clock.frame(0.03);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Scheduler, RemainderCarriesOverBetweenPeriods) {
+  Clock clock;
+  int calls = 0;
+  clock.scheduler.schedule([&](float) { ++calls; }, 0.02);
+  // 1/60 frames: 0.0167, 0.0333 (fire, 0.0133 left), 0.03 (fire, 0.01 left), 0.0267 (fire) ...
+  clock.frames(60);
+  // One second holds 50 periods, and carrying the remainder loses none of them.
+  EXPECT_EQ(calls, 50);
+}
+
+TEST(Scheduler, DelayRepeatCountAndOnce) {
+  struct Case {
+    const char* what;
+    double interval;
+    std::uint32_t times;
+    double delay;
+    std::vector<std::uint64_t> frames;  // frames with a call, within 20 frames of 0.1 s
+  };
+  const Case cases[] = {
+      {"interval only", 0.5, eng::kRepeatForever, 0.0, {5, 10, 15, 20}},
+      {"delay then interval", 0.5, eng::kRepeatForever, 0.3, {3, 8, 13, 18}},
+      {"three calls", 0.2, 3, 0.0, {2, 4, 6}},
+      {"every frame, twice", 0.0, 2, 0.0, {1, 2}},
+      {"once after delay", 0.0, 1, 1.2, {12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock clock;
+    std::vector<std::uint64_t> got;
+    const auto id = clock.scheduler.schedule([&](float) { got.push_back(clock.scheduler.frame()); }, c.interval,
+                                             c.times, c.delay);
+    clock.frames(20, 0.1);
+    EXPECT_EQ(got, c.frames);
+    EXPECT_EQ(clock.scheduler.isScheduled(id), c.times == eng::kRepeatForever);
+  }
+}
+
+TEST(Scheduler, ScheduledDuringAFrameStartsWithTheNextFrame) {
+  Clock clock;
+  std::vector<std::uint64_t> inner;
+  clock.scheduler.schedule(
+      [&](float) {
+        clock.scheduler.schedule([&](float) { inner.push_back(clock.scheduler.frame()); }, 0.0, 1);
+      },
+      0.0, 1);
+  clock.frames(3);
+  EXPECT_EQ(inner, (std::vector<std::uint64_t>{2}));
+}
+
+TEST(Scheduler, UnscheduleFromInsideACallbackAndByHandle) {
+  Clock clock;
+  int a = 0, b = 0;
+  eng::TimerId first = eng::kInvalidTimer;
+  first = clock.scheduler.schedule([&](float) { ++a; clock.scheduler.unschedule(first); }, 0.0);
+  const auto second = clock.scheduler.schedule([&](float) { ++b; }, 0.0);
+  clock.frames(3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+  EXPECT_TRUE(clock.scheduler.unschedule(second));
+  EXPECT_FALSE(clock.scheduler.unschedule(second));
+  clock.frames(2);
+  EXPECT_EQ(b, 3);
+  EXPECT_EQ(clock.scheduler.timerCount(), 0u);
+}
+
+TEST(Scheduler, NextFrameCallsRunOnceAtTheStartOfTheNextStep) {
+  Clock clock;
+  std::vector<int> order;
+  clock.scheduler.schedule([&](float) { order.push_back(2); }, 0.0, 1);
+  clock.scheduler.performInNextFrame([&] { order.push_back(1); });
+  clock.frames(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+class NodeTimerTest : public EngineTest {};
+
+TEST_F(NodeTimerTest, NodeTimersPauseWithTheNodeAndDieWithIt) {
+  auto node = eng::Node::create();
+  int calls = 0;
+  node->scheduleTimer([&](float) { ++calls; }, 0.0);
+  frames(3);
+  EXPECT_EQ(calls, 0) << "a node outside the running scene does not tick";
+  scene().addChild(node);
+  frames(3);
+  EXPECT_EQ(calls, 3);
+  node->pauseSchedulerAndActions();
+  frames(2);
+  EXPECT_EQ(calls, 3);
+  node->resumeSchedulerAndActions();
+  frames(1);
+  EXPECT_EQ(calls, 4);
+  node->removeFromParent(false);
+  frames(2);
+  EXPECT_EQ(calls, 4);
+  scene().addChild(node);
+  frames(1);
+  EXPECT_EQ(calls, 5) << "exit without cleanup keeps the timer";
+  std::weak_ptr<eng::Node> weak = node;
+  node->removeFromParent();
+  node.reset();
+  EXPECT_TRUE(weak.expired());
+  frames(2);
+  EXPECT_EQ(calls, 5);
+  EXPECT_EQ(director().scheduler().timerCount(), 0u);
+}
+
+TEST_F(NodeTimerTest, GlobalTimersNeedNoNode) {
+  int saves = 0;
+  director().scheduler().scheduleOnce([&] { ++saves; }, 0.1);
+  frames(5);
+  EXPECT_EQ(saves, 0);
+  frames(1);
+  EXPECT_EQ(saves, 1);
+  frames(10);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(NodeTimerTest, PausedDirectorRunsNoTimers) {
+  int calls = 0;
+  director().scheduler().schedule([&](float) { ++calls; }, 0.0);
+  director().pause();
+  EXPECT_TRUE(director().isPaused());
+  frames(3);
+  EXPECT_EQ(calls, 0);
+  director().resume();
+  frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engtest

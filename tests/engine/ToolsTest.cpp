@@ -1,0 +1,135 @@
+// The executable's flags and the atlas generator, run as the build leaves them in bin/.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("mj-tools-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    bin_ = fs::read_symlink("/proc/self/exe").parent_path();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  int run(const std::string& command) {
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_;
+  fs::path bin_;
+};
+
+TEST_F(ToolsTest, HeadlessRunWritesAFullFrameWithTilesAndText) {
+  const fs::path shot = dir_ / "out.png";
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --frames 30 --screenshot " + shot.string()), 0);
+  SDL_Surface* png = IMG_Load(shot.c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(png);
+  EXPECT_EQ(rgba->w, 1138);
+  EXPECT_EQ(rgba->h, 640);
+  // The hand's tiles are light; the felt is dark green. Count light pixels along the hand row.
+  int light = 0;
+  const int y = 640 - 50;
+  for (int x = 0; x < rgba->w; ++x) {
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    light += (p[0] > 200 && p[1] > 200 && p[2] > 180) ? 1 : 0;
+  }
+  SDL_FreeSurface(rgba);
+  EXPECT_GT(light, 400);
+}
+
+TEST_F(ToolsTest, ExecutableFlags) {
+  const std::string exe = (bin_ / "mahjong").string();
+  EXPECT_EQ(run(exe + " --help"), 0);
+  EXPECT_EQ(run(exe + " --headless --frames 3"), 0);
+  EXPECT_EQ(run(exe + " --headless --frames abc"), 2);
+  EXPECT_EQ(run(exe + " --bogus"), 2);
+  EXPECT_EQ(run(exe + " --headless --frames 1 --screenshot " + (dir_ / "missing/dir/x.png").string()), 1);
+}
+
+TEST_F(ToolsTest, ArtgenDrawsExactFramesFromARecipe) {
+  std::ofstream(dir_ / "recipe.json") << R"({
+    "atlas": "texture/test",
+    "description": ".plist",
+    "lists": {"fills": ["#FF0000", "#0000FF"]},
+    "styles": {"box": {"outline": "#00FF00", "outlineWidth": 3}},
+    "frames": [
+      {"name": "box_%02d.png", "numbers": [1, 2], "size": [30, 20], "style": "box", "fill": "@fills"},
+      {"name": "text.png", "size": [40, 40], "text": "中", "textColor": "#FFFFFF", "fill": "#000000"}
+    ]})";
+  ASSERT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "recipe.json").string()), 0);
+  std::string textureName;
+  auto frames = eng::SpriteFrameCache::parseDescription(read(dir_ / "texture/test.plist"), &textureName);
+  ASSERT_TRUE(frames.has_value());
+  EXPECT_EQ(textureName, "test.png");
+  ASSERT_EQ(frames->size(), 3u);
+  EXPECT_EQ(frames->at("box_01.png").size, (eng::Size{30, 20}));
+  EXPECT_EQ(frames->at("text.png").size, (eng::Size{40, 40}));
+  SDL_Surface* png = IMG_Load((dir_ / "texture/test.png").c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* atlas = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(png);
+  auto pixel = [&](const eng::Rect& r, int dx, int dy) {
+    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) + (static_cast<int>(r.origin.y) + dy) * atlas->pitch +
+                    (static_cast<int>(r.origin.x) + dx) * 4;
+    return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(pixel(frames->at("box_01.png"), 15, 10), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(frames->at("box_02.png"), 15, 10), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(frames->at("box_02.png"), 1, 10), (std::array<int, 4>{0, 255, 0, 255}));
+  int lit = 0;
+  const eng::Rect t = frames->at("text.png");
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) lit += pixel(t, x, y)[0] > 128 ? 1 : 0;
+  }
+  SDL_FreeSurface(atlas);
+  EXPECT_GT(lit, 60) << "the character is drawn";
+}
+
+TEST_F(ToolsTest, ArtgenRefusesBadRecipes) {
+  const char* bad[] = {
+      R"({"atlas": "../escape", "frames": []})",
+      R"({"atlas": "t", "frames": [{"name": "a_%s.png", "numbers": [1], "size": [4, 4]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [0, 4]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4]}, {"name": "a.png", "size": [4, 4]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a%d.png", "numbers": {"from": 1, "to": 100000}, "size": [4, 4]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4], "fill": "red"}]})",
+      R"({"atlas": "t", "frames": [{"name": "a%d.png", "numbers": [1, 2], "size": [4, 4], "fill": "@none"}]})",
+  };
+  for (const char* recipe : bad) {
+    SCOPED_TRACE(recipe);
+    std::ofstream(dir_ / "bad.json", std::ios::trunc) << recipe;
+    EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "bad.json").string()), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "t.json"));
+  }
+}
+
+}  // namespace
+}  // namespace engtest

@@ -1,0 +1,153 @@
+// artgen: draws the placeholder atlases. For every recipe it writes the atlas texture (PNG) and
+// its frame description below the output resource folder.
+//
+//   artgen --res SOURCE_RES --out OUTPUT_RES RECIPE.json...
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "Painter.h"
+#include "Recipe.h"
+#include "engine/files/FileUtils.h"
+#include "engine/text/FontLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kAtlasWidth = 1024;
+
+struct Placed {
+  const artgen::FrameRecipe* frame = nullptr;
+  int x = 0;
+  int y = 0;
+};
+
+// Shelf packing, tallest frames first; returns the atlas height.
+int pack(const std::vector<artgen::FrameRecipe>& frames, int width, std::vector<Placed>& out) {
+  std::vector<const artgen::FrameRecipe*> order;
+  for (const auto& f : frames) order.push_back(&f);
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
+    if (a->height != b->height) return a->height > b->height;
+    return a->width > b->width;
+  });
+  int x = kPadding, y = kPadding, shelf = 0;
+  for (const auto* f : order) {
+    if (x + f->width + kPadding > width) {
+      x = kPadding;
+      y += shelf + kPadding;
+      shelf = 0;
+    }
+    out.push_back({f, x, y});
+    x += f->width + kPadding;
+    shelf = std::max(shelf, f->height);
+  }
+  const int height = y + shelf + kPadding;
+  return (height + 3) / 4 * 4;
+}
+
+bool build(const fs::path& recipePath, const fs::path& outRes) {
+  std::ifstream in(recipePath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto recipe = artgen::parseRecipe(text.str(), &error);
+  if (!recipe) {
+    std::fprintf(stderr, "artgen: %s: %s\n", recipePath.c_str(), error.c_str());
+    return false;
+  }
+  std::set<std::string> names;
+  int widest = 0;
+  bool needsFont = false;
+  for (const auto& f : recipe->frames) {
+    if (!names.insert(f.name).second) {
+      std::fprintf(stderr, "artgen: %s: frame %s appears twice\n", recipePath.c_str(), f.name.c_str());
+      return false;
+    }
+    widest = std::max(widest, f.width);
+    needsFont = needsFont || !f.look.text.empty();
+  }
+  const std::string font = needsFont ? eng::FontLibrary::instance().resolveFontFile(recipe->font) : std::string();
+  if (needsFont && font.empty()) std::fprintf(stderr, "artgen: no font for texts; frames are drawn without them\n");
+
+  const int width = std::max(kAtlasWidth, widest + 2 * kPadding);
+  std::vector<Placed> placed;
+  const int height = pack(recipe->frames, width, placed);
+  SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!atlas) return false;
+  SDL_FillRect(atlas, nullptr, 0);
+  nlohmann::json frames = nlohmann::json::object();
+  for (const Placed& p : placed) {
+    SDL_Surface* s = artgen::paintFrame(*p.frame, font);
+    if (!s) continue;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_Rect at{p.x, p.y, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, atlas, &at);
+    SDL_FreeSurface(s);
+    frames[p.frame->name] = {{"rect", {p.x, p.y, p.frame->width, p.frame->height}}};
+  }
+  const fs::path base = outRes / recipe->atlas;
+  std::error_code ec;
+  fs::create_directories(base.parent_path(), ec);
+  const fs::path png = fs::path(base.string() + ".png");
+  const fs::path description = fs::path(base.string() + recipe->descriptionExtension);
+  const bool saved = IMG_SavePNG(atlas, png.c_str()) == 0;
+  SDL_FreeSurface(atlas);
+  if (!saved) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", png.c_str());
+    return false;
+  }
+  const nlohmann::json doc = {{"format", "mj-atlas"},
+                              {"version", 1},
+                              {"texture", png.filename().string()},
+                              {"size", {width, height}},
+                              {"frames", frames}};
+  std::ofstream out(description, std::ios::binary | std::ios::trunc);
+  out << doc.dump(1) << "\n";
+  if (!out) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", description.c_str());
+    return false;
+  }
+  std::printf("artgen: %s: %zu frames, %dx%d\n", description.c_str(), placed.size(), width, height);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path res, out;
+  std::vector<fs::path> recipes;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--res") == 0 && i + 1 < argc) {
+      res = argv[++i];
+    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      out = argv[++i];
+    } else if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf("usage: artgen --res SOURCE_RES --out OUTPUT_RES RECIPE.json...\n");
+      return 0;
+    } else {
+      recipes.emplace_back(argv[i]);
+    }
+  }
+  if (out.empty() || recipes.empty()) {
+    std::fprintf(stderr, "usage: artgen --res SOURCE_RES --out OUTPUT_RES RECIPE.json...\n");
+    return 2;
+  }
+  if (!res.empty()) eng::FileUtils::instance().setDefaultResourceRoot(res.string());
+  if (!eng::FontLibrary::instance().start()) return 1;
+  bool ok = true;
+  for (const auto& r : recipes) ok = build(r, out) && ok;
+  eng::FontLibrary::instance().stop();
+  SDL_Quit();
+  return ok ? 0 : 1;
+}
