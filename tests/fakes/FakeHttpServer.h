@@ -39,6 +39,8 @@ class FakeHttpServer {
   using Responder = std::function<Value(const Value& request)>;
 
   explicit FakeHttpServer(std::shared_ptr<const sproto::Schema> schema) : host_(schema) {
+    // One request per connection, so stopping never waits for an idle kept-alive connection.
+    server_.set_keep_alive_max_count(1);
     server_.Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onPost(req, res); });
     server_.Get(R"(/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onGet(req, res); });
     port_ = server_.bind_to_any_port("127.0.0.1");
