@@ -134,7 +134,20 @@ TEST(MessageSchemas, TheShippedSchemasParseWithEveryTableAndLoginMessage) {
   }
   ASSERT_NE(schema.findProtocol("keepalive"), nullptr);
 
-  // Every message name of the catalogue that has a schema is one protocol; tags never repeat.
+  // Every message of the catalogue has its schema; pushes and the keepalive are never answered.
+  for (std::string_view name : kProtoRequestNames) {
+    const sproto::Protocol* p = schema.findProtocol(name);
+    ASSERT_NE(p, nullptr) << name;
+    if (name != REQUEST_NET_HEADBEAT) {
+      EXPECT_GE(p->responseType, 0) << name << " is answered";
+    }
+  }
+  for (std::string_view name : kProtoPushNames) {
+    const sproto::Protocol* p = schema.findProtocol(name);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_LT(p->responseType, 0) << name;
+  }
+  // Tags never repeat.
   std::set<std::int64_t> tags;
   for (const sproto::Protocol& p : schema.protocols()) EXPECT_TRUE(tags.insert(p.tag).second) << p.name;
 }
