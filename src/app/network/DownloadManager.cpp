@@ -46,14 +46,15 @@ std::string_view extensionOf(std::string_view url) {
 }  // namespace
 
 DownloadManager& DownloadManager::getInstance() {
-  static const std::shared_ptr<DownloadManager> instance = [] {
-    eng::FileUtils& files = eng::FileUtils::instance();
-    const std::string folder = files.getWritablePath() + std::string(kFolderName) + "/";
-    auto made = create(folder, HttpService::shared());
-    files.addSearchPath(made->folder(), true);
-    return made;
-  }();
+  static const std::shared_ptr<DownloadManager> instance = createInWritableFolder(HttpService::shared());
   return *instance;
+}
+
+std::shared_ptr<DownloadManager> DownloadManager::createInWritableFolder(HttpService& service, MsgBus& bus) {
+  eng::FileUtils& files = eng::FileUtils::instance();
+  auto made = create(files.getWritablePath() + std::string(kFolderName) + "/", service, bus);
+  files.addSearchPath(made->folder(), true);
+  return made;
 }
 
 std::shared_ptr<DownloadManager> DownloadManager::create(std::string folder, HttpService& service, MsgBus& bus) {

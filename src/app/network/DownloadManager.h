@@ -34,6 +34,9 @@ class DownloadManager : public std::enable_shared_from_this<DownloadManager> {
   // The app's cache: made on first use in the writable folder's "image/", which is put at the
   // front of the search paths.
   static DownloadManager& getInstance();
+  // What getInstance makes once: a cache in the writable folder's "image/", put at the front of
+  // the search paths.
+  static std::shared_ptr<DownloadManager> createInWritableFolder(HttpService& service, MsgBus& bus = appMsgBus());
 
   // A cache in `folder` (created when missing; a trailing '/' is added).
   static std::shared_ptr<DownloadManager> create(std::string folder, HttpService& service, MsgBus& bus = appMsgBus());

@@ -163,14 +163,17 @@ TEST_F(DownloadManagerTest, APictureFoundOnTheSearchPathsIsTakenFromThere) {
 }
 
 TEST_F(DownloadManagerTest, TheAppsCacheLivesInTheWritableImageFolderAtTheFrontOfTheSearchPaths) {
-  // The app's cache is made once per process, by this test.
-  DownloadManager& cache = DownloadManager::getInstance();
+  const auto cache = DownloadManager::createInWritableFolder(service_);
   eng::FileUtils& files = eng::FileUtils::instance();
-  EXPECT_EQ(cache.folder(), files.getWritablePath() + "image/");
-  EXPECT_TRUE(fs::is_directory(cache.folder()));
+  EXPECT_EQ(cache->folder(), files.getWritablePath() + "image/");
+  EXPECT_TRUE(fs::is_directory(cache->folder()));
   ASSERT_FALSE(files.getSearchPaths().empty());
-  EXPECT_EQ(files.getSearchPaths().front(), cache.folder());
-  EXPECT_EQ(&DownloadManager::getInstance(), &cache);
+  EXPECT_EQ(files.getSearchPaths().front(), cache->folder());
+  // A downloaded picture is then found through the search paths.
+  const std::string url = "http://pictures.example/p.png";
+  std::ofstream(cache->folder() + *DownloadManager::fileNameForUrl(url)) << "x";
+  EXPECT_EQ(cache->getImageFullPathWithUrl(url), files.fullPathForFilename(*DownloadManager::fileNameForUrl(url)));
+  EXPECT_EQ(&DownloadManager::getInstance(), &DownloadManager::getInstance());
 }
 
 }  // namespace
