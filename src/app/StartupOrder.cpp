@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/BottonConfig.h"
+#include "app/network/Network.h"
 #include "app/utils/MsgBus.h"
 
 namespace mj {
@@ -43,6 +44,7 @@ AppStartup::AppStartup(const GameAppHooks& hooks) : hooks_(std::make_unique<Game
   // The catalogues are compiled in; the button style table is the one that is data.
   sequence_.install(StartupStep::kCatalogues, [] { BottonConfig(); });
   sequence_.install(StartupStep::kEventBus, [] { appMsgBus(); });
+  sequence_.install(StartupStep::kNetworkClient, [] { network::init(); });
   sequence_.install(StartupStep::kPublishListeners, [] { gMgr().initPublishListener(); });
   sequence_.install(StartupStep::kCreateApp, [this] { app_ = std::make_unique<GameApp>(*hooks_); });
   sequence_.install(StartupStep::kRunApp, [this] { app_->run(); });

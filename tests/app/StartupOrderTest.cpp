@@ -16,8 +16,9 @@ namespace {
 TEST(StartupOrder, TheStepsThatExistRunInTheirFixedOrder) {
   AppStartup startup{GameAppHooks{}};
   const std::vector<std::string_view> expected{StartupStep::kManagerRegistry, StartupStep::kCatalogues,
-                                               StartupStep::kEventBus,        StartupStep::kPublishListeners,
-                                               StartupStep::kCreateApp,       StartupStep::kRunApp};
+                                               StartupStep::kEventBus,        StartupStep::kNetworkClient,
+                                               StartupStep::kPublishListeners, StartupStep::kCreateApp,
+                                               StartupStep::kRunApp};
   EXPECT_EQ(startup.sequence().names(), expected);
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// Shared pieces of the network client tests: the shipped schemas, a bus listener that records
+// events, and pumping the engine's frames while real sockets do their part.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/network/MessageSchemas.h"
+#include "app/utils/MsgBus.h"
+#include "engine/backend/HeadlessBackend.h"
+
+namespace mj::nettest {
+
+inline std::shared_ptr<MessageSchemas> shippedSchemas() {
+  static const std::shared_ptr<MessageSchemas> schemas = MessageSchemas::loadShipped();
+  return std::make_shared<MessageSchemas>(schemas->text());
+}
+
+// Records the events of some names posted on the app's bus.
+class EventRecorder : public MsgListener {
+ public:
+  struct Event {
+    std::string name;
+    Value msg;
+  };
+  explicit EventRecorder(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
+    }
+  }
+  std::size_t count(std::string_view name) const {
+    std::size_t n = 0;
+    for (const Event& e : events) n += e.name == name ? 1 : 0;
+    return n;
+  }
+  std::vector<Event> events;
+};
+
+// Runs frames of no time (the socket is polled, no timer advances) until `done` holds; real
+// time is bounded so a broken peer fails the test instead of hanging it.
+inline bool pumpUntil(eng::HeadlessBackend& engine, const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    engine.advance(0.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Advances the manual clock by `seconds` in frames of 1/60 s.
+inline void advanceSeconds(eng::HeadlessBackend& engine, double seconds) {
+  const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+  for (int i = 0; i < frames; ++i) engine.advance(1.0 / 60.0);
+}
+
+// Waits in real time (the client's frames not run) for the peer thread's condition.
+inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace mj::nettest

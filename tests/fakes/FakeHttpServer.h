@@ -1,0 +1,155 @@
+#pragma once
+// A loopback message server for tests of the HTTP client (cpp-httplib on 127.0.0.1 and an
+// ephemeral port, on its own thread). POST to any path: the body is decoded as one packed
+// sproto request; the responder of its message name gives the answer, packed for the
+// request's session. It records what came (path, sign, body, decoded message), and can be told
+// to answer with another HTTP status or to hold answers back (time-outs). GET /file/<name>
+// serves bytes set with setFile (image downloads).
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sproto/SprotoHost.h"
+#include "platform/value/Value.h"
+
+namespace mj::fakes {
+
+class FakeHttpServer {
+ public:
+  struct Seen {
+    std::string method;
+    std::string path;
+    std::string target;  // path and query as sent
+    std::string sign;    // the `sign` query value
+    std::string body;
+    std::string name;    // the decoded message's name (empty when it did not decode)
+    Value fields;
+  };
+  using Responder = std::function<Value(const Value& request)>;
+
+  explicit FakeHttpServer(std::shared_ptr<const sproto::Schema> schema) : host_(schema) {
+    // One request per connection, so stopping never waits for an idle kept-alive connection.
+    server_.set_keep_alive_max_count(1);
+    server_.Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onPost(req, res); });
+    server_.Get(R"(/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onGet(req, res); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~FakeHttpServer() {
+    release();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  FakeHttpServer(const FakeHttpServer&) = delete;
+  FakeHttpServer& operator=(const FakeHttpServer&) = delete;
+
+  int port() const { return port_; }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+  void respond(const std::string& name, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[name] = std::move(responder);
+  }
+  // Every later answer has this HTTP status (and no message) unless it is 200.
+  void setStatus(int status) { status_ = status; }
+  // Answers wait until release() (or 20 s).
+  void holdAnswers() { hold_ = true; }
+  void release() {
+    std::lock_guard lock(mutex_);
+    hold_ = false;
+    released_.notify_all();
+  }
+  // The next answers are these bytes instead of an encoded message.
+  void setRawAnswer(std::string bytes) {
+    std::lock_guard lock(mutex_);
+    rawAnswer_ = std::move(bytes);
+  }
+  void setFile(const std::string& name, std::string bytes, int status = 200) {
+    std::lock_guard lock(mutex_);
+    files_[name] = {status, std::move(bytes)};
+  }
+
+  std::vector<Seen> seen() const {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  std::size_t hits() const {
+    std::lock_guard lock(mutex_);
+    return seen_.size();
+  }
+
+ private:
+  void onPost(const httplib::Request& req, httplib::Response& res) {
+    std::unique_lock lock(mutex_);
+    Seen s;
+    s.method = req.method;
+    s.path = req.path;
+    s.target = req.target;
+    s.sign = req.has_param("sign") ? req.get_param_value("sign") : std::string();
+    s.body = req.body;
+    sproto::Message m = host_.dispatch(req.body);
+    if (m.kind == sproto::Message::Kind::Request) {
+      s.name = m.name;
+      s.fields = m.body;
+    }
+    seen_.push_back(s);
+    released_.wait_for(lock, std::chrono::seconds(20), [this] { return !hold_; });
+    if (status_ != 200) {
+      res.status = status_;
+      res.set_content("failure", "text/plain");
+      return;
+    }
+    if (rawAnswer_) {
+      res.set_content(*rawAnswer_, "application/octet-stream");
+      return;
+    }
+    Value answer = Value::map({{"code", 200}});
+    if (auto it = responders_.find(m.name); it != responders_.end()) answer = it->second(m.body);
+    std::string packed;
+    if (m.kind == sproto::Message::Kind::Request && m.session) host_.response(m.name, *m.session, answer, packed);
+    res.set_content(packed, "application/octet-stream");
+  }
+
+  void onGet(const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex_);
+    Seen s;
+    s.method = req.method;
+    s.path = req.path;
+    s.target = req.target;
+    seen_.push_back(s);
+    auto it = files_.find(req.matches[1]);
+    if (it == files_.end()) {
+      res.status = 404;
+      return;
+    }
+    res.status = it->second.first;
+    res.set_content(it->second.second, "application/octet-stream");
+  }
+
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  sproto::Host host_;
+  std::map<std::string, Responder> responders_;
+  std::map<std::string, std::pair<int, std::string>> files_;
+  std::optional<std::string> rawAnswer_;
+  std::atomic<int> status_{200};
+  bool hold_ = false;
+  std::vector<Seen> seen_;
+};
+
+}  // namespace mj::fakes
