@@ -22,7 +22,6 @@
 #include "engine/Director.h"
 #include "engine/base/CallbackGuard.h"
 #include "launch/LaunchToApp.h"
-#include "platform/http/HttpService.h"
 #include "platform/log/PlatformLog.h"
 
 namespace mj {
@@ -38,12 +37,6 @@ std::shared_ptr<T> registryManager(std::string_view path) {
 }
 
 // The frame loop's HTTP service is polled once a frame by a timer of the scheduler.
-void startHttpPoll() {
-  static eng::TimerId timer = eng::kInvalidTimer;
-  eng::Scheduler& scheduler = eng::Director::instance().scheduler();
-  if (timer != eng::kInvalidTimer && scheduler.isScheduled(timer)) return;
-  timer = scheduler.schedule(guardedTimer("HTTP poll", [](float) { HttpService::shared().poll(); }), 0.0);
-}
 
 void routePlatformLog(PlatformLogArea area, std::string_view line) {
   switch (area) {
@@ -97,8 +90,8 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
                                   [hooks] { return std::make_shared<UserDefaultManager>(hooks); });
     bindStores(registryManager<UserDefaultManager>(UserDefaultManager::kModulePath),
                registryManager<TodayManager>(TodayManager::kModulePath));
-    // The parameter manager may ask the service at once.
-    startHttpPoll();
+    // The parameter manager may ask the service at once; the network client's step, later in
+    // the order, starts the HTTP poll before the first frame.
     gOnlineParamMgr();
   });
 

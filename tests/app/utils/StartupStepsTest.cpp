@@ -35,7 +35,8 @@ TEST(StartupSteps, CoreServicesTakeTheirFixedPlaces) {
       StartupStep::kManagerRegistry, StartupStep::kLauncherSeam,   StartupStep::kCatalogues,
       StartupStep::kStoreConfig,     StartupStep::kLogging,        StartupStep::kEventBus,
       StartupStep::kCryptoClockUtils, StartupStep::kStoreManagers, StartupStep::kAudioManager,
-      StartupStep::kNetworkStatus,   StartupStep::kParamsManager,  StartupStep::kAccessors,
+      StartupStep::kNetworkStatus,   StartupStep::kNetworkClient,  StartupStep::kParamsManager,
+      StartupStep::kAccessors,
       StartupStep::kPublishListeners, StartupStep::kCreateApp,     StartupStep::kRunApp,
   };
   EXPECT_EQ(startup.sequence().names(), expected);
