@@ -12,6 +12,7 @@
 #include "app/utils/RZTime.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
+#include "app/utils/bridge/BridgeStartup.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -74,7 +75,7 @@ int runApp(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   {
     AppStartup startup(engineHooks());
     StartupSequence& sequence = startup.sequence();
-    sequence.install(StartupStep::kDeviceBridge, [] { initAppMiddleMgr(); });
+    installDeviceBridgeStep(sequence);
     installCoreServiceSteps(sequence, CoreServiceOptions{});
     startup.run();
 
