@@ -55,15 +55,15 @@ void initFontRegistry();
 // ---- labels
 
 struct LabelParams {
-  std::string text;
+  std::string text{};
   std::string font = DEFAULT_TTF_FONT;
-  std::optional<float> size;          // default: the engine's default label size
-  std::optional<eng::Color4B> color;  // default white; a Color3B is taken as opaque
+  std::optional<float> size{};          // default: the engine's default label size
+  std::optional<eng::Color4B> color{};  // default white; a Color3B is taken as opaque
   eng::TextHAlignment align = eng::TextHAlignment::Left;
   eng::TextVAlignment valign = eng::TextVAlignment::Top;
-  eng::Size dimensions;               // 0 x 0: no wrapping; a width with height 0 wraps there
-  std::optional<float> x;             // the position is set only when both are given
-  std::optional<float> y;
+  eng::Size dimensions{};               // 0 x 0: no wrapping; a width with height 0 wraps there
+  std::optional<float> x{};             // the position is set only when both are given
+  std::optional<float> y{};
 };
 
 // A label with the font file when useTTF(font), else the system font named by `font`.
@@ -105,7 +105,7 @@ class SpriteSource {
 };
 
 struct SpriteParams {
-  std::optional<eng::Size> size;  // content size set after creation
+  std::optional<eng::Size> size{};  // content size set after creation
 };
 
 // Shows `source` on `sprite`. False (and an error line naming the source) when the picture
@@ -182,8 +182,8 @@ struct RectCorners {
 std::vector<eng::Vec2> cutCornerRectPoints(const eng::Rect& rect, const RectCorners& cuts);
 
 struct RectNodeParams {
-  RectCorners corners;
-  DrawStyle style;
+  RectCorners corners{};
+  DrawStyle style{};
 };
 
 // Content size zero.
@@ -207,8 +207,8 @@ std::shared_ptr<eng::Node> newWebView();
 // A scene with the transition it enters by. The engine's one transition is the fade through
 // black ("FADE"); "RANDOM" picks among the engine's transitions.
 struct WrappedScene {
-  std::shared_ptr<eng::Scene> scene;
-  std::string transition;    // the upper-case name, empty when unwrapped
+  std::shared_ptr<eng::Scene> scene{};
+  std::string transition{};  // the upper-case name, empty when unwrapped
   double seconds = 0.0;      // transition time
 };
 inline constexpr double kDefaultTransitionSeconds = 0.2;
