@@ -7,4 +7,5 @@
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/engineExt/RandomHelpers.h"
+#include "app/engineExt/RecordLists.h"
 #include "app/engineExt/TextHelpers.h"

@@ -9,6 +9,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
+#include "engine/EngineFixture.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/FontLibrary.h"
 
@@ -25,11 +26,14 @@ TEST(StartupStepsEngineExt, TheFourStepsTakeTheirPlacesAtTheFrontOfTheOrder) {
   EXPECT_EQ(sequence.names(), expected);
 }
 
-TEST(StartupStepsEngineExt, RunningThemMarksTheShippedFontAndReseedsTheDraws) {
+// With an engine, so the font library it asks is closed again afterwards.
+class StartupStepsEngineExtRun : public engtest::EngineTest {};
+
+TEST_F(StartupStepsEngineExtRun, MarksTheShippedFontAndReseedsTheDraws) {
   // A default font in a search folder of its own, so the font step has something to find.
   const std::string system = eng::FontLibrary::instance().systemFontPath("");
   if (system.empty()) GTEST_SKIP() << "no system font installed";
-  const auto folder = std::filesystem::temp_directory_path() / ("mj-steps-" + std::to_string(::getpid()));
+  const auto folder = tempDir_ / "steps";
   std::filesystem::create_directories(folder / "fonts");
   std::filesystem::copy_file(system, folder / DEFAULT_TTF_FONT, std::filesystem::copy_options::overwrite_existing);
   eng::FileUtils::instance().addSearchPath(folder.string() + "/", true);
@@ -48,7 +52,6 @@ TEST(StartupStepsEngineExt, RunningThemMarksTheShippedFontAndReseedsTheDraws) {
   eng::FileUtils::instance().resetSearchPaths();
   initFontRegistry();
   EXPECT_FALSE(useTTF());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
