@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -185,6 +186,25 @@ class Node : public std::enable_shared_from_this<Node> {
   // Calls `fn` for every node of the subtree in drawing order (what is drawn last comes last).
   void visitInDrawOrder(const std::function<void(Node&)>& fn);
 
+  // --- data that other layers keep on a node, one object per type, living and dying with the
+  // node (the app's flags, caches and components of a view).
+  template <class T>
+  T* findAttachment() const {
+    for (const auto& [key, object] : attachments_) {
+      if (key == attachmentKey<T>()) return static_cast<T*>(object.get());
+    }
+    return nullptr;
+  }
+  // The node's object of type T, made (default-constructed) on first use.
+  template <class T>
+  T& attachment() {
+    if (T* found = findAttachment<T>()) return *found;
+    auto object = std::make_shared<T>();
+    T& ref = *object;
+    attachments_.emplace_back(attachmentKey<T>(), std::move(object));
+    return ref;
+  }
+
  protected:
   // Draws the node itself. `world` maps its own space to design points.
   virtual void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color);
@@ -225,6 +245,14 @@ class Node : public std::enable_shared_from_this<Node> {
   bool schedulerPaused_ = false;
   bool touchDisabled_ = false;
   std::function<void(NodeEvent)> nodeEventHandler_;
+
+  // One address per type, the same in every translation unit (a static of an inline function).
+  template <class T>
+  static const void* attachmentKey() {
+    static const char key = 0;
+    return &key;
+  }
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> attachments_;
 };
 
 using NodePtr = std::shared_ptr<Node>;

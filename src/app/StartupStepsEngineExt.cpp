@@ -1,0 +1,33 @@
+#include "app/StartupStepsEngineExt.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "app/StartupOrder.h"
+#include "app/UpdateAgentFix.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/LabelFitting.h"
+#include "app/engineExt/RandomHelpers.h"
+
+namespace mj {
+
+void installEngineExtStartupSteps(StartupSequence& sequence) {
+  // The device's open identifier is fixed once for the run.
+  sequence.install(StartupStep::kEngineCompatibility, [] {
+    resetOpenUDID();
+    getOpenUDID();
+  });
+  // The default font is used as a font file only when it ships.
+  sequence.install(StartupStep::kDisplayFactories, [] { initFontRegistry(); });
+  // The shared generator of the draws is seeded once from the clock; fitted nicknames start
+  // afresh.
+  sequence.install(StartupStep::kGlobalHelpers, [] {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    seedGlobalRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+    clearNicknameCache();
+  });
+  // The node operations keep their state on the nodes themselves: nothing to bind.
+  sequence.install(StartupStep::kNodeExtensions, [] {});
+}
+
+}  // namespace mj
