@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/StartupOrder.h"
 #include "app/StartupSteps.h"
+#include "app/StartupStepsEngineExt.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -75,6 +76,7 @@ int runApp(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   {
     AppStartup startup(engineHooks());
     StartupSequence& sequence = startup.sequence();
+    installEngineExtStartupSteps(sequence);
     installDeviceBridgeStep(sequence);
     installCoreServiceSteps(sequence, CoreServiceOptions{});
     startup.run();

@@ -1,5 +1,7 @@
 #include "app/engineExt/ImageHelpers.h"
 
+#include "app/network/DownloadManager.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -65,19 +67,7 @@ std::string NetHeadImageUrl(std::string_view url, std::string_view fallback) {
 }
 
 std::string localImageFileName(std::string_view url) {
-  if (url.empty()) return {};
-  // The extension of the address's path (before any query or fragment).
-  std::string_view path = url.substr(0, std::min(url.find_first_of("?#"), url.size()));
-  const std::size_t slash = path.rfind('/');
-  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  std::string extension = ".jpg";
-  if (const std::size_t dot = last.rfind('.'); dot != std::string_view::npos) {
-    std::string ext(last.substr(dot));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    static constexpr std::array<std::string_view, 5> kImageExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp"};
-    if (std::find(kImageExtensions.begin(), kImageExtensions.end(), ext) != kImageExtensions.end()) extension = ext;
-  }
-  return crypto::md5(url) + extension;
+  return DownloadManager::fileNameForUrl(url).value_or(std::string());
 }
 
 void setImageDownloadService(std::shared_ptr<ImageDownloadService> service) {

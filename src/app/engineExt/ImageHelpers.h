@@ -22,9 +22,9 @@ std::string NetHeadImageUrl(std::string_view url, std::string_view fallback = {}
 // Whether `name` is a plain relative file path as described above.
 bool isPlainImageName(std::string_view name);
 
-// The name a downloaded image is stored under: the MD5 digest of its address followed by the
-// address's image extension (".png", ".jpg", ".jpeg", ".gif" or ".webp"), ".jpg" when it has
-// none of these. Nothing of the address itself reaches the file system. Empty for an empty
+// The name a downloaded image is stored under, the download cache's own rule: the MD5 digest of
+// its address followed by the address's image extension, ".jpg" when it has no known one.
+// Nothing of the address itself reaches the file system. Empty for an empty or non-http(s)
 // address.
 std::string localImageFileName(std::string_view url);
 
