@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -48,6 +49,37 @@ inline excel::RoomRow room(int mode, int gameType, std::int64_t min = 0, std::in
   r.min = min;
   r.max = max;
   return r;
+}
+
+// One seat of a test table: the uid, the position (0: by list order) and the extra fields of the
+// player-tiles entry ("\"handList\":[...]" and so on) and of the player entry.
+struct SeatSpec {
+  SeatSpec(std::int64_t u, int p = 0, std::string c = {}, std::string pl = {})
+      : uid(u), position(p), cards(std::move(c)), player(std::move(pl)) {}
+  std::int64_t uid = 0;
+  int position = 0;
+  std::string cards;
+  std::string player;
+};
+
+inline Value seatTable(const std::string& roomEntry, std::int64_t bid, const std::vector<SeatSpec>& seats,
+                       const std::string& lastAction = "", const std::string& extra = "", std::int64_t gameId = 7) {
+  std::string players, cards;
+  for (const SeatSpec& s : seats) {
+    const std::string uid = std::to_string(s.uid);
+    const std::string pos = s.position ? ",\"position\":" + std::to_string(s.position) : "";
+    if (!players.empty()) players += ",";
+    players += "{\"uid\":" + uid + ",\"nickname\":\"p" + uid + "\",\"gold\":1000,\"online\":true" + pos +
+               (s.player.empty() ? "" : "," + s.player) + "}";
+    if (!cards.empty()) cards += ",";
+    cards += "{\"uid\":" + uid + pos + (s.cards.empty() ? "" : "," + s.cards) + "}";
+  }
+  std::string text = "{\"bid\":" + std::to_string(bid) + ",\"status\":2,\"gameId\":" + std::to_string(gameId) +
+                     ",\"players\":[" + players + "],\"playerCards\":[" + cards + "]";
+  if (!roomEntry.empty()) text += ",\"room\":" + roomEntry;
+  if (!lastAction.empty()) text += ",\"lastAction\":" + lastAction;
+  if (!extra.empty()) text += "," + extra;
+  return json(text + "}");
 }
 
 // Installs the services every table test needs and restores the defaults afterwards.
@@ -164,6 +196,19 @@ class PayingSeatData : public SeatData {
   }
   int savedPlayers = 0;
   void savePlayer() override { ++savedPlayers; }
+};
+
+// A two-player table over the nine characters only (36 tiles), so a hand reaches the end of the
+// wall in a few turns.
+class TwoPlayerSeatData : public PayingSeatData {
+ public:
+  int getPlayerCount() const override { return 2; }
+  std::span<const int> getDirectionList() const override { return kDirections; }
+  std::span<const int> getAllCardId() const override { return kTiles; }
+
+ private:
+  static constexpr std::array<int, 2> kDirections = {kBottomIndex, kTopIndex};
+  static constexpr std::array<int, 9> kTiles = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
 // Records the events of one name on the app bus.
