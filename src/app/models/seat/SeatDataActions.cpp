@@ -180,8 +180,10 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
 
   UidList candidates = next;
   auto isCandidate = [&](std::int64_t uid) { return std::find(candidates.begin(), candidates.end(), uid) != candidates.end(); };
+  // Once one candidate is left, later choices change nothing but his own pass, which leaves
+  // nobody: every claimant passed.
   for (const auto& c : playerCards_) {
-    if (candidates.size() <= 1) break;
+    if (candidates.empty()) break;
     const auto& choice = c->getTmpChangeActionData();
     if (!isCandidate(c->getUid()) || !choice) continue;
     if (choice->getAction() == MjAction::kPass) {

@@ -69,7 +69,9 @@ inline Value seatTable(const std::string& roomEntry, std::int64_t bid, const std
     const std::string uid = std::to_string(s.uid);
     const std::string pos = s.position ? ",\"position\":" + std::to_string(s.position) : "";
     if (!players.empty()) players += ",";
-    players += "{\"uid\":" + uid + ",\"nickname\":\"p" + uid + "\",\"gold\":1000,\"online\":true" + pos +
+    const bool ownGold = s.player.find("\"gold\"") != std::string::npos;
+    players += "{\"uid\":" + uid + ",\"nickname\":\"p" + uid + "\"" + (ownGold ? "" : ",\"gold\":1000") +
+               ",\"online\":true" + pos +
                (s.player.empty() ? "" : "," + s.player) + "}";
     if (!cards.empty()) cards += ",";
     cards += "{\"uid\":" + uid + pos + (s.cards.empty() ? "" : "," + s.cards) + "}";
@@ -84,6 +86,13 @@ inline Value seatTable(const std::string& roomEntry, std::int64_t bid, const std
 
 // Installs the services every table test needs and restores the defaults afterwards.
 class SeatServicesFixture : public ::testing::Test {
+ public:
+  // One tick of the step timer.
+  void tick() {
+    scheduler_.beginFrame();
+    scheduler_.update(SeatData::kStepInterval);
+  }
+
  protected:
   void SetUp() override {
     aiModeSwitches() = AiModeSwitches{};
@@ -110,12 +119,6 @@ class SeatServicesFixture : public ::testing::Test {
     aiModeSwitches() = AiModeSwitches{};
   }
   virtual void extend(SeatServices&) {}
-
-  // One tick of the step timer.
-  void tick() {
-    scheduler_.beginFrame();
-    scheduler_.update(SeatData::kStepInterval);
-  }
 
   // The room entry of a seat table for one of `rooms_`.
   std::string roomJson(const excel::RoomRow& r) {
