@@ -44,8 +44,8 @@ SeatActionData::Ptr SeatActionData::create(const Value& t) {
   SeatTableReader r(t, "SeatActionData");
   auto a = std::make_shared<SeatActionData>();
   if (auto uid = r.optInteger("uid")) a->uid_ = *uid;
-  const std::int64_t code = r.integer("action", 0);
-  if (r.ok() && !isKnownAction(static_cast<int>(code))) r.refuse("action", "is not an action code");
+  const int code = r.integerIn("action", 0, 0, toInt(MjAction::kWin));
+  if (r.ok() && !isKnownAction(code)) r.refuse("action", "is not an action code");
   a->action_ = static_cast<MjAction>(code);
   a->cards_ = r.tileList("cards", true);
   if (auto from = r.optInteger("fromUid")) a->fromUid_ = *from;

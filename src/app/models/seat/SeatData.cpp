@@ -82,8 +82,7 @@ void SeatData::clearBuilt() {
 bool SeatData::construct(const Value& t) {
   SeatTableReader r(t, "SeatData");
   bid_ = r.integer("bid", 0);
-  status_ = static_cast<int>(r.integer("status", kSeatInit));
-  if (r.ok() && (status_ < kSeatInit || status_ > kSeatEnd)) r.refuse("status", "is not a table state");
+  status_ = r.integerIn("status", kSeatInit, kSeatInit, kSeatEnd);
   const Value& room = t["room"];
   if (room.isMap()) {
     SeatTableReader rr(room, "SeatData room");
@@ -190,6 +189,10 @@ bool SeatData::validate() {
     for (const auto& cards : playerCards_) {
       if (!findByUid(players_, cards->getUid())) return refuse("tiles of a player who is not seated");
     }
+  }
+  for (const auto& p : players_) {
+    const Value& given = p->property("position");
+    if (given.asInt(0) < 0 || given.asInt(0) > getPlayerCount()) return refuse("a player's position outside the seats");
   }
   auto positionsFit = [&](const auto& list) {
     std::set<int> seen;

@@ -1,6 +1,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/GameApp.h"
 #include "app/configs/BuildConfig.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kMaxHandTiles = 14;
 constexpr int kMaxMelds = 4;
+constexpr int kMaxSeats = 4;
+constexpr int kMaxDoubles = 1000;
 
 bool newerEngine() { return aiModeSwitches().kAiMode3 == 1; }
 
@@ -50,8 +53,7 @@ void SeatPlayerCardsData::readFields(SeatTableReader& r) {
   host_ = r.boolean("host", false);
   ready_ = r.boolean("ready", false);
   ting_ = r.boolean("ting", false);
-  draw_ = static_cast<int>(r.integer("draw", 0));
-  if (draw_ < 0 || draw_ > kMaxTileId) r.refuse("draw", "is not a tile id");
+  draw_ = r.integerIn("draw", 0, 0, kMaxTileId);
   handList_ = r.tileList("handList", true);
   if (handList_ && handList_->size() > static_cast<std::size_t>(kMaxHandTiles)) r.refuse("handList", "holds more than 14 tiles");
   const Value& outList = t["outList"];
@@ -93,17 +95,14 @@ void SeatPlayerCardsData::readFields(SeatTableReader& r) {
   dealCards_ = r.tileList("dealCards", true);
   dealWinCards_ = r.tileList("dealWinCards", true);
   drawWinCards_ = r.tileList("drawWinCards", false);
-  direction_ = static_cast<int>(r.integer("direction", 0));
-  position_ = static_cast<int>(r.integer("position", 0));
-  if (auto lack = r.optInteger("lack")) {
-    if (*lack < 0 || *lack > 3) r.refuse("lack", "is not a suit");
-    lack_ = static_cast<int>(*lack);
-  }
+  // The table recomputes the direction from the seats; any whole number is kept until then.
+  direction_ = r.integerIn("direction", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  position_ = r.integerIn("position", 0, 0, kMaxSeats);
+  if (!t["lack"].isAbsent()) lack_ = r.integerIn("lack", 0, 0, 3);
   didWinCards_ = r.tileList("didWinCards", false);
-  chargeStatus_ = static_cast<int>(r.integer("chargeStatus", ChargeStatus::kInit));
-  if (chargeStatus_ < ChargeStatus::kInit || chargeStatus_ > ChargeStatus::kWinEnd) r.refuse("chargeStatus", "is unknown");
-  double_ = static_cast<int>(r.integer("double", 0));
-  maxDouble_ = static_cast<int>(r.integer("maxDouble", 0));
+  chargeStatus_ = r.integerIn("chargeStatus", ChargeStatus::kInit, ChargeStatus::kInit, ChargeStatus::kWinEnd);
+  double_ = r.integerIn("double", 0, 0, kMaxDoubles);
+  maxDouble_ = r.integerIn("maxDouble", 0, -kMaxDoubles, kMaxDoubles);
   doneTask_ = r.boolean("doneTask", false);
   aiParams_ = r.table("aiParams");
   isBeWin_ = r.boolean("isBeWin", false);

@@ -13,12 +13,11 @@ constexpr int kAllStatusBits = 127;
 
 std::optional<SeatOutData> SeatOutData::fromTable(const Value& t) {
   SeatTableReader r(t, "SeatOutData");
-  const std::int64_t card = r.integer("card", 0);
-  const std::int64_t status = r.integer("status", 0);
-  if (r.ok() && !tile::isValid(static_cast<int>(card))) r.refuse("card", "is not a tile id");
-  if (r.ok() && (status < 0 || status > kAllStatusBits)) r.refuse("status", "is not a sum of status bits");
+  const int card = r.integerIn("card", 0, 1, kMaxTileId);
+  const int status = r.integerIn("status", 0, 0, kAllStatusBits);
+  if (!t.has("card")) r.refuse("card", "is missing");
   if (!r.ok()) return std::nullopt;
-  return SeatOutData(static_cast<int>(card), static_cast<int>(status));
+  return SeatOutData(card, status);
 }
 
 std::optional<SeatTaskData> SeatTaskData::create(const Value& t) {
@@ -36,12 +35,18 @@ std::optional<SeatWinData> SeatWinData::create(const Value& t) {
   if (t.isAbsent()) return std::nullopt;
   SeatTableReader r(t, "SeatWinData");
   SeatWinData w;
-  w.action_ = static_cast<int>(r.integer("action", 0));
+  w.action_ = r.integerIn("action", 0, 0, 255);
   w.uid_ = r.integer("uid", 0);
   w.fromUid_ = r.integer("fromUid", 0);
   if (auto points = r.integerList("points")) {
     w.points_.emplace();
-    for (auto id : *points) w.points_->push_back(static_cast<int>(id));
+    for (auto id : *points) {
+      if (id < 0 || id > 100000) {
+        r.refuse("points", "holds an entry that is not a pattern id");
+        break;
+      }
+      w.points_->push_back(static_cast<int>(id));
+    }
   }
   w.allPoint_ = r.integer("allPoint", 0);
   if (!r.ok()) return std::nullopt;
@@ -84,7 +89,7 @@ const std::vector<PointDataBase>& SeatWinData::getGuiYangZhuoJiPointDataArr() co
 std::optional<TingCardData> TingCardData::fromTable(const Value& t) {
   SeatTableReader r(t, "TingCardData");
   TingCardData c;
-  c.card_ = static_cast<int>(r.integer("card", 0));
+  c.card_ = r.integerIn("card", 0, 0, kMaxTileId);
   c.point_ = r.integer("point", 0);
   if (!r.ok()) return std::nullopt;
   return c;

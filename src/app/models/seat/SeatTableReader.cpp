@@ -37,6 +37,16 @@ std::optional<std::int64_t> SeatTableReader::optInteger(std::string_view key) {
   return std::nullopt;
 }
 
+int SeatTableReader::integerIn(std::string_view key, int def, int lo, int hi) {
+  const auto n = optInteger(key);
+  if (!n) return def;
+  if (*n < lo || *n > hi) {
+    refuse(key, "is out of range");
+    return def;
+  }
+  return static_cast<int>(*n);
+}
+
 bool SeatTableReader::boolean(std::string_view key, bool def) { return optBoolean(key).value_or(def); }
 
 std::optional<bool> SeatTableReader::optBoolean(std::string_view key) {
@@ -74,7 +84,7 @@ std::optional<std::vector<int>> SeatTableReader::tileList(std::string_view key, 
   std::vector<int> out;
   out.reserve(numbers->size());
   for (std::int64_t n : *numbers) {
-    if (!(tile::isValid(static_cast<int>(n)) && n <= kMaxTileId) && !(allowHidden && n == 0)) {
+    if (!(n >= 1 && n <= kMaxTileId) && !(allowHidden && n == 0)) {
       refuse(key, "holds an entry that is not a tile id");
       return std::nullopt;
     }

@@ -26,6 +26,8 @@ class SeatTableReader {
 
   std::int64_t integer(std::string_view key, std::int64_t def);
   std::optional<std::int64_t> optInteger(std::string_view key);
+  // A whole number within [lo, hi] (refused outside it), as an int.
+  int integerIn(std::string_view key, int def, int lo, int hi);
   bool boolean(std::string_view key, bool def);
   std::optional<bool> optBoolean(std::string_view key);
   // A list of whole numbers; absent gives nothing.

@@ -99,7 +99,7 @@ TEST(SeatActionDataTest, MalformedActionsAreRefused) {
   for (const char* t : {R"({"action":22})", R"({"action":"4"})", R"({"action":4,"cards":[43]})",
                         R"({"action":4,"cards":[-1]})", R"({"action":4,"nextUids":["a"]})", R"({"action":4,"number":-3})",
                         R"({"action":11,"hu":5})", R"({"action":11,"huList":[{"uid":"x"}]})",
-                        R"({"action":6,"cards":[1,5,9]})", R"({"action":7,"cards":[5,6]})", R"({"action":4,"doneTask":1})",
+                        R"({"action":6,"cards":[1,5,9]})", R"({"action":7,"cards":[5,6]})", R"({"action":4,"doneTask":1})", R"({"action":4294967300})",
                         R"([4])"}) {
     EXPECT_FALSE(SeatActionData::create(json(t))) << t;
   }

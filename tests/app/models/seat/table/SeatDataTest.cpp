@@ -95,6 +95,7 @@ TEST_F(SeatDataTest, TablesThatDoNotValidateAreRefusedWhole) {
       {"a uid seated twice", seatTable(room, -1000, {{-1000, 0, kHandA}, {-1000, 0, kHandB}})},
       {"a position outside the seats", seatTable(room, -1000, {{-1000, 5, kHandA}, {-1001, 0, kHandB}})},
       {"two players at one position", seatTable(room, -1000, {{-1000, 2, kHandA}, {-1001, 0, kHandB}})},
+      {"a position that only fits after wrapping", seatTable(room, -1000, {{-1000, 0, kHandA, R"("position":4294967298)"}, {-1001, 0, kHandB}})},
       {"a fifth copy of a tile", seatTable(room, -1000, {{-1000, 0, R"("handList":[9,9,9],"outList":[{"card":9,"status":0}])"},
                                                         {-1001, 0, R"("handList":[9])"}})},
       {"a tile id above the catalogue", seatTable(room, -1000, {{-1000, 0, R"("handList":[1,2,43])"}})},

@@ -97,7 +97,8 @@ TEST(SeatPlayerCardsDataTest, MalformedEntriesAreRefused) {
                             R"({"uid":1,"outList":[{"card":0,"status":0}]})", R"({"uid":1,"pairList":[{"action":7,"cards":[5,6]}]})",
                             R"({"uid":1,"pairList":[{"action":101,"cards":[5]}]})", R"({"uid":1,"tmpChangeAction":{"action":99}})",
                             R"({"uid":1,"handList":[1,1,1,2,2,2,3,3,3,4,4,4,5,5,5]})", R"({"uid":1,"chargeStatus":7})",
-                            R"({"uid":1,"lack":4})", R"([1,2])"}) {
+                            R"({"uid":1,"lack":4})", R"([1,2])", R"({"uid":1,"position":4294967298})",
+                            R"({"uid":1,"handList":[4294967297]})", R"({"uid":1,"outList":[{"card":4294967301,"status":0}]})"}) {
     SCOPED_TRACE(entry);
     EXPECT_FALSE(SeatPlayerCardsData::create(json(entry)));
   }
