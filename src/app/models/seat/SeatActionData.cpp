@@ -1,0 +1,227 @@
+#include "app/models/seat/SeatActionData.h"
+
+#include <algorithm>
+
+#include "app/configs/BuildConfig.h"
+#include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/models/seat/SeatTableReader.h"
+#include "app/utils/Log.h"
+
+namespace mj {
+
+namespace {
+
+bool isMeldCode(MjAction a) {
+  return a == MjAction::kChow || a == MjAction::kPeng || isGangAction(a);
+}
+
+// A meld action's tiles: a run of three for a chow (the claimed tile first), one id (or its
+// copies) for a pung or kong.
+bool meldTilesFit(MjAction a, const std::vector<int>& cards) {
+  if (cards.empty()) return true;
+  if (std::any_of(cards.begin(), cards.end(), [](int id) { return id == 0; })) return false;
+  if (a == MjAction::kChow) {
+    if (cards.size() != 3) return false;
+    std::vector<int> s = cards;
+    std::sort(s.begin(), s.end());
+    return tile::isOrdinal(s[1]) && tile::numOf(s[1]) >= 2 && tile::numOf(s[1]) <= 8 && s[0] == s[1] - 1 &&
+           s[2] == s[1] + 1;
+  }
+  return cards.size() <= 4 && std::all_of(cards.begin(), cards.end(), [&](int id) { return id == cards[0]; });
+}
+
+std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::string_view key) {
+  if (t.isAbsent()) return std::nullopt;
+  auto win = SeatWinData::create(t);
+  if (!win) r.refuse(key, "is not a win table");
+  return win;
+}
+
+}  // namespace
+
+SeatActionData::Ptr SeatActionData::create(const Value& t) {
+  if (t.isAbsent()) return nullptr;
+  SeatTableReader r(t, "SeatActionData");
+  auto a = std::make_shared<SeatActionData>();
+  if (auto uid = r.optInteger("uid")) a->uid_ = *uid;
+  const int code = r.integerIn("action", 0, 0, toInt(MjAction::kWin));
+  if (r.ok() && !isKnownAction(code)) r.refuse("action", "is not an action code");
+  a->action_ = static_cast<MjAction>(code);
+  a->cards_ = r.tileList("cards", true);
+  if (auto from = r.optInteger("fromUid")) a->fromUid_ = *from;
+  a->nextUids_ = r.integerList("nextUids");
+  a->competeUids_ = r.integerList("competeUids");
+  if (auto number = r.optInteger("number")) a->number_ = *number;
+  if (r.ok() && a->getNumber() < 0) r.refuse("number", "is negative");
+  if (auto done = r.optBoolean("doneTask")) a->doneTask_ = *done;
+  a->isWaitWin_ = r.optBoolean("isWaitWin");
+  if (r.ok() && a->cards_ && isMeldCode(a->action_) && !meldTilesFit(a->action_, *a->cards_)) {
+    r.refuse("cards", "do not make the meld of the action");
+  }
+  if (r.ok()) a->hu_ = readWin(t["hu"], r, "hu");
+  const Value& huList = t["huList"];
+  if (r.ok() && !huList.isAbsent()) {
+    if (!huList.isList() && !(huList.isMap() && huList.empty())) {
+      r.refuse("huList", "is not a list");
+    } else {
+      a->huList_.emplace();
+      for (const Value& entry : huList.items()) {
+        // Each entry belongs to this action: its uid defaults to the action's, its giver and
+        // code are the action's.
+        auto win = readWin(entry, r, "huList");
+        if (!win) break;
+        if (entry["uid"].isAbsent()) win->setUid(a->getUid());
+        win->setFromUid(a->getFromUid());
+        win->setAction(a->getActionCode());
+        a->huList_->push_back(*win);
+      }
+    }
+  }
+  if (!r.ok()) return nullptr;
+  if (a->huList_ && !a->huList_->empty()) a->winDataArr_ = *a->huList_;
+  else if (a->hu_) a->winDataArr_ = {*a->hu_};
+  return a;
+}
+
+SeatActionData::Ptr SeatActionData::make(MjAction code, std::int64_t uid, std::vector<int> cards) {
+  auto a = std::make_shared<SeatActionData>();
+  a->action_ = code;
+  a->uid_ = uid;
+  if (!cards.empty()) a->cards_ = std::move(cards);
+  return a;
+}
+
+SeatActionData::Ptr SeatActionData::createWithPair(const std::optional<PairData>& pair, std::int64_t uid,
+                                                   const SeatPlayerCardsData* player) {
+  if (!pair) return nullptr;
+  std::vector<int> cards;
+  for (auto id : pair->getCards()) cards.push_back(id);
+  auto a = make(static_cast<MjAction>(toInt(pair->getAction())), uid, std::move(cards));
+  a->fromUid_ = player ? player->getUid() : 0;
+  a->nextUids_ = UidList{uid};
+  return a;
+}
+
+const SeatActionData::UidList& SeatActionData::getNextUids() const {
+  if (!nextUids_) {
+    switch (action_) {
+      case MjAction::kGameStart:
+      case MjAction::kDraw:
+      case MjAction::kGangDraw:
+      case MjAction::kChow:
+      case MjAction::kPeng:
+      case MjAction::kChowGang:
+      case MjAction::kMingGang:
+      case MjAction::kAnGang:
+      case MjAction::kDouble: nextUids_ = UidList{getUid()}; break;
+      default: nextUids_ = UidList{}; break;
+    }
+  }
+  return *nextUids_;
+}
+
+bool SeatActionData::isWinnerUid(std::int64_t uid) const {
+  return std::any_of(winDataArr_.begin(), winDataArr_.end(), [&](const SeatWinData& w) { return w.getUid() == uid; });
+}
+
+std::vector<CardData> SeatActionData::getCardDataArr() const {
+  std::vector<CardData> out;
+  if (!cards_) return out;
+  for (int id : *cards_) {
+    if (auto c = CardData::create(id)) out.push_back(*c);
+  }
+  return out;
+}
+
+std::optional<CardData> SeatActionData::getFirstCard() const {
+  if (!cards_) return std::nullopt;
+  for (int id : *cards_) {
+    if (auto c = CardData::create(id)) return c;
+  }
+  return std::nullopt;
+}
+
+int SeatActionData::getFirstCardId() const {
+  auto c = getFirstCard();
+  return c ? c->getId() : 0;
+}
+
+void SeatActionData::setFirstCardId(std::optional<int> id) {
+  if (id) cards_ = std::vector<int>{*id};
+  else cards_ = std::vector<int>{0};
+}
+
+std::optional<PairData> SeatActionData::getPairData() const {
+  if (!isMeldCode(action_) || !cards_ || cards_->empty()) return std::nullopt;
+  return PairData(static_cast<MjPairType>(toInt(action_)), *cards_, getUid(), getFromUid());
+}
+
+std::string_view SeatActionData::actionName(MjAction code) {
+  switch (code) {
+    case MjAction::kGameStart: return "开局";
+    case MjAction::kDraw: return "摸";
+    case MjAction::kGangDraw: return "杠摸";
+    case MjAction::kDiscard: return "出";
+    case MjAction::kTing: return "听";
+    case MjAction::kChow: return "吃";
+    case MjAction::kPeng: return "碰";
+    case MjAction::kChowGang: return "吃杠";
+    case MjAction::kMingGang: return "明杠";
+    case MjAction::kAnGang: return "暗杠";
+    case MjAction::kChowWin: return "吃胡";
+    case MjAction::kDrawWin: return "自摸";
+    case MjAction::kQiangGangWin: return "抢杠胡";
+    case MjAction::kDouble: return "加倍";
+    case MjAction::kPass: return "PASS";
+    case MjAction::kDiscardGangWin: return "杠上炮";
+    case MjAction::kGangDrawWin: return "杠上花";
+    default: return "UNKNOWN";
+  }
+}
+
+std::string SeatActionData::getCardsString() const {
+  if constexpr (kIsRelease) return {};
+  std::string out;
+  for (const CardData& c : getCardDataArr()) {
+    if (!out.empty()) out += ", ";
+    out += c.getName();
+  }
+  return out;
+}
+
+Value SeatActionData::toTable() const {
+  Value t = Value::map();
+  if (uid_) t.set("uid", *uid_);
+  t.set("action", getActionCode());
+  if (cards_) t.set("cards", intListValue(*cards_));
+  if (fromUid_) t.set("fromUid", *fromUid_);
+  if (nextUids_) t.set("nextUids", intListValue(*nextUids_));
+  if (competeUids_) t.set("competeUids", intListValue(*competeUids_));
+  if (number_) t.set("number", *number_);
+  if (hu_) t.set("hu", hu_->toTable());
+  if (huList_) {
+    Value list = Value::list();
+    for (const SeatWinData& w : *huList_) list.push(w.toTable());
+    t.set("huList", std::move(list));
+  }
+  if (doneTask_) t.set("doneTask", *doneTask_);
+  if (isWaitWin_) t.set("isWaitWin", *isWaitWin_);
+  return t;
+}
+
+std::string SeatActionData::tostring() const {
+  std::string winText = hu_ ? hu_->tostring() : std::string();
+  std::string listText;
+  for (const SeatWinData& w : winDataArr_) {
+    if (!listText.empty()) listText += "; ";
+    listText += w.tostring();
+  }
+  const std::string next = intListValue(getNextUids()).toJson();
+  const std::string compete = intListValue(competeUids_.value_or(UidList{})).toJson();
+  return log::formatMessage("[uid:%d][fromUid:%d][%s:%d][cards:%s][next:%s][compete:%s][hu:%s][huList:%s][number:%d]",
+                            std::initializer_list<log::Arg>{getUid(), getFromUid(), getActionName(), getActionCode(),
+                                                            getCardsString(), next, compete, winText, listText,
+                                                            getNumber()});
+}
+
+}  // namespace mj

@@ -1,0 +1,421 @@
+// The moving half of SeatData: the stepped application of one action to every player, the
+// settlement of the claims on a discard, and the end and settlement of the hand.
+
+#include <algorithm>
+#include <exception>
+
+#include "app/configs/EventConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/BuildConfig.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/SeatTableReader.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgBus.h"
+
+namespace mj {
+
+// The base step function: tick 1 applies the action to every player, tick 2 makes it the last
+// action (and settles a win at once), then one player recomputes his options per tick, and the
+// last tick ends a hand whose wall ran out.
+class SeatDefaultActionStep final : public SeatActionStep {
+ public:
+  SeatDefaultActionStep(SeatData& seat, SeatActionData::Ptr action) : seat_(seat), action_(std::move(action)) {}
+
+  Result resume() override {
+    switch (phase_) {
+      case Phase::kApply:
+        if (!action_ || !seat_.isContainActionData(*action_)) {
+          print_manager("Warning: SeatData:coroutineAction refused an action of a player who is not seated");
+          return Result::kFailed;
+        }
+        seat_.swapDrawnTile(*action_);
+        if (!seat_.applyToPlayers(*action_)) return Result::kFailed;
+        phase_ = Phase::kAccept;
+        return Result::kContinue;
+      case Phase::kAccept:
+        seat_.acceptAppliedAction(action_);
+        if (action_->isWinAction()) {
+          seat_.guoBiaoSettle();
+          return Result::kDone;
+        }
+        phase_ = Phase::kReevaluate;
+        [[fallthrough]];
+      case Phase::kReevaluate: {
+        const auto& cards = seat_.getPlayerCardsDataArr();
+        if (next_ < cards.size()) {
+          cards[next_++]->didAction(action_.get(), false);
+          return Result::kContinue;
+        }
+        if (action_->isDrawAction() && !action_->getFirstCard()) seat_.didFlow();
+        return Result::kDone;
+      }
+    }
+    return Result::kFailed;
+  }
+
+ private:
+  enum class Phase { kApply, kAccept, kReevaluate };
+  SeatData& seat_;
+  SeatActionData::Ptr action_;
+  Phase phase_ = Phase::kApply;
+  std::size_t next_ = 0;
+};
+
+std::unique_ptr<SeatActionStep> SeatData::coroutineAction(SeatActionData::Ptr action) {
+  return std::make_unique<SeatDefaultActionStep>(*this, std::move(action));
+}
+
+void SeatData::swapDrawnTile(SeatActionData& action) {
+  ensureWall();
+  if (!action.isDrawAction() || !action.getFirstCard()) return;
+  const int wanted = action.getFirstCardId();
+  const std::optional<int> id = getOneRemainCardId(wanted);
+  if (!id || *id != wanted) action.setFirstCardId(id);
+}
+
+bool SeatData::applyToPlayers(const SeatActionData& action) {
+  const SeatActionData* previous = lastAction_.get();
+  // Every player is asked before anybody changes, so a refused action leaves no player half
+  // moved.
+  bool all = true;
+  for (const auto& c : playerCards_) {
+    if (!c->canApplyAction(action, previous)) {
+      print_manager("Warning: SeatData:action uid %d refused %s", c->getUid(), action.tostring());
+      all = false;
+    }
+  }
+  if (!all) return false;
+  for (const auto& c : playerCards_) {
+    if (!c->action(&action, previous)) {
+      print_manager("Warning: SeatData:action uid %d failed %s after accepting it", c->getUid(), action.tostring());
+      all = false;
+    }
+  }
+  return all;
+}
+
+void SeatData::acceptAppliedAction(const SeatActionData::Ptr& action) {
+  if (action->isDrawAction() && action->getFirstCard()) removeRemainCard(action->getFirstCardId());
+  exLastAction_ = lastAction_;
+  setLastActionData(action);
+}
+
+bool SeatData::action(SeatActionData::Ptr action, Completion completion) {
+  if (stepTimer_ != eng::kInvalidTimer) return false;
+  step_ = coroutineAction(std::move(action));
+  completion_ = std::move(completion);
+  stepScheduler_ = &seatServices().stepScheduler();
+  std::weak_ptr<SeatData> weak = weak_from_this();
+  stepTimer_ = stepScheduler_->schedule(
+      [weak](float) {
+        if (auto seat = weak.lock()) seat->onStepTick();
+      },
+      kStepInterval);
+  return true;
+}
+
+void SeatData::stopStepping() {
+  if (stepTimer_ != eng::kInvalidTimer && stepScheduler_) stepScheduler_->unschedule(stepTimer_);
+  stepTimer_ = eng::kInvalidTimer;
+}
+
+void SeatData::finishStep(bool applied) {
+  stopStepping();
+  step_.reset();
+  Completion done = std::move(completion_);
+  completion_ = nullptr;
+  if (done) done(applied);
+}
+
+void SeatData::onStepTick() {
+  if (!step_) {
+    finishStep(false);
+    return;
+  }
+  SeatActionStep::Result result = SeatActionStep::Result::kFailed;
+  try {
+    result = step_->resume();
+  } catch (const std::exception& e) {
+    const std::string text = log::formatMessage("SeatData %s", std::initializer_list<log::Arg>{e.what()});
+    sendMsg("on.debug", Value::map({{"msg", text}}));
+    seatServices().reportClientError(text + "\n" + tostring());
+    finishStep(false);
+    return;
+  }
+  switch (result) {
+    case SeatActionStep::Result::kContinue: return;
+    case SeatActionStep::Result::kDone: finishStep(true); return;
+    case SeatActionStep::Result::kFailed: finishStep(false); return;
+  }
+}
+
+bool SeatData::immediateActionData(SeatActionData::Ptr action) {
+  if (stepTimer_ != eng::kInvalidTimer) {
+    // The abandoned step's completion is never called.
+    stopStepping();
+    step_.reset();
+    completion_ = nullptr;
+  }
+  auto step = coroutineAction(std::move(action));
+  for (;;) {
+    switch (step->resume()) {
+      case SeatActionStep::Result::kContinue: continue;
+      case SeatActionStep::Result::kDone: return true;
+      case SeatActionStep::Result::kFailed: return false;
+    }
+  }
+}
+
+// ---- claims ----------------------------------------------------------------------------------
+
+SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
+  if (!lastAction_ || !claim) return nullptr;
+  const UidList& next = lastAction_->getNextUids();
+  const std::int64_t claimant = claim->getUid();
+  if (std::find(next.begin(), next.end(), claimant) == next.end()) return nullptr;
+  auto claimantCards = getPlayerCardsDataWithUid(claimant);
+  if (!claimantCards) return nullptr;
+  claimantCards->setTmpChangeActionData(claim);
+
+  UidList candidates = next;
+  auto isCandidate = [&](std::int64_t uid) { return std::find(candidates.begin(), candidates.end(), uid) != candidates.end(); };
+  // Once one candidate is left, later choices change nothing but his own pass, which leaves
+  // nobody: every claimant passed.
+  for (const auto& c : playerCards_) {
+    if (candidates.empty()) break;
+    const auto& choice = c->getTmpChangeActionData();
+    if (!isCandidate(c->getUid()) || !choice) continue;
+    if (choice->getAction() == MjAction::kPass) {
+      std::erase(candidates, c->getUid());
+      continue;
+    }
+    const UidList compete = choice->getCompeteUids().value_or(UidList{});
+    std::erase_if(candidates, [&](std::int64_t uid) {
+      return uid != c->getUid() && std::find(compete.begin(), compete.end(), uid) == compete.end();
+    });
+  }
+  if (candidates.empty()) return nullptr;
+  std::vector<SeatActionData::Ptr> choices;
+  for (std::int64_t uid : candidates) {
+    auto cards = getPlayerCardsDataWithUid(uid);
+    if (!cards || !cards->getTmpChangeActionData()) return nullptr;
+    choices.push_back(cards->getTmpChangeActionData());
+  }
+  int best = 0;
+  for (const auto& choice : choices) best = std::max(best, choice->getActionCode());
+  std::vector<SeatActionData::Ptr> kept;
+  for (const auto& choice : choices) {
+    if (choice->getActionCode() == best) kept.push_back(choice);
+  }
+  SeatActionData::Ptr answer = kept.front();
+  answer->setCompeteUids(std::nullopt);
+  if (answer->isWinAction()) {
+    std::vector<SeatWinData> wins;
+    for (const auto& choice : kept) {
+      if (choice->getHu()) wins.push_back(*choice->getHu());
+    }
+    answer->setHuList(wins);
+    answer->setWinDataArr(std::move(wins));
+    answer->setHu(std::nullopt);
+    answer->setUid(std::nullopt);
+  }
+  return answer;
+}
+
+// ---- players' table state --------------------------------------------------------------------
+
+std::optional<bool> SeatData::ready(std::int64_t uid) {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  bool answer = player->ready();
+  if (auto cards = getPlayerCardsDataWithUid(uid); answer && cards) answer = cards->ready();
+  return answer;
+}
+
+std::optional<bool> SeatData::host(std::int64_t uid) {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  bool answer = player->host();
+  if (auto cards = getPlayerCardsDataWithUid(uid); answer && cards) answer = cards->host();
+  return answer;
+}
+
+std::optional<bool> SeatData::nohost(std::int64_t uid) {
+  auto player = getPlayerDataWithUid(uid);
+  if (!player) return std::nullopt;
+  bool answer = player->nohost();
+  if (auto cards = getPlayerCardsDataWithUid(uid); answer && cards) answer = cards->nohost();
+  return answer;
+}
+
+void SeatData::willRequestAction(const SeatActionData* action, std::int64_t number) {
+  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  if (!cards) {
+    printInfo("Warning: SeatData:willRequestAction playerCardsData == nil");
+    return;
+  }
+  cards->willAction(*action, number);
+}
+
+void SeatData::requestActionFailed(const SeatActionData* action) {
+  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  if (!cards) {
+    printInfo("Warning: SeatData:requestActionFailed playerCardsData == nil");
+    return;
+  }
+  cards->actionFailed(action);
+}
+
+std::optional<bool> SeatData::confirmLose(std::int64_t, bool, std::optional<std::int64_t>) { return std::nullopt; }
+
+void SeatData::addRealTimeSettle(const Value&) { printInfo("SeatData:addRealTimeSettle is not played at this table"); }
+
+void SeatData::addWeakGameRealTimeSettle(const Value&) {
+  printInfo("SeatData:addWeakGameRealTimeSettle is not played at this table");
+}
+
+void SeatData::didAddRealTimeSettle() { printInfo("SeatData:didAddRealTimeSettle is not played at this table"); }
+
+// ---- end of the hand -------------------------------------------------------------------------
+
+void SeatData::addBeClearUid(std::optional<std::int64_t> uid) {
+  if (!uid || *uid == 0) return;
+  if (!beClearUids_) beClearUids_.emplace();
+  // A player leaves the table once, however often his gold ran out.
+  if (std::find(beClearUids_->begin(), beClearUids_->end(), *uid) == beClearUids_->end()) beClearUids_->push_back(*uid);
+}
+
+bool SeatData::checkKeepalive() {
+  const excel::RoomRow* room = getRoomData();
+  if (!room) return true;
+  return std::all_of(players_.begin(), players_.end(), [&](const auto& p) {
+    return p->getGold() >= room->min && (room->max <= 0 || p->getGold() <= room->max);
+  });
+}
+
+void SeatData::guoBiaoSettle() {
+  if (getIsLocalSettle()) {
+    if (auto settle = getLocalSettleData()) {
+      const std::int64_t self = getSelfUid();
+      const int selfStatus = settle->getWinStatusWithUid(self);
+      for (const auto& p : players_) {
+        const std::int64_t delta = settle->getDeltaGoldWithUid(p->getUid());
+        if (delta != 0) p->setGold(p->getGold() + delta);
+      }
+      if (selfStatus == kWinStatus) {
+        for (const auto& p : players_) {
+          if (p->getUid() != self && p->getGold() <= 0) addBeClearUid(p->getUid());
+        }
+      }
+    }
+  }
+  endSettle(std::nullopt);
+}
+
+void SeatData::endSettle(std::optional<bool> keepalive) {
+  setStatus(kSeatEnd);
+  for (const auto& p : players_) p->setIsDidSettle(true);
+  if (getIsSingle().value_or(false)) {
+    didSettle();
+    return;
+  }
+  if (getIsWeakGame()) {
+    auto weak = getWeakSettle();
+    if (!weak) {
+      print_manager("Warning: SeatData:endSettle a weak-network hand without its settle table");
+      return;
+    }
+    const bool alive = keepalive ? *keepalive : checkKeepalive();
+    const excel::RoomRow* room = getRoomData();
+    seatServices().reportDidDraftedCard(gameId_, room ? room->roomId : 0, seatServices().didDraftedCard());
+    seatServices().requestWeakSettle(*weak, alive);
+    return;
+  }
+  didSettle();
+}
+
+SeatLocalSettleData::Ptr SeatData::getLocalSettleData() {
+  if (localSettle_) return localSettle_;
+  const excel::RoomRow* room = getRoomData();
+  if (!room) return nullptr;
+  if (!getIsLocalSettle()) {
+    if (status_ != kSeatEnd) return nullptr;
+    if (room->modeType == kGameOnlineMode && !onlineSettle_) return nullptr;
+  }
+  if (room->modeType == kGameTutorialMode) return nullptr;
+  localSettle_ = newLocalSettleData();
+  if (!localSettle_) return nullptr;
+  if constexpr (!kIsRelease) {
+    if (auto delta = seatServices().debugDeltaGold()) {
+      if (auto row = localSettle_->getSettlePlayerDataWithUid(getSelfUid())) {
+        row->setDeltaGold(*delta);
+        row->setWinStatus(*delta > 0 ? kWinStatus : (*delta == 0 ? kTieStatus : kLoseStatus));
+      }
+    }
+  }
+  return localSettle_;
+}
+
+std::optional<Value> SeatData::getWeakSettle() {
+  if (weakSettle_) return weakSettle_;
+  auto settle = getLocalSettleData();
+  if (!settle) return std::nullopt;
+  const excel::RoomRow* room = getRoomData();
+  Value rows = Value::list();
+  for (const auto& p : players_) {
+    const std::int64_t delta = settle->getDeltaGoldWithUid(p->getUid());
+    rows.push(Value::map({{"uid", p->getUid()},
+                          {"gold", p->getGold()},
+                          {"deltaGold", delta},
+                          {"points", intListValue(settle->getPointsWithUid(p->getUid()))},
+                          {"winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus)}}));
+  }
+  Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}, {"settles", std::move(rows)}});
+  if (beClearUids_) t.set("clearUids", intListValue(*beClearUids_));
+  weakSettle_ = t;
+  seatServices().reportSeatSettle(t, *this);
+  return weakSettle_;
+}
+
+void SeatData::didSettle() {
+  auto settle = getLocalSettleData();
+  const excel::RoomRow* room = getRoomData();
+  if (!settle || !room) return;
+  SeatOnlineSettleData::Ptr used;
+  if (room->modeType == kGameSingleMode) {
+    savePlayer();
+  } else if (room->modeType == kGameOnlineMode) {
+    if (!onlineSettle_) return;
+    settle->setOnlineSettleData(onlineSettle_.get());
+    used = std::move(onlineSettle_);
+    onlineSettle_.reset();
+    seatServices().addMarqueeWithSettleData(*settle);
+  }
+  if (used) {
+    for (const auto& row : used->getSettleDataArr()) {
+      if (auto p = getPlayerDataWithUid(row->getUid())) p->didSettle(row->getGold());
+    }
+  }
+  for (const auto& p : players_) {
+    switch (settle->getWinStatusWithUid(p->getUid())) {
+      case kWinStatus: p->didWin(); break;
+      case kLoseStatus: p->didLose(); break;
+      default: p->didTie(); break;
+    }
+  }
+  getWeakSettle();
+  isNeedShowSettleLayer_ = true;
+  seatServices().resetToastData();
+  sendMsg(EVENT_SEAT_END, Value::map({{"data", toTable()}}));
+}
+
+bool SeatData::onlineSettle(SeatOnlineSettleData::Ptr settle) {
+  if (settle) {
+    onlineSettle_ = std::move(settle);
+    didSettle();
+  }
+  return true;
+}
+
+}  // namespace mj

@@ -1,0 +1,273 @@
+// Actions: the record and its sent form, and the builders with their checks and the kinds of
+// win and kong a generic request becomes.
+
+#include <gtest/gtest.h>
+
+#include "app/configs/BuildConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/MjDiscardStatusConfig.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/table/SeatTableTestSupport.h"
+
+namespace mj {
+namespace {
+
+using test::json;
+using test::seatTable;
+using test::tile;
+
+TEST(SeatActionDataTest, SentFormHoldsExactlyThePresentFields) {
+  const Value sent = json(R"({"uid":3,"action":4,"cards":[5],"fromUid":0,"nextUids":[4,1],"competeUids":[],
+                              "number":12,"doneTask":false,"isWaitWin":true})");
+  auto a = SeatActionData::create(sent);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->toTable(), sent);
+  auto bare = SeatActionData::create(json(R"({"action":15})"));
+  EXPECT_EQ(bare->toTable(), json(R"({"uid":0,"action":15,"fromUid":0,"number":0,"doneTask":false})"));
+  EXPECT_FALSE(SeatActionData::create(Value()));
+}
+
+TEST(SeatActionDataTest, NextPlayersDefaultByKindAndAreThenPartOfTheSentForm) {
+  struct Case {
+    int code;
+    std::vector<std::int64_t> next;
+  };
+  for (const Case& c : {Case{1, {3}}, Case{2, {3}}, Case{3, {3}}, Case{4, {}}, Case{5, {}}, Case{6, {3}}, Case{7, {3}},
+                        Case{8, {3}}, Case{9, {3}}, Case{10, {3}}, Case{11, {}}, Case{14, {3}}, Case{15, {}}}) {
+    auto a = SeatActionData::create(json("{\"uid\":3,\"action\":" + std::to_string(c.code) + "}"));
+    ASSERT_TRUE(a) << c.code;
+    EXPECT_FALSE(a->toTable().has("nextUids"));
+    EXPECT_EQ(a->getNextUids(), c.next) << c.code;
+    EXPECT_TRUE(a->toTable().has("nextUids"));
+  }
+}
+
+TEST(SeatActionDataTest, AHiddenDrawHasNoTileObjects) {
+  auto a = SeatActionData::create(json(R"({"uid":3,"action":2,"cards":[0]})"));
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->getCardDataArr().empty());
+  EXPECT_FALSE(a->getFirstCard());
+  EXPECT_EQ(a->getNextUids(), (std::vector<std::int64_t>{3}));
+  a->setFirstCardId(17);
+  EXPECT_EQ(a->getFirstCardId(), 17);
+  EXPECT_EQ(a->getCards(), (std::optional<std::vector<int>>{{17}}));
+}
+
+TEST(SeatActionDataTest, WinListEntriesBelongToTheirAction) {
+  auto a = SeatActionData::create(json(R"({"uid":2,"action":11,"fromUid":4,"cards":[5],
+      "huList":[{"points":[1],"allPoint":8},{"uid":3,"action":12,"fromUid":9,"allPoint":6}]})"));
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->getWinDataArr().size(), 2u);
+  EXPECT_EQ(a->getWinDataArr()[0].getUid(), 2) << "the action's uid";
+  EXPECT_EQ(a->getWinDataArr()[1].getUid(), 3);
+  for (const auto& w : a->getWinDataArr()) {
+    EXPECT_EQ(w.getFromUid(), 4);
+    EXPECT_EQ(w.getAction(), 11);
+  }
+  EXPECT_TRUE(a->isWinnerUid(3));
+  EXPECT_FALSE(a->isWinnerUid(4));
+  auto single = SeatActionData::create(json(R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})"));
+  ASSERT_EQ(single->getWinDataArr().size(), 1u);
+  EXPECT_EQ(single->getWinDataArr()[0].getAllPoint(), 9);
+}
+
+TEST(SeatActionDataTest, MergedWinLogTextShowsUidZero) {
+  auto a = SeatActionData::create(json(R"({"action":11,"fromUid":4,"cards":[5],"number":7,"huList":[{"uid":3}]})"));
+  const std::string text = a->tostring();
+  EXPECT_TRUE(text.starts_with("[uid:0][fromUid:4][吃胡:11]")) << text;
+  EXPECT_NE(text.find("[next:[]][compete:[]]"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("[number:7]")) << text;
+  EXPECT_EQ(a->getCardsString(), kIsRelease ? "" : tile(5).getName());
+}
+
+TEST(SeatActionDataTest, ActionNamesAndKinds) {
+  EXPECT_EQ(SeatActionData::actionName(MjAction::kGangDrawWin), "杠上花");
+  EXPECT_EQ(SeatActionData::actionName(MjAction::kPass), "PASS");
+  for (MjAction code : {MjAction::kUnkown, MjAction::kTuiShui, MjAction::kHuJiaoZhuanYi, MjAction::kGang, MjAction::kWin}) {
+    EXPECT_EQ(SeatActionData::actionName(code), "UNKNOWN");
+  }
+  auto kong = SeatActionData::create(json(R"({"uid":1,"action":9,"cards":[5]})"));
+  EXPECT_TRUE(kong->isGangAction());
+  ASSERT_TRUE(kong->getPairData());
+  EXPECT_EQ(kong->getPairData()->getAction(), MjPairType::kMingGang);
+  EXPECT_FALSE(SeatActionData::create(json(R"({"uid":1,"action":4,"cards":[5]})"))->getPairData());
+  EXPECT_TRUE(SeatActionData::create(json(R"({"uid":1,"action":3})"))->isGangDrawAction());
+}
+
+TEST(SeatActionDataTest, MalformedActionsAreRefused) {
+  for (const char* t : {R"({"action":22})", R"({"action":"4"})", R"({"action":4,"cards":[43]})",
+                        R"({"action":4,"cards":[-1]})", R"({"action":4,"nextUids":["a"]})", R"({"action":4,"number":-3})",
+                        R"({"action":11,"hu":5})", R"({"action":11,"huList":[{"uid":"x"}]})",
+                        R"({"action":6,"cards":[1,5,9]})", R"({"action":7,"cards":[5,6]})", R"({"action":4,"doneTask":1})", R"({"action":4294967300})",
+                        R"([4])"}) {
+    EXPECT_FALSE(SeatActionData::create(json(t))) << t;
+  }
+}
+
+// ---- builders --------------------------------------------------------------------------------
+
+class SeatActionBuildersTest : public test::SeatServicesFixture {
+ protected:
+  // A has discarded 5 (after a replacement draw when `afterKong`); B is next and may chow, C may
+  // pung, D waits on 5.
+  SeatData::Ptr table(const std::string& lastAction,
+                      const char* dHand = R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])") {
+    return SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                                      {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}],"pairList":[])"},
+                                       {-1001, 0, R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])"},
+                                       {-1002, 0, R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])"},
+                                       {-1003, 0, dHand}},
+                                      lastAction));
+  }
+  const std::string discard5_ = R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1001,-1002,-1003],"number":5})";
+};
+
+TEST_F(SeatActionBuildersTest, BuildersRefuseAtTheirFirstFailedCheck) {
+  auto seat = table(discard5_);
+  ASSERT_TRUE(seat);
+  struct Case {
+    const char* name;
+    SeatActionData::Ptr built;
+  };
+  const Case cases[] = {
+      {"discard without a tile", SeatActionData::createWillDiscard(*seat, -1001, std::nullopt)},
+      {"discard by a stranger", SeatActionData::createWillDiscard(*seat, -1009, tile(4))},
+      {"discard out of turn", SeatActionData::createWillDiscard(*seat, -1001, tile(4))},
+      {"ting out of turn", SeatActionData::createWillTing(*seat, -1001, tile(4))},
+      {"draw out of turn", SeatActionData::createWillDraw(*seat, -1002, std::nullopt)},
+      {"replacement draw without a kong", SeatActionData::createWillGangDraw(*seat, -1001, std::nullopt)},
+      {"chow without a meld", SeatActionData::createWillChow(*seat, -1001, std::nullopt)},
+      {"chow by a player who may not", SeatActionData::createWillChow(*seat, -1002, PairData::createChow(5, 5))},
+      {"pung by a player who may not", SeatActionData::createWillPeng(*seat, -1001, PairData::createPeng(5))},
+      {"exposed kong with two tiles", SeatActionData::createWillChowGang(*seat, -1002, PairData::createChowGang(5))},
+      {"added kong out of turn", SeatActionData::createWillMingGang(*seat, -1002, PairData::createMingGang(5))},
+      {"concealed kong out of turn", SeatActionData::createWillAnGang(*seat, -1002, PairData::createAnGang(10))},
+      {"double where doubling is not played", SeatActionData::createWillDouble(*seat, -1003)},
+      {"win by a player not waiting", SeatActionData::createWillChowWin(*seat, -1002)},
+      {"self-drawn win on another's discard", SeatActionData::createWillDrawWin(*seat, -1002)},
+      {"pass by a stranger", SeatActionData::createWillPass(*seat, -1009)},
+      {"kong request without a meld", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang), std::nullopt, std::nullopt)},
+      {"kong request with a pung", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang), std::nullopt, PairData::createPeng(5))},
+      {"a code no builder makes", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kTuiShui), std::nullopt, std::nullopt)},
+      {"no table", SeatActionData::createWillAction(nullptr, -1002, toInt(MjAction::kPass), std::nullopt, std::nullopt)},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(c.built) << c.name;
+}
+
+TEST_F(SeatActionBuildersTest, ClaimBuildersFillTilesGiverNextAndCompetitors) {
+  auto seat = table(discard5_);
+  auto chow = SeatActionData::createWillChow(*seat, -1001, seat->getPlayerCardsDataWithUid(-1001)->getChowArr(tile(5))->front());
+  ASSERT_TRUE(chow);
+  EXPECT_EQ(chow->getCards(), (std::optional<std::vector<int>>{{5, 4, 6}}));
+  EXPECT_EQ(chow->getFromUid(), -1000);
+  EXPECT_EQ(chow->getNextUids(), (std::vector<std::int64_t>{-1001}));
+  EXPECT_EQ(chow->getCompeteUids(), (std::optional<std::vector<std::int64_t>>{{-1002, -1003}}));
+  auto win = SeatActionData::createWillChowWin(*seat, -1003);
+  ASSERT_TRUE(win);
+  ASSERT_TRUE(win->getHu());
+  EXPECT_EQ(win->getHu()->getAction(), toInt(MjAction::kChowWin));
+  EXPECT_EQ(win->getHu()->getFromUid(), -1000);
+  EXPECT_GT(win->getHu()->getAllPoint(), 0);
+  ASSERT_TRUE(win->getHu()->getPoints());
+  EXPECT_FALSE(win->getHu()->getPoints()->empty());
+  EXPECT_TRUE(win->getNextUids().empty());
+  EXPECT_EQ(win->getCompeteUids(), (std::optional<std::vector<std::int64_t>>{std::vector<std::int64_t>{}}));
+}
+
+TEST_F(SeatActionBuildersTest, AGenericWinRequestBecomesTheWinOfTheSituation) {
+  struct Case {
+    const char* name;
+    std::string last;
+    std::int64_t requester;
+    MjAction expected;
+    const char* dHand = R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])";
+  };
+  const Case cases[] = {
+      {"a win on the discard", discard5_, -1003, MjAction::kChowWin},
+      {"a GuoBiao win after a discard made after a kong stays a win on the discard",
+       R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1003],"number":5})", -1003, MjAction::kChowWin},
+      {"a self-drawn win after the own draw", R"({"uid":-1003,"action":2,"cards":[5],"fromUid":-1002,"number":6})", -1003,
+       MjAction::kDrawWin, R"("handList":[5,6,7,14,15,16,23,24,25,28,28,28,9,9],"draw":5)"},
+      {"a robbed kong", R"({"uid":-1000,"action":9,"cards":[5],"nextUids":[-1000,-1003],"number":6})", -1003,
+       MjAction::kQiangGangWin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto seat = table(c.last, c.dHand);
+    ASSERT_TRUE(seat);
+    auto a = SeatActionData::createWillAction(seat.get(), c.requester, toInt(MjAction::kWin), std::nullopt, std::nullopt);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getAction(), c.expected);
+  }
+}
+
+// The RaVarav and GuiYang families tell the win on a discard made right after a kong.
+class KongFamilySeat : public SeatData {
+ public:
+  bool raVarav = false;
+  bool getIsRaVaravGame() const override { return raVarav; }
+  bool getIsGuiYangZhuoJiGame() const override { return !raVarav; }
+};
+
+TEST_F(SeatActionBuildersTest, FamiliesThatScoreADiscardAfterAKongAskTheDiscardsStatus) {
+  for (bool raVarav : {true, false}) {
+    SCOPED_TRACE(raVarav ? "RaVarav" : "GuiYang");
+    auto seat = SeatData::createAs<KongFamilySeat>(seatTable(
+        roomJson(test::room(kGameSingleMode, 2)), -1000,
+        {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}])"},
+         {-1003, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}},
+        R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1003],"number":5})"));
+    ASSERT_TRUE(seat);
+    auto a = SeatActionData::createWillAction(seat.get(), -1003, toInt(MjAction::kWin), std::nullopt, std::nullopt);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getAction(), MjAction::kDiscardGangWin);
+  }
+}
+
+TEST_F(SeatActionBuildersTest, AKongRequestGoesByItsMeld) {
+  auto seat = SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                                         {{-1000, 0, R"("handList":[5,5,5,5,9,11,12,13,20,21,22,28,29,30])"}, {-1001, 0, R"("handList":[1])"}},
+                                         R"({"action":1,"number":1})"));
+  ASSERT_TRUE(seat);
+  auto kong = SeatActionData::createWillAction(seat.get(), -1000, toInt(MjAction::kGang), std::nullopt, PairData::createAnGang(5));
+  ASSERT_TRUE(kong);
+  EXPECT_EQ(kong->getAction(), MjAction::kAnGang);
+  EXPECT_EQ(kong->getNextUids(), (std::vector<std::int64_t>{-1000}));
+  EXPECT_EQ(kong->getFromUid(), 0);
+}
+
+TEST_F(SeatActionBuildersTest, DiscardNextPlayersAreThoseWhoMayClaimAndTheDrawer) {
+  auto seat = SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1003,
+                                         {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31])"},
+                                          {-1001, 0, R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])"},
+                                          {-1002, 0, R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])"},
+                                          {-1003, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9,5])"}},
+                                         R"({"action":1,"number":1})"));
+  ASSERT_TRUE(seat);
+  auto discard = SeatActionData::createWillDiscard(*seat, -1003, tile(5));
+  ASSERT_TRUE(discard);
+  EXPECT_EQ(discard->getNextUids(), (std::vector<std::int64_t>{-1000, -1002})) << "A draws next, C may pung";
+  EXPECT_EQ(discard->getIsWaitWin(), std::optional<bool>(true));
+  auto scattered = SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                                              {{-1000, 0, R"("handList":[1,1,1,5,9,11,15,19,23,27,29,30,32,34])"}},
+                                              R"({"action":1,"number":1})"));
+  auto notWaiting = SeatActionData::createWillDiscard(*scattered, -1000, tile(34));
+  ASSERT_TRUE(notWaiting);
+  EXPECT_EQ(notWaiting->getIsWaitWin(), std::optional<bool>(false));
+}
+
+TEST_F(SeatActionBuildersTest, APassIsSentOnlyByAPlayerWithAClaimOption) {
+  auto seat = table(discard5_);
+  auto c = seat->getPlayerCardsDataWithUid(-1002);
+  ASSERT_TRUE(c->getEnablePeng());
+  auto pass = SeatActionData::createWillPass(*seat, -1002);
+  ASSERT_TRUE(pass);
+  EXPECT_EQ(pass->getAction(), MjAction::kPass);
+  EXPECT_FALSE(c->getEnablePeng());
+  EXPECT_FALSE(SeatActionData::createWillPass(*seat, -1002)) << "nothing left to decline";
+  EXPECT_FALSE(SeatActionData::createWillPass(*seat, -1000)) << "the discarder has no option";
+}
+
+}  // namespace
+}  // namespace mj
