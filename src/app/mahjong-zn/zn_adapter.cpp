@@ -63,7 +63,10 @@ Value& zn_adapter::getUserdata(const Value&) {
 void zn_adapter::setUserdata(const Value& data, const Value&) {
   Value& live = getUserdata();
   // The pending save holds the live map, so new data goes into it rather than beside it.
-  if (&data != &live) live = data.isMap() ? data : Value::map();
+  if (&data != &live) {
+    Value next = data.isMap() ? data : Value::map();  // copied first: `data` may lie inside the live map
+    live = std::move(next);
+  }
   if (state_) state_->delaySave(data_, kSaveDelay);
 }
 
