@@ -1,0 +1,23 @@
+#include "app/mahjong-zn/ZnRoot.h"
+
+#include "app/GameApp.h"
+
+namespace mj::zn {
+namespace {
+
+bool& debugSwitch() {
+  static bool on = true;
+  return on;
+}
+
+}  // namespace
+
+bool ISDEBUGZN() { return !kIsRelease && debugSwitch(); }
+
+void setZnDebugForTests(bool on) { debugSwitch() = on; }
+
+std::string_view GetZnConfigPath() { return aiModeSwitches().kAiMode4 == 1 ? kConfigFolderB : kConfigFolderA; }
+
+std::string_view currentConfigSet() { return aiModeSwitches().kAiMode3 == 1 ? GetZnConfigPath() : kConfigFolderOld; }
+
+}  // namespace mj::zn

@@ -1,0 +1,58 @@
+#pragma once
+// The pieces of the cadence's tables in typed form: a param row, the bounds of a value, one
+// condition and one action of a rule.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/mahjong-zn/configs/CadenceConfig.h"
+#include "platform/value/Value.h"
+
+namespace mj::zn {
+
+// Where a param's value lives.
+enum class ParamKeyType { kLifetime, kToday, kWf, kLive, kUnknown };
+
+// The default and the optional bounds of a value; absent members are absent Values.
+struct ParamBounds {
+  Value def;
+  Value min;
+  Value max;
+};
+
+struct ZnParamRow {
+  ParamId id = 0;
+  std::string name;
+  std::string key;
+  std::string keyTypeText;  // as the table writes it ("终生数据", ...)
+  ParamKeyType keyType = ParamKeyType::kUnknown;
+  std::string valueType;    // "bool", "number", "date", "table" or anything else (text)
+  ParamBounds bounds;
+};
+
+// [param id, min, max, other]: holds when the param's value (a number rounded half up) equals
+// min when there is no max, else lies in [min, max].
+struct CadenceCondition {
+  ParamId id = 0;
+  Value min;
+  Value max;
+  Value other;  // extra value for the live params (the N of the last N active days)
+
+  static CadenceCondition fromValue(const Value& list);
+  Value toValue() const;
+};
+
+// [param id, op, value, game type]: the op applied to the param's value and the action's value.
+// A game type of 0 (or none) on a per-game-type param means all six game types.
+struct CadenceAction {
+  ParamId id = 0;
+  std::string op;
+  Value value;
+  std::int64_t wfId = 0;
+
+  static CadenceAction fromValue(const Value& list);
+  Value toValue() const;
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,106 @@
+#include "app/mahjong-zn/cadence/data_k_player.h"
+
+#include <cmath>
+
+namespace mj::zn {
+namespace {
+
+constexpr std::array<std::string_view, 5> kDrawColumns = {"bestDrawWeight", "goodDrawWeight", "normalDrawWeight",
+                                                          "badDrawWeight", "randomDrawWeight"};
+
+}  // namespace
+
+data_k_player data_k_player::fromRow(const excel::RobotKRow& row) {
+  data_k_player p;
+  p.k_ = row.k;
+  for (std::size_t i = 0; i < p.drawWeights_.size(); ++i) p.drawWeights_[i] = row.drawWeights[i];
+  p.notBeChowWin_ = row.notBeChowWin ? 1 : 0;
+  p.doublePro_ = row.doublePro;
+  p.minPointWin_ = row.minPointWin;
+  p.maxPointDouble_ = row.maxPointDouble;
+  return p;
+}
+
+data_k_player data_k_player::fromTable(const Value& m) {
+  data_k_player p;
+  p.k_ = m["k"].asInt();
+  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) p.drawWeights_[i] = m[kDrawColumns[i]].asInt();
+  p.notBeChowWin_ = m["notBeChowWin"].asInt();
+  p.doublePro_ = m["doublePro"].asInt();
+  p.minPointWin_ = m["minPointWin"].asInt();
+  p.maxPointDouble_ = m["maxPointDouble"].asInt();
+  if (m["cardWeightList"].isList()) {
+    std::vector<double> list;
+    for (const auto& w : m["cardWeightList"].items()) list.push_back(w.asDouble());
+    p.cardWeightList_ = std::move(list);
+  }
+  if (m["evSectionList"].isList()) {
+    std::vector<EvSection> list;
+    for (const auto& s : m["evSectionList"].items()) list.push_back({s["min"].asDouble(), s["max"].asDouble()});
+    p.evSectionList_ = std::move(list);
+  }
+  return p;
+}
+
+Value data_k_player::totable() const {
+  Value m = Value::map({{"k", k_}});
+  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) m.set(kDrawColumns[i], drawWeights_[i]);
+  m.set("notBeChowWin", notBeChowWin_);
+  m.set("doublePro", doublePro_);
+  m.set("minPointWin", minPointWin_);
+  m.set("maxPointDouble", maxPointDouble_);
+  if (cardWeightList_) {
+    Value list = Value::list();
+    for (double w : *cardWeightList_) list.push(w);
+    m.set("cardWeightList", std::move(list));
+  }
+  if (evSectionList_) {
+    Value list = Value::list();
+    for (const auto& s : *evSectionList_) list.push(Value::map({{"min", s.min}, {"max", s.max}}));
+    m.set("evSectionList", std::move(list));
+  }
+  return m;
+}
+
+data_k_player::DrawLevelPick data_k_player::getDrawLevel(const std::array<std::span<const int>, 4>& levelCards,
+                                                         ZnRandom& rng) const {
+  DrawLevelPick pick;
+  for (std::size_t i = 0; i < 4; ++i) pick.weights[i] = levelCards[i].empty() ? 0 : drawWeights_[i];
+  pick.weights[4] = drawWeights_[4];
+  pick.level = static_cast<int>(util_zn::randomWithWeight(pick.weights, rng).position);
+  return pick;
+}
+
+bool data_k_player::getDoubleRandom(double points, ZnRandom& rng) const {
+  if (points < static_cast<double>(maxPointDouble_)) return true;
+  if (points <= static_cast<double>(minPointWin_)) return util_zn::randomWithPro(doublePro_, rng);
+  return false;
+}
+
+std::vector<int> data_k_player::getCardListWithLevel(std::span<const int> sorted, int level) const {
+  if (sorted.size() <= 1) return {sorted.begin(), sorted.end()};
+  const std::vector<double> none;
+  const std::vector<double>& weights = cardWeightList_ ? *cardWeightList_ : none;
+  double total = 0;
+  for (double w : weights) total += w;
+  double lo = 0;
+  double hi = 0;
+  if (level >= 1 && static_cast<std::size_t>(level) <= weights.size()) {
+    for (int i = 0; i < level - 1; ++i) lo += weights[static_cast<std::size_t>(i)];
+    hi = lo + weights[static_cast<std::size_t>(level - 1)];
+  }
+  // Without any weight there are no segments: every level is the first tile, like a level
+  // outside the list.
+  const double n = static_cast<double>(sorted.size());
+  auto first = total > 0 ? static_cast<std::int64_t>(std::floor(lo * n / total)) + 1 : 1;
+  auto last = total > 0 ? static_cast<std::int64_t>(std::floor(hi * n / total)) : 0;
+  first = std::max<std::int64_t>(first, 1);
+  last = std::max(last, first);
+  std::vector<int> out;
+  for (auto pos = first; pos <= last && pos <= static_cast<std::int64_t>(sorted.size()); ++pos) {
+    out.push_back(sorted[static_cast<std::size_t>(pos - 1)]);
+  }
+  return out;
+}
+
+}  // namespace mj::zn

@@ -1,0 +1,84 @@
+#pragma once
+// data_k_player: one row of a per-player draw table for one K (user or robot, before or after
+// ting): the weights of the five draw levels (1 excellent, 2 good, 3 useless, 4 harmful tile,
+// 5 any allowed tile), the doubling thresholds, whether the player avoids discarding into an
+// opponent's win, and, attached per hand, the evaluation sections of draw levels 1-4 (or in the
+// older configuration the relative sizes of the level segments of a sorted tile list).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/configs/fromExcel/AiTables.h"
+#include "app/mahjong-zn/utils/util_zn.h"
+#include "platform/value/Value.h"
+
+namespace mj::zn {
+
+// The range of tile evaluations that belongs to one draw level.
+struct EvSection {
+  double min = 0;
+  double max = 0;
+  bool operator==(const EvSection&) const = default;
+};
+
+class data_k_player {
+ public:
+  struct DrawLevelPick {
+    int level = 0;                           // 1-5, 0 when every weight is 0
+    std::array<std::int64_t, 5> weights{};   // the effective weights, for the draw log
+  };
+
+  data_k_player() = default;
+  // A row as the shipped table reader reads it.
+  static data_k_player fromRow(const excel::RobotKRow& row);
+  // The map form of totable.
+  static data_k_player fromTable(const Value& map);
+  Value totable() const;
+
+  // The level among the five whose candidate list is not empty (level 5 always counts).
+  DrawLevelPick getDrawLevel(const std::array<std::span<const int>, 4>& levelCards, ZnRandom& rng) const;
+  // Always below maxPointDouble, with chance doublePro up to minPointWin, never above it.
+  bool getDoubleRandom(double points, ZnRandom& rng) const;
+  // The segment of a sorted list that belongs to a level, by the card weight list.
+  std::vector<int> getCardListWithLevel(std::span<const int> sorted, int level) const;
+
+  std::int64_t getK() const { return k_; }
+  void setK(std::int64_t v) { k_ = v; }
+  std::int64_t getBestDrawWeight() const { return drawWeights_[0]; }
+  void setBestDrawWeight(std::int64_t v) { drawWeights_[0] = v; }
+  std::int64_t getGoodDrawWeight() const { return drawWeights_[1]; }
+  void setGoodDrawWeight(std::int64_t v) { drawWeights_[1] = v; }
+  std::int64_t getNormalDrawWeight() const { return drawWeights_[2]; }
+  void setNormalDrawWeight(std::int64_t v) { drawWeights_[2] = v; }
+  std::int64_t getBadDrawWeight() const { return drawWeights_[3]; }
+  void setBadDrawWeight(std::int64_t v) { drawWeights_[3] = v; }
+  std::int64_t getRandomDrawWeight() const { return drawWeights_[4]; }
+  void setRandomDrawWeight(std::int64_t v) { drawWeights_[4] = v; }
+  std::int64_t getNotBeChowWin() const { return notBeChowWin_; }
+  void setNotBeChowWin(std::int64_t v) { notBeChowWin_ = v; }
+  std::int64_t getDoublePro() const { return doublePro_; }
+  void setDoublePro(std::int64_t v) { doublePro_ = v; }
+  std::int64_t getMinPointWin() const { return minPointWin_; }
+  void setMinPointWin(std::int64_t v) { minPointWin_ = v; }
+  std::int64_t getMaxPointDouble() const { return maxPointDouble_; }
+  void setMaxPointDouble(std::int64_t v) { maxPointDouble_ = v; }
+  const std::optional<std::vector<double>>& getCardWeightList() const { return cardWeightList_; }
+  void setCardWeightList(std::optional<std::vector<double>> v) { cardWeightList_ = std::move(v); }
+  const std::optional<std::vector<EvSection>>& getEvSectionList() const { return evSectionList_; }
+  void setEvSectionList(std::optional<std::vector<EvSection>> v) { evSectionList_ = std::move(v); }
+
+ private:
+  std::int64_t k_ = 0;
+  std::array<std::int64_t, 5> drawWeights_{};  // best, good, normal, bad, random
+  std::int64_t notBeChowWin_ = 0;
+  std::int64_t doublePro_ = 0;
+  std::int64_t minPointWin_ = 0;
+  std::int64_t maxPointDouble_ = 0;
+  std::optional<std::vector<double>> cardWeightList_;
+  std::optional<std::vector<EvSection>> evSectionList_;
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,292 @@
+// The per-hand engine parameters of manager_k: for every seat of a local hand the K it plays
+// with, the hand's prepared deal and who gets it, the seat's play level, the steered chicken
+// flip and the draw rows before and after ting.
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameApp.h"
+#include "app/configs/fromExcel/WeightedPick.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/cadence/manager_k.h"
+#include "app/mahjong-zn/cadence/util_cadence_params.h"
+
+namespace mj::zn {
+namespace {
+
+namespace KK = CadenceConfig::K_KEY;
+
+constexpr std::int64_t kDefaultHumanLevel = 4;
+constexpr int kControlFromCadence = 1;
+constexpr int kControlFromKRow = 2;
+constexpr int kControlFromDebug = 3;
+
+std::int64_t roundHalfUp(double k) { return static_cast<std::int64_t>(std::floor(k + 0.5)); }
+
+Value optionalToValue(const std::optional<std::int64_t>& v) { return v ? Value(*v) : Value(); }
+
+// Absent values are left out of the map rather than stored as absent members.
+void put(Value& map, std::string_view key, Value v) {
+  if (!v.isAbsent()) map.set(key, std::move(v));
+}
+
+// A deal-id key drawn from a weight map, as a number; 0 when none or not numeric.
+std::int64_t drawDealId(const Value& weights, ZnRandom& rng) {
+  if (!weights.isMap()) return 0;
+  auto pick = util_zn::randomWithWeightMap(weights, rng);
+  if (!pick.key) return 0;
+  auto n = Value(*pick.key).toNumber();
+  return n ? static_cast<std::int64_t>(*n) : 0;
+}
+
+}  // namespace
+
+bool manager_k::checkIsRobotDealId(std::optional<std::int64_t> id) { return id && *id >= 10 && *id <= 19; }
+
+bool manager_k::checkIsUserDealId(std::optional<std::int64_t> id) { return id && *id >= 20 && *id <= 29; }
+
+std::int64_t manager_k::calculateControlDealId(const Value& robotWeights, const Value& userWeights) {
+  ZnRandom& rng = engine_.random();
+  if (robotWeights.isMap()) {
+    // A draw of "0" from the robot weights falls through to the user weights.
+    const std::int64_t id = drawDealId(robotWeights, rng);
+    if (id > 0) return id;
+  }
+  if (userWeights.isMap()) return drawDealId(userWeights, rng);
+  return 0;
+}
+
+std::optional<std::int64_t> manager_k::calculateDealId(std::vector<ZnSeatEntry>& entries, std::int64_t wfId,
+                                                       const Value& debug) {
+  ZnRandom& rng = engine_.random();
+  std::vector<ZnSeatEntry*> humans;
+  std::vector<ZnSeatEntry*> robots;
+  for (auto& e : entries) (e.robot ? robots : humans).push_back(&e);
+
+  if (robots.empty()) {
+    // Nobody can take a robot deal.
+    for (ZnSeatEntry* h : humans) {
+      if (checkIsRobotDealId(h->controlDealId)) h->controlDealId = 0;
+      if (checkIsRobotDealId(h->kDealId)) h->kDealId = 0;
+    }
+  } else {
+    double sum = 0;
+    bool mustGiveup = false;
+    for (ZnSeatEntry* h : humans) {
+      sum += static_cast<double>(h->k);
+      mustGiveup = mustGiveup || h->isRobotMustGiveup;
+    }
+    const std::int64_t mean = humans.empty() ? 0 : roundHalfUp(sum / static_cast<double>(humans.size()));
+    for (ZnSeatEntry* r : robots) {
+      r->k = mean;
+      r->dealId = 0;
+      r->isRobotMustGiveup = mustGiveup;
+    }
+  }
+
+  std::optional<std::int64_t> chosen;
+  int type = 0;
+  std::vector<ZnSeatEntry*> candidates;
+  const bool debugDeal = ISDEBUGZN() && debug["dealId"].isNumber();
+  if (debugDeal) {
+    chosen = debug["dealId"].asInt();
+    type = kControlFromDebug;
+    candidates = humans;
+  } else {
+    auto smallestPositive = [&](auto member) {
+      std::optional<std::int64_t> best;
+      for (ZnSeatEntry* h : humans) {
+        const std::int64_t id = h->*member;
+        if (id > 0 && (!best || id < *best)) best = id;
+      }
+      return best;
+    };
+    auto holders = [&](auto member, std::int64_t id) {
+      std::vector<ZnSeatEntry*> out;
+      for (ZnSeatEntry* h : humans) {
+        if (h->*member == id) out.push_back(h);
+      }
+      return out;
+    };
+    // Cadence ids come before K-row ids; among one source the smallest wins.
+    if (auto id = smallestPositive(&ZnSeatEntry::controlDealId)) {
+      chosen = id;
+      type = kControlFromCadence;
+      candidates = holders(&ZnSeatEntry::controlDealId, *id);
+    } else if (auto kid = smallestPositive(&ZnSeatEntry::kDealId)) {
+      chosen = kid;
+      type = kControlFromKRow;
+      candidates = holders(&ZnSeatEntry::kDealId, *kid);
+    }
+  }
+  if (!chosen) return std::nullopt;
+
+  const bool debugOn = ISDEBUGZN();
+  auto debugReplace = [&](std::string_view key, Value& target) {
+    if (debugOn && !debug[key].isAbsent()) target = debug[key];
+  };
+
+  if (checkIsRobotDealId(chosen)) {
+    // A robot deal with no robot at the table deals nobody.
+    if (robots.empty()) return chosen;
+    ZnSeatEntry* robot = robots[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(robots.size()) - 1, rng))];
+    robot->dealId = *chosen;
+    ZnSeatEntry* source = nullptr;
+    for (ZnSeatEntry* c : candidates) {
+      if (!source || c->k > source->k) source = c;
+    }
+    if (source) {
+      robot->k = source->k;
+      const data_k* row = getKDataWithWfIdAndK(wfId, source->k);
+      if (row) {
+        robot->dealCount = optionalToValue(row->getRobotDealCount());
+        robot->robotDealWinCount = optionalToValue(row->getRandomDealWinCount(rng));
+        robot->zhuojiPro = optionalToValue(row->getRobotZhuojiPro());
+        robot->dealRobotDrawPro = optionalToValue(row->getRobotDrawPro());
+        robot->dealRobotDrawWinPro = optionalToValue(row->getRobotDrawWinPro());
+      }
+      if (type == kControlFromCadence) {
+        if (!source->robotDealCount.isAbsent()) robot->dealCount = source->robotDealCount;
+        if (source->cadenceRobotDealWinCount) robot->robotDealWinCount = *source->cadenceRobotDealWinCount;
+        if (!source->robotZhuojiPro.isAbsent()) robot->zhuojiPro = source->robotZhuojiPro;
+        if (!source->robotDrawPro.isAbsent()) robot->dealRobotDrawPro = source->robotDrawPro;
+        if (!source->robotDrawWinPro.isAbsent()) robot->dealRobotDrawWinPro = source->robotDrawWinPro;
+      }
+    }
+    debugReplace("dealCount", robot->dealCount);
+    debugReplace("robotDealWinCount", robot->robotDealWinCount);
+    debugReplace("zhuojiPro", robot->zhuojiPro);
+    debugReplace("robotDrawPro", robot->dealRobotDrawPro);
+    debugReplace("robotDrawWinPro", robot->dealRobotDrawWinPro);
+    robot->dealControlType = type;
+  } else if (checkIsUserDealId(chosen) && !candidates.empty()) {
+    std::int64_t lowest = candidates.front()->k;
+    for (ZnSeatEntry* c : candidates) lowest = std::min(lowest, c->k);
+    std::vector<ZnSeatEntry*> lowestOnes;
+    for (ZnSeatEntry* c : candidates) {
+      if (c->k == lowest) lowestOnes.push_back(c);
+    }
+    ZnSeatEntry* user =
+        lowestOnes[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(lowestOnes.size()) - 1, rng))];
+    user->dealId = *chosen;
+    const data_k* row = user->kData;
+    user->dealCount = row ? optionalToValue(row->getUserDealCount()) : Value();
+    user->zhuojiPro = row ? optionalToValue(row->getUserZhuojiPro()) : Value();
+    if (type == kControlFromCadence) {
+      if (!user->userDealCount.isAbsent()) user->dealCount = user->userDealCount;
+      if (!user->userZhuojiPro.isAbsent()) user->zhuojiPro = user->userZhuojiPro;
+    }
+    debugReplace("dealCount", user->dealCount);
+    debugReplace("zhuojiPro", user->zhuojiPro);
+    user->dealControlType = type;
+  }
+  return chosen;
+}
+
+Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std::int64_t humanLevel, bool robotDealFlag) {
+  ZnRandom& rng = engine_.random();
+  const bool smart = aiModeSwitches().kAiMode3 == 1;
+  const data_k* row = getKDataWithWfIdAndK(wfId, entry.k);
+  Value m = Value::map({{"k", entry.k}});
+  put(m, "uid", entry.uid);
+  std::int64_t level = humanLevel;
+  if (entry.robot) {
+    if (entry.dealId > 0) {
+      level = 1;
+    } else {
+      // The older play logic keeps the bad level even when a robot holds the deal.
+      level = row ? row->getRandomAiLevel(smart && robotDealFlag, rng) : 0;
+    }
+  }
+  m.set("level", level);
+  m.set("dealId", entry.dealId);
+  if (entry.dealControlType) m.set("dealControlType", *entry.dealControlType);
+  if (entry.dealId > 0) {
+    put(m, "dealCount", entry.dealCount);
+    put(m, "zhuojiPro", entry.zhuojiPro);
+    if (entry.robot) {
+      put(m, "robotDealWinCount", entry.robotDealWinCount);
+      put(m, "robotDrawPro", entry.dealRobotDrawPro);
+      put(m, "robotDrawWinPro", entry.dealRobotDrawWinPro);
+    }
+    if (entry.zhuojiPro.isNumber()) m.set("isZhuoji", util_zn::randomWithPro(entry.zhuojiPro.asInt(), rng));
+  }
+  if (entry.robot) m.set("isRobotMustGiveup", entry.isRobotMustGiveup);
+
+  const data_k_player* normal = entry.robot ? getNormalKRobotDataWithWfIdAndK(wfId, entry.k)
+                                            : getNormalKUserDataWithWfIdAndK(wfId, entry.k);
+  const data_k_player* ting = entry.robot ? getTingKRobotDataWithWfIdAndK(wfId, entry.k)
+                                          : getTingKUserDataWithWfIdAndK(wfId, entry.k);
+  auto attach = [&](const data_k_player* base, bool afterTing) {
+    if (!base) return Value();
+    data_k_player copy = *base;
+    if (smart) {
+      const auto* sections = afterTing ? getTingEvSectionListWithWfId(wfId) : getNormalEvSectionListWithWfId(wfId);
+      if (sections) copy.setEvSectionList(*sections);
+    } else {
+      const auto* weights = afterTing ? getTingCardWeightListWithWfId(wfId) : getNormalCardWeightListWithWfId(wfId);
+      if (weights) copy.setCardWeightList(*weights);
+    }
+    return copy.totable();
+  };
+  put(m, "normalKPlayer", attach(normal, false));
+  put(m, "tingKPlayer", attach(ting, true));
+  return m;
+}
+
+void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value& debugIn) {
+  ZnRandom& rng = engine_.random();
+  const Value& debug = ISDEBUGZN() ? debugIn : Value::absent();
+  std::vector<ZnSeatEntry> entries;
+  entries.reserve(players.size());
+  const data_k* lastHumanRow = nullptr;
+  for (const auto& seat : players.items()) {
+    ZnSeatEntry e;
+    e.uid = seat["uid"];
+    e.robot = seat["robot"].truthy();
+    if (!e.robot) {
+      Value& data = getUserdata(e.uid);
+      const Value none = Value::map();
+      auto cadence = [&](ParamId id) { return engine_.params().getParams(id, data, none); };
+      e.k = roundHalfUp(cadence(KK::k).toNumber().value_or(0));
+      e.robotDealIdWeight = cadence(KK::robotDealIdWeight);
+      e.userDealIdWeight = cadence(KK::userDealIdWeight);
+      e.robotDealCount = cadence(KK::robotDealCount);
+      e.robotDrawPro = cadence(KK::robotDrawPro);
+      e.robotDrawWinPro = cadence(KK::robotDrawWinPro);
+      e.robotZhuojiPro = cadence(KK::robotZhuojiPro);
+      e.userDealCount = cadence(KK::userDealCount);
+      e.userZhuojiPro = cadence(KK::userZhuojiPro);
+      e.isRobotMustGiveup = cadence(KK::isRobotMustGiveup).truthy();
+      const Value range = cadence(KK::robotDealWinCountRange);
+      if (range.isList() && range.size() == 2 && range[0].isNumber() && range[1].isNumber()) {
+        e.cadenceRobotDealWinCount = excel::uniformInt(range[0].asInt(), range[1].asInt(), rng);
+      }
+      if (debug["k"].isNumber()) e.k = roundHalfUp(debug["k"].asDouble());
+      e.controlDealId = calculateControlDealId(e.robotDealIdWeight, e.userDealIdWeight);
+      e.kData = getKDataWithWfIdAndK(wfId, e.k);
+      e.kDealId = e.kData ? e.kData->getRandomDealId(rng) : 0;
+      e.dealId = 0;
+      lastHumanRow = e.kData;
+    }
+    entries.push_back(std::move(e));
+  }
+
+  const auto chosen = calculateDealId(entries, wfId, debug);
+  const bool robotDealFlag = checkIsRobotDealId(chosen);
+  const std::int64_t humanLevel = debug["debugAutoZnLevel"].isNumber() ? debug["debugAutoZnLevel"].asInt() : kDefaultHumanLevel;
+
+  Value list = Value::list();
+  auto& seats = players.mutableItems();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Value params = randomZnParams(entries[i], wfId, humanLevel, robotDealFlag);
+    if (robotDealFlag) params.set("isControlWin", true);
+    list.push(params);
+    seats[i].set("znParams", std::move(params));
+  }
+  Value last = Value::map({{"wfId", wfId}, {"znParamsList", std::move(list)}});
+  if (lastHumanRow) last.set("kData", lastHumanRow->totable());
+  lastZnParams_ = std::move(last);
+}
+
+}  // namespace mj::zn

@@ -1,0 +1,50 @@
+#pragma once
+// The operations of cadence actions. The action table "zn_action_config" maps an action's op
+// text to the name (`fun`) of one of the eight operations below; each takes the param's current
+// value and the action's value and gives the param's new value.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/value/Value.h"
+
+namespace mj::zn {
+
+class ZnEngine;
+
+class util_cadence_action {
+ public:
+  explicit util_cadence_action(ZnEngine& engine) : engine_(engine) {}
+
+  // op text -> operation name.
+  const std::map<std::string, std::string, std::less<>>& getZnActionConfig();
+  std::optional<std::string_view> getZnAction(std::string_view op);
+  // The op's result; nothing (a line printed) for an op the table lacks, which returns the
+  // param to its default.
+  Value doAction(const Value& current, std::string_view op, const Value& value, const Value& userData);
+
+  Value equal(const Value& current, const Value& value, const Value& userData);
+  Value add(const Value& current, const Value& value, const Value& userData);
+  Value subtract(const Value& current, const Value& value, const Value& userData);
+  Value min(const Value& current, const Value& value, const Value& userData);
+  Value max(const Value& current, const Value& value, const Value& userData);
+  // A key of the weight map drawn by weight (text); nothing when all weigh 0.
+  Value weight(const Value& current, const Value& value, const Value& userData);
+  // The same key as a number; 0 when it is none or not numeric.
+  Value weightNum(const Value& current, const Value& value, const Value& userData);
+  // The deal id weight map rescaled by the user's q and qk: any real deal becomes f = qk * q / 100
+  // times as likely, "0" takes the rest, and the weights sum to 10000 (rounded half up).
+  Value q(const Value& current, const Value& value, const Value& userData);
+
+  double getQk(const Value& userData);
+  double getQ(const Value& userData);
+
+ private:
+  ZnEngine& engine_;
+  bool loaded_ = false;
+  std::map<std::string, std::string, std::less<>> ops_;
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,91 @@
+#include "app/mahjong-zn/cadence/util_cadence_event.h"
+
+#include <array>
+
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/cadence/util_cadence_params.h"
+#include "app/mahjong-zn/configs/ZnConfig.h"
+#include "app/mahjong-zn/zn_adapter.h"
+
+namespace mj::zn {
+namespace {
+
+namespace KK = CadenceConfig::K_KEY;
+
+std::string weightText(const Value& weights, const std::array<std::string_view, 4>& keys) {
+  if (!weights.isMap()) return {};
+  std::string text;
+  for (std::string_view key : keys) {
+    if (!text.empty()) text += ',';
+    text += "[" + std::string(key) + "]=" + util_cadence_event::reportText(weights[key]);
+  }
+  return text;
+}
+
+}  // namespace
+
+const std::map<std::int64_t, std::string>& util_cadence_event::getZnEventConfig() {
+  if (!loaded_) {
+    loaded_ = true;
+    for (const auto& [key, row] : engine_.config().module(currentConfigSet(), "zn_event_config").entries()) {
+      if (auto id = excel::parseIdKey(key)) events_[*id] = row["name"].asString();
+    }
+  }
+  return events_;
+}
+
+std::string util_cadence_event::getZnEvent(std::int64_t eventId) {
+  const auto& events = getZnEventConfig();
+  auto it = events.find(eventId);
+  return it == events.end() ? std::string("nil") : it->second;
+}
+
+std::string util_cadence_event::reportText(const Value& value) { return value.toString(); }
+
+std::string util_cadence_event::robotWeightToString(const Value& weights) {
+  return weightText(weights, {"0", "11", "12", "13"});
+}
+
+std::string util_cadence_event::userWeightToString(const Value& weights) {
+  return weightText(weights, {"0", "21", "22", "23"});
+}
+
+bool util_cadence_event::checkHasActionKey(const CadenceRule& rule, ParamId paramId) {
+  for (const auto& action : rule.actionList) {
+    if (action.id == paramId) return true;
+  }
+  return false;
+}
+
+void util_cadence_event::touchEvent(std::int64_t eventId, Value& userData, Value& paramMap) {
+  util_cadence_params& params = engine_.params();
+  engine_.utils().addLog("触发节奏：" + getZnEvent(eventId));
+  for (const CadenceRule* rule : engine_.cadence().getZnCadenceListWithEventId(eventId)) {
+    if (!engine_.cadence().checkCondition(*rule, userData, paramMap)) continue;
+    const Value kBefore = params.getParams(KK::k, userData, paramMap);
+    const Value nmaxBefore = params.getParams(KK::nmax, userData, paramMap);
+    const Value roomId = paramMap["roomId"];
+    engine_.cadence().doAction(*rule, userData, paramMap);
+    const Value kAfter = params.getParams(KK::k, userData, paramMap);
+    const Value nmaxAfter = params.getParams(KK::nmax, userData, paramMap);
+    // A reported param that the rule does not touch is left empty.
+    auto targeted = [&](ParamId id) {
+      return checkHasActionKey(*rule, id) ? params.getParams(id, userData, paramMap) : Value();
+    };
+    auto field = [&](ParamId id) { return checkHasActionKey(*rule, id) ? reportText(targeted(id)) : std::string(); };
+    std::string text = std::to_string(rule->id);
+    text += ";" + reportText(kBefore) + "$" + reportText(kAfter);
+    text += ";" + reportText(nmaxBefore) + "$" + reportText(nmaxAfter);
+    text += ";" + reportText(roomId);
+    text += ";" + robotWeightToString(targeted(KK::robotDealIdWeight)) + "$" + field(KK::robotDealCount) + "$" +
+            field(KK::robotZhuojiPro);
+    text += ";" + userWeightToString(targeted(KK::userDealIdWeight)) + "$" + field(KK::userDealCount) + "$" +
+            field(KK::userZhuojiPro);
+    text += ";" + field(KK::isRobotMustGiveup);
+    engine_.adapter().stEvent(kLECadenceDoAction, text);
+  }
+}
+
+}  // namespace mj::zn

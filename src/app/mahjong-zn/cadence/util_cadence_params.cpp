@@ -1,0 +1,321 @@
+#include "app/mahjong-zn/cadence/util_cadence_params.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/cadence/util_cadence_action.h"
+#include "app/mahjong-zn/cadence/util_cadence_condition.h"
+#include "app/mahjong-zn/cadence/util_cadence_room.h"
+#include "app/mahjong-zn/configs/ZnConfig.h"
+#include "app/mahjong-zn/zn_adapter.h"
+
+namespace mj::zn {
+namespace {
+
+namespace KK = CadenceConfig::K_KEY;
+namespace KT = CadenceConfig::K_TODAY_KEY;
+
+ParamKeyType keyTypeOf(std::string_view text) {
+  if (text == util_cadence_params::kLifetime) return ParamKeyType::kLifetime;
+  if (text == util_cadence_params::kToday) return ParamKeyType::kToday;
+  if (text == util_cadence_params::kWf) return ParamKeyType::kWf;
+  if (text == util_cadence_params::kLive) return ParamKeyType::kLive;
+  return ParamKeyType::kUnknown;
+}
+
+std::string wfKey(std::optional<std::int64_t> wfId) { return wfId ? std::to_string(*wfId) : std::string("nil"); }
+
+double numberOr(const Value& v, double def) { return v.toNumber().value_or(def); }
+
+// A bound must be a number to bound anything; another kind is a table fault.
+Value boundColumn(excel::RowReader& r, std::string_view column) {
+  const Value& v = r.raw(column);
+  if (!v.isAbsent() && !v.isNumber()) {
+    r.note("column `" + std::string(column) + "` is not a number: no bound");
+    return Value();
+  }
+  return v;
+}
+
+using LiveFn = Value (util_cadence_params::*)(const Value&, const Value&);
+struct LiveParam {
+  std::string_view key;
+  LiveFn fn;
+};
+constexpr std::array<LiveParam, 7> kLiveParams = {{
+    {"registerDay", &util_cadence_params::get_registerDay},
+    {"dActiveChargeRmb", &util_cadence_params::get_dActiveChargeRmb},
+    {"dActiveChargeTimes", &util_cadence_params::get_dActiveChargeTimes},
+    {"avgActiveGameCount", &util_cadence_params::get_avgActiveGameCount},
+    {"isMoreThanNmax", &util_cadence_params::get_isMoreThanNmax},
+    {"gold", &util_cadence_params::get_gold},
+    {"point", &util_cadence_params::get_point},
+}};
+
+}  // namespace
+
+void util_cadence_params::loadTables() {
+  if (loaded_) return;
+  loaded_ = true;
+  ZnConfig& config = engine_.config();
+  const std::string_view set = currentConfigSet();
+  excel::Problems problems;
+  const Value& rows = config.module(set, "zn_params_config");
+  const std::string module = ZnConfig::modulePath(set, "zn_params_config");
+  for (const auto& [key, row] : rows.entries()) {
+    excel::RowReader r(module + " key " + key, row, problems);
+    auto id = excel::parseIdKey(key);
+    if (!id) {
+      r.problem("the key is not a param id");
+      continue;
+    }
+    ZnParamRow p;
+    p.id = static_cast<ParamId>(*id);
+    p.name = r.textOr("name", key);
+    p.key = r.text("key");
+    p.keyTypeText = r.text("keyType");
+    p.keyType = keyTypeOf(p.keyTypeText);
+    p.valueType = r.textOr("valueType", "");
+    p.bounds.def = r.raw("default");
+    p.bounds.min = boundColumn(r, "min");
+    p.bounds.max = boundColumn(r, "max");
+    if (r.ok()) rows_[p.id] = std::move(p);
+  }
+  const Value& wfRows = config.module(set, "zn_params_wf_config");
+  const std::string wfModule = ZnConfig::modulePath(set, "zn_params_wf_config");
+  for (const auto& [wfText, keys] : wfRows.entries()) {
+    auto wfId = excel::parseIdKey(wfText);
+    if (!wfId) {
+      problems.push_back(wfModule + ": key " + wfText + " is not a game type");
+      continue;
+    }
+    for (const auto& [paramKey, row] : keys.entries()) {
+      excel::RowReader r(wfModule + " " + wfText + "." + paramKey, row, problems);
+      ParamBounds b{r.raw("default"), boundColumn(r, "min"), boundColumn(r, "max")};
+      wfRows_[*wfId][paramKey] = std::move(b);
+    }
+  }
+  excel::logProblems(problems);
+}
+
+const std::map<ParamId, ZnParamRow>& util_cadence_params::getZnParamsConfig() {
+  loadTables();
+  return rows_;
+}
+
+const ZnParamRow* util_cadence_params::getZnParam(ParamId id) {
+  const auto& rows = getZnParamsConfig();
+  auto it = rows.find(id);
+  return it == rows.end() ? nullptr : &it->second;
+}
+
+const std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>>& util_cadence_params::getZnParamsWfConfig() {
+  loadTables();
+  return wfRows_;
+}
+
+const ParamBounds* util_cadence_params::getWfZnParam(std::string_view key, std::int64_t wfId) {
+  const auto& all = getZnParamsWfConfig();
+  auto wf = all.find(wfId);
+  if (wf == all.end()) return nullptr;
+  auto it = wf->second.find(key);
+  return it == wf->second.end() ? nullptr : &it->second;
+}
+
+Value util_cadence_params::exchangeValue(Value value, const ParamBounds* bounds) {
+  if (!bounds) return value;
+  if (value.isAbsent()) return bounds->def;
+  if (!value.isNumber()) return value;
+  double v = value.asDouble();
+  if (bounds->max.isNumber()) v = std::min(v, bounds->max.asDouble());
+  if (bounds->min.isNumber()) v = std::max(v, bounds->min.asDouble());
+  return Value(v);
+}
+
+const Value& util_cadence_params::getValue(const Value& userData, std::string_view key) { return userData[key]; }
+
+Value util_cadence_params::setValue(Value& userData, std::string_view key, Value value) {
+  if (value.isAbsent()) {
+    userData.erase(key);
+  } else {
+    userData.set(key, value);
+  }
+  return value;
+}
+
+const Value& util_cadence_params::getTodayValue(const Value& userData, std::string_view key) {
+  return userData["today"][key];
+}
+
+Value util_cadence_params::setTodayValue(Value& userData, std::string_view key, Value value) {
+  Value& today = userData.slot("today");
+  if (!today.isMap()) today = Value::map();
+  return setValue(today, key, std::move(value));
+}
+
+const Value& util_cadence_params::getWfValue(const Value& userData, std::string_view key,
+                                             std::optional<std::int64_t> wfId) {
+  return userData["wf"][wfKey(wfId)][key];
+}
+
+Value util_cadence_params::setWfValue(Value& userData, std::string_view key, Value value,
+                                      std::optional<std::int64_t> wfId) {
+  Value& wf = userData.slot("wf");
+  if (!wf.isMap()) wf = Value::map();
+  Value& one = wf.slot(wfKey(wfId));
+  if (!one.isMap()) one = Value::map();
+  return setValue(one, key, std::move(value));
+}
+
+Value util_cadence_params::liveValue(const ZnParamRow& row, const Value& userData, const Value& paramMap) {
+  for (const auto& live : kLiveParams) {
+    if (live.key == row.key) return (this->*live.fn)(userData, paramMap);
+  }
+  print_zn("bug: util_cadence_params get_params 实时数据 " + row.key);
+  return Value();
+}
+
+Value util_cadence_params::getParams(ParamId id, const Value& userData, const Value& paramMap,
+                                     std::optional<std::int64_t> wfId) {
+  const ZnParamRow* row = getZnParam(id);
+  if (!row) return Value();
+  switch (row->keyType) {
+    case ParamKeyType::kLifetime: return exchangeValue(getValue(userData, row->key), &row->bounds);
+    case ParamKeyType::kToday: return exchangeValue(getTodayValue(userData, row->key), &row->bounds);
+    case ParamKeyType::kWf: {
+      // Per game type the game type's own row gives default and bounds (none without a row).
+      const ParamBounds* bounds = wfId ? getWfZnParam(row->key, *wfId) : nullptr;
+      return exchangeValue(getWfValue(userData, row->key, wfId), bounds);
+    }
+    case ParamKeyType::kLive: return exchangeValue(liveValue(*row, userData, paramMap), &row->bounds);
+    case ParamKeyType::kUnknown: break;
+  }
+  print_zn("bug: util_cadence_params get_params keyType" + row->keyTypeText);
+  return Value();
+}
+
+Value util_cadence_params::setParams(ParamId id, Value value, Value& userData, const Value&,
+                                     std::optional<std::int64_t> wfId) {
+  const ZnParamRow* row = getZnParam(id);
+  if (!row) return Value();
+  Value stored = exchangeValue(std::move(value), &row->bounds);
+  switch (row->keyType) {
+    case ParamKeyType::kLifetime: return setValue(userData, row->key, std::move(stored));
+    case ParamKeyType::kToday: return setTodayValue(userData, row->key, std::move(stored));
+    case ParamKeyType::kWf: return setWfValue(userData, row->key, std::move(stored), wfId);
+    case ParamKeyType::kLive:
+      print_zn("bug: util_cadence_params set_params 实时数据 " + row->key);
+      return Value();
+    case ParamKeyType::kUnknown: break;
+  }
+  print_zn("bug: util_cadence_params set_params keyType" + row->keyTypeText);
+  return Value();
+}
+
+void util_cadence_params::doAction(const CadenceAction& action, Value& userData, Value& paramMap, bool print) {
+  const ZnParamRow* row = getZnParam(action.id);
+  if (!row) return;
+  const ParamBounds& b = row->bounds;
+  auto applyOnce = [&](std::optional<std::int64_t> wfId) {
+    const Value old = getParams(action.id, userData, paramMap, wfId);
+    Value next = engine_.action().doAction(old, action.op, action.value, userData);
+    const Value stored = setParams(action.id, std::move(next), userData, paramMap, wfId);
+    std::string line = "        " + row->name;
+    if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";
+    line += "(" + b.def.toString() + ", [" + b.min.toString() + ", " + b.max.toString() + "])：" + tostring(old) + "  " +
+            action.op + tostring(action.value) + " => " + tostring(stored);
+    if (print) print_zn(line);
+    engine_.utils().addLog(std::move(line));
+  };
+  if (row->keyType == ParamKeyType::kWf) {
+    if (action.wfId == 0) {
+      for (std::int64_t wf = 1; wf <= 6; ++wf) applyOnce(wf);
+    } else {
+      applyOnce(action.wfId);
+    }
+    return;
+  }
+  applyOnce(std::nullopt);
+}
+
+std::optional<bool> util_cadence_params::checkCondition(const CadenceCondition& condition, const Value& userData,
+                                                         Value& paramMap) {
+  const ZnParamRow* row = getZnParam(condition.id);
+  if (!row) return std::nullopt;
+  if (!paramMap.isMap()) paramMap = Value::map();
+  if (condition.other.isAbsent()) {
+    paramMap.erase("other");
+  } else {
+    paramMap.set("other", condition.other);
+  }
+  Value value = getParams(condition.id, userData, paramMap);
+  if (value.isNumber()) value = Value(std::floor(value.asDouble() + 0.5));
+  const bool holds = util_cadence_condition::checkCondition(value, condition.min, condition.max);
+  engine_.utils().addLog("        " + row->name + "：" + tostring(value) + " 是否包含在 [" + condition.min.toString() + ", " +
+                         condition.max.toString() + "] => " + (holds ? "true" : "false"));
+  return holds;
+}
+
+Value util_cadence_params::get_registerDay(const Value& userData, const Value& paramMap) {
+  const std::int64_t now = engine_.adapter().getCurrentTime();
+  const Value registered = getParams(KK::registerTime, userData, paramMap);
+  const std::int64_t from = registered.isNumber() ? registered.asInt() : now;
+  return std::max<std::int64_t>(1, util_zn::getDeltaDay(now, from) + 1);
+}
+
+Value util_cadence_params::sumActiveDays(const Value& userData, const Value& paramMap, std::size_t field) {
+  const Value list = getParams(KK::activeDayList, userData, paramMap);
+  const auto& days = list.items();
+  if (days.empty()) return 0;
+  const double n = numberOr(paramMap["other"], 40);
+  const auto count = static_cast<std::int64_t>(days.size());
+  const std::int64_t first = std::max<std::int64_t>(1, count - static_cast<std::int64_t>(n) + 1);
+  double sum = 0;
+  for (std::int64_t i = count; i >= first; --i) sum += numberOr(days[static_cast<std::size_t>(i - 1)][field], 0);
+  return sum;
+}
+
+Value util_cadence_params::get_dActiveChargeRmb(const Value& userData, const Value& paramMap) {
+  return sumActiveDays(userData, paramMap, 1);
+}
+
+Value util_cadence_params::get_dActiveChargeTimes(const Value& userData, const Value& paramMap) {
+  return sumActiveDays(userData, paramMap, 0);
+}
+
+Value util_cadence_params::get_avgActiveGameCount(const Value& userData, const Value& paramMap) {
+  const double games = numberOr(getParams(KK::gameCount, userData, paramMap), 0);
+  const double today = numberOr(getParams(KT::realGameCount, userData, paramMap), 0);
+  const double days = numberOr(getParams(KK::activeDay, userData, paramMap), 0);
+  if (games - today <= 0 || days <= 1) return 0;
+  return (games - today) / (days - 1);
+}
+
+Value util_cadence_params::get_isMoreThanNmax(const Value& userData, const Value& paramMap) {
+  const double games = numberOr(getParams(KT::gameCount, userData, paramMap), 0);
+  const double nmax = numberOr(getParams(KK::nmax, userData, paramMap), 0);
+  return games > nmax;
+}
+
+Value util_cadence_params::get_gold(const Value&, const Value& paramMap) { return numberOr(paramMap["gold"], 0); }
+
+Value util_cadence_params::get_point(const Value&, const Value& paramMap) {
+  const double base = numberOr(paramMap["base"], 0);
+  if (base == 0) return 0;
+  const double gold = numberOr(paramMap["gold"], 0);
+  const double goldK = engine_.room().getGoldPointK(paramMap["roomId"].asInt()).value_or(1);
+  return gold / base * goldK;
+}
+
+std::string util_cadence_params::tostring(const Value& value) {
+  std::string text = value.isMap() || value.isList() ? zn_adapter::dumpText(value) : value.toString();
+  std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+  return text;
+}
+
+}  // namespace mj::zn

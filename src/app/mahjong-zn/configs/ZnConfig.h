@@ -1,0 +1,42 @@
+#pragma once
+// The engine's config modules. A module is named by a folder (one of the three sets of
+// ZnRoot.h) and a file name such as "wf02_deal_config"; its path is ZN_ROOT_PATH + folder +
+// file. The engine's own tables are compiled into the library as JSON text; the deal models, the
+// room coefficients and the card weight lists of the older configuration are the shipped
+// spreadsheet tables of the same shape, reached through mj::excel and read by its typed readers.
+//
+// A module is parsed on first use and kept. Overrides replace a module of one config object
+// (tests; a debug panel that edits a table); a module neither compiled in, shipped nor
+// overridden reads as absent and is logged once.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/value/Value.h"
+
+namespace mj::zn {
+
+class ZnConfig {
+ public:
+  // The module's rows; absent when the folder has no such module.
+  const Value& module(std::string_view folder, std::string_view file);
+  // The spreadsheet module behind a shipped-table module, when the module is one.
+  static std::optional<std::string_view> excelModuleOf(std::string_view folder, std::string_view file);
+
+  // Replaces the module for this object until clearOverrides.
+  void setModule(std::string_view folder, std::string_view file, Value rows);
+  void clearOverrides();
+
+  static std::string modulePath(std::string_view folder, std::string_view file);
+  // "wf%02d" followed by `suffix`: the file name of a numbered module.
+  static std::string numberedFile(std::int64_t id, std::string_view suffix);
+
+ private:
+  std::map<std::string, Value, std::less<>> overrides_;
+  std::set<std::string, std::less<>> reportedMissing_;
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,160 @@
+// K rows: the draws of a K table row and of a player's draw row.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/configs/fromExcel/RowReader.h"
+#include "app/mahjong-zn/cadence/data_k.h"
+#include "app/mahjong-zn/cadence/data_k_player.h"
+#include "ZnTestSupport.h"
+
+namespace mj::zn {
+namespace {
+
+using testing::parse;
+
+data_k rowOf(std::string_view json) {
+  excel::Problems problems;
+  const Value row = parse(json);
+  excel::RowReader r("test row", row, problems);
+  data_k k = data_k::fromRow(r);
+  EXPECT_TRUE(r.ok()) << (problems.empty() ? "" : problems.front());
+  return k;
+}
+
+std::map<int, int> levelCounts(const data_k& row, bool robotDeal, int n, ZnRandom& rng) {
+  std::map<int, int> counts;
+  for (int i = 0; i < n; ++i) ++counts[row.getRandomAiLevel(robotDeal, rng)];
+  return counts;
+}
+
+TEST(ZnDataK, AiLevelsOfRobotsWithoutTheDeal) {
+  ZnRandom rng(5);
+  const data_k none = rowOf(R"({"k": 0, "goodAiWeight": 0, "normalAiWeight": 0, "badAiWeight": 0})");
+  EXPECT_EQ(levelCounts(none, false, 50, rng), (std::map<int, int>{{0, 50}}));
+  const data_k badOnly = rowOf(R"({"k": 0, "badAiWeight": 10})");
+  EXPECT_EQ(levelCounts(badOnly, false, 50, rng), (std::map<int, int>{{4, 50}}));
+  // While a robot holds the deal the bad level is not drawn.
+  EXPECT_EQ(levelCounts(badOnly, true, 50, rng), (std::map<int, int>{{0, 50}}));
+  const data_k mixed = rowOf(R"({"k": 3, "goodAiWeight": 1, "normalAiWeight": 1, "badAiWeight": 2})");
+  const auto counts = levelCounts(mixed, false, 4000, rng);
+  EXPECT_EQ(counts.count(1), 0u);
+  EXPECT_NEAR(counts.at(2), 1000, 120);
+  EXPECT_NEAR(counts.at(3), 1000, 120);
+  EXPECT_NEAR(counts.at(4), 2000, 150);
+}
+
+TEST(ZnDataK, DealIdsAndReserveCounts) {
+  ZnRandom rng(8);
+  const data_k noDeal = rowOf(R"({"k": 0, "dealIdWeight": {"0": 100}})");
+  const data_k robotDeal = rowOf(R"({"k": 0, "dealIdWeight": {"11": 1, "0": 0}, "robotDealWinCountRange": [3, 3]})");
+  const data_k nothing = rowOf(R"({"k": 0})");
+  const data_k range = rowOf(R"({"k": 0, "robotDealWinCountRange": [2, 5]})");
+  std::map<std::int64_t, int> seen;
+  for (int i = 0; i < 400; ++i) {
+    EXPECT_EQ(noDeal.getRandomDealId(rng), 0);
+    EXPECT_EQ(robotDeal.getRandomDealId(rng), 11);
+    EXPECT_EQ(nothing.getRandomDealId(rng), 0);
+    EXPECT_EQ(robotDeal.getRandomDealWinCount(rng), 3);
+    ++seen[*range.getRandomDealWinCount(rng)];
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen.begin()->first, 2);
+  EXPECT_EQ(seen.rbegin()->first, 5);
+  EXPECT_FALSE(nothing.getRandomDealWinCount(rng));
+}
+
+TEST(ZnDataK, TableFormKeepsTheRowAndLeavesMissingColumnsOut) {
+  const data_k row = rowOf(
+      R"({"k": -4, "dealIdWeight": {"0": 60, "21": 40}, "userDealCount": 10, "robotDealWinCountRange": [2, 3],
+          "goodAiWeight": 30, "normalAiWeight": 40, "badAiWeight": 30})");
+  const Value table = row.totable();
+  EXPECT_EQ(table["dealIdWeight"], Value::map({{"0", 60}, {"21", 40}}));
+  EXPECT_EQ(table["userDealCount"], Value(10));
+  EXPECT_FALSE(table.has("robotDealCount"));
+  EXPECT_FALSE(table.has("robotZhuojiPro"));
+  EXPECT_EQ(row.clone().totable(), table);
+  EXPECT_EQ(data_k::fromTable(table).getRobotDealWinCountRange(), (std::vector<std::int64_t>{2, 3}));
+}
+
+data_k_player drawRow(std::array<std::int64_t, 5> w) {
+  data_k_player p;
+  p.setBestDrawWeight(w[0]);
+  p.setGoodDrawWeight(w[1]);
+  p.setNormalDrawWeight(w[2]);
+  p.setBadDrawWeight(w[3]);
+  p.setRandomDrawWeight(w[4]);
+  return p;
+}
+
+TEST(ZnDataKPlayer, DrawLevelsOnlyAmongLevelsWithTiles) {
+  ZnRandom rng(13);
+  const std::vector<int> some = {5, 6};
+  const std::vector<int> none;
+  const data_k_player row = drawRow({40, 30, 20, 5, 5});
+  std::map<int, int> counts;
+  for (int i = 0; i < 1000; ++i) {
+    const auto pick = row.getDrawLevel({none, none, some, some}, rng);
+    ++counts[pick.level];
+    EXPECT_EQ(pick.weights, (std::array<std::int64_t, 5>{0, 0, 20, 5, 5}));
+  }
+  EXPECT_EQ(counts.count(1) + counts.count(2), 0u);
+  EXPECT_NEAR(counts[3], 667, 60);
+  // Nothing to draw from at levels 1-4: the random level, or nothing without its weight.
+  EXPECT_EQ(row.getDrawLevel({none, none, none, none}, rng).level, 5);
+  EXPECT_EQ(drawRow({40, 30, 20, 10, 0}).getDrawLevel({none, none, none, none}, rng).level, 0);
+}
+
+TEST(ZnDataKPlayer, DoublingThresholds) {
+  ZnRandom rng(17);
+  data_k_player never;
+  never.setMaxPointDouble(4);
+  never.setMinPointWin(8);
+  never.setDoublePro(0);
+  data_k_player always = never;
+  always.setDoublePro(100);
+  struct Case {
+    double points;
+    bool neverRow, alwaysRow;
+  };
+  const Case cases[] = {{3, true, true}, {4, false, true}, {6, false, true}, {8, false, true}, {9, false, false}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(never.getDoubleRandom(c.points, rng), c.neverRow) << c.points;
+      EXPECT_EQ(always.getDoubleRandom(c.points, rng), c.alwaysRow) << c.points;
+    }
+  }
+}
+
+TEST(ZnDataKPlayer, SegmentsOfASortedListByLevel) {
+  data_k_player row;
+  row.setCardWeightList(std::vector<double>{1, 1, 2});
+  const std::vector<int> tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  EXPECT_EQ(row.getCardListWithLevel(tiles, 1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(row.getCardListWithLevel(tiles, 2), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(row.getCardListWithLevel(tiles, 3), (std::vector<int>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(row.getCardListWithLevel(tiles, 4), (std::vector<int>{1}));  // outside the list: the first tile
+  EXPECT_EQ(row.getCardListWithLevel(std::vector<int>{7}, 3), (std::vector<int>{7}));
+  // A zero weight at the end names a segment past the list.
+  row.setCardWeightList(std::vector<double>{1, 1, 0});
+  EXPECT_TRUE(row.getCardListWithLevel(tiles, 3).empty());
+}
+
+TEST(ZnDataKPlayer, RowsSurviveTheirTableForm) {
+  data_k_player row = drawRow({1, 2, 3, 4, 90});
+  row.setK(-3);
+  row.setNotBeChowWin(1);
+  row.setDoublePro(40);
+  row.setMinPointWin(24);
+  row.setMaxPointDouble(6);
+  row.setEvSectionList(std::vector<EvSection>{{60, 100}, {30, 59}, {0, 29}, {-100, -1}});
+  const Value table = row.totable();
+  EXPECT_FALSE(table.has("cardWeightList"));
+  const data_k_player back = data_k_player::fromTable(table);
+  EXPECT_EQ(back.totable(), table);
+  EXPECT_EQ(back.getEvSectionList()->at(3), (EvSection{-100, -1}));
+  EXPECT_EQ(back.getNotBeChowWin(), 1);
+}
+
+}  // namespace
+}  // namespace mj::zn
