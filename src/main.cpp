@@ -7,15 +7,17 @@
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
+#include "engine/demo/WidgetDemoScene.h"
 
 namespace {
 
 void usage() {
   std::printf(
-      "usage: mahjong [--headless] [--frames N] [--screenshot FILE]\n"
+      "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo widgets]\n"
       "  --headless         run without a window (time advances 1/60 s a frame)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
+      "  --demo widgets     show the engine's widget demonstration\n"
       "  --help             show this text\n");
 }
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   long frames = 0;
   std::string screenshot;
+  bool widgetDemo = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
       }
     } else if (std::strcmp(arg, "--screenshot") == 0 && i + 1 < argc) {
       screenshot = argv[++i];
+    } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "widgets") == 0) {
+      widgetDemo = true;
+      ++i;
     } else {
       std::fprintf(stderr, "mahjong: unknown argument %s\n", arg);
       usage();
@@ -56,7 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mahjong: no window could be opened (try --headless)\n");
     return 1;
   }
-  director.runWithScene(eng::createDemoScene());
+  director.runWithScene(widgetDemo ? eng::createWidgetDemoScene() : eng::createDemoScene());
 
   int status = 0;
   if (offscreen) {

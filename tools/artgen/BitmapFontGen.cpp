@@ -136,12 +136,18 @@ bool buildBitmapFont(const BitmapFontRecipe& recipe, const std::filesystem::path
   std::vector<Glyph> glyphs;
   for (char32_t c : recipe.chars) {
     const std::string text = utf8(c);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    const bool known = c <= 0xFFFF && TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minx, &maxx, &miny, &maxy, &advance) == 0;
     SDL_Surface* face = renderText(font, text, recipe.color);
+    if (!face && known) {
+      // A blank glyph (a space): nothing to draw, only its advance.
+      face = SDL_CreateRGBSurfaceWithFormat(0, 1, TTF_FontHeight(font), 32, SDL_PIXELFORMAT_RGBA32);
+      if (face) SDL_FillRect(face, nullptr, 0);
+    }
     if (!face) continue;
+    if (!known) advance = face->w;
     Glyph g;
     g.id = c;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = face->w;
-    if (c <= 0xFFFF) TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minx, &maxx, &miny, &maxy, &advance);
     g.advance = advance + ow;
     if (ow > 0) {
       SDL_Surface* edge = renderText(outlined, text, *recipe.outline);

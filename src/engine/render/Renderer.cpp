@@ -303,7 +303,12 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     flush();
     const SDL_FPoint a = toPixels(world.apply({x0, y1}));
     const SDL_FPoint b = toPixels(world.apply({x1, y0}));
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    // Whole-pixel edges: pictures that meet (the parts of a nine-slice, a row of tiles) meet
+    // without a gap or an overlap whatever their scale.
+    const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+    const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+    const SDL_FRect dst{left, top, right - left, bottom - top};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
     track(a);
     track(b);
     const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),

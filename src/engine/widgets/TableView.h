@@ -93,7 +93,7 @@ class TableView : public ScrollView {
 
   TableViewDataSource dataSource_;
   VerticalFillOrder fillOrder_ = VerticalFillOrder::TopDown;
-  std::vector<float> offsets_;  // start of each cell along the table; offsets_[count] is the end
+  std::vector<float> offsets_ = {0.0f};  // start of each cell along the table; offsets_[count] is the end
   std::size_t count_ = 0;
   std::vector<std::shared_ptr<TableViewCell>> used_;
   std::vector<std::shared_ptr<TableViewCell>> freed_;
