@@ -232,15 +232,15 @@ bool ParticleSystem::init(const ParticleConfig& config, const std::string& folde
 void ParticleSystem::resetSystem() {
   if (!valid_) return;
   active_ = true;
-  elapsed_ = 0.0f;
-  emitCounter_ = 0.0f;
+  elapsed_ = 0.0;
+  emitCounter_ = 0.0;
   burstPending_ = config_.duration == 0.0f;
 }
 
 void ParticleSystem::stopSystem() {
   active_ = false;
   burstPending_ = false;
-  elapsed_ = std::max(elapsed_, config_.duration);
+  elapsed_ = std::max(elapsed_, static_cast<double>(config_.duration));
 }
 
 float ParticleSystem::spread(float value, float variance) {
@@ -307,9 +307,9 @@ void ParticleSystem::update(float dt) {
       const float rate = config_.emissionRate > 0.0f ? config_.emissionRate
                                                      : static_cast<float>(config_.maxParticles) / config_.life;
       if (rate > 0.0f) {
-        const float interval = 1.0f / rate;
+        const double interval = 1.0 / rate;
         emitCounter_ += dt;
-        while (live_ < pool_.size() && emitCounter_ >= interval) {
+        while (live_ < pool_.size() && emitCounter_ + 1e-6 >= interval) {
           emitOne();
           emitCounter_ -= interval;
         }
@@ -317,7 +317,7 @@ void ParticleSystem::update(float dt) {
         emitCounter_ = std::min(emitCounter_, interval);
       }
       elapsed_ += dt;
-      if (config_.duration >= 0.0f && elapsed_ >= config_.duration) stopSystem();
+      if (config_.duration >= 0.0f && elapsed_ + 1e-6 >= config_.duration) stopSystem();
     }
   }
   std::size_t i = 0;

@@ -156,8 +156,9 @@ class ParticleSystem : public Node {
   bool active_ = false;
   bool autoRemove_ = false;
   PositionType positionType_ = PositionType::Free;
-  float elapsed_ = 0.0f;
-  float emitCounter_ = 0.0f;
+  // Time in double, compared with a small tolerance, so 120 frames of 1/60 s make 2 seconds.
+  double elapsed_ = 0.0;
+  double emitCounter_ = 0.0;
   bool burstPending_ = false;
   std::vector<Particle> pool_;
   std::size_t live_ = 0;
