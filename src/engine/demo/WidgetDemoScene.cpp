@@ -151,6 +151,7 @@ void buildLayout(Scene& scene) {
   auto cell = addCell(scene, 2, 0, "布局文件、时间线、位图字");
   LayoutResult layout = LayoutLoader::load("widget_demo_panel");
   layout.root->setPosition(kCellWidth / 2, 160);
+  layout.root->setScale(0.88f);
   cell->addChild(layout.root);
   if (layout.timeline) {
     layout.root->runAction(layout.timeline);
@@ -392,11 +393,17 @@ void buildFlip(Scene& scene) {
   auto badge = Sprite::create("#widget_mask_round.png");
   badge->setColor({240, 200, 80});
   badge->setScale(0.6f);
-  badge->setPosition(205, 190);
+  badge->setPosition(205, 122);
   badge->runAction(RepeatForever::create(Sequence::create(
       {OrbitCamera::create(0.3, 1, 0, 0, 60, 0, 0), DelayTime::create(0.4), OrbitCamera::create(0.3, 1, 0, 60, -60, 0, 0),
        DelayTime::create(0.6)})));
   cell->addChild(badge);
+  // A card held at 60 degrees: half its width.
+  auto held = Sprite::create("#widget_card_back.png");
+  held->setScale(0.8f);
+  held->setPosition(205, 218);
+  setOrbitView(*held, 1.0f, 60.0f, 0.0f);
+  cell->addChild(held);
   auto tilted = Scale9Sprite::create("#widget_panel.png", {24, 30, 48, 40});
   tilted->setPreferredSize({200, 70});
   tilted->setPosition(kCellWidth / 2, 48);

@@ -365,8 +365,6 @@ void ParticleSystem::onEnter() {
   }
 }
 
-void ParticleSystem::onExit() { Node::onExit(); }
-
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) {
   if (!valid_ || live_ == 0 || !frame_) return;
   const Rect& r = frame_->getRect();

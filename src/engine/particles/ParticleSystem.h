@@ -141,7 +141,6 @@ class ParticleSystem : public Node {
   void update(float dt);
 
   void onEnter() override;
-  void onExit() override;
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) override;
