@@ -15,6 +15,7 @@ void usage() {
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
       "  --demo engine      show the engine's demonstration scene instead of the game\n"
+      "  --demo widgets     show the engine's widget demonstration\n"
       "  --help             show this text\n");
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
+#include "engine/demo/WidgetDemoScene.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace mj {
@@ -105,8 +106,8 @@ int runClient(const ClientOptions& options) {
   }
 
   int status = 0;
-  if (options.demo == "engine") {
-    director.runWithScene(eng::createDemoScene());
+  if (options.demo == "engine" || options.demo == "widgets") {
+    director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());
     if (offscreen) {
       const long count = options.frames > 0 ? options.frames : 60;
       for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);

@@ -10,7 +10,7 @@ struct ClientOptions {
   bool headless = false;
   long frames = 0;          // 0: until the window closes (headless: one second)
   std::string screenshot;   // write the last frame here as a PNG
-  std::string demo;         // "engine": the engine's demonstration scene instead of the app
+  std::string demo;         // "engine" or "widgets": an engine demonstration instead of the app
 };
 
 // Returns the process exit status.

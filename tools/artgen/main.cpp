@@ -1,5 +1,6 @@
-// artgen: draws the placeholder atlases. For every recipe it writes the atlas texture (PNG) and
-// its frame description below the output resource folder.
+// artgen: draws the placeholder atlases and bitmap fonts. For every atlas recipe it writes the
+// atlas texture (PNG) and its frame description below the output resource folder; for every
+// bitmap-font recipe (one with "bitmapFont") the glyph page and its .fnt file.
 //
 //   artgen --res SOURCE_RES --out OUTPUT_RES RECIPE.json...
 
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "BitmapFontGen.h"
 #include "Painter.h"
 #include "Recipe.h"
 #include "engine/files/FileUtils.h"
@@ -61,6 +63,14 @@ bool build(const fs::path& recipePath, const fs::path& outRes) {
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
+  if (artgen::isBitmapFontRecipe(text.str())) {
+    auto font = artgen::parseBitmapFontRecipe(text.str(), &error);
+    if (!font || !artgen::buildBitmapFont(*font, outRes, &error)) {
+      std::fprintf(stderr, "artgen: %s: %s\n", recipePath.c_str(), error.c_str());
+      return false;
+    }
+    return true;
+  }
   auto recipe = artgen::parseRecipe(text.str(), &error);
   if (!recipe) {
     std::fprintf(stderr, "artgen: %s: %s\n", recipePath.c_str(), error.c_str());

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/TextInput.h"
 
 namespace eng {
 
@@ -60,6 +61,8 @@ void HeadlessBackend::pressKey(KeyCode code, char32_t character) {
   keyPressed(code, character);
   keyReleased(code, character);
 }
+
+bool HeadlessBackend::typeText(const std::string& utf8) { return TextInput::instance().insertText(utf8); }
 
 void HeadlessBackend::renderFrame() { Director::instance().drawScene(); }
 

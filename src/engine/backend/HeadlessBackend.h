@@ -50,6 +50,8 @@ class HeadlessBackend : public Backend {
   void keyReleased(KeyCode code, char32_t character = 0);
   // Pressed and released.
   void pressKey(KeyCode code, char32_t character = 0);
+  // Typed text (UTF-8) for the edit box that has the keyboard; false when none takes it.
+  bool typeText(const std::string& utf8);
 
   // --- frames
   // Whether every frame is drawn (off by default: tests check the node tree, not pixels).

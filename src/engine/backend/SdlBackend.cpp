@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/TextInput.h"
 
 namespace eng {
 namespace {
@@ -131,6 +132,7 @@ void SdlBackend::pollInput(Director& director) {
         if (!e.key.repeat) input.keyPressed(toKeyEvent(e.key.keysym));
         break;
       case SDL_KEYUP: input.keyReleased(toKeyEvent(e.key.keysym)); break;
+      case SDL_TEXTINPUT: TextInput::instance().insertText(e.text.text); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) director.updateFrameSize(frameSize());
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) director.enterBackground();

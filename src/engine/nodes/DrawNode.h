@@ -30,6 +30,8 @@ class DrawNode : public Node {
   BlendMode getBlendMode() const { return blend_; }
   // Number of triangles drawn (fill and borders).
   std::size_t getTriangleCount() const { return points_.size() / 3; }
+  // The corners of the drawn triangles, three per triangle, in the node's space.
+  const std::vector<Vec2>& getTrianglePoints() const { return points_; }
 
  protected:
   void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) override;

@@ -198,6 +198,11 @@ AffineTransform Node::getNodeToParentTransform() const {
   t.d = c * scaleY_;
   t.tx = position_.x - (t.a * anchor.x + t.c * anchor.y);
   t.ty = position_.y - (t.b * anchor.x + t.d * anchor.y);
+  if (hasAdditional_) {
+    const AffineTransform toAnchor{1, 0, 0, 1, anchor.x, anchor.y};
+    const AffineTransform fromAnchor{1, 0, 0, 1, -anchor.x, -anchor.y};
+    t = t * toAnchor * additional_ * fromAnchor;
+  }
   return t;
 }
 

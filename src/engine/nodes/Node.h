@@ -82,6 +82,18 @@ class Node : public std::enable_shared_from_this<Node> {
   float getScaleY() const { return scaleY_; }
   void setRotation(float degrees) { rotation_ = degrees; }
   float getRotation() const { return rotation_; }
+  // A flat transform applied in the node's own space about its anchor point, after scale and
+  // rotation: the stand-in for a camera turned about the node (OrbitCamera sets it).
+  void setAdditionalTransform(const AffineTransform& t) {
+    additional_ = t;
+    hasAdditional_ = true;
+  }
+  void clearAdditionalTransform() {
+    additional_ = {};
+    hasAdditional_ = false;
+  }
+  bool hasAdditionalTransform() const { return hasAdditional_; }
+  const AffineTransform& getAdditionalTransform() const { return additional_; }
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
 
@@ -227,6 +239,8 @@ class Node : public std::enable_shared_from_this<Node> {
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   float rotation_ = 0.0f;
+  AffineTransform additional_;
+  bool hasAdditional_ = false;
   bool visible_ = true;
   std::uint8_t opacity_ = 255;
   Color3B color_;

@@ -27,6 +27,11 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 Renderer::~Renderer() {
   *alive_ = false;
   placeholder_.reset();
+  // The SDL renderer is still alive here (the backend outlives this object).
+  for (const Scratch& s : scratch_) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  }
+  if (upload_) SDL_DestroyTexture(upload_);
 }
 
 void Renderer::setViewport(float scale, Size frameSize) {
@@ -53,33 +58,203 @@ void Renderer::endFrame() {
   }
 }
 
-void Renderer::pushClip(const Rect& designRect) {
-  flush();
+SDL_Rect Renderer::toPixelRect(const Rect& designRect) const {
   const SDL_FPoint a = toPixels({designRect.getMinX(), designRect.getMaxY()});
   const SDL_FPoint b = toPixels({designRect.getMaxX(), designRect.getMinY()});
   SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
   r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
   r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+  return r;
+}
+
+void Renderer::pushClip(const Rect& designRect) { pushClipPixels(toPixelRect(designRect)); }
+
+void Renderer::pushClipPixels(const SDL_Rect& pixelRect) {
+  flush();
+  SDL_Rect r = pixelRect;
+  r.w = std::max(0, r.w);
+  r.h = std::max(0, r.h);
   if (!clips_.empty()) {
     SDL_Rect both{};
     if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {0, 0, 0, 0};
     r = both;
   }
   clips_.push_back(r);
-  // An empty clip rectangle means "no clipping" to SDL; clip to one pixel off the frame instead.
-  SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(sdl_, &applied);
+  applyClip();
 }
 
 void Renderer::popClip() {
   flush();
   if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+void Renderer::applyClip() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
-  } else {
-    SDL_Rect applied = clips_.back().w > 0 && clips_.back().h > 0 ? clips_.back() : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(sdl_, &applied);
+    return;
   }
+  // An empty clip rectangle means "no clipping" to SDL; clip to one pixel off the frame instead.
+  SDL_Rect applied = clips_.back().w > 0 && clips_.back().h > 0 ? clips_.back() : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(sdl_, &applied);
+}
+
+SDL_Rect Renderer::currentClipPixels() const {
+  const SDL_Rect whole{0, 0, static_cast<int>(frameWidth_), static_cast<int>(frameHeight_)};
+  if (clips_.empty()) return whole;
+  SDL_Rect both{};
+  if (!SDL_IntersectRect(&clips_.back(), &whole, &both)) return {0, 0, 0, 0};
+  return both;
+}
+
+// ---------------------------------------------------------------- off-screen targets
+
+bool Renderer::pushTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, float scale) {
+  if (!target || pixelWidth <= 0 || pixelHeight <= 0) return false;
+  flush();
+  TargetState saved{SDL_GetRenderTarget(sdl_), scale_, frameWidth_, frameHeight_, std::move(clips_)};
+  clips_.clear();
+  if (SDL_SetRenderTarget(sdl_, target) != 0) {
+    logErrorOnce("render-target", std::string("render target refused: ") + SDL_GetError());
+    clips_ = std::move(saved.clips);
+    return false;
+  }
+  targets_.push_back(std::move(saved));
+  scale_ = scale > 0.0f ? scale : 1.0f;
+  frameWidth_ = static_cast<float>(pixelWidth);
+  frameHeight_ = static_cast<float>(pixelHeight);
+  // A target bigger than asked for (a pooled one) is drawn in its top-left part only.
+  const SDL_Rect used{0, 0, pixelWidth, pixelHeight};
+  SDL_RenderSetViewport(sdl_, nullptr);
+  clips_.push_back(used);
+  applyClip();
+  return true;
+}
+
+void Renderer::popTarget() {
+  if (targets_.empty()) return;
+  flush();
+  TargetState saved = std::move(targets_.back());
+  targets_.pop_back();
+  SDL_SetRenderTarget(sdl_, saved.previous);
+  scale_ = saved.scale;
+  frameWidth_ = saved.frameWidth;
+  frameHeight_ = saved.frameHeight;
+  clips_ = std::move(saved.clips);
+  SDL_RenderSetViewport(sdl_, nullptr);
+  applyClip();
+}
+
+SDL_Texture* Renderer::acquireScratchTarget(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+  Scratch* chosen = nullptr;
+  for (Scratch& s : scratch_) {
+    if (!s.inUse && s.width >= pixelWidth && s.height >= pixelHeight) {
+      chosen = &s;
+      break;
+    }
+  }
+  if (!chosen) {
+    // Grow a free one (or make a new one) to the larger of both sizes, so the pool stays small.
+    Scratch* free = nullptr;
+    for (Scratch& s : scratch_) {
+      if (!s.inUse) free = &s;
+    }
+    const int w = std::max(pixelWidth, free ? free->width : 0);
+    const int h = std::max(pixelHeight, free ? free->height : 0);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+      logErrorOnce("scratch-target", std::string("no off-screen target: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (free) {
+      SDL_DestroyTexture(free->texture);
+      *free = {t, w, h, false};
+      chosen = free;
+    } else {
+      scratch_.push_back({t, w, h, false});
+      chosen = &scratch_.back();
+    }
+  }
+  chosen->inUse = true;
+  // Clear it: draw a transparent rectangle with blending off over the whole texture.
+  flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  if (SDL_SetRenderTarget(sdl_, chosen->texture) == 0) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderTarget(sdl_, previous);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    applyClip();
+  }
+  return chosen->texture;
+}
+
+void Renderer::releaseScratchTarget(SDL_Texture* target) {
+  for (Scratch& s : scratch_) {
+    if (s.texture == target) s.inUse = false;
+  }
+}
+
+bool Renderer::readPixels(const SDL_Rect& pixelRect, SDL_Surface* out) {
+  if (!out || pixelRect.w <= 0 || pixelRect.h <= 0 || out->w < pixelRect.w || out->h < pixelRect.h) return false;
+  flush();
+  if (SDL_RenderReadPixels(sdl_, &pixelRect, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    logErrorOnce("read-pixels", std::string("pixels cannot be read back: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Renderer::writePixels(const SDL_Rect& pixelRect, SDL_Surface* pixels) {
+  if (!pixels || pixelRect.w <= 0 || pixelRect.h <= 0) return;
+  flush();
+  if (!upload_ || uploadWidth_ < pixelRect.w || uploadHeight_ < pixelRect.h) {
+    if (upload_) SDL_DestroyTexture(upload_);
+    uploadWidth_ = std::max(pixelRect.w, uploadWidth_);
+    uploadHeight_ = std::max(pixelRect.h, uploadHeight_);
+    upload_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, uploadWidth_, uploadHeight_);
+    if (!upload_) {
+      logErrorOnce("write-pixels", std::string("no upload texture: ") + SDL_GetError());
+      uploadWidth_ = uploadHeight_ = 0;
+      return;
+    }
+  }
+  const SDL_Rect part{0, 0, pixelRect.w, pixelRect.h};
+  SDL_UpdateTexture(upload_, &part, pixels->pixels, pixels->pitch);
+  SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdl_, upload_, &part, &pixelRect);
+  ++stats_.drawCalls;
+}
+
+// ---------------------------------------------------------------- stencils
+
+void Renderer::setCoverageMode(bool on) {
+  flush();
+  coverage_ = on;
+}
+
+void Renderer::beginBounds() {
+  flush();
+  tracking_ = true;
+  boundsMinX_ = boundsMinY_ = 1e30f;
+  boundsMaxX_ = boundsMaxY_ = -1e30f;
+}
+
+SDL_Rect Renderer::endBounds() {
+  flush();
+  tracking_ = false;
+  if (boundsMaxX_ < boundsMinX_ || boundsMaxY_ < boundsMinY_) return {0, 0, 0, 0};
+  SDL_Rect r{static_cast<int>(std::floor(boundsMinX_)), static_cast<int>(std::floor(boundsMinY_)), 0, 0};
+  r.w = static_cast<int>(std::ceil(boundsMaxX_)) - r.x;
+  r.h = static_cast<int>(std::ceil(boundsMaxY_)) - r.y;
+  const SDL_Rect clip = currentClipPixels();
+  SDL_Rect both{};
+  if (!SDL_IntersectRect(&clip, &r, &both)) return {0, 0, 0, 0};
+  return both;
 }
 
 void Renderer::prepare(SDL_Texture* texture, BlendMode blend) {
@@ -109,6 +284,11 @@ void Renderer::flush() {
 void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FRect& src, const Rect& dest,
                            const AffineTransform& world, Color4B color, BlendMode blend, bool flipX, bool flipY,
                            bool grey) {
+  if (coverage_) {
+    // The stencil's shape is the whole quad, whatever its picture shows.
+    drawSolidRect(dest, world, {255, 255, 255, 255}, BlendMode::Normal);
+    return;
+  }
   if (!texture || color.a == 0) return;
   SDL_Texture* sdlTexture = grey ? texture->greySdl(*this) : texture->sdl();
   if (!sdlTexture) sdlTexture = texture->sdl();
@@ -123,7 +303,14 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     flush();
     const SDL_FPoint a = toPixels(world.apply({x0, y1}));
     const SDL_FPoint b = toPixels(world.apply({x1, y0}));
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    // Whole-pixel edges: pictures that meet (the parts of a nine-slice, a row of tiles) meet
+    // without a gap or an overlap whatever their scale.
+    const float left = std::round(std::min(a.x, b.x)), right = std::round(std::max(a.x, b.x));
+    const float top = std::round(std::min(a.y, b.y)), bottom = std::round(std::max(a.y, b.y));
+    const SDL_FRect dst{left, top, right - left, bottom - top};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    track(a);
+    track(b);
     const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                            static_cast<int>(src.h)};
     int flip = SDL_FLIP_NONE;
@@ -150,17 +337,20 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
   vertices_.push_back({toPixels(world.apply({x1, y1})), c, {u1, vTop}});
   vertices_.push_back({toPixels(world.apply({x1, y0})), c, {u1, vBottom}});
   vertices_.push_back({toPixels(world.apply({x0, y0})), c, {u0, vBottom}});
+  for (int i = 0; i < 4; ++i) track(vertices_[static_cast<std::size_t>(base + i)].position);
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
 void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count,
                              const AffineTransform& world, BlendMode blend) {
   if (count < 3) return;
-  prepare(nullptr, blend);
+  prepare(nullptr, coverage_ ? BlendMode::Normal : blend);
   const int base = static_cast<int>(vertices_.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const Color4B& k = colors[i];
-    vertices_.push_back({toPixels(world.apply(points[i])), SDL_Color{k.r, k.g, k.b, k.a}, {0.0f, 0.0f}});
+    const Color4B k = coverage_ ? Color4B{255, 255, 255, 255} : colors[i];
+    const SDL_FPoint p = toPixels(world.apply(points[i]));
+    track(p);
+    vertices_.push_back({p, SDL_Color{k.r, k.g, k.b, k.a}, {0.0f, 0.0f}});
     indices_.push_back(base + static_cast<int>(i));
   }
   // Drop a trailing partial triangle.
@@ -170,7 +360,7 @@ void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::siz
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& world, Color4B color, BlendMode blend) {
-  if (color.a == 0 && blend == BlendMode::Normal) return;
+  if (color.a == 0 && blend == BlendMode::Normal && !coverage_) return;
   const Vec2 p[6] = {{rect.getMinX(), rect.getMinY()}, {rect.getMaxX(), rect.getMinY()},
                      {rect.getMaxX(), rect.getMaxY()}, {rect.getMinX(), rect.getMinY()},
                      {rect.getMaxX(), rect.getMaxY()}, {rect.getMinX(), rect.getMaxY()}};

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,8 +60,42 @@ class Renderer {
   void pushClip(const Rect& designRect);
   void popClip();
 
+  // Clipping to a rectangle of pixels of the current target; nested clips intersect.
+  void pushClipPixels(const SDL_Rect& pixelRect);
+  // The pixels drawing may reach now: the current clip, or the whole target.
+  SDL_Rect currentClipPixels() const;
+  // The pixel box of a rectangle of design points on the current target.
+  SDL_Rect toPixelRect(const Rect& designRect) const;
+
   // A full-frame colour (the fade of a scene transition).
   void fillFrame(Color4B color);
+
+  // --- off-screen drawing. While a target is pushed everything draws into it, with its own
+  // clips; its pixels map design points by `scale`, y up, as the frame does. Every push needs
+  // its pop.
+  bool pushTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, float scale);
+  void popTarget();
+  bool isDrawingOffscreen() const { return !targets_.empty(); }
+  int targetPixelWidth() const { return static_cast<int>(frameWidth_); }
+  int targetPixelHeight() const { return static_cast<int>(frameHeight_); }
+  float targetScale() const { return scale_; }
+  // A target texture of at least that size, cleared to transparent, for the caller alone until
+  // it is released; null when the renderer cannot make one.
+  SDL_Texture* acquireScratchTarget(int pixelWidth, int pixelHeight);
+  void releaseScratchTarget(SDL_Texture* target);
+  // Copies pixels of the current target into `out` (RGBA32, at least the rectangle's size).
+  bool readPixels(const SDL_Rect& pixelRect, SDL_Surface* out);
+  // Replaces pixels of the current target by the top-left part of `pixels` (RGBA32).
+  void writePixels(const SDL_Rect& pixelRect, SDL_Surface* pixels);
+
+  // --- stencils. In coverage mode every drawing call covers its shape in opaque white,
+  // whatever its colour, opacity and picture (a stencil's shape without an alpha test).
+  void setCoverageMode(bool on);
+  bool isCoverageMode() const { return coverage_; }
+  // Between these two the renderer keeps the pixel box of everything drawn (clipped to the
+  // current clip); the box is empty (w or h 0) when nothing was drawn.
+  void beginBounds();
+  SDL_Rect endBounds();
 
   const RenderStats& stats() const { return stats_; }
   // The texture drawn for frames that are missing: a visible checked box.
@@ -74,6 +109,28 @@ class Renderer {
     return {designPoint.x * scale_, frameHeight_ - designPoint.y * scale_};
   }
   void prepare(SDL_Texture* texture, BlendMode blend);
+  void applyClip();
+  void track(SDL_FPoint p) {
+    if (!tracking_) return;
+    boundsMinX_ = std::min(boundsMinX_, p.x);
+    boundsMinY_ = std::min(boundsMinY_, p.y);
+    boundsMaxX_ = std::max(boundsMaxX_, p.x);
+    boundsMaxY_ = std::max(boundsMaxY_, p.y);
+  }
+
+  struct TargetState {
+    SDL_Texture* previous = nullptr;
+    float scale = 1.0f;
+    float frameWidth = 0.0f;
+    float frameHeight = 0.0f;
+    std::vector<SDL_Rect> clips;
+  };
+  struct Scratch {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool inUse = false;
+  };
 
   SDL_Renderer* sdl_ = nullptr;
   float scale_ = 1.0f;
@@ -85,6 +142,14 @@ class Renderer {
   std::vector<int> indices_;
   RenderStats stats_;
   std::vector<SDL_Rect> clips_;
+  std::vector<TargetState> targets_;
+  std::vector<Scratch> scratch_;
+  SDL_Texture* upload_ = nullptr;
+  int uploadWidth_ = 0;
+  int uploadHeight_ = 0;
+  bool coverage_ = false;
+  bool tracking_ = false;
+  float boundsMinX_ = 0.0f, boundsMinY_ = 0.0f, boundsMaxX_ = 0.0f, boundsMaxY_ = 0.0f;
   std::shared_ptr<Texture> placeholder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
