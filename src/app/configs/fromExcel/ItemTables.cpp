@@ -205,15 +205,9 @@ bool BagTabRow::lists(std::int64_t itemType) const {
   return std::find(typeList.begin(), typeList.end(), itemType) != typeList.end();
 }
 
-void BagTabTable::sortBySeq(Value& rows) {
-  if (!rows.isList()) return;
-  auto& list = rows.mutableItems();
-  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) { return a["seq"].asInt() < b["seq"].asInt(); });
-}
-
 BagTabTable BagTabTable::load() {
   Value& shared = mutableTable(kModule);
-  sortBySeq(shared);
+  sortRowsBySeq(shared);
   BagTabTable t(shared);
   logProblems(t.problems());
   return t;

@@ -143,8 +143,6 @@ class BagTabTable {
   // Sorts the shared table by `seq` in place (the bag shows it in that order), then reads it.
   static BagTabTable load();
   explicit BagTabTable(const Value& rows);
-  // Sorts rows by ascending `seq`, keeping the order of equal values.
-  static void sortBySeq(Value& rows);
 
   const std::vector<BagTabRow>& getBagTabDataArr() const { return tabs_; }
   const BagTabRow* getTabDataWithId(std::int64_t tid) const;

@@ -1,5 +1,7 @@
 #include "app/configs/fromExcel/TableText.h"
 
+#include <algorithm>
+
 namespace mj::excel {
 
 std::string fillPlaceholders(std::string_view text, const Value& values) {
@@ -64,6 +66,12 @@ std::optional<Rgb> parseRgb(std::string_view text) {
     parts[i] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
   return Rgb{parts[0], parts[1], parts[2]};
+}
+
+void sortRowsBySeq(Value& rows) {
+  if (!rows.isList()) return;
+  auto& list = rows.mutableItems();
+  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) { return a["seq"].asInt() < b["seq"].asInt(); });
 }
 
 bool looselyEqual(const Value& value, const Value& expected) {

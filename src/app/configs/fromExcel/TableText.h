@@ -41,6 +41,10 @@ struct Rgb {
 // Nothing for any other text (a wrong length or a non-hex digit).
 std::optional<Rgb> parseRgb(std::string_view text);
 
+// Sorts the rows of a list-form table by ascending `seq` in place, keeping the order of equal
+// values (the readers that show a table in `seq` order sort the shared table once).
+void sortRowsBySeq(Value& rows);
+
 // Whether `value` equals `expected` for a table condition: numbers (and texts that are wholly a
 // number) compare as numbers, other texts as texts.
 bool looselyEqual(const Value& value, const Value& expected);
