@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/configs/fromExcel/AiTables.h"
+#include "app/configs/fromExcel/ContentTableChecks.h"
 #include "app/configs/fromExcel/DealModelTables.h"
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/HallTables.h"
@@ -236,6 +237,7 @@ Problems checkShippedTables() {
   checkDeals(p);
   checkRobots(p);
   checkTutorials(p, halls);
+  checkContentTables(p, halls);
   return p;
 }
 
@@ -250,6 +252,7 @@ std::vector<std::string> checkedModules() {
     names.push_back(tutorialActionModule(gameType));
     names.push_back(tutorialGuideModule(gameType));
   }
+  for (auto& name : contentModules()) names.push_back(std::move(name));
   HallAiTable ai(table(HallAiTable::kModule));
   for (const auto& [hallId, row] : ai.rows()) {
     for (const auto* name : {&row.cardLevelWeightList, &row.playerKDict, &row.playerKTingDict, &row.robotKDict, &row.robotKTingDict}) {
