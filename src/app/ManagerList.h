@@ -9,3 +9,4 @@
 //
 // This file is included several times with different definitions of MJ_MANAGER: no include
 // guard, nothing but MJ_MANAGER lines.
+MJ_MANAGER(AiKParamsManager)
