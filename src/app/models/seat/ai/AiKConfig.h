@@ -52,8 +52,8 @@ struct AiKConfig {
   double kDefaultK = 0;
   double kMinK = -11;
   double kMaxK = 11;
-  double kMinDeltaK = -3;
-  double kMaxDeltaK = 3;
+  double kMinDeltaK = -5;
+  double kMaxDeltaK = 5;
   double kDefaultZ = 0.5;
   double kMinZ = 0.2;
   double kMaxZ = 1.2;

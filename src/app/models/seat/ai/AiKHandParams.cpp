@@ -208,10 +208,10 @@ HandAiParams AiKParamsManager::newAiParams(std::int64_t gameId, std::int64_t hal
   return out;
 }
 
-std::optional<std::int64_t> AiKParamsManager::gameTypeOfHall(std::int64_t hallId) const {
+std::optional<std::int64_t> AiKParamsManager::gameTypeOfHall(std::int64_t hallId) {
   if (services_.hallGameType) return services_.hallGameType(hallId);
-  static const excel::HallTable halls(excel::table(excel::HallTable::kModule));
-  if (const excel::HallRow* hall = halls.find(hallId)) return hall->gameType;
+  if (!halls_) halls_.emplace(excel::table(excel::HallTable::kModule));
+  if (const excel::HallRow* hall = halls_->find(hallId)) return hall->gameType;
   // A hall the catalogue lacks still names its game type in its last digit.
   const std::int64_t lastDigit = hallId % 10;
   if (hallId > 0 && lastDigit >= 1 && lastDigit <= 6) return lastDigit;

@@ -26,6 +26,7 @@
 
 #include "app/configs/BuildConfig.h"
 #include "app/configs/fromExcel/AiTables.h"
+#include "app/configs/fromExcel/HallTables.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/seat/ai/AiKConfig.h"
 #include "app/models/seat/ai/AiParamsData.h"
@@ -314,7 +315,7 @@ class AiKParamsManager : public ManagerBase {
   std::optional<std::int64_t> readTime(std::string_view key) const;
   double bandedK(double k) const;
   void stepFactor(std::string_view key, double current, double step, double low, double high);
-  std::optional<std::int64_t> gameTypeOfHall(std::int64_t hallId) const;
+  std::optional<std::int64_t> gameTypeOfHall(std::int64_t hallId);
   const excel::AiRoomTable& roomTable();
   void kAtMost(double& runningK, double cap);
 
@@ -337,6 +338,7 @@ class AiKParamsManager : public ManagerBase {
   std::optional<std::map<std::int64_t, KParamsData>> robotK_;
   std::optional<std::map<std::int64_t, KParamsData>> robotKTing_;
   std::optional<excel::AiRoomTable> rooms_;
+  std::optional<excel::HallTable> halls_;
   std::optional<SpecialPointTable> qys_;
   std::optional<SpecialPointTable> qdz_;
   std::optional<SpecialPointTable> pph_;
