@@ -42,7 +42,8 @@ SpecialPointTable::SpecialPointTable(const Value& rows, std::string_view module)
     row.count = static_cast<double>(count);
     row.two = r.numberOr("two", 0);
     row.four = r.numberOr("four", 0);
-    row.ravarav = r.numberOr("ravarav", 0);
+    // The RaVarav column is written `sichuan` in the shipped rows; `ravarav` is read first.
+    row.ravarav = r.numberOr("ravarav", r.numberOr("sichuan", 0));
     row.ziyise = r.numberOr("ziyise", 0);
     if (r.ok()) rows_[count] = row;
   });
