@@ -1,0 +1,393 @@
+#pragma once
+// STManager: the client's own event log. Every notable action and event becomes one numbered
+// record {uid, ver, chn, id, time, label, seq}; the records wait in a queue in memory and go to
+// the log server in batches, as the record message "event_client_event_v3" or, when more than
+// 100 are waiting, as the count message "event_client_event_count" (counts per uid, version,
+// channel and id, without labels).
+//
+// Reaching it: gRZSTMgr() (the registry's manager, `gMgr().getSTManager()`). Each report is a
+// method named after its event (stLEGuideShowed, stLEPayResult, ...; see the sections below);
+// a few places call addEvent(id, label) with an id of RZEventKeyConfig.h and a label of their
+// own. Every label starts with the player's gold and ";" (StLabel.h says how fields are written).
+//
+// Sending:
+// - Until startSendEventScheduler runs (the end of start-up), each record is sent at once.
+// - Then a 5-second timer sends when 15 seconds have passed since the last record message and
+//   5 or more records wait, when 30 seconds have passed and any record waits, or when more than
+//   10 wait.
+// - A batch that does not reach the server (refused by the HTTP client for want of an address,
+//   refused for want of a player id, or no answer) goes back to the front of the queue and is
+//   sent with the next batch; a batch the server answered, whatever its code, is done. A batch
+//   that cannot be encoded is dropped and logged, since sending it again cannot succeed.
+// - The queue holds at most kMaxQueuedRecords; beyond that the oldest records are dropped.
+//
+// What persists: the sequence counter (player store kStnumber) and the win and loss streaks of
+// stSeatSettle (player store). The queue itself lives in memory only; records still waiting when
+// the process ends are lost.
+//
+// What it reads of other subsystems comes through Hooks, each with a fallback while unset (the
+// gold -1, the scene "UNKNOWN", not logged in, room 0, ...), so reports work before those exist.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ManagerPaths.h"
+#include "app/models/ManagerBase.h"
+#include "app/models/st/StInputs.h"
+#include "engine/base/Scheduler.h"
+#include "platform/value/Value.h"
+
+namespace mj {
+
+class RequestBase;
+
+// One statistics record.
+struct StRecord {
+  std::int64_t uid = 0;
+  std::string ver;
+  std::int64_t chn = 0;
+  std::int64_t id = 0;
+  std::int64_t time = 0;
+  std::string label;
+  std::int64_t seq = 0;
+};
+
+class STManager : public ManagerBase {
+ public:
+  static constexpr std::string_view kModulePath = ManagerPath::kSTManager;
+
+  static constexpr double kSendInterval = 5.0;
+  // Seconds since the last record message after which 5 records are enough to send.
+  static constexpr std::int64_t kBatchAfterSeconds = 15;
+  static constexpr std::size_t kBatchMinimum = 5;
+  // Seconds since the last record message after which any record is sent.
+  static constexpr std::int64_t kAnyAfterSeconds = 30;
+  // More records than this are sent at once.
+  static constexpr std::size_t kTooManyRecords = 10;
+  // More records than this go as one count message.
+  static constexpr std::size_t kCountMessageAbove = 100;
+  // The most records the queue keeps (failed batches come back into it).
+  static constexpr std::size_t kMaxQueuedRecords = 1000;
+  static constexpr std::int64_t kSeqModulo = 10000;
+  // The player store is saved this long after a record (a pending save is not re-armed).
+  static constexpr double kRecordSaveDelay = 1.0;
+  static constexpr double kSettleSaveDelay = 0.1;
+  static constexpr std::string_view kUnknownVersion = "unkown";
+  static constexpr std::string_view kUnknownScene = "UNKNOWN";
+  static constexpr std::string_view kParamError = "参数错误";
+
+  // What the reporter reads of the rest of the client. An unset member gives the fallback named.
+  struct Hooks {
+    // -- device bridge
+    std::function<std::string()> version;              // getVersion; "unkown" when empty
+    std::function<std::int64_t()> channelId;           // device_getChannelId; 0
+    std::function<std::string()> udid;                 // device_getUDID; empty text
+    std::function<std::string()> apnTypeName;          // getApnTypeName; absent ("nil")
+    // -- log server: hands the request to the HTTP client; on refusal sets the reason
+    // (HttpClient::lastRefusal). Unset: every send is refused for want of an address.
+    std::function<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendLogServer;
+    // -- engine: the scheduler of the send timer; unset: the director's.
+    std::function<eng::Scheduler&()> scheduler;
+    // -- other managers
+    std::function<Value()> gold;                       // user manager getGold; -1
+    std::function<Value()> diamond;                    // user manager getDiamond; -1
+    std::function<std::string()> sceneName;            // running scene's class name; "UNKNOWN"
+    std::function<bool()> isLogin;                     // login manager getIsLogin; false
+    std::function<Value()> seatRoomId;                 // seat manager's room id; 0
+    std::function<Value()> smartKValue;                // manager_k get_k; absent
+    std::function<Value()> oldKValue;                  // AiKParamsManager getK; absent
+    std::function<Value()> smartTodayGameCount;        // manager_k get_today_game_count; absent
+    std::function<Value()> oldTodayGameCount;          // AiKParamsManager getTodayGameCount; absent
+    std::function<Value()> rankmatchRoundId;           // ranked-match profile getRoundId; absent
+    std::function<Value()> rankmatchRank;              // ranked-match profile getRank; absent
+    std::function<std::optional<bool>()> netDelayStatus;  // socket client; absent
+    std::function<Value()> treasureRoomId;             // treasure manager getCurRoomId; 0
+    // The treasure record {name, progress, maxProgress} of a box level; absent when none.
+    std::function<Value(const Value& boxLevel)> treasureInfo;
+    std::function<Value()> miniGameCannonLevel;        // mini-game store "202_curPaotLevel"; 1
+    std::function<Value()> miniGameCannonPowers;       // list of cannon powers of game 202; absent
+    // -- the two K engines, told of every finished hand by stSeatSettle
+    std::function<void(int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)>
+        oldKDidSettle;
+    // Gives the lines it wants logged.
+    std::function<std::vector<std::string>(const Value& record)> smartDidSettle;
+  };
+
+  // The hooks of the running app: the device bridge, the HTTP client's log server, the
+  // director's running scene and the game socket's delay status.
+  static Hooks appHooks();
+
+  STManager();
+  explicit STManager(Hooks hooks);
+  ~STManager() override;
+
+  Hooks& hooks() { return hooks_; }
+
+  void init() override;
+  void clear() override;
+
+  // ---- queue and sending
+  // Makes one record of `id` (0 when absent) and `label` (empty when absent) and queues it.
+  void addEvent(const Value& id = Value(), const Value& label = Value());
+  // (Re)starts the repeating send timer; from then on records are sent in batches.
+  void startSendEventScheduler();
+  bool isBatchMode() const { return sendHandle_ != eng::kInvalidTimer; }
+  const std::vector<StRecord>& getAllEvent() const;
+  void clearAllEvent();
+  // The queue lives in memory only.
+  void saveStData() {}
+  static Value changeString(const Value& value);
+  // The timer's check.
+  void checkAndSendEvent();
+  // Sends the queue as one record message when it holds at least `minimum` records (below 1
+  // counts as 1), or as one count message when it holds more than 100.
+  void sendEvent(int minimum = 1);
+  void sendEventCount();
+  // Seconds of the last record message handed to the HTTP client; absent before the first.
+  std::optional<std::int64_t> getOldSendTime() const { return oldSendTime_; }
+  // Requests handed over whose answer has not come.
+  std::size_t pendingBatches() const { return inFlight_->count; }
+
+  // ---- context values the reports read
+  std::string getSceneName() const;
+  bool getDidLogin() const;
+  Value getDiamond() const;
+  Value getRoomId() const;
+  Value getAiKValue() const;
+  Value getTodayGameCount() const;
+  Value getApnTypeName() const;
+  Value getRankmatchSignupRoundId() const;
+  Value getRankmatchSelfRank() const;
+  Value getIsGoodNet() const;
+  Value getStartGameId() const { return startGameId_; }
+  void stSetStartGameId(const Value& gameId) { startGameId_ = gameId; }
+
+  // ---- navigation, login and lobby
+  void stLEAuthorizeBegan(const Value& what);
+  void stLEAuthorizeFinished(const Value& result);
+  void stLEGuestLimitAlertButtonClicked(const Value& limitId, const Value& button);
+  void stLESceneDuration(const Value& sceneName, const Value& seconds);
+  void stAlertDuration(const Value& dialogName, const Value& seconds);
+  void stLEHomeMenuClicked(const Value& menu, const Value& redDotShown, const Value& extra = Value());
+  void stLEHomeShowHallId(const Value& hallId);
+  void stLEHomeGuideGameBtnClick(const Value& what);
+  void stLESocialCenterButtonClicked();
+  void stLERoomStartClicked(const Value& hallId);
+  void stLERoomRoomClicked(const Value& roomId);
+  void stLERoomHallClicked(const Value& hallId);
+  void stLEGuideShowed(const Value& step);
+  void stLEGuideFinished(const Value& step, const Value& target = Value());
+  void stLEEnterTutorial(const Value& tutorialHallId, const Value& from);
+  void stLEConfirmStartTutorial(const Value& choice, const Value& hallId);
+  void stLEExitTutorial(const Value& hallId, const Value& how);
+  void stLEFinishTutorial(const Value& hallId);
+  void stLEShowNoticeAlert();
+  void stLEClickedNoticeButton(const Value& button);
+  void stLEExitAlertMenuClicked(const Value& dialog, const Value& button);
+  void stLENetworkError(const Value& message);
+  void stLEClientError(const Value& text);
+  void stLENotificationSent(const Value& title, const Value& content, const Value& date);
+  void stLENotificationClicked(const Value& title, const Value& content, const Value& date);
+  void stLEAiMode1(const Value& parameter, const Value& scheme);
+  void stLEAiMode2(const Value& parameter2, const Value& new2, const Value& old2, const Value& parameter3,
+                   const Value& new3, const Value& old3, const Value& parameter4, const Value& new4);
+
+  // ---- table and settlement
+  // Once per finished hand: keeps the win and loss streaks and tells both K engines. No record.
+  void stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table);
+  void stLESeatStart(const std::optional<StSeatTable>& table);
+  void stLESeatLocalSettle(const std::optional<StSeatTable>& table);
+  void stLESeatRealSettle(const std::optional<StSeatTable>& table, const std::optional<StRealSettlement>& settlement);
+  void stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table);
+  void stLESeatRestore(const Value& gameId, const Value& detail = Value());
+  void stLESeatSettleShareClicked(const Value& gameId = Value());
+  void stLESeatSettlePlayerClicked(const Value& uid, const Value& deltaGold, const Value& gameId = Value());
+  void stLESettleAlertButtonClicked(const Value& button);
+  void stLESeatAutoClicked(const Value& roomId = Value());
+  void stLESeatBeAuto(const Value& roomId = Value());
+  void stLESeatCancelAutoClicked(const Value& roomId = Value());
+  void stLESeatForceExitMenuClicked(const Value& button, const Value& roomId = Value(),
+                                    const Value& todayCount = Value());
+  void stLESeatRestoreMenuClicked(const Value& button, const Value& roomId = Value());
+  void stLEDidDraftedCard(const Value& gameId, const Value& roomId, const Value& dragged);
+  void stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table, const Value& uid, const Value& type,
+                                const Value& gold, const Value& mustGiveUp);
+  void stLEGameRuleClicked(const Value& roomId);
+  void stLEClickedHintUpRoomBtn(const Value& roomId, const Value& higherRoomId, const Value& button);
+  void stLESeatPropsUseNodeShowed(const Value& roomId, const std::vector<StPropOffer>& offer, const Value& moment);
+  void stLESeatPropsUseNodeClicked(const Value& roomId, const Value& what, const Value& itemId = Value());
+  void stLERecommendDiscardRate(const Value& first, const Value& second, const Value& total, const Value& count1,
+                                const Value& count2);
+  void stLERecommendDiscardClicked(const Value& wasOn);
+  void stLECadenceDoAction(const Value& label);
+
+  // ---- purchase and gift packages
+  void stLEStoreBuyClicked(const Value& diamonds, const Value& goodsId, const Value& payType,
+                           const Value& hasFirstGift);
+  void stLEPayAlertShowed(const Value& reason, const Value& goodsId, const Value& payType,
+                          const Value& shownPayTypes, const Value& hasFirstGift, const Value& extra = Value());
+  void stLEPayAlertButtonClicked(const Value& reason, const Value& goodsId, const Value& payType, const Value& button,
+                                 const Value& shownPayTypes, const Value& hasFirstGift, const Value& extra = Value());
+  void stLESecondaryConfirmClosed(const Value& diamonds, const Value& reason, const Value& goodsId,
+                                  const Value& button, const Value& payType);
+  void stLEEnterPay(const Value& reason, const Value& goodsId, const Value& payType, const Value& orderId,
+                    const Value& message = Value());
+  // The ten values of an order's state.
+  struct OrderReport {
+    Value reason;
+    Value goodsId;
+    Value price;
+    Value orderId;
+    Value status;
+    Value payType;
+    Value error;
+    Value payName;
+    Value errorCode;
+    Value hasFirstGift;
+  };
+  void stLEPayOrderStatus(const OrderReport& order);
+  void stLEPayResult(const OrderReport& order);
+  void stLEBuyAlertClosed(const Value& reason, const Value& goodsId, const Value& button);
+  void stLEBuySuccAlertButtonClicked(const Value& itemId, const Value& button);
+  void stLEPackageShowed(const Value& packageId, const Value& goodsId);
+  void stLEPackageMenuClicked(const Value& packageId, const Value& goodsId, const Value& button);
+  void stLESpecialOfferGiftClicked(const Value& goodsId);
+  void stLENewbiePackageGetButtonClicked(const Value& value);
+  void stLELuckyPackageAlertShow(const Value& roomId, const Value& noDrawsLeft, const Value& drawTimes,
+                                 const Value& luckyId);
+  void stLELuckyPackageAlertButtonClicked(const Value& roomId, const Value& noDrawsLeft, const Value& drawTimes,
+                                          const Value& button, const Value& payType, const Value& luckyId);
+  void stLEActivityLuckyPackageButtonClicked(const Value& noDrawsLeft, const Value& drawTimes, const Value& button,
+                                             const Value& payType, const Value& luckyId);
+  void stLEBrokePackageAlertButtonClicked(const Value& roomId, const Value& button);
+  void stLEBeanPackageAlertShow(const Value& roomId, const Value& beans, const Value& goodsIds);
+  void stLEBeanPackageAlertClickBuyButton(const Value& roomId, const Value& beans, const Value& goodsId);
+  void stLEHuiGuiPackageTrigger(const Value& awardedToday, const Value& day = Value());
+  void stLEBenFenPackageShow(const Value& button, const Value& amount);
+  void stLEPackage18AlertBtnClick(const Value& button);
+  void stLEPackage38ButtonClicked(const Value& button, const Value& canBuy, const Value& payType,
+                                  const Value& progress);
+  void stLEPackage37ButtonShowedInTable(const Value& roomId, const Value& state);
+  void stLEPackage37ButtonClickedInTable(const Value& roomId, const Value& state, const Value& shortOfGold);
+  void stLESeatPackageClicked(const Value& roomId, const Value& packageId);
+  void stLETableCouponPackageClicked(const Value& roomId, const Value& couponId);
+  void stLEFRCouponPackageClicked(const Value& couponId);
+  void stLEStoreFreePackageShowed(const Value& shown);
+
+  // ---- live operations
+  void stLEActivityAlertShowed(const Value& entrance, const Value& hasUnread, const Value& tabId);
+  void stLEActivityTabClicked(const Value& tabName, const Value& redDot);
+  void stLEActivityInfoMenuClicked(const Value& activity, const Value& button);
+  void stLEActivityDetailShowed(const Value& activity, const Value& value);
+  void stLEActivityInvolved(const Value& activity, const Value& value);
+  void stLEActivityTimesLessShowed(const Value& activity);
+  void stLEActivityInvolvedResult(const Value& activityId, const Value& resultCode);
+  void stLEActivityBuyGoldMenuClicked(const Value& activity, const Value& value);
+  void stLEActivityUpdateSucc(const Value& templateId, const Value& activityId, const Value& version,
+                              const Value& oldVersion, const Value& eventCode);
+  void stLEActivityUpdateFail(const Value& templateId, const Value& activityId, const Value& version,
+                              const Value& oldVersion, const Value& eventCode);
+  void stLETaskAwardAllClicked(const Value& taskIds);
+  void stLENewbieSignShow(const Value& value1, const Value& value2);
+  void stLEShowHongBaoAlert(const Value& shown);
+  void stLEHongBaoAlertTabClicked(const Value& tab, const Value& value);
+  void stLEHongBaoAlertBtnClick(const Value& button, const Value& money);
+  void stLEMoneyPoolAlert(const Value& button, const Value& pool);
+  void stLEDailyDrawLayerClicked(const Value& button, const Value& outcome);
+  void stLEGoldenEggsAlertShowed(const Value& place, const Value& status);
+  void stLEGoldenEggsAlertButtonClicked(const Value& button, const Value& status);
+  void stLETreasureNodeClicked(const Value& boxLevel);
+  void stLETreasureLayerTabClicked(const Value& boxLevel);
+  void stLETreasureLayerBtnClicked(const Value& boxLevel, const Value& button);
+  void stLEVoteActAlertButtonClicked(const Value& voteId, const Value& button, const Value& points);
+  void stLEVoteGetPointAlertButtonClicked(const Value& voteId, const Value& button,
+                                          const std::vector<StVotePointRow>& rows);
+  void stLEActivityRebateButtonClicked(const Value& button, const Value& drawsLeft);
+  void stLECommentGuideLayerClicked(const Value& button);
+  // `eventId` is kLESurpassInviteNodeClick, kLESurpassInviteAlertClick or kLESurpassInfoAlertClick;
+  // `challenge` the robot challenge's record {hallId, roomId, id, surpassStatus, myWinCnt, robotWinCnt}.
+  void stLESurpassGameInfo(const Value& eventId, const Value& challenge, const Value& what,
+                           const Value& extra = Value());
+  void stLERankmatchAlertOpen(const Value& entrance, const Value& roundTypeId, const Value& canAct);
+  void stLERankmatchSignupResult(const Value& roundId, const Value& resultCode);
+  void stLERankmatchClickedEnter(const Value& roundId, const Value& enterHallId);
+  void stLERankmatchAlertClicked(const Value& what);
+  void stLERankmatchNoticeAlertClick(const Value& signedUp, const Value& button, const Value& roundId,
+                                     const Value& firstHallId);
+  // Phone, name and address are not recorded.
+  void stLEExchangeRealResult(const Value& itemId, const Value& phone, const Value& name, const Value& address,
+                              const Value& resultCode);
+  void stLEMiniGameSceneClick(const Value& action, const Value& base, const Value& hitRate = Value());
+  void stLEMiniGameGoldNotEnoughAlertClick(const Value& button);
+
+  // ---- advertising. `ad` is the advertising manager's record of an ad position
+  // {id, positionId, adType, adNo, awardGold}; `hostMessage` the ad service's "##"-separated text.
+  void stLEAdShow(const Value& ad, const Value& hostMessage);
+  void stLEAdClicked(const Value& ad, const Value& hostMessage, const Value& action);
+  void stLEAdShowFail(const Value& ad, const Value& reason);
+  void stLEAdVidePlayEnd(const Value& ad);
+  void stLEAdLoadFail(const Value& adNumber, const Value& reason);
+  void stLEHomeMenuAdShowed(const Value& ad);
+  void stLEAdVideoBtnShowed(const Value& ad);
+  void stLEAdVideoBtnClicked(const Value& ad, const Value& button);
+
+ private:
+  // Requests in flight, shared with their completions (which may outlive the manager).
+  struct InFlight {
+    std::size_t count = 0;
+  };
+  struct Outgoing;
+
+  void addEventTable(StRecord record);
+  // Hands a record message to the HTTP client; false with the reason when it was refused.
+  bool requestEvent(const Value& uid, const Value& ver, const Value& chn, Value events, const Value& uuid,
+                    std::vector<StRecord> batch, std::string* refusal = nullptr);
+  bool requestEventCount(const Value& uid, const Value& ver, const Value& chn, Value events,
+                         std::vector<StRecord> batch, std::string* refusal = nullptr);
+  // Hands `request` over; a batch that did not get out comes back into the queue.
+  bool handOver(const std::shared_ptr<RequestBase>& request, const std::shared_ptr<Outgoing>& batch,
+                std::string* refusal);
+  std::function<void(RequestBase&)> completionOf(std::shared_ptr<Outgoing> batch, bool countMessage);
+  void responseEvent(RequestBase& request);
+  void responseEventCount(RequestBase& request);
+  void requeue(std::vector<StRecord> batch);
+  void trimQueue();
+
+  Value currentUid() const;
+  std::string currentVersion() const;
+  std::int64_t currentChannel() const;
+  Value currentGold() const;
+  eng::Scheduler& scheduler();
+
+  void recordOrder(int eventId, const OrderReport& order);
+  void seatSettleCounters(const Value& settleSummary, const StSeatTable& table);
+
+  Hooks hooks_;
+  std::vector<StRecord> queue_;
+  eng::TimerId sendHandle_ = eng::kInvalidTimer;
+  eng::Scheduler* timerScheduler_ = nullptr;
+  std::optional<std::int64_t> oldSendTime_;
+  Value startGameId_;
+  std::shared_ptr<InFlight> inFlight_ = std::make_shared<InFlight>();
+  // Completions hold this weakly: an answer arriving after the manager went away is dropped.
+  std::shared_ptr<STManager*> self_ = std::make_shared<STManager*>(this);
+};
+
+// The statistics reporter of the run (the registry's STManager).
+STManager& gRZSTMgr();
+
+// Keys of the win and loss streaks in the player store. The per-account keys are followed by
+// the player id as text.
+namespace StStoreKey {
+inline constexpr std::string_view kSingleWins = "kSingleWins";
+inline constexpr std::string_view kSingleLoses = "kSingleLoses";
+inline constexpr std::string_view kWins = "kWins";
+inline constexpr std::string_view kLoses = "kLoses";
+}  // namespace StStoreKey
+
+}  // namespace mj

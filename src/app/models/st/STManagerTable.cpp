@@ -1,0 +1,263 @@
+// Reports of the mahjong table: the start of a table with every seat's dealing parameters, the
+// local and real-time settlements, restores, trustee play, exits, props offers, rules and
+// move-up hints and the settlement screen; and stSeatSettle, which keeps the win and loss
+// streaks and tells both K engines of every finished hand.
+
+#include <cstdio>
+
+#include "app/GameApp.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/RZEventKeyConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/st/STManager.h"
+#include "app/models/st/StLabel.h"
+#include "app/utils/Log.h"
+#include "app/utils/Stores.h"
+
+namespace mj {
+
+using st::fields;
+using st::orElse;
+using st::Raw;
+using st::subFields;
+
+namespace {
+
+const Value kZero(0);
+
+Value gameIdOf(const StSeatTable& table) { return orElse(table.gameId, kZero); }
+
+Value roomIdOf(const StSeatTable& table) {
+  return table.room ? orElse(table.room->roomId, kZero) : kZero;
+}
+
+// "B" for a switch at 1, else "A": the three engine switches of computer play.
+std::string engineSwitches() {
+  const AiModeSwitches& s = aiModeSwitches();
+  auto letter = [](int v) { return v == 1 ? "B" : "A"; };
+  return subFields(letter(s.kAiMode2), letter(s.kAiMode3), letter(s.kAiMode4));
+}
+
+std::string startSeat(const std::optional<StSeatPlayer>& seat) {
+  if (!seat) return {};
+  const StAiParams none;
+  const StAiParams& ai = seat->ai ? *seat->ai : none;
+  return subFields(seat->uid, Value(!seat->isRobot.truthy()), ai.level, ai.dealId, seat->dealModelId, seat->gold,
+                   ai.dealCount, ai.dealControlType);
+}
+
+std::string localSettleSeat(const StSeatTable& table, const std::optional<StSettlePlayer>& player) {
+  if (!player) return {};
+  const StSeatPlayer* seat = table.seatWithUid(player->uid);
+  const StAiParams none;
+  const StAiParams& ai = seat && seat->ai ? *seat->ai : none;
+  const Value& xiaJiao = seat ? seat->isXiaJiao : Value::absent();
+  return subFields(player->uid, player->winStatus, player->allPoint, player->doubleCount, player->taskTimes, xiaJiao,
+                   player->deltaGold, player->beClear, st::joinList(player->points, "$"), ai.level, ai.zhuojiPro,
+                   ai.isZhuoji);
+}
+
+std::string realSettleSeat(const std::optional<StSeatPlayer>& seat, const StRealSettlement& settlement) {
+  if (!seat) return {};
+  const StSettlePlayer* player = settlement.playerWithUid(seat->uid);
+  if (!player) return {};
+  return subFields(seat->uid, player->status, player->deltaGold, seat->gold);
+}
+
+std::string bestPointSeat(const std::optional<StSettlePlayer>& player) {
+  if (!player) return {};
+  return subFields(player->uid, player->bestPointName.isAbsent() ? Value("") : player->bestPointName);
+}
+
+std::string winsKey(bool single, const Value& uid, bool wins) {
+  if (single) return std::string(wins ? StStoreKey::kSingleWins : StStoreKey::kSingleLoses);
+  std::string key(wins ? StStoreKey::kWins : StStoreKey::kLoses);
+  key += uid.isAbsent() ? std::string("0") : uid.toString();
+  return key;
+}
+
+std::string twoDecimals(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", value);
+  return buf;
+}
+
+}  // namespace
+
+void STManager::stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table) {
+  if (!table || !settleSummary["settles"].isList() || !table->room) return;
+  seatSettleCounters(settleSummary, *table);
+}
+
+void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable& table) {
+  const StRoom& room = *table.room;
+  const Value* own = nullptr;
+  for (const Value& entry : settleSummary["settles"].items()) {
+    if (!table.selfUid.isAbsent() && entry["uid"] == table.selfUid) {
+      own = &entry;
+      break;
+    }
+  }
+  const std::int64_t gold = own ? (*own)["gold"].asInt(0) : 0;
+  const std::int64_t deltaGold = own ? (*own)["deltaGold"].asInt(0) : 0;
+  const int winStatus = own ? static_cast<int>((*own)["winStatus"].asInt(0)) : 0;
+
+  if (const std::shared_ptr<Value>& data = RZData()) {
+    const Value uid = (*data)[kUid];
+    const std::string winKey = winsKey(room.isSingle, uid, true);
+    const std::string loseKey = winsKey(room.isSingle, uid, false);
+    const std::int64_t wins = (*data)[winKey].asInt(0);
+    const std::int64_t losses = (*data)[loseKey].asInt(0);
+    // A tie breaks both streaks.
+    data->set(winKey, winStatus == kWinStatus ? wins + 1 : 0);
+    data->set(loseKey, winStatus == kLoseStatus ? losses + 1 : 0);
+  }
+
+  const std::int64_t oldGold = gold - deltaGold;
+  if (hooks_.oldKDidSettle) hooks_.oldKDidSettle(winStatus, oldGold, deltaGold, room);
+  if (hooks_.smartDidSettle) {
+    const Value record = Value::map({{"gold", gold},
+                                     {"oldGold", oldGold},
+                                     {"deltaGold", deltaGold},
+                                     {"base", room.base},
+                                     {"hallId", room.hallId},
+                                     {"roomId", room.roomId},
+                                     {"wfId", room.gameType},
+                                     {"isRobotDeal", false},
+                                     {"isUserDeal", false}});
+    const std::vector<std::string> lines = hooks_.smartDidSettle(record);
+    if (!lines.empty()) {
+      std::string text;
+      for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+      }
+      print_ai(text);
+    }
+  }
+  if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(RZData(), kSettleSaveDelay);
+}
+
+void STManager::stLESeatStart(const std::optional<StSeatTable>& table) {
+  if (!table) return;
+  const auto& s = table->seats;
+  addEvent(kLESeatStart, fields(gameIdOf(*table), roomIdOf(*table), startSeat(s[0]), startSeat(s[1]),
+                                startSeat(s[2]), startSeat(s[3]), getAiKValue(), Raw{"nil"}, engineSwitches()));
+  // Later reports of restores and of the settlement screen fall back on this table's game id.
+  stSetStartGameId(table->gameId);
+}
+
+void STManager::stLESeatLocalSettle(const std::optional<StSeatTable>& table) {
+  if (!table || !table->localSettle) return;
+  const auto& d = table->localSettle->byDirection;
+  addEvent(kLESeatLocalSettle,
+           fields(gameIdOf(*table), roomIdOf(*table), localSettleSeat(*table, d[0]), localSettleSeat(*table, d[1]),
+                  localSettleSeat(*table, d[2]), localSettleSeat(*table, d[3]), Raw{"nil"}, table->showCardCount,
+                  table->isChargeProtect));
+}
+
+void STManager::stLESeatRealSettle(const std::optional<StSeatTable>& table,
+                                   const std::optional<StRealSettlement>& settlement) {
+  if (!table || !settlement) return;
+  const auto& s = table->seats;
+  addEvent(kLESeatRealSettle,
+           fields(gameIdOf(*table), roomIdOf(*table), orElse(settlement->action, kZero),
+                  orElse(settlement->allPoint, kZero), st::joinList(settlement->points, "$"),
+                  realSettleSeat(s[0], *settlement), realSettleSeat(s[1], *settlement),
+                  realSettleSeat(s[2], *settlement), realSettleSeat(s[3], *settlement), Raw{"nil"}));
+}
+
+void STManager::stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table) {
+  if (!table || !table->localSettle) return;
+  const auto& d = table->localSettle->byDirection;
+  addEvent(kLESeatEndBestPointShowed, fields(gameIdOf(*table), roomIdOf(*table), bestPointSeat(d[0]),
+                                             bestPointSeat(d[1]), bestPointSeat(d[2]), bestPointSeat(d[3])));
+}
+
+void STManager::stLESeatRestore(const Value& gameId, const Value& detail) {
+  addEvent(kLESeatRestore, fields(orElse(gameId, startGameId_), detail, getIsGoodNet()));
+}
+
+void STManager::stLESeatSettleShareClicked(const Value& gameId) {
+  addEvent(kLESeatSettleShareClicked, fields(orElse(gameId, startGameId_)));
+}
+
+void STManager::stLESeatSettlePlayerClicked(const Value& uid, const Value& deltaGold, const Value& gameId) {
+  addEvent(kLESeatSettlePlayerClicked, fields(orElse(gameId, startGameId_), uid, deltaGold));
+}
+
+void STManager::stLESettleAlertButtonClicked(const Value& button) {
+  addEvent(kLESettleAlertButtonClicked, fields(button));
+}
+
+void STManager::stLESeatAutoClicked(const Value& roomId) {
+  addEvent(kLESeatAutoClicked, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+}
+
+void STManager::stLESeatBeAuto(const Value& roomId) {
+  addEvent(kLESeatBeAuto, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+}
+
+void STManager::stLESeatCancelAutoClicked(const Value& roomId) {
+  addEvent(kLESeatCancelAutoClicked, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+}
+
+void STManager::stLESeatForceExitMenuClicked(const Value& button, const Value& roomId, const Value& todayCount) {
+  addEvent(kLESeatForceExitMenuClicked, fields(getApnTypeName(), orElse(roomId, getRoomId()), button,
+                                               orElse(todayCount, getTodayGameCount())));
+}
+
+void STManager::stLESeatRestoreMenuClicked(const Value& button, const Value& roomId) {
+  addEvent(kLESeatRestoreMenuClicked, fields(getApnTypeName(), orElse(roomId, getRoomId()), button));
+}
+
+void STManager::stLEDidDraftedCard(const Value& gameId, const Value& roomId, const Value& dragged) {
+  if (dragged.isAbsent()) return;
+  addEvent(kLEDidDraftedCard, fields(gameId, roomId, dragged));
+}
+
+void STManager::stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table, const Value& uid,
+                                         const Value& type, const Value& gold, const Value& mustGiveUp) {
+  if (!table) return;
+  // Without a room or a seat of that robot the missing values print as "nil".
+  const Value& roomId = table->room ? table->room->roomId : Value::absent();
+  const StSeatPlayer* robot = table->seatWithUid(uid);
+  addEvent(kLERobotConfirmLoseGold, fields(gameIdOf(*table), roomId, uid, type, gold,
+                                           robot ? robot->vipLevel : Value::absent(), mustGiveUp));
+}
+
+void STManager::stLEGameRuleClicked(const Value& roomId) { addEvent(kLEGameRuleClicked, fields(roomId)); }
+
+void STManager::stLEClickedHintUpRoomBtn(const Value& roomId, const Value& higherRoomId, const Value& button) {
+  addEvent(kLEClickedHintUpRoomBtn, fields(roomId, higherRoomId, button));
+}
+
+void STManager::stLESeatPropsUseNodeShowed(const Value& roomId, const std::vector<StPropOffer>& offer,
+                                           const Value& moment) {
+  auto prop = [&offer](std::size_t i) {
+    return i < offer.size() ? subFields(offer[i].itemId, offer[i].status) : std::string();
+  };
+  addEvent(kLESeatPropsUseNodeShowed, fields(roomId, prop(0), prop(1), prop(2), moment));
+}
+
+void STManager::stLESeatPropsUseNodeClicked(const Value& roomId, const Value& what, const Value& itemId) {
+  const std::string action = itemId.isAbsent() ? st::fieldText(what) : subFields(itemId, what);
+  addEvent(kLESeatPropsUseNodeClicked, fields(roomId, action));
+}
+
+void STManager::stLERecommendDiscardRate(const Value& first, const Value& second, const Value& total,
+                                         const Value& count1, const Value& count2) {
+  if (first.isAbsent() || second.isAbsent() || !total.isNumber() || !count1.isNumber() || !count2.isNumber()) return;
+  const double all = total.asDouble();
+  const std::string rate1 = all == 0 ? std::string("0.00") : twoDecimals(count1.asDouble() / all);
+  const std::string rate2 = all == 0 ? std::string("0.00") : twoDecimals(count2.asDouble() / all);
+  addEvent(kRecommendDiscardRate, fields(rate1, rate2, first, second));
+}
+
+void STManager::stLERecommendDiscardClicked(const Value& wasOn) {
+  addEvent(kRecommendDiscardClicked, fields(wasOn.truthy() ? "关闭" : "开启"));
+}
+
+void STManager::stLECadenceDoAction(const Value& label) { addEvent(kLECadenceDoAction, label); }
+
+}  // namespace mj

@@ -1,0 +1,162 @@
+// The streaks and K-engine hand-over of every finished hand.
+
+#include <gtest/gtest.h>
+
+#include "StatisticsTestSupport.h"
+#include "app/utils/StoreSettings.h"
+
+namespace mj {
+namespace {
+
+struct OldKCall {
+  int winStatus = 0;
+  std::int64_t oldGold = 0;
+  std::int64_t deltaGold = 0;
+  Value roomId;
+};
+
+class StSeatSettle : public sttest::StatisticsTest {
+ protected:
+  STManager& reporter() {
+    STManager::Hooks h = baseHooks();
+    h.oldKDidSettle = [this](int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room) {
+      oldK_.push_back(OldKCall{winStatus, oldGold, deltaGold, room.roomId});
+    };
+    h.smartDidSettle = [this](const Value& record) {
+      smartK_.push_back(record);
+      return std::vector<std::string>{"k 0.4 -> 0.5"};
+    };
+    return makeBatching(h);
+  }
+
+  static StSeatTable table(bool offline) {
+    StSeatTable t;
+    t.gameId = 9;
+    t.selfUid = 42;
+    t.room = StRoom{offline ? 1031 : 2031, 100, offline ? 103 : 203, 3, offline};
+    return t;
+  }
+  static Value summary(int winStatus, std::int64_t gold = 5000, std::int64_t delta = 300) {
+    return Value::map({{"gameId", 9},
+                       {"roomId", 2031},
+                       {"settles", Value::list({
+                                       Value::map({{"uid", 7}, {"gold", 1}, {"deltaGold", -1}, {"winStatus", -1}}),
+                                       Value::map({{"uid", 42}, {"gold", gold}, {"deltaGold", delta},
+                                                   {"winStatus", winStatus}}),
+                                   })}});
+  }
+  Value counter(const std::string& key) const { return (*RZData())[key]; }
+
+  std::vector<OldKCall> oldK_;
+  std::vector<Value> smartK_;
+};
+
+TEST_F(StSeatSettle, WinsAndLossesCountInARowAndATieBreaksBoth) {
+  setUid(42);
+  STManager& st = reporter();
+  struct Step {
+    int winStatus;
+    int wins;
+    int losses;
+  };
+  const Step steps[] = {{1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {0, 0, 0}, {-1, 0, 1}, {-1, 0, 2}, {1, 1, 0}};
+  for (const Step& s : steps) {
+    st.stSeatSettle(summary(s.winStatus), table(false));
+    EXPECT_EQ(counter("kWins42"), Value(s.wins));
+    EXPECT_EQ(counter("kLoses42"), Value(s.losses));
+  }
+  EXPECT_TRUE(st.getAllEvent().empty());  // no record of its own
+}
+
+TEST_F(StSeatSettle, AccountsKeepTheirOwnStreaksAndOfflineTablesShareOne) {
+  STManager& st = reporter();
+  setUid(42);
+  st.stSeatSettle(summary(1), table(false));
+  st.stSeatSettle(summary(1), table(true));
+  setUid(43);
+  st.stSeatSettle(summary(-1), table(false));  // counted for the account the store names
+  StSeatTable other = table(true);
+  other.selfUid = 43;
+  Value offlineWin = summary(1);
+  offlineWin.slot("settles").mutableItems()[1].set("uid", 43);
+  st.stSeatSettle(offlineWin, other);
+
+  EXPECT_EQ(counter("kWins42"), Value(1));
+  EXPECT_EQ(counter("kLoses42"), Value(0));
+  EXPECT_EQ(counter("kWins43"), Value(0));
+  EXPECT_EQ(counter("kLoses43"), Value(1));
+  EXPECT_EQ(counter(std::string(StStoreKey::kSingleWins)), Value(2));
+  EXPECT_EQ(counter(std::string(StStoreKey::kSingleLoses)), Value(0));
+}
+
+TEST_F(StSeatSettle, BothEnginesHearTheOwnResult) {
+  setUid(42);
+  STManager& st = reporter();
+  st.stSeatSettle(summary(1, 5000, 300), table(false));
+  ASSERT_EQ(oldK_.size(), 1u);
+  EXPECT_EQ(oldK_[0].winStatus, 1);
+  EXPECT_EQ(oldK_[0].oldGold, 4700);
+  EXPECT_EQ(oldK_[0].deltaGold, 300);
+  EXPECT_EQ(oldK_[0].roomId, Value(2031));
+  ASSERT_EQ(smartK_.size(), 1u);
+  EXPECT_EQ(smartK_[0], Value::map({{"gold", 5000},
+                                    {"oldGold", 4700},
+                                    {"deltaGold", 300},
+                                    {"base", 100},
+                                    {"hallId", 203},
+                                    {"roomId", 2031},
+                                    {"wfId", 3},
+                                    {"isRobotDeal", false},
+                                    {"isUserDeal", false}}));
+}
+
+TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
+  setUid(42);
+  RZData()->set("kWins42", 4);
+  STManager& st = reporter();
+  StSeatTable t = table(false);
+  t.selfUid = 99;
+  st.stSeatSettle(summary(1), t);
+  EXPECT_EQ(counter("kWins42"), Value(0));
+  EXPECT_EQ(counter("kLoses42"), Value(0));
+  ASSERT_EQ(oldK_.size(), 1u);
+  EXPECT_EQ(oldK_[0].winStatus, 0);
+  EXPECT_EQ(oldK_[0].oldGold, 0);
+  EXPECT_EQ(oldK_[0].deltaGold, 0);
+  ASSERT_EQ(smartK_.size(), 1u);
+  EXPECT_EQ(smartK_[0]["gold"], Value(0));
+}
+
+TEST_F(StSeatSettle, AHandWithoutTableRoomOrSettlementsChangesNothing) {
+  setUid(42);
+  RZData()->set("kWins42", 4);
+  STManager& st = reporter();
+  StSeatTable noRoom = table(false);
+  noRoom.room.reset();
+  Value noSettles = summary(1);
+  noSettles.erase("settles");
+  st.stSeatSettle(summary(1), std::nullopt);
+  st.stSeatSettle(summary(1), noRoom);
+  st.stSeatSettle(noSettles, table(false));
+  EXPECT_EQ(counter("kWins42"), Value(4));
+  EXPECT_TRUE(oldK_.empty());
+  EXPECT_TRUE(smartK_.empty());
+}
+
+TEST_F(StSeatSettle, TheStreaksReachThePlayerStoreFileATenthOfASecondLater) {
+  env_.scheduler->advance(0.2);  // the first-run save of the fresh store
+  setUid(42);
+  STManager& st = reporter();
+  st.stSeatSettle(summary(1), table(false));
+  const std::string path = env_.dir.file(std::string(store::kUserDefaultFileName));
+  auto stored = [&] {
+    auto values = GameState::create(store::kDataXXTEAKey, path, std::string(store::kDataSecretKey))->load();
+    return values ? (*values)["kWins42"] : Value();
+  };
+  EXPECT_EQ(stored(), Value());
+  env_.scheduler->advance(0.11);
+  EXPECT_EQ(stored(), Value(1));
+}
+
+}  // namespace
+}  // namespace mj
