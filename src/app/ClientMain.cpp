@@ -7,6 +7,7 @@
 #include "app/StartupOrder.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
+#include "app/StartupStepsStatistics.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -69,6 +70,7 @@ GameAppHooks engineHooks() {
     in.aiMode4IsUseA = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsUseA);
     return in;
   };
+  h.reportAiMode = reportAiModeDecision;
   return h;
 }
 
@@ -80,6 +82,7 @@ int runApp(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     installEngineExtStartupSteps(sequence);
     installDeviceBridgeStep(sequence);
     installCoreServiceSteps(sequence, CoreServiceOptions{});
+    installStatisticsSteps(sequence);
     startup.run();
 
     if (offscreen) {
