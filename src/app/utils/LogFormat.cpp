@@ -13,7 +13,7 @@ std::string numberText(double d) {
   return buf;
 }
 
-// One conversion specification, rebuilt as a printf format of our own with a known argument type.
+// One conversion directive, rebuilt as a printf format of our own with a known argument type.
 struct Spec {
   std::string flags;
   std::string width;
