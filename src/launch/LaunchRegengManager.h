@@ -86,7 +86,7 @@ class LaunchRegengManager {
 
   // kResVersion: the shipped resource version, raised by an installed hot update.
   std::int64_t getResVersion() const { return resVersion_; }
-  void setShippedResVersion(std::int64_t version) { shippedResVersion_ = version; if (!installed_) resVersion_ = version; }
+  std::int64_t shippedResVersion() const { return shippedResVersion_; }
 
   // Deletes the installed folder and any download (the debug panel's "clear" button).
   void clearRegeng();
