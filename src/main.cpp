@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientMain.h"
+#include "app/utils/DebugTrace.h"
 
 namespace {
 
@@ -49,5 +50,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return mj::runClient(options);
+  // Everything from here on runs under the error handler: an error that escapes is reported
+  // with its traceback and the process ends with a failure status.
+  try {
+    return mj::runClient(options);
+  } catch (...) {
+    mj::reportCurrentException("process entry");
+    return 1;
+  }
 }

@@ -128,6 +128,12 @@ bool LaunchRegengManager::promoteDownload() {
   const std::string download = getDownloadDirectory();
   const std::optional<RegengInfo> staged = readInfo(download);
   if (!staged || !filesPresent(download, *staged)) return false;
+  if (staged->appVersion != appVersion_ || staged->resVersion <= shippedResVersion_) {
+    // Made for another app, or no newer than what ships: it would only replace a good folder.
+    print_launch("downloaded hot update %d discarded: not for this app", staged->resVersion);
+    removeAll(download);
+    return false;
+  }
   const std::string installed = getRegengDirectory();
   const std::string old = writablePath_ + std::string(kRegengOldFolderName);
   removeAll(old);
@@ -155,6 +161,7 @@ bool LaunchRegengManager::promoteDownload() {
 
 LaunchRegengManager::BootResult LaunchRegengManager::boot(std::string_view appVersion,
                                                           std::int64_t shippedResVersion) {
+  appVersion_ = std::string(appVersion);
   shippedResVersion_ = shippedResVersion;
   resVersion_ = shippedResVersion;
   installed_ = false;

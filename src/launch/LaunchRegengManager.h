@@ -8,7 +8,8 @@
 // complete (its own RegengInfo.txt written last), so a half-finished update is never used.
 //
 // The boot rule (boot()):
-//  1. a complete download waiting in "regeng_download/" replaces the installed folder;
+//  1. a complete download waiting in "regeng_download/" for this app version, newer than the
+//     shipped resources, replaces the installed folder (any other complete download is deleted);
 //  2. the installed folder is discarded when its record is missing or unreadable, names another
 //     app version than the running one, holds a resource version not newer than the shipped one,
 //     or lists a file that is missing or of another size;
@@ -79,7 +80,8 @@ class LaunchRegengManager {
   bool isInstalled() const { return installed_; }
 
   // Installs the complete download in "regeng_download/" now; false (nothing changed) when it
-  // is not complete.
+  // is not complete. A complete download for another app version than boot()'s, or not newer
+  // than the shipped resources, is deleted instead.
   bool promoteDownload();
   // The installed record, when a folder is in use.
   const std::optional<RegengInfo>& installedInfo() const { return info_; }
@@ -96,6 +98,7 @@ class LaunchRegengManager {
   bool filesPresent(const std::string& folder, const RegengInfo& info) const;
 
   std::string writablePath_;
+  std::string appVersion_;
   std::int64_t shippedResVersion_ = 0;
   std::int64_t resVersion_ = 0;
   bool installed_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/network/MessageSchemas.h"
 #include "app/utils/DelayScheduler.h"
 #include "app/utils/UtilsTestSupport.h"
@@ -22,6 +23,7 @@
 #include "launch/LaunchTestSupport.h"
 #include "launch/LaunchToApp.h"
 #include "launch/LaunchUpdateManager.h"
+#include "launch/LaunchUserDefaultManager.h"
 #include "launch/views/AppVersionRootLayer.h"
 #include "launch/views/LaunchNodeExtensions.h"
 #include "launch/views/LaunchViews.h"
@@ -283,6 +285,20 @@ TEST_F(LaunchHotUpdateTest, AnUpdateThatIsNotForcedDownloadsInTheBackgroundForTh
     return o;
   }());
   EXPECT_EQ(kResVersion(), 6);
+}
+
+TEST_F(LaunchAppTest, TheHotUpdateDebugLayerShowsOnlyWhenTheLauncherStoreAsksForIt) {
+  start();
+  EXPECT_EQ(findIn(*createTransitionScene(), "regengDebugLayer"), nullptr);
+  gLaunchMgr().getUserDefaultManager().setValueForKey(kDebugIsShowRegengDebugInfo, true);
+  for (const auto& scene : {createLogoScene(), createTransitionScene(), createHotUpdateScene()}) {
+    auto layer = findIn(*scene, "regengDebugLayer");
+    ASSERT_NE(layer, nullptr);
+    auto label = std::dynamic_pointer_cast<eng::Label>(layer->getChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->getString().find("资源号: 5"), std::string::npos) << label->getString();
+    EXPECT_NE(label->getString().find(tempDir_.string() + "/regeng/"), std::string::npos);
+  }
 }
 
 // ---- the click handler

@@ -151,6 +151,13 @@ TEST_F(RegengBootTest, ACompleteDownloadReplacesTheInstalledFolderAndAHalfOneDoe
   EXPECT_EQ(readFile(installed() / "a.txt"), "eight");
   EXPECT_FALSE(fs::exists(download()));
   EXPECT_FALSE(fs::exists(dir_.path() / "regeng_old"));
+
+  // A complete download made for another app version never replaces the installed folder.
+  install(download(), {"1.0.0", 9, {{"a.txt", "other app"}}});
+  ASSERT_EQ(regeng_.boot("2.0.0", 5).outcome, LaunchRegengManager::BootOutcome::kInstalled);
+  EXPECT_EQ(regeng_.getResVersion(), 8);
+  EXPECT_EQ(readFile(installed() / "a.txt"), "eight");
+  EXPECT_FALSE(fs::exists(download()));
 }
 
 // ---- downloads from a loopback resource server
