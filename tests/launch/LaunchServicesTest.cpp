@@ -194,8 +194,9 @@ TEST(LaunchVersionCheck, AsksTheServiceWithPlatformChannelAndVersionAndPostsTheA
   update.requestVersion(false);
   update.requestVersion(true);  // in flight: only the mark changes
   ASSERT_TRUE(pumpUntil([&bus] { return !bus.answers.empty(); }));
-  ASSERT_EQ(server.seen().size(), 1u);
-  const auto& q = server.seen()[0].params;
+  const auto seen = server.seen();
+  ASSERT_EQ(seen.size(), 1u);
+  const auto& q = seen[0].params;
   EXPECT_EQ(q.find("platform")->second, "android");
   EXPECT_EQ(q.find("channel")->second, "17");
   EXPECT_EQ(q.find("appVer")->second, "2.0.0 beta");
