@@ -5,17 +5,19 @@
 #include <string>
 
 #include "app/ClientMain.h"
+#include "app/utils/DebugTrace.h"
 
 namespace {
 
 void usage() {
   std::printf(
-      "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME]\n"
-      "  --headless         run without a window (time advances 1/60 s a frame)\n"
+      "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
+      "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
       "  --demo engine      show the engine's demonstration scene instead of the game\n"
       "  --demo widgets     show the engine's widget demonstration\n"
+      "  --skip-launch      skip the logo and the version check: straight to the game\n"
       "  --help             show this text\n");
 }
 
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
       }
     } else if (std::strcmp(arg, "--screenshot") == 0 && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (std::strcmp(arg, "--skip-launch") == 0) {
+      options.skipLaunch = true;
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {
       options.demo = argv[++i];
     } else {
@@ -47,5 +51,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return mj::runClient(options);
+  // Everything from here on runs under the error handler: an error that escapes is reported
+  // with its traceback and the process ends with a failure status.
+  try {
+    return mj::runClient(options);
+  } catch (...) {
+    mj::reportCurrentException("process entry");
+    return 1;
+  }
 }

@@ -15,11 +15,15 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/utils/DebugTrace.h"
 #include "engine/Director.h"
+#include "engine/base/CallbackGuard.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetDemoScene.h"
 #include "engine/render/SpriteFrame.h"
+#include "launch/LaunchApp.h"
+#include "launch/LaunchStartupSteps.h"
 
 namespace mj {
 namespace {
@@ -74,25 +78,55 @@ GameAppHooks engineHooks() {
   return h;
 }
 
-int runApp(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
-  eng::Director& director = eng::Director::instance();
-  {
-    AppStartup startup(engineHooks());
-    StartupSequence& sequence = startup.sequence();
-    installEngineExtStartupSteps(sequence);
-    installDeviceBridgeStep(sequence);
-    installCoreServiceSteps(sequence, CoreServiceOptions{});
-    installStatisticsSteps(sequence);
-    startup.run();
+// The app stage: its start-up runs the steps that exist, in their order, and enters the first
+// scene. The object lives until the run ends.
+std::unique_ptr<AppStartup> startAppStage() {
+  auto startup = std::make_unique<AppStartup>(engineHooks());
+  StartupSequence& sequence = startup->sequence();
+  installEngineExtStartupSteps(sequence);
+  installDeviceBridgeStep(sequence);
+  installCoreServiceSteps(sequence, CoreServiceOptions{});
+  installStatisticsSteps(sequence);
+  installLaunchStartupSteps(sequence);
+  startup->run();
+  return startup;
+}
 
-    if (offscreen) {
-      // Without a frame count a headless run shows one second.
-      const long count = options.frames > 0 ? options.frames : 60;
-      for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
-    } else {
-      director.runLoop(options.frames);
-    }
+void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
+  eng::Director& director = eng::Director::instance();
+  if (offscreen) {
+    const long count = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+    for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
+  } else {
+    director.runLoop(options.frames);
   }
+}
+
+// The launch stage first (logo, version check, updates), whose start-app step starts the app
+// stage; with skipLaunch only the launcher's boot step runs before the app stage.
+int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
+  // The error handler serves both stages: a failing timer, action or listener of the launch
+  // stage is reported like one of the app stage (whose logging step binds the same handler).
+  eng::setCallbackErrorHandler([](std::string_view where, std::string_view what) {
+    debugTrace(std::string(what) + " (in the engine's " + std::string(where) + ")");
+  });
+  std::unique_ptr<AppStartup> appStage;
+  auto startApp = [&appStage] {
+    if (!appStage) appStage = startAppStage();
+  };
+  LaunchStageOptions launchOptions;
+  launchOptions.startApp = startApp;
+  std::shared_ptr<LaunchApp> launch;
+  if (options.skipLaunch) {
+    bootLaunchStage(launchOptions);
+    startApp();
+  } else {
+    launch = LaunchApp::create(std::move(launchOptions));
+    launch->run();
+  }
+  runFrames(options, offscreen);
+  launch.reset();
+  appStage.reset();
   return 0;
 }
 
@@ -111,18 +145,13 @@ int runClient(const ClientOptions& options) {
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {
     director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());
-    if (offscreen) {
-      const long count = options.frames > 0 ? options.frames : 60;
-      for (long f = 0; f < count && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
-    } else {
-      director.runLoop(options.frames);
-    }
+    runFrames(options, offscreen);
   } else if (!options.demo.empty()) {
     std::fprintf(stderr, "mahjong: unknown demo '%s'\n", options.demo.c_str());
     director.shutdown();
     return 2;
   } else {
-    status = runApp(options, offscreen);
+    status = runStages(options, offscreen);
   }
   if (!options.screenshot.empty() && !director.saveScreenshot(options.screenshot)) status = 1;
   director.shutdown();

@@ -1,6 +1,7 @@
 #pragma once
-// The client's run: starts the engine (window or headless), runs the app stage's start-up
-// (which enters the first scene) and then the frame loop. src/main.cpp only parses the flags.
+// The client's run: starts the engine (window or headless), runs the launch stage (logo,
+// version check, updates), whose start-app step runs the app stage's start-up (which enters
+// the first scene), all on one frame loop. src/main.cpp only parses the flags.
 
 #include <string>
 
@@ -8,10 +9,15 @@ namespace mj {
 
 struct ClientOptions {
   bool headless = false;
-  long frames = 0;          // 0: until the window closes (headless: one second)
+  long frames = 0;          // 0: until the window closes (headless: kDefaultHeadlessFrames)
   std::string screenshot;   // write the last frame here as a PNG
   std::string demo;         // "engine" or "widgets": an engine demonstration instead of the app
+  bool skipLaunch = false;  // straight to the app stage after the launcher's boot step
 };
+
+// A headless run without a frame count: five seconds, long enough to pass the launch stage
+// when no server answers.
+inline constexpr long kDefaultHeadlessFrames = 300;
 
 // Returns the process exit status.
 int runClient(const ClientOptions& options);

@@ -69,7 +69,7 @@ TEST_F(ToolsTest, HeadlessRunWritesAFullFrameWithTilesAndText) {
 }
 
 TEST_F(ToolsTest, HeadlessRunStartsTheAppStageAndEntersTheFirstSceneByName) {
-  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --frames 10"), 0);
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --skip-launch --frames 10"), 0);
   // The stores were bound in the user-data folder and saved on the frame loop's scheduler.
   EXPECT_TRUE(fs::exists(dir_ / "writable" / "userdefault.data"));
   EXPECT_TRUE(fs::exists(dir_ / "writable" / "today.data"));
@@ -86,6 +86,7 @@ TEST_F(ToolsTest, ExecutableFlags) {
   EXPECT_EQ(run(exe + " --help"), 0);
   EXPECT_EQ(run(exe + " --headless --frames 3"), 0);
   EXPECT_EQ(run(exe + " --headless --frames abc"), 2);
+  EXPECT_EQ(run(exe + " --headless --skip-launch --frames 3"), 0);
   EXPECT_EQ(run(exe + " --bogus"), 2);
   EXPECT_EQ(run(exe + " --headless --demo nothing --frames 1"), 2);
   EXPECT_EQ(run(exe + " --headless --frames 1 --screenshot " + (dir_ / "missing/dir/x.png").string()), 1);

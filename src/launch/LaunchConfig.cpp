@@ -1,0 +1,57 @@
+#include "launch/LaunchConfig.h"
+
+namespace mj {
+
+LaunchTimings& launchTimings() {
+  static LaunchTimings timings;
+  return timings;
+}
+
+LaunchEndpoints makeLaunchEndpoints(const DeploymentSettings& deployment) {
+  LaunchEndpoints e;
+  // The version service answers beside the parameter service.
+  e.LaunchVersionHttpUrl = deployment.paramHost + ":" + std::to_string(kBuildParamHttpPort);
+  e.LaunchResHttpUrl = deployment.downloadHost;
+  e.LaunchParamHttpUrl = deployment.paramHost + ":" + std::to_string(kBuildParamHttpPort);
+  e.LaunchLogHttpIp = deployment.resourceHost;
+  e.LaunchLogHttpPort = kBuildLogHttpPort;
+  return e;
+}
+
+LaunchEndpoints& launchEndpoints() {
+  static LaunchEndpoints endpoints = makeLaunchEndpoints(deploymentSettings());
+  return endpoints;
+}
+
+std::string versionServiceUrl(std::string_view host, std::string_view platform, std::int64_t channel,
+                              std::string_view appVersion) {
+  return "http://" + std::string(host) + "/version_update?platform=" + percentEncode(platform) +
+         "&channel=" + std::to_string(channel) + "&appVer=" + percentEncode(appVersion);
+}
+
+std::string launchParamServiceUrl(std::string_view host, std::string_view platformType, std::int64_t time) {
+  return "http://" + std::string(host) + "/client_parameter?type=" + percentEncode(platformType) +
+         "&time=" + std::to_string(time);
+}
+
+std::string regengBaseUrl(std::string_view host, std::string_view appVersion, std::int64_t resVersion) {
+  return "http://" + std::string(host) + "/regeng/" + percentEncode(appVersion) + "/" + std::to_string(resVersion) +
+         "/";
+}
+
+std::string regengFileUrl(std::string_view baseUrl, std::string_view relativeName) {
+  std::string url(baseUrl);
+  std::size_t start = 0;
+  while (start <= relativeName.size()) {
+    const std::size_t slash = relativeName.find('/', start);
+    const std::string_view segment =
+        relativeName.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    url += percentEncode(segment);
+    if (slash == std::string_view::npos) break;
+    url += '/';
+    start = slash + 1;
+  }
+  return url;
+}
+
+}  // namespace mj

@@ -1,0 +1,221 @@
+#include "launch/LaunchRegengManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/files/FileUtils.h"
+#include "launch/LaunchConfig.h"
+#include "launch/LaunchLog.h"
+#include "platform/value/Value.h"
+
+namespace fs = std::filesystem;
+
+namespace mj {
+namespace {
+
+bool isLowerHex(std::string_view s) {
+  if (s.size() != 32) return false;
+  for (char c : s) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(buf).str();
+}
+
+void removeAll(const std::string& folder) {
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  if (ec) print_launch("cannot remove %s: %s", folder, ec.message());
+}
+
+std::string withoutSlash(const std::string& folder) {
+  return (!folder.empty() && folder.back() == '/') ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+}  // namespace
+
+std::string formatRegengInfo(const RegengInfo& info) {
+  Value files = Value::list();
+  for (const RegengFileEntry& f : info.files) {
+    files.push(Value::map({{"name", f.name}, {"md5", f.md5}, {"size", f.size}}));
+  }
+  return Value::map({{"appVersion", info.appVersion}, {"resVersion", info.resVersion}, {"files", std::move(files)}})
+      .toJson();
+}
+
+std::optional<RegengInfo> parseRegengInfo(std::string_view text) {
+  std::optional<Value> v = Value::parseJson(text);
+  if (!v || !v->isMap()) return std::nullopt;
+  const Value& app = (*v)["appVersion"];
+  const Value& res = (*v)["resVersion"];
+  const Value& files = (*v)["files"];
+  if (!app.isString() || !res.isInt() || !files.isList()) return std::nullopt;
+  RegengInfo info;
+  info.appVersion = app.str();
+  info.resVersion = res.asInt();
+  for (const Value& f : files.items()) {
+    const Value& name = f["name"];
+    const Value& md5 = f["md5"];
+    const Value& size = f["size"];
+    if (!name.isString() || !isSafeRegengName(name.str()) || !md5.isString() || !isLowerHex(md5.str()) ||
+        !size.isInt() || size.asInt() < 0) {
+      return std::nullopt;
+    }
+    info.files.push_back({name.str(), md5.str(), size.asInt()});
+  }
+  return info;
+}
+
+bool isSafeRegengName(std::string_view name) {
+  if (name.empty() || name.size() > kRegengMaxNameLength || name.front() == '/') return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+  }
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = name.find('/', start);
+    const std::string_view segment =
+        name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    // A download's temporary names must never collide with a listed file.
+    if (segment.ends_with(kRegengPartSuffix)) return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  // The folder's own records are never files of an update.
+  return name != kRegengInfoFileName && name != kRegengTargetFileName;
+}
+
+void LaunchRegengManager::setWritablePath(std::string writablePath) {
+  if (!writablePath.empty() && writablePath.back() != '/') writablePath.push_back('/');
+  writablePath_ = std::move(writablePath);
+}
+
+std::string LaunchRegengManager::getRegengDirectory() const { return writablePath_ + std::string(kRegengFolderName); }
+std::string LaunchRegengManager::getDownloadDirectory() const {
+  return writablePath_ + std::string(kRegengDownloadFolderName);
+}
+
+std::optional<RegengInfo> LaunchRegengManager::readInfo(const std::string& folder) const {
+  const std::optional<std::string> text = readWholeFile(folder + std::string(kRegengInfoFileName));
+  if (!text) return std::nullopt;
+  return parseRegengInfo(*text);
+}
+
+bool LaunchRegengManager::filesPresent(const std::string& folder, const RegengInfo& info) const {
+  std::error_code ec;
+  for (const RegengFileEntry& f : info.files) {
+    const fs::path p = folder + f.name;
+    if (!fs::is_regular_file(p, ec)) return false;
+    const auto size = fs::file_size(p, ec);
+    if (ec || static_cast<std::int64_t>(size) != f.size) return false;
+  }
+  return true;
+}
+
+bool LaunchRegengManager::promoteDownload() {
+  if (writablePath_.empty()) return false;
+  const std::string download = getDownloadDirectory();
+  const std::optional<RegengInfo> staged = readInfo(download);
+  if (!staged || !filesPresent(download, *staged)) return false;
+  if (staged->appVersion != appVersion_ || staged->resVersion <= shippedResVersion_) {
+    // Made for another app, or no newer than what ships: it would only replace a good folder.
+    print_launch("downloaded hot update %d discarded: not for this app", staged->resVersion);
+    removeAll(download);
+    return false;
+  }
+  const std::string installed = getRegengDirectory();
+  const std::string old = writablePath_ + std::string(kRegengOldFolderName);
+  removeAll(old);
+  std::error_code ec;
+  if (fs::exists(withoutSlash(installed), ec)) {
+    fs::rename(withoutSlash(installed), withoutSlash(old), ec);
+    if (ec) {
+      print_launch("cannot move the installed hot update aside: %s", ec.message());
+      return false;
+    }
+  }
+  fs::rename(withoutSlash(download), withoutSlash(installed), ec);
+  if (ec) {
+    print_launch("cannot install the downloaded hot update: %s", ec.message());
+    // Put the previous folder back, so the state before the attempt stays.
+    std::error_code back;
+    fs::rename(withoutSlash(old), withoutSlash(installed), back);
+    return false;
+  }
+  removeAll(old);
+  fs::remove(installed + std::string(kRegengTargetFileName), ec);
+  print_launch("hot update %d installed", staged->resVersion);
+  return true;
+}
+
+LaunchRegengManager::BootResult LaunchRegengManager::boot(std::string_view appVersion,
+                                                          std::int64_t shippedResVersion) {
+  appVersion_ = std::string(appVersion);
+  shippedResVersion_ = shippedResVersion;
+  resVersion_ = shippedResVersion;
+  installed_ = false;
+  info_.reset();
+  if (writablePath_.empty()) return {BootOutcome::kNone, resVersion_};
+
+  // A replacement interrupted half-way leaves the old folder behind; it is never used again.
+  removeAll(writablePath_ + std::string(kRegengOldFolderName));
+  const bool promoted = promoteDownload();
+
+  const std::string folder = getRegengDirectory();
+  std::error_code ec;
+  if (!fs::exists(withoutSlash(folder), ec)) return {BootOutcome::kNone, resVersion_};
+
+  BootOutcome outcome = promoted ? BootOutcome::kPromoted : BootOutcome::kInstalled;
+  const std::optional<RegengInfo> info = readInfo(folder);
+  if (!info || !filesPresent(folder, *info)) {
+    outcome = BootOutcome::kDamaged;
+  } else if (info->appVersion != appVersion) {
+    outcome = BootOutcome::kAppVersion;
+  } else if (info->resVersion <= shippedResVersion) {
+    outcome = BootOutcome::kNotNewer;
+  }
+  if (outcome != BootOutcome::kInstalled && outcome != BootOutcome::kPromoted) {
+    print_launch("hot-update folder discarded (%s)", outcome == BootOutcome::kDamaged      ? "damaged"
+                                                    : outcome == BootOutcome::kAppVersion ? "other app version"
+                                                                                          : "not newer");
+    removeAll(folder);
+    return {outcome, resVersion_};
+  }
+  installed_ = true;
+  info_ = info;
+  resVersion_ = info->resVersion;
+  return {outcome, resVersion_};
+}
+
+std::vector<std::string> LaunchRegengManager::regengSearchPaths() const {
+  if (!installed_) return {};
+  const std::string folder = getRegengDirectory();
+  return {folder + "res/", folder};
+}
+
+void LaunchRegengManager::applySearchPaths(eng::FileUtils& files) const {
+  const std::vector<std::string> paths = regengSearchPaths();
+  // Each goes in front of the one before, so the first of the list ends up first.
+  for (auto it = paths.rbegin(); it != paths.rend(); ++it) files.addSearchPath(*it, true);
+}
+
+void LaunchRegengManager::clearRegeng() {
+  removeAll(getRegengDirectory());
+  removeAll(getDownloadDirectory());
+  installed_ = false;
+  info_.reset();
+  resVersion_ = shippedResVersion_;
+}
+
+}  // namespace mj
