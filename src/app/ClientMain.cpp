@@ -17,7 +17,6 @@
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "engine/Director.h"
-#include "engine/base/CallbackGuard.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetDemoScene.h"
@@ -106,10 +105,8 @@ void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
 // stage; with skipLaunch only the launcher's boot step runs before the app stage.
 int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   // The error handler serves both stages: a failing timer, action or listener of the launch
-  // stage is reported like one of the app stage (whose logging step binds the same handler).
-  eng::setCallbackErrorHandler([](std::string_view where, std::string_view what) {
-    debugTrace(std::string(what) + " (in the engine's " + std::string(where) + ")");
-  });
+  // stage is reported like one of the app stage.
+  bindEngineCallbackErrors();
   std::unique_ptr<AppStartup> appStage;
   auto startApp = [&appStage] {
     if (!appStage) appStage = startAppStage();

@@ -20,7 +20,6 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
 #include "engine/Director.h"
-#include "engine/base/CallbackGuard.h"
 #include "launch/LaunchToApp.h"
 #include "platform/log/PlatformLog.h"
 
@@ -66,10 +65,7 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
     log::addSecret(deploymentSettings().httpSignSalt);
     setPlatformLogSink(routePlatformLog);
     debugTraceServices().appPrint = [](std::string_view report) { printInfo(report); };
-    // A timer, action or listener that throws is reported like any other error of the app.
-    eng::setCallbackErrorHandler([](std::string_view where, std::string_view what) {
-      debugTrace(std::string(what) + " (in the engine's " + std::string(where) + ")");
-    });
+    bindEngineCallbackErrors();
   });
 
   // The bus exists from here on, so errors are posted on it too.

@@ -1,5 +1,7 @@
 #include "app/utils/DebugTrace.h"
 
+#include "engine/base/CallbackGuard.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -167,6 +169,12 @@ eng::Scheduler::Callback guardedTimer(std::string label, eng::Scheduler::Callbac
 
 std::function<void()> guardedTask(std::string label, std::function<void()> task) {
   return [label = std::move(label), task = std::move(task)] { guardedCall(label, task); };
+}
+
+void bindEngineCallbackErrors() {
+  eng::setCallbackErrorHandler([](std::string_view where, std::string_view what) {
+    debugTrace(std::string(what) + " (in the engine's " + std::string(where) + ")");
+  });
 }
 
 }  // namespace mj

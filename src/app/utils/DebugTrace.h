@@ -51,6 +51,10 @@ DebugTraceServices& debugTraceServices();
 // Reports `err` with the current traceback and returns the report text. Never throws.
 std::string debugTrace(std::string_view err);
 
+// Makes debugTrace the engine's handler of failing callbacks (timers, actions, listeners), so
+// each is reported like any other error of the client and the frame goes on.
+void bindEngineCallbackErrors();
+
 // How many reports debugTrace made in this process (the debug menu shows it).
 std::size_t debugTraceCount();
 
