@@ -279,6 +279,8 @@ void LoginManager::connected(bool ok, const std::string& host, int port, bool ma
     isLogining_ = false;
     return;
   }
+  // The socket client may have reported the failure (which ends a login) before this answer.
+  isLogining_ = true;
   connectRetry_ = accountLinks().scheduler().scheduleOnce(
       [weak = weak_from_this(), host, port] {
         auto self = weak.lock();
