@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/account/AccountLinks.h"
@@ -295,7 +296,7 @@ bool UserManager::requestSubmitSmsVerificationCode(std::int64_t uid, const std::
       [weak = weak_from_this(), data, phone, type](RequestBase& done) {
         auto self = weak.lock();
         if (!self) return;
-        if (done.getCode() == NetCode::OK && type == 1) self->bindingPhone_ = phone;
+        if (done.getCode() == NetCode::OK && type == kSmsCodeTypeBindPhone) self->bindingPhone_ = phone;
         self->bus().sendMsg(kEventResponseSubmitSmsVerificationCode, Value::map({{"data", data}, {"code", done.getCode()}}));
       },
       std::string(kMsgSmsSubmitVerificationCode)));
@@ -429,7 +430,8 @@ std::optional<std::string> UserManager::getPhoneNumberMask() const {
 bool UserManager::getIsCertification() const {
   const std::int64_t uid = ownUid();
   if (uid == 0) return false;
-  for (const Value& v : getValue(kCertificationArr).items()) {
+  const Value records = getValue(kCertificationArr);
+  for (const Value& v : records.items()) {
     if (v.asInt(0) == uid) return true;
   }
   return false;
