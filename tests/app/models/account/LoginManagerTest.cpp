@@ -410,7 +410,13 @@ TEST_F(LoginManagerTest, NeitherPasswordNorTokenReachesTheLog) {
   serveGame(5151);
   ASSERT_TRUE(login().quickLoginRegister());
   ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
-  setValue(kUid, 5151);
+  // A login sends the stored password itself.
+  login().closeConnect();
+  setValue(kPassword, "stored-pw-secret");
+  loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(5151); });
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_EQ(loginServer_->seen().back().fields["password"].str(), "stored-pw-secret");
   log::logger().close();
 
   std::string all;
@@ -420,6 +426,8 @@ TEST_F(LoginManagerTest, NeitherPasswordNorTokenReachesTheLog) {
   // The log does record the road, so the checks below look at real lines.
   ASSERT_NE(all.find("usr_register"), std::string::npos);
   ASSERT_NE(all.find("usr_auth_token"), std::string::npos);
+  ASSERT_NE(all.find("usr_login"), std::string::npos);
+  EXPECT_EQ(all.find("stored-pw-secret"), std::string::npos);
   EXPECT_EQ(all.find("pw-secret-5151"), std::string::npos);
   EXPECT_EQ(all.find("tok-secret-5151"), std::string::npos);
 }
