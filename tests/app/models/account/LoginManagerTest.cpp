@@ -1,0 +1,436 @@
+#include "app/models/login/LoginManager.h"
+
+#include <gtest/gtest.h>
+
+#include "AccountTestSupport.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/account/AccountNames.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
+#include "app/utils/RZTime.h"
+#include "app/utils/UmengConfig.h"
+
+namespace mj {
+namespace {
+
+using accounttest::AccountTest;
+using accounttest::kDeviceUdid;
+using accounttest::kNow;
+using nettest::EventRecorder;
+
+// A port nothing listens on.
+int closedPort() {
+  fakes::FakeGameServer probe(nullptr);
+  return probe.port();
+}
+
+class LoginManagerTest : public AccountTest {
+ protected:
+  LoginManager& login() { return gMgr().getLoginManager(); }
+  EventRecorder events_{kEventDidResponseRegiser, kEventDidResponseLogin, kEventResponseSocketEntry,
+                        kEventDidResponseSelfInfo, EVENT_HTTP_REQUEST_FAIL, EVENT_SOCKET_CLOSE,
+                        EVENT_SOCKET_CONNECT_FAIL, EVENT_RECONNECT_TIMEOUT};
+
+  const EventRecorder::Event* last(std::string_view name) const {
+    for (auto it = events_.events.rbegin(); it != events_.events.rend(); ++it) {
+      if (it->name == name) return &*it;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(LoginManagerTest, ANewDeviceRegistersConnectsEntersWithTheTokenAndLoadsTheProfile) {
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5001); });
+  serveGame(5001);
+  setValue(kNickname, "desk");
+
+  ASSERT_TRUE(login().quickLoginRegister());
+  EXPECT_TRUE(login().getIsLogining());
+  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }));
+
+  // What went to the login server: the device's data, no account.
+  const auto posts = loginServer_->seen();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].name, "usr_register");
+  EXPECT_EQ(posts[0].fields["udid"].str(), kDeviceUdid);
+  EXPECT_EQ(posts[0].fields["channel"].asInt(), 999);
+  EXPECT_EQ(posts[0].fields["platform"].str(), "2");
+  EXPECT_EQ(posts[0].fields["appVer"].str(), "2.3.1");
+  EXPECT_EQ(posts[0].fields["nickname"].str(), "desk");
+
+  // The account and the game server are stored.
+  EXPECT_EQ(getValue(kUid).asInt(), 5001);
+  EXPECT_EQ(getValue(kPassword).str(), "pw-secret-5001");
+  EXPECT_EQ(getValue(kToken).str(), "tok-secret-5001");
+  EXPECT_EQ(getValue(kUuid).str(), kDeviceUdid);
+  EXPECT_EQ(getValue(kIp).str(), "127.0.0.1");
+  EXPECT_EQ(getValue(kPort).asInt(), gameServer_->port());
+  EXPECT_EQ(getValue(kAkRegisterTime).asInt(), kNow - 86400 * 3);
+  EXPECT_EQ(getValue(kOriginalPwd).asBool(true), false);
+  EXPECT_EQ(getValue(kRegisterVersion).str(), "2.3.1");
+  EXPECT_EQ(endpoints_.GameHttpIp, "127.0.0.1");
+  EXPECT_EQ(endpoints_.GameHttpPort, 8080);
+
+  // The socket entry carried the uid and token of the answer.
+  const auto received = gameServer_->received();
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[0].name, "usr_auth_token");
+  EXPECT_EQ(received[0].body["uid"].asInt(), 5001);
+  EXPECT_EQ(received[0].body["token"].str(), "tok-secret-5001");
+  EXPECT_EQ(received[1].name, "user_self_info");
+  EXPECT_EQ(received[1].body["uid"].asInt(), 5001);
+
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_FALSE(login().getIsLogining());
+  ASSERT_TRUE(last(kEventDidResponseRegiser));
+  EXPECT_EQ(last(kEventDidResponseRegiser)->msg["code"].asInt(), 200);
+  // The event carries the account but not its credentials.
+  EXPECT_EQ(last(kEventDidResponseRegiser)->msg["data"]["uid"].asInt(), 5001);
+  EXPECT_TRUE(last(kEventDidResponseRegiser)->msg["data"]["token"].isAbsent());
+  EXPECT_TRUE(last(kEventDidResponseRegiser)->msg["data"]["password"].isAbsent());
+  EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(), 200);
+  ASSERT_TRUE(gMgr().getUserManager().getUserData());
+  EXPECT_EQ(gMgr().getUserManager().getUserData()->getUid(), 5001);
+  EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
+
+  // The socket client reads the logged-in flag when the connection ends.
+  gameServer_->closeClient();
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CLOSE) == 1; }));
+  EXPECT_TRUE(last(EVENT_SOCKET_CLOSE)->msg["isLogin"].asBool());
+  EXPECT_FALSE(login().getIsLogin());
+}
+
+TEST_F(LoginManagerTest, TheStoredAccountOfThisDeviceLogsInWithItsStoredPassword) {
+  setValue(kUid, 7002);
+  setValue(kUuid, kDeviceUdid);
+  setValue(kPassword, "stored-pw");
+  loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(7002); });
+  serveGame(7002);
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  const auto posts = loginServer_->seen();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].name, "usr_login");
+  EXPECT_EQ(posts[0].fields["uid"].asInt(), 7002);
+  EXPECT_EQ(posts[0].fields["password"].str(), "stored-pw");
+  EXPECT_EQ(events_.count(kEventDidResponseLogin), 1u);
+  EXPECT_EQ(events_.count(kEventDidResponseRegiser), 0u);
+}
+
+TEST_F(LoginManagerTest, AChangedDeviceIdBindsTheStoredAccountInsteadOfRegisteringANewOne) {
+  setValue(kUid, 7003);
+  setValue(kUuid, "old-udid");
+  loginServer_->respond("usr_uuid_banding", [this](const Value&) { return loginAnswer(7003, NetCode::USR::ALREADY_REGISTER); });
+  serveGame(7003);
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  const auto posts = loginServer_->seen();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].name, "usr_uuid_banding");
+  EXPECT_EQ(posts[0].fields["uid"].asInt(), 7003);
+  EXPECT_EQ(posts[0].fields["oldUdid"].str(), "old-udid");
+  EXPECT_EQ(posts[0].fields["udid"].str(), kDeviceUdid);
+  EXPECT_EQ(getValue(kUuid).str(), kDeviceUdid);
+  // The device was known to the server: the player has a password of their own.
+  EXPECT_TRUE(getValue(kOriginalPwd).asBool());
+  EXPECT_EQ(last(kEventDidResponseRegiser)->msg["code"].asInt(), NetCode::USR::ALREADY_REGISTER);
+}
+
+TEST_F(LoginManagerTest, ARefusedPasswordFallsBackToRegistrationOnlyWhenAllowed) {
+  loginServer_->respond("usr_login", [](const Value&) {
+    return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"msg", "密码错误"}});
+  });
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(8001); });
+  serveGame(8001);
+
+  // The login road falls back to a registration.
+  ASSERT_TRUE(login().requestLogin(8000, "wrong", true));
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  EXPECT_EQ(getValue(kUid).asInt(), 8001);
+  EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
+
+  // The account switch does not; the current account stays logged in.
+  const std::size_t postsBefore = loginServer_->hits();
+  ASSERT_TRUE(login().switchAccount("8000", "wrong"));
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+  EXPECT_EQ(loginServer_->hits(), postsBefore + 1);
+  EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(), NetCode::USR::LOGIN_PASSWORD_ERROR);
+  EXPECT_FALSE(last(EVENT_HTTP_REQUEST_FAIL)->msg["needDisconnect"].asBool(true));
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_EQ(getValue(kUid).asInt(), 8001);
+}
+
+TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
+  struct Case {
+    const char* name;
+    bool storedAccount;  // the login road logs in (else it registers)
+    int httpStatus;
+    Value answer;
+    int code;
+    bool needDisconnect;
+    const char* errorText;  // kNetworkErrorMsg afterwards, "" for none
+    bool forcedOut;
+  };
+  const Case cases[] = {
+      {"forced out", true, 200, Value::map({{"code", NetCode::USR::FORCE_OUT}, {"msg", "账号在别处登录"}}),
+       NetCode::USR::FORCE_OUT, true, "账号在别处登录", true},
+      {"registration refused", false, 200, Value::map({{"code", 500}, {"msg", "服务器维护中"}}), 500, true, "服务器维护中",
+       false},
+      {"no answer", false, 503, Value(), 0, true, "", false},
+      {"good code without a game server", false, 200,
+       Value::map({{"code", 200}, {"uid", 9}, {"token", "t"}, {"password", "p"}}), 200, true, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store_->initLocalData();
+    events_.events.clear();
+    if (c.storedAccount) {
+      setValue(kUid, 4242);
+      setValue(kUuid, kDeviceUdid);
+      setValue(kPassword, "pw");
+    }
+    loginServer_->setStatus(c.httpStatus);
+    const Value answer = c.answer;
+    loginServer_->respond("usr_login", [answer](const Value&) { return answer; });
+    loginServer_->respond("usr_register", [answer](const Value&) { return answer; });
+
+    ASSERT_TRUE(login().quickLoginRegister());
+    ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+    const auto* fail = last(EVENT_HTTP_REQUEST_FAIL);
+    EXPECT_EQ(fail->msg["code"].asInt(-1), c.code);
+    EXPECT_EQ(fail->msg["needDisconnect"].asBool(), c.needDisconnect);
+    EXPECT_FALSE(login().getIsLogin());
+    EXPECT_FALSE(login().getIsLogining());
+    EXPECT_EQ(events_.count(kEventDidResponseLogin) + events_.count(kEventDidResponseRegiser), 0u);
+    EXPECT_EQ(getValue(kNetworkErrorMsg).asString(), c.errorText);
+    EXPECT_EQ(getValue(kIsForceOut).asBool(), c.forcedOut);
+    EXPECT_EQ(gameServer_->connections(), 0);
+    EXPECT_EQ(getValue(kUid).asInt(), c.storedAccount ? 4242 : 0);
+  }
+}
+
+TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5005); });
+  gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", NetCode::USR::TOKEN_ERROR}});
+  });
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSocketEntry) == 1; }));
+  EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(), NetCode::USR::TOKEN_ERROR);
+  EXPECT_FALSE(login().getIsLogin());
+  EXPECT_FALSE(login().getIsLogining());
+  EXPECT_FALSE(login().getIsHttpLoginDone());
+  EXPECT_FALSE(socket_->isConnected());
+  EXPECT_EQ(gameServer_->count("user_self_info"), 0u);
+  // Logging in again goes back to the login server for a new token.
+  loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(5005); });
+  ASSERT_TRUE(login().loginAgain(false));
+  ASSERT_TRUE(pump([&] { return loginServer_->hits() == 2; }));
+  EXPECT_EQ(loginServer_->seen()[1].name, "usr_login");
+}
+
+TEST_F(LoginManagerTest, ARefusedConnectIsTriedOnceMore1Point1SecondsLater) {
+  const int port = closedPort();
+  ASSERT_TRUE(login().connectGateServer_("127.0.0.1", port));
+  EXPECT_TRUE(login().getIsLogining());
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 1; }));
+  // The retry is still to come: the login keeps running.
+  EXPECT_TRUE(login().getIsLogining());
+  nettest::advanceSeconds(headless(), 1.0);
+  pump([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(events_.count(EVENT_SOCKET_CONNECT_FAIL), 1u);
+  nettest::advanceSeconds(headless(), 0.2);
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 2; }));
+  EXPECT_FALSE(login().getIsLogining());
+  nettest::advanceSeconds(headless(), 3.0);
+  pump([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(events_.count(EVENT_SOCKET_CONNECT_FAIL), 2u);
+}
+
+TEST_F(LoginManagerTest, AutomaticReconnectsCountAgainstTheMaximumAndTimeOut) {
+  // Without a reconnect maximum nothing is started.
+  auto answer = login().autoLoginAgain();
+  EXPECT_FALSE(answer.started);
+  EXPECT_EQ(answer.reason, LoginManager::kNotReconnectText);
+
+  // After an HTTP login, loginAgain reconnects the socket and allows two attempts.
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(6001); });
+  serveGame(6001);
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return std::nullopt; });
+  ASSERT_TRUE(login().loginAgain(true));
+  EXPECT_EQ(login().getMaxReconnectCount(), LoginManager::kLoginAgainMaxReconnect);
+  // While that runs, another attempt is refused without a reason.
+  answer = login().autoLoginAgain();
+  EXPECT_FALSE(answer.started);
+  EXPECT_TRUE(answer.reason.empty());
+
+  ASSERT_TRUE(pump([&] { return gameServer_->count("usr_auth_token") == 2; }));
+  login().closeConnect();
+  answer = login().autoLoginAgain();
+  EXPECT_TRUE(answer.started);
+  EXPECT_EQ(login().getReconnectCount(), 1);
+  EXPECT_TRUE(login().isReconnectTimerRunning());
+  login().closeConnect();
+  EXPECT_TRUE(login().autoLoginAgain().started);
+  EXPECT_EQ(login().getReconnectCount(), 2);
+  login().closeConnect();
+  answer = login().autoLoginAgain();
+  EXPECT_FALSE(answer.started);
+  EXPECT_EQ(answer.reason, LoginManager::kReconnectLimitText);
+  EXPECT_EQ(login().getReconnectCount(), 0);
+  EXPECT_EQ(login().getMaxReconnectCount(), 0);
+
+  // The 15 s timer started by the first attempt runs out (the unanswered entries never
+  // connected the player) and resets the counts.
+  login().setMaxReconnectCount(2);
+  nettest::advanceSeconds(headless(), 14.5);
+  EXPECT_EQ(events_.count(EVENT_RECONNECT_TIMEOUT), 0u);
+  nettest::advanceSeconds(headless(), 0.6);
+  EXPECT_EQ(events_.count(EVENT_RECONNECT_TIMEOUT), 1u);
+  EXPECT_EQ(login().getMaxReconnectCount(), 0);
+  EXPECT_FALSE(login().isReconnectTimerRunning());
+}
+
+TEST_F(LoginManagerTest, AConnectCancelsTheReconnectTimerAndInitReconnectResetsTheCounts) {
+  setValue(kIp, "127.0.0.1");
+  setValue(kPort, static_cast<std::int64_t>(gameServer_->port()));
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(6101); });
+  serveGame(6101);
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  login().closeConnect();
+  login().setMaxReconnectCount(2);
+  ASSERT_TRUE(login().autoLoginAgain().started);
+  EXPECT_TRUE(login().isReconnectTimerRunning());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  EXPECT_FALSE(login().isReconnectTimerRunning());
+  nettest::advanceSeconds(headless(), 16.0);
+  EXPECT_EQ(events_.count(EVENT_RECONNECT_TIMEOUT), 0u);
+  EXPECT_EQ(login().getReconnectCount(), 1);
+  login().initReconnect();
+  EXPECT_EQ(login().getReconnectCount(), 0);
+  EXPECT_EQ(login().getMaxReconnectCount(), 0);
+}
+
+TEST_F(LoginManagerTest, SwitchingToAnotherAccountClearsTheOldAccountsCaches) {
+  setValue(kUid, 100);
+  setValue(kRechargeCarnivalInfo, Value::map({{"x", 1}}));
+  setTodayValue(kDidViewMoneyPool, true);
+  int othersCleared = 0;
+  AccountLinks links;
+  links.clearOtherAccountData = [&othersCleared] { ++othersCleared; };
+  setAccountLinks(std::move(links));
+
+  EXPECT_FALSE(login().switchAccount("12ab", "pw"));
+  EXPECT_FALSE(login().switchAccount("", "pw"));
+  EXPECT_EQ(loginServer_->hits(), 0u);
+
+  loginServer_->respond("usr_login", [this](const Value& req) { return loginAnswer(req["uid"].asInt()); });
+  serveGame(200);
+  ASSERT_TRUE(login().switchAccount("200", "new-pw"));
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  EXPECT_EQ(loginServer_->seen()[0].fields["uid"].asInt(), 200);
+  EXPECT_EQ(last(kEventDidResponseLogin)->msg["code"].asInt(), 200);
+  EXPECT_EQ(getValue(kUid).asInt(), 200);
+  EXPECT_TRUE(getValue(kRechargeCarnivalInfo).isAbsent());
+  EXPECT_TRUE(getTodayValue(kDidViewMoneyPool).isAbsent());
+  EXPECT_EQ(othersCleared, 1);
+
+  // The same account again clears nothing.
+  ASSERT_TRUE(login().switchAccount("200", "new-pw"));
+  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseLogin) == 2; }));
+  EXPECT_EQ(othersCleared, 1);
+}
+
+TEST_F(LoginManagerTest, RegisterDaysCountUtc8DaysOfTheServerClock) {
+  // kNow is 06:13:20 in UTC+8; that day began 22213 seconds before it.
+  const std::int64_t dayStart = kNow - (6 * 3600 + 13 * 60 + 20);
+  struct Case {
+    const char* name;
+    Value registerTime;
+    std::int64_t daysAfter;
+  };
+  const Case cases[] = {
+      {"unknown", Value(), 1},
+      {"earlier today", dayStart + 1, 1},
+      {"last second of yesterday", dayStart - 1, 2},
+      {"three days before", kNow - 3 * 86400, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setValue(kAkRegisterTime, c.registerTime);
+    EXPECT_EQ(login().getDaysOfRegisterAfter(), c.daysAfter);
+    if (!c.registerTime.isAbsent()) {
+      EXPECT_EQ(login().getRegisterDay(), c.daysAfter);
+      EXPECT_EQ(login().getRegisterTime(), c.registerTime.asInt());
+    } else {
+      EXPECT_FALSE(login().getRegisterTime());
+      // Unknown counts from the epoch, so a day-limited rule has long begun.
+      EXPECT_GT(login().getRegisterDay(), 19000);
+    }
+  }
+}
+
+TEST_F(LoginManagerTest, TheRecommendedDiscardHintFollowsTheRegisterDayAtLogin) {
+  switches_[std::string(kConfigRecommendDiscardOpen)] = true;
+  struct Case {
+    const char* name;
+    std::int64_t registerTime;
+    bool before;
+    bool neverSet;
+    bool after;
+  };
+  const Case cases[] = {
+      {"day 1 turns it on", kNow - 60, false, true, true},
+      {"later day turns it off", kNow - 3 * 86400, true, true, false},
+      {"later day keeps a choice of the player", kNow - 3 * 86400, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    login().closeConnect();
+    loginServer_->respond("usr_register", [this, c](const Value&) {
+      Value answer = loginAnswer(3100);
+      answer.set("registerTime", c.registerTime);
+      return answer;
+    });
+    serveGame(3100);
+    setValue(kRecommendDiscardState, c.before);
+    setValue(kFirstSetRecommendDiscardState, c.neverSet);
+    ASSERT_TRUE(login().requestRegister());
+    ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+    EXPECT_EQ(getValue(kRecommendDiscardState).asBool(), c.after);
+  }
+}
+
+TEST_F(LoginManagerTest, NeitherPasswordNorTokenReachesTheLog) {
+  loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5151); });
+  serveGame(5151);
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  // A login sends the stored password itself.
+  login().closeConnect();
+  setValue(kPassword, "stored-pw-secret");
+  loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(5151); });
+  ASSERT_TRUE(login().quickLoginRegister());
+  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_EQ(loginServer_->seen().back().fields["password"].str(), "stored-pw-secret");
+  log::logger().close();
+
+  std::string all;
+  for (const auto& entry : std::filesystem::directory_iterator(env_->dir.path())) {
+    if (entry.path().filename().string().rfind("app_", 0) == 0) all += testing::readFile(entry.path().string()).value_or("");
+  }
+  // The log does record the road, so the checks below look at real lines.
+  ASSERT_NE(all.find("usr_register"), std::string::npos);
+  ASSERT_NE(all.find("usr_auth_token"), std::string::npos);
+  ASSERT_NE(all.find("usr_login"), std::string::npos);
+  EXPECT_EQ(all.find("stored-pw-secret"), std::string::npos);
+  EXPECT_EQ(all.find("pw-secret-5151"), std::string::npos);
+  EXPECT_EQ(all.find("tok-secret-5151"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj
