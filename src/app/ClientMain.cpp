@@ -4,6 +4,9 @@
 #include <ctime>
 
 #include "app/GameApp.h"
+#include "app/GlobalMgr.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/StartupOrder.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
@@ -74,6 +77,8 @@ GameAppHooks engineHooks() {
     return in;
   };
   h.reportAiMode = reportAiModeDecision;
+  h.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
+  h.hasUserData = [] { return gMgr().getUserManager().getUserData() != nullptr; };
   return h;
 }
 
