@@ -7,6 +7,7 @@
 // A description that cannot be read is refused whole (logged): missing common line or pages,
 // glyphs outside their page, negative sizes, more than kMaxBitmapGlyphs glyphs.
 
+#include "engine/base/Utf8.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,8 +63,5 @@ class BitmapFont {
   BitmapFontDescription description_;
   std::vector<std::shared_ptr<Texture>> pages_;
 };
-
-// UTF-8 to code points; malformed bytes become U+FFFD.
-std::u32string decodeUtf8(const std::string& text);
 
 }  // namespace eng

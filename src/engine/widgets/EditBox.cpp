@@ -1,5 +1,7 @@
 #include "engine/widgets/EditBox.h"
 
+#include "engine/base/Utf8.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,28 +17,6 @@ namespace eng {
 namespace {
 
 constexpr float kPadding = 6.0f;
-
-std::string encodeUtf8(const std::u32string& chars) {
-  std::string out;
-  for (char32_t cp : chars) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-  return out;
-}
 
 bool videoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
