@@ -257,6 +257,8 @@ TEST_F(LaunchStoreTest, StatisticsCarryTheActivationTimeAndARisingSequenceNumber
   h.signSalt = [] { return std::string("salt"); };
   LaunchSTManager st(store, HttpService::shared(), h);
   ASSERT_TRUE(st.stClientActivate());
+  // One post at a time: two posts in flight may reach the server in either order.
+  ASSERT_TRUE(pumpUntil([&server] { return server.hits() == 1; }));
   now += 50;
   ASSERT_TRUE(st.stLaunchEvent(LaunchEventId::kEnterApp, "5"));
   ASSERT_TRUE(pumpUntil([&server] { return server.hits() == 2; }));

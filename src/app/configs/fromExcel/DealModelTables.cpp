@@ -10,7 +10,36 @@ namespace {
 
 constexpr std::array<std::int64_t, 6> kDealIds = {11, 12, 13, 21, 22, 23};
 
-void addClassTiles(std::int64_t tileClass, std::vector<int>& out) {
+
+bool contains(const std::vector<std::int64_t>& list, std::int64_t v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// The candidate tiles of a group row: the union of its classes, sorted and without repeats,
+// kept when `numbers` allows them. For a run, `numbers` holding 8 or 9 also admits a first tile
+// of rank 7, so {1, 9} means the runs 1-2-3 and 7-8-9.
+std::vector<int> candidates(const DealGroupRow& row, const SuitMap& suits, bool forRun) {
+  std::vector<std::int64_t> classes = row.cardTypes;
+  if (classes.empty()) classes = {1, 2, 3, 4};
+  const bool numbersAreIds = classes.front() == 7;
+  std::vector<int> tiles;
+  for (auto c : classes) appendTilesOfClass(c >= 1 && c <= 3 ? suits[static_cast<std::size_t>(c - 1)] : c, tiles);
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  if (row.numbers.empty()) return tiles;
+  std::vector<int> kept;
+  for (int t : tiles) {
+    const std::int64_t key = numbersAreIds ? t : tileRank(t);
+    bool keep = contains(row.numbers, key);
+    if (!keep && forRun && !numbersAreIds && tileRank(t) == 7) keep = contains(row.numbers, 8) || contains(row.numbers, 9);
+    if (keep) kept.push_back(t);
+  }
+  return kept;
+}
+
+}  // namespace
+
+void appendTilesOfClass(std::int64_t tileClass, std::vector<int>& out) {
   auto range = [&](int first, int last) {
     for (int t = first; t <= last; ++t) out.push_back(t);
   };
@@ -28,34 +57,6 @@ void addClassTiles(std::int64_t tileClass, std::vector<int>& out) {
     default: break;
   }
 }
-
-bool contains(const std::vector<std::int64_t>& list, std::int64_t v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-// The candidate tiles of a group row: the union of its classes, sorted and without repeats,
-// kept when `numbers` allows them. For a run, `numbers` holding 8 or 9 also admits a first tile
-// of rank 7, so {1, 9} means the runs 1-2-3 and 7-8-9.
-std::vector<int> candidates(const DealGroupRow& row, const SuitMap& suits, bool forRun) {
-  std::vector<std::int64_t> classes = row.cardTypes;
-  if (classes.empty()) classes = {1, 2, 3, 4};
-  const bool numbersAreIds = classes.front() == 7;
-  std::vector<int> tiles;
-  for (auto c : classes) addClassTiles(c >= 1 && c <= 3 ? suits[static_cast<std::size_t>(c - 1)] : c, tiles);
-  std::sort(tiles.begin(), tiles.end());
-  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-  if (row.numbers.empty()) return tiles;
-  std::vector<int> kept;
-  for (int t : tiles) {
-    const std::int64_t key = numbersAreIds ? t : tileRank(t);
-    bool keep = contains(row.numbers, key);
-    if (!keep && forRun && !numbersAreIds && tileRank(t) == 7) keep = contains(row.numbers, 8) || contains(row.numbers, 9);
-    if (keep) kept.push_back(t);
-  }
-  return kept;
-}
-
-}  // namespace
 
 std::int64_t DealModel::weightFor(std::int64_t dealId) const {
   auto it = dealIdWeight.find(dealId);
@@ -126,12 +127,12 @@ std::string_view DealModelTable::moduleForGameType(std::int64_t gameType) {
 std::vector<int> DealModelTable::tilesInPlay(std::int64_t gameType) {
   std::vector<int> tiles;
   if (gameType == 1) {
-    addClassTiles(1, tiles);
-    addClassTiles(4, tiles);
+    appendTilesOfClass(1, tiles);
+    appendTilesOfClass(4, tiles);
   } else if (gameType == 2) {
-    addClassTiles(7, tiles);
+    appendTilesOfClass(7, tiles);
   } else {
-    for (int c = 1; c <= 3; ++c) addClassTiles(c, tiles);
+    for (int c = 1; c <= 3; ++c) appendTilesOfClass(c, tiles);
   }
   return tiles;
 }

@@ -20,6 +20,10 @@
 
 namespace mj::excel {
 
+// The tiles of a deal group's tile class: 1 characters, 2 bamboo, 3 dots, 4 honours, 5 the green
+// tiles, 6 terminals and honours, 7 every suited and honour tile.
+void appendTilesOfClass(std::int64_t tileClass, std::vector<int>& out);
+
 // Tile ids 1-34: characters 1-9, bamboo 10-18, dots 19-27, honours 28-34.
 inline constexpr int kTileKinds = 34;
 // Copies left of every tile id (index 0 unused).

@@ -2,29 +2,12 @@
 
 #include <algorithm>
 
+#include "app/configs/fromExcel/DealModelTables.h"
 #include "app/mahjong-zn/utils/util_card.h"
 
 namespace mj::zn {
 namespace {
 
-void appendClass(std::int64_t tileClass, std::vector<int>& out) {
-  auto range = [&](int first, int last) {
-    for (int t = first; t <= last; ++t) out.push_back(t);
-  };
-  switch (tileClass) {
-    case 1: range(1, 9); break;
-    case 2: range(10, 18); break;
-    case 3: range(19, 27); break;
-    case 4: range(28, 34); break;
-    case 5: out.insert(out.end(), {11, 12, 13, 15, 17, 33}); break;
-    case 6:
-      out.insert(out.end(), {1, 9, 10, 18, 19, 27});
-      range(28, 34);
-      break;
-    case 7: range(1, 34); break;
-    default: break;
-  }
-}
 
 constexpr int kMaxRunEntries = 4;
 
@@ -43,7 +26,7 @@ bool data_deal_model_sub::allowsNumber(std::int64_t key) const {
 
 std::vector<int> data_deal_model_sub::getCardListWithCardTypes(std::span<const std::int64_t> cardTypes) {
   std::vector<int> tiles;
-  for (auto c : cardTypes) appendClass(c, tiles);
+  for (auto c : cardTypes) excel::appendTilesOfClass(c, tiles);
   std::sort(tiles.begin(), tiles.end());
   tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
   return tiles;
