@@ -15,6 +15,7 @@
 #include "app/models/UserData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatPlainPlayer.h"
+#include "app/models/seat/SeatWeakGameFile.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
 #include "app/network/RequestBase.h"
 
@@ -79,7 +80,10 @@ class SeatManagerFixture : public SeatServicesFixture {
       }
       return std::nullopt;
     };
-    m.saveWeakGame = [this](const std::optional<Value>& t) { weakSaves_.push_back(t.value_or(Value())); };
+    m.saveWeakGame = [this](const std::optional<Value>& t) {
+      weakSaves_.push_back(t.value_or(Value()));
+      if (keepInSeatFile_) saveWeakGameToSeatFile(t);
+    };
     m.requestUserInfo = [this](std::int64_t uid) { userInfoAsked_.push_back(uid); };
     m.isTableScreen = [this] { return onTableScreen_; };
     m.enterOnlineTable = [this] { ++enteredTable_; };
@@ -137,6 +141,14 @@ class SeatManagerFixture : public SeatServicesFixture {
     return g;
   }
 
+  // A fresh manager, as after a restart of the app.
+  void newManager() {
+    manager_->clear();
+    manager_ = std::make_shared<SeatManager>();
+    manager_->init();
+    manager_->initPublishListener();
+  }
+
   // Runs the step timer until the manager has no action in hand.
   void settle(int maxTicks = 200) {
     for (int i = 0; i < maxTicks && (manager_->getIsActioning() || !manager_->getTmpActionDataArr().empty()); ++i) tick();
@@ -183,6 +195,7 @@ class SeatManagerFixture : public SeatServicesFixture {
   std::vector<std::shared_ptr<RequestBase>> sent_;
   bool sendWorks_ = true;
   std::vector<Value> weakSaves_;
+  bool keepInSeatFile_ = false;
   std::vector<std::int64_t> userInfoAsked_;
   bool onTableScreen_ = true;
   int enteredTable_ = 0;
