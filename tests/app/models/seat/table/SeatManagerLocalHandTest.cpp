@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/seat/table/SeatManagerTestSupport.h"
 #include "app/utils/UtilsTestSupport.h"
 
@@ -158,6 +159,15 @@ class SeatManagerWeakHandTest : public test::SeatManagerFixture {
     setUserDataSavePath(previousFolder_);
     SeatManagerFixture::TearDown();
   }
+  void extendManager(SeatManagerServices& m) override {
+    m.aiWillStartGame = [this](std::int64_t gold, const excel::RoomRow& room) {
+      engineNotices_.push_back({gold, room});
+      return std::vector<std::string>{"k=3"};
+    };
+    m.updateCatalogueRoom = [this](const excel::RoomRow& room) { updatedRooms_.push_back(room); };
+    m.getBean = [] { return std::int64_t{4321}; };
+    m.saveWillStartGame = [this] { ++willStartForgotten_; };
+  }
 
   // The server's start of a game against three of its robots: no tiles yet.
   Value serverStart() const {
@@ -180,6 +190,9 @@ class SeatManagerWeakHandTest : public test::SeatManagerFixture {
     return out;
   }
 
+  std::vector<std::pair<std::int64_t, excel::RoomRow>> engineNotices_;
+  std::vector<excel::RoomRow> updatedRooms_;
+  int willStartForgotten_ = 0;
   testing::TempDir dir_;
   std::string previousFolder_;
   std::shared_ptr<DelayScheduler> previousDelay_;
@@ -282,6 +295,63 @@ TEST_F(SeatManagerWeakHandTest, StartPushesByKindOfTable) {
   EXPECT_TRUE(manager_->getSeatData()) << "the last table stays";
   sendMsg(ON_SEAT_START, Value::map({{"data", "not a table"}}));
   EXPECT_TRUE(events.of(EVENT_PUBLISH_START)[1]["data"].isAbsent());
+}
+
+TEST_F(SeatManagerWeakHandTest, TheEnginesAreToldOfStartsAndHintsAreResetAtEveryStart) {
+  // An online start: the catalogue room takes the start's values; the engines learn the
+  // player's gold in it.
+  Value start = serverStart();
+  start.slot("room").set("playerCount", 4);
+  start.slot("room").set("actionTime", 12);
+  store_[std::string(kRecommendDiscardSelected)] = Value(false);
+  store_[std::string(kDidShowDraftDiscardGuide)] = Value(true);
+  store_[std::string(kDidDraftedCard)] = Value(1);
+  recommendOpen_ = true;
+  registerDay_ = 1;
+  sendMsg(ON_SEAT_START, Value::map({{"data", start}}));
+  ASSERT_EQ(engineNotices_.size(), 1u);
+  EXPECT_EQ(engineNotices_[0].first, 8000);
+  EXPECT_EQ(engineNotices_[0].second.base, 20);
+  EXPECT_EQ(engineNotices_[0].second.actionTime, 12);
+  ASSERT_EQ(updatedRooms_.size(), 1u);
+  EXPECT_EQ(updatedRooms_[0].roomId, room_.roomId);
+  EXPECT_EQ(willStartForgotten_, 1);
+  EXPECT_EQ(store_[std::string(kRecommendDiscardSelected)], Value(true)) << "offered again on the register day";
+  EXPECT_EQ(store_[std::string(kDidShowDraftDiscardGuide)], Value(false)) << "the guide may show again";
+  EXPECT_EQ(store_[std::string(kDidDraftedCard)], Value(0));
+
+  // Past the register day, or after three closes, the recommendation stays off.
+  struct Case {
+    std::optional<std::int64_t> day;
+    std::int64_t closes;
+    bool selected;
+  };
+  const Case cases[] = {{2, 0, false}, {1, 3, false}, {std::nullopt, 0, true}, {0, 2, true}};
+  for (const Case& c : cases) {
+    registerDay_ = c.day;
+    store_[std::string(kRecommendDiscardSelected)] = Value(false);
+    store_[std::string(kRecommendDiscardCloseNum)] = Value(c.closes);
+    sendMsg(ON_SEAT_START, Value::map({{"data", serverStart()}}));
+    EXPECT_EQ(store_[std::string(kRecommendDiscardSelected)], Value(c.selected)) << c.day.value_or(-1) << " " << c.closes;
+  }
+
+  // An offline hand tells the engines at its creation with the beans, and nothing at its push.
+  engineNotices_.clear();
+  usePayingTables(2);
+  const auto offline = test::room(kGameSingleMode, 2);
+  rooms_.push_back(offline);
+  manager_->setRoomData(offline);
+  BusRecorder surpass({EVENT_ON_SURPASS_INVITE, EVENT_ON_SURPASS_NEWSTART});
+  const std::size_t sent = sent_.size();
+  const Value t = manager_->createSingleGame(-1000, joining(offline));
+  ASSERT_EQ(engineNotices_.size(), 1u);
+  EXPECT_EQ(engineNotices_[0].first, 4321);
+  sendMsg(ON_SEAT_START, Value::map({{"data", t}}));
+  EXPECT_EQ(engineNotices_.size(), 1u);
+  EXPECT_TRUE(surpass.events.empty());
+  EXPECT_EQ(sent_.size(), sent) << "no equipment is asked at an offline table";
+  EXPECT_TRUE(manager_->getIsSingle());
+  EXPECT_EQ(manager_->getSelfUid(), -1000);
 }
 
 // ---- the catch-up of a restored weak-network table ---------------------------------------------
