@@ -223,7 +223,8 @@ void SeatManager::setSeatData(SeatData::Ptr seat) {
   }
   seatData_ = std::move(seat);
   if (seatData_) {
-    if (const excel::RoomRow* room = seatData_->getRoomData()) setRoomData(*room);
+    const excel::RoomRow* room = seatData_->getRoomData();
+    setRoomData(room ? std::optional<excel::RoomRow>(*room) : std::nullopt);
     if (const auto& last = seatData_->getLastActionData()) number_ = last->getNumber();
     isWeakGame_ = seatData_->getIsWeakGame();
     if (auto mode = getGameManager()) seatManagerServices().gameManagerSetSeatData(*mode, seatData_);
