@@ -40,6 +40,14 @@ std::map<int, SeatDataFactory>& factories() {
   return f;
 }
 
+std::map<int, SeatDataClass::Blank>& blanks() {
+  static std::map<int, SeatDataClass::Blank> b;
+  return b;
+}
+
+constexpr int kFirstGameType = 1;
+constexpr int kLastGameType = 6;
+
 }  // namespace
 
 void registerSeatDataFactory(int gameType, SeatDataFactory factory) { factories()[gameType] = std::move(factory); }
@@ -47,7 +55,27 @@ void registerSeatDataFactory(int gameType, SeatDataFactory factory) { factories(
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable) {
   auto it = factories().find(gameType);
   if (it != factories().end() && it->second) return it->second(seatTable);
+  if (auto cls = getSeatDataClassForGameType(gameType)) return cls->create(seatTable);
   return SeatData::create(seatTable);
+}
+
+SeatData::Ptr SeatDataClass::blank() const { return blank_ ? blank_() : std::make_shared<SeatData>(); }
+
+SeatData::Ptr SeatDataClass::create(const Value& seatTable) const {
+  auto it = factories().find(gameType_);
+  if (it != factories().end() && it->second) return it->second(seatTable);
+  auto seat = blank();
+  if (!seat || !seat->construct(seatTable)) return nullptr;
+  return seat;
+}
+
+void registerSeatDataClass(int gameType, SeatDataClass::Blank blank) { blanks()[gameType] = std::move(blank); }
+
+std::optional<SeatDataClass> getSeatDataClassForGameType(int gameType) {
+  if (gameType < kFirstGameType || gameType > kLastGameType) return std::nullopt;
+  auto it = blanks().find(gameType);
+  if (it != blanks().end() && it->second) return SeatDataClass(gameType, it->second);
+  return SeatDataClass(gameType, [] { return std::make_shared<SeatData>(); });
 }
 
 SeatData::~SeatData() {

@@ -9,10 +9,16 @@
 // timer (one tick to apply, one per player to recompute options, one to check for a flow),
 // settles the competing claims on a discard (competeAction) and ends and settles the hand.
 //
+// Its local half serves the tables the device runs (single-player, tutorial, weak-network): the
+// seat table of a new hand and its deal, the robots' timing and out-of-gold answers, the
+// recommended discard, and the questions of the computer players and dealing engines, which
+// answer through the seams of SeatServices.
+//
 // It is the base of the variant table classes: what a variant changes goes through the virtual
-// hooks (seats and tiles, scoring, record classes, the step function, flow and settlement, void
-// suit and give-up, in-hand payments); the base answers are the GuoBiao four-player rules.
-// Tables of a game type are made by the factory registered for it (createSeatDataForGameType).
+// hooks (seats and tiles, scoring, record classes, the dealer, the step function, flow and
+// settlement, void suit and give-up, in-hand payments); the base answers are the GuoBiao
+// four-player rules. Tables of a game type are made by the class registered for it
+// (getSeatDataClassForGameType).
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +32,8 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/configs/fromExcel/HallTables.h"
+#include "app/configs/fromExcel/RobotTables.h"
+#include "app/models/seat/DealCardManager.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatPlayerData.h"
@@ -45,6 +53,29 @@ struct SeatRoomRef {
   std::optional<std::int64_t> base{};
   std::optional<std::int64_t> fee{};
   std::optional<std::int64_t> actionTime{};
+};
+
+// The room being joined with the players to seat (each player's table form, in seat order, with
+// its `isRobot` flag), as the game managers hand it to the creation of a local hand.
+struct SeatGameRoomData {
+  excel::RoomRow room{};
+  std::vector<Value> players{};
+};
+
+// A robot's answer when it runs out of gold: the gold it goes on with (0 or less: it gives up)
+// and how long it waits before answering.
+struct SeatRobotConfirmLose {
+  std::int64_t gold = 0;
+  double delay = 0;
+  std::int64_t type = 0;  // the row's kind: 0 give up, 1 relief, 2 recharge
+};
+
+// How long a robot waits before its moves, in seconds.
+struct SeatRobotOperateTime {
+  double drawTime = 0;      // a draw of a player without a real choice
+  double autoTime = 0;      // any other move of such a player
+  double quickPopTime = 0;  // discarding a void-suit tile or a lone tile
+  double otherTime = 0;     // anything else
 };
 
 // A scored win as the builders and hints read it.
@@ -227,11 +258,72 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   SeatWinContext makeWinContext(std::int64_t uid, std::int64_t fromUid, std::optional<int> tile, MjAction winAction,
                                 const TileCounts* handOverride = nullptr);
 
-  // Hooks of the computer players and the local tables (the robots' next action, the check of
-  // robot-only tables at construction, saving the offline balances).
-  virtual SeatActionData::Ptr getAiActionWithUid(std::int64_t uid) { (void)uid; return nullptr; }
-  virtual void checkIsAllSamePlayer() {}
-  virtual void savePlayer() {}
+  // ---- local tables: creation and the deal (class-level: they run on an empty table) --------
+  // The seat table of a new single-player hand, dealt.
+  virtual Value createSingleGame(std::int64_t uid, const SeatGameRoomData& room);
+  // The seat table of a new tutorial hand with the tutorial's fixed hands; the banker is the
+  // first player.
+  virtual Value createTutorialGame(std::int64_t uid, const SeatGameRoomData& room);
+  Value createPlayersWithGameRoomData(const SeatGameRoomData& room) const;
+  // Hook: the state a new local hand starts in (the void-suit variants start in kSeatLack).
+  virtual int getStartStatus() const { return kSeatPlaying; }
+  virtual Value createPlayerCardsWithPlayers(const Value& players) const;
+  // Deals into the seat table: the engine's deal when one is bound, else the table's own
+  // dealer (a random banker; a prepared hand for the seat the deal plan names).
+  virtual void initAi(Value& seatTable);
+  void dealWithDealer(Value& seatTable, excel::Random& rng);
+  // The dealer of this table (by its game type).
+  std::unique_ptr<DealCardManager> getDealCardManager() const;
+  // Hook: the dealer of a game type (the variants give their own).
+  virtual std::unique_ptr<DealCardManager> newDealCardManager(std::optional<int> gameType) const {
+    return newDealCardManagerForGameType(gameType);
+  }
+  // Renews the prepared player's held-back winning tiles from what the wall still holds.
+  void initDrawWinCards();
+
+  // ---- local tables: robots and the engines --------------------------------------------------
+  // At a single-player table that is not a tutorial: stores every player's beans and streaks.
+  virtual void savePlayer();
+  // Moves a random wall tile to the player's discards; false with an empty wall.
+  bool drawAndDiscardOneCardForWeakGame(std::int64_t uid);
+  // The void suit the computer picks for a robot, a hosted user or under automatic play; none
+  // for a user who chooses himself or has chosen.
+  std::optional<int> getAiLackWithUid(std::int64_t uid);
+  virtual SeatActionData::Ptr getAiActionWithUid(std::int64_t uid);
+  std::optional<Value> getAiParamsDataWithUid(std::int64_t uid);
+  bool getAiIsRobotMustGiveup(std::int64_t uid);
+  // The recommended discard of the user, worked out once per action number.
+  std::optional<CardData> getTipPopActionWithUid(std::int64_t uid);
+  SeatRobotConfirmLose getAiRobotConfirmLoseGold(std::int64_t uid);
+  SeatRobotOperateTime getAiRobotOperateTime();
+  struct WeightedConfirmLoseRow {
+    excel::ConfirmLoseRow row{};
+    std::int64_t weight = 0;
+  };
+  // The out-of-gold rows weighted for the table's room level (built once per table).
+  const std::vector<WeightedConfirmLoseRow>& getRobotConfirmLoseConfig();
+  const std::vector<WeightedConfirmLoseRow>& getRobotConfirmLoseSingleConfig();
+  // The robot timing row of the table's game type (kept once per table).
+  const std::optional<excel::OperateTimeRow>& getRobotOperateTimeConfig();
+  const std::optional<excel::OperateTimeRow>& getRobotOperateTimeSingleConfig();
+  // The robots' memory, shared by every table while the same players play on together.
+  static int getRobotReliefTime(std::int64_t uid);
+  static void robotDidRelief(std::int64_t uid);
+  static bool getRobotIsDidCharge(std::int64_t uid);
+  static void robotDidCharge(std::int64_t uid);
+  static void resetRobotMemory();
+  // Forgets the robots' memory when the set of players differs from the last table's.
+  virtual void checkIsAllSamePlayer();
+  int getRobotPlayerCount() const;
+  SeatPlayerCardsData::QingyiseMark ai_isDoQingyise(const SeatPlayerCardsData::Ptr& player);
+  bool ai_isDoQiduizi(const SeatPlayerCardsData::Ptr& player);
+  bool ai_isDoPengpenghu(const SeatPlayerCardsData::Ptr& player);
+  // Tile id -> copies held back from the asker's draws for another robot's prepared hand.
+  virtual SeatPlayerCardsData::DrawCountMap ai_disabelDrawCardCountMap(const SeatPlayerCardsData::Ptr& asker);
+  // The tiles the user wins on, for another asker.
+  virtual std::vector<int> ai_beChowWinCardIdList(const SeatPlayerCardsData::Ptr& asker);
+  // After a purchase: the robots lose their prepared hands.
+  void ai_chargeProtect();
 
   // ---- players' table state --------------------------------------------------------------------
   std::optional<bool> ready(std::int64_t uid);
@@ -306,6 +398,7 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 
  private:
   friend class SeatDefaultActionStep;
+  std::optional<int> gameTypeForDealer() const;
   void onStepTick();
   void stopStepping();
   void finishStep(bool applied);
@@ -343,6 +436,13 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 
   SeatLocalSettleData::Ptr localSettle_{};
   SeatOnlineSettleData::Ptr onlineSettle_{};
+  // Caches of the local half.
+  std::optional<std::vector<WeightedConfirmLoseRow>> confirmLoseRows_{};
+  std::optional<std::vector<WeightedConfirmLoseRow>> confirmLoseSingleRows_{};
+  std::optional<std::optional<excel::OperateTimeRow>> operateTimeRow_{};
+  std::optional<std::optional<excel::OperateTimeRow>> operateTimeSingleRow_{};
+  std::optional<std::int64_t> tipNumber_{};
+  std::optional<CardData> tipCard_{};
   std::optional<Value> weakSettle_{};
   bool isNeedShowSettleLayer_ = false;
 };
@@ -352,5 +452,27 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 using SeatDataFactory = std::function<SeatData::Ptr(const Value& seatTable)>;
 void registerSeatDataFactory(int gameType, SeatDataFactory factory);
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable);
+
+// A table class: empty tables of the class, on which the class-level operations run (creating
+// a new local hand, the deal), and tables of the class built from seat tables.
+class SeatDataClass {
+ public:
+  using Blank = std::function<SeatData::Ptr()>;
+  SeatDataClass(int gameType, Blank blank) : gameType_(gameType), blank_(std::move(blank)) {}
+  int getGameType() const { return gameType_; }
+  SeatData::Ptr blank() const;
+  // A table from a seat table (a registered factory of the game type first); nothing when the
+  // table does not validate.
+  SeatData::Ptr create(const Value& seatTable) const;
+
+ private:
+  int gameType_ = 0;
+  Blank blank_;
+};
+// Variants register the empty table of their class per game type.
+void registerSeatDataClass(int gameType, SeatDataClass::Blank blank);
+// The class of a game type 1-6: the registered one, else the base table; nothing for another
+// game type.
+std::optional<SeatDataClass> getSeatDataClassForGameType(int gameType);
 
 }  // namespace mj

@@ -11,6 +11,7 @@
 // built from and in toTable. The base class plays the GuoBiao rules; the variant classes derive
 // from it and replace the virtual hooks.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -141,7 +142,7 @@ class SeatPlayerCardsData {
   bool getEnableClickDiscard() const;
   bool getNeedAutoDiscard() const;
   virtual std::vector<MjAction> getEnableActionArr() const;
-  bool getDealEnableShang() const { return !dealModelData_ || dealModelData_->enableShang; }
+  bool getDealEnableShang() const { return !dealModelData_ || dealModelData_->getEnableShang(); }
 
   // ---- tile lists ------------------------------------------------------------------------------
   virtual CardList getUIHandCardDataArr() const;
@@ -237,6 +238,49 @@ class SeatPlayerCardsData {
   void addCardCount(int id, int count = 1);
   void removeCardCount(int id, int count = 1);
 
+  // ---- the computer players' questions ---------------------------------------------------------
+  // Per-tile tests (false, or 0, without a tile; most are false while the hand is locked).
+  virtual bool ai_isLack(const std::optional<CardData>& tile) const;
+  bool ai_canWin(const std::optional<CardData>& tile);
+  bool ai_canAnGang(const std::optional<CardData>& tile) const;
+  bool ai_canMingGang(const std::optional<CardData>& tile) const;
+  bool ai_canTing(const std::optional<CardData>& tile) const;
+  bool ai_canBeKe(const std::optional<CardData>& tile) const;
+  bool ai_canBeShunzi(const std::optional<CardData>& tile) const;
+  bool ai_canBePair(const std::optional<CardData>& tile) const;
+  bool ai_canBeKang(const std::optional<CardData>& tile) const;
+  int ai_sameTypeCount(const std::optional<CardData>& tile) const;
+
+  // Steering towards the special hands, each worked out once between two of the player's own
+  // actions. One suit: (count, tile type), (0, 0) when not steering.
+  struct QingyiseMark {
+    int count = 0;
+    int type = 0;
+    bool operator==(const QingyiseMark&) const = default;
+  };
+  QingyiseMark ai_isDoQingyise(SeatData& seat);
+  bool ai_isDoQiduizi(SeatData& seat);
+  bool ai_isDoPengpenghu(SeatData& seat);
+  // Forgets the four marks (after every successful own action).
+  virtual void ai_clearSpecialPointMark();
+  // The largest number of tiles of one type with that type; (0, 0) when the melds mix types.
+  QingyiseMark ai_qingyiseCountAndType() const;
+  // Pairs towards seven pairs (a four counts twice); 0 below 13 tiles.
+  virtual int ai_duiziCount() const;
+  // Tiles still missing for four pungs and a pair; 100 with a chow.
+  virtual int ai_pengpenghuNeedCount() const;
+
+  // A prepared hand: whether this robot holds one, what of it is not yet declared, the tiles it
+  // still needs from the wall, and tile id -> copies the other players' draws must leave alone.
+  bool ai_isDealCardPlayer() const;
+  CardList ai_getRemainDealHandCardDataArr() const;
+  std::vector<int> ai_getNeedNeedBestDrawCardIdList() const;
+  using DrawCountMap = std::array<int, kMaxTileId + 1>;
+  DrawCountMap ai_disabelDrawCardCountMap() const;
+
+  // Whether the player's next step needs no decision (trusteeship, or nothing to choose).
+  bool ai_isImmediateAction() const;
+
   // ---- forms -----------------------------------------------------------------------------------
   virtual Value toTable() const;
   std::string tostring() const;
@@ -246,8 +290,6 @@ class SeatPlayerCardsData {
   virtual void readFields(SeatTableReader& r);
   // Builds the working state from the fields; variants extend it.
   virtual void initData();
-  // Hook of the computer players: forgets the special-hand marks after the player's own move.
-  virtual void ai_clearSpecialPointMark() {}
   void dropAnalysis() {
     tingDict_.reset();
     waits_.reset();
@@ -309,6 +351,11 @@ class SeatPlayerCardsData {
   std::optional<OutList> showOut_{};
   std::optional<int> breakpointLatched_{};
   std::optional<int> breakpointPrevious_{};
+
+  std::optional<int> isDoQingyiseMaxCount_{};
+  std::optional<int> isDoQingyiseMaxType_{};
+  std::optional<bool> isDoQiduizi_{};
+  std::optional<bool> isDoPengpenghu_{};
 };
 
 }  // namespace mj

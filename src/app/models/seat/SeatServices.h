@@ -1,9 +1,17 @@
 #pragma once
 // What the table model asks of the subsystems around it (the room catalogue, the clock, the
-// stores, the game managers, statistics, the bag and the timer of the stepped actions). Each is
-// one function, installed once by the start-up wiring; an empty one keeps its default, which
-// answers as if that subsystem held nothing. Tests install their own (a manual scheduler, a
-// fixed clock, recording statistics) and restore the defaults with resetSeatServices.
+// stores, the game managers, statistics, the bag, the timer of the stepped actions, and the
+// computer players and dealing engines of the tables the device runs). Each is one function,
+// installed once by the start-up wiring; an empty one keeps its default, which answers as if
+// that subsystem held nothing. Tests install their own (a manual scheduler, a fixed clock, a
+// seeded generator, scripted robots, recording statistics) and restore the defaults with
+// resetSeatServices.
+//
+// The engines' seams and their defaults: the deal of a new local table is the table's own dealer
+// over the deal-model tables (`engineInitAi` replaces it, `dealPlan` names a seat for a prepared
+// hand); a robot's move comes from `aiActionWithUid` (none by default: without an engine nobody
+// moves for the robots, and a requested draw takes a plain random wall tile from the table's
+// seeded generator); the engines' special-hand thresholds, VIP bonuses and goods answer nothing.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +21,8 @@
 #include <vector>
 
 #include "app/configs/fromExcel/HallTables.h"
+#include "app/configs/fromExcel/WeightedPick.h"
+#include "app/models/seat/DealCardModel.h"
 #include "platform/value/Value.h"
 
 namespace eng {
@@ -22,14 +32,28 @@ class Scheduler;
 namespace mj {
 
 class ModelBase;
+class SeatActionData;
 class SeatData;
 class SeatLocalSettleData;
 
-// A deal model as the table's players see it (its id, name and whether it allows claims).
-struct DealCardModelData {
-  std::int64_t id = 0;
-  std::string name;
-  bool enableShang = true;
+// The prepared hand the table's own dealer gives one seat of a new local table.
+struct SeatDealPlan {
+  int seat = 0;  // 1-based position in the seat table's playerCards
+  std::int64_t dealId = 0;
+  std::optional<int> preparedCount{};  // tiles of the model that go into the hand
+  std::optional<int> reservedCount{};  // winning tiles held back in the wall
+};
+
+// The VIP bonuses of a level, in per cent.
+struct SeatVipBonus {
+  std::int64_t reliefGoldPer = 0;
+  std::int64_t shopGoldAddPer = 0;
+};
+
+// What a goods item brings.
+struct SeatGoodsGain {
+  std::int64_t bean = 0;
+  std::int64_t gold = 0;
 };
 
 struct SeatServices {
@@ -62,6 +86,46 @@ struct SeatServices {
   std::function<void(const Value& settleTable, bool keepalive)> requestWeakSettle;
   std::function<void(const SeatLocalSettleData& settle)> addMarqueeWithSettleData;
   std::function<void()> resetToastData;
+
+  // ---- the tables the device runs ------------------------------------------------------------
+  // The generator of deals, game ids and the robots' decisions (the app's shared generator).
+  std::function<excel::Random&()> random;
+  // A debug setting of the player store (read only in non-release builds).
+  std::function<Value(const std::string& key)> debugValue;
+  // The automatic-play and step-debug switches of the computer players.
+  std::function<bool()> debugZnAuto;
+  std::function<bool()> debugZnStep;
+  // The rows of a deal table by its path: spreadsheet tables by name; the dealing engine binds
+  // its own folders (znConfigPath, znOldConfigPath) here.
+  std::function<const Value&(const std::string& path)> dealTable;
+  std::function<std::string()> znConfigPath;
+  std::function<std::string()> znOldConfigPath;
+  // The tutorial's prepared hands (bottom, right, top, left); nothing without a tutorial.
+  std::function<std::optional<std::vector<std::vector<int>>>()> tutorialPreparedHands;
+  // The engine's own deal of a new local table, written into its seat table; false leaves the
+  // deal to the table's dealer.
+  std::function<bool(SeatData& tableClass, Value& seatTable)> engineInitAi;
+  // The seat the table's own dealer prepares a hand for; nothing by default.
+  std::function<std::optional<SeatDealPlan>(const Value& seatTable)> dealPlan;
+  // The engine's next action for a player (none by default).
+  std::function<std::shared_ptr<SeatActionData>(SeatData& seat, std::int64_t uid)> aiActionWithUid;
+  // The engine's parameters of a player (by default the record's own: `znParams` under the
+  // smart engine, else `aiParams`).
+  std::function<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid;
+  std::function<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup;
+  // The older engine's thresholds of the special hands by tiles left in the wall and hall.
+  std::function<std::optional<int>(int remainCount, std::int64_t hallId, bool honours)> qysCount;
+  std::function<std::optional<int>(int remainCount, std::int64_t hallId)> qdzCount;
+  std::function<std::optional<int>(int remainCount, std::int64_t hallId)> pphCount;
+  // VIP bonuses of a level and what goods bring (nothing by default).
+  std::function<std::optional<SeatVipBonus>(std::int64_t vipLevel)> vipBonus;
+  std::function<std::optional<SeatGoodsGain>(std::int64_t goodsId)> goodsGain;
+  // The goods of the quick recharge of a room (the give-up recharge table by default).
+  std::function<std::int64_t(std::int64_t roomId)> giveUpRechargeGoodsId;
+  // Stores the offline balances and streaks {uid: {gold, wins, curWins}} in one save.
+  std::function<void(const Value& beans)> setBeanWithDict;
+  std::function<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)>
+      reportRobotConfirmLoseGold;
 };
 
 // Installs the services; members left empty keep their defaults.

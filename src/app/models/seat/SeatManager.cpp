@@ -1,0 +1,620 @@
+// The table manager's state, its action queue, its requests with their answers and its error
+// handling. The pushes, the creation of tables and the restore are in SeatManagerPushes.cpp.
+
+#include "app/models/seat/SeatManager.h"
+
+#include <algorithm>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/UserData.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/SeatWeakGameFile.h"
+#include "app/network/NetCode.h"
+#include "app/network/Network.h"
+#include "app/network/Publishes.h"
+#include "app/network/Requests.h"
+#include "app/utils/Log.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/Stores.h"
+#include "app/utils/UmengConfig.h"
+
+namespace mj {
+
+MJ_DEFINE_MANAGER(SeatManager)
+
+namespace {
+
+constexpr std::string_view kRestoreOnItsWay = "正在恢复牌局";
+constexpr std::string_view kUnknownUid = "未知UID";
+constexpr std::string_view kResponseEquipInfo = "responseEquipInfo";
+
+// A seat action request that carries its action, so a refused answer can clear the player's
+// request in flight.
+class SeatActionRequest : public RequestAction {
+ public:
+  SeatActionRequest(SeatActionData::Ptr action, Callback callback)
+      : RequestAction(action->toTable(), std::move(callback)), action_(std::move(action)) {}
+  const SeatActionData::Ptr& action() const { return action_; }
+
+ private:
+  SeatActionData::Ptr action_;
+};
+
+// The shipped halls and rooms of both A/B sets, until the hall and room managers bind theirs.
+std::optional<bool> shippedHallIsSingle(std::int64_t hallId) {
+  static const excel::HallTable halls(excel::table(excel::HallTable::kModule));
+  const excel::HallRow* hall = halls.find(hallId);
+  if (!hall) return std::nullopt;
+  return hall->isSingle;
+}
+
+std::optional<excel::RoomRow> shippedRoomWithId(std::int64_t roomId) {
+  static const excel::RoomCatalogue sets[] = {excel::RoomCatalogue::load(0), excel::RoomCatalogue::load(1)};
+  for (const auto& set : sets) {
+    if (const excel::RoomRow* row = set.find(roomId)) return *row;
+  }
+  return std::nullopt;
+}
+
+// Offers every player's computer move to the immediate road until one is applied.
+void offerComputerMoves(SeatManager& manager) {
+  auto seat = manager.getSeatData();
+  if (!seat) return;
+  const auto& last = seat->getLastActionData();
+  const std::int64_t number = (last ? last->getNumber() : 0) + 1;
+  for (const auto& cards : seat->getPlayerCardsDataArr()) {
+    auto action = seat->getAiActionWithUid(cards->getUid());
+    if (action && manager.immediateAction(action, number)) return;
+  }
+}
+
+// Every player whose out-of-gold decision the device makes gives up with his current gold.
+void giveUpForTheDevice(SeatManager& manager) {
+  auto seat = manager.getSeatData();
+  if (!seat) return;
+  for (const auto& cards : seat->getPlayerCardsDataArr()) {
+    if (cards->isNeedConfirmLose()) seat->confirmLose(cards->getUid(), true, seat->getGoldWithUid(cards->getUid()));
+  }
+}
+
+SeatManagerServices defaultServices() {
+  SeatManagerServices s;
+  s.sendGameServer = [](const std::shared_ptr<RequestBase>& request, std::string& refusal) {
+    const bool sent = gSocketClient().sendGameServer(request);
+    if (!sent) refusal = gSocketClient().lastRefusal();
+    return sent;
+  };
+  s.hallIsSingle = shippedHallIsSingle;
+  s.roomWithRoomId = shippedRoomWithId;
+  s.updateCatalogueRoom = [](const excel::RoomRow&) {};
+  s.gameManagerSetSeatData = [](int, const SeatData::Ptr&) {};
+  s.saveWeakGame = saveWeakGameToSeatFile;
+  s.saveWillStartGame = [] {};
+  s.restoreSeatData = [](int) {};
+  s.getBean = [] { return std::int64_t{0}; };
+  s.requestUserInfo = [](std::int64_t) {};
+  s.daysOfRegisterAfter = [] { return std::optional<std::int64_t>(); };
+  s.recommendDiscardOpen = [] { return gParamsManager().getBoolValueWithVersionCode(kConfigRecommendDiscardOpen); };
+  s.setSurpassGameInfo = [](const Value&) {};
+  s.clearSeatPropsInfo = [] {};
+  s.resetRefuseAdInTable = [] {};
+  s.isTableScreen = [] { return false; };
+  s.enterOnlineTable = [] {};
+  s.showRestoreLoading = [] {};
+  s.hideLoading = [] {};
+  s.createComputerPlayers = [] {};
+  s.stopGameAi = [] {};
+  s.aiImmediateAction = offerComputerMoves;
+  s.aiImmediateConfirmLose = giveUpForTheDevice;
+  s.aiWillStartGame = [](std::int64_t, const excel::RoomRow&) { return std::vector<std::string>{}; };
+  s.reportSeatStart = [](const SeatData&) {};
+  s.reportSeatRestore = [](const std::string&, const std::string&) {};
+  s.reportSeatBeAuto = [] {};
+  s.storeValue = [](std::string_view key, const Value& def) { return getValue(key, def); };
+  s.setStoreValue = [](std::string_view key, Value value) { setValue(key, std::move(value)); };
+  return s;
+}
+
+SeatManagerServices& installed() {
+  static SeatManagerServices s = defaultServices();
+  return s;
+}
+
+template <class... Members>
+void mergeGiven(SeatManagerServices& into, SeatManagerServices& given, Members... members) {
+  // An empty member keeps the default.
+  ((given.*members ? void(into.*members = std::move(given.*members)) : void()), ...);
+}
+
+}  // namespace
+
+void setSeatManagerServices(SeatManagerServices given) {
+  SeatManagerServices s = defaultServices();
+  using S = SeatManagerServices;
+  mergeGiven(s, given, &S::sendGameServer, &S::hallIsSingle, &S::roomWithRoomId, &S::updateCatalogueRoom,
+             &S::gameManagerSetSeatData, &S::saveWeakGame, &S::saveWillStartGame, &S::restoreSeatData, &S::getBean,
+             &S::requestUserInfo, &S::daysOfRegisterAfter, &S::recommendDiscardOpen, &S::setSurpassGameInfo,
+             &S::clearSeatPropsInfo, &S::resetRefuseAdInTable, &S::isTableScreen, &S::enterOnlineTable,
+             &S::showRestoreLoading, &S::hideLoading, &S::createComputerPlayers, &S::stopGameAi, &S::aiImmediateAction,
+             &S::aiImmediateConfirmLose, &S::aiWillStartGame, &S::reportSeatStart, &S::reportSeatRestore,
+             &S::reportSeatBeAuto, &S::storeValue, &S::setStoreValue);
+  installed() = std::move(s);
+}
+
+void resetSeatManagerServices() { installed() = defaultServices(); }
+
+const SeatManagerServices& seatManagerServices() { return installed(); }
+
+// ---- life cycle --------------------------------------------------------------------------------
+
+SeatManager::~SeatManager() {
+  if (restoreTimer_ != eng::kInvalidTimer && restoreScheduler_) restoreScheduler_->unschedule(restoreTimer_);
+}
+
+void SeatManager::init() {
+  ManagerBase::init();
+  const SeatManagerServices& s = seatManagerServices();
+  uid_ = s.storeValue(kUid, Value(0)).asInt();
+  hallId_.reset();
+  seatData_.reset();
+  number_.reset();
+  if constexpr (kIsRelease) {
+    // Other players' hands are never shown face up in a release build.
+    if (s.storeValue(kMingGard, Value()).truthy()) s.setStoreValue(kMingGard, Value(false));
+  }
+  s.createComputerPlayers();
+}
+
+void SeatManager::clear() {
+  stopRestoreSeatData();
+  ManagerBase::clear();
+}
+
+void SeatManager::initPublishListener() {
+  clearPublishListener();
+  MsgBus& b = bus();
+  publisherArr_.push_back(std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishLastAction>(
+      [this](PublishBase& p) { onPublishLastAction(static_cast<PublishLastAction&>(p).getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishHost>([this](PublishBase& p) { onPublishHost(p.getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishNohost>([this](PublishBase& p) { onPublishNohost(p.getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishLack>([this](PublishBase& p) { onPublishLack(p.getResponseModel()); }, b));
+  publisherArr_.push_back(
+      std::make_shared<PublishConfirmLose>([this](PublishBase& p) { onPublishConfirmLose(p.getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishSeatRealTimeSettle>(
+      [this](PublishBase& p) { onPublishSeatRealTimeSettle(p.getResponseModel()); }, b));
+  publisherArr_.push_back(std::make_shared<PublishFlow>([this](PublishBase& p) { onPublishFlow(p.getResponseModel()); }, b));
+  publisherArr_.push_back(
+      std::make_shared<PublishUserGold>([this](PublishBase& p) { onPublishUserGold(p.getResponseModel()); }, b));
+}
+
+void SeatManager::didDisconnectedSocket() {
+  print_manager("SeatManager:didDisconnectedSocket");
+  // No answer will come to a restore on its way; a later restore must not be refused for it.
+  restoring_ = false;
+  if (!getIsSingle()) {
+    bus().sendMsg(EVENT_STOP_AICHAT_MODE);
+    bus().sendMsg(EVENT_STOP_GAMEAI);
+  }
+}
+
+void SeatManager::didDisconnectedHttp() { print_manager("SeatManager:didDisconnectedHttp"); }
+
+std::weak_ptr<SeatManager> SeatManager::weakSelf() { return weak_from_this(); }
+
+// ---- state -------------------------------------------------------------------------------------
+
+void SeatManager::setRoomData(std::optional<excel::RoomRow> room) {
+  if (room) hallId_ = room->hallId;
+  roomData_ = std::move(room);
+}
+
+void SeatManager::setSeatData(SeatData::Ptr seat) {
+  if (seat != seatData_) {
+    clearTmpAction();
+    stopRestoreSeatData();
+    ++tableGeneration_;
+  }
+  seatData_ = std::move(seat);
+  if (seatData_) {
+    const excel::RoomRow* room = seatData_->getRoomData();
+    setRoomData(room ? std::optional<excel::RoomRow>(*room) : std::nullopt);
+    if (const auto& last = seatData_->getLastActionData()) number_ = last->getNumber();
+    isWeakGame_ = seatData_->getIsWeakGame();
+    if (auto mode = getGameManager()) seatManagerServices().gameManagerSetSeatData(*mode, seatData_);
+  } else {
+    roomData_.reset();
+    number_ = 0;
+    isWeakGame_ = false;
+  }
+}
+
+const GiveUpRechargeConfig& SeatManager::getGiveUpRechargeConfig() {
+  if (!giveUpRechargeConfig_) giveUpRechargeConfig_.emplace(GiveUpRechargeConfig::shipped());
+  return *giveUpRechargeConfig_;
+}
+
+std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) { return getGiveUpRechargeConfig().getGoodsId(roomId); }
+
+bool SeatManager::getIsSingle() const {
+  if (!hallId_) return false;
+  return seatManagerServices().hallIsSingle(*hallId_).value_or(false);
+}
+
+std::int64_t SeatManager::getSelfUid() const { return getIsSingle() ? UserData::kSelfRobotId : uid_; }
+
+std::optional<int> SeatManager::getGameManager() const {
+  if (!roomData_) return std::nullopt;
+  const int mode = static_cast<int>(roomData_->modeType);
+  if (mode == kGameSingleMode || mode == kGameOnlineMode || mode == kGameTutorialMode) return mode;
+  print_manager("Error: SeatManager:getGameManager 新增了模式，没有加上对应代码");
+  return std::nullopt;
+}
+
+// ---- the queue ---------------------------------------------------------------------------------
+
+void SeatManager::clearTmpAction() {
+  queue_.clear();
+  isActioning_ = false;
+  isRestoringForWeakGame_ = false;
+}
+
+void SeatManager::addActionData(SeatActionData::Ptr action) {
+  if (!action) return;
+  queue_.push_back(std::move(action));
+  if (!isActioning_) doAction();
+}
+
+void SeatManager::doAction() {
+  for (;;) {
+    isActioning_ = true;
+    if (queue_.empty()) {
+      isActioning_ = false;
+      return;
+    }
+    SeatActionData::Ptr action = std::move(queue_.front());
+    queue_.pop_front();
+    if (!seatData_) {
+      print_manager("Warning: SeatManager:doAction no table for %s", action->tostring());
+      continue;
+    }
+    if (!seatData_->isContainActionData(*action)) {
+      print_manager("Warning: SeatManager:doAction the table does not seat %s", action->tostring());
+      continue;
+    }
+    if (action->getNumber() != getNumber() + 1) {
+      print_manager("Warning:SeatManager:doAction 顺序号错误 number=%d, lastNumber=%d", action->getNumber(), getNumber());
+      continue;
+    }
+    number_ = action->getNumber();
+    SeatData::Ptr seat = seatData_;
+    std::weak_ptr<SeatManager> weak = weakSelf();
+    std::weak_ptr<SeatData> applied = seat;
+    const std::uint64_t generation = tableGeneration_;
+    const bool started = seat->action(action, [weak, applied, generation, action](bool ok) {
+      if (auto self = weak.lock()) self->didApplyAction(applied, generation, action, ok);
+    });
+    if (!started) {
+      print_manager("ERROR: SeatManager:doAction not ok");
+      continue;
+    }
+    // The end of the application resumes the worker.
+    return;
+  }
+}
+
+void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::uint64_t generation,
+                                 const SeatActionData::Ptr& action, bool ok) {
+  auto seat = applied.lock();
+  if (!seat || seat != seatData_ || generation != tableGeneration_) {
+    // The table was replaced meanwhile: its queue is gone, and a worker of the new table may be
+    // under way, so this end resumes nothing.
+    print_manager("SeatManager:doAction the table of %s is no longer current", action->tostring());
+    return;
+  }
+  if (ok) {
+    bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, Value::map({{"actionData", action->toTable()}}));
+    if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
+  }
+  if (seat != seatData_ || generation != tableGeneration_) return;
+  doAction();
+}
+
+void SeatManager::addImmediateActionData(SeatActionData::Ptr action) {
+  if (!action) return;
+  queue_.push_back(std::move(action));
+  if (!isActioning_) doImmediateAction();
+}
+
+void SeatManager::doImmediateAction() {
+  std::vector<SeatActionData::Ptr> applied;
+  for (;;) {
+    isActioning_ = true;
+    if (queue_.empty()) {
+      isActioning_ = false;
+      break;
+    }
+    SeatActionData::Ptr action = std::move(queue_.front());
+    queue_.pop_front();
+    if (!seatData_ || !seatData_->isContainActionData(*action)) continue;
+    if (action->getNumber() != getNumber() + 1) {
+      print_manager("Warning:顺序号错误 number=%d, lastNumber=%d", action->getNumber(), getNumber());
+      continue;
+    }
+    number_ = action->getNumber();
+    seatData_->immediateActionData(action);
+    applied.push_back(std::move(action));
+  }
+  if (seatServices().debugZnStep()) {
+    for (const auto& a : applied) bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, Value::map({{"actionData", a->toTable()}}));
+  }
+}
+
+// ---- requests ----------------------------------------------------------------------------------
+
+SeatManager::SendResult SeatManager::send(const std::shared_ptr<RequestBase>& request) {
+  SendResult r;
+  r.sent = seatManagerServices().sendGameServer(request, r.message);
+  if (!r.sent) print_manager("SeatManager: %s was not sent: %s", request->getName(), r.message);
+  return r;
+}
+
+void SeatManager::postLocal(std::string_view pushName, Value data) {
+  bus().sendMsg(pushName, Value::map({{"data", std::move(data)}}));
+}
+
+std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number) {
+  if (!action) return false;
+  if (number && *number != getNumber() + 1) {
+    print_manager("Waring: SeatManager:checkActionData 序号错误 %d; last:%d", *number, getNumber());
+    return false;
+  }
+  const std::int64_t n = getNumber() + 1;
+  if (!seatData_) return false;
+  auto cards = seatData_->getPlayerCardsDataWithUid(action->getUid());
+  if (!cards) return false;
+  if (cards->getWillActionNumber().value_or(0) > 0 && *cards->getWillActionNumber() == n) return false;
+  if (!roomData_) return std::nullopt;
+  action->setNumber(n);
+  const MjAction code = action->getAction();
+  if (code == MjAction::kDraw || code == MjAction::kGangDraw) {
+    int wanted = action->getFirstCard() ? action->getFirstCardId() : 0;
+    if constexpr (!kIsRelease) {
+      const Value forced = seatServices().debugValue("debugDrawCard" + std::to_string(cards->getDirection()));
+      if (forced.isNumber() && forced.asInt() > 0) wanted = static_cast<int>(forced.asInt());
+    }
+    action->setFirstCardId(seatData_->getOneRemainCardId(wanted > 0 ? std::optional<int>(wanted) : std::nullopt));
+  } else if (code == MjAction::kDiscard) {
+    if constexpr (!kIsRelease) {
+      const Value forcedSetting = seatServices().debugValue("debugDiscardCard" + std::to_string(cards->getDirection()));
+      int forced = forcedSetting.isNumber() ? static_cast<int>(forcedSetting.asInt()) : 0;
+      bool automatic = seatServices().debugValue("debugDiscardDraw").truthy();
+      if (cards->getDirection() == 0 && !cards->getHost()) automatic = false;
+      if (automatic) {
+        if (!seatData_->getLastActionData()) {
+          const auto& hand = cards->getHandCardDataArr();
+          if (hand && !hand->empty()) forced = hand->back().getId();
+        } else if (cards->getDrawCardData()) {
+          forced = cards->getDrawCardData()->getId();
+        }
+      }
+      if (forced > 0 && !cards->getOnlyEnableDiscardDrawCard() && cards->isHasHandCardWithId(forced)) {
+        const auto& last = seatData_->getLastActionData();
+        const auto tile = CardData::create(forced);
+        action->setCards(std::vector<int>{forced});
+        action->setNextUids(seatData_->getOtherEnableShangUids(action->getUid(), last ? last->getAction() : MjAction::kUnkown,
+                                                               tile));
+        action->setIsWaitWin(cards->getIsWaitWinForDiscard(tile));
+      }
+    }
+  }
+  return true;
+}
+
+std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::optional<std::int64_t> number) {
+  if (!roomData_) {
+    print_manager("Waring: SeatManager:requestAction roomData 为空,不可操作");
+    return std::nullopt;
+  }
+  const auto checked = checkActionData(action, number);
+  if (!checked || !*checked) {
+    print_manager("Waring: SeatManager:requestAction checkActionData not ok");
+    return std::nullopt;
+  }
+  SeatData::Ptr seat = seatData_;
+  if (!seat) return false;
+  seat->willRequestAction(action.get(), action->getNumber());
+  if (isLocalPublish()) {
+    if (auto winner = seat->competeAction(action)) {
+      postLocal(ON_SEAT_LAST_ACTION, winner->toTable());
+    } else {
+      bus().sendMsg(EVENT_RESPONSE_ACTION, Value::map({{"code", NetCode::OK}}));
+    }
+    return true;
+  }
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  auto request = std::make_shared<SeatActionRequest>(action, [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseAction(done, static_cast<SeatActionRequest&>(done).action());
+  });
+  const SendResult r = send(request);
+  if (!r.sent) seat->requestActionFailed(action.get());
+  return r.sent;
+}
+
+SeatManager::SendResult SeatManager::requestHost(std::int64_t uid) {
+  if (isLocalPublish()) {
+    postLocal(ON_SEAT_HOST, Value::map({{"uid", uid}}));
+    return {true, {}};
+  }
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  return send(std::make_shared<RequestHost>(Value::map({{"uid", uid}}), [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseHost(done);
+  }));
+}
+
+SeatManager::SendResult SeatManager::requestNohost(std::int64_t uid) {
+  if (isLocalPublish()) {
+    postLocal(ON_SEAT_NOHOST, Value::map({{"uid", uid}}));
+    return {true, {}};
+  }
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  return send(std::make_shared<RequestNohost>(Value::map({{"uid", uid}}), [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseNohost(done);
+  }));
+}
+
+SeatManager::SendResult SeatManager::requestLack(std::int64_t uid, int lack) {
+  const Value data = Value::map({{"uid", uid}, {"lack", lack}});
+  if (isLocalPublish()) {
+    postLocal(ON_SEAT_LACK, data);
+    return {true, {}};
+  }
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  return send(std::make_shared<RequestLack>(data, [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseLack(done);
+  }));
+}
+
+SeatManager::SendResult SeatManager::requestConfirmLose(std::optional<std::int64_t> uid, bool lose, std::int64_t gold) {
+  if (!uid && seatData_) uid = seatData_->getSelfUid();
+  Value data = Value::map({{"lose", lose}, {"gold", gold}});
+  if (uid) data.set("uid", *uid);
+  if (isLocalPublish()) {
+    postLocal(ON_SEAT_CONFIRM_LOSE, data);
+    return {true, {}};
+  }
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  return send(std::make_shared<RequestConfirmLose>(data, [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseConfirmLose(done);
+  }));
+}
+
+std::optional<SeatManager::SendResult> SeatManager::requestRestore(std::int64_t uid) {
+  if (isLocalPublish()) {
+    print_manager("不恢复伪联网牌局");
+    return std::nullopt;
+  }
+  if (restoring_) return SendResult{true, std::string(kRestoreOnItsWay)};
+  restoring_ = true;
+  seatManagerServices().reportSeatRestore("真联网", "");
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  const SendResult r = send(std::make_shared<RequestRestore>(Value::map({{"uid", uid}}), [weak](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseRestore(done);
+  }));
+  // No answer comes to a request that was not sent.
+  if (!r.sent) restoring_ = false;
+  return r;
+}
+
+SeatManager::SendResult SeatManager::requestEquipInfo(std::optional<std::int64_t> uid) {
+  if (!uid || *uid <= 0) return {false, std::string(kUnknownUid)};
+  std::weak_ptr<SeatManager> weak = weakSelf();
+  const std::int64_t asked = *uid;
+  auto request = std::make_shared<RequestEquipInfo>(Value::map({{"uid", asked}}), [weak, asked](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseEquipInfo(done, asked);
+  });
+  request->extra().set("uid", asked);
+  return send(request);
+}
+
+// ---- answers -----------------------------------------------------------------------------------
+
+void SeatManager::responseAction(RequestBase& request, const SeatActionData::Ptr& action) {
+  const int code = request.getCode();
+  if (code != NetCode::OK) {
+    // The player may request again with the same number.
+    if (seatData_ && action) seatData_->requestActionFailed(action.get());
+    handleError(code);
+  }
+  bus().sendMsg(EVENT_RESPONSE_ACTION, Value::map({{"code", code}, {"data", request.getResponseModel()}}));
+}
+
+void SeatManager::responseHost(RequestBase& request) {
+  if (request.getCode() != NetCode::OK) handleError(request.getCode());
+  bus().sendMsg(EVENT_RESPONSE_HOST, Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
+}
+
+void SeatManager::responseNohost(RequestBase& request) {
+  if (request.getCode() != NetCode::OK) handleError(request.getCode());
+  bus().sendMsg(EVENT_RESPONSE_NOHOST, Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
+}
+
+void SeatManager::responseLack(RequestBase& request) {
+  if (request.getCode() != NetCode::OK) handleError(request.getCode());
+  bus().sendMsg(EVENT_RESPONSE_LACK, Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
+}
+
+void SeatManager::responseConfirmLose(RequestBase& request) {
+  if (request.getCode() != NetCode::OK) handleError(request.getCode());
+  bus().sendMsg(EVENT_RESPONSE_CONFIRM_LOSE, Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
+}
+
+void SeatManager::responseRestore(RequestBase& request) {
+  restoring_ = false;
+  seatManagerServices().hideLoading();
+  const int code = request.getCode();
+  SeatData::Ptr seat;
+  if (code == NetCode::OK) {
+    const Value& table = request.getResponseModel()["seat"];
+    const Value& roomId = table["room"]["room"];
+    if (table.isMap() && roomId.isInt()) {
+      if (auto cls = getSeatDataClassWithRoomId(roomId.asInt())) {
+        Value restored = table;
+        restored.set("needDeal", false);
+        seat = cls->create(restored);
+        if (!seat) print_manager("Warning: SeatManager:responseRestore refused the restored table");
+      }
+    }
+    startRestoreSeatData(seat);
+  } else {
+    handleError(code);
+  }
+  Value payload = Value::map({{"code", code}});
+  if (seat) payload.set("data", seat->toTable());
+  bus().sendMsg(EVENT_RESPONSE_RESTORE, payload);
+}
+
+void SeatManager::responseEquipInfo(RequestBase& request, std::int64_t uid) {
+  const int code = request.getCode();
+  const Value& equips = request.getResponseModel()["equips"];
+  std::vector<std::shared_ptr<ModelBase>> records;
+  Value list = Value::list();
+  const auto& make = UserData::services().makeEquipRecord;
+  for (const Value& entry : equips.items()) {
+    if (!entry.isMap()) continue;
+    list.push(entry);
+    if (make) {
+      if (auto record = make(entry)) records.push_back(std::move(record));
+    }
+  }
+  if (code == NetCode::OK && seatData_) {
+    if (auto cards = seatData_->getPlayerCardsDataWithUid(uid)) cards->setEquipDataArr(records);
+    if (auto player = seatData_->getPlayerDataWithUid(uid)) player->setEquipDataArr(records);
+  }
+  bus().sendMsg(kResponseEquipInfo, Value::map({{"data", std::move(list)}, {"uid", uid}, {"code", code}}));
+}
+
+void SeatManager::handleError(int code, const Value& data) {
+  namespace seat = NetCode::SEAT;
+  if (code == seat::DRAW_CARD_FLOW) return;
+  switch (code) {
+    case seat::ALREADY_ENTER:
+    case seat::SEAT_START:
+    case seat::SEAT_NUMBER_ERROR:
+    case seat::ACTION_FAILURE:
+    case seat::POP_CARD_NOT_EXIST: requestRestore(uid_); break;
+    case seat::LACK_OF_GOLD:
+    case seat::TOO_MUCH_GOLD:
+    case seat::GOLD_MISMATCHING: seatManagerServices().requestUserInfo(uid_); break;
+    default: break;
+  }
+  bus().sendMsg(EVENT_SEAT_ERROR, Value::map({{"code", code}, {"data", data.isAbsent() ? Value::map() : data}}));
+}
+
+}  // namespace mj

@@ -1,0 +1,268 @@
+#pragma once
+// SeatManager: the table manager, the one door between the table of the current hand and the
+// rest of the client (reached as gMgr().getSeatManager()).
+//
+// - It keeps the numbered actions it receives in a first-in first-out queue and lets the table
+//   apply them strictly in number order, one at a time: only the action numbered one above the
+//   last applied one is applied; an action that arrives early is dropped (logged), and a server
+//   that answers SEAT_NUMBER_ERROR restores the table, which re-bases the number.
+// - It turns the intentions of the player, the trustee and the computer players into requests.
+//   Online they go to the game server; at the tables the device runs (offline, tutorial and
+//   weak-network: isLocalPublish) the table settles the claim at once and the manager posts on
+//   the bus the very push the server would have sent ({data = ...}), so both roads end in the
+//   same push handler.
+// - It takes the server's answers, repairs what an error code calls for (a restore, a refresh of
+//   the profile) and reports every answer and change to the views on the bus.
+// - It creates tables: from start pushes (choosing the table class by game type, dealing a
+//   weak-network table on the device), offline and tutorial hands, and restores, with the
+//   catch-up of a restored weak-network table that replays the time the player was away.
+//
+// Events posted (payloads are table forms; views read the live table through getSeatData):
+//   EVENT_PUBLISH_START {data = seat table}, EVENT_PUBLISH_LAST_ACTION {actionData = action},
+//   EVENT_PUBLISH_HOST / NOHOST {uid}, EVENT_PUBLISH_LACK {uid, lack},
+//   EVENT_PUBLISH_CONFIRM_LOSE {uid, lose}, "onPublishUserGold" {data}, the response events
+//   {code, data}, EVENT_SEAT_ERROR {code, data}, EVENT_ON_SURPASS_INVITE / NEWSTART,
+//   EVENT_STOP_AICHAT_MODE and EVENT_STOP_GAMEAI (socket lost), "responseEquipInfo".
+//
+// Everything runs on the frame thread; the stepped application of an action and the catch-up
+// timer (0.1 s) run on the table's step scheduler (SeatServices::stepScheduler).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ManagerPaths.h"
+#include "app/configs/fromExcel/HallTables.h"
+#include "app/models/ManagerBase.h"
+#include "app/models/seat/GiveUpRechargeConfig.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/network/RequestBase.h"
+#include "engine/base/Scheduler.h"
+#include "platform/value/Value.h"
+
+namespace mj {
+
+class SeatManager;
+
+// What the table manager asks of the subsystems around it: the socket, the catalogue, the game
+// managers, the screens, the computer players, statistics and the stores. Installed once by the
+// start-up wiring; an empty member keeps its default.
+struct SeatManagerServices {
+  // Sends a request to the game server; false with the refusal in `refusal`.
+  std::function<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendGameServer;
+  // The hall catalogue: whether a hall is an offline or tutorial hall (nothing for no hall).
+  std::function<std::optional<bool>(std::int64_t hallId)> hallIsSingle;
+  // The room catalogue by room id, and the write-back of a room the start push updated.
+  std::function<std::optional<excel::RoomRow>(std::int64_t roomId)> roomWithRoomId;
+  std::function<void(const excel::RoomRow& room)> updateCatalogueRoom;
+  // The game managers of the three modes.
+  std::function<void(int mode, const SeatData::Ptr& seat)> gameManagerSetSeatData;
+  // Keeps the running weak-network table (its seat table, or nothing to forget it) for a later
+  // restore: by default the `seat` entry of the seat file.
+  std::function<void(const std::optional<Value>& seatTable)> saveWeakGame;
+  std::function<void()> saveWillStartGame;
+  std::function<void(int mode)> restoreSeatData;
+  // The player's beans (the offline currency).
+  std::function<std::int64_t()> getBean;
+  // The player's profile, registration day and the recommended-discard switch.
+  std::function<void(std::int64_t uid)> requestUserInfo;
+  std::function<std::optional<std::int64_t>()> daysOfRegisterAfter;
+  std::function<bool()> recommendDiscardOpen;
+  // Live operations and commerce told at a start.
+  std::function<void(const Value& surpassInfo)> setSurpassGameInfo;
+  std::function<void()> clearSeatPropsInfo;
+  std::function<void()> resetRefuseAdInTable;
+  // The current screen.
+  std::function<bool()> isTableScreen;
+  std::function<void()> enterOnlineTable;
+  std::function<void()> showRestoreLoading;
+  std::function<void()> hideLoading;
+  // The computer players: made at init so their listeners exist before any table; stopped at a
+  // restore; the catch-up asks them for the next moves at once.
+  std::function<void()> createComputerPlayers;
+  std::function<void()> stopGameAi;
+  std::function<void(SeatManager& manager)> aiImmediateAction;
+  std::function<void(SeatManager& manager)> aiImmediateConfirmLose;
+  // The dealing engines' notice of a game start; the lines they answer are logged.
+  std::function<std::vector<std::string>(std::int64_t gold, const excel::RoomRow& room)> aiWillStartGame;
+  // Statistics.
+  std::function<void(const SeatData& seat)> reportSeatStart;
+  std::function<void(const std::string& first, const std::string& second)> reportSeatRestore;
+  std::function<void()> reportSeatBeAuto;
+  // The player store.
+  std::function<Value(std::string_view key, const Value& def)> storeValue;
+  std::function<void(std::string_view key, Value value)> setStoreValue;
+};
+
+void setSeatManagerServices(SeatManagerServices services);
+void resetSeatManagerServices();
+const SeatManagerServices& seatManagerServices();
+
+class SeatManager : public ManagerBase, public std::enable_shared_from_this<SeatManager> {
+ public:
+  static constexpr std::string_view kModulePath = ManagerPath::kSeatManager;
+  static constexpr double kRestoreTickInterval = 0.1;
+  static constexpr double kLackPhaseSeconds = 5.0;
+
+  // What a sending gave: sent or not, and the network client's reason when not.
+  struct SendResult {
+    bool sent = false;
+    std::string message;
+  };
+
+  SeatManager() = default;
+  ~SeatManager() override;
+
+  // ---- life cycle ------------------------------------------------------------------------------
+  void init() override;
+  void clear() override;
+  void initPublishListener() override;
+
+  // ---- state -----------------------------------------------------------------------------------
+  std::int64_t getUid() const { return uid_; }
+  void setUid(std::int64_t v) { uid_ = v; }
+  const std::optional<std::int64_t>& getHallId() const { return hallId_; }
+  void setHallId(std::optional<std::int64_t> v) { hallId_ = v; }
+  const std::optional<excel::RoomRow>& getRoomData() const { return roomData_; }
+  // Also follows the room's hall (a room of nothing leaves the hall as it was).
+  void setRoomData(std::optional<excel::RoomRow> room);
+  const SeatData::Ptr& getSeatData() const { return seatData_; }
+  // Makes a table current: a new table drops the queue and stops a catch-up; the room, number
+  // and weak flag follow the table, and the mode's game manager is handed it.
+  void setSeatData(SeatData::Ptr seat);
+  std::int64_t getNumber() const { return number_.value_or(0); }
+  void setNumber(std::optional<std::int64_t> v) { number_ = v; }
+  const std::deque<SeatActionData::Ptr>& getTmpActionDataArr() const { return queue_; }
+  bool getIsActioning() const { return isActioning_; }
+  bool getIsWeakGame() const { return isWeakGame_; }
+  void setIsWeakGame(bool v) { isWeakGame_ = v; }
+  bool getIsDidPlayGame() const { return isDidPlayGame_; }
+  bool isSearchFailed() const { return isSearchFailed_; }
+  void setSearchFailed(bool v) { isSearchFailed_ = v; }
+  double getActionTickTime() const { return actionTickTime_; }
+  void setActionTickTime(double v) { actionTickTime_ = v; }
+  bool getIsRestoringForWeakGame() const { return isRestoringForWeakGame_; }
+  bool getIsRestoring() const { return restoring_; }
+  const GiveUpRechargeConfig& getGiveUpRechargeConfig();
+  std::int64_t getGiveUpRechargeGoodsId(std::int64_t roomId);
+
+  // ---- derived ---------------------------------------------------------------------------------
+  // The current hall is an offline or tutorial hall.
+  bool getIsSingle() const;
+  std::int64_t getSelfUid() const;
+  // The device runs the current table itself.
+  bool isLocalPublish() const { return getIsSingle() || isWeakGame_; }
+  // The mode of the current room's game manager (1, 2 or 9); nothing without a room.
+  std::optional<int> getGameManager() const;
+
+  // ---- queue -----------------------------------------------------------------------------------
+  void addActionData(SeatActionData::Ptr action);
+  void doAction();
+  void addImmediateActionData(SeatActionData::Ptr action);
+  void doImmediateAction();
+  void clearTmpAction();
+
+  // ---- requests --------------------------------------------------------------------------------
+  // Nothing when refused (no room, checkActionData refused); false when there is no table or
+  // the sending failed; true when sent or settled on the device.
+  std::optional<bool> requestAction(SeatActionData::Ptr action, std::optional<std::int64_t> number);
+  SendResult requestHost(std::int64_t uid);
+  SendResult requestNohost(std::int64_t uid);
+  SendResult requestLack(std::int64_t uid, int lack);
+  // No uid: the table's self uid.
+  SendResult requestConfirmLose(std::optional<std::int64_t> uid, bool lose, std::int64_t gold);
+  // Nothing at a table the device runs; true and "正在恢复牌局" while a restore is on its way.
+  std::optional<SendResult> requestRestore(std::int64_t uid);
+  SendResult requestEquipInfo(std::optional<std::int64_t> uid);
+  // Whether the action may be requested now (nothing without a room); fixes its number and,
+  // for a draw, its tile.
+  std::optional<bool> checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number);
+
+  // ---- answers ---------------------------------------------------------------------------------
+  void responseAction(RequestBase& request, const SeatActionData::Ptr& action);
+  void responseHost(RequestBase& request);
+  void responseNohost(RequestBase& request);
+  void responseLack(RequestBase& request);
+  void responseConfirmLose(RequestBase& request);
+  void responseRestore(RequestBase& request);
+  void responseEquipInfo(RequestBase& request, std::int64_t uid);
+  void handleError(int code, const Value& data = Value());
+
+  // ---- pushes ----------------------------------------------------------------------------------
+  void onPublishStart(const Value& seatTable);
+  void onPublishLastAction(const SeatActionData::Ptr& action);
+  void onPublishHost(const Value& model);
+  void onPublishNohost(const Value& model);
+  void onPublishLack(const Value& model);
+  void onPublishConfirmLose(const Value& model);
+  void onPublishSeatRealTimeSettle(const Value& model);
+  void onPublishFlow(const Value& model);
+  void onPublishUserGold(const Value& model);
+
+  // ---- table classes, creation and restore ---------------------------------------------------
+  std::optional<SeatDataClass> getSeatDataClassWithGameType(int gameType) const;
+  std::optional<SeatDataClass> getSeatDataClassWithRoomData(const excel::RoomRow& room) const;
+  std::optional<SeatDataClass> getSeatDataClassWithGameRoomData(const SeatGameRoomData& room) const;
+  std::optional<SeatDataClass> getSeatDataClassWithRoomId(std::int64_t roomId) const;
+  // Every player but one is a server robot (uids 1 to 999999).
+  static bool isWeakGameWithSeatTable(const Value& seatTable);
+  bool isOnlineGameWithSeatTable(const Value& seatTable) const;
+  Value createSingleGame(std::int64_t uid, const SeatGameRoomData& room);
+  Value createTutorialGame(std::int64_t uid, const SeatGameRoomData& room);
+  void startRestoreSeatData(SeatData::Ptr seat);
+  void stopRestoreSeatData();
+  // Settles the action's claim and applies the winner at once (the catch-up's road).
+  bool immediateAction(const SeatActionData::Ptr& action, std::optional<std::int64_t> number);
+  void restoreSeatData();
+  void stAction(const SeatActionData& action) { (void)action; }
+  void ai_willStartGameForOnline(const Value& seatTable);
+  void ai_willStartGameForSingle(std::int64_t beans, const excel::RoomRow& room);
+  void resetDataByStart(const SeatData& seat);
+
+ protected:
+  void didDisconnectedSocket() override;
+  void didDisconnectedHttp() override;
+
+ private:
+  void didApplyAction(const std::weak_ptr<SeatData>& applied, std::uint64_t generation, const SeatActionData::Ptr& action,
+                      bool ok);
+  void postLocal(std::string_view pushName, Value data);
+  SendResult send(const std::shared_ptr<RequestBase>& request);
+  void requestEquipmentOfPlayers(SeatData& seat);
+  void startCatchUp();
+  void catchUpTick();
+  void endCatchUp();
+  std::weak_ptr<SeatManager> weakSelf();
+
+  std::int64_t uid_ = 0;
+  std::optional<std::int64_t> hallId_{};
+  std::optional<excel::RoomRow> roomData_{};
+  SeatData::Ptr seatData_{};
+  // Counts the tables made current, so the end of an action of a replaced table is ignored.
+  std::uint64_t tableGeneration_ = 0;
+  std::optional<std::int64_t> number_{};
+  std::deque<SeatActionData::Ptr> queue_{};
+  bool isActioning_ = false;
+  bool isWeakGame_ = false;
+  bool isDidPlayGame_ = false;
+  bool isSearchFailed_ = false;
+  double actionTickTime_ = 0;
+  bool isRestoringForWeakGame_ = false;
+  bool restoring_ = false;
+  std::optional<GiveUpRechargeConfig> giveUpRechargeConfig_{};
+
+  // The catch-up of a restored weak-network table.
+  eng::Scheduler* restoreScheduler_ = nullptr;
+  eng::TimerId restoreTimer_ = eng::kInvalidTimer;
+  double restoreRemaining_ = 0;
+  bool restoreWasHosted_ = false;
+  bool restoreHostedNow_ = false;
+};
+
+}  // namespace mj
