@@ -235,12 +235,12 @@ void SeatManager::setSeatData(SeatData::Ptr seat) {
   }
 }
 
-const GiveUpRechargeConfig& SeatManager::getGiveUpRechargeConfig() {
-  if (!giveUpRechargeConfig_) giveUpRechargeConfig_.emplace(GiveUpRechargeConfig::shipped());
+const excel::GiveUpRechargeTable& SeatManager::getGiveUpRechargeConfig() {
+  if (!giveUpRechargeConfig_) giveUpRechargeConfig_.emplace(excel::GiveUpRechargeTable::load());
   return *giveUpRechargeConfig_;
 }
 
-std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) { return getGiveUpRechargeConfig().getGoodsId(roomId); }
+std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) { return getGiveUpRechargeConfig().goodsForRoom(roomId); }
 
 bool SeatManager::getIsSingle() const {
   if (!hallId_) return false;

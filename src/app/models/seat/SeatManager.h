@@ -39,7 +39,7 @@
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/models/ManagerBase.h"
-#include "app/models/seat/GiveUpRechargeConfig.h"
+#include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/network/RequestBase.h"
@@ -149,7 +149,7 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void setActionTickTime(double v) { actionTickTime_ = v; }
   bool getIsRestoringForWeakGame() const { return isRestoringForWeakGame_; }
   bool getIsRestoring() const { return restoring_; }
-  const GiveUpRechargeConfig& getGiveUpRechargeConfig();
+  const excel::GiveUpRechargeTable& getGiveUpRechargeConfig();
   std::int64_t getGiveUpRechargeGoodsId(std::int64_t roomId);
 
   // ---- derived ---------------------------------------------------------------------------------
@@ -255,7 +255,7 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   double actionTickTime_ = 0;
   bool isRestoringForWeakGame_ = false;
   bool restoring_ = false;
-  std::optional<GiveUpRechargeConfig> giveUpRechargeConfig_{};
+  std::optional<excel::GiveUpRechargeTable> giveUpRechargeConfig_{};
 
   // The catch-up of a restored weak-network table.
   eng::Scheduler* restoreScheduler_ = nullptr;

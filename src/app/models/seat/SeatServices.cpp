@@ -5,7 +5,7 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/DealCardManager.h"
-#include "app/models/seat/GiveUpRechargeConfig.h"
+#include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatData.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
@@ -85,7 +85,10 @@ SeatServices defaultServices() {
   s.pphCount = [](int, std::int64_t) { return std::optional<int>(); };
   s.vipBonus = [](std::int64_t) { return std::optional<SeatVipBonus>(); };
   s.goodsGain = [](std::int64_t) { return std::optional<SeatGoodsGain>(); };
-  s.giveUpRechargeGoodsId = [](std::int64_t roomId) { return GiveUpRechargeConfig::shipped().getGoodsId(roomId); };
+  s.giveUpRechargeGoodsId = [](std::int64_t roomId) {
+    static const excel::GiveUpRechargeTable table = excel::GiveUpRechargeTable::load();
+    return table.goodsForRoom(roomId);
+  };
   s.setBeanWithDict = [](const Value&) {};
   s.reportRobotConfirmLoseGold = [](const SeatData&, std::int64_t, std::int64_t, std::int64_t, bool) {};
   return s;
