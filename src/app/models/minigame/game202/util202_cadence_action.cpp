@@ -11,7 +11,7 @@ const excel::MiniGameActionTable& util202_cadence_action::getActionConfig() {
 
 std::optional<Value> util202_cadence_action::doAction(std::string_view op, const Value& current, const Value& value) {
   auto result = getActionConfig().apply(op, current, value, random_);
-  if (!result) print_manager("bug: util202_cadence_action do_action: %s", op);
+  if (!result) printError("bug: util202_cadence_action do_action: %s", op);
   return result;
 }
 

@@ -84,7 +84,7 @@ Value util202_cadence_params::liveValue(const excel::MiniGameParam& param, const
   const auto& getters = liveGetters();
   auto it = getters.find(param.key);
   if (it == getters.end()) {
-    print_manager("bug: util202_cadence_params get_params 实时数据 %s", param.key);
+    printError("bug: util202_cadence_params get_params 实时数据 %s", param.key);
     return Value();
   }
   return (this->*(it->second))(record, eventData);
@@ -129,13 +129,13 @@ Value util202_cadence_params::setParams(std::int64_t id, Value value, Value& rec
       break;
     case excel::MiniGameParam::Store::kPerBet:
       if (!power) {
-        print_manager("bug: util202_cadence_params set_params 底分数据 without a power: %s", param->key);
+        printError("bug: util202_cadence_params set_params 底分数据 without a power: %s", param->key);
         return Value();
       }
       record.slot(kBaseData).slot(std::to_string(*power)).set(param->key, stored);
       break;
     case excel::MiniGameParam::Store::kLive:
-      print_manager("bug: util202_cadence_params set_params 实时数据 %s", param->key);
+      printError("bug: util202_cadence_params set_params 实时数据 %s", param->key);
       return Value();
   }
   return stored;
