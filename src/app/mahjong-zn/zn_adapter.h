@@ -42,8 +42,10 @@ class zn_adapter {
   void stEvent(std::int64_t eventId, std::string_view text) const;
   void setStatSink(StatSink sink) { statSink_ = std::move(sink); }
 
-  // The readable multi-line form of a value used in the engine's log lines: maps and lists one
-  // entry per line, indented by depth.
+  // The readable multi-line form of a value used in the engine's log lines: a table is "{", one
+  // line per entry (depth tabs, "[key] = value,"; text keys and values quoted, a list's keys its
+  // positions from 1, a number under "status" in hexadecimal), and "}" one tab less indented.
+  // Other values are written as usual.
   static std::string dumpText(const Value& value);
 
  private:
