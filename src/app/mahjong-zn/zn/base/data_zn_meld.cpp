@@ -18,6 +18,7 @@ namespace OS = OPERATE_STATUS;
 // that is not ready, and a ready discard without live winning tiles may be made.
 constexpr int kLateWall = 33;
 constexpr int kChickenTile = 10;
+constexpr double kScoreTolerance = 1e-9;
 
 int suitCount(const TileCounts& hand, int suit, int num) {
   if (num < 1 || num > 9) return 0;
@@ -159,7 +160,9 @@ std::optional<ZnChowOption> data_zn::bestScoredChow(SeatData& seat, SeatPlayerCa
     const double score = sum - lowest;
     addOperateLog("=== 吃牌:%s(%s) 后，剩余手牌的总评分：%s（其中低分：%s）", chowLabel(option.status), option.own1, score,
                   lowest);
-    if (!best || score > bestScore) {
+    // Scores are sums of fractions added in different orders: a difference below kScoreTolerance
+    // is a tie, which the option scored first keeps.
+    if (!best || score > bestScore + kScoreTolerance) {
       best = option;
       bestScore = score;
     }
