@@ -32,6 +32,9 @@ class zn_adapter {
   zn_adapter();
   zn_adapter(StateFactory stateFactory, Clock clock, StatSink statSink = {});
 
+  // Drops the cached store and data and opens the store again (a missing or unreadable file
+  // gives an empty map).
+  void initGameState() { open(); }
   // The current cadence data, the same map object on every call; the uid is not used.
   Value& getUserdata(const Value& uid = Value());
   // `data` becomes the current data (its contents are copied into the live map unless it is the

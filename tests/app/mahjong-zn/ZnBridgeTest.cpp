@@ -301,5 +301,37 @@ TEST_F(ZnBridgeTest, QuestionsAboutParamsAndDealModels) {
   EXPECT_LE(*lack, 3);
 }
 
+// The engine plays a whole local hand, every seat (the user under trusteeship), as the table
+// manager drives it: ask each player for his move, settle the claims, step the winner.
+TEST_F(ZnBridgeTest, TheEnginePlaysAWholeHand) {
+  for (std::uint32_t hand = 0; hand < 6; ++hand) {
+    resetEngine(100 + hand);
+    if (hand % 2 == 1) robotDealWeights(R"({"11": 1})");
+    Value t = undealt(2);
+    ASSERT_TRUE(SeatZnAdapter::initAi(SeatData(), t));
+    t.slot("playerCards").mutableItems()[0].set("host", true);
+    auto seat = SeatData::createAs<mj::test::PayingSeatData>(t);
+    ASSERT_TRUE(seat);
+    int moves = 0;
+    while (seat->getStatus() != kSeatEnd && moves < 400) {
+      bool moved = false;
+      for (const auto& p : seat->getPlayerCardsDataArr()) {
+        auto request = SeatZnAdapter::getAiActionWithUid(*seat, p->getUid());
+        if (!request) continue;
+        auto answer = seat->competeAction(request);
+        moved = true;
+        if (!answer) continue;  // the other claimants answer first
+        const auto r = mj::test::stepAction(*this, *seat, answer);
+        ASSERT_TRUE(r.applied) << "hand " << hand << ": " << answer->tostring();
+        ++moves;
+        break;
+      }
+      ASSERT_TRUE(moved) << "hand " << hand << ": nobody moves after " << moves << " moves";
+    }
+    EXPECT_EQ(seat->getStatus(), kSeatEnd) << "hand " << hand;
+    EXPECT_GT(moves, 4) << "hand " << hand;
+  }
+}
+
 }  // namespace
 }  // namespace mj::zn

@@ -42,6 +42,9 @@ TEST_F(ZnEntryTest, ADeclinedClaimAndTheDrawAreOneMove) {
   EXPECT_FALSE(lib_zn::znGetOperateEx(*seat, player(*seat, kR2)));
   // Nor for the user, who decides his own claims.
   EXPECT_FALSE(lib_zn::znGetOperateEx(*seat, player(*seat, kUser)));
+  // Nor for a robot whose answer is pending: no second answer, not even a draw.
+  r1.setTmpChangeActionData(SeatActionData::create(parse(R"({"uid": -1001, "action": 15})")));
+  EXPECT_FALSE(lib_zn::znGetOperateEx(*seat, r1));
 }
 
 TEST_F(ZnEntryTest, ThePlayersObjectsLiveWithTheirRecords) {
@@ -152,6 +155,17 @@ TEST(ZnParamsRecord, TheFourteenFieldsRoundTrip) {
   noTing.erase("tingKPlayer");
   EXPECT_EQ(data_zn_params(noTing).getTingKPlayerData(), nullptr);
   EXPECT_NE(data_zn_params(noTing).getNormalKPlayerData(), nullptr);
+  // Setters change the object, not the raw map it came from.
+  data_zn_params changed(raw);
+  changed.setLevel(4);
+  changed.setRobotDrawPro(Value());
+  changed.setIsControlWin(false);
+  EXPECT_EQ(changed.getLevel(), 4);
+  EXPECT_EQ(changed.getRobotDrawPro(), 0);
+  EXPECT_FALSE(changed.totable().has("robotDrawPro"));
+  EXPECT_FALSE(changed.getIsControlWin());
+  EXPECT_EQ(raw["level"], Value(1));
+  EXPECT_EQ(data_zn_params(raw).totable(), raw);
 }
 
 TEST(ZnTextForm, TablesAreWrittenOneEntryALine) {

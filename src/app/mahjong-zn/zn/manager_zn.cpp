@@ -56,6 +56,8 @@ void manager_zn::clearFor(SeatData& seat, SeatPlayerCardsData& player) {
 
 std::optional<ZnOperate> manager_zn::getOperateEx(SeatData& seat, SeatPlayerCardsData& player) {
   if (!util_zn_game::getIsNeedOperate(&seat, player)) return std::nullopt;
+  // A player whose claim is pending has answered already: a draw now would be a second answer.
+  if (player.getTmpChangeActionData()) return std::nullopt;
   auto data = dataFor(seat, player);
   if (!data) return std::nullopt;
   std::optional<ZnOperate> op = data->getZnOperate(&seat, &player);

@@ -28,8 +28,6 @@ bool isChiRecord(const ZnOperateRecord& r) { return util_operate::isChi(r.status
 bool isDiscardRecord(const ZnOperateRecord& r) { return util_operate::isDiscard(r.status); }
 bool isPassRecord(const ZnOperateRecord& r) { return util_operate::isPass(r.status); }
 
-std::string uidText(const SeatPlayerCardsData& p) { return std::to_string(p.getUid()); }
-
 }  // namespace
 
 Value ZnEvRecord::toValue() const {
@@ -110,7 +108,7 @@ std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsDa
   updateStatus(*seat, *player);
   operateLog_.clear();
   drawLog_.clear();
-  addOperateLog("【%s】智能打牌 uid:%s", name_, uidText(*player));
+  addOperateLog("【%s】智能打牌 uid:%s", name_, player->getUid());
   ZnOperates operates = util_zn_game::getOperates(*seat, *player);
   if (!operates.record) {
     addOperateLog("= 玩家无操作");
