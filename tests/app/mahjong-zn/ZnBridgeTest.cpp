@@ -33,10 +33,10 @@ class ZnBridgeTest : public ZnTableTest {
  protected:
   // A seat table of four (or `seats`) players before the deal.
   Value undealt(int gameType, int seats = 4) {
-    std::vector<mj::test::SeatSpec> specs;
+    std::vector<mj::test::SeatSpec> seatsOfTable;
     const std::int64_t uids[] = {kUser, kR1, kR2, kR3};
-    for (int i = 0; i < seats; ++i) specs.push_back({uids[i]});
-    Value t = mj::test::seatTable(roomJson(mj::test::room(kGameSingleMode, gameType)), kUser, specs);
+    for (int i = 0; i < seats; ++i) seatsOfTable.push_back({uids[i]});
+    Value t = mj::test::seatTable(roomJson(mj::test::room(kGameSingleMode, gameType)), kUser, seatsOfTable);
     for (auto& entry : t.slot("playerCards").mutableItems()) entry.erase("handList");
     return t;
   }

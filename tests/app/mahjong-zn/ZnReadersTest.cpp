@@ -214,7 +214,7 @@ TEST(ZnPlayerMeasures, TilesAPreparedHandStillWaitsFor) {
   expected[7] = 1;
   expected[8] = 1;
   EXPECT_EQ(held, expected);
-  // The spec case: prepared {5, 5, 6} with an exposed pung of 5 leaves {6}.
+  // Prepared {5, 5, 6} with an exposed pung of 5 leaves {6}.
   auto q = record(R"({"uid": -1001, "handList": [6], "pairList": [{"action": 7, "cards": [5]}], "dealCards": [5, 5, 6]})");
   const ZnHandList left = util_zn_player::getRemainDealCardList(*q);
   EXPECT_EQ(std::vector<int>(left.begin(), left.end()), (std::vector<int>{6}));
