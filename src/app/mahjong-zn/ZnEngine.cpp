@@ -8,7 +8,10 @@
 #include "app/mahjong-zn/cadence/util_cadence_room.h"
 #include "app/mahjong-zn/configs/ZnConfig.h"
 #include "app/mahjong-zn/deal/manager_deal.h"
+#include "app/mahjong-zn/zn/ZnDataClasses.h"
 #include "app/mahjong-zn/zn/base/ZnSmartPlay.h"
+#include "app/mahjong-zn/zn/base/manager_card_ev.h"
+#include "app/mahjong-zn/zn/manager_zn.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/utils/RZTime.h"
 
@@ -32,7 +35,12 @@ ZnEngine::ZnEngine(std::shared_ptr<zn_adapter> adapter, std::uint32_t seed)
       cadence_(std::make_unique<util_cadence>(*this)),
       event_(std::make_unique<util_cadence_event>(*this)),
       k_(std::make_unique<manager_k>(*this)),
-      deal_(std::make_unique<manager_deal>(*this)) {}
+      deal_(std::make_unique<manager_deal>(*this)),
+      cardEv_(std::make_unique<manager_card_ev>(*this)),
+      zn_(std::make_shared<manager_zn>(*this)),
+      smartPlay_(zn_) {
+  registerZnDataClasses();
+}
 
 // The app's engine draws from a generator seeded by the clock; tests and replays seed it.
 ZnEngine::ZnEngine() : ZnEngine(std::make_shared<zn_adapter>(), static_cast<std::uint32_t>(RZTime::deviceTime())) {}

@@ -1,8 +1,10 @@
 #pragma once
 // The engine's single objects, made together and kept together: the storage adapter, the config
 // modules, the shared utilities with the engine's random generator, the cadence (params, rules,
-// actions, events, room coefficients), the K manager and the deal manager. Each refers to the
-// others through the engine, as the engine's modules refer to each other by their global names.
+// actions, events, room coefficients), the K manager, the deal manager, the tile evaluation data
+// and the smart-play entry. Each refers to the others through the engine, as the engine's modules
+// refer to each other by their global names. Making an engine also registers the decision
+// classes of every game type and level.
 //
 // The app uses one engine (`shared()`, reached through the facade lib_zn); tests make their own
 // with a store, a clock and a seed of their choosing.
@@ -24,6 +26,8 @@ class util_cadence_event;
 class manager_k;
 class manager_deal;
 class ZnSmartPlay;
+class manager_card_ev;
+class manager_zn;
 
 class ZnEngine {
  public:
@@ -52,8 +56,11 @@ class ZnEngine {
   manager_k& k() { return *k_; }
   manager_deal& deal() { return *deal_; }
 
-  // The smart-play half of the engine (decisions and draws), installed by that half; nothing
-  // until then.
+  manager_card_ev& cardEv() { return *cardEv_; }
+  manager_zn& zn() { return *zn_; }
+
+  // The smart play the facade answers with: the engine's own manager_zn unless replaced (a test
+  // recording the facade's calls); nothing answers after setSmartPlay(nullptr).
   const std::shared_ptr<ZnSmartPlay>& smartPlay() const { return smartPlay_; }
   void setSmartPlay(std::shared_ptr<ZnSmartPlay> play) { smartPlay_ = std::move(play); }
 
@@ -69,6 +76,8 @@ class ZnEngine {
   std::unique_ptr<util_cadence_event> event_;
   std::unique_ptr<manager_k> k_;
   std::unique_ptr<manager_deal> deal_;
+  std::unique_ptr<manager_card_ev> cardEv_;
+  std::shared_ptr<manager_zn> zn_;
   std::shared_ptr<ZnSmartPlay> smartPlay_;
 };
 

@@ -16,6 +16,17 @@ bool ISDEBUGZN() { return !kIsRelease && debugSwitch(); }
 
 void setZnDebugForTests(bool on) { debugSwitch() = on; }
 
+namespace {
+bool& stepSwitch() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+bool DEBUG_ZN_STEP() { return !kIsRelease && stepSwitch(); }
+
+void setDebugZnStep(bool on) { stepSwitch() = on; }
+
 std::string_view GetZnConfigPath() { return aiModeSwitches().kAiMode4 == 1 ? kConfigFolderB : kConfigFolderA; }
 
 std::string_view currentConfigSet() { return aiModeSwitches().kAiMode3 == 1 ? GetZnConfigPath() : kConfigFolderOld; }

@@ -24,6 +24,11 @@ inline constexpr std::string_view kConfigFolderOld = "configs.from_excel_old.";
 bool ISDEBUGZN();
 void setZnDebugForTests(bool on);
 
+// The step debugger's switch: while it is on (debug builds only), the engine also plays the
+// user's own claims and declarations, so every decision can be stepped through.
+bool DEBUG_ZN_STEP();
+void setDebugZnStep(bool on);
+
 // The config folder of the smart engine's tables: B when the switch kAiMode4 is 1, else A.
 std::string_view GetZnConfigPath();
 // The config set most engine tables come from: GetZnConfigPath() while the smart engine plays

@@ -60,7 +60,7 @@ class lib_zn {
   static ZnLogLines cadenceDidRelief(const Value& params = Value());
   static ZnLogLines cadenceDidExitTable(const Value& params = Value());
 
-  // -- smart play (answered once the smart-play half is installed)
+  // -- smart play: the engine's manager_zn (see ZnEngine::setSmartPlay)
   static std::optional<ZnOperate> znGetOperateEx(SeatData& seat, SeatPlayerCardsData& player);
   static std::optional<ZnOperate> znGetOperate(SeatData& seat, SeatPlayerCardsData& player);
   static std::optional<int> znGetDrawCard(SeatData& seat, SeatPlayerCardsData& player);

@@ -1,5 +1,7 @@
 #include "app/mahjong-zn/zn_adapter.h"
 
+#include <cstdio>
+
 #include "app/mahjong-zn/ZnRoot.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/StoreSettings.h"
@@ -8,30 +10,53 @@
 namespace mj::zn {
 namespace {
 
-void dumpInto(const Value& v, int depth, std::string& out) {
-  const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
-  const std::string closing(static_cast<std::size_t>(depth) * 2, ' ');
-  if (v.isMap()) {
-    out += "{\n";
-    for (const auto& [key, item] : v.entries()) {
-      out += indent + "[\"" + key + "\"] = ";
-      dumpInto(item, depth + 1, out);
-      out += ",\n";
-    }
-    out += closing + "}";
-  } else if (v.isList()) {
-    out += "{\n";
-    for (const auto& item : v.items()) {
-      out += indent;
-      dumpInto(item, depth + 1, out);
-      out += ",\n";
-    }
-    out += closing + "}";
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// One entry's value: tables one level deeper, operation statuses (bit sets) in hexadecimal.
+void dumpInto(const Value& v, int depth, std::string& out);
+
+void valueInto(std::string_view key, const Value& v, int depth, std::string& out) {
+  if (v.isMap() || v.isList()) {
+    dumpInto(v, depth + 1, out);
   } else if (v.isString()) {
-    out += "\"" + v.str() + "\"";
+    out += quoted(v.str());
+  } else if (key == "status" && v.isNumber()) {
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%llX", static_cast<unsigned long long>(v.asInt()));
+    out += hex;
   } else {
     out += v.toString();
   }
+}
+
+// A table at `depth` (1 for the outermost): "{", one line per entry "[key] = value,", "}". Values
+// are trees, so no table can be met twice on the way down.
+void dumpInto(const Value& v, int depth, std::string& out) {
+  const std::string indent(static_cast<std::size_t>(depth), '\t');
+  const std::string closing(static_cast<std::size_t>(depth - 1), '\t');
+  out += "{\n";
+  if (v.isMap()) {
+    for (const auto& [key, item] : v.entries()) {
+      out += indent + "[" + quoted(key) + "] = ";
+      valueInto(key, item, depth, out);
+      out += ",\n";
+    }
+  } else {
+    std::size_t position = 0;
+    for (const auto& item : v.items()) {
+      out += indent + "[" + std::to_string(++position) + "] = ";
+      valueInto({}, item, depth, out);
+      out += ",\n";
+    }
+  }
+  out += closing + "}";
 }
 
 }  // namespace
@@ -78,8 +103,9 @@ void zn_adapter::stEvent(std::int64_t eventId, std::string_view text) const {
 }
 
 std::string zn_adapter::dumpText(const Value& value) {
+  if (!value.isMap() && !value.isList()) return value.isString() ? value.str() : value.toString();
   std::string out;
-  dumpInto(value, 0, out);
+  dumpInto(value, 1, out);
   return out;
 }
 

@@ -32,6 +32,9 @@ class zn_adapter {
   zn_adapter();
   zn_adapter(StateFactory stateFactory, Clock clock, StatSink statSink = {});
 
+  // Drops the cached store and data and opens the store again (a missing or unreadable file
+  // gives an empty map).
+  void initGameState() { open(); }
   // The current cadence data, the same map object on every call; the uid is not used.
   Value& getUserdata(const Value& uid = Value());
   // `data` becomes the current data (its contents are copied into the live map unless it is the
@@ -42,8 +45,10 @@ class zn_adapter {
   void stEvent(std::int64_t eventId, std::string_view text) const;
   void setStatSink(StatSink sink) { statSink_ = std::move(sink); }
 
-  // The readable multi-line form of a value used in the engine's log lines: maps and lists one
-  // entry per line, indented by depth.
+  // The readable multi-line form of a value used in the engine's log lines: a table is "{", one
+  // line per entry (depth tabs, "[key] = value,"; text keys and values quoted, a list's keys its
+  // positions from 1, a number under "status" in hexadecimal), and "}" one tab less indented.
+  // Other values are written as usual.
   static std::string dumpText(const Value& value);
 
  private:

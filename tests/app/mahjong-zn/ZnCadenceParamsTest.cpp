@@ -164,7 +164,7 @@ TEST_F(ZnParamsTest, LiveParams) {
 }
 
 TEST_F(ZnParamsTest, TextFormSqueezesWhiteSpace) {
-  EXPECT_EQ(util_cadence_params::tostring(parse(R"({"0": 50, "11": [1, 2]})")), "{[\"0\"]=50,[\"11\"]={1,2,},}");
+  EXPECT_EQ(util_cadence_params::tostring(parse(R"({"0": 50, "11": [1, 2]})")), "{[\"0\"]=50,[\"11\"]={[1]=1,[2]=2,},}");
   EXPECT_EQ(util_cadence_params::tostring(Value(2.5)), "2.5");
   EXPECT_EQ(util_cadence_params::tostring(Value("a b")), "ab");
   EXPECT_EQ(util_cadence_params::tostring(Value()), "nil");

@@ -7,6 +7,7 @@
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_params.h"
 #include "engine/base/Scheduler.h"
+#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -109,10 +110,11 @@ TEST(ZnUtilZn, LevelFileNames) {
 }
 
 TEST(ZnUtilZn, DecisionObjectsComeFromTheClassOfGameTypeAndLevel) {
+  testing::ZnFixture z;
   util_zn::clearZnDataClassesForTests();
   std::vector<std::string> made;
   auto factory = [&made](std::string name) {
-    return [&made, name](std::shared_ptr<const data_zn_params> params) {
+    return [&made, name](ZnEngine&, std::shared_ptr<const data_zn_params> params) {
       made.push_back(name + ":" + std::to_string(params->get("k").asInt()));
       return std::shared_ptr<data_zn>();
     };
@@ -120,11 +122,11 @@ TEST(ZnUtilZn, DecisionObjectsComeFromTheClassOfGameTypeAndLevel) {
   util_zn::registerZnDataClass(2, "data_zn_best", factory("wf02 best"));
   util_zn::registerZnDataClass(2, "data_zn_normal", factory("wf02 normal"));
   util_zn::registerZnDataClass(3, "data_zn_best", factory("wf03 best"));
-  util_zn::newZnData(2, std::make_shared<data_zn_params>(Value::map({{"level", 1}, {"k", 5}})));
-  util_zn::newZnData(2, std::make_shared<data_zn_params>(Value::map({{"level", 3}, {"k", 6}})));
-  util_zn::newZnData(3, std::make_shared<data_zn_params>(Value::map({{"level", 1}, {"k", 7}})));
+  util_zn::newZnData(*z.engine, 2, std::make_shared<data_zn_params>(Value::map({{"level", 1}, {"k", 5}})));
+  util_zn::newZnData(*z.engine, 2, std::make_shared<data_zn_params>(Value::map({{"level", 3}, {"k", 6}})));
+  util_zn::newZnData(*z.engine, 3, std::make_shared<data_zn_params>(Value::map({{"level", 1}, {"k", 7}})));
   // No class for this level: nothing is made.
-  EXPECT_EQ(util_zn::newZnData(3, std::make_shared<data_zn_params>(Value::map({{"level", 2}, {"k", 8}}))), nullptr);
+  EXPECT_EQ(util_zn::newZnData(*z.engine, 3, std::make_shared<data_zn_params>(Value::map({{"level", 2}, {"k", 8}}))), nullptr);
   util_zn::clearZnDataClassesForTests();
   EXPECT_EQ(made, (std::vector<std::string>{"wf02 best:5", "wf02 normal:6", "wf03 best:7"}));
 }

@@ -2,37 +2,16 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/mahjong-zn/ZnRoot.h"
-#include "app/mahjong-zn/configs/from_excel/ZnEmbeddedTables.h"
 
 namespace mj::zn {
 namespace {
-
-struct Embedded {
-  std::string_view file;
-  const std::string_view* json;
-};
-
-// The engine's own tables. The B set and the older set hold the same rows as the A set: they
-// exist so that a switch of set changes no behaviour until their tables are tuned apart.
-const std::array<Embedded, 13> kEmbedded = {{
-    {"wf_zn_config", &tables::kWfZnConfig},
-    {"zn_params_config", &tables::kZnParamsConfig},
-    {"zn_params_wf_config", &tables::kZnParamsWfConfig},
-    {"zn_cadence_config", &tables::kZnCadenceConfig},
-    {"zn_action_config", &tables::kZnActionConfig},
-    {"zn_event_config", &tables::kZnEventConfig},
-    {"wf01_k_config", &tables::kWf01KConfig},
-    {"wf01_k_normal_user_config", &tables::kWf01KNormalUserConfig},
-    {"wf01_k_ting_user_config", &tables::kWf01KTingUserConfig},
-    {"wf01_k_normal_robot_config", &tables::kWf01KNormalRobotConfig},
-    {"wf01_k_ting_robot_config", &tables::kWf01KTingRobotConfig},
-    {"wf01_k_normal_ev_section_config", &tables::kWf01KNormalEvSectionConfig},
-    {"wf01_k_ting_ev_section_config", &tables::kWf01KTingEvSectionConfig},
-}};
 
 struct Shipped {
   std::string_view file;
@@ -56,20 +35,53 @@ bool isFolder(std::string_view folder) {
   return folder == kConfigFolderA || folder == kConfigFolderB || folder == kConfigFolderOld;
 }
 
-// Parsed compiled-in tables, shared by every config object: their text never changes.
-const Value& parsedEmbedded(const Embedded& e) {
-  static std::map<std::string_view, std::unique_ptr<Value>> parsed;
-  auto it = parsed.find(e.file);
-  if (it != parsed.end()) return *it->second;
-  std::string error;
-  auto value = std::make_unique<Value>();
-  if (auto rows = Value::parseJson(*e.json, &error)) {
-    *value = std::move(*rows);
-  } else {
-    std::fprintf(stderr, "[zn] malformed built-in table %.*s: %s\n", static_cast<int>(e.file.size()), e.file.data(),
-                 error.c_str());
+// File names are identifiers, so a module name can never reach outside the table folder.
+bool isFileName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
   }
-  return *parsed.emplace(e.file, std::move(value)).first->second;
+  return true;
+}
+
+std::optional<std::string> readBelowExecutable(const std::string& resourcePath) {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  std::ifstream in(exe.parent_path() / "res" / resourcePath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  return buf.str();
+}
+
+// Parsed table files, shared by every config object: the shipped files do not change during a
+// run. A missing or malformed file is kept as absent, so it is read (and reported) once.
+struct FileTables {
+  ZnConfig::FileReader reader = readBelowExecutable;
+  std::map<std::string, std::unique_ptr<Value>, std::less<>> parsed;
+};
+
+FileTables& fileTables() {
+  static FileTables tables;
+  return tables;
+}
+
+const Value& fileTable(std::string_view file) {
+  FileTables& t = fileTables();
+  if (auto it = t.parsed.find(file); it != t.parsed.end()) return *it->second;
+  auto value = std::make_unique<Value>();
+  const std::string path = std::string(ZnConfig::kFileFolder) + std::string(file) + ".json";
+  if (auto bytes = t.reader(path)) {
+    std::string error;
+    if (auto rows = Value::parseJson(*bytes, &error)) {
+      *value = std::move(*rows);
+    } else {
+      print_zn("Error: malformed engine table %s: %s", path, error);
+    }
+  }
+  return *t.parsed.emplace(std::string(file), std::move(value)).first->second;
 }
 
 }  // namespace
@@ -103,11 +115,10 @@ std::optional<std::string_view> ZnConfig::excelModuleOf(std::string_view folder,
 const Value& ZnConfig::module(std::string_view folder, std::string_view file) {
   const std::string path = modulePath(folder, file);
   if (auto it = overrides_.find(path); it != overrides_.end()) return it->second;
-  if (isFolder(folder)) {
-    for (const auto& e : kEmbedded) {
-      if (e.file == file) return parsedEmbedded(e);
-    }
+  if (isFolder(folder) && isFileName(file)) {
     if (auto excelModule = excelModuleOf(folder, file)) return excel::table(*excelModule);
+    const Value& rows = fileTable(file);
+    if (!rows.isAbsent()) return rows;
   }
   if (reportedMissing_.insert(path).second) print_zn("Error: no config module %s", path);
   return Value::absent();
@@ -118,5 +129,11 @@ void ZnConfig::setModule(std::string_view folder, std::string_view file, Value r
 }
 
 void ZnConfig::clearOverrides() { overrides_.clear(); }
+
+void ZnConfig::setFileReader(FileReader reader) {
+  FileTables& t = fileTables();
+  t.reader = reader ? std::move(reader) : FileReader(readBelowExecutable);
+  t.parsed.clear();
+}
 
 }  // namespace mj::zn

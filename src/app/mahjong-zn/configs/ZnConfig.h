@@ -1,14 +1,16 @@
 #pragma once
 // The engine's config modules. A module is named by a folder (one of the three sets of
 // ZnRoot.h) and a file name such as "wf02_deal_config"; its path is ZN_ROOT_PATH + folder +
-// file. The engine's own tables are compiled into the library as JSON text; the deal models, the
-// room coefficients and the card weight lists of the older configuration are the shipped
-// spreadsheet tables of the same shape, reached through mj::excel and read by its typed readers.
+// file. The engine's own tables are data files, res/configs/zn/<file>.json (the three sets read
+// the same files until their tables are tuned apart); the deal models, the room coefficients and
+// the card weight lists of the older configuration are the shipped spreadsheet tables of the
+// same shape, reached through mj::excel and read by its typed readers.
 //
 // A module is parsed on first use and kept. Overrides replace a module of one config object
-// (tests; a debug panel that edits a table); a module neither compiled in, shipped nor
-// overridden reads as absent and is logged once.
+// (tests; a debug panel that edits a table); a module neither shipped as a file nor as a
+// spreadsheet table nor overridden reads as absent and is logged once.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +23,9 @@ namespace mj::zn {
 
 class ZnConfig {
  public:
+  // The folder of the engine's own table files below the resource folder.
+  static constexpr std::string_view kFileFolder = "configs/zn/";
+
   // The module's rows; absent when the folder has no such module.
   const Value& module(std::string_view folder, std::string_view file);
   // The spreadsheet module behind a shipped-table module, when the module is one.
@@ -33,6 +38,12 @@ class ZnConfig {
   static std::string modulePath(std::string_view folder, std::string_view file);
   // "wf%02d" followed by `suffix`: the file name of a numbered module.
   static std::string numberedFile(std::int64_t id, std::string_view suffix);
+
+  // Where the table files are read from: a resource path ("configs/zn/X.json") to the file's
+  // bytes; the default reads below the executable's res/ folder. Setting a reader forgets the
+  // files read so far (tests).
+  using FileReader = std::function<std::optional<std::string>(const std::string& resourcePath)>;
+  static void setFileReader(FileReader reader);
 
  private:
   std::map<std::string, Value, std::less<>> overrides_;

@@ -146,7 +146,8 @@ void util_zn::registerZnDataClass(std::int64_t wfId, std::string_view fileName, 
 
 void util_zn::clearZnDataClassesForTests() { znDataClasses().clear(); }
 
-std::shared_ptr<data_zn> util_zn::newZnData(std::int64_t wfId, std::shared_ptr<const data_zn_params> params) {
+std::shared_ptr<data_zn> util_zn::newZnData(ZnEngine& engine, std::int64_t wfId,
+                                            std::shared_ptr<const data_zn_params> params) {
   const std::optional<std::int64_t> level = params ? params->getLevel() : std::nullopt;
   const auto& classes = znDataClasses();
   auto it = classes.find(classKey(wfId, levelToFileName(level)));
@@ -154,7 +155,7 @@ std::shared_ptr<data_zn> util_zn::newZnData(std::int64_t wfId, std::shared_ptr<c
     print_zn("Error: no decision class %s", znDataModulePath(wfId, level));
     return nullptr;
   }
-  return it->second(std::move(params));
+  return it->second(engine, std::move(params));
 }
 
 }  // namespace mj::zn

@@ -23,6 +23,7 @@ namespace mj::zn {
 
 using ZnRandom = excel::Random;
 
+class ZnEngine;
 class data_zn;         // a player's decision object (smart play)
 class data_zn_params;  // a player's per-hand parameters
 
@@ -42,7 +43,9 @@ using ZnResumableTask = std::function<ZnTaskStep()>;
 // Receives [success flag, returned values... or the failure text].
 using ZnAsyncCallback = std::function<void(const Value& results)>;
 
-using ZnDataFactory = std::function<std::shared_ptr<data_zn>(std::shared_ptr<const data_zn_params> params)>;
+// Makes a decision object of one class for the engine that asks, over the player's params.
+using ZnDataFactory =
+    std::function<std::shared_ptr<data_zn>(ZnEngine& engine, std::shared_ptr<const data_zn_params> params)>;
 
 class util_zn {
  public:
@@ -104,7 +107,8 @@ class util_zn {
   static void clearZnDataClassesForTests();
   // A new decision object for the player, of the class of the game type and the params' level;
   // nothing (and a log line) when no such class is registered.
-  static std::shared_ptr<data_zn> newZnData(std::int64_t wfId, std::shared_ptr<const data_zn_params> params);
+  static std::shared_ptr<data_zn> newZnData(ZnEngine& engine, std::int64_t wfId,
+                                            std::shared_ptr<const data_zn_params> params);
 
  private:
   std::shared_ptr<ZnLogLines> cadenceLog_ = std::make_shared<ZnLogLines>();

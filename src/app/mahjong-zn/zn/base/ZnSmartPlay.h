@@ -1,8 +1,8 @@
 #pragma once
 // The smart-play half of the engine as the facade sees it: the decision and draw of a robot or
-// of a player under trusteeship, the void suit, and the purchase protection of a table. That half
-// (the decision objects and the card evaluation over the table model) installs one
-// implementation with ZnEngine::setSmartPlay; until then the facade answers nothing.
+// of a player under trusteeship, the void suit, and the purchase protection of a table. Every
+// engine installs its manager_zn (zn/manager_zn.h) as this; ZnEngine::setSmartPlay replaces it
+// (a test's fixed answers), and with none installed the facade answers nothing.
 
 #include <optional>
 

@@ -31,10 +31,46 @@ class data_zn_params {
   // Any copied field by name (k, dealId, dealControlType, dealCount, robotDealWinCount,
   // zhuojiPro, isRobotMustGiveup ...).
   const Value& get(std::string_view field) const { return fields_[field]; }
+
+  // Every field by its own accessors. Setters change this object only, never the raw map it was
+  // built from (the params of a hand are changed in the player's raw map).
+  const Value& getK() const { return fields_["k"]; }
+  void setK(Value v) { put("k", std::move(v)); }
+  void setLevel(Value v) { put("level", std::move(v)); }
+  const Value& getDealId() const { return fields_["dealId"]; }
+  void setDealId(Value v) { put("dealId", std::move(v)); }
+  const Value& getDealControlType() const { return fields_["dealControlType"]; }
+  void setDealControlType(Value v) { put("dealControlType", std::move(v)); }
+  const Value& getDealCount() const { return fields_["dealCount"]; }
+  void setDealCount(Value v) { put("dealCount", std::move(v)); }
+  const Value& getRobotDealWinCount() const { return fields_["robotDealWinCount"]; }
+  void setRobotDealWinCount(Value v) { put("robotDealWinCount", std::move(v)); }
+  const Value& getZhuojiPro() const { return fields_["zhuojiPro"]; }
+  void setZhuojiPro(Value v) { put("zhuojiPro", std::move(v)); }
+  void setIsZhuoji(bool v) { fields_.set("isZhuoji", v); }
+  void setRobotDrawPro(Value v) { put("robotDrawPro", std::move(v)); }
+  void setRobotDrawWinPro(Value v) { put("robotDrawWinPro", std::move(v)); }
+  bool getIsRobotMustGiveUp() const { return fields_["isRobotMustGiveup"].truthy(); }
+  void setIsRobotMustGiveUp(bool v) { fields_.set("isRobotMustGiveup", v); }
+  void setIsControlWin(bool v) { fields_.set("isControlWin", v); }
+  const Value& getNormalKPlayer() const { return fields_["normalKPlayer"]; }
+  void setNormalKPlayer(Value v) { put("normalKPlayer", std::move(v)); }
+  const Value& getTingKPlayer() const { return fields_["tingKPlayer"]; }
+  void setTingKPlayer(Value v) { put("tingKPlayer", std::move(v)); }
+  void setNormalKPlayerData(std::optional<data_k_player> row) { normalKPlayer_ = std::move(row); }
+  void setTingKPlayerData(std::optional<data_k_player> row) { tingKPlayer_ = std::move(row); }
   // The copied fields, the two rows as maps.
   Value totable() const;
 
  private:
+  void put(std::string_view field, Value v) {
+    if (v.isAbsent()) {
+      fields_.erase(field);
+    } else {
+      fields_.set(field, std::move(v));
+    }
+  }
+
   Value fields_ = Value::map();
   std::optional<data_k_player> normalKPlayer_;
   std::optional<data_k_player> tingKPlayer_;

@@ -1,0 +1,324 @@
+#pragma once
+// data_zn: the decision object of one player for one hand. For a robot, or for the user under
+// trusteeship or with a forced move, it decides which open operation the player performs, which
+// suit he declares void and which tile he draws. It holds the player's per-hand params, the
+// switches its level sets (how far it looks at the other players, whether it aims for big
+// patterns, whether it counts the real wall), a snapshot of the table it refreshes before every
+// operation decision, and the debug logs of its last decision and draw.
+//
+// Every handler is virtual, so the level classes (data_zn_best ... data_zn_bad), the family
+// classes (wf_gb, wf_gz, wf_sc) and the game-type classes (wf01 ... wf06) replace what differs.
+// The tile values every choice rests on are the card evaluation of this class (ev), built from
+// the game type's value table by the two tile classifiers, over typed counts: nothing in the
+// evaluation allocates unless the debug logs are on.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/cadence/data_k_player.h"
+#include "app/mahjong-zn/configs/card_ev_config.h"
+#include "app/mahjong-zn/utils/util_zn_player.h"
+#include "app/mahjong-zn/zn/base/ZnFixedList.h"
+#include "app/mahjong-zn/zn/base/ZnOperate.h"
+#include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
+#include "app/mahjong-zn/zn/base/data_zn_params.h"
+#include "app/mahjong-zn/zn/base/manager_card_ev.h"
+#include "app/models/seat/mahjongLogic/TileFacts.h"
+#include "app/utils/LogFormat.h"
+
+namespace mj {
+class SeatData;
+class SeatPlayerCardsData;
+}  // namespace mj
+
+namespace mj::zn {
+
+class ZnEngine;
+
+inline constexpr std::size_t kZnMaxSeats = 4;
+
+// One value with the terms that made it (the terms only while the debug logs are on).
+struct ZnEvTerm {
+  double value = 0;
+  std::string log;
+};
+
+// The evaluation of one tile: `ev` and its parts.
+struct ZnEvRecord {
+  int id = 0;
+  double ev = 0;
+  double selfEv = 0;
+  double maxOtherDrawEv = 0;
+  double minOtherChowEv = 0;
+  std::string selfEvLog;
+  std::optional<std::string> maxOtherDrawEvLog;
+  std::optional<std::string> minOtherChowEvLog;
+
+  Value toValue() const;
+};
+
+// Tile id to evaluation record.
+struct ZnEvMap {
+  std::array<ZnEvRecord, kMaxTileId + 1> records{};
+  TileMask ids{};
+
+  const ZnEvRecord* find(int id) const { return ids.test(id) ? &records[static_cast<std::size_t>(id)] : nullptr; }
+  bool empty() const { return ids.empty(); }
+  Value toValue() const;
+};
+
+// The view of one player's hand during one evaluation: what he wins on, the deciding player's
+// aims, the classifier over his tiles and the game type's value table.
+struct ZnEvView {
+  SeatPlayerCardsData* player = nullptr;
+  std::int64_t uid = 0;
+  TileMask enableWinCardList{};
+  bool isXiaJiao = false;
+  int maxCount = 0;
+  int maxType = 0;
+  bool isDoQdz = false;
+  bool isDoPph = false;
+  std::variant<data_zn_draw_card_ev, data_zn_pop_card_ev> cardEvData{};
+  const ZnEvTable* evConfig = nullptr;
+
+  const data_zn_card_ev& classifier() const {
+    return std::visit([](const auto& c) -> const data_zn_card_ev& { return c; }, cardEvData);
+  }
+};
+
+// The views of every player of the table for one map or lack evaluation; `decider` is the entry
+// of the deciding player.
+struct ZnEvContext {
+  SeatData* seat = nullptr;
+  std::array<ZnEvView, kZnMaxSeats> views{};
+  std::size_t count = 0;
+  std::size_t decider = 0;
+
+  const ZnEvView& deciderView() const { return views[decider]; }
+};
+
+// One candidate of a draw: a wall tile copy and its evaluation.
+struct ZnDrawCandidate {
+  int id = 0;
+  double ev = 0;
+};
+using ZnDrawCandidates = ZnFixedList<ZnDrawCandidate, 144>;
+
+// A discard that would leave the hand ready: its live winning tiles and how many distinct ones.
+struct ZnTingCandidate {
+  int cardAbandon = 0;
+  int sumAmount = 0;
+  int count = 0;
+};
+struct ZnTingBest {
+  std::optional<int> best;
+  ZnFixedList<ZnTingCandidate, 14> candidates;
+};
+
+// A chow option: its status and the two hand tiles it uses besides the claimed tile.
+struct ZnChowOption {
+  StatusSet status = 0;
+  int own1 = 0;
+  int own2 = 0;
+};
+using ZnChowOptions = ZnFixedList<ZnChowOption, 3>;
+
+class data_zn;
+using ZnHandler = std::optional<ZnOperate> (data_zn::*)(SeatData&, SeatPlayerCardsData&, ZnOperateRecord&,
+                                                         const data_zn_params*);
+// One entry of the operation loop: its logged name, the test on the record and the handler.
+struct ZnOperateFun {
+  std::string_view name;
+  bool (*statusCheckFun)(const ZnOperateRecord&) = nullptr;
+  ZnHandler doFun = nullptr;
+};
+
+class data_zn {
+ public:
+  data_zn(ZnEngine& engine, std::shared_ptr<const data_zn_params> data);
+  virtual ~data_zn() = default;
+  data_zn(const data_zn&) = delete;
+  data_zn& operator=(const data_zn&) = delete;
+
+  const std::shared_ptr<const data_zn_params>& getData() const { return data_; }
+  void setData(std::shared_ptr<const data_zn_params> data) { data_ = std::move(data); }
+  const std::string& getName() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::vector<std::string>& getOperateLog() const { return operateLog_; }
+  const std::vector<std::string>& getDrawLog() const { return drawLog_; }
+
+  bool getUseOtherDrawEvForDraw() const { return useOtherDrawEvForDraw_; }
+  bool getUseOtherChowEvForDraw() const { return useOtherChowEvForDraw_; }
+  bool getUseOtherChowEvForPop() const { return useOtherChowEvForPop_; }
+  bool getUseZuodapai() const { return useZuodapai_; }
+  bool getMingCard() const { return mingCard_; }
+
+  // ---- the snapshot ------------------------------------------------------------------------
+  void updateStatus(SeatData& seat, SeatPlayerCardsData& player);
+  TileMask getBeWinCardList() const { return beWinCardList_; }
+  TileMask getEnableWinCardList() const { return enableWinCardList_; }
+  // The deciding player's aims at the last refresh (whoever's view is being built).
+  ZnQysCount getIsDoQys() const { return {isDoQysMaxCount_.value_or(0), isDoQysMaxType_.value_or(0)}; }
+  bool getIsDoQdz() const { return isDoQdz_.value_or(false); }
+  bool getIsDoPph() const { return isDoPph_.value_or(false); }
+
+  // ---- decisions ---------------------------------------------------------------------------
+  // The operation the player performs now, with the order of the record it answers; nothing
+  // when he has none, has already acted, or every handler declined.
+  std::optional<ZnOperate> getZnOperate(SeatData* seat, SeatPlayerCardsData* player);
+  // The tile the player draws; 0 when the wall is empty.
+  int getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player);
+  // The void suit, 1 to 3.
+  int getZnLackCardType(SeatData& seat, SeatPlayerCardsData& player);
+  // The handlers in the order they are asked, bound to this object's own (replaced) handlers.
+  std::array<ZnOperateFun, 8> getOperateFunMap() const;
+
+  // ---- handlers (table, player, open operations, params) -------------------------------------
+  virtual std::optional<ZnOperate> doubleOperate(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                                 const data_zn_params* data);
+  virtual std::optional<ZnOperate> win(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                       const data_zn_params* data);
+  virtual std::optional<ZnOperate> gang(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                        const data_zn_params* data);
+  virtual std::optional<ZnOperate> ting(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                        const data_zn_params* data);
+  virtual std::optional<ZnOperate> peng(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                        const data_zn_params* data);
+  virtual std::optional<ZnOperate> chi(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                       const data_zn_params* data);
+  virtual std::optional<ZnOperate> popCard(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                           const data_zn_params* data);
+  virtual std::optional<ZnOperate> pass(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                                        const data_zn_params* data);
+  static bool hasTing(const ZnOperateRecord& record) { return !record.tingList.empty(); }
+  // Whether a robot takes a win on another player's discard.
+  virtual bool checkChowWin(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                            const data_zn_params* data);
+
+  // ---- shared tests --------------------------------------------------------------------------
+  // The player's draw row for his state: after ting when ready and the row exists, else before.
+  const data_k_player* getKPlayer(SeatPlayerCardsData& player) const;
+  // A dealt robot is still owed reserved winning tiles of a prepared hand.
+  bool isControlWin(SeatData& seat) const;
+  bool isBeWin(int tile) const { return beWinCardList_.test(tile); }
+  bool isNotBeWin(SeatPlayerCardsData& player) const;
+  // Copies of `tiles`: in the wall (useWall) or that the player cannot see.
+  int getRemainCount(SeatData& seat, const SeatPlayerCardsData& player, TileMask tiles, bool useWall) const;
+  int getRemainWinCardCount(SeatData& seat, const SeatPlayerCardsData& player, const ZnOperateRecord& record,
+                            bool useWall) const;
+  int calculateLackCardType(SeatData& seat, SeatPlayerCardsData& player);
+
+  // ---- card evaluation -----------------------------------------------------------------------
+  virtual double getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
+                               int tile) const;
+  virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const;
+  virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const;
+  virtual ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                                                  std::int64_t deciderUid) const;
+  ZnEvTerm getCardEvaluationForLack(const ZnEvView& lackView, int tile) const;
+  ZnEvRecord getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const;
+  ZnEvRecord getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) const;
+  // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
+  ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                        const TileCounts& viewHand);
+  // Every distinct wall tile judged as the player's draw.
+  ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
+  // The void-suit value of a list of tiles (every copy counted).
+  double getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles);
+  ZnEvView getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player);
+  ZnEvView getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles);
+  ZnEvView getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles);
+
+  // ---- the draw ------------------------------------------------------------------------------
+  virtual int getDrawCard(SeatData& seat, SeatPlayerCardsData& player);
+  // The wall tiles the player may draw, every copy listed.
+  ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player);
+  // The candidates whose ev lies in the level's section (min <= ev < max), in candidate order.
+  static ZnTileList getEvaluationTableListWithLevel(std::span<const EvSection> sections,
+                                                    std::span<const ZnDrawCandidate> candidates, int level);
+
+  // ---- claims and ready ----------------------------------------------------------------------
+  static bool checkEnableWanGang(const ZnOperateRecord& record, int tile);
+  ZnTingBest getMaxAmountForTingList(SeatData& seat, SeatPlayerCardsData& player,
+                                     std::span<const ZnTingOption> tingList, bool useWall) const;
+  // Whether a hand still fits the aims (flush suit above 0, seven pairs, all pungs).
+  static bool checkZuodapai(const TileCounts& hand, int flushSuit, bool qdz, bool pph);
+  // Whether taking n copies of `tile` out of the hand leaves its neighbours waiting on it.
+  static bool checkWillBeBiankan(const TileCounts& hand, int tile, int n);
+  // Whether a chow with hand tiles `own1`, `own2` leaves the single copy of `tile` alone.
+  static bool checkWillBeAlone(const TileCounts& hand, int tile, int own1, int own2);
+
+  // ---- logs ----------------------------------------------------------------------------------
+  template <typename... A>
+  void addOperateLog(std::string_view format, const A&... values) {
+    if (!ISDEBUGZN()) return;
+    const log::Arg args[] = {log::Arg(std::string_view()), log::Arg(values)...};
+    appendLog(operateLog_, format, std::span<const log::Arg>(args).subspan(1));
+  }
+  template <typename... A>
+  void addDrawLog(std::string_view format, const A&... values) {
+    if (!ISDEBUGZN()) return;
+    const log::Arg args[] = {log::Arg(std::string_view()), log::Arg(values)...};
+    appendLog(drawLog_, format, std::span<const log::Arg>(args).subspan(1));
+  }
+  // The debug draw toast naming the player's seat (only with the setting kShowDrawLevelToast).
+  void toast(const SeatPlayerCardsData& player, std::string_view text);
+  // The text of the draw toast for a seat direction.
+  static std::string toastText(int direction, std::string_view name, std::string_view text);
+
+ protected:
+  ZnEngine& engine() const { return engine_; }
+  ZnRandom& random() const;
+  ZnOperate decision(const SeatPlayerCardsData& player, int card, StatusSet status) const;
+  // The hand map of the player's current hand and his lowest-valued tiles.
+  std::optional<int> lowestTileOfHand(SeatData& seat, SeatPlayerCardsData& player, TileMask among);
+  int wfId(SeatData& seat) const;
+  // The chow options the record offers on its tile, in the order left, middle, right.
+  static ZnChowOptions chowOptionsOf(const ZnOperateRecord& record);
+  // The option whose remaining hand scores best: the sum of the remaining tiles' ev less their
+  // lowest (never above 100); options are scored from the last to the first and only a higher
+  // score replaces the best, so on a tie right beats middle beats left.
+  std::optional<ZnChowOption> bestScoredChow(SeatData& seat, SeatPlayerCardsData& player,
+                                             std::span<const ZnChowOption> options);
+  // The most live winning tiles among the discards that leave `hand` ready; nothing when none
+  // does.
+  std::optional<int> bestTingMapCount(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& hand,
+                                      bool useWall) const;
+
+  std::string name_ = "基础";
+  bool useOtherDrawEvForDraw_ = false;
+  bool useOtherChowEvForDraw_ = false;
+  bool useOtherChowEvForPop_ = false;
+  bool useZuodapai_ = false;
+  bool mingCard_ = true;
+
+ private:
+  void appendLog(std::vector<std::string>& log, std::string_view format, std::span<const log::Arg> args);
+  // Builds the context's views: the decider gets `deciderKind` over `deciderTiles`, every other
+  // player his draw view.
+  void buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player, bool deciderDraws,
+                    const TileCounts* deciderTiles);
+  ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
+
+  ZnEngine& engine_;
+  std::shared_ptr<const data_zn_params> data_;
+  std::vector<std::string> operateLog_;
+  std::vector<std::string> drawLog_;
+
+  TileMask beWinCardList_{};
+  TileMask enableWinCardList_{};
+  std::optional<int> isDoQysMaxCount_;
+  std::optional<int> isDoQysMaxType_;
+  std::optional<bool> isDoPph_;
+  std::optional<bool> isDoQdz_;
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,95 @@
+#pragma once
+// The two tile classifiers of card evaluation: which rows of the value table apply to a tile t
+// with respect to a list of tiles and the player's melds.
+//   - data_zn_draw_card_ev: t is a tile the player would receive (a wall tile, or another
+//     player's discard); the list is his hand, which does not hold t. Same-tile and run rows
+//     need a hand he may still choose from.
+//   - data_zn_pop_card_ev: t is one of the judged tiles (a discard candidate); its counts include
+//     t itself.
+// A classifier is built for one player and one question from typed counts and is cheap to copy;
+// it never allocates.
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "app/mahjong-zn/configs/card_ev_config.h"
+#include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/models/seat/mahjongLogic/TileFacts.h"
+
+namespace mj::zn {
+
+class data_zn_card_ev {
+ public:
+  virtual ~data_zn_card_ev() = default;
+
+  virtual std::optional<CardEvRow> getTypeForWin(int t) const = 0;
+  // Neither classifier reports the ready row.
+  std::optional<CardEvRow> getTypeForTing(int) const { return std::nullopt; }
+  virtual std::optional<CardEvRow> getTypeForSameCard(int t) const = 0;
+  virtual std::optional<CardEvRow> getTypeForShun(int t) const = 0;
+  virtual std::optional<int> getSameTypeCount(int t) const = 0;
+  virtual std::optional<int> getBiankanCount(int t) const = 0;
+  virtual std::optional<int> getNumK(int t) const = 0;
+
+  int getCardCount(int t) const { return tile::isValid(t) ? counts_[static_cast<std::size_t>(t)] : 0; }
+  // Tiles of a type: 1 characters, 2 bamboo, 3 dots, 4 honours, 5 flowers.
+  int getCardTypeCount(int type) const { return type >= 1 && type <= 5 ? typeCounts_[static_cast<std::size_t>(type)] : 0; }
+  // Whether the player has an exposed pung of t.
+  bool getPengPair(int t) const { return pengs_.test(t); }
+
+ protected:
+  data_zn_card_ev() = default;
+  data_zn_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType);
+
+  // The held neighbours of a suited tile: a = t-2, b = t-1, d = t+1, e = t+2 within its suit.
+  struct Neighbours {
+    int a = 0, b = 0, d = 0, e = 0;
+    bool runCompleted() const { return (a > 0 && b > 0) || (b > 0 && d > 0) || (d > 0 && e > 0); }
+  };
+  Neighbours neighbours(int t) const;
+  // The run row of t, with the run-completed row chosen by `completedWithoutCopy`.
+  std::optional<CardEvRow> shunRow(int t, bool completedWithoutCopy) const;
+  std::optional<int> biankan(int t) const;
+  static std::optional<int> numK(int t);
+
+  TileCounts counts_{};
+  std::array<int, 6> typeCounts_{};
+  TileMask pengs_{};
+  int maxCount_ = 0;
+  int maxType_ = 0;
+};
+
+class data_zn_draw_card_ev final : public data_zn_card_ev {
+ public:
+  data_zn_draw_card_ev() = default;
+  data_zn_draw_card_ev(bool enableControlHandCard, const TileCounts& hand, std::span<const PairData> melds,
+                       TileMask enableWinCardList, int maxCount, int maxType);
+
+  std::optional<CardEvRow> getTypeForWin(int t) const override;
+  std::optional<CardEvRow> getTypeForSameCard(int t) const override;
+  std::optional<CardEvRow> getTypeForShun(int t) const override;
+  std::optional<int> getSameTypeCount(int t) const override;
+  std::optional<int> getBiankanCount(int t) const override;
+  std::optional<int> getNumK(int t) const override;
+
+ private:
+  bool enableControlHandCard_ = false;
+  TileMask enableWin_{};
+};
+
+class data_zn_pop_card_ev final : public data_zn_card_ev {
+ public:
+  data_zn_pop_card_ev() = default;
+  data_zn_pop_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType)
+      : data_zn_card_ev(cards, melds, maxCount, maxType) {}
+
+  std::optional<CardEvRow> getTypeForWin(int) const override { return std::nullopt; }
+  std::optional<CardEvRow> getTypeForSameCard(int t) const override;
+  std::optional<CardEvRow> getTypeForShun(int t) const override;
+  std::optional<int> getSameTypeCount(int t) const override;
+  std::optional<int> getBiankanCount(int t) const override { return biankan(t); }
+  std::optional<int> getNumK(int t) const override { return numK(t); }
+};
+
+}  // namespace mj::zn

@@ -1,0 +1,90 @@
+#include "app/mahjong-zn/zn/base/manager_card_ev.h"
+
+#include <string>
+
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/cadence/manager_k.h"
+#include "app/mahjong-zn/configs/ZnConfig.h"
+
+namespace mj::zn {
+namespace {
+
+std::optional<double> numberOf(const Value& v) {
+  if (!v.isNumber()) return std::nullopt;
+  return v.asDouble();
+}
+
+}  // namespace
+
+ZnEvTable ZnEvTable::fromRows(const Value& rows) {
+  ZnEvTable t;
+  if (!rows.isMap()) return t;
+  for (const auto& [key, row] : rows.entries()) {
+    const auto r = rowOfKey(key);
+    if (!r || !row.isMap()) {
+      print_zn("Error: card evaluation row %s is not a known row", key);
+      continue;
+    }
+    t.hasRow[static_cast<std::size_t>(*r)] = true;
+    for (std::size_t c = 0; c < kEvColumnCount; ++c) {
+      for (std::size_t s = 0; s < kEvSlotCount; ++s) {
+        std::string column(kEvColumnNames[c]);
+        column += kEvSlotSuffixes[s];
+        const Value& v = row[column];
+        if (v.isAbsent()) continue;
+        if (!v.isNumber()) {
+          print_zn("Error: card evaluation %s.%s is not a number", key, column);
+          continue;
+        }
+        t.values[static_cast<std::size_t>(*r)][c][s] = v.asDouble();
+      }
+    }
+  }
+  return t;
+}
+
+std::vector<std::optional<ZnSpecialPointRow>> manager_card_ev::parseSpecialPoints(const Value& rows) {
+  std::vector<std::optional<ZnSpecialPointRow>> out;
+  if (!rows.isMap()) return out;
+  constexpr std::int64_t kMostWallTiles = 144;
+  for (const auto& [key, row] : rows.entries()) {
+    const auto wall = excel::parseIdKey(key);
+    if (!wall || *wall < 0 || *wall > kMostWallTiles || !row.isMap()) {
+      print_zn("Error: special point row %s is not a wall count", key);
+      continue;
+    }
+    if (out.size() <= static_cast<std::size_t>(*wall)) out.resize(static_cast<std::size_t>(*wall) + 1);
+    out[static_cast<std::size_t>(*wall)] =
+        ZnSpecialPointRow{numberOf(row["qys"]), numberOf(row["zys"]), numberOf(row["qdz"]), numberOf(row["pph"])};
+  }
+  return out;
+}
+
+const ZnEvTable& manager_card_ev::getCardEvaluationMapWithWfId(std::int64_t wfId) {
+  if (auto it = tables_.find(wfId); it != tables_.end()) return it->second;
+  ZnEvTable table;
+  if (const auto id = engine_.k().getDealIdWithWfId(wfId)) {
+    table = ZnEvTable::fromRows(engine_.config().module(GetZnConfigPath(), ZnConfig::numberedFile(*id, "_card_ev_config")));
+  } else {
+    print_zn("Error: game type %d has no card evaluation table", wfId);
+  }
+  return tables_.emplace(wfId, table).first->second;
+}
+
+const ZnSpecialPointRow* manager_card_ev::getSpecialPointRow(std::int64_t wfId, int remainCount) {
+  auto it = points_.find(wfId);
+  if (it == points_.end()) {
+    std::vector<std::optional<ZnSpecialPointRow>> rows;
+    if (const auto id = engine_.k().getPointIdWithWfId(wfId)) {
+      rows = parseSpecialPoints(engine_.config().module(GetZnConfigPath(), ZnConfig::numberedFile(*id, "_special_point_config")));
+    }
+    it = points_.emplace(wfId, std::move(rows)).first;
+  }
+  if (remainCount < 0 || static_cast<std::size_t>(remainCount) >= it->second.size()) return nullptr;
+  const auto& row = it->second[static_cast<std::size_t>(remainCount)];
+  return row ? &*row : nullptr;
+}
+
+}  // namespace mj::zn

@@ -1,0 +1,64 @@
+#pragma once
+// manager_card_ev: the tile evaluation data of the game types. Each game type reads its value
+// table ("wf%02d_card_ev_config", numbered by the game type's deal id) and its special-pattern
+// thresholds ("wf%02d_special_point_config", numbered by its point id) from the engine's config
+// folder once, and keeps them in typed form for the run of its engine.
+//
+// A value table maps a row key of CARD_EV_TYPE to named numeric columns: the four value columns
+// and their companions (see card_ev_config.h). A missing row or column counts 0. The thresholds
+// module holds one row per number of tiles left in the wall, keyed by that number, with the
+// optional columns qys, zys, qdz and pph.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/mahjong-zn/configs/card_ev_config.h"
+#include "platform/value/Value.h"
+
+namespace mj::zn {
+
+class ZnEngine;
+
+struct ZnEvTable {
+  std::array<std::array<std::array<double, kEvSlotCount>, kEvColumnCount>, kCardEvRowCount> values{};
+  std::array<bool, kCardEvRowCount> hasRow{};
+
+  double at(CardEvRow row, EvColumn column, EvColumnSlot slot) const {
+    return values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)];
+  }
+  bool has(CardEvRow row) const { return hasRow[static_cast<std::size_t>(row)]; }
+  // Rows with unknown keys and non-numeric entries are ignored (and logged).
+  static ZnEvTable fromRows(const Value& rows);
+};
+
+// The big-hand thresholds at one wall count: the smallest count of the leading suit (qys) or of
+// honours (zys) at which a one-type hand is aimed for, the smallest pair count for seven pairs,
+// the largest distance to all pungs for all pungs. Absent: that aim is not taken.
+struct ZnSpecialPointRow {
+  std::optional<double> qys;
+  std::optional<double> zys;
+  std::optional<double> qdz;
+  std::optional<double> pph;
+};
+
+class manager_card_ev {
+ public:
+  explicit manager_card_ev(ZnEngine& engine) : engine_(engine) {}
+
+  // The game type's value table; an empty one (every value 0) when the module is missing.
+  const ZnEvTable& getCardEvaluationMapWithWfId(std::int64_t wfId);
+  // The thresholds row for the wall count; nothing when the module has no such row.
+  const ZnSpecialPointRow* getSpecialPointRow(std::int64_t wfId, int remainCount);
+
+  static std::vector<std::optional<ZnSpecialPointRow>> parseSpecialPoints(const Value& rows);
+
+ private:
+  ZnEngine& engine_;
+  std::map<std::int64_t, ZnEvTable> tables_;
+  std::map<std::int64_t, std::vector<std::optional<ZnSpecialPointRow>>> points_;
+};
+
+}  // namespace mj::zn

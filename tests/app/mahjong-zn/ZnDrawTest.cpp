@@ -1,0 +1,151 @@
+// The smart draw: the wall tiles a player may draw (held-back tiles of prepared hands, the
+// control of a dealt robot's wins), the level picked by the K row's weights over the levels that
+// hold tiles, the sections of the levels, and the empty wall.
+#include <gtest/gtest.h>
+
+#include "app/mahjong-zn/zn/base/data_zn_levels.h"
+#include "ZnSmartTestSupport.h"
+
+namespace mj::zn {
+namespace {
+
+using namespace testing;
+
+int copiesOf(const ZnTileList& list, int id) { return static_cast<int>(std::count(list.begin(), list.end(), id)); }
+
+class ZnDrawTest : public ZnTableTest {
+ protected:
+  // The user discarded the 34; robot 1 may draw. Robot 2 may carry a prepared hand.
+  template <class T = SeatData>
+  std::shared_ptr<T> drawTable(int wf, const std::string& r1, const std::string& r2Extra = "",
+                               const std::string& userHand = "") {
+    return table<T>(wf,
+                    {{kUser, 0,
+                      (userHand.empty() ? hand({28, 29, 30, 31, 32, 33, 28, 29, 30, 31, 32, 33, 5}) : userHand) + "," +
+                          params(4)},
+                     {kR1, 0, r1},
+                     {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 28, 29, 30, 34}) + r2Extra},
+                     {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 31, 32, 33, 34})}},
+                    discardAction(kUser, 34, {kR1}));
+  }
+  ZnTileList allowed(SeatData& seat, std::int64_t uid) {
+    auto d = zn(seat, uid);
+    d->updateStatus(seat, player(seat, uid));
+    return d->getEnableDrawCardList(seat, player(seat, uid));
+  }
+};
+
+const std::string kNotReady = hand({1, 3, 7, 9, 11, 13, 19, 21, 23, 25, 27, 2, 8}) + "," + params(3);
+
+TEST_F(ZnDrawTest, HeldBackCopiesAreTheFirstInWallOrder) {
+  // Robot 2's prepared hand still needs two 5s (the user holds one, so three are in the wall).
+  auto seat = drawTable(2, kNotReady, ",\"dealCards\":[5,5,14]");
+  ASSERT_EQ(seat->getRemainCountWithCardId(5), 3);
+  const ZnTileList list = allowed(*seat, kR1);
+  EXPECT_EQ(copiesOf(list, 5), 1);
+  EXPECT_EQ(static_cast<int>(list.size()), seat->getRemainCount() - 2);
+  // Held back from everybody's draw, robot 2's own included.
+  EXPECT_EQ(copiesOf(allowed(*seat, kR2), 5), 1);
+}
+
+TEST_F(ZnDrawTest, AllWallTilesAreAllowedWhenAllAreHeldBack) {
+  auto seat = drawTable(2, kNotReady, ",\"dealCards\":[5,5,5]");
+  trimWall(*seat, 3, {5});
+  ASSERT_EQ(seat->getRemainCountWithCardId(5), 3);
+  EXPECT_EQ(copiesOf(allowed(*seat, kR1), 5), 3);
+}
+
+TEST_F(ZnDrawTest, ADealtRobotsWinsKeepOthersFromWinningTiles) {
+  // Robot 1 waits on 3 and 6, the user on 5 (a pair of 5s with the ends of his pungs);
+  // robot 2 holds a prepared hand and still waits for a reserved 4.
+  const std::string r1 = hand({4, 5, 10, 11, 12, 19, 20, 21, 22, 22, 22, 7, 7}) + "," +
+                         params(3, "\"isControlWin\":true");
+  const std::string owed = ",\"dealCards\":[14,15,16],\"dealWinCards\":[4]," + params(1, "\"isControlWin\":true");
+  const std::string user = hand({28, 28, 28, 29, 29, 29, 30, 30, 30, 31, 31, 31, 5});
+  auto seat = drawTable(2, r1, owed, user);
+  const ZnTileList list = allowed(*seat, kR1);
+  for (int id : {3, 6, 5}) EXPECT_EQ(copiesOf(list, id), 0) << id;
+  EXPECT_GT(copiesOf(list, 9), 0);
+  // The dealt robot himself is kept from the user's tile only.
+  const ZnTileList dealt = allowed(*seat, kR2);
+  EXPECT_EQ(copiesOf(dealt, 5), 0);
+  // Where players win more than once the control does not hold back winning tiles.
+  auto more = drawTable<WinMoreSeatData>(3, r1, owed, user);
+  const ZnTileList free = allowed(*more, kR1);
+  EXPECT_EQ(copiesOf(free, 3), more->getRemainCountWithCardId(3));
+  EXPECT_EQ(copiesOf(free, 5), more->getRemainCountWithCardId(5));
+  // With nothing else left, the winning tiles are allowed after all.
+  auto last = drawTable(2, r1, owed, user);
+  trimWall(*last, 4, {3});
+  EXPECT_EQ(copiesOf(allowed(*last, kR1), 3), 4);
+}
+
+TEST(ZnDrawLevels, ATileBelongsToTheSectionsThatHoldIt) {
+  const std::vector<EvSection> sections = {{60, 100}, {30, 60}, {0, 30}, {-100, 0}};
+  const ZnDrawCandidate candidates[] = {{1, 60}, {2, 59.99}, {3, 100}, {4, 0}, {5, -0.01}, {6, 30}, {6, 30}};
+  auto ids = [&](int level) {
+    const ZnTileList l = data_zn::getEvaluationTableListWithLevel(sections, candidates, level);
+    return std::vector<int>(l.begin(), l.end());
+  };
+  EXPECT_EQ(ids(1), (std::vector<int>{1}));
+  EXPECT_EQ(ids(2), (std::vector<int>{2, 6, 6}));
+  EXPECT_EQ(ids(3), (std::vector<int>{4}));
+  EXPECT_EQ(ids(4), (std::vector<int>{5}));
+  EXPECT_TRUE(ids(5).empty());
+  EXPECT_TRUE(data_zn::getEvaluationTableListWithLevel({}, candidates, 1).empty());
+}
+
+class ZnDrawWeightsTest : public ZnDrawTest {
+ protected:
+  void SetUp() override {
+    ZnDrawTest::SetUp();
+    // A third copy of a held pair is the best draw; any other tile is of no use (0 to 30).
+    setModule("wf02_card_ev_config", parse(R"({"CHENG_KE": {"normalSelfEv": 100}, "OTHER": {"normalSelfEv": 5},
+                                                "ZI_MO": {}, "TONG_HUA": {}})"));
+  }
+  // Robot 1 (bad level: his own values only) holds pairs of 1, 9 and 19 and draws with `row`.
+  std::shared_ptr<SeatData> pairsTable(const std::string& row) {
+    return drawTable(2, hand({1, 1, 9, 9, 19, 19, 3, 7, 11, 13, 21, 23, 2}) + "," + params(4, "", row));
+  }
+};
+
+TEST_F(ZnDrawWeightsTest, ALevelWithoutTilesIsNeverPicked) {
+  auto seat = pairsTable(kRow({30, 50, 20, 0, 0}));
+  auto d = zn(*seat, kR1);
+  int best = 0;
+  const int draws = 1000;
+  for (int i = 0; i < draws; ++i) {
+    const int tile = d->getZnDrawCard(*seat, player(*seat, kR1));
+    ASSERT_GT(seat->getRemainCountWithCardId(tile), 0);
+    best += (tile == 1 || tile == 9 || tile == 19) ? 1 : 0;
+  }
+  EXPECT_NEAR(best, draws * 30 / 50, 60);
+}
+
+TEST_F(ZnDrawWeightsTest, WeightsOfOneLevelAndOfNone) {
+  auto onlyBest = pairsTable(kRow({100, 0, 0, 0, 0}));
+  for (int i = 0; i < 50; ++i) {
+    const int tile = zn(*onlyBest, kR1)->getZnDrawCard(*onlyBest, player(*onlyBest, kR1));
+    EXPECT_TRUE(tile == 1 || tile == 9 || tile == 19) << tile;
+  }
+  // Every weight 0: any allowed tile, the pair tiles as rare as their copies.
+  auto none = pairsTable(kRow({0, 0, 0, 0, 0}));
+  int pairTiles = 0;
+  for (int i = 0; i < 400; ++i) {
+    const int tile = zn(*none, kR1)->getZnDrawCard(*none, player(*none, kR1));
+    ASSERT_GT(none->getRemainCountWithCardId(tile), 0);
+    pairTiles += (tile == 1 || tile == 9 || tile == 19) ? 1 : 0;
+  }
+  const double share = 6.0 / none->getRemainCount();
+  EXPECT_NEAR(pairTiles, 400 * share, 30);
+}
+
+TEST_F(ZnDrawTest, AnEmptyWallGivesNoTile) {
+  auto seat = drawTable(2, kNotReady);
+  trimWall(*seat, 0);
+  EXPECT_EQ(zn(*seat, kR1)->getZnDrawCard(*seat, player(*seat, kR1)), 0);
+  EXPECT_TRUE(allowed(*seat, kR1).empty());
+}
+
+}  // namespace
+}  // namespace mj::zn
