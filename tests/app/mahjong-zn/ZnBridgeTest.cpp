@@ -291,8 +291,8 @@ TEST_F(ZnBridgeTest, QuestionsAboutParamsAndDealModels) {
   // Deal models of the table's game type.
   const auto model = SeatZnAdapter::getDealModelData(*seat, 1);
   ASSERT_TRUE(model);
-  EXPECT_EQ(model->id, 1);
-  EXPECT_EQ(model->name, lib_zn::getDealModelDataWithModelId(3, 1)->getName());
+  EXPECT_EQ(model->getId(), 1);
+  EXPECT_EQ(model->getName(), lib_zn::getDealModelDataWithModelId(3, 1)->getName());
   EXPECT_FALSE(SeatZnAdapter::getDealModelData(*seat, -7));
   // The void suit comes from the engine.
   const auto lack = SeatZnAdapter::getBestLackCardType(*seat, player(*seat, kUser));
