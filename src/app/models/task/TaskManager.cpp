@@ -63,7 +63,8 @@ std::string TaskManager::doneListKey() const {
 
 std::vector<std::int64_t> TaskManager::getTodayDoneTaskIds() const {
   std::vector<std::int64_t> ids;
-  for (const Value& id : getTodayValue(doneListKey()).items()) {
+  const Value stored = getTodayValue(doneListKey());
+  for (const Value& id : stored.items()) {
     if (id.isNumber()) ids.push_back(id.asInt());
   }
   return ids;
