@@ -89,6 +89,7 @@ class DailyTest : public engtest::EngineTest {
     links.deviceSeconds = [this] { return deviceSeconds_; };
     links.playEffect = [this](const std::string& path) { effects_.push_back(path); };
     links.scheduleOnce = [this](double seconds, std::function<void()> task) {
+      ++delayedCalls_;
       env_->scheduler->scheduleOnce(seconds, std::move(task));
     };
     setDailyLinks(std::move(links));
@@ -169,6 +170,7 @@ class DailyTest : public engtest::EngineTest {
   std::vector<bool> stopCalls_;
   double deviceSeconds_ = 1000.0;
   std::vector<std::string> effects_;
+  int delayedCalls_ = 0;
 };
 
 }  // namespace mj::dailytest
