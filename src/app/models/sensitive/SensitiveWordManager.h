@@ -1,0 +1,40 @@
+#pragma once
+// SensitiveWordManager: the banned words that nicknames and feedback must not contain. The word
+// table is one text of words separated by ASCII commas; the list is made by splitting it at
+// every comma (empty entries stay and are skipped when matching), on first use, and kept for the
+// run. A text is banned when some non-empty word occurs in it as an exact byte substring; no
+// character has a special meaning. An empty list bans nothing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ManagerPaths.h"
+#include "app/models/ManagerBase.h"
+#include "platform/value/Value.h"
+
+namespace mj {
+
+class SensitiveWordManager : public ManagerBase {
+ public:
+  static constexpr std::string_view kModulePath = ManagerPath::kSensitiveWordManager;
+  static constexpr std::string_view kModule = "SensitiveWordConfig";
+
+  SensitiveWordManager() = default;
+  // With the text of a word table instead of the shipped one.
+  explicit SensitiveWordManager(Value wordText) : wordText_(std::move(wordText)) {}
+
+  const std::vector<std::string>& getWordList();
+  void setWordList(std::vector<std::string> words) { words_ = std::move(words); }
+  bool checkWord(std::string_view text);
+
+  // The words of a table text split at every comma, empty entries kept.
+  static std::vector<std::string> splitWords(std::string_view text);
+
+ private:
+  Value wordText_;
+  std::optional<std::vector<std::string>> words_;
+};
+
+}  // namespace mj

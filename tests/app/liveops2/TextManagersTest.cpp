@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "DailyTestSupport.h"
+#include "app/configs/ToastIdConfig.h"
+#include "app/models/sensitive/SensitiveWordManager.h"
+#include "app/models/setting/SettingManager.h"
+#include "app/models/tip/TipManager.h"
+#include "app/models/toast/ToastManager.h"
+
+namespace mj {
+namespace {
+
+Value toastRows() {
+  return Value::list({Value::map({{"id", 1}, {"content", "登录成功"}, {"showTime", 2}}),
+                      Value::map({{"id", 7}, {"content", "获得#gold#金币，剩余#left#次"}, {"showTime", 3}})});
+}
+
+TEST(ToastManager, AMissingIdGivesNoRowAndFillingAlwaysStartsFromTheTemplate) {
+  ToastManager toasts(toastRows());
+  EXPECT_EQ(toasts.getToastData(99), nullptr);
+  const Value* plain = toasts.getToastData(1);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ((*plain)["content"].asString(), "登录成功");
+  EXPECT_EQ((*plain)["showTime"].asInt(), 2);
+
+  const Value* filled = toasts.getToastData(7, Value::map({{"gold", 500}}));
+  ASSERT_NE(filled, nullptr);
+  EXPECT_EQ((*filled)["content"].asString(), "获得500金币，剩余#left#次");
+  // The row is shared: a look-up without values shows the last fill.
+  EXPECT_EQ((*toasts.getToastData(7))["content"].asString(), "获得500金币，剩余#left#次");
+  // A new fill starts from the template, not from the earlier result.
+  EXPECT_EQ((*toasts.getToastData(7, Value::map({{"left", 2}})))["content"].asString(), "获得#gold#金币，剩余2次");
+  EXPECT_EQ((*toasts.getToastData(7))["tmpContent"].asString(), "获得#gold#金币，剩余#left#次");
+
+  toasts.setToastDataDict(excel::ToastTable(Value::list({Value::map({{"id", 3}, {"content", "新"}, {"showTime", 1}})})));
+  EXPECT_EQ(toasts.getToastData(1), nullptr);
+  EXPECT_NE(toasts.getToastData(3), nullptr);
+}
+
+TEST(ToastManager, TheShippedTableHasARowForEveryCataloguedToast) {
+  ToastManager toasts;
+  for (int id : {ToastId::kInputFeedback, ToastId::kInputFeedbackError, ToastId::kFeedbackSuccess, ToastId::kNetwordNotAvailable,
+                 ToastId::kFragmentNotEnough, ToastId::kInputNicknameError, ToastId::kNicknameTooLong, ToastId::kChatTooFast,
+                 ToastId::kDidCloseChat}) {
+    SCOPED_TRACE(id);
+    const Value* row = toasts.getToastData(id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE((*row)["content"].asString().empty());
+    EXPECT_GT((*row)["showTime"].asDouble(), 0.0);
+  }
+}
+
+TEST(TipManager, TipsKeepTableOrderAndTheRandomPickIsUniformOverThem) {
+  TipManager tips(Value::list({Value::map({{"id", 1}, {"content", "甲"}}), Value::map({{"id", 2}, {"content", "乙"}}),
+                               Value::map({{"id", 3}})}));
+  ASSERT_EQ(tips.getTipDataArr().size(), 3u);
+  EXPECT_EQ(tips.getTipDataArr()[1]->toTable(), Value::map({{"id", 2}, {"content", "乙"}}));
+  EXPECT_EQ(tips.getTipDataArr()[0]->tostring(), Value::map({{"id", 1}, {"content", "甲"}}).toJson());
+  EXPECT_EQ(tips.getAllTipString(), (std::vector<std::string>{"甲", "乙", ""}));
+
+  tips.setRandomSeed(7);
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 600; ++i) ++seen[tips.getRandomTipString().value()];
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [text, n] : seen) {
+    SCOPED_TRACE(text);
+    EXPECT_GT(n, 140);
+    EXPECT_LT(n, 260);
+  }
+  // The same seed draws the same tips.
+  TipManager again(Value::list({Value::map({{"id", 1}, {"content", "甲"}}), Value::map({{"id", 2}, {"content", "乙"}}),
+                                Value::map({{"id", 3}})}));
+  tips.setRandomSeed(11);
+  again.setRandomSeed(11);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(tips.getRandomTipString(), again.getRandomTipString());
+}
+
+TEST(TipManager, AnEmptyTableGivesNothingFromEitherOperation) {
+  TipManager none(Value::list());
+  EXPECT_FALSE(none.getAllTipString());
+  EXPECT_FALSE(none.getRandomTipString());
+  TipManager shipped;
+  ASSERT_TRUE(shipped.getAllTipString());
+  EXPECT_FALSE(shipped.getAllTipString()->front().empty());
+}
+
+TEST(SettingManager, TheShippedTabsAreTheThreeOfTheTableInOrder) {
+  SettingManager settings;
+  const auto& tabs = settings.getTabDataArr();
+  ASSERT_EQ(tabs.size(), 3u);
+  const std::tuple<std::int64_t, std::int64_t, const char*> expected[] = {{1, 1, "系统设置"}, {3, 3, "常见问题"}, {4, 4, "关    于"}};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tabs[i]->getTId(), std::get<0>(expected[i]));
+    EXPECT_EQ(tabs[i]->getSeq(), std::get<1>(expected[i]));
+    EXPECT_EQ(tabs[i]->getName(), std::get<2>(expected[i]));
+  }
+  EXPECT_EQ(tabs[2]->toTable(), Value::map({{"tid", 4}, {"seq", 4}, {"name", "关    于"}}));
+  EXPECT_EQ(tabs[0]->tostring(), "<SettingTabData>");
+  EXPECT_TRUE(SettingManager(Value::list()).getTabDataArr().empty());
+}
+
+TEST(SensitiveWordManager, TheWordTextSplitsAtEveryCommaKeepingEmptyEntries) {
+  EXPECT_EQ(SensitiveWordManager::splitWords("a,,b,"), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(SensitiveWordManager::splitWords(""), (std::vector<std::string>{""}));
+  SensitiveWordManager words(Value("坏蛋,,代练"));
+  EXPECT_EQ(words.getWordList(), (std::vector<std::string>{"坏蛋", "", "代练"}));
+}
+
+TEST(SensitiveWordManager, AWordMatchesOnlyItselfAnywhereInTheText) {
+  SensitiveWordManager words(Value("坏蛋,,a.b,*,100%,(x),[y],-z,代练"));
+  struct Case {
+    const char* text;
+    bool banned;
+  };
+  const Case cases[] = {
+      {"", false},          {"坏蛋开头", true},  {"结尾坏蛋", true}, {"坏", false},     {"axb", false},
+      {"a.b", true},        {"hello*", true},     {"100", false},     {"100%", true},    {"x", false},
+      {"(x)", true},        {"y", false},         {"[y]", true},      {"z", false},      {"a-z", true},
+      {"找人代练吗", true}, {"普通昵称", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(words.checkWord(c.text), c.banned);
+  }
+  words.setWordList({});
+  EXPECT_FALSE(words.checkWord("坏蛋"));
+}
+
+TEST(SensitiveWordManager, WithoutATableNothingIsBannedAndTheShippedListBansItsWords) {
+  SensitiveWordManager none(Value::map());
+  EXPECT_TRUE(none.getWordList().empty());
+  EXPECT_FALSE(none.checkWord("官方客服"));
+  SensitiveWordManager shipped;
+  EXPECT_FALSE(shipped.getWordList().empty());
+  EXPECT_TRUE(shipped.checkWord("官方客服小美"));
+  EXPECT_FALSE(shipped.checkWord("阿明"));
+}
+
+}  // namespace
+}  // namespace mj
