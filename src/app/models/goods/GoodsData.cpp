@@ -54,8 +54,10 @@ std::int64_t GoodsData::obscure(std::int64_t fen) {
 }
 
 void GoodsData::adjustProperties(Value& properties) {
+  // A missing price is obscured too, so that it reads back as 0.
+  if (!properties.isMap()) properties = Value::map();
   const Value& rmb = properties["rmb"];
-  if (rmb.isNumber()) properties.set("rmb", obscure(std::llround(rmb.asDouble() * 100.0)));
+  properties.set("rmb", obscure(rmb.isNumber() ? std::llround(rmb.asDouble() * 100.0) : 0));
 }
 
 double GoodsData::getRmb() const { return static_cast<double>(obscure(rmb_.asInt())) / 100.0; }
