@@ -76,7 +76,8 @@ void PayManager::payLimit(double priceFen, std::int64_t payType, const std::stri
   if (reached) {
     Value limited = getValue(kLimitPayTypes);
     if (!limited.isList()) limited = Value::list();
-    limited.push(payType);
+    // Listed once: a check that finds no limit takes the type off with one removal.
+    if (!listHas(limited, payType)) limited.push(payType);
     setValue(kLimitPayTypes, limited);
   }
 }
@@ -86,7 +87,8 @@ bool PayManager::checkPayLimit(std::int64_t payType) {
   if (!listHas(limited, payType)) return false;
   const std::string type = std::to_string(payType);
   const std::int64_t now = RZTime::GetCurrentTime();
-  const Value& end = getValue(kMonthLinitOverTimeArr)[type];
+  const Value overTimes = getValue(kMonthLinitOverTimeArr);
+  const Value& end = overTimes[type];
   if (end.isNumber()) {
     if (now < end.asInt() && !RZTime::isSameDay(now, end.asInt())) return true;  // inside the month block
     // The block's last day has come (or passed unchecked): the month period is over for every type.
