@@ -286,6 +286,44 @@ TEST_F(PayTest, APushBeforeTheCallbackFinishesTheOrderAndTheCallbackOnlyFeedsThe
   EXPECT_TRUE(pay().getPollingList().empty());
 }
 
+// The player cancels the native pay screen (or the channel refuses): the order stops at the
+// refused submission, is neither confirmed nor polled, grants nothing, and a later push still
+// closes it.
+TEST_F(PayTest, ACancelledPaymentIsRefusedWithoutPollingOrEffects) {
+  BusRecorder events({"kDidUpdateOrderResult"});
+  ASSERT_TRUE(pay().payGoods(goods(201), PayType::kAlipay, "shop").started);
+  const std::string orderId = bridge->payAnswer;
+  hostPays("-1", 201, 600, PayType::kAlipay, orderId);
+
+  EXPECT_EQ(status(orderId), OrderStatus::kSubmitOrderFailed);
+  EXPECT_FALSE(pay().getIsPay());
+  EXPECT_FALSE(pay().getDidConfirmedOrderByGoodsId(201));
+  EXPECT_TRUE(pay().getPollingList().empty());
+  ASSERT_EQ(events.count("kDidUpdateOrderResult"), 1u);
+  EXPECT_EQ(events.events[0].msg["data"]["status"].asInt(), OrderStatus::kSubmitOrderFailed);
+  EXPECT_EQ(reportCount("stLEPayOrderStatus"), 1u);
+  EXPECT_EQ(reportCount("stLEPayResult"), 0u);
+  passSeconds(60);
+  EXPECT_TRUE(httpRequests.empty());
+  EXPECT_EQ(pay().getPayCount(201), 0);
+  EXPECT_FALSE(pay().getTodayDidPay());
+  EXPECT_TRUE(aiCharges.empty());
+  EXPECT_EQ(chargeProtects, 0);
+  EXPECT_FALSE(pay().isGoodsHavetoPayRecord(201));
+
+  // A second callback of the same attempt is a repeated submission and is ignored.
+  hostPays("200", 201, 600, PayType::kAlipay, orderId);
+  EXPECT_EQ(status(orderId), OrderStatus::kSubmitOrderFailed);
+  EXPECT_TRUE(pay().getPollingList().empty());
+  EXPECT_EQ(events.count("kDidUpdateOrderResult"), 1u);
+
+  push(Value::map({{"orderId", orderId}, {"status", 0}}));
+  EXPECT_EQ(status(orderId), OrderStatus::kPayFailed);
+  EXPECT_EQ(pay().getProperOrderData(orderId)->getErrorMsg(), "支付失败");
+  EXPECT_EQ(reportCount("stLEPayResult"), 1u);
+  EXPECT_EQ(pay().getPayCount(201), 0);
+}
+
 TEST_F(PayTest, PushedResultsAreAlwaysFinal) {
   struct Case {
     Value order;
