@@ -161,7 +161,7 @@ TEST_F(GlobalMgrTest, PublishingManagersStartInTheirFixedOrder) {
       "publish SeatManager",       "create UserManager",         "publish UserManager"};
   EXPECT_EQ(journal(), expected);
   EXPECT_FALSE(registry.hasManager(ManagerPath::kHallManager));  // not a publishing manager
-  EXPECT_FALSE(registry.hasManager(ManagerPath::kPayManager));   // not in this build
+  EXPECT_FALSE(registry.hasManager(ManagerPath::kMarqueeManager));  // not in this build
 
   journal().clear();
   registry.clearPublishListener();
