@@ -263,18 +263,27 @@ TEST_F(LaunchStoreTest, StatisticsCarryTheActivationTimeAndARisingSequenceNumber
   ASSERT_TRUE(st.stLaunchEvent(LaunchEventId::kEnterApp, "5"));
   ASSERT_TRUE(pumpUntil([&server] { return server.hits() == 2; }));
   ASSERT_TRUE(pumpUntil([&st] { return st.inFlight() == 0; }));
+  // Posts are told apart by their event id: the transport may deliver them in either order.
   const auto seen = server.seen();
-  ASSERT_EQ(seen[0].name, "launch_client_event");
-  EXPECT_EQ(seen[0].sign, md5Hex(seen[0].body + "salt"));
-  const Value& first = seen[0].fields;
+  auto postOf = [&seen](std::int64_t eventId) -> const fakes::FakeHttpServer::Seen* {
+    for (const auto& s : seen) {
+      if (s.fields["events"][0]["id"] == Value(eventId)) return &s;
+    }
+    return nullptr;
+  };
+  const auto* activation = postOf(1);
+  const auto* enterApp = postOf(342);
+  ASSERT_NE(activation, nullptr);
+  ASSERT_NE(enterApp, nullptr);
+  EXPECT_EQ(activation->name, "launch_client_event");
+  EXPECT_EQ(activation->sign, md5Hex(activation->body + "salt"));
+  const Value& first = activation->fields;
   EXPECT_EQ(first["uid"], Value(1234));
   EXPECT_EQ(first["uuid"], Value("device-1"));
   EXPECT_EQ(first["chn"], Value(3));
-  EXPECT_EQ(first["events"][0]["id"], Value(1));
   EXPECT_EQ(first["events"][0]["label"], Value("1700000000"));
   EXPECT_EQ(first["events"][0]["seq"], Value(0));  // wrapped around 100000000
-  EXPECT_EQ(seen[1].fields["events"][0]["seq"], Value(1));
-  EXPECT_EQ(seen[1].fields["events"][0]["id"], Value(342));
+  EXPECT_EQ(enterApp->fields["events"][0]["seq"], Value(1));
   // The activation time is kept from the first read on.
   EXPECT_EQ(store.getValueForKey(kLuanchClientActivateTime), Value(1700000000));
   EXPECT_EQ(st.clientActivateTime(), 1700000000);
