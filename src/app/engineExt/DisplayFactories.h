@@ -11,7 +11,8 @@
 //
 // Nine-slice sprites take the stretch insets as the centre rectangle (x, y, width, height) in
 // the picture's own points, origin top left. The rich-text label's factory (newRichLable) is in
-// app/uikit/UiRichLabel.h, beside the label.
+// app/uikit/UiRichLabel.h beside the label, and convertLayoutNodeToNetImage in
+// app/uikit/NetImage.h beside the network image.
 
 #include <functional>
 #include <memory>
