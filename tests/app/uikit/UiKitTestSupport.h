@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engineExt/DisplayFactories.h"
+#include "app/uikit/NetImage.h"
 #include "app/uikit/UiKit.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/LayerColor.h"
@@ -16,6 +17,17 @@
 namespace mj::uitest {
 
 inline constexpr const char* kClick = "sound/click.mp3";
+
+// An image cache that holds nothing and downloads nothing (the tests' default, so no view
+// reaches for the network).
+struct OfflineImageCache : NetImageCache {
+  std::optional<std::string> getImageFullPathWithUrl(const std::string&) override { return std::nullopt; }
+  bool downloadImage(const std::string& url) override {
+    downloads.push_back(url);
+    return false;
+  }
+  std::vector<std::string> downloads;
+};
 
 class UiKitTest : public engtest::EngineTest {
  protected:
@@ -27,9 +39,11 @@ class UiKitTest : public engtest::EngineTest {
     services.playEffect = [this](const std::string& path) { sounds_.push_back(path); };
     services.deviceSeconds = [this] { return clock_; };
     setUiKitServices(services);
+    setNetImageCache(offlineImages_);
     seedGlobalRandom(7);
   }
   void TearDown() override {
+    setNetImageCache(nullptr);
     setUiKitServices({});
     EngineTest::TearDown();
   }
@@ -49,6 +63,7 @@ class UiKitTest : public engtest::EngineTest {
 
   std::vector<std::string> sounds_;
   std::int64_t clock_ = 1700000000;
+  std::shared_ptr<OfflineImageCache> offlineImages_ = std::make_shared<OfflineImageCache>();
 };
 
 // A node that claims every touch it is asked about (it stands below the view under test) and
