@@ -120,6 +120,10 @@ class Mediator {
   // Drops the component; the component's cleanup calls it.
   virtual void onCleanup();
 
+ protected:
+  // Expires when the mediator is destroyed: callbacks that outlive it check it first.
+  std::weak_ptr<Mediator*> lifeline() const { return self_; }
+
  private:
   std::weak_ptr<eng::Node> component_;
   // Shared with the component's handler, so a handler that outlives the mediator calls nothing.
