@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "UiKitTestSupport.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -298,6 +301,42 @@ TEST_F(UiRichLabelTest, TheFactoryReadsAParameterTable) {
   EXPECT_EQ(invalid->getVAlignFactor(), 0.5f);
   EXPECT_EQ(errorsMentioning("invalid alignment of align"), 1u);
   EXPECT_EQ(errorsMentioning("invalid alignment of valign"), 1u);
+}
+
+// Markup comes from tables and servers: any mix of tags, broken tags, attributes, pictures, line
+// breaks and cut-off characters builds a label whose elements all lie inside its measured size.
+// (Type 2 runs written over several rows are lowered below their line by design, so the bounds
+// are checked there only for texts without line breaks.)
+TEST_F(UiRichLabelTest, AnyMixOfMarkupFragmentsLaysOutInsideItsSize) {
+  static constexpr const char* kFragments[] = {
+      "<div1 fontcolor=#ff0000>", "</div1>", "<div fontsize=40 outline=2,#000000>", "</div>", "<div1", ">",
+      "<", "</", "=", "'", "\"", "<img src=#missing.png scale=2 />", "<img src='a.png' rotate=90/>",
+      "<div shadow=1,-1,1,#00ff00>", "<div1 outline=>", "金币", "x100", " ", "\n", "<br>", "\xE9\x87",
+      "\xFF", "<img src=", "fontcolor=#12", "<div1 fontsize=-5>", "<div1 fontsize=1e30>", "<DIV1>"};
+  std::mt19937 random(20261226u);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(kFragments) - 1);
+  std::uniform_int_distribution<int> length(0, 14);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += kFragments[pick(random)];
+    auto label = UiRichLabel::create({.maxWidth = round % 3 == 0 ? 0.0f : 120.0f});
+    if (round % 2 == 1) label->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
+    label->setString(text);
+    const eng::Size size = label->getSize();
+    const bool bounded = round % 2 == 0 || text.find('\n') == std::string::npos;
+    ASSERT_TRUE(std::isfinite(size.width) && std::isfinite(size.height)) << text;
+    ASSERT_GE(size.width, 0.0f) << text;
+    ASSERT_GE(size.height, 0.0f) << text;
+    if (!bounded) continue;
+    label->walkElements([&](eng::Node& node, int index) {
+      const eng::Rect box = node.getBoundingBox();
+      EXPECT_GE(box.getMinX(), -0.5f) << text << " element " << index;
+      EXPECT_LE(box.getMaxX(), size.width + 0.5f) << text << " element " << index;
+      EXPECT_GE(box.getMinY(), -0.5f) << text << " element " << index;
+      EXPECT_LE(box.getMaxY(), size.height + 0.5f) << text << " element " << index;
+      return false;
+    });
+  }
 }
 
 TEST(RichShadowForm, FourPartsOrNothing) {
