@@ -8,6 +8,8 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
+#include "app/engineExt/UrlOpener.h"
+#include "engine/widgets/WebView.h"
 
 namespace mj {
 
@@ -17,8 +19,12 @@ void installEngineExtStartupSteps(StartupSequence& sequence) {
     resetOpenUDID();
     getOpenUDID();
   });
-  // The default font is used as a font file only when it ships.
-  sequence.install(StartupStep::kDisplayFactories, [] { initFontRegistry(); });
+  // The default font is used as a font file only when it ships. Web views open their pages in
+  // the system browser (this build embeds none).
+  sequence.install(StartupStep::kDisplayFactories, [] {
+    initFontRegistry();
+    eng::WebView::setUrlOpener(openWebUrl);
+  });
   // The shared generator of the draws is seeded once from the clock; fitted nicknames start
   // afresh.
   sequence.install(StartupStep::kGlobalHelpers, [] {

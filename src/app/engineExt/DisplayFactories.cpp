@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <random>
@@ -12,11 +13,13 @@
 #include "engine/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Animation.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
@@ -151,6 +154,181 @@ bool showSpriteSource(eng::Sprite& sprite, const SpriteSource& source) {
       return false;
   }
   return false;
+}
+
+bool showSpriteSource(eng::Scale9Sprite& sprite, const SpriteSource& source, std::optional<eng::Rect> capInsets) {
+  const eng::Rect insets = capInsets.value_or(eng::Rect{});
+  switch (source.kind()) {
+    case SpriteSource::Kind::None:
+      sprite.setCapInsets(insets);
+      return true;
+    case SpriteSource::Kind::Name:
+      if (source.name().empty() || !sprite.initWithSource(source.name(), insets)) {
+        extLogError("newScale9Sprite - cannot make a sprite of \"" + source.name() + "\"");
+        return false;
+      }
+      return true;
+    case SpriteSource::Kind::Frame:
+      sprite.setSpriteFrame(source.frame());
+      sprite.setCapInsets(insets);
+      return true;
+    case SpriteSource::Kind::Texture: {
+      const eng::Size size = source.texture()->getContentSize();
+      sprite.setSpriteFrame(eng::SpriteFrame::create(source.texture(), {0, 0, size.width, size.height}));
+      sprite.setCapInsets(insets);
+      return true;
+    }
+    case SpriteSource::Kind::Invalid:
+      extLogError("newScale9Sprite - the file name is of an invalid type: " + source.describe());
+      return false;
+  }
+  return false;
+}
+
+std::shared_ptr<eng::Scale9Sprite> newScale9Sprite(const SpriteSource& source, std::optional<float> x,
+                                                   std::optional<float> y, std::optional<eng::Size> size,
+                                                   std::optional<eng::Rect> capInsets) {
+  return newSpriteOf<eng::Scale9Sprite>(source, x, y, SpriteParams{.size = size, .capInsets = capInsets});
+}
+
+// ---- masked sprite
+
+std::shared_ptr<eng::Sprite> newMaskedSprite(eng::Node& mask, eng::Node& image) {
+  const eng::Size size = mask.getContentSize();
+  const int width = static_cast<int>(std::lround(size.width));
+  const int height = static_cast<int>(std::lround(size.height));
+  if (width <= 0 || height <= 0) {
+    extLogError("newMaskedSprite - the mask has no size");
+    return nullptr;
+  }
+  auto maskPicture = eng::RenderTexture::create(width, height);
+  auto imagePicture = eng::RenderTexture::create(width, height);
+  if (!maskPicture || !imagePicture) return nullptr;
+  // Both are drawn from the picture's origin; where they stood is put back afterwards.
+  const auto drawAtOrigin = [](eng::RenderTexture& picture, eng::Node& node) {
+    const eng::Vec2 position = node.getPosition();
+    const eng::Vec2 anchor = node.getAnchorPoint();
+    node.setAnchorPoint({0.0f, 0.0f});
+    node.setPosition(0.0f, 0.0f);
+    const bool drawn = picture.render(node);
+    node.setAnchorPoint(anchor);
+    node.setPosition(position);
+    return drawn;
+  };
+  if (!drawAtOrigin(*maskPicture, mask) || !drawAtOrigin(*imagePicture, image)) {
+    extLogError("newMaskedSprite - the pictures cannot be drawn off screen");
+    return nullptr;
+  }
+  // The mask's pixels become the image's colours with the image's alpha times the mask's.
+  SDL_Surface* out = maskPicture->getImage();
+  SDL_Surface* in = imagePicture->getImage();
+  if (!out || !in || SDL_LockSurface(out) != 0) return nullptr;
+  if (SDL_LockSurface(in) != 0) {
+    SDL_UnlockSurface(out);
+    return nullptr;
+  }
+  for (int row = 0; row < height; ++row) {
+    auto* o = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(row) * out->pitch;
+    const auto* i = static_cast<const std::uint8_t*>(in->pixels) + static_cast<std::ptrdiff_t>(row) * in->pitch;
+    for (int col = 0; col < width; ++col, o += 4, i += 4) {
+      std::uint32_t maskPixel = 0;
+      std::uint32_t imagePixel = 0;
+      std::memcpy(&maskPixel, o, 4);
+      std::memcpy(&imagePixel, i, 4);
+      std::uint8_t mr = 0, mg = 0, mb = 0, ma = 0, ir = 0, ig = 0, ib = 0, ia = 0;
+      SDL_GetRGBA(maskPixel, out->format, &mr, &mg, &mb, &ma);
+      SDL_GetRGBA(imagePixel, in->format, &ir, &ig, &ib, &ia);
+      const auto alpha = static_cast<std::uint8_t>((static_cast<unsigned>(ia) * ma + 127u) / 255u);
+      const std::uint32_t result = SDL_MapRGBA(out->format, ir, ig, ib, alpha);
+      std::memcpy(o, &result, 4);
+    }
+  }
+  SDL_UnlockSurface(in);
+  SDL_UnlockSurface(out);
+  return maskPicture->createSprite();
+}
+
+// ---- bitmap-font labels
+
+std::shared_ptr<eng::BitmapLabel> newBMFontLabel(const BMFontLabelParams& p) {
+  if (p.font.empty()) {
+    extLogError("newBMFontLabel - no font file given");
+    return nullptr;
+  }
+  auto label = eng::BitmapLabel::create(p.text, p.font, p.align, p.maxLineWidth, {p.offsetX, p.offsetY});
+  if (label && p.x && p.y) label->setPosition(*p.x, *p.y);
+  return label;
+}
+
+// ---- table views
+
+std::shared_ptr<eng::TableView> newTableView(const TableViewParams& p) {
+  if (!p.tableCellAtIndex) {
+    extLogError("tableCellAtIndex == nil");
+    return nullptr;
+  }
+  eng::TableViewDataSource source;
+  source.cellAtIndex = p.tableCellAtIndex;
+  if (p.numberOfCellsInTableView) {
+    source.numberOfCells = p.numberOfCellsInTableView;
+  } else {
+    const std::size_t count = p.numberOfCells.value_or(0);
+    source.numberOfCells = [count](eng::TableView&) { return count; };
+  }
+  if (p.cellSizeForTable) {
+    source.cellSizeForIndex = p.cellSizeForTable;
+  } else {
+    const eng::Size size = p.cellSize.value_or(eng::Size{});
+    source.cellSizeForIndex = [size](eng::TableView&, std::size_t) { return size; };
+  }
+  // Made in the engine's default (vertical, from the top); another direction or fill order
+  // lays the table out again from its start.
+  auto view = eng::TableView::create(std::move(source), p.viewSize);
+  const bool horizontal = p.direction == eng::ScrollDirection::Horizontal;
+  if (horizontal || p.verticalFillOrder != eng::VerticalFillOrder::TopDown) {
+    view->setDirection(p.direction);
+    if (!horizontal) view->setVerticalFillOrder(p.verticalFillOrder);
+    view->reloadData();
+  }
+  view->setPosition(p.bottomLeftPos);
+  if (p.scrollViewDidScroll) {
+    view->setScrollCallback([callback = p.scrollViewDidScroll](eng::ScrollView& scrolled) {
+      if (auto* table = dynamic_cast<eng::TableView*>(&scrolled)) callback(*table);
+    });
+  }
+  if (p.tableCellTouched) view->setCellTouchedCallback(p.tableCellTouched);
+  return view;
+}
+
+// ---- edit boxes
+
+std::shared_ptr<eng::EditBox> newEditbox(const EditBoxParams& p) {
+  const auto orEmpty = [](const std::shared_ptr<eng::Node>& node) -> std::shared_ptr<eng::Node> {
+    return node ? node : eng::Scale9Sprite::create();
+  };
+  auto box = eng::EditBox::create(p.size, orEmpty(p.bg), orEmpty(p.pressedBg), orEmpty(p.disabledBg));
+  if (p.placeHolder) box->setPlaceHolder(*p.placeHolder);
+  if (p.placeHolderFontColor) box->setPlaceholderFontColor(*p.placeHolderFontColor);
+  if (p.placeHolderFontSize) box->setPlaceholderFontSize(*p.placeHolderFontSize);
+  box->setPlaceholderFontName(p.placeHolderFontName);
+  if (p.text) box->setText(*p.text);
+  if (p.textColor) box->setFontColor(*p.textColor);
+  if (p.fontSize) box->setFontSize(*p.fontSize);
+  box->setFontName(p.fontName);
+  if (p.isPassword) {
+    box->setInputFlag(eng::EditBoxInputFlag::Password);
+  } else if (p.inputFlag) {
+    box->setInputFlag(*p.inputFlag);
+  }
+  if (p.maxLength) box->setMaxLength(*p.maxLength);
+  if (p.inputMode) box->setInputMode(*p.inputMode);
+  if (p.returnType) box->setReturnType(*p.returnType);
+  if (p.callback) {
+    box->setEventCallback([callback = p.callback](eng::EditBoxEvent event, eng::EditBox& target) {
+      callback(EditBoxEventRecord{eng::editBoxEventName(event), &target});
+    });
+  }
+  return box;
 }
 
 // ---- atlases and animations

@@ -9,26 +9,31 @@
 // Labels draw with the font file when the USE_TTF registry marks it usable (the default font
 // "fonts/font_use.ttf" is marked at start-up when the file exists), else with the system font.
 //
-// Not here yet: nine-slice sprites (newScale9Sprite, and newSprite's capInsets), bitmap-font
-// labels (newBMFontLabel), table views (newTableView), edit boxes (newEditbox), the rich-text
-// label (newRichLable) and the masked sprite (newMaskedSprite); they wait for their engine
-// widgets and the UI kit.
+// Nine-slice sprites take the stretch insets as the centre rectangle (x, y, width, height) in
+// the picture's own points, origin top left. The rich-text label's factory (newRichLable) is in
+// app/uikit/UiRichLabel.h beside the label, and convertLayoutNodeToNetImage in
+// app/uikit/NetImage.h beside the network image.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/UpdateAgentFix.h"
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/TableView.h"
 #include "platform/value/Value.h"
 
 namespace eng {
 class Animation;
+class BitmapLabel;
 class ClippingRectangleNode;
 class DrawNode;
 class LayerColor;
@@ -106,20 +111,32 @@ class SpriteSource {
 
 struct SpriteParams {
   std::optional<eng::Size> size{};  // content size set after creation
+  // The stretch insets of a nine-slice kind (eng::Scale9Sprite); a plain sprite has none.
+  std::optional<eng::Rect> capInsets{};
 };
 
 // Shows `source` on `sprite`. False (and an error line naming the source) when the picture
 // cannot be found or the source is of an invalid type; the sprite then shows the engine's
 // placeholder of a missing picture (a named picture) or nothing (an invalid source).
 bool showSpriteSource(eng::Sprite& sprite, const SpriteSource& source);
+// The same for a nine-slice sprite, cut by `capInsets` (none: the middle thirds).
+bool showSpriteSource(eng::Scale9Sprite& sprite, const SpriteSource& source,
+                      std::optional<eng::Rect> capInsets = std::nullopt);
 
-// A sprite of kind `SpriteT` (a plain sprite by default), never nothing. The position is set
-// when both x and y are given, the content size when params.size is.
+// A sprite of kind `SpriteT` (a plain sprite by default, or eng::Scale9Sprite, or a subclass of
+// either), never nothing. The position is set when both x and y are given, the content size
+// when params.size is; the insets apply to the nine-slice kinds.
 template <class SpriteT = eng::Sprite>
 std::shared_ptr<SpriteT> newSpriteOf(const SpriteSource& source = {}, std::optional<float> x = std::nullopt,
                                      std::optional<float> y = std::nullopt, const SpriteParams& params = {}) {
   auto sprite = std::make_shared<SpriteT>();
-  if (!showSpriteSource(*sprite, source) && source.kind() == SpriteSource::Kind::Invalid) return sprite;
+  bool shown = false;
+  if constexpr (std::is_base_of_v<eng::Scale9Sprite, SpriteT>) {
+    shown = showSpriteSource(*sprite, source, params.capInsets);
+  } else {
+    shown = showSpriteSource(*sprite, source);
+  }
+  if (!shown && source.kind() == SpriteSource::Kind::Invalid) return sprite;
   if (x && y) sprite->setPosition(*x, *y);
   if (params.size) sprite->setContentSize(*params.size);
   return sprite;
@@ -130,6 +147,95 @@ inline std::shared_ptr<eng::Sprite> newSprite(const SpriteSource& source = {}, s
                                               const SpriteParams& params = {}) {
   return newSpriteOf<eng::Sprite>(source, x, y, params);
 }
+
+// A nine-slice sprite of `source` stretched to `size` (its own size when none), cut by
+// `capInsets` (none: the middle thirds). A missing picture draws the engine's placeholder
+// stretched to the size and is logged.
+std::shared_ptr<eng::Scale9Sprite> newScale9Sprite(const SpriteSource& source = {},
+                                                   std::optional<float> x = std::nullopt,
+                                                   std::optional<float> y = std::nullopt,
+                                                   std::optional<eng::Size> size = std::nullopt,
+                                                   std::optional<eng::Rect> capInsets = std::nullopt);
+
+// ---- masked sprite
+
+// A sprite of a new picture the size of `mask`: `image`'s colours where the mask is opaque,
+// transparent where it is not (the image's alpha multiplied by the mask's). Both are drawn with
+// their bottom-left corner at the picture's origin; their own position and anchor are put back
+// afterwards. Nothing (logged) when the engine cannot draw off screen or the mask has no size.
+std::shared_ptr<eng::Sprite> newMaskedSprite(eng::Node& mask, eng::Node& image);
+
+// ---- bitmap-font labels
+
+struct BMFontLabelParams {
+  std::string text{};
+  std::string font{};  // the ".fnt" file, required
+  eng::TextHAlignment align = eng::TextHAlignment::Left;
+  float maxLineWidth = 0.0f;
+  float offsetX = 0.0f;  // image offset of every glyph
+  float offsetY = 0.0f;
+  std::optional<float> x{};  // the position is set only when both are given
+  std::optional<float> y{};
+};
+// A label of the bitmap font; nothing (logged) without a font file name. A font file that is
+// missing or malformed gives an empty label (the engine logs the file).
+std::shared_ptr<eng::BitmapLabel> newBMFontLabel(const BMFontLabelParams& params);
+
+// ---- table views
+
+struct TableViewParams {
+  eng::Size viewSize{};
+  eng::ScrollDirection direction = eng::ScrollDirection::Vertical;
+  eng::VerticalFillOrder verticalFillOrder = eng::VerticalFillOrder::TopDown;  // vertical views only
+  eng::Vec2 bottomLeftPos{};
+  // Required: the cell for an index (counted from 0).
+  std::function<std::shared_ptr<eng::TableViewCell>(eng::TableView&, std::size_t)> tableCellAtIndex{};
+  // The count: the handler, else the fixed number, else 0.
+  std::function<std::size_t(eng::TableView&)> numberOfCellsInTableView{};
+  std::optional<std::size_t> numberOfCells{};
+  // The size of a cell: the handler, else the fixed size, else 0 x 0.
+  std::function<eng::Size(eng::TableView&, std::size_t)> cellSizeForTable{};
+  std::optional<eng::Size> cellSize{};
+  std::function<void(eng::TableView&)> scrollViewDidScroll{};
+  // The engine's table views do not zoom; kept for callers that pass one (never called).
+  std::function<void(eng::TableView&)> scrollViewDidZoom{};
+  std::function<void(eng::TableView&, eng::TableViewCell&)> tableCellTouched{};
+};
+// The table view, its data loaded; nothing (and "tableCellAtIndex == nil" logged) without a
+// cell handler.
+std::shared_ptr<eng::TableView> newTableView(const TableViewParams& params);
+
+// ---- edit boxes
+
+// What an edit box's callback receives.
+struct EditBoxEventRecord {
+  std::string name;  // "began", "changed", "ended" or "return"
+  eng::EditBox* target = nullptr;
+};
+
+struct EditBoxParams {
+  eng::Size size{};
+  // Backgrounds; each absent one is an empty nine-slice sprite.
+  std::shared_ptr<eng::Node> bg{};
+  std::shared_ptr<eng::Node> pressedBg{};
+  std::shared_ptr<eng::Node> disabledBg{};
+  std::optional<std::string> placeHolder{};
+  std::optional<eng::Color4B> placeHolderFontColor{};
+  std::optional<float> placeHolderFontSize{};
+  std::string placeHolderFontName = "Arial";
+  std::optional<std::string> text{};
+  std::optional<eng::Color4B> textColor{};
+  std::optional<float> fontSize{};
+  std::string fontName = "Arial";
+  // Password input; takes precedence over inputFlag.
+  bool isPassword = false;
+  std::optional<eng::EditBoxInputFlag> inputFlag{};
+  std::optional<int> maxLength{};
+  std::optional<eng::EditBoxInputMode> inputMode{};
+  std::optional<eng::EditBoxReturnType> returnType{};
+  std::function<void(const EditBoxEventRecord&)> callback{};
+};
+std::shared_ptr<eng::EditBox> newEditbox(const EditBoxParams& params);
 
 // ---- atlases and animations
 

@@ -9,6 +9,8 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
+#include "app/engineExt/UrlOpener.h"
+#include "engine/widgets/WebView.h"
 #include "engine/EngineFixture.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/FontLibrary.h"
@@ -52,6 +54,46 @@ TEST_F(StartupStepsEngineExtRun, MarksTheShippedFontAndReseedsTheDraws) {
   eng::FileUtils::instance().resetSearchPaths();
   initFontRegistry();
   EXPECT_FALSE(useTTF());
+}
+
+TEST_F(StartupStepsEngineExtRun, WebViewsHandWebAddressesToTheBrowserAndRefuseTheRest) {
+  std::vector<std::string> opened;
+  setBrowserLauncher([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  StartupSequence sequence;
+  installEngineExtStartupSteps(sequence);
+  sequence.run();
+
+  auto view = eng::WebView::create();
+  scene().addChild(view);
+  int finished = 0;
+  int failed = 0;
+  view->setOnDidFinishLoading([&finished](eng::WebView&, const std::string&) { ++finished; });
+  view->setOnDidFailLoading([&failed](eng::WebView&, const std::string&) { ++failed; });
+  view->loadURL("https://activity.mahjong.invalid/page?id=3");
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "http://"}) {
+    view->loadURL(refused);
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://activity.mahjong.invalid/page?id=3"}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(failed, 4);
+
+  // The default launcher opens nothing on a headless run.
+  resetBrowserLauncher();
+  EXPECT_FALSE(openWebUrl("http://mahjong.invalid/"));
+  eng::WebView::setUrlOpener({});
+}
+
+TEST(UrlOpener, OnlyWebAddressesWithoutBlanksOrControlCharacters) {
+  for (const char* ok : {"http://a.invalid", "HTTPS://a.invalid/x?y=1#z", "https://中文.invalid/"}) {
+    EXPECT_TRUE(isWebUrl(ok)) << ok;
+  }
+  for (const char* bad : {"", "http://", "https://", "ftp://a.invalid", "a.invalid", "http://a b", "http://a\nb",
+                          "file://x", " http://a.invalid"}) {
+    EXPECT_FALSE(isWebUrl(bad)) << bad;
+  }
 }
 
 }  // namespace
