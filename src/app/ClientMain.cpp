@@ -11,6 +11,7 @@
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
+#include "app/StartupStepsUiKit.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -91,6 +92,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installDeviceBridgeStep(sequence);
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
+  installUiKitStartupStep(sequence, UiKitStepOptions{});
   installLaunchStartupSteps(sequence);
   startup->run();
   return startup;

@@ -364,11 +364,11 @@ TEST_F(LaunchAppTest, ClickHandlerWithoutScaleClicksAtOnce) {
 }
 
 TEST_F(LaunchAppTest, MediatorForgetsItsComponentWhenTheNodeIsCleanedUp) {
-  struct Counting : Mediator {
+  struct Counting : launch::Mediator {
     int cleanups = 0;
     void onCleanup() override {
       ++cleanups;
-      Mediator::onCleanup();
+      launch::Mediator::onCleanup();
     }
   };
   auto layout = eng::Node::create();
@@ -376,7 +376,7 @@ TEST_F(LaunchAppTest, MediatorForgetsItsComponentWhenTheNodeIsCleanedUp) {
   child->setName("okButton");
   layout->addChild(child);
   scene().addChild(layout);
-  auto mediator = Mediator::create<Counting>(layout);
+  auto mediator = launch::Mediator::create<Counting>(layout);
   EXPECT_EQ(mediator->findViewByName("okButton"), child);
   mediator->setVisible(false);
   EXPECT_FALSE(layout->isVisible());

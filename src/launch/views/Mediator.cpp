@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/nodes/Node.h"
 
-namespace mj {
+namespace mj::launch {
 
 void Mediator::attach(std::shared_ptr<eng::Node> component) {
   component_ = std::move(component);
@@ -35,4 +35,4 @@ bool Mediator::isVisible() const { return component_ && component_->isVisible();
 
 void Mediator::onCleanup() { component_.reset(); }
 
-}  // namespace mj
+}  // namespace mj::launch

@@ -1,8 +1,9 @@
 #pragma once
-// Mediator: the launcher's view mediator. It keeps a layout node as its component and hears
-// when that node is cleaned up (removed from its scene with cleanup), when onCleanup runs; the
-// base onCleanup forgets the component, so a mediator never holds a node past its life in the
-// scene. Subclasses add the behaviour of one layout (its buttons, texts, progress).
+// launch::Mediator: the launcher's own view mediator (the launcher stands apart from the app's
+// UI kit). It keeps a layout node as its component and hears when that node is cleaned up
+// (removed from its scene with cleanup), when onCleanup runs; the base onCleanup forgets the
+// component, so a mediator never holds a node past its life in the scene. Subclasses add the
+// behaviour of one layout (its buttons, texts, progress).
 //
 // A mediator takes over the node's life-cycle handler (Node::setNodeEventHandler).
 
@@ -13,7 +14,7 @@ namespace eng {
 class Node;
 }
 
-namespace mj {
+namespace mj::launch {
 
 class Mediator : public std::enable_shared_from_this<Mediator> {
  public:
@@ -47,4 +48,4 @@ class Mediator : public std::enable_shared_from_this<Mediator> {
   std::shared_ptr<eng::Node> component_;
 };
 
-}  // namespace mj
+}  // namespace mj::launch
