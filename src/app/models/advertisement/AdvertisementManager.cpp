@@ -378,7 +378,8 @@ Value AdvertisementManager::exposureDict() const {
 }
 
 std::optional<std::int64_t> AdvertisementManager::getExposuredByPositionId(std::int64_t positionId) const {
-  const Value& n = exposureDict()[std::to_string(positionId)];
+  const Value dict = exposureDict();
+  const Value& n = dict[std::to_string(positionId)];
   if (!n.isNumber()) return std::nullopt;
   return n.asInt();
 }

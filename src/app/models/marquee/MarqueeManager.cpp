@@ -58,7 +58,8 @@ void MarqueeManager::initConfig() {
   excel::logProblems(checked.problems());
   rows_ = Value::list();
   byId_.clear();
-  for (const Value& row : excel::tableCopy(kTableModule).items()) {
+  const Value copy = excel::tableCopy(kTableModule);
+  for (const Value& row : copy.items()) {
     if (!row.isMap() || !row["id"].isNumber() || !row["format"].isString()) continue;
     const std::int64_t id = row["id"].asInt();
     if (byId_.contains(id)) continue;
