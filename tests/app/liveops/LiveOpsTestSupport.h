@@ -264,6 +264,14 @@ class LiveOpsTest : public engtest::EngineTest {
     return out;
   }
   void push(const std::string& name, const Value& body) { server_->push(name, body); }
+  // A request that got `answer`, for handing straight to a manager's answer operation (tables of
+  // answers that need no wire); `extra` is what the manager keeps with its requests.
+  static std::shared_ptr<RequestBase> answered(std::string name, const Value& answer, const Value& extra = Value::map()) {
+    auto request = std::make_shared<RequestBase>(Value::map(), RequestBase::Callback{}, std::move(name));
+    for (const auto& [key, value] : extra.entries()) request->extra().set(key, value);
+    request->complete(answer);
+    return request;
+  }
 
   // ---- time
   void at(std::int64_t seconds) { stores_.deviceNow = seconds; }
