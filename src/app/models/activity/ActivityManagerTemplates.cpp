@@ -40,6 +40,13 @@ std::optional<std::int64_t> tplIdOfName(std::string_view name) {
 
 Value optionalValue(const std::optional<std::int64_t>& v) { return v ? Value(*v) : Value(); }
 
+// {tplId, aid, ver, oldVer}, oldVer left out when there was no installed version.
+Value taskFields(std::int64_t tplId, std::int64_t aid, std::int64_t ver, const std::optional<std::int64_t>& oldVer) {
+  Value fields = Value::map({{"tplId", tplId}, {"aid", aid}, {"ver", ver}});
+  if (oldVer) fields.set("oldVer", *oldVer);
+  return fields;
+}
+
 void removeFolder(const std::string& folder) {
   std::error_code ec;
   if (fs::exists(folder, ec)) fs::remove_all(folder, ec);
@@ -171,7 +178,7 @@ void ActivityManager::activityTplUpdateFinished(std::int64_t tplId, std::int64_t
     gRZSTMgr().stLEActivityUpdateSucc(tplId, aid, ver, optionalValue(oldVer), code);
   }
   print_manager("活动模板 %d 更新成功", tplId);
-  sendMsg(kFinishedEvent, Value::map({{"tplId", tplId}, {"aid", aid}, {"ver", ver}, {"oldVer", optionalValue(oldVer)}}));
+  sendMsg(kFinishedEvent, taskFields(tplId, aid, ver, oldVer));
 }
 
 void ActivityManager::activityTplUpdateFialed(std::int64_t tplId, std::int64_t aid, std::int64_t ver,
@@ -183,10 +190,7 @@ void ActivityManager::activityTplUpdateFialed(std::int64_t tplId, std::int64_t a
   versionCache_.erase(templateName(tplId));
   gRZSTMgr().stLEActivityUpdateFail(tplId, aid, ver, optionalValue(oldVer), code);
   print_manager("活动模板 %d 更新失败", tplId);
-  sendMsg(kFailedEvent, Value::map({{"data", Value::map({{"tplId", tplId},
-                                                         {"aid", aid},
-                                                         {"ver", ver},
-                                                         {"oldVer", optionalValue(oldVer)}})}}));
+  sendMsg(kFailedEvent, Value::map({{"data", taskFields(tplId, aid, ver, oldVer)}}));
 }
 
 void ActivityManager::resetUpdateActivityTpl(std::int64_t tplId, std::int64_t aid, std::int64_t ver,
