@@ -346,5 +346,22 @@ TEST_F(WelfareTest, MoneyPoolAndDiamondTabs) {
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 200);
 }
 
+TEST_F(WelfareTest, AChangeOfDayAsksAgainForTheDailyRecords) {
+  activity().setDidShowedGoldenEggsAlert(true);
+  const char* const daily[] = {"activity_tcp_player_welfare_get_info", "activity_tcp_golden_egg_get_info",
+                               "activity_tcp_rebate_get_info", "votematch_get_info"};
+  for (const char* name : daily) answer(name, Value::map({{"code", 500}}));
+  changeDay();
+  for (const char* name : daily) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(exchanged(name));
+    EXPECT_EQ(lastRequest(name), Value::map({{"uid", kPlayerUid}}));
+  }
+  EXPECT_FALSE(activity().getDidShowedGoldenEggsAlert());
+  // The money pool and the diamond exchange are left to their screens.
+  EXPECT_EQ(server_->count(std::string(REQUEST_MONEY_POOL_INFO)), 0u);
+  EXPECT_EQ(server_->count(std::string(REQUEST_DIAMOND_GOLD_INFO)), 0u);
+}
+
 }  // namespace
 }  // namespace mj::liveopstest
