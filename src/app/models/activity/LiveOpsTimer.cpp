@@ -4,12 +4,14 @@
 
 namespace mj::liveops {
 
-RepeatingTimer::~RepeatingTimer() { stop(); }
+// The pending tick holds only the weak self token, which dies with this object.
+RepeatingTimer::~RepeatingTimer() = default;
 
 void RepeatingTimer::start(double interval, std::function<void()> tick) {
   if (running_) return;
-  scheduler_ = delayScheduler();
-  if (!scheduler_) {
+  auto scheduler = delayScheduler();
+  scheduler_ = scheduler;
+  if (!scheduler) {
     print_manager("timer of %s s not started: no scheduler", interval);
     return;
   }
@@ -21,13 +23,24 @@ void RepeatingTimer::start(double interval, std::function<void()> tick) {
 
 void RepeatingTimer::stop() {
   running_ = false;
-  if (scheduler_ && task_ != DelayScheduler::kNoTask) scheduler_->cancel(task_);
+  // A scheduler that is no longer bound may be past its engine's life: its pending tick is a
+  // no-op once the token below is renewed, so it is left alone.
+  auto scheduler = scheduler_.lock();
+  if (scheduler && scheduler == delayScheduler() && task_ != DelayScheduler::kNoTask) scheduler->cancel(task_);
   task_ = DelayScheduler::kNoTask;
+  // Ticks armed before this stop must not fire into a later start.
+  self_ = std::make_shared<RepeatingTimer*>(this);
 }
 
 void RepeatingTimer::arm() {
+  auto scheduler = scheduler_.lock();
+  if (!scheduler) {
+    print_manager("timer of %s s stopped: its scheduler is gone", interval_);
+    running_ = false;
+    return;
+  }
   std::weak_ptr<RepeatingTimer*> weak = self_;
-  task_ = scheduler_->scheduleOnce(interval_, [weak] {
+  task_ = scheduler->scheduleOnce(interval_, [weak] {
     if (auto alive = weak.lock()) (*alive)->fire();
   });
 }

@@ -3,8 +3,11 @@
 // in the running app, a manual one in tests), for managers that poll or defer work.
 //
 // The tick runs on the frame thread; it may stop (or restart) its own timer. Destroying the
-// timer cancels what is pending. Without a bound scheduler nothing starts (logged), so code
-// that runs before start-up bound one simply has no timer.
+// timer leaves its pending tick to run as a no-op: the scheduler may already be gone then (a
+// manager destroyed at process exit outlives the engine's scheduler), so the destructor never
+// touches it. The timer holds its scheduler weakly and only while that scheduler is bound does
+// stop() cancel on it. Without a bound scheduler nothing starts (logged), so code that runs
+// before start-up bound one simply has no timer.
 
 #include <functional>
 #include <memory>
@@ -29,7 +32,7 @@ class RepeatingTimer {
   void arm();
   void fire();
 
-  std::shared_ptr<DelayScheduler> scheduler_;
+  std::weak_ptr<DelayScheduler> scheduler_;
   DelayScheduler::TaskId task_ = DelayScheduler::kNoTask;
   double interval_ = 0;
   std::function<void()> tick_;
