@@ -1,0 +1,246 @@
+#include "app/models/activity/ActivityTplUpdater.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "app/utils/Log.h"
+#include "engine/files/FileUtils.h"
+#include "launch/LaunchConfig.h"
+#include "platform/crypto/Md5.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/HttpService.h"
+
+namespace fs = std::filesystem;
+
+namespace mj {
+namespace {
+
+constexpr std::chrono::milliseconds kManifestTimeout{15000};
+constexpr std::chrono::milliseconds kFileTimeout{30000};
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(buf).str();
+}
+
+// Written beside the target and renamed over it, so the target is whole or absent.
+bool writeReplacing(const fs::path& target, std::string_view bytes) {
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  fs::path part = target;
+  part += std::string(kRegengPartSuffix);
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(part, ec);
+      return false;
+    }
+  }
+  fs::rename(part, target, ec);
+  if (ec) {
+    fs::remove(part, ec);
+    return false;
+  }
+  return true;
+}
+
+bool matches(const fs::path& path, const RegengFileEntry& entry) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
+  const auto size = fs::file_size(path, ec);
+  if (ec || static_cast<std::int64_t>(size) != entry.size) return false;
+  const std::optional<std::string> bytes = readWholeFile(path);
+  return bytes && md5Hex(*bytes) == entry.md5;
+}
+
+// The package address of a local manifest; empty when it names none usable.
+std::string packageUrlOf(const std::string& localManifestPath) {
+  eng::FileUtils& files = eng::FileUtils::instance();
+  const auto text = files.getDataFromFile(localManifestPath);
+  if (!text) return {};
+  const auto v = Value::parseJson(*text);
+  if (!v || !v->isMap()) {
+    print_manager("activity template manifest %s is not a JSON object", localManifestPath);
+    return {};
+  }
+  const std::string url = (*v)["packageUrl"].asString();
+  const bool http = url.starts_with("http://") || url.starts_with("https://");
+  if (!http || url.back() != '/') {
+    print_manager("activity template manifest %s names no package address", localManifestPath);
+    return {};
+  }
+  return url;
+}
+
+}  // namespace
+
+std::shared_ptr<ActivityTplUpdater> ActivityTplUpdater::create(std::string localManifestPath, std::string folder,
+                                                               std::string templateName, HttpService& service) {
+  return std::make_shared<ActivityTplUpdater>(MadeByCreate{}, std::move(localManifestPath), std::move(folder),
+                                              std::move(templateName), service);
+}
+
+ActivityTplUpdater::ActivityTplUpdater(MadeByCreate, std::string localManifestPath, std::string folder,
+                                       std::string templateName, HttpService& service)
+    : localManifestPath_(std::move(localManifestPath)),
+      folder_(std::move(folder)),
+      templateName_(std::move(templateName)),
+      service_(&service) {
+  packageUrl_ = packageUrlOf(localManifestPath_);
+}
+
+ActivityTplUpdater::~ActivityTplUpdater() {
+  if (request_) request_->abort();
+}
+
+void ActivityTplUpdater::report(const Event& event) {
+  // The listener may drop this updater; keep it alive for the call.
+  auto keep = shared_from_this();
+  if (listener_) listener_(event);
+}
+
+void ActivityTplUpdater::update() {
+  if (running_) return;
+  if (!isLocalManifestLoaded()) {
+    report({kErrorNoLocalManifest, Stage::kManifest, 0, {}, "no local manifest"});
+    return;
+  }
+  running_ = true;
+  request_ = HttpRequest::create(HttpMethod::Get, packageUrl_ + std::string(kRemoteManifestName));
+  request_->setResponseType(HttpResponseType::Binary);
+  request_->setTimeout(kManifestTimeout);
+  std::weak_ptr<ActivityTplUpdater> self = weak_from_this();
+  request_->setOnComplete([self](HttpRequest& done) {
+    if (auto alive = self.lock()) alive->onManifest(done);
+  });
+  if (!request_->send(*service_)) finishFailure(kErrorDownloadManifest, {}, "the manifest request could not be sent");
+}
+
+void ActivityTplUpdater::onManifest(HttpRequest& done) {
+  request_.reset();
+  if (!done.succeeded()) {
+    finishFailure(kErrorDownloadManifest, {}, "manifest download failed (status " + std::to_string(done.status()) + ")");
+    return;
+  }
+  report({kUpdateProgression, Stage::kManifest, 100, {}, {}});
+  ManifestParseResult parsed = parseRegengManifest(done.responseBytes());
+  if (!parsed.ok) {
+    finishFailure(kErrorParseManifest, {}, parsed.error);
+    return;
+  }
+  if (parsed.manifest.appVersion != templateName_) {
+    finishFailure(kErrorParseManifest, {}, "manifest is for " + parsed.manifest.appVersion);
+    return;
+  }
+  manifest_ = std::move(parsed.manifest);
+  const auto installed = installedVersion(folder_, templateName_);
+  if (installed && *installed == manifest_.resVersion) {
+    const auto record = parseRegengInfo(readWholeFile(fs::path(folder_) / std::string(kRegengInfoFileName)).value_or(""));
+    if (record && record->files == manifest_.files) {
+      finishSuccess(kAlreadyUpToDate);
+      return;
+    }
+  }
+  // From here on the folder is no installed template until the record is written again.
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  fs::remove(fs::path(folder_) / std::string(kRegengInfoFileName), ec);
+  index_ = 0;
+  nextFile();
+}
+
+void ActivityTplUpdater::nextFile() {
+  while (index_ < manifest_.files.size()) {
+    const RegengFileEntry& entry = manifest_.files[index_];
+    if (!matches(fs::path(folder_) / entry.name, entry)) {
+      request_ = HttpRequest::create(HttpMethod::Get, regengFileUrl(packageUrl_, entry.name));
+      request_->setResponseType(HttpResponseType::Binary);
+      request_->setTimeout(kFileTimeout);
+      std::weak_ptr<ActivityTplUpdater> self = weak_from_this();
+      request_->setOnComplete([self](HttpRequest& done) {
+        if (auto alive = self.lock()) alive->onFile(done);
+      });
+      if (!request_->send(*service_)) finishFailure(kErrorUpdating, entry.name, "the request could not be sent");
+      return;
+    }
+    ++index_;
+  }
+  // Only this manifest's verified files stay beside the record.
+  std::set<fs::path> keep;
+  for (const RegengFileEntry& f : manifest_.files) keep.insert(fs::path(folder_) / f.name);
+  std::error_code ec;
+  std::vector<fs::path> stray;
+  for (auto it = fs::recursive_directory_iterator(folder_, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_directory(ec) && !keep.count(it->path())) stray.push_back(it->path());
+  }
+  for (const fs::path& p : stray) fs::remove(p, ec);
+  RegengInfo info{manifest_.appVersion, manifest_.resVersion, manifest_.files};
+  if (!writeReplacing(fs::path(folder_) / std::string(kRegengInfoFileName), formatRegengInfo(info))) {
+    finishFailure(kErrorUpdating, std::string(kRegengInfoFileName), "the record cannot be written");
+    return;
+  }
+  finishSuccess(kUpdateFinished);
+}
+
+void ActivityTplUpdater::onFile(HttpRequest& done) {
+  request_.reset();
+  if (!running_ || index_ >= manifest_.files.size()) return;
+  const RegengFileEntry entry = manifest_.files[index_];
+  if (!done.succeeded()) {
+    finishFailure(kErrorUpdating, entry.name, "download failed (status " + std::to_string(done.status()) + ")");
+    return;
+  }
+  const std::string& bytes = done.responseBytes();
+  if (static_cast<std::int64_t>(bytes.size()) != entry.size || md5Hex(bytes) != entry.md5) {
+    finishFailure(kErrorUpdating, entry.name, "does not match its manifest digest");
+    return;
+  }
+  if (!writeReplacing(fs::path(folder_) / entry.name, bytes)) {
+    finishFailure(kErrorUpdating, entry.name, "cannot be written");
+    return;
+  }
+  ++index_;
+  report({kUpdateProgression, Stage::kFiles,
+          static_cast<int>(index_ * 100 / std::max<std::size_t>(manifest_.files.size(), 1)), {}, {}});
+  if (running_) nextFile();
+}
+
+void ActivityTplUpdater::finishSuccess(EventCode code) {
+  running_ = false;
+  report({code, Stage::kFiles, 100, {}, {}});
+}
+
+void ActivityTplUpdater::finishFailure(EventCode code, std::string assetId, std::string message) {
+  if (request_) {
+    request_->abort();
+    request_.reset();
+  }
+  running_ = false;
+  report({code, Stage::kFiles, 0, std::move(assetId), std::move(message)});
+}
+
+std::optional<std::int64_t> ActivityTplUpdater::installedVersion(const std::string& folder,
+                                                                 std::string_view templateName) {
+  const auto text = readWholeFile(fs::path(folder) / std::string(kRegengInfoFileName));
+  if (!text) return std::nullopt;
+  const auto record = parseRegengInfo(*text);
+  if (!record || record->appVersion != templateName) return std::nullopt;
+  for (const RegengFileEntry& f : record->files) {
+    if (!matches(fs::path(folder) / f.name, f)) return std::nullopt;
+  }
+  return record->resVersion;
+}
+
+}  // namespace mj
