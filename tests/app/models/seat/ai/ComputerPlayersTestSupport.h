@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,31 @@ class ComputerPlayersFixture : public SeatManagerFixture {
       tick();
     }
     return t;
+  }
+
+  // A fresh deal at a table of `room`, made current: `banker` holds fourteen tiles and discards
+  // first; uids below 1000000 are robots; `extra` adds fields to a player's tiles entry.
+  SeatData::Ptr freshDeal(const excel::RoomRow& room, const std::vector<std::int64_t>& uids, std::int64_t banker,
+                          int status = kSeatPlaying, const std::map<std::int64_t, std::string>& extra = {}) {
+    const char* thirteen[] = {R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])",
+                              R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,31])",
+                              R"("handList":[1,2,3,4,6,7,11,12,13,20,21,22,32])",
+                              R"("handList":[2,3,4,6,7,8,14,15,16,23,24,25,33])"};
+    std::vector<SeatSpec> seats;
+    for (std::size_t i = 0; i < uids.size() && i < 4; ++i) {
+      std::string cards = uids[i] == banker ? R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])" : thirteen[i];
+      if (uids[i] < 1000000) cards += R"(,"isRobot":true)";
+      if (auto it = extra.find(uids[i]); it != extra.end()) cards += "," + it->second;
+      seats.push_back({uids[i], 0, cards});
+    }
+    Value t = seatTable(roomJson(room), banker, seats,
+                        "{\"action\":1,\"number\":1,\"nextUids\":[" + std::to_string(banker) + "]}");
+    t.set("status", status);
+    auto seat = SeatData::create(t);
+    EXPECT_TRUE(seat);
+    manager_->setRoomData(room);
+    manager_->setSeatData(seat);
+    return seat;
   }
 
   std::shared_ptr<AiManager> ai_;
