@@ -10,6 +10,7 @@
 
 #include "app/configs/BuildConfig.h"
 #include "app/configs/CardIdConfig.h"
+#include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
@@ -384,6 +385,113 @@ TEST_F(AiManagerServerTableTest, TheCatchUpAppliesTheFirstMoveTheTableTakes) {
   EXPECT_EQ(seat->getLastActionData()->getAction(), MjAction::kDiscard);
   useEngine([](SeatData&, std::int64_t) { return nullptr; });
   EXPECT_FALSE(ai_->immediateAction(*manager_)) << "nothing to apply";
+}
+
+
+// ---- running out of gold -----------------------------------------------------------------------
+
+// Players who wait for an answer while out of gold: the robots and the hosted user.
+class ChargingCards : public SeatPlayerCardsData {
+ public:
+  bool isNeedConfirmLose() const override {
+    return chargeStatus_ == ChargeStatus::kCharge && (getRobot() || getHost());
+  }
+};
+
+class ChargingSeat : public SeatData {
+ public:
+  SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override {
+    auto c = std::make_shared<ChargingCards>();
+    if (!c->construct(entry)) return nullptr;
+    return c;
+  }
+  bool getIsAllConfirmLose() const override {
+    for (const auto& c : getPlayerCardsDataArr()) {
+      if (c->getChargeStatus() == ChargeStatus::kCharge) return false;
+    }
+    return true;
+  }
+};
+
+class AiManagerConfirmLoseTest : public test::ComputerPlayersFixture {
+ protected:
+  // The user (hosted) and both robots are out of gold; the other person is not.
+  SeatData::Ptr chargingTable(bool online) {
+    const std::int64_t self = online ? kSelf : kSelfRobotId;
+    const std::map<std::int64_t, std::string> charging = {{self, R"("chargeStatus":1,"host":true)"},
+                                                          {kRobotA, R"("chargeStatus":1)"},
+                                                          {kRobotB, R"("chargeStatus":1)"}};
+    return freshDeal<ChargingSeat>(test::room(online ? kGameOnlineMode : kGameSingleMode, 2),
+                                   {self, kRobotA, 1000003, kRobotB}, 1000003, kSeatPlaying, charging);
+  }
+  std::vector<Value> sentModels(std::string_view name) const {
+    std::vector<Value> out;
+    for (const auto& r : sent_) {
+      if (r->getName() == name) out.push_back(r->getRequestModel());
+    }
+    return out;
+  }
+};
+
+TEST_F(AiManagerConfirmLoseTest, AtAServerTableTheHostedUserGivesUpAndTheRobotsAnswerWithTheirNewGold) {
+  auto seat = chargingTable(true);
+  ASSERT_TRUE(seat);
+  sendMsg(EVENT_START_GAMEAI);
+  runFor(0.1);
+  EXPECT_EQ(ai_->getWillConfirmLoseMap().size(), 3u);
+  EXPECT_FALSE(ai_->isDeciding()) << "no moves while answers are awaited";
+  runFor(1.9);
+  EXPECT_TRUE(sentModels(REQUEST_SEAT_CONFIRM_LOSE).empty() ||
+              sentModels(REQUEST_SEAT_CONFIRM_LOSE)[0]["uid"] != Value(kSelf));
+  runFor(30);
+  const auto answers = sentModels(REQUEST_SEAT_CONFIRM_LOSE);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_TRUE(ai_->getWillConfirmLoseMap().empty());
+  for (const Value& a : answers) {
+    const std::int64_t uid = a["uid"].asInt();
+    if (uid == kSelf) {
+      EXPECT_EQ(a["lose"], Value(true));
+      EXPECT_EQ(a["gold"], Value(0));
+    } else if (a["lose"].truthy()) {
+      EXPECT_EQ(a["gold"], Value(seat->getGoldWithUid(uid))) << "giving up keeps the gold";
+    } else {
+      EXPECT_GT(a["gold"].asInt(), seat->getGoldWithUid(uid)) << "relief or recharge on top of the gold";
+    }
+  }
+  // Once every answer is in, the next decision comes.
+  for (const auto& c : seat->getPlayerCardsDataArr()) c->setChargeStatus(ChargeStatus::kInit);
+  sendMsg(EVENT_PUBLISH_CONFIRM_LOSE, Value::map({{"uid", kRobotA}, {"lose", false}}));
+  EXPECT_TRUE(ai_->hasDelayedDecision());
+}
+
+TEST_F(AiManagerConfirmLoseTest, OfflineARobotsReliefIsStoredAsItsBeans) {
+  int reliefs = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    rng_.seed(seed);
+    SeatData::resetRobotMemory();
+    beans_.clear();
+    auto seat = chargingTable(false);
+    ASSERT_TRUE(seat);
+    test::BusRecorder answers({ON_SEAT_CONFIRM_LOSE});
+    sendMsg(EVENT_START_GAMEAI);
+    runFor(30);
+    sendMsg(EVENT_STOP_GAMEAI);
+    ASSERT_EQ(answers.events.size(), 3u) << seed;
+    for (const auto& e : answers.events) {
+      const Value& a = e.msg["data"];
+      const std::int64_t uid = a["uid"].asInt();
+      if (uid == kSelfRobotId) {
+        EXPECT_EQ(a["lose"], Value(true)) << "the hosted user gives up";
+        continue;
+      }
+      if (a["lose"].truthy()) continue;
+      ++reliefs;
+      auto bean = std::find_if(beans_.begin(), beans_.end(), [&](const auto& b) { return b.first == uid; });
+      ASSERT_NE(bean, beans_.end()) << "a single game stores the robot's new beans";
+      EXPECT_EQ(a["gold"].asInt(), 1000 - seat->getSettleGoldWithUid(uid) + bean->second);
+    }
+  }
+  EXPECT_GT(reliefs, 0) << "some robot took relief or recharged";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/GlobalMgr.h"
@@ -73,7 +74,8 @@ class ComputerPlayersFixture : public SeatManagerFixture {
   }
 
   // A fresh deal at a table of `room`, made current: `banker` holds fourteen tiles and discards
-  // first; uids below 1000000 are robots; `extra` adds fields to a player's tiles entry.
+  // first; uids below 1000000 are robots (but the offline user's); `extra` adds fields to a player's tiles entry.
+  template <class Table = SeatData>
   SeatData::Ptr freshDeal(const excel::RoomRow& room, const std::vector<std::int64_t>& uids, std::int64_t banker,
                           int status = kSeatPlaying, const std::map<std::int64_t, std::string>& extra = {}) {
     const char* thirteen[] = {R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])",
@@ -83,14 +85,19 @@ class ComputerPlayersFixture : public SeatManagerFixture {
     std::vector<SeatSpec> seats;
     for (std::size_t i = 0; i < uids.size() && i < 4; ++i) {
       std::string cards = uids[i] == banker ? R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])" : thirteen[i];
-      if (uids[i] < 1000000) cards += R"(,"isRobot":true)";
+      if (uids[i] < 1000000 && uids[i] != kSelfRobotId) cards += R"(,"isRobot":true)";
       if (auto it = extra.find(uids[i]); it != extra.end()) cards += "," + it->second;
       seats.push_back({uids[i], 0, cards});
     }
     Value t = seatTable(roomJson(room), banker, seats,
                         "{\"action\":1,\"number\":1,\"nextUids\":[" + std::to_string(banker) + "]}");
     t.set("status", status);
-    auto seat = SeatData::create(t);
+    SeatData::Ptr seat;
+    if constexpr (std::is_same_v<Table, SeatData>) {
+      seat = SeatData::create(t);
+    } else {
+      seat = SeatData::createAs<Table>(t);
+    }
     EXPECT_TRUE(seat);
     manager_->setRoomData(room);
     manager_->setSeatData(seat);
