@@ -72,6 +72,11 @@ void AiManager::startGameAi(const Value&) {
     print_ai("Warning: AiManager:startGameAi 没网络，不能startGameAi");
     return;
   }
+  if (auto seat = manager ? manager->getSeatData() : nullptr; seat && aiServices().isAiPaused(*seat)) {
+    // The step debugger paused the table: a start keeps the computer players still.
+    stopGameAi();
+    return;
+  }
   if (!enableGameAi_) {
     restart_.cancel();
     enableGameAi_ = true;

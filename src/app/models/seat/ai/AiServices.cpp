@@ -33,6 +33,7 @@ AiServices defaultServices() {
     return v.toNumber();
   };
   s.showToast = [](std::string_view text, double) { print_ai("toast: %s", std::string(text)); };
+  s.isAiPaused = [](const SeatData&) { return false; };
   s.chatTables = []() -> const excel::ChatTables& {
     static const excel::ChatTables tables = excel::ChatTables::load();
     return tables;
@@ -57,7 +58,7 @@ void setAiServices(AiServices given) {
   AiServices s = defaultServices();
   using S = AiServices;
   mergeGiven(s, given, &S::scheduler, &S::random, &S::seatManager, &S::isLogin, &S::addBean, &S::reportFailure,
-             &S::processorSeconds, &S::debugZnStep, &S::debugDelayTime, &S::showToast, &S::chatTables);
+             &S::processorSeconds, &S::debugZnStep, &S::debugDelayTime, &S::showToast, &S::isAiPaused, &S::chatTables);
   installed() = std::move(s);
 }
 

@@ -23,6 +23,7 @@
 
 namespace mj {
 
+class SeatData;
 class SeatManager;
 
 struct AiServices {
@@ -47,6 +48,9 @@ struct AiServices {
   std::function<std::optional<double>()> debugDelayTime;
   // The running screen's toast.
   std::function<void(std::string_view text, double seconds)> showToast;
+  // The step debugger's pause mark of a table (its `disableAi`): while it is set, every start
+  // of the driver stops it instead. False by default, until the table record carries the mark.
+  std::function<bool(const SeatData& seat)> isAiPaused;
   // The robot chat situations, phrases and faces.
   std::function<const excel::ChatTables&()> chatTables;
 };

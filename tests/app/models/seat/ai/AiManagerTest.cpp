@@ -360,6 +360,38 @@ TEST_F(AiManagerServerTableTest, TheDebugDelayReplacesTheOtherTime) {
   }
 }
 
+TEST_F(AiManagerServerTableTest, AStartWhileOnStartsOverOneSecondLaterAndThePauseMarkKeepsItStill) {
+  auto seat = serverTable();
+  ASSERT_TRUE(seat);
+  useEngine([](SeatData&, std::int64_t) { return nullptr; });
+  sendMsg(EVENT_START_GAMEAI);
+  runFor(0.5);
+  const std::size_t asked = asked_.size();
+  EXPECT_EQ(asked, 4u);
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_TRUE(ai_->hasPendingRestart());
+  sendMsg(EVENT_START_GAMEAI);
+  runFor(0.9);
+  EXPECT_EQ(asked_.size(), asked) << "nothing before the second";
+  runFor(0.3);
+  EXPECT_EQ(asked_.size(), 2 * asked) << "one restart for both starts";
+  // The step debugger's pause mark: a start stops the driver.
+  bool paused = true;
+  setAiServices([&] {
+    AiServices a = aiServices();
+    a.isAiPaused = [&paused](const SeatData&) { return paused; };
+    return a;
+  }());
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_FALSE(ai_->getEnableGameAi());
+  EXPECT_FALSE(ai_->hasPendingRestart());
+  runFor(3);
+  EXPECT_EQ(asked_.size(), 2 * asked);
+  paused = false;
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_TRUE(ai_->getEnableGameAi());
+}
+
 // ---- the catch-up's immediate road -------------------------------------------------------------
 
 TEST_F(AiManagerServerTableTest, TheCatchUpAppliesTheFirstMoveTheTableTakes) {
