@@ -190,10 +190,13 @@ bool AiManager::action() {
   auto manager = seatManager();
   if (!seat || !manager || manager->getSeatData() != seat) return false;
   DecisionCycle& cycle = *cycle_;
+  const auto& last = seat->getLastActionData();
+  const std::int64_t next = last ? last->getNumber() + 1 : 1;
+  // The table moved on since the cycle began: its decisions are for a state that is gone.
+  if (cycle.begun && next != cycle.number) return false;
   if (!cycle.begun) {
     cycle.begun = true;
-    const auto& last = seat->getLastActionData();
-    cycle.number = last ? last->getNumber() + 1 : 1;
+    cycle.number = next;
     cycle.times = seat->getAiRobotOperateTime();
     cycle.startedAt = aiServices().processorSeconds();
   }
@@ -465,8 +468,11 @@ void AiManager::handleNohost(const MsgEvent& e) { didNohost(e.msg); }
 void AiManager::handleReady(const MsgEvent& e) { didAction(e.msg); }
 
 void AiManager::handleLastAction(const MsgEvent& e) {
-  // A move worked out for the state before this action must never be sent.
+  // A move worked out for the state before this action must never be sent: neither the waiting
+  // ones nor those of a cycle still under way (whose moves would otherwise be scheduled with a
+  // stale number, refused, and leave their players waiting for an event that never comes).
   cancelPendingActions();
+  endCycle();
   didAction(e.msg);
 }
 

@@ -250,6 +250,28 @@ TEST_F(AiManagerServerTableTest, ANewActionDropsTheMovesWorkedOutBefore) {
   EXPECT_TRUE(ai_->hasDelayedDecision());
 }
 
+TEST_F(AiManagerServerTableTest, AnActionDuringACycleEndsItAndNoneOfItsDecisionsIsSent) {
+  auto seat = serverTable();
+  ASSERT_TRUE(seat);
+  int calls = 0;
+  useEngine([&](SeatData&, std::int64_t uid) -> SeatActionData::Ptr {
+    if (uid != kRobotA && uid != kRobotB) return nullptr;
+    auto a = pass(uid);
+    a->setCards(std::vector<int>{++calls});
+    return a;
+  });
+  sendMsg(EVENT_START_GAMEAI);
+  // Both robots have decided; the cycle's last step (which schedules the moves) is still to come.
+  ASSERT_GE(stepUntil([&] { return calls == 2; }), 0);
+  ASSERT_TRUE(ai_->isDeciding());
+  sendMsg(EVENT_PUBLISH_LAST_ACTION, Value::map({{"actionData", seat->getLastActionData()->toTable()}}));
+  EXPECT_FALSE(ai_->isDeciding());
+  runFor(15);
+  const auto models = sentModels(REQUEST_SEAT_ACTION);
+  ASSERT_EQ(models.size(), 2u);
+  for (const Value& m : models) EXPECT_GE(m["cards"][0].asInt(), 3) << "only the new cycle's decisions";
+}
+
 TEST_F(AiManagerServerTableTest, OnlyTheDeviceOfTheHighestOnlineHumanMovesTheRobots) {
   // The plain engine behind the seam: the banker robot discards.
   {
