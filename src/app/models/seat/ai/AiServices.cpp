@@ -1,0 +1,103 @@
+#include "app/models/seat/ai/AiServices.h"
+
+#include <ctime>
+#include <utility>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/DebugTrace.h"
+#include "app/utils/Log.h"
+#include "app/utils/Stores.h"
+
+namespace mj {
+namespace {
+
+AiServices defaultServices() {
+  AiServices s;
+  s.scheduler = []() -> eng::Scheduler& { return seatServices().stepScheduler(); };
+  s.random = []() -> excel::Random& { return seatServices().random(); };
+  s.seatManager = [] { return std::dynamic_pointer_cast<SeatManager>(gMgr().getManager(SeatManager::kModulePath)); };
+  s.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
+  s.addBean = [](std::int64_t amount, std::int64_t uid) { gMgr().getUserManager().addBean(amount, uid); };
+  // The app's error handler posts "on.debug" and reports the client error with the traceback.
+  s.reportFailure = [](const std::string& text) { debugTrace(text); };
+  s.processorSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
+  s.debugZnStep = [] { return seatServices().debugZnStep(); };
+  s.debugDelayTime = []() -> std::optional<double> {
+    const Value v = getValue(kAiDelayTime);
+    return v.toNumber();
+  };
+  s.showToast = [](std::string_view text, double) { print_ai("toast: %s", std::string(text)); };
+  s.isAiPaused = [](const SeatData&) { return false; };
+  s.chatTables = []() -> const excel::ChatTables& {
+    static const excel::ChatTables tables = excel::ChatTables::load();
+    return tables;
+  };
+  return s;
+}
+
+AiServices& installed() {
+  static AiServices s = defaultServices();
+  return s;
+}
+
+template <class... Members>
+void mergeGiven(AiServices& into, AiServices& given, Members... members) {
+  // An empty member keeps the default.
+  ((given.*members ? void(into.*members = std::move(given.*members)) : void()), ...);
+}
+
+}  // namespace
+
+void setAiServices(AiServices given) {
+  AiServices s = defaultServices();
+  using S = AiServices;
+  mergeGiven(s, given, &S::scheduler, &S::random, &S::seatManager, &S::isLogin, &S::addBean, &S::reportFailure,
+             &S::processorSeconds, &S::debugZnStep, &S::debugDelayTime, &S::showToast, &S::isAiPaused, &S::chatTables);
+  installed() = std::move(s);
+}
+
+void resetAiServices() { installed() = defaultServices(); }
+
+const AiServices& aiServices() { return installed(); }
+
+// ---- AiTimer -----------------------------------------------------------------------------------
+
+AiTimer::AiTimer(AiTimer&& other) noexcept
+    : scheduler_(std::exchange(other.scheduler_, nullptr)), id_(std::exchange(other.id_, eng::kInvalidTimer)) {}
+
+AiTimer& AiTimer::operator=(AiTimer&& other) noexcept {
+  if (this != &other) {
+    cancel();
+    scheduler_ = std::exchange(other.scheduler_, nullptr);
+    id_ = std::exchange(other.id_, eng::kInvalidTimer);
+  }
+  return *this;
+}
+
+void AiTimer::once(double delay, std::function<void()> call) {
+  cancel();
+  scheduler_ = &aiServices().scheduler();
+  id_ = scheduler_->scheduleOnce(std::move(call), delay);
+}
+
+void AiTimer::every(double interval, std::function<void()> call) {
+  cancel();
+  scheduler_ = &aiServices().scheduler();
+  id_ = scheduler_->schedule([call = std::move(call)](float) { call(); }, interval);
+}
+
+void AiTimer::cancel() {
+  if (scheduler_ && id_ != eng::kInvalidTimer) scheduler_->unschedule(id_);
+  id_ = eng::kInvalidTimer;
+  scheduler_ = nullptr;
+}
+
+bool AiTimer::active() const { return scheduler_ && id_ != eng::kInvalidTimer && scheduler_->isScheduled(id_); }
+
+}  // namespace mj

@@ -1,0 +1,90 @@
+#pragma once
+// What the computer players (the robot and trustee driver AiManager and the robot chat
+// AiChatManager) ask of the subsystems around them: the timer they wait on, the generator of
+// their delays and choices, the table manager, the login state, the offline bean store, the
+// error report, the processor clock that measures how long a decision took, the debug delay and
+// the screen's toast. Each is one function with a default that reaches the running app; tests
+// install their own (a manual scheduler, a seeded generator, their own table manager) and put
+// the defaults back with resetAiServices.
+//
+// Also here: AiTimer, a timer handle that remembers the scheduler it was set on, so cancelling
+// always reaches the right one.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/configs/fromExcel/RobotTables.h"
+#include "app/configs/fromExcel/WeightedPick.h"
+#include "engine/base/Scheduler.h"
+
+namespace mj {
+
+class SeatData;
+class SeatManager;
+
+struct AiServices {
+  // The timer of the waits (by default the table's step timer, the engine's scheduler).
+  std::function<eng::Scheduler&()> scheduler;
+  // The generator of delays and chat choices (by default the table's, so one seed fixes a hand).
+  std::function<excel::Random&()> random;
+  // The table manager whose table the computer plays (the registry's by default).
+  std::function<std::shared_ptr<SeatManager>()> seatManager;
+  // The user is logged in to the game server.
+  std::function<bool()> isLogin;
+  // Adds `amount` to the stored offline gold of the player `uid`.
+  std::function<void(std::int64_t amount, std::int64_t uid)> addBean;
+  // A failure of the computer's own work: posted as "on.debug" and reported as a client error
+  // (by default through the app's error handler).
+  std::function<void(const std::string& text)> reportFailure;
+  // The process's processor time in seconds (only differences are read).
+  std::function<double()> processorSeconds;
+  // The step debugger is driving the table (debug builds only).
+  std::function<bool()> debugZnStep;
+  // The stored debug delay (kAiDelayTime) when it holds a number.
+  std::function<std::optional<double>()> debugDelayTime;
+  // The running screen's toast.
+  std::function<void(std::string_view text, double seconds)> showToast;
+  // The step debugger's pause mark of a table (its `disableAi`): while it is set, every start
+  // of the driver stops it instead. False by default, until the table record carries the mark.
+  std::function<bool(const SeatData& seat)> isAiPaused;
+  // The robot chat situations, phrases and faces.
+  std::function<const excel::ChatTables&()> chatTables;
+};
+
+// Installs the services; members left empty keep their defaults.
+void setAiServices(AiServices services);
+void resetAiServices();
+const AiServices& aiServices();
+
+// One timer on the computer players' scheduler. Not copyable; moving hands the timer over.
+// Going away does not cancel it (the scheduler may already be gone at the end of the process):
+// every callback holds its owner weakly and does nothing once the owner has gone.
+class AiTimer {
+ public:
+  AiTimer() = default;
+  ~AiTimer() = default;
+  AiTimer(const AiTimer&) = delete;
+  AiTimer& operator=(const AiTimer&) = delete;
+  AiTimer(AiTimer&& other) noexcept;
+  AiTimer& operator=(AiTimer&& other) noexcept;
+
+  // Replaces any timer this handle holds by a call `delay` seconds from now (0: next frame).
+  void once(double delay, std::function<void()> call);
+  // Replaces any timer this handle holds by a call every `interval` seconds, the first one
+  // `interval` seconds from now.
+  void every(double interval, std::function<void()> call);
+  void cancel();
+  // The timer is set and has not fired for the last time.
+  bool active() const;
+  eng::TimerId id() const { return id_; }
+
+ private:
+  eng::Scheduler* scheduler_ = nullptr;
+  eng::TimerId id_ = eng::kInvalidTimer;
+};
+
+}  // namespace mj

@@ -1,0 +1,169 @@
+// The start-up binding of the computer players (installComputerPlayers) and the plain moves
+// behind the engine seam: whose step the device takes, the engine asked first, the table
+// manager's seams reaching the registry's driver, and a whole offline hand through them.
+
+#include <gtest/gtest.h>
+
+#include "app/configs/ChargeStatusConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/models/seat/ai/ComputerPlayers.h"
+#include "app/models/seat/ai/ComputerPlayersTestSupport.h"
+
+namespace mj {
+namespace {
+
+constexpr std::int64_t kSelf = 1000007;
+constexpr std::int64_t kRobotA = 12;
+constexpr std::int64_t kRobotB = 345;
+
+class ComputerMovesTest : public test::ComputerPlayersFixture {
+ protected:
+  excel::RoomRow online_ = test::room(kGameOnlineMode, 2);
+};
+
+TEST_F(ComputerMovesTest, WhoseStepTheDeviceTakes) {
+  struct Case {
+    const char* name;
+    std::int64_t otherHuman;
+    std::int64_t banker;
+    std::int64_t asked;
+    std::string extra;  // fields of the asked player's tiles entry
+    bool debugStep;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"a robot's discard, this device drives the robots", 1000003, kRobotA, kRobotA, "", false, true},
+      {"a robot's discard, another person's device drives them", 1000009, kRobotA, kRobotA, "", false, false},
+      {"a robot with nothing to do", 1000003, kRobotA, kRobotB, "", false, false},
+      {"the user's own discard is his choice", 1000003, kSelf, kSelf, "", false, false},
+      {"the user's discard under trusteeship", 1000003, kSelf, kSelf, R"("host":true)", false, true},
+      {"the user's discard while the step debugger drives", 1000003, kSelf, kSelf, "", true, true},
+      {"the user out of gold, even hosted", 1000003, kSelf, kSelf, R"("host":true,"chargeStatus":1)", false, false},
+      {"another person's discard", 1000003, 1000003, 1000003, "", false, false},
+      {"a robot out of gold", 1000003, kRobotA, kRobotA, R"("chargeStatus":1)", false, false},
+  };
+  for (const Case& c : cases) {
+    std::map<std::int64_t, std::string> extra;
+    if (!c.extra.empty()) extra[c.asked] = c.extra;
+    auto seat = freshDeal(online_, {kSelf, kRobotA, c.otherHuman, kRobotB}, c.banker, kSeatPlaying, extra);
+    ASSERT_TRUE(seat) << c.name;
+    auto player = seat->getPlayerCardsDataWithUid(c.asked);
+    ASSERT_TRUE(player) << c.name;
+    EXPECT_EQ(isComputerStep(*seat, *player, c.debugStep), c.takes) << c.name;
+    auto move = c.debugStep ? nullptr : plainComputerMove(*seat, c.asked);
+    if (!c.debugStep) {
+      EXPECT_EQ(static_cast<bool>(move), c.takes) << c.name;
+    }
+    if (move) {
+      EXPECT_EQ(move->getUid(), c.asked);
+      EXPECT_EQ(move->getAction(), MjAction::kDiscard) << c.name;
+    }
+  }
+}
+
+class ComputerPlayersTest : public test::ComputerPlayersFixture {
+ protected:
+  void SetUp() override {
+    ComputerPlayersFixture::SetUp();
+    // The registry's driver is the one that plays here.
+    ai_->clear();
+    ai_.reset();
+    SeatServices s = seatServices();
+    s.aiActionWithUid = [this](SeatData&, std::int64_t uid) -> SeatActionData::Ptr {
+      engineAsked_.push_back(uid);
+      return engineAnswer_ ? engineAnswer_(uid) : nullptr;
+    };
+    setSeatServices(std::move(s));
+    ComputerPlayersOptions options;
+    options.willStartGame = [this](std::int64_t gold, const excel::RoomRow& room) {
+      starts_.push_back({gold, room.roomId});
+      return std::vector<std::string>{"started"};
+    };
+    installComputerPlayers(std::move(options));
+  }
+
+  std::vector<std::int64_t> engineAsked_;
+  std::function<SeatActionData::Ptr(std::int64_t)> engineAnswer_;
+  std::vector<std::pair<std::int64_t, std::int64_t>> starts_;
+};
+
+TEST_F(ComputerPlayersTest, TheInstalledEngineAnswersFirstAndThePlainMovesStandBehindIt) {
+  auto seat = freshDeal(test::room(kGameOnlineMode, 2), {kSelf, kRobotA, 1000003, kRobotB}, kRobotA);
+  ASSERT_TRUE(seat);
+  // The engine gives nothing: the plain move for the robot whose step the device takes.
+  auto move = seat->getAiActionWithUid(kRobotA);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->getAction(), MjAction::kDiscard);
+  EXPECT_EQ(engineAsked_, std::vector<std::int64_t>{kRobotA});
+  EXPECT_FALSE(seat->getAiActionWithUid(kSelf)) << "never the user's own choice";
+  // The engine's answer wins.
+  auto pass = SeatActionData::create(Value::map({{"uid", kRobotA}, {"action", toInt(MjAction::kPass)}}));
+  engineAnswer_ = [&](std::int64_t) { return pass; };
+  EXPECT_EQ(seat->getAiActionWithUid(kRobotA), pass);
+}
+
+TEST_F(ComputerPlayersTest, TheTableManagersSeamsReachTheRegistrysDriver) {
+  EXPECT_FALSE(gMgr().hasManager(AiManager::kModulePath));
+  newManager();
+  EXPECT_TRUE(gMgr().hasManager(AiManager::kModulePath)) << "made with the table manager";
+  EXPECT_TRUE(gMgr().hasManager(AiChatManager::kModulePath));
+  AiManager& driver = AiManager::getInstance();
+
+  auto seat = freshDeal(test::room(kGameOnlineMode, 2), {kSelf, kRobotA, 1000003, kRobotB}, kRobotA);
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_TRUE(driver.getEnableGameAi());
+  seatManagerServices().stopGameAi();
+  EXPECT_FALSE(driver.getEnableGameAi());
+
+  // The engines hear of a start through the installed notice.
+  const auto r = test::room(kGameSingleMode, 2);
+  manager_->ai_willStartGameForSingle(4321, r);
+  ASSERT_EQ(starts_.size(), 1u);
+  EXPECT_EQ(starts_[0], std::make_pair(std::int64_t{4321}, r.roomId));
+}
+
+TEST_F(ComputerPlayersTest, TheCatchUpsMovesComeFromTheDriver) {
+  newManager();
+  usePayingTables(2);
+  auto r = test::room(kGameSingleMode, 2);
+  rooms_.push_back(r);
+  manager_->setRoomData(r);
+  const Value t = manager_->createSingleGame(-1000, joining(r));
+  sendMsg(ON_SEAT_START, Value::map({{"data", t}}));
+  auto seat = manager_->getSeatData();
+  ASSERT_TRUE(seat);
+  manager_->requestHost(-1000);
+  settle();
+  // Every catch-up tick applies the next move at once, whoever's it is.
+  for (int i = 0; i < 6; ++i) {
+    const std::int64_t before = manager_->getNumber();
+    seatManagerServices().aiImmediateAction(*manager_);
+    settle();
+    EXPECT_EQ(manager_->getNumber(), before + 1) << i;
+  }
+  EXPECT_TRUE(ai_ == nullptr);
+}
+
+TEST_F(ComputerPlayersTest, AWholeOfflineHandRunsThroughTheInstalledBinding) {
+  newManager();
+  usePayingTables(2);
+  auto r = test::room(kGameSingleMode, 2);
+  rooms_.push_back(r);
+  manager_->setRoomData(r);
+  const Value t = manager_->createSingleGame(-1000, joining(r));
+  test::BusRecorder events({EVENT_PUBLISH_LAST_ACTION, EVENT_SEAT_END});
+  sendMsg(ON_SEAT_START, Value::map({{"data", t}}));
+  auto seat = manager_->getSeatData();
+  ASSERT_TRUE(seat);
+  manager_->requestHost(-1000);
+  sendMsg(EVENT_START_GAMEAI);
+  runToEnd();
+  EXPECT_EQ(seat->getStatus(), kSeatEnd);
+  EXPECT_GT(events.of(EVENT_PUBLISH_LAST_ACTION).size(), 8u);
+  EXPECT_EQ(events.of(EVENT_SEAT_END).size(), 1u);
+  EXPECT_FALSE(engineAsked_.empty()) << "the installed engine was asked first";
+}
+
+}  // namespace
+}  // namespace mj
