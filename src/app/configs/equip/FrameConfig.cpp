@@ -309,9 +309,24 @@ std::optional<double> readDelay(excel::RowReader& r) {
   return delay;
 }
 
+// A sheet is a resource below the search paths: relative, no climbing, a ".plist" description.
+bool isSheetPath(std::string_view sheet) {
+  if (sheet.empty() || sheet.front() == '/' || !sheet.ends_with(".plist")) return false;
+  if (sheet.find('\\') != std::string_view::npos || sheet.find('\0') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= sheet.size()) {
+    const std::size_t slash = sheet.find('/', start);
+    const std::string_view part = sheet.substr(start, slash == std::string_view::npos ? sheet.npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
 std::string readSheet(excel::RowReader& r) {
   std::string sheet = r.text("plistName");
-  if (r.ok() && sheet.empty()) r.problem("`plistName` is empty");
+  if (r.ok() && !isSheetPath(sheet)) r.problem("`plistName` '" + sheet + "' is not a sheet below the resources");
   return sheet;
 }
 
