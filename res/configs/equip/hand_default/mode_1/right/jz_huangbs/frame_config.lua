@@ -1,0 +1,49 @@
+local root = {
+	plistName = "default/jz_huangbs_default_right_1.plist",
+	delay = 0.12,
+	frames = {
+		{
+			frameName = "jz_huangbs_default_right_1_01.png",
+			posX = -28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_right_1_02.png",
+			posX = -28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_right_1_03.png",
+			posX = -28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_right_1_04.png",
+			posX = -28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_right_1_05.png",
+			posX = -28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_right_1_06.png",
+			posX = 95.96,
+			posY = 20.30,
+			scale = 1.10,
+			rotation = 0.00
+		}
+	}
+}
+return root

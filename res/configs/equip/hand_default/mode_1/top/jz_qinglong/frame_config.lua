@@ -1,0 +1,27 @@
+local root = {
+	plistName = "default/jz_ql_default_top_1.plist",
+	frames = {
+		{
+			frameName = "jz_ql_default_top_1_01.png",
+			posX = 29.50,
+			posY = -49.50,
+			scale = 0.90,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_default_top_1_02.png",
+			posX = 29.50,
+			posY = -49.50,
+			scale = 0.85,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_default_top_1_03.png",
+			posX = 29.50,
+			posY = -49.50,
+			scale = 0.90,
+			rotation = 0.00
+		}
+	}
+}
+return root

@@ -1,0 +1,65 @@
+local root = {
+	plistName = "default/h_default_left_2.plist",
+	delay = 0.05,
+	width = 578.00,
+	height = 272.00,
+	frames = {
+		{
+			frameName = "h_default_left_2_01.png",
+			posX = -62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_02.png",
+			posX = -62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_03.png",
+			posX = -62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_04.png",
+			posX = -73.00,
+			posY = -6.00,
+			scale = 1.02,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_05.png",
+			posX = -67.85,
+			posY = -9.23,
+			scale = 1.04,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_06.png",
+			posX = -95.00,
+			posY = -18.00,
+			scale = 1.06,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_07.png",
+			posX = -106.00,
+			posY = -24.00,
+			scale = 1.08,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_default_left_2_08.png",
+			posX = -62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		}
+	}
+}
+return root

@@ -1,0 +1,28 @@
+local root = {
+	plistName = "default/jz_huangbs_default_left_1.plist",
+	delay = 0.12,
+	frames = {
+		{
+			frameName = "jz_huangbs_default_left_1_01.png",
+			posX = 28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_left_1_02.png",
+			posX = 28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_default_left_1_03.png",
+			posX = 28.00,
+			posY = -20.00,
+			scale = 1.00,
+			rotation = 0.00
+		}
+	}
+}
+return root

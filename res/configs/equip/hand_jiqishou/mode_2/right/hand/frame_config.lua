@@ -1,0 +1,79 @@
+local root = {
+	plistName = "jiqishou/h_jiqishou_right_2.plist",
+	delay = 0.05,
+	width = 630.00,
+	height = 310.00,
+	frames = {
+		{
+			frameName = "h_jiqishou_right_2_01.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_02.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_03.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_04.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_05.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_06.png",
+			posX = 86.78,
+			posY = 8.26,
+			scale = 1.02,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_07.png",
+			posX = 111.56,
+			posY = 16.52,
+			scale = 1.04,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_08.png",
+			posX = 136.34,
+			posY = 24.78,
+			scale = 1.06,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_09.png",
+			posX = 161.12,
+			posY = 33.04,
+			scale = 1.08,
+			rotation = 0.00
+		},
+		{
+			frameName = "h_jiqishou_right_2_10.png",
+			posX = 62.00,
+			posY = 0.00,
+			scale = 1.00,
+			rotation = 0.00
+		}
+	}
+}
+return root

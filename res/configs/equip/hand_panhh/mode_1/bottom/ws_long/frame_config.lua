@@ -1,0 +1,69 @@
+local root = {
+	plistName = "xianxi/ws_long_xianxi_bottom_1.plist",
+	frames = {
+		{
+			frameName = "ws_long_xianxi_bottom_1_01.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_02.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_03.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_04.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_05.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_06.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_07.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_08.png",
+			posX = 9.00,
+			posY = -68.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "ws_long_xianxi_bottom_1_09.png",
+			posX = 48.60,
+			posY = -127.53,
+			scale = 1.04,
+			rotation = 6.00
+		}
+	}
+}
+return root

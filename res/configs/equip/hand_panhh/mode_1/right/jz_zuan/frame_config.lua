@@ -1,0 +1,48 @@
+local root = {
+	plistName = "xianxi/jz_zuan_xianxi_right_1.plist",
+	frames = {
+		{
+			frameName = "jz_zuan_xianxi_right_1_01.png",
+			posX = -29.00,
+			posY = -18.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_right_1_02.png",
+			posX = -29.00,
+			posY = -18.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_right_1_03.png",
+			posX = -29.00,
+			posY = -18.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_right_1_04.png",
+			posX = -29.00,
+			posY = -18.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_right_1_05.png",
+			posX = -29.00,
+			posY = -18.00,
+			scale = 0.92,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_right_1_06.png",
+			posX = 102.37,
+			posY = 24.31,
+			scale = 1.02,
+			rotation = 0.00
+		}
+	}
+}
+return root

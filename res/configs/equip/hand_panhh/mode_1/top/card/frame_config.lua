@@ -1,0 +1,36 @@
+local root = {
+	endX = 70.00,
+	endY = -76.00,
+	endIdx = 1,
+	fallingIdx = 1,
+	frames = {
+		{
+			dir = "TOP",
+			state = 4,
+			col = 4,
+			posX = 70.00,
+			posY = -76.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			dir = "TOP",
+			state = 4,
+			col = 4,
+			posX = 70.00,
+			posY = -76.00,
+			scale = 1.00,
+			rotation = 0.00
+		},
+		{
+			dir = "TOP",
+			state = 4,
+			col = 4,
+			posX = 70.00,
+			posY = -76.00,
+			scale = 1.00,
+			rotation = 0.00
+		}
+	}
+}
+return root

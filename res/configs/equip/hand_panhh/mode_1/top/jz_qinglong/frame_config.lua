@@ -1,0 +1,27 @@
+local root = {
+	plistName = "xianxi/jz_ql_xianxi_top_1.plist",
+	frames = {
+		{
+			frameName = "jz_ql_xianxi_top_1_01.png",
+			posX = 25.50,
+			posY = -44.50,
+			scale = 1.10,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_xianxi_top_1_02.png",
+			posX = 25.50,
+			posY = -44.50,
+			scale = 1.10,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_xianxi_top_1_03.png",
+			posX = 25.50,
+			posY = -44.50,
+			scale = 1.10,
+			rotation = 0.00
+		}
+	}
+}
+return root

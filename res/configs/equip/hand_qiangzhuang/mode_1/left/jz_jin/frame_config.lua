@@ -1,0 +1,27 @@
+local root = {
+	plistName = "xianxi/jz_jin_xianxi_left_1.plist",
+	frames = {
+		{
+			frameName = "jz_jin_xianxi_left_1_01.png",
+			posX = 40.00,
+			posY = -29.00,
+			scale = 0.88,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_jin_xianxi_left_1_02.png",
+			posX = 40.00,
+			posY = -29.00,
+			scale = 0.88,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_jin_xianxi_left_1_03.png",
+			posX = 40.00,
+			posY = -29.00,
+			scale = 0.88,
+			rotation = 0.00
+		}
+	}
+}
+return root

@@ -1,0 +1,27 @@
+local root = {
+	plistName = "xianxi/jz_ql_xianxi_left_1.plist",
+	frames = {
+		{
+			frameName = "jz_ql_xianxi_left_1_01.png",
+			posX = 38.50,
+			posY = -27.50,
+			scale = 0.88,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_xianxi_left_1_02.png",
+			posX = 38.50,
+			posY = -27.50,
+			scale = 0.88,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_ql_xianxi_left_1_03.png",
+			posX = 38.50,
+			posY = -27.50,
+			scale = 0.88,
+			rotation = 0.00
+		}
+	}
+}
+return root

@@ -1,0 +1,27 @@
+local root = {
+	plistName = "xianxi/jz_zuan_xianxi_left_1.plist",
+	frames = {
+		{
+			frameName = "jz_zuan_xianxi_left_1_01.png",
+			posX = 34.00,
+			posY = -21.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_left_1_02.png",
+			posX = 34.00,
+			posY = -21.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_zuan_xianxi_left_1_03.png",
+			posX = 34.00,
+			posY = -21.00,
+			scale = 1.05,
+			rotation = 0.00
+		}
+	}
+}
+return root

@@ -1,0 +1,48 @@
+local root = {
+	plistName = "xianxi/jz_huangbs_xianxi_right_1.plist",
+	frames = {
+		{
+			frameName = "jz_huangbs_xianxi_right_1_01.png",
+			posX = -25.00,
+			posY = -18.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_xianxi_right_1_02.png",
+			posX = -25.00,
+			posY = -18.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_xianxi_right_1_03.png",
+			posX = -25.00,
+			posY = -18.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_xianxi_right_1_04.png",
+			posX = -25.00,
+			posY = -18.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_xianxi_right_1_05.png",
+			posX = -25.00,
+			posY = -18.00,
+			scale = 1.05,
+			rotation = 0.00
+		},
+		{
+			frameName = "jz_huangbs_xianxi_right_1_06.png",
+			posX = 114.02,
+			posY = 27.18,
+			scale = 1.17,
+			rotation = 10.00
+		}
+	}
+}
+return root
