@@ -161,7 +161,12 @@ TEST_F(GlobalMgrTest, PublishingManagersStartInTheirFixedOrder) {
       "publish SeatManager",       "create UserManager",         "publish UserManager"};
   EXPECT_EQ(journal(), expected);
   EXPECT_FALSE(registry.hasManager(ManagerPath::kHallManager));  // not a publishing manager
-  EXPECT_FALSE(registry.hasManager(ManagerPath::kMarqueeManager));  // not in this build
+  // A publishing manager with no factory in this build is skipped, not made up.
+  for (std::string_view path : ManagerPath::kPublishManagers) {
+    if (!registry.hasFactory(path)) {
+      EXPECT_FALSE(registry.hasManager(path)) << path;
+    }
+  }
 
   journal().clear();
   registry.clearPublishListener();
