@@ -38,6 +38,8 @@
 
 namespace mj {
 
+class SeatTableReader;
+
 // The `room` entry of a seat table: hall and room ids, and the values that override the room's.
 struct SeatRoomRef {
   std::int64_t hall = 0;
@@ -232,12 +234,18 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   virtual SeatActionData::Ptr getAiActionWithUid(std::int64_t uid) { (void)uid; return nullptr; }
   virtual void checkIsAllSamePlayer() {}
   virtual void savePlayer() {}
+  // Copies of each tile id the older engine must not hand `player` in a draw: those a robot's
+  // prepared hand still waits for (none when that robot is the own player or `player`).
+  virtual std::map<int, int> ai_disabelDrawCardCountMap(SeatPlayerCardsData* player);
+  // The tiles the own player waits on, when he plays and is not `player`; empty otherwise.
+  virtual std::vector<int> ai_beChowWinCardIdList(const SeatPlayerCardsData* player);
 
   // ---- players' table state --------------------------------------------------------------------
   std::optional<bool> ready(std::int64_t uid);
   std::optional<bool> host(std::int64_t uid);
   std::optional<bool> nohost(std::int64_t uid);
-  void willRequestAction(const SeatActionData* action, std::int64_t number);
+  // Called before a request is resolved or sent; variants check more (the two-player task).
+  virtual void willRequestAction(const SeatActionData* action, std::int64_t number);
   void requestActionFailed(const SeatActionData* action);
 
   // ---- applying actions ------------------------------------------------------------------------
@@ -296,6 +304,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   void initLastActionData();
   // Validates what the fields were read into; false refuses the table.
   virtual bool validate();
+  // Reads a variant's own keys of the seat table (after the table model's; a wrong kind refuses
+  // the table).
+  virtual void readFields(SeatTableReader& r) { (void)r; }
 
   // The stepped application's parts, shared with the variants' step functions.
   bool applyToPlayers(const SeatActionData& action);

@@ -12,6 +12,7 @@
 // from it and replace the virtual hooks.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +199,12 @@ class SeatPlayerCardsData {
   virtual std::optional<int> getBestLackCardType(const SeatData& seat) const;
   virtual std::optional<CardList> getLackCardData() const { return std::nullopt; }
   virtual bool isNeedConfirmLose() const { return false; }
+  // Hooks of the older computer players: whether the tile is of the void suit; whether this is a
+  // robot holding a prepared hand; the copies its prepared tiles still need (prepared tiles not
+  // yet in the hand or melds, plus the reserved winning tiles).
+  virtual bool ai_isLack(const std::optional<CardData>& tile) const { (void)tile; return false; }
+  bool ai_isDealCardPlayer() const;
+  std::map<int, int> ai_disabelDrawCardCountMap() const;
   // GuiYang ZhuoJi: whether this player's chicken tiles are scored at the end of the hand.
   virtual void setIsCalculateJi(bool on) { (void)on; }
 
@@ -274,7 +281,7 @@ class SeatPlayerCardsData {
   std::optional<int> lack_{};
   int chargeStatus_ = 0;
   int double_ = 0;
-  std::optional<int> maxDouble_ = 0;
+  std::optional<int> maxDouble_{};
   bool doneTask_ = false;
   bool isBeWin_ = false;
   Value aiParams_{};

@@ -1,0 +1,19 @@
+#pragma once
+// DaZhongSeatData: the four-player GuoBiao table: the family's table with its own player tiles
+// and dealer.
+
+#include "app/models/seat/mjDaZhong/DaZhongDealCardManager.h"
+#include "app/models/seat/mjDaZhong/DaZhongSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
+
+namespace mj {
+
+class DaZhongSeatData : public GuoBiaoSeatData {
+ public:
+  SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override {
+    return DaZhongSeatPlayerCardsData::create(entry);
+  }
+  DealCardHooks::Ptr getDealCardManager() const override { return std::make_shared<DaZhongDealCardManager>(); }
+};
+
+}  // namespace mj

@@ -1,0 +1,22 @@
+#pragma once
+// XueLiuChengHeSeatData: the table of the variant: the family's table with its own player tiles and
+// dealer.
+
+#include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeDealCardManager.h"
+#include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeSeatPlayerCardsData.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
+
+namespace mj {
+
+class XueLiuChengHeSeatData : public RaVaravSeatData {
+ public:
+  SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override {
+    return XueLiuChengHeSeatPlayerCardsData::create(entry);
+  }
+  DealCardHooks::Ptr getDealCardManager() const override {
+    const auto& room = getRoom();
+    return std::make_shared<XueLiuChengHeDealCardManager>(room ? std::optional<std::int64_t>(room->hall) : std::nullopt);
+  }
+};
+
+}  // namespace mj

@@ -1,0 +1,23 @@
+#pragma once
+// XueZhanDaoDiSeatData: the table of the variant: the family's table with its own player tiles and
+// dealer; a winner leaves the hand, and the hand ends once at most one player is left.
+
+#include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiDealCardManager.h"
+#include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatPlayerCardsData.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
+
+namespace mj {
+
+class XueZhanDaoDiSeatData : public RaVaravSeatData {
+ public:
+  SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override {
+    return XueZhanDaoDiSeatPlayerCardsData::create(entry);
+  }
+  DealCardHooks::Ptr getDealCardManager() const override {
+    const auto& room = getRoom();
+    return std::make_shared<XueZhanDaoDiDealCardManager>(room ? std::optional<std::int64_t>(room->hall) : std::nullopt);
+  }
+  bool getEnableWinMore() const override { return false; }
+};
+
+}  // namespace mj
