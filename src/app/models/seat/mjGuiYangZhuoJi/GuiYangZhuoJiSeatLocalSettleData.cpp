@@ -354,7 +354,10 @@ GuiYangZhuoJiSeatLocalSettleData::PointMaps GuiYangZhuoJiSeatLocalSettleData::ge
     if (notReady.empty()) {
       print_manager("所有玩家都叫嘴");
     } else {
-      for (const auto& [uid, best] : getFlowWinPointArr(seat)) {
+      const auto bests = getFlowWinPointArr(seat);
+      for (const auto& c : seat.getPlayerCardsDataArr()) {
+        const std::int64_t uid = c->getUid();
+        const std::int64_t best = bests.at(uid);
         if (best <= 0 || !isReady(seat, uid)) continue;
         rows.add(uid, kChaJiaoZui, notReady, true, best * static_cast<std::int64_t>(notReady.size()));
         for (std::int64_t n : notReady) rows.add(n, kChaJiaoZui, {uid}, false, best);

@@ -148,7 +148,7 @@ TEST_P(RaVaravEmptyWallTest, AnEmptyWallChecksPigsAndWaitsAndRefundsTheCaughtPla
     EXPECT_EQ(row->getCurrentWins(), r.delta > 0 ? 1 : 0);
     EXPECT_TRUE(row->getPoints().empty()) << "no win in this hand";
   }
-  EXPECT_EQ(rowOf(settle, -1001)->getRealTimeSettlePlayerDataArr().size(), 4u);
+  EXPECT_EQ(rowOf(settle, -1001)->getRealTimeSettlePlayerDataArr().size(), 3u) << "his kong, the pig check and his refund";
   EXPECT_EQ(rowOf(settle, -1002)->getRealTimeSettlePlayerDataArr().size(), 3u);
   EXPECT_EQ(rowOf(settle, -1000)->getMaxLevel(), 48);
 }
