@@ -191,7 +191,8 @@ std::optional<bool> RaVaravSeatData::lack(std::int64_t uid, int suit) {
     return false;
   }
   const bool ok = cards->lack(suit);
-  if (ok && !getPlayerCardsDataArr().empty() && getIsAllLack()) {
+  // A late declaration (a repeated push) never brings an ended hand back into play.
+  if (ok && getStatus() != kSeatEnd && !getPlayerCardsDataArr().empty() && getIsAllLack()) {
     setStatus(kSeatPlaying);
     for (const auto& c : getPlayerCardsDataArr()) c->didAction(getLastActionData().get(), false);
   }

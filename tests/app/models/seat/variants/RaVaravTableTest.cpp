@@ -65,6 +65,11 @@ TEST_F(RaVaravTableTest, TheLackPhaseEndsWhenTheLastSuitIsDeclared) {
   EXPECT_EQ(seat->getStatus(), kSeatPlaying);
   EXPECT_TRUE(seat->getIsAllLack());
   EXPECT_TRUE(seat->getPlayerCardsDataWithUid(-1000)->getEnableDiscard()) << "the banker moves first";
+  // After the end of the hand a repeated declaration changes nothing.
+  seat->didFlow();
+  ASSERT_EQ(seat->getStatus(), kSeatEnd);
+  seat->lack(-1003, 2);
+  EXPECT_EQ(seat->getStatus(), kSeatEnd);
 }
 
 TEST_F(RaVaravTableTest, AWinOnADiscardIsPaidAtOnceAndPlayGoesOnAfterTheWinner) {
