@@ -151,7 +151,7 @@ GuiYangZhuoJiSeatData::CardsList GuiYangZhuoJiSeatData::getGuiYangPlayers() cons
 }
 
 void GuiYangZhuoJiSeatData::initData() {
-  auto self = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(shared_from_this());
+  auto self = std::dynamic_pointer_cast<GuiYangZhuoJiSeatData>(weak_from_this().lock());
   for (const auto& c : getGuiYangPlayers()) c->setSeatData(self);
   if (const auto& last = getLastActionData()) {
     lastTileStatus_ = tileStatusOf(*last, getExLastActionData().get(), getPlayerCardsDataWithUid(last->getUid()).get());
