@@ -16,6 +16,7 @@
 #include "app/mahjong-zn/ZnRoot.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/VariantTables.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjFengKuangXueZhan/FengKuangXueZhanSeatData.h"
@@ -158,6 +159,36 @@ TEST_F(VariantPlayThroughTest, EveryVariantIsCreatedByTheManagerAndPlayedToItsEn
       for (const auto& row : settle->getSettlePlayerDataArr()) deltas += row->getDeltaGold();
       EXPECT_EQ(deltas, 0);
     }
+  }
+}
+
+
+TEST_F(VariantPlayThroughTest, AVoidSuitTutorialDealsTheShippedHandsOfItsHallAndStartsWithTheVoidSuits) {
+  aiModeSwitches() = AiModeSwitches{};  // the table's own dealer
+  const Value rows = test::json(R"([[903, 3], [904, 4], [906, 6]])");
+  for (const Value& row : rows.items()) {
+    const std::int64_t hall = row[0].asInt();
+    const int gameType = static_cast<int>(row[1].asInt());
+    SCOPED_TRACE("hall " + std::to_string(hall));
+    auto r = test::room(kGameTutorialMode, gameType);
+    ASSERT_EQ(r.hallId, hall);
+    rooms_.push_back(r);
+    const Value t = manager_->createTutorialGame(-1000, joining(r));
+    ASSERT_TRUE(t.isMap());
+    EXPECT_EQ(t["status"], Value(kSeatLack));
+    const auto shipped = variantServices().tutorialHands(hall);
+    ASSERT_TRUE(shipped);
+    const Value& cards = t["playerCards"];
+    ASSERT_EQ(cards.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      std::vector<int> dealt;
+      for (const Value& id : cards[i]["handList"].items()) dealt.push_back(static_cast<int>(id.asInt()));
+      EXPECT_EQ(dealt, (*shipped)[i]) << "seat " << i;
+    }
+    EXPECT_EQ(t["bid"], Value(-1000)) << "the user is the banker";
+    auto seat = createSeatDataForGameType(gameType, t);
+    ASSERT_TRUE(seat) << "the tutorial hand builds a table";
+    EXPECT_EQ(seat->getStatus(), kSeatLack);
   }
 }
 
