@@ -9,6 +9,7 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjHandData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjRaVarav/logic/RaVaravMjHandData.h"
@@ -137,8 +138,8 @@ void DealCardManager::initConfigWithRows(const Value& rows) {
 const DealCardModelData* DealCardManager::randomDealCardModel(std::optional<std::int64_t> dealId, excel::Random& rng) {
   if constexpr (!kIsRelease) {
     if (auto key = getDebugModelSettingKey()) {
-      const Value setting = seatServices().debugValue(*key);
-      const std::int64_t forced = setting.isNumber() ? setting.asInt() : 0;
+      // The setting may be stored as a number or as the text of one.
+      const std::int64_t forced = debugSettingNumber(*key);
       if (forced > 0) {
         if (const auto* model = getDealCardModelDataWithId(forced)) return model;
       }
@@ -349,8 +350,14 @@ std::optional<MjHandDataEx> RaVaravDealCardManager::newHandData(const std::vecto
 
 std::optional<std::vector<DealSeat>> RaVaravDealCardManager::newTutorialDealCard(std::span<const int>, int playerCount,
                                                                                int bankerSeat) {
-  const auto hands = seatServices().tutorialPreparedHands();
-  if (!hands) return std::nullopt;
+  auto hands = seatServices().tutorialPreparedHands();
+  if (!hands && getHallId()) {
+    if (auto shipped = variantServices().tutorialHands(*getHallId())) hands.emplace(shipped->begin(), shipped->end());
+  }
+  if (!hands) {
+    print_manager("Warning: RaVaravDealCardManager:newTutorialDealCard no tutorial hands for this hall");
+    return std::nullopt;
+  }
   std::vector<DealSeat> seats(static_cast<std::size_t>(std::max(0, playerCount)));
   for (std::size_t i = 0; i < seats.size(); ++i) {
     DealSeat& seat = seats[i];

@@ -8,6 +8,10 @@
 // first use and kept. Which seat gets a prepared hand, with which deal id and how many tiles,
 // is the computer players' choice; the dealer only carries it out.
 //
+// The variant tables pick their dealer through SeatData::newDealCardManager; the variants of one
+// family share the family's dealer (the three RaVarav variants subclass RaVaravDealCardManager
+// by name only).
+//
 // Every draw of a deal comes from the generator the caller passes, in a fixed order (the model,
 // the suit order, each line's groups, the reserved count, the trimming of the reserved tiles and
 // of the hand, then the filling seat by seat), so one seed gives one deal.
@@ -124,6 +128,11 @@ class DealCardManager {
   // The debug setting naming a model to deal whatever the deal id; none in the base.
   virtual std::optional<std::string> getDebugModelSettingKey() const { return std::nullopt; }
 
+  // The hall of the table being dealt (the tutorial's hands are kept per hall); none when the
+  // table has no room yet.
+  const std::optional<std::int64_t>& getHallId() const { return hallId_; }
+  void setHallId(std::optional<std::int64_t> hallId) { hallId_ = hallId; }
+
   // The random order of suits: start from {1}, insert 2 at one of two places, then 3 at one of
   // three, so all six orders are equally likely.
   static DealCardTypeTransform randomSuitOrder(excel::Random& rng);
@@ -133,6 +142,7 @@ class DealCardManager {
 
  private:
   std::string configFilePath_{};
+  std::optional<std::int64_t> hallId_{};
   bool built_ = false;
   std::vector<DealCardModelData> models_{};
   std::map<std::int64_t, std::vector<std::int64_t>> weights_{};
@@ -171,11 +181,15 @@ class ErRenDealCardManager : public GuoBiaoDealCardManager {
 
 class RaVaravDealCardManager : public DealCardManager {
  public:
+  RaVaravDealCardManager() = default;
+  explicit RaVaravDealCardManager(std::optional<std::int64_t> hallId) { setHallId(hallId); }
   std::string getConfigFilePath() const override;
   std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override { return randomSuitOrder(rng); }
   DealCountMap getCardIdMap() const override;
   // The RaVarav analysis with the honours (which it never deals) as the void suit.
   std::optional<MjHandDataEx> newHandData(const std::vector<CardData>& tiles) const override;
+  // The tutorial's hands (bottom, right, top, left) from the installed tutorial, else the
+  // shipped tutorial rows of the dealer's hall; nothing without either.
   std::optional<std::vector<DealSeat>> newTutorialDealCard(std::span<const int> allIds, int playerCount,
                                                            int bankerSeat) override;
   std::optional<std::string> getDebugModelSettingKey() const override { return "debugRaVaravDealModelId"; }

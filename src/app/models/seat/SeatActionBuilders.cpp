@@ -1,6 +1,8 @@
 // The builders of actions: each checks that the player may act now, in a fixed order, and
 // returns nothing at the first failed check (logged as "Warning: SeatActionData:<builder> ...").
 
+#include <algorithm>
+
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
@@ -104,6 +106,10 @@ SeatActionData::Ptr SeatActionData::createWillTing(SeatData& seat, std::int64_t 
   const MjAction lastCode = last ? last->getAction() : MjAction::kUnkown;
   auto a = make(MjAction::kTing, uid, {tile->getId()});
   a->nextUids_ = seat.getOtherEnableShangUids(uid, lastCode, tile);
+  // A ready declaration's tile may be won on where a plain discard of it could not (GuiYang).
+  for (std::int64_t other : seat.getOtherEnableWinUids(uid, tile, MjAction::kTing)) {
+    if (std::find(a->nextUids_->begin(), a->nextUids_->end(), other) == a->nextUids_->end()) a->nextUids_->push_back(other);
+  }
   a->isWaitWin_ = true;
   return a;
 }

@@ -141,6 +141,7 @@ bool SeatData::construct(const Value& t) {
   minGold_ = r.optInteger("minGold");
   taskTable_ = r.table("task");
   isChargeProtect_ = r.boolean("isChargeProtect", false);
+  readFields(r);
   if (!r.ok()) {
     clearBuilt();
     return false;

@@ -46,6 +46,8 @@
 
 namespace mj {
 
+class SeatTableReader;
+
 // The `room` entry of a seat table: hall and room ids, and the values that override the room's.
 struct SeatRoomRef {
   std::int64_t hall = 0;
@@ -329,7 +331,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<bool> ready(std::int64_t uid);
   std::optional<bool> host(std::int64_t uid);
   std::optional<bool> nohost(std::int64_t uid);
-  void willRequestAction(const SeatActionData* action, std::int64_t number);
+  // Called before a request is resolved or sent; variants check more (the two-player task).
+  virtual void willRequestAction(const SeatActionData* action, std::int64_t number);
   void requestActionFailed(const SeatActionData* action);
 
   // ---- applying actions ------------------------------------------------------------------------
@@ -388,6 +391,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   void initLastActionData();
   // Validates what the fields were read into; false refuses the table.
   virtual bool validate();
+  // Reads a variant's own keys of the seat table (after the table model's; a wrong kind refuses
+  // the table).
+  virtual void readFields(SeatTableReader& r) { (void)r; }
 
   // The stepped application's parts, shared with the variants' step functions.
   bool applyToPlayers(const SeatActionData& action);
@@ -441,6 +447,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<std::vector<WeightedConfirmLoseRow>> confirmLoseSingleRows_{};
   std::optional<std::optional<excel::OperateTimeRow>> operateTimeRow_{};
   std::optional<std::optional<excel::OperateTimeRow>> operateTimeSingleRow_{};
+  // The player whose engine move is being built (getAiActionWithUid).
+  std::optional<std::int64_t> aiAskingUid_{};
   std::optional<std::int64_t> tipNumber_{};
   std::optional<CardData> tipCard_{};
   std::optional<Value> weakSettle_{};

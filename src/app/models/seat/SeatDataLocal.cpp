@@ -124,6 +124,7 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
   t.set("uid", uid);
   initAi(t);
   auto dealer = newDealCardManager(static_cast<int>(room.room.gameType));
+  if (dealer) dealer->setHallId(room.room.hallId);
   Value::List& cards = t.slot("playerCards").mutableItems();
   const auto seats = dealer ? dealer->newTutorialDealCard(getAllCardId(), static_cast<int>(cards.size()), 1) : std::nullopt;
   if (seats && !cards.empty()) {
@@ -162,6 +163,7 @@ void SeatData::dealWithDealer(Value& seatTable, excel::Random& rng) {
   }
   const int players = static_cast<int>(cards.size());
   auto dealer = newDealCardManager(gameTypeOfSeatTable(seatTable));
+  if (seatTable["room"]["hall"].isInt()) dealer->setHallId(seatTable["room"]["hall"].asInt());
   const int banker = static_cast<int>(excel::uniformInt(1, players, rng));
   const auto plan = seatServices().dealPlan(seatTable);
   std::optional<int> preparedSeat;
@@ -208,7 +210,11 @@ std::optional<int> SeatData::gameTypeForDealer() const {
   return static_cast<int>(row->gameType);
 }
 
-std::unique_ptr<DealCardManager> SeatData::getDealCardManager() const { return newDealCardManager(gameTypeForDealer()); }
+std::unique_ptr<DealCardManager> SeatData::getDealCardManager() const {
+  auto dealer = newDealCardManager(gameTypeForDealer());
+  if (dealer && room_) dealer->setHallId(room_->hall);
+  return dealer;
+}
 
 void SeatData::initDrawWinCards() {
   SeatPlayerCardsData::Ptr prepared;
@@ -275,7 +281,16 @@ std::optional<int> SeatData::getAiLackWithUid(std::int64_t uid) {
   return std::nullopt;
 }
 
-SeatActionData::Ptr SeatData::getAiActionWithUid(std::int64_t uid) { return seatServices().aiActionWithUid(*this, uid); }
+SeatActionData::Ptr SeatData::getAiActionWithUid(std::int64_t uid) {
+  // Building the engine's move may ask again for the same player (a pass asks for his next move
+  // after it): while a move is being built there is no other one, and asking again would loop.
+  if (aiAskingUid_ == uid) return nullptr;
+  const std::optional<std::int64_t> outer = aiAskingUid_;
+  aiAskingUid_ = uid;
+  auto action = seatServices().aiActionWithUid(*this, uid);
+  aiAskingUid_ = outer;
+  return action;
+}
 
 std::optional<Value> SeatData::getAiParamsDataWithUid(std::int64_t uid) {
   return seatServices().aiParamsDataWithUid(*this, uid);

@@ -102,7 +102,9 @@ void SeatPlayerCardsData::readFields(SeatTableReader& r) {
   didWinCards_ = r.tileList("didWinCards", false);
   chargeStatus_ = r.integerIn("chargeStatus", ChargeStatus::kInit, ChargeStatus::kInit, ChargeStatus::kWinEnd);
   double_ = r.integerIn("double", 0, 0, kMaxDoubles);
-  maxDouble_ = r.integerIn("maxDouble", 0, -kMaxDoubles, kMaxDoubles);
+  // An unset limit means doubles without limit (as a negative one does).
+  if (t["maxDouble"].isAbsent()) maxDouble_.reset();
+  else maxDouble_ = r.integerIn("maxDouble", 0, -kMaxDoubles, kMaxDoubles);
   doneTask_ = r.boolean("doneTask", false);
   aiParams_ = r.table("aiParams");
   isBeWin_ = r.boolean("isBeWin", false);

@@ -316,7 +316,7 @@ class SeatPlayerCardsData {
   std::optional<int> lack_{};
   int chargeStatus_ = 0;
   int double_ = 0;
-  std::optional<int> maxDouble_ = 0;
+  std::optional<int> maxDouble_{};
   bool doneTask_ = false;
   bool isBeWin_ = false;
   Value aiParams_{};

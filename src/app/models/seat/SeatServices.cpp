@@ -1,8 +1,17 @@
 #include "app/models/seat/SeatServices.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "app/configs/BuildConfig.h"
+
 #include "app/GameApp.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/mahjong-zn/SeatZnAdapter.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
+#include "app/mahjong-zn/configs/ZnConfig.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/DealCardManager.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
@@ -24,15 +33,32 @@ std::optional<excel::RoomRow> shippedRoom(std::int64_t hallId, std::int64_t room
   return std::nullopt;
 }
 
-// Spreadsheet tables by their bare name; any other path belongs to the dealing engine, which
-// binds its own reader.
-const Value& spreadsheetDealTable(const std::string& path) {
-  if (path.find('/') != std::string::npos) {
-    print_manager("Warning: no deal table at %s until the dealing engine is bound", path);
+// Spreadsheet tables by their bare name; the engine's modules (ZN_ROOT_PATH + folder + file) from
+// the engine's configuration. The engine's deal tables are copies of the spreadsheet tables with
+// the same rows, so those are read from the spreadsheet tables without making the engine.
+const Value& dealTableOfPath(const std::string& path) {
+  const std::string_view p = path;
+  if (p.starts_with(zn::ZN_ROOT_PATH)) {
+    const std::string_view rest = p.substr(zn::ZN_ROOT_PATH.size());
+    for (std::string_view folder : {zn::kConfigFolderA, zn::kConfigFolderB, zn::kConfigFolderOld}) {
+      if (!rest.starts_with(folder)) continue;
+      const std::string_view file = rest.substr(folder.size());
+      if (auto excelModule = zn::ZnConfig::excelModuleOf(folder, file)) return excel::table(*excelModule);
+      // The older configuration's copies of the spreadsheet tables keep the spreadsheet names.
+      if (folder == zn::kConfigFolderOld && file.starts_with("DealCardModel")) return excel::table(std::string(file));
+      return zn::ZnEngine::shared().config().module(folder, file);
+    }
+  }
+  if (path.find_first_of("/.") != std::string::npos) {
+    print_manager("Warning: no deal table at %s", path);
     return Value::absent();
   }
   return excel::table(path);
 }
+
+// The smart engine deals, plays and names the deal models while kAiMode3 is 1; otherwise the
+// table's own dealer deals and the older engine's seams (or nobody) play.
+bool smartEngineOn() { return aiModeSwitches().kAiMode3 == 1; }
 
 std::optional<Value> recordParams(SeatData& seat, std::int64_t uid) {
   auto cards = seat.getPlayerCardsDataWithUid(uid);
@@ -46,6 +72,7 @@ SeatServices defaultServices() {
   s.serverTime = [] { return RZTime::GetCurrentTime(); };
   s.stepScheduler = []() -> eng::Scheduler& { return eng::Director::instance().scheduler(); };
   s.dealModelData = [](const SeatData& seat, std::int64_t id) -> std::optional<DealCardModelData> {
+    if (smartEngineOn()) return SeatZnAdapter::getDealModelData(seat, id);
     auto dealer = seat.getDealCardManager();
     const DealCardModelData* model = dealer ? dealer->getDealCardModelDataWithId(id) : nullptr;
     if (!model) return std::nullopt;
@@ -71,13 +98,17 @@ SeatServices defaultServices() {
   s.debugValue = [](const std::string& key) { return getValue(key); };
   s.debugZnAuto = [] { return false; };
   s.debugZnStep = [] { return false; };
-  s.dealTable = spreadsheetDealTable;
-  s.znConfigPath = [] { return std::string("app/mahjong-zn/config/"); };
-  s.znOldConfigPath = [] { return std::string("app/mahjong-zn/configOld/"); };
+  s.dealTable = dealTableOfPath;
+  s.znConfigPath = [] { return std::string(zn::ZN_ROOT_PATH).append(zn::GetZnConfigPath()); };
+  s.znOldConfigPath = [] { return std::string(zn::ZN_ROOT_PATH).append(zn::kConfigFolderOld); };
   s.tutorialPreparedHands = [] { return std::optional<std::vector<std::vector<int>>>(); };
-  s.engineInitAi = [](SeatData&, Value&) { return false; };
+  s.engineInitAi = [](SeatData& tableClass, Value& seatTable) {
+    return smartEngineOn() && SeatZnAdapter::initAi(tableClass, seatTable);
+  };
   s.dealPlan = [](const Value&) { return std::optional<SeatDealPlan>(); };
-  s.aiActionWithUid = [](SeatData&, std::int64_t) { return std::shared_ptr<SeatActionData>(); };
+  s.aiActionWithUid = [](SeatData& seat, std::int64_t uid) {
+    return smartEngineOn() ? SeatZnAdapter::getAiActionWithUid(seat, uid) : std::shared_ptr<SeatActionData>();
+  };
   s.aiParamsDataWithUid = recordParams;
   s.aiIsRobotMustGiveup = [](SeatData&, std::int64_t) { return false; };
   s.qysCount = [](int, std::int64_t, bool) { return std::optional<int>(); };
@@ -124,5 +155,22 @@ void setSeatServices(SeatServices given) {
 void resetSeatServices() { installed() = defaultServices(); }
 
 const SeatServices& seatServices() { return installed(); }
+
+std::int64_t debugSettingNumber(std::string_view key) {
+  if constexpr (kIsRelease) return 0;
+  const Value v = seatServices().debugValue(std::string(key));
+  if (v.isInt()) return v.asInt();
+  if (v.isNumber()) {
+    const double d = v.asDouble();
+    return std::isfinite(d) && std::fabs(d) < 9.0e18 ? static_cast<std::int64_t>(d) : 0;
+  }
+  if (v.isString()) {
+    const std::string& text = v.str();
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec == std::errc() && end == text.data() + text.size()) return n;
+  }
+  return 0;
+}
 
 }  // namespace mj

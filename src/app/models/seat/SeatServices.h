@@ -9,15 +9,20 @@
 //
 // The engines' seams and their defaults: the deal of a new local table is the table's own dealer
 // over the deal-model tables (`engineInitAi` replaces it, `dealPlan` names a seat for a prepared
-// hand); a robot's move comes from `aiActionWithUid` (none by default: without an engine nobody
-// moves for the robots, and a requested draw takes a plain random wall tile from the table's
-// seeded generator); the engines' special-hand thresholds, VIP bonuses and goods answer nothing.
+// hand); a robot's move comes from `aiActionWithUid`; the engines' special-hand thresholds, VIP
+// bonuses and goods answer nothing. While the smart engine plays (kAiMode3 is 1) the defaults of
+// `engineInitAi`, `aiActionWithUid` and `dealModelData` are its bridge SeatZnAdapter (the deal,
+// the moves, the deal models); otherwise the deal is the table's own dealer, nobody moves for the
+// robots (a requested draw takes a plain random wall tile from the table's seeded generator) and
+// the deal models are the table dealer's. Installed members replace these defaults whatever the
+// switches say.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/fromExcel/HallTables.h"
@@ -132,5 +137,9 @@ struct SeatServices {
 void setSeatServices(SeatServices services);
 void resetSeatServices();
 const SeatServices& seatServices();
+
+// A debug setting read as a whole number: a number, or a text that is one (settings typed into
+// the debug panel are stored as text); 0 otherwise and in release builds.
+std::int64_t debugSettingNumber(std::string_view key);
 
 }  // namespace mj
