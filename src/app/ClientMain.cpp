@@ -11,6 +11,7 @@
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
+#include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
@@ -80,6 +81,7 @@ GameAppHooks engineHooks() {
   h.reportAiMode = reportAiModeDecision;
   h.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
   h.hasUserData = [] { return gMgr().getUserManager().getUserData() != nullptr; };
+  bindComputerPlayerHooks(h);
   return h;
 }
 
@@ -93,6 +95,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installTableStartupSteps(sequence);
   installLaunchStartupSteps(sequence);
   startup->run();
   return startup;

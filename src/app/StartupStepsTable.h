@@ -1,0 +1,16 @@
+#pragma once
+// The start-up step that makes offline play possible (smartDealing): the smart dealing engine
+// is made behind its facade, the six variant table classes are registered, and the computer
+// players are tied to the table manager.
+
+namespace mj {
+
+class StartupSequence;
+struct GameAppHooks;
+
+void installTableStartupSteps(StartupSequence& sequence);
+
+// The application object's calls into the computer players (start and stop of the driver).
+void bindComputerPlayerHooks(GameAppHooks& hooks);
+
+}  // namespace mj
