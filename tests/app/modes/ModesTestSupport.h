@@ -56,7 +56,7 @@ class SettlingSeatData : public test::PayingSeatData {
 inline constexpr std::string_view kModePaths[] = {
     ManagerPath::kSeatManager,       ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
     ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,    ManagerPath::kRoomManager,
-    ManagerPath::kHallManager,
+    ManagerPath::kHallManager,       ManagerPath::kGameToastManager,
 };
 
 class ModesTest : public ::testing::Test {
@@ -138,6 +138,8 @@ class ModesTest : public ::testing::Test {
     };
     l.reportHomeShowHallId = [this](std::int64_t h) { homeHallReports_.push_back(h); };
     l.rankmatchCoversHall = [this](std::int64_t h) { return rankmatchHalls_.count(h) > 0; };
+    l.lastLogoutTime = [this] { return lastLogout_; };
+    l.chargingChickenFromUid = [this](const SeatPlayerCardsData&) { return chickenFrom_; };
     setGameModeLinks(std::move(l));
 
     user_ = UserData::create(json("{\"uid\":" + std::to_string(kOwnUid) + ",\"nickname\":\"me\",\"gold\":8000}"));
@@ -246,6 +248,8 @@ class ModesTest : public ::testing::Test {
   std::vector<std::int64_t> homeHallReports_;
   std::set<std::int64_t> rankmatchHalls_;
   std::vector<int> registered_;
+  std::int64_t lastLogout_ = 0;
+  std::int64_t chickenFrom_ = 0;
 };
 
 }  // namespace mj::modestest

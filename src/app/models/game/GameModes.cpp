@@ -6,6 +6,7 @@
 #include "app/models/account/AccountLinks.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/gameToast/GameToastManager.h"
 #include "app/models/gameTutorial/GameTutorialManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/robot/RobotManager.h"
@@ -73,6 +74,7 @@ void bindSeatServices() {
     gMgr().getGameOnlineManager().requestSettle(settle, keepalive);
   };
   s.tutorialPreparedHands = [] { return gMgr().getGameTutorialManager().getPlayerInitHandCards(); };
+  s.resetToastData = [] { gMgr().getGameToastManager().resetToastData(); };
   setSeatServices(std::move(s));
 }
 

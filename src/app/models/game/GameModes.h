@@ -7,7 +7,7 @@
 //     gameManagerSetSeatData and restoreSeatData (the manager of the mode), saveWeakGame and
 //     saveWillStartGame (the online manager's seat file), getBean (the robot balances).
 //   SeatServices: roomWithHallAndRoom (rooms), singleGamePlayerTable and setBeanWithDict
-//     (robots), requestWeakSettle (online), tutorialPreparedHands (tutorial).
+//     (robots), requestWeakSettle (online), tutorialPreparedHands (tutorial), resetToastData (hints).
 //   AccountLinks: weakGameId, minGold, unsettledGold, updateProfileGold, restoreSeatData,
 //     saveWeakGameNone, requestServerRestore, initSeatDataAndClearPlayer (online), roomConfigVer
 //     and requestRoomConfig (rooms), robotBean, setRobotBean, setBeanWithDict and
