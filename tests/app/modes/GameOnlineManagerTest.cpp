@@ -337,3 +337,50 @@ TEST_F(GameOnlineManagerTest, RestoreTakesUpTheSettlementOrAsksTheServer) {
 
 }  // namespace
 }  // namespace mj::modestest
+
+namespace mj::modestest {
+namespace {
+
+class WeakGameRestoreTest : public GameOnlineManagerTest {};
+
+TEST_F(WeakGameRestoreTest, AKeptWeakTableIsTakenUpAfterARestart) {
+  useSettlingTables(3);
+  seats().setRoomData(*room20301());
+  seats().onPublishStart(test::seatTable("{\"hall\":203,\"room\":20301}", kOwnUid,
+                                         {{kOwnUid}, {std::int64_t{12}}, {std::int64_t{345}}, {std::int64_t{999999}}},
+                                         "", "", kNow - 20));
+  auto first = online().getSeatData();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->getIsWeakGame());
+  settle();
+  EXPECT_EQ(online().getWeakGameId(), kNow - 20);
+
+  // The app is closed and opened again: the kept table comes from the file.
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kGameOnlineManager);
+  gMgr().clearManager(ManagerPath::kSeatManager);
+  seats().initPublishListener();
+  online().initPublishListener();
+  ASSERT_EQ(online().getSeatFile()["seat"]["gameId"], Value(kNow - 20));
+  online().restoreSeatData();
+  ASSERT_EQ(restoreReports_.size(), 1u);
+  EXPECT_EQ(restoreReports_[0], std::make_pair(kNow - 20, std::int64_t{20301}));
+  auto restored = seats().getSeatData();
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(restored->getGameId(), kNow - 20);
+  EXPECT_FALSE(restored->getNeedDeal()) << "a restored table is not dealt again";
+  EXPECT_EQ(online().getSeatData(), restored);
+  EXPECT_EQ(restored->getPlayerCardsDataWithUid(kOwnUid)->getHandCardDataArr(),
+            first->getPlayerCardsDataWithUid(kOwnUid)->getHandCardDataArr())
+      << "the same tiles as before the restart";
+}
+
+TEST_F(WeakGameRestoreTest, ADamagedKeptTableIsDropped) {
+  online().saveWeakGame(json(R"({"gameId":77,"room":{"hall":203,"room":20301},"players":"x"})"));
+  online().restoreSeatData();
+  EXPECT_FALSE(online().getSeatFile().has("seat"));
+  EXPECT_EQ(seats().getSeatData(), nullptr);
+}
+
+}  // namespace
+}  // namespace mj::modestest
