@@ -56,7 +56,7 @@ class SettlingSeatData : public test::PayingSeatData {
 inline constexpr std::string_view kModePaths[] = {
     ManagerPath::kSeatManager,       ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
     ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,    ManagerPath::kRoomManager,
-    ManagerPath::kHallManager,       ManagerPath::kGameToastManager,
+    ManagerPath::kHallManager,       ManagerPath::kGameToastManager, ManagerPath::kRankmatchManager,
 };
 
 class ModesTest : public ::testing::Test {
