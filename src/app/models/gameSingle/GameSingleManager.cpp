@@ -1,0 +1,114 @@
+#include "app/models/gameSingle/GameSingleManager.h"
+
+#include <array>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/GameModeConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/models/robot/RobotManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/utils/Log.h"
+
+namespace mj {
+
+MJ_DEFINE_MANAGER(GameSingleManager)
+
+namespace {
+
+constexpr std::array<int, 2> kTwoSeats = {kBottomIndex, kTopIndex};
+constexpr std::array<int, 4> kFourSeats = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
+
+}  // namespace
+
+std::optional<int> GameSingleManager::getModeType() const { return kGameSingleMode; }
+
+GameManagerBase::EnterResult GameSingleManager::enterRoomWithData(const RoomDataPtr& room, bool stopOnMismatch) {
+  if (!room) return std::nullopt;
+  RobotManager& robots = gMgr().getRobotManager();
+  const int status = room->statusWithGold(robots.getBean());
+  if (stopOnMismatch && status != 0) return status;
+
+  const auto count = static_cast<std::size_t>(std::max<std::int64_t>(room->playerCount, 1));
+  std::vector<std::int64_t> uids{RobotManager::kSelfRobotId};
+  const auto robotIds = gMgr().getRoomManager().getRobotIdListWithRoomId(room->roomId, count - 1);
+  uids.insert(uids.end(), robotIds.begin(), robotIds.end());
+  std::vector<Value> players;
+  if (uids.size() != count) {
+    print_manager("Warning: GameSingleManager:enterRoomWithData room %d has no robot row for %d players", room->roomId,
+                  room->playerCount);
+  } else {
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+      Value player = robots.getSingleGamePlayerTable(uids[i]);
+      if (uids[i] != RobotManager::kSelfRobotId && room->statusWithGold(player["gold"].asInt(0)) == -1) {
+        // A robot that could not afford the room sits down with the room's bean value.
+        player.set("gold", room->bean);
+      }
+      player.set("direction", count == 2 ? kTwoSeats[i % 2] : kFourSeats[i % 4]);
+      players.push_back(std::move(player));
+    }
+  }
+  setGameRoomData(std::make_shared<GameRoomData>(room, std::move(players)));
+  if (seatData_ && !seatData_->getIsPlaying()) initSeatData();
+  return status;
+}
+
+void GameSingleManager::updateRobotBean(GameRoomData& room) {
+  const RoomDataPtr& roomData = room.getRoomData();
+  if (!roomData) return;
+  for (const auto& player : room.getPlayerDataArr()) {
+    if (player->getUid() == RobotManager::kSelfRobotId) continue;
+    if (player->getGold() < roomData->bean) player->setGold(roomData->bean);
+  }
+}
+
+bool GameSingleManager::startGame() { return startLocalTable(true); }
+
+bool GameSingleManager::changeGame() { return startLocalTable(false); }
+
+bool GameSingleManager::startLocalTable(bool takeFee) {
+  postStopEvents();
+  if (!gameRoomData_ || !gameRoomData_->getRoomData()) return false;
+  const RoomDataPtr room = gameRoomData_->getRoomData();
+  if (gameRoomData_->getPlayers().size() != static_cast<std::size_t>(room->playerCount)) {
+    print_manager("Warning: GameSingleManager:startGame room %d has no full table", room->roomId);
+    return false;
+  }
+  updateRobotBean(*gameRoomData_);
+  if (takeFee && room->fee > 0) {
+    gMgr().getRobotManager().addBean(-room->fee);
+    for (const auto& player : gameRoomData_->getPlayerDataArr()) {
+      if (player->getUid() != RobotManager::kSelfRobotId) player->setGold(player->getGold() - room->fee);
+    }
+  }
+  SeatManager& seats = gMgr().getSeatManager();
+  seats.setRoomData(*room);
+  const Value description = seats.createSingleGame(RobotManager::kSelfRobotId, gameRoomData_->toSeatGameRoomData());
+  if (!description.isMap()) {
+    print_manager("Warning: GameSingleManager:startGame no table could be made for room %d", room->roomId);
+    return false;
+  }
+  bus().sendMsg(ON_SEAT_START, Value::map({{"data", description}}));
+  return true;
+}
+
+void GameSingleManager::didExitScene(bool keepRoom) {
+  if (seatData_ && seatData_->getIsPlaying() && seatData_->getIsPlayingWithUid(RobotManager::kSelfRobotId)) {
+    const RoomData* room = seatData_->getRoomData();
+    const std::int64_t penalty = room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
+    gMgr().getRobotManager().addBean(-penalty);
+  }
+  if (!keepRoom) gameRoomData_.reset();
+  dropSeatData();
+  SeatManager& seats = gMgr().getSeatManager();
+  if (seats.getIsSingle()) seats.setSeatData(nullptr);
+}
+
+bool GameSingleManager::requestChat(std::int64_t uid, const ChatData& chat) {
+  bus().sendMsg(EVENT_PUBLISH_CHAT, Value::map({{"uid", uid}, {"chatData", chat.totable()}}));
+  return true;
+}
+
+}  // namespace mj

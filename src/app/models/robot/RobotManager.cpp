@@ -1,0 +1,156 @@
+#include "app/models/robot/RobotManager.h"
+
+#include <algorithm>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/utils/GameState.h"
+#include "app/utils/Log.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
+
+namespace mj {
+
+MJ_DEFINE_MANAGER(RobotManager)
+
+namespace {
+
+constexpr std::string_view kPlayerArr = "playerArr";
+
+std::int64_t fieldOr0(const Value& data, std::string_view key) {
+  const auto n = data[key].isBool() ? std::nullopt : data[key].toNumber();
+  return n ? static_cast<std::int64_t>(*n) : 0;
+}
+
+RobotBalance balanceOf(const Value& record) {
+  return {record["uid"].asInt(0), record["gold"].asInt(0), record["wins"].asInt(0), record["curWins"].asInt(0)};
+}
+
+}  // namespace
+
+void RobotManager::init() {
+  ManagerBase::init();
+  state_ = createUserDataState(store::kRobotDataFileName);
+  auto loaded = state_->load();
+  if (!loaded || !loaded->isMap() || !(*loaded)[kPlayerArr].isMap()) {
+    if (state_->lastLoadError() != 0) state_->keepDamagedFileAside();
+    *file_ = Value::map({{std::string(kPlayerArr), Value::map()}});
+    save();
+    return;
+  }
+  *file_ = std::move(*loaded);
+}
+
+Value& RobotManager::records() {
+  Value& arr = file_->slot(kPlayerArr);
+  if (!arr.isMap()) arr = Value::map();
+  return arr;
+}
+
+Value& RobotManager::recordOf(std::int64_t uid) { return records().slot(std::to_string(uid)); }
+
+void RobotManager::save() {
+  if (state_) state_->delaySave(file_, kSaveDelay);
+}
+
+// ---- the player's beans ------------------------------------------------------------------------
+
+std::int64_t RobotManager::getBean() {
+  if (!bean_) bean_ = getRobotData(kSelfRobotId).value_or(RobotBalance{}).gold;
+  return *bean_;
+}
+
+void RobotManager::setBean(std::int64_t beans) {
+  bean_ = beans;
+  gMgr().getGameSingleManager().updateProfileGold(beans);
+}
+
+// ---- records -----------------------------------------------------------------------------------
+
+std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_t> uid) {
+  if (!uid || *uid > kSelfRobotId) return std::nullopt;
+  const std::string key = std::to_string(*uid);
+  const Value& existing = records()[key];
+  if (existing.isMap()) return balanceOf(existing);
+  RobotBalance fresh;
+  fresh.uid = *uid;
+  records().set(key, fresh.toTable());
+  save();
+  return fresh;
+}
+
+bool RobotManager::setRobotData(std::optional<std::int64_t> uid, const Value& data) {
+  if (!data.isMap() || !getRobotData(uid)) return false;
+  Value& record = recordOf(*uid);
+  record.set("uid", *uid);
+  record.set("gold", fieldOr0(data, "gold"));
+  record.set("wins", fieldOr0(data, "wins"));
+  record.set("curWins", fieldOr0(data, "curWins"));
+  if (*uid == kSelfRobotId && data.has("gold")) setBean(record["gold"].asInt());
+  return true;
+}
+
+bool RobotManager::saveRobotData(std::optional<std::int64_t> uid, const Value& data) {
+  const bool changed = setRobotData(uid, data);
+  if (changed) save();
+  return changed;
+}
+
+void RobotManager::addBean(std::optional<std::int64_t> delta, std::int64_t uid) {
+  if (!delta || *delta == 0) return;
+  auto record = getRobotData(uid);
+  if (!record) return;
+  record->gold = std::max<std::int64_t>(0, record->gold + *delta);
+  saveRobotData(uid, record->toTable());
+}
+
+void RobotManager::setRobotBean(std::int64_t uid, std::int64_t beans) {
+  auto record = getRobotData(uid);
+  if (!record) return;
+  record->gold = std::max<std::int64_t>(0, beans);
+  saveRobotData(uid, record->toTable());
+}
+
+void RobotManager::setBeanWithDict(const Value& dict) {
+  if (!dict.isMap() || dict.empty()) return;
+  bool stored = false;
+  for (const auto& [key, data] : dict.entries()) {
+    const auto uid = Value(key).toNumber();
+    if (!uid) {
+      print_manager("Warning: RobotManager:setBeanWithDict the key %s is not a uid", key);
+      continue;
+    }
+    stored = setRobotData(static_cast<std::int64_t>(*uid), data) || stored;
+  }
+  if (stored) save();
+}
+
+const excel::RobotProfile* RobotManager::profileOf(std::int64_t uid) {
+  if (!profiles_) profiles_.emplace(excel::SingleRobotInfoTable::load());
+  return profiles_->find(uid);
+}
+
+Value RobotManager::getSingleGamePlayerTable(std::int64_t uid) {
+  const auto record = getRobotData(uid);
+  if (!record) return Value();
+  Value t = record->toTable();
+  using Info = excel::SingleRobotInfoTable;
+  if (uid == kSelfRobotId) {
+    t.set("nickname", getValue(kNickname, Value(Info::kSelfNickname)));
+    t.set("sex", getValue(kSex, Value(0)));
+    t.set("title", getValue(kTitle, Value(Info::kUnknownTitleName)));
+    t.set("lv", getValue(kLv, Value(1)));
+    t.set("city", getValue(kCity, Value(Info::kUnknownCity)));
+    return t;
+  }
+  const excel::RobotProfile* row = profileOf(uid);
+  t.set("nickname", row && !row->nickname.empty() ? Value(row->nickname) : Value(Info::kUnknownNickname));
+  t.set("sex", row ? row->sex : 0);
+  t.set("title", row && row->title != 0 ? Value(row->title) : Value(Info::kUnknownTitleName));
+  t.set("lv", row ? row->lv : 1);
+  t.set("city", row && !row->city.empty() ? Value(row->city) : Value(Info::kUnknownCity));
+  return t;
+}
+
+}  // namespace mj

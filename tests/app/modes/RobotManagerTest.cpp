@@ -1,0 +1,98 @@
+// The offline balances: records created on first use, balances that never drop below zero,
+// account uids refused, every store saved and shown at the offline table, and the profiles.
+
+#include <gtest/gtest.h>
+
+#include "app/configs/fromExcel/RobotTables.h"
+#include "app/modes/ModesTestSupport.h"
+#include "app/utils/StoreSettings.h"
+
+namespace mj::modestest {
+namespace {
+
+class RobotManagerTest : public ModesTest {};
+
+TEST_F(RobotManagerTest, ANewDeviceStartsWithNoBeansAndRecordsMadeOnFirstUse) {
+  EXPECT_EQ(robots().getBean(), 0);
+  EXPECT_TRUE(robots().getFileTable()["playerArr"].has("-1000"));
+  EXPECT_FALSE(robots().getFileTable()["playerArr"].has("-1005"));
+  const auto r = robots().getRobotData(-1005);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->gold, 0);
+  EXPECT_TRUE(robots().getFileTable()["playerArr"].has("-1005"));
+}
+
+TEST_F(RobotManagerTest, AccountUidsHaveNoRecord) {
+  for (std::int64_t uid : {std::int64_t{123456}, std::int64_t{0}, std::int64_t{-999}}) {
+    EXPECT_FALSE(robots().getRobotData(uid)) << uid;
+    EXPECT_FALSE(robots().getFileTable()["playerArr"].has(std::to_string(uid))) << uid;
+    EXPECT_FALSE(robots().setRobotData(uid, Value::map({{"gold", 5}}))) << uid;
+  }
+  EXPECT_FALSE(robots().getRobotData(std::nullopt));
+}
+
+TEST_F(RobotManagerTest, AddBeanNeverGoesBelowZero) {
+  struct Case {
+    std::int64_t start;
+    std::optional<std::int64_t> delta;
+    std::int64_t end;
+  } cases[] = {{300, -500, 0}, {300, 200, 500}, {300, 0, 300}, {300, std::nullopt, 300}, {0, -1, 0}};
+  for (const Case& c : cases) {
+    robots().setRobotBean(-1003, c.start);
+    robots().addBean(c.delta, -1003);
+    EXPECT_EQ(robots().getRobotData(-1003)->gold, c.end) << c.start;
+  }
+}
+
+TEST_F(RobotManagerTest, ThePlayersBeansReachTheOfflineTableAndTheFile) {
+  single().enterRoomWithData(rooms().getRoomWithRoomId(10301), false);
+  robots().addBean(700);
+  EXPECT_EQ(robots().getBean(), 700);
+  EXPECT_EQ(single().getPlayerDataArr()[0]->getGold(), 700) << "the offline table shows it";
+  robots().setRobotData(-1000, Value::map({{"gold", 700}, {"wins", 2}}));
+  EXPECT_EQ(robots().getRobotData(-1000)->wins, 2);
+  EXPECT_EQ(robots().getRobotData(-1000)->curWins, 0) << "missing fields store 0";
+
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  EXPECT_EQ(robots().getBean(), 700);
+  EXPECT_EQ(robots().getRobotData(-1000)->wins, 2);
+}
+
+TEST_F(RobotManagerTest, SetBeanWithDictStoresEveryEntryAndSkipsBadKeys) {
+  robots().setBeanWithDict(json(R"({"-1000":{"gold":50,"wins":1,"curWins":1},"-1002":{"gold":9},"x":{"gold":1},
+      "77":{"gold":3}})"));
+  EXPECT_EQ(robots().getBean(), 50);
+  EXPECT_EQ(robots().getRobotData(-1002)->gold, 9);
+  EXPECT_FALSE(robots().getFileTable()["playerArr"].has("77"));
+  robots().setBeanWithDict(Value::map());
+  EXPECT_EQ(robots().getBean(), 50);
+}
+
+TEST_F(RobotManagerTest, ADamagedFileGivesEmptyBalances) {
+  robots().setRobotBean(-1000, 900);
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  testing::writeFile(env_->dir.path() + "/" + std::string(store::kRobotDataFileName), "garbage");
+  EXPECT_EQ(robots().getBean(), 0);
+}
+
+TEST_F(RobotManagerTest, PlayerTablesCarryTheProfile) {
+  setValue(kNickname, Value("阿明"));
+  Value self = robots().getSingleGamePlayerTable(-1000);
+  EXPECT_EQ(self["nickname"], Value("阿明"));
+  EXPECT_EQ(self["lv"], Value(1));
+  EXPECT_EQ(self["city"], Value(excel::SingleRobotInfoTable::kUnknownCity));
+  Value robot = robots().getSingleGamePlayerTable(-1001);
+  EXPECT_EQ(robot["uid"], Value(-1001));
+  EXPECT_EQ(robot["lv"], Value(15)) << "the first robot row";
+  EXPECT_NE(robot["nickname"], Value(excel::SingleRobotInfoTable::kUnknownNickname));
+  Value unknown = robots().getSingleGamePlayerTable(-1030);
+  EXPECT_EQ(unknown["nickname"], Value(excel::SingleRobotInfoTable::kUnknownNickname));
+  EXPECT_EQ(unknown["title"], Value(excel::SingleRobotInfoTable::kUnknownTitleName));
+  EXPECT_EQ(unknown["lv"], Value(1));
+  EXPECT_FALSE(robots().getSingleGamePlayerTable(42).isMap());
+}
+
+}  // namespace
+}  // namespace mj::modestest
