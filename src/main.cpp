@@ -12,12 +12,17 @@ namespace {
 void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
+      "               [--autoplay N [--seed S] [--screenshots DIR]]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
       "  --demo engine      show the engine's demonstration scene instead of the game\n"
       "  --demo widgets     show the engine's widget demonstration\n"
       "  --skip-launch      skip the logo and the version check: straight to the game\n"
+      "  --autoplay N       play N offline hands with computer players in every seat (headless),\n"
+      "                     one JSON line per hand; starts with the app stage (no launch stage)\n"
+      "  --seed S           the first autoplayed hand's seed (hand i plays S + i; default 1)\n"
+      "  --screenshots DIR  write a PNG of each autoplayed hand's last frame into DIR\n"
       "  --help             show this text\n");
 }
 
@@ -43,6 +48,24 @@ int main(int argc, char** argv) {
       options.screenshot = argv[++i];
     } else if (std::strcmp(arg, "--skip-launch") == 0) {
       options.skipLaunch = true;
+    } else if (std::strcmp(arg, "--autoplay") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      options.autoplay = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || options.autoplay < 1) {
+        std::fprintf(stderr, "mahjong: --autoplay takes a number of hands (1 or more)\n");
+        return 2;
+      }
+      options.skipLaunch = true;
+    } else if (std::strcmp(arg, "--seed") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      const unsigned long seed = std::strtoul(argv[++i], &end, 10);
+      if (!end || *end != '\0' || argv[i][0] == '-' || seed > 0xffffffffUL) {
+        std::fprintf(stderr, "mahjong: --seed takes a whole number from 0 to 4294967295\n");
+        return 2;
+      }
+      options.seed = static_cast<std::uint32_t>(seed);
+    } else if (std::strcmp(arg, "--screenshots") == 0 && i + 1 < argc) {
+      options.screenshots = argv[++i];
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {
       options.demo = argv[++i];
     } else {
@@ -50,6 +73,10 @@ int main(int argc, char** argv) {
       usage();
       return 2;
     }
+  }
+  if (options.autoplay > 0 && !options.headless) {
+    std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
   }
   // Everything from here on runs under the error handler: an error that escapes is reported
   // with its traceback and the process ends with a failure status.

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/GameApp.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/GlobalMgr.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
@@ -131,10 +132,27 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     launch = LaunchApp::create(std::move(launchOptions));
     launch->run();
   }
-  runFrames(options, offscreen);
+  int status = 0;
+  if (options.autoplay > 0) {
+    AutoplayOptions autoplay;
+    autoplay.hands = options.autoplay;
+    autoplay.seed = options.seed;
+    autoplay.screenshotDir = options.screenshots;
+    eng::Director& director = eng::Director::instance();
+    const bool played = runAutoplay(
+        autoplay, [offscreen] { offscreen->advance(1.0 / 60.0); },
+        [&director](const std::string& path) { return director.saveScreenshot(path); },
+        [](const AutoplayHand& hand) {
+          std::printf("%s\n", hand.toJsonLine().c_str());
+          std::fflush(stdout);
+        });
+    if (!played) status = 1;
+  } else {
+    runFrames(options, offscreen);
+  }
   launch.reset();
   appStage.reset();
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -149,6 +167,11 @@ int runClient(const ClientOptions& options) {
     return 1;
   }
 
+  if (options.autoplay > 0 && !offscreen) {
+    std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    director.shutdown();
+    return 2;
+  }
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {
     director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());

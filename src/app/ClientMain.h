@@ -3,6 +3,7 @@
 // version check, updates), whose start-app step runs the app stage's start-up (which enters
 // the first scene), all on one frame loop. src/main.cpp only parses the flags.
 
+#include <cstdint>
 #include <string>
 
 namespace mj {
@@ -13,6 +14,9 @@ struct ClientOptions {
   std::string screenshot;   // write the last frame here as a PNG
   std::string demo;         // "engine" or "widgets": an engine demonstration instead of the app
   bool skipLaunch = false;  // straight to the app stage after the launcher's boot step
+  long autoplay = 0;        // offline hands played by computer players (headless only)
+  std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
+  std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
 };
 
 // A headless run without a frame count: five seconds, long enough to pass the launch stage

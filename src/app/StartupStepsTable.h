@@ -1,7 +1,8 @@
 #pragma once
 // The start-up step that makes offline play possible (smartDealing): the smart dealing engine
-// is made behind its facade, the six variant table classes are registered, and the computer
-// players are tied to the table manager.
+// is made behind its facade, the six variant table classes are registered, the game modes
+// (offline, online, tutorial) answer the table's questions, and the computer players are tied to
+// the table manager.
 
 namespace mj {
 

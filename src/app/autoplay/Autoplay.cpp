@@ -1,0 +1,116 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/EventConfig.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/zn_adapter.h"
+#include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/robot/RobotManager.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgBus.h"
+#include "platform/value/Value.h"
+
+namespace mj {
+namespace {
+
+// Enough beans for the highest room of every hall, so each hand starts in the same room.
+constexpr std::int64_t kAutoplayBeans = 100'000'000;
+
+struct SeededTable {
+  excel::Random random;
+  SeatServices previous;
+};
+
+}  // namespace
+
+const std::vector<std::int64_t>& autoplayHalls() {
+  static const std::vector<std::int64_t> halls{101, 102, 103, 105, 106};
+  return halls;
+}
+
+std::string AutoplayHand::toJsonLine() const {
+  Value line = Value::map({{"hand", static_cast<std::int64_t>(index)},
+                           {"hall", hallId},
+                           {"gameType", gameType},
+                           {"seed", static_cast<std::int64_t>(seed)},
+                           {"actions", actions},
+                           {"frames", static_cast<std::int64_t>(frames)},
+                           {"ended", ended}});
+  Value list = Value::list();
+  for (const Player& p : players) {
+    Value points = Value::list();
+    for (int id : p.points) points.push(id);
+    list.push(Value::map({{"uid", p.uid}, {"winStatus", p.winStatus}, {"deltaGold", p.deltaGold}, {"points", std::move(points)}}));
+  }
+  line.set("players", std::move(list));
+  return line.toJson();
+}
+
+bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& advanceFrame,
+                 const std::function<bool(const std::string& path)>& saveFrame,
+                 const std::function<void(const AutoplayHand&)>& report) {
+  auto table = std::make_shared<SeededTable>();
+  table->previous = seatServices();
+  SeatServices s = table->previous;
+  std::weak_ptr<SeededTable> weak = table;
+  s.random = [weak]() -> excel::Random& {
+    static excel::Random fallback;
+    auto t = weak.lock();
+    return t ? t->random : fallback;
+  };
+  setSeatServices(std::move(s));
+
+  bool allStarted = true;
+  for (long i = 0; i < options.hands; ++i) {
+    AutoplayHand hand;
+    hand.index = i;
+    hand.hallId = autoplayHalls()[static_cast<std::size_t>(i) % autoplayHalls().size()];
+    hand.seed = options.seed + static_cast<std::uint32_t>(i);
+    table->random.seed(hand.seed);
+    zn::ZnEngine::setShared(std::make_unique<zn::ZnEngine>(std::make_shared<zn::zn_adapter>(), hand.seed));
+
+    GameSingleManager& single = gMgr().getGameSingleManager();
+    SeatManager& seats = gMgr().getSeatManager();
+    gMgr().getRobotManager().setRobotBean(RobotManager::kSelfRobotId, kAutoplayBeans);
+    single.initSeatData();
+    if (!single.quickEnterRoomWithHallId(hand.hallId, false) || !single.startGame()) {
+      print_app("autoplay: hand %ld of hall %lld could not start", i, static_cast<long long>(hand.hallId));
+      allStarted = false;
+      break;
+    }
+    auto seat = seats.getSeatData();
+    if (!seat) {
+      allStarted = false;
+      break;
+    }
+    hand.gameType = seat->getGameType().value_or(0);
+    seats.requestHost(seat->getSelfUid());
+    sendMsg(EVENT_START_GAMEAI);
+    for (; hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd; ++hand.frames) advanceFrame();
+    hand.ended = seat->getStatus() == kSeatEnd;
+    hand.actions = seats.getNumber();
+    if (auto settle = seat->getLocalSettleData()) {
+      for (const auto& p : seat->getPlayerCardsDataArr()) {
+        const std::int64_t uid = p->getUid();
+        hand.players.push_back({uid, settle->getWinStatusWithUid(uid), settle->getDeltaGoldWithUid(uid), settle->getPointsWithUid(uid)});
+      }
+    }
+    if (!options.screenshotDir.empty() && saveFrame) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/hand_%03ld.png", i);
+      saveFrame(options.screenshotDir + name);
+    }
+    report(hand);
+    sendMsg(EVENT_STOP_GAMEAI);
+    single.didExitScene(false);
+  }
+  setSeatServices(table->previous);
+  return allStarted;
+}
+
+}  // namespace mj
