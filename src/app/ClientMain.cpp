@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/FeatureLinks.h"
 #include "app/GameApp.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/GlobalMgr.h"
@@ -97,6 +98,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installTableStartupSteps(sequence);
+  // The closures reach the managers when called, so binding them before the steps run is safe.
+  installFeatureLinks();
   installLaunchStartupSteps(sequence);
   startup->run();
   return startup;
