@@ -88,6 +88,34 @@ TEST_F(OldBestRobotTest, APungKeepsTheReservedWaits) {
   EXPECT_EQ(noClaim->getAction(), MjAction::kDraw);
 }
 
+TEST_F(OldBestRobotTest, AKongKeepsTheReservedWaits) {
+  // He holds all three 5s of his prepared hand; the user discards the fourth.
+  auto make = [&](const std::string& winCards) {
+    return table({{kUser, 0, kUserHand},
+                  {kR1, 0, robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 31, 31}) + "," + kPrepared +
+                                 ",\"dealWinCards\":" + winCards)},
+                  {kR2, 0, robot(hand({24, 24, 24, 25, 25, 25, 26, 26, 26, 27, 27, 27, 28}))},
+                  {kR3, 0, robot(hand({19, 19, 19, 20, 20, 20, 32, 32, 32, 33, 33, 33, 34}))}},
+                 discardAction(kUser, 5, {kR1}));
+  };
+  for (int mode2 : {1, 0}) {
+    aiModeSwitches().kAiMode2 = mode2;
+    auto keeps = make("[3]");
+    ASSERT_TRUE(keeps);
+    ASSERT_TRUE(player(*keeps, kR1)->getEnableGang());
+    auto kong = ask(*keeps, kR1, row(1));
+    ASSERT_TRUE(kong);
+    EXPECT_EQ(kong->getAction(), MjAction::kChowGang) << mode2;
+    auto breaks = make("[3,4]");
+    auto none = ask(*breaks, kR1, row(1));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->getAction(), MjAction::kDraw) << "neither the kong nor the pung keeps the waits";
+  }
+  auto closed = make("[3]");
+  player(*closed, kR1)->setDealModelData(DealCardModelData(1, std::string("m"), false));
+  EXPECT_FALSE(BestAiData(row(1)).getGangPairData(*closed, player(*closed, kR1), nullptr));
+}
+
 TEST_F(OldBestRobotTest, RemoveCardDataTakesCopiesFromTheEnd) {
   std::vector<CardData> list = {tile(1), tile(5), tile(2), tile(5), tile(5)};
   BestAiData d;
