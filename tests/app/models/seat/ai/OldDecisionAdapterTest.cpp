@@ -7,6 +7,8 @@
 #include <set>
 
 #include "OldDecisionTestSupport.h"
+#include "app/GlobalMgr.h"
+#include "app/models/seat/ai/AiKTestSupport.h"
 
 namespace mj {
 namespace {
@@ -327,6 +329,28 @@ TEST_F(OldAdapterTest, TheInstalledEngineAnswersOnlyWhileTheSmartEngineIsOff) {
   blank.initAi(u);
   EXPECT_EQ(calls_.size(), 1u) << "the smart side deals";
   EXPECT_FALSE(u["playerCards"][1].has("aiParams"));
+}
+
+TEST_F(OldAdapterTest, TheInstalledEngineTakesTheSpecialHandThresholdsFromTheOlderKManager) {
+  testing::AiKEnvironment env;
+  env.setModule("SpecialPointQysConfig",
+                Value::list({Value::map({{"count", 20}, {"two", 9}, {"four", 10}, {"ravarav", 11}, {"ziyise", 7}})}));
+  env.setModule("SpecialPointQdzConfig",
+                Value::list({Value::map({{"count", 20}, {"two", 5}, {"four", 6}, {"ravarav", 4}, {"ziyise", 3}})}));
+  env.setModule("SpecialPointPphConfig",
+                Value::list({Value::map({{"count", 20}, {"two", 2}, {"four", 3}, {"ravarav", 4}, {"ziyise", 1}})}));
+  AiKParamsManager::installServices(env.services());
+  gMgr().clearManager(AiKParamsManager::kModulePath);
+  qys_ = 1;
+  installOlderDecisionEngine();
+  EXPECT_EQ(seatServices().qysCount(20, 201, false), 9);
+  EXPECT_EQ(seatServices().qdzCount(20, 202), 6);
+  EXPECT_EQ(seatServices().pphCount(20, 206), 4);
+  EXPECT_EQ(seatServices().qysCount(21, 201, false), std::nullopt) << "no row for that wall";
+  aiModeSwitches().kAiMode3 = 1;
+  EXPECT_EQ(seatServices().qysCount(20, 201, false), 1) << "the smart side keeps its own answer";
+  gMgr().clearManager(AiKParamsManager::kModulePath);
+  AiKParamsManager::installServices({});
 }
 
 }  // namespace
