@@ -353,5 +353,46 @@ TEST_F(OldAdapterTest, TheInstalledEngineTakesTheSpecialHandThresholdsFromTheOld
   AiKParamsManager::installServices({});
 }
 
+TEST_F(OldAdapterTest, WholeHandsPlayedByTheOlderEngineReachTheirEnd) {
+  // Every seat is driven by the engine (the user under trusteeship), one level of each.
+  int total = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    rng_.seed(seed);
+    handParams_.aiParamsList = {params(0), params(1, 12, "\"bestDrawPro\":80,\"bestDrawWinPro\":50"), params(2),
+                                params(4)};
+    handParams_.robotDealCount = 13;
+    handParams_.robotDealWinCount = 3;
+    Value t = newSeatTable();
+    t.set("players", json("[{\"uid\":-1000,\"gold\":100000,\"online\":true},{\"uid\":-1001,\"gold\":100000},"
+                          "{\"uid\":-1002,\"gold\":100000},{\"uid\":-1003,\"gold\":100000}]"));
+    test::PayingSeatData blank;
+    ASSERT_TRUE(SeatZnOldAdapter::initAi(blank, t));
+    t.set("gameId", static_cast<std::int64_t>(seed));
+    auto seat = SeatData::createAs<test::PayingSeatData>(t);
+    ASSERT_TRUE(seat) << t.toJson();
+    player(*seat, kUser)->setHost(true);
+    int applied = 0;
+    for (int step = 0; step < 800 && seat->getStatus() != kSeatEnd; ++step) {
+      bool asked = false;
+      for (const auto& p : seat->getPlayerCardsDataArr()) {
+        auto request = SeatZnOldAdapter::getAiActionWithUid(*seat, p->getUid());
+        if (!request) continue;
+        asked = true;
+        auto answer = seat->competeAction(request);
+        if (!answer) continue;
+        const auto r = test::stepAction(*this, *seat, answer);
+        ASSERT_TRUE(r.applied) << "seed " << seed << ": " << answer->tostring();
+        ++applied;
+        break;
+      }
+      ASSERT_TRUE(asked) << "seed " << seed << ": nobody moves at step " << step;
+    }
+    EXPECT_EQ(seat->getStatus(), kSeatEnd) << "seed " << seed;
+    EXPECT_TRUE(seat->getLastActionData()->isWinAction() || seat->getRemainCount() == 0) << "seed " << seed;
+    total += applied;
+  }
+  EXPECT_GT(total, 6 * 4) << "hands of a few moves each at least";
+}
+
 }  // namespace
 }  // namespace mj
