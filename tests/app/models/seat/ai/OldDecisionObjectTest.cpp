@@ -77,6 +77,14 @@ TEST_F(OldDecisionObjectTest, TheComputerActsForRobotsAndForTheUserOnlyWhereHeHa
   EXPECT_TRUE(d.getIsNeedAIAction(seat.get(), kUser)) << "hosted, the computer plays for him";
   EXPECT_TRUE(d.getAiAction(seat.get(), kUser));
   user->setHost(false);
+  // The step debugger plays the user's choices too.
+  SeatServices stepping = seatServices();
+  stepping.debugZnStep = [] { return true; };
+  setSeatServices(std::move(stepping));
+  EXPECT_EQ(d.getIsNeedAIAction(seat.get(), kUser), !kIsRelease);
+  SeatServices plain = seatServices();
+  plain.debugZnStep = [] { return false; };
+  setSeatServices(std::move(plain));
   EXPECT_FALSE(d.getIsNeedAIAction(seat.get(), kR1)) << "robot 1 has nothing to do";
   EXPECT_FALSE(d.getIsNeedAIAction(seat.get(), 77)) << "no such player";
   EXPECT_FALSE(d.getIsNeedAIAction(nullptr, kUser));
