@@ -7,6 +7,8 @@
 #include "app/models/seat/VariantTables.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
+#include "app/models/seat/ai/SeatZnOldAdapter.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 
 namespace mj {
 
@@ -17,6 +19,15 @@ void installTableStartupSteps(StartupSequence& sequence) {
     registerVariantTables();
     // The game modes answer the table's questions of halls, rooms, robots and the kept table.
     installGameModes();
+    // The older decision engine answers while the smart engine is switched off; it wraps the
+    // members bound so far, so it comes after every other binding of the table's services.
+    installOlderDecisionEngine();
+    VariantServices variants = variantServices();
+    variants.olderEngineLackCardType = [](const SeatData& seat, const SeatPlayerCardsData& player) {
+      // The older engine reads the player's tiles only; it changes neither.
+      return SeatZnOldAdapter::getBestLackCardType(const_cast<SeatData&>(seat), player);
+    };
+    setVariantServices(std::move(variants));
     // After the dealing engines: the computer players wrap whichever engine is bound.
     installComputerPlayers();
   });

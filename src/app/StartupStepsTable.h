@@ -1,8 +1,9 @@
 #pragma once
 // The start-up step that makes offline play possible (smartDealing): the smart dealing engine
 // is made behind its facade, the six variant table classes are registered, the game modes
-// (offline, online, tutorial) answer the table's questions, and the computer players are tied to
-// the table manager.
+// (offline, online, tutorial) answer the table's questions, the older decision engine stands
+// behind the switch that turns the smart engine off, and the computer players are tied to the
+// table manager.
 
 namespace mj {
 

@@ -19,6 +19,8 @@
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiServices.h"
+#include "app/models/seat/ai/SeatZnOldAdapter.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 
 namespace mj {
 namespace {
@@ -26,6 +28,8 @@ namespace {
 class StartupStepsTableTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    aiModeSwitches() = AiModeSwitches{};
+    resetVariantServices();
     for (std::string_view path : ManagerPath::kPublishManagers) gMgr().clearManager(path);
     resetSeatManagerServices();
     resetSeatServices();
