@@ -18,8 +18,6 @@ std::string yesNo(bool v) { return v ? "true" : "false"; }
 
 }  // namespace
 
-PackageHelperLooped::~PackageHelperLooped() { commerceCancel(timer_); }
-
 const excel::TemplateLadder& PackageHelperLooped::getClientConfig() {
   if (!clientConfig_) clientConfig_.emplace(excel::TemplateLadder::load(member_));
   return *clientConfig_;

@@ -25,8 +25,8 @@ class PackageHelperLooped : public PackageHelperBase {
     excel::LadderRow config;
   };
 
+  // A pending timer dies with the helper: its callback holds only a weak handle.
   explicit PackageHelperLooped(std::int64_t packageNumber) : member_(packageNumber) {}
-  ~PackageHelperLooped() override;
 
   void didGetAllInfo() override { didGetAllInfo_ = true; }
   void getInfoSuccessful(const Value& info) override { updatePackageData(info); }
