@@ -1,0 +1,47 @@
+#include "app/models/package/PackageServices.h"
+
+#include "app/GlobalMgr.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/configs/fromExcel/GameParams.h"
+#include "app/models/bag/BagManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/seatProps/SeatPropsManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/Log.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/Stores.h"
+
+namespace mj {
+
+PackageServices defaultPackageServices() {
+  PackageServices s;
+  s.uid = [] { return getValue(kUid, Value(0)).asInt(); };
+  s.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
+  s.daysOfRegisterAfter = [] { return gMgr().getLoginManager().getDaysOfRegisterAfter(); };
+  s.registerVersion = [] { return gMgr().getUserManager().getRegisterVersion(); };
+  s.gold = [] { return gMgr().getUserManager().getGold(); };
+  s.maxGold = [] { return gMgr().getUserManager().getMaxGold(); };
+  s.userGroupId = [] { return gMgr().getUserManager().getUserGroupId(); };
+
+  s.checkNetRelief = [] { return false; };
+  s.requestReliefInfo = [](std::int64_t) {};
+  s.onlineRoom = [] { return std::optional<CommerceRoom>(); };
+  s.seatPropsOpen = [] { return gMgr().getSeatPropsManager().getSeatPropsOpen(); };
+  s.couponOpen = [] { return gMgr().getBagManager().isCouponOpen(); };
+
+  s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
+  s.gameParam = [](std::string_view key, const Value& def) { return getParamValue(key, def); };
+  s.releaseBuild = kIsRelease;
+  s.showToast = [](std::string_view text, double) { print_manager("toast: %s", text); };
+  return s;
+}
+
+PackageServices& packageServices() {
+  static PackageServices services = defaultPackageServices();
+  return services;
+}
+
+void resetPackageServices() { packageServices() = defaultPackageServices(); }
+
+}  // namespace mj

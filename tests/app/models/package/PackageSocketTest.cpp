@@ -1,0 +1,136 @@
+// The package manager against a loopback game server speaking the real framing and schemas:
+// every package message has a schema, answers decode into the manager and pushes reach their
+// helpers.
+#include <chrono>
+#include <thread>
+
+#include "app/models/package/PackageTestSupport.h"
+#include "app/network/MessageSchemas.h"
+#include "app/network/NetworkTestSupport.h"
+#include "app/network/SocketClient.h"
+#include "fakes/FakeGameServer.h"
+
+namespace mj {
+namespace {
+
+using packagetest::BusRecorder;
+using packagetest::PackageTest;
+
+class PackageSocketTest : public PackageTest {
+ protected:
+  void SetUp() override {
+    PackageTest::SetUp();
+    schemas_ = nettest::shippedSchemas();
+    ASSERT_TRUE(schemas_->schema()) << schemas_->error();
+    game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
+    client_ = SocketClient::create(schemas_, director().scheduler());
+    bool connected = false;
+    ASSERT_TRUE(client_->connect("127.0.0.1", game_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected; }));
+    commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) { return client_->sendGameServer(r); };
+    commerceServices().lastSendRefusal = [this] { return client_->lastRefusal(); };
+  }
+  void TearDown() override {
+    client_.reset();
+    game_.reset();
+    PackageTest::TearDown();
+  }
+  bool until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      headless().advance(engtest::kFrame);
+      env->scheduler->advance(0.02);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  Value lastReceived(const std::string& name) const {
+    Value body;
+    for (const auto& r : game_->received()) {
+      if (r.name == name) body = r.body;
+    }
+    return body;
+  }
+
+  std::shared_ptr<MessageSchemas> schemas_;
+  std::unique_ptr<fakes::FakeGameServer> game_;
+  std::shared_ptr<SocketClient> client_;
+};
+
+TEST_F(PackageSocketTest, EveryPackageMessageHasASchema) {
+  for (std::string_view name :
+       {PackageManager::kGetAllowTriggerList, PackageManager::kGetInfo, PackageManager::kTrigger, PackageManager::kUpdate,
+        PackageManager::kGetAward, PackageManager::kPullAward, PackageManager::kGetSeatPackageList,
+        PackageManager::kGoldnessGetInfo, PackageManager::kPeakednessGetInfo, PackageManager::kOnPackageTrigger,
+        PackageManager::kOnPackageUpdate, PackageManager::kOnPackageGoldness, REQUEST_GET_PACKAGE_CONDITIONS,
+        REQUEST_HUI_GUI_GET_INFO, REQUEST_HUI_GUI_GET_SIGN_INFO, REQUEST_PACKAGE_COMMON_TRIGGER,
+        REQUEST_PACKAGE_COMMON_TRIGGER_EX, REQUEST_PACKAGE_COMMON_GET_INFO, REQUEST_PACKAGE_REFUSE,
+        ON_PACKAGE_ZHUAN_YUN_ACHIEVE}) {
+    EXPECT_TRUE(schemas_->hasMessage(name)) << name;
+  }
+}
+
+TEST_F(PackageSocketTest, ConditionsAndInfosArriveOverTheSocket) {
+  game_->respond(std::string(REQUEST_GET_PACKAGE_CONDITIONS), [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200},
+                       {"totalPay", 2000},
+                       {"countPayTimes", 1},
+                       {"lastPay", 20.5},
+                       {"packageBuyTimes", Value::list({Value::map({{"id", 23}, {"dayTriggeTimes", 1}})})},
+                       {"dayStatementList", Value::list({Value::map({{"date", 1700000000}, {"payTimes", 1}, {"payCount", 2000}})})}});
+  });
+  game_->respond(std::string(PackageManager::kGetInfo), [this](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200},
+                       {"packageInfo", Value::list({Value::map({{"pid", 23}, {"gid", 603}, {"endTimestamp", now() + 900},
+                                                                {"status", -1}, {"level", 4}})})}});
+  });
+  BusRecorder events({std::string(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS), "responsePackageGetAllInfo"});
+  ASSERT_TRUE(manager().requestGetPackageConditions());
+  ASSERT_TRUE(manager().requestPackageGetAllInfo(uid));
+  ASSERT_TRUE(until([&] { return events.count("responsePackageGetAllInfo") == 1; }));
+  EXPECT_EQ(conditions().getTotalPay(), 2000);
+  EXPECT_DOUBLE_EQ(conditions().getLastPay(), 20.5);
+  EXPECT_EQ(conditions().getPackageTriggeTimes(23), 1);
+  EXPECT_TRUE(box().isExistStorageInfo(23));
+  // F = 20 / 3 lies below grade 3's 12 yuan: one grade down from 4.
+  const auto row = manager().getPackageTriggerInfo(23);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->gradeId, 3);
+  EXPECT_EQ(lastReceived(std::string(PackageManager::kGetInfo))["verList"][0], Value::map({{"pid", 34}, {"ver", 1}}));
+}
+
+TEST_F(PackageSocketTest, PushesReachTheirHelpers) {
+  manager();
+  BusRecorder events({"package29UpdateSuccessful", "reset_unlimit_gold_info", std::string(EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE)});
+  game_->push(std::string(PackageManager::kOnPackageTrigger),
+              Value::map({{"packageInfo", Value::list({Value::map({{"pid", 24}, {"gid", 625}, {"endTimestamp", now() + 600}})})}}));
+  game_->push(std::string(PackageManager::kOnPackageUpdate),
+              Value::map({{"packageInfo", Value::list({Value::map({{"pid", 29}, {"gid", 746}, {"level", 3}})})}}));
+  game_->push(std::string(PackageManager::kOnPackageGoldness), Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", now() + 60}}));
+  game_->push(std::string(ON_PACKAGE_ZHUAN_YUN_ACHIEVE), Value::map({{"pid", 7}, {"gid", 528}, {"gold", 78000}}));
+  ASSERT_TRUE(until([&] { return events.count(EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE) == 1; }));
+  EXPECT_EQ(manager().getPackageLaunchTriggerTimes(24), 1);
+  EXPECT_TRUE(box().isExistStorageInfo(24));
+  EXPECT_EQ(box().getShowPackageStorageTipPid(), std::nullopt) << "a pushed trigger sets no tip";
+  EXPECT_EQ(events.lastOf("package29UpdateSuccessful")["data"]["wid"].asInt(), 3);
+  EXPECT_EQ(manager().getPackageInfo(18)["gid"].asInt(), 554);
+  EXPECT_EQ(reliefRequests, 1);
+  EXPECT_EQ(events.count("reset_unlimit_gold_info"), 1u);
+  EXPECT_EQ(events.lastOf(EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE)["data"]["addGold"].asInt(), 78000);
+}
+
+TEST_F(PackageSocketTest, RequestsEncodeTheirFields) {
+  ASSERT_TRUE(manager().requestPackageTrigger(uid, Value::map({{"pid", 23}, {"gids", Value::list({604})}, {"price", 30}, {"level", 5}})));
+  ASSERT_TRUE(manager().requestCommonTriggerEx(22, {569, 558}, 2));
+  ASSERT_TRUE(manager().requestPackageUpdate(uid, Value::map({{"pid", 33}, {"price", 12}, {"gids", Value::list({436, 437})}})));
+  ASSERT_TRUE(until([&] { return game_->received().size() >= 3; }));
+  EXPECT_EQ(lastReceived(std::string(PackageManager::kTrigger)),
+            Value::map({{"uid", uid}, {"pid", 23}, {"gids", Value::list({604})}, {"price", 30}, {"level", 5}}));
+  EXPECT_EQ(lastReceived(std::string(REQUEST_PACKAGE_COMMON_TRIGGER_EX)),
+            Value::map({{"uid", uid}, {"pid", 22}, {"gids", Value::list({569, 558})}, {"level", 2}}));
+  EXPECT_EQ(lastReceived(std::string(PackageManager::kUpdate))["gids"], Value::list({436, 437}));
+}
+
+}  // namespace
+}  // namespace mj
