@@ -97,6 +97,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installPackageHelpersStep(sequence);
   installTableStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.
   installFeatureLinks();

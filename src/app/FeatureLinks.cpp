@@ -5,6 +5,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/models/UserData.h"
+#include "app/models/account/AccountLinks.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/daily/DailyLinks.h"
@@ -12,7 +13,10 @@
 #include "app/models/item/CommerceServices.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/marquee/MarqueeManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/package/PackageServices.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/user/UserManager.h"
 
@@ -77,12 +81,27 @@ void linkLiveOps() {
   l.itemCount = [](std::int64_t itemId) { return gMgr().getBagManager().getItemCount(itemId); };
 }
 
+void linkPackages() {
+  PackageServices& p = packageServices();
+  p.checkNetRelief = [] { return gMgr().getReliefManager().checkNetRelief(); };
+  p.requestReliefInfo = [](std::int64_t uid) { gMgr().getReliefManager().requestReliefInfo(Value(uid)); };
+  p.onlineRoom = []() -> std::optional<CommerceRoom> {
+    auto room = gMgr().getGameOnlineManager().getRoomData();
+    if (!room) return std::nullopt;
+    return CommerceRoom{room->roomId, room->roomLevel};
+  };
+  AccountLinks a = accountLinks();
+  a.setLoopPackageGradeWay = [](const Value& way) { gMgr().getPackageManager().setLoopPackageGradeWay(way); };
+  setAccountLinks(std::move(a));
+}
+
 }  // namespace
 
 void installFeatureLinks() {
   linkCommerce();
   linkDaily();
   linkLiveOps();
+  linkPackages();
 }
 
 }  // namespace mj

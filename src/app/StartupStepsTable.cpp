@@ -4,6 +4,8 @@
 #include "app/StartupOrder.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/game/GameModes.h"
+#include "app/models/package/PackageConditionHelper.h"
+#include "app/models/package/PackageStorageHelper.h"
 #include "app/models/seat/VariantTables.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
@@ -30,6 +32,13 @@ void installTableStartupSteps(StartupSequence& sequence) {
     setVariantServices(std::move(variants));
     // After the dealing engines: the computer players wrap whichever engine is bound.
     installComputerPlayers();
+  });
+}
+
+void installPackageHelpersStep(StartupSequence& sequence) {
+  sequence.install(StartupStep::kPackageHelpers, [] {
+    packageConditionHelper();
+    packageStorageHelper();
   });
 }
 
