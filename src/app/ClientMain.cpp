@@ -12,6 +12,7 @@
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -94,6 +95,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installLaunchStartupSteps(sequence);
+  registerAppScenes();
   startup->run();
   return startup;
 }

@@ -1,0 +1,214 @@
+#include "app/scenes/root/AlertRootLayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/controllers/SceneServices.h"
+#include "app/scenes/root/GuideRootLayer.h"
+#include "app/scenes/root/LoadingRootLayer.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgBus.h"
+#include "app/utils/UmengConfig.h"
+
+namespace mj {
+namespace {
+
+std::map<std::int64_t, AlertRootLayer::DialogFactory>& dialogFactories() {
+  static std::map<std::int64_t, AlertRootLayer::DialogFactory> factories;
+  return factories;
+}
+
+// Numbers become text; texts stay; anything else is left out.
+Value placeholderFields(const Value& fields) {
+  Value out = Value::map();
+  for (const auto& [key, value] : fields.entries()) {
+    if (value.isString()) {
+      out.set(key, value);
+    } else if (value.isNumber() || value.isBool()) {
+      out.set(key, value.toString());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Value& alertExtras(AlertLayerBase& alert) { return alert.attachment<AlertExtras>().values; }
+
+const Value& alertExtrasOf(const AlertLayerBase& alert) {
+  if (const auto* extras = alert.findAttachment<AlertExtras>()) return extras->values;
+  return Value::absent();
+}
+
+AlertRootLayer::AlertRootLayer(const RootLayerParams& params)
+    : controller_(params.controller),
+      topIds_{AlertId::kQianyiTipUpdate, AlertId::kQianyiForceUpdate, AlertId::kAdAlertLayer,
+              AlertId::kSignADDidClosedWarming, AlertId::kADDidClosedWarming} {}
+
+bool AlertRootLayer::holds(const AlertLayerBase* alert) const {
+  return std::any_of(alerts_.begin(), alerts_.end(), [alert](const auto& a) { return a.get() == alert; });
+}
+
+void AlertRootLayer::pushAlertLayer(const std::shared_ptr<eng::Node>& layer, std::optional<int> zOrder) {
+  auto alert = std::dynamic_pointer_cast<AlertLayerBase>(layer);
+  if (!alert) return;
+  auto controller = getController();
+  if (controller && controller->getDidShowWebView()) return;
+  alerts_.push_back(alert);
+  if (controller) alert->setTarget(controller);
+  alert->setAlertTarget(selfAs<AlertRootLayer>());
+  if (alert->getParent()) alert->removeFromParent(false);
+  addChild(alert, zOrder.value_or(isTopId(alert->getId()) ? kTopDepth : kOrdinaryDepth));
+  Value info = Value::map({{"className", alert->getDescription()}});
+  if (alert->getId()) info.set("id", *alert->getId());
+  sceneServices().bus().sendMsg(EVENT_UI_DID_PUSH_ALERT, Value::map({{std::string(kAlertLayerKey), info}}));
+}
+
+void AlertRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
+  if (alerts_.empty()) return;
+  for (auto it = alerts_.rbegin(); it != alerts_.rend(); ++it) {
+    if (it->get() != &alert) continue;
+    alerts_.erase(std::next(it).base());
+    if (alerts_.empty()) sceneServices().bus().sendMsg(EVENT_UI_CLOSE_ALL_ALERT);
+    return;
+  }
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::getAlertLayerWithId(std::optional<std::int64_t> id) const {
+  if (!id) return nullptr;
+  for (auto it = alerts_.rbegin(); it != alerts_.rend(); ++it) {
+    if ((*it)->getId() == id) return *it;
+  }
+  return nullptr;
+}
+
+void AlertRootLayer::removeAlertLayerWithId(std::optional<std::int64_t> id) {
+  if (auto alert = getAlertLayerWithId(id)) alert->close();
+}
+
+void AlertRootLayer::popAllAlertLayer(bool includeTop, bool onlyBackClosable) {
+  // A snapshot: closing removes entries, and a close answer may close others or push new ones.
+  const std::vector<std::shared_ptr<AlertLayerBase>> snapshot = alerts_;
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    const auto& alert = *it;
+    if (!holds(alert.get())) continue;
+    if (!includeTop && isTopId(alert->getId())) continue;
+    if (onlyBackClosable && !alert->getEnableBackKeyToClose()) continue;
+    alert->close();
+  }
+}
+
+bool AlertRootLayer::backKeyOnClicked() {
+  if (alerts_.empty()) return false;
+  auto newest = alerts_.back();  // held: the answer may release it
+  newest->backKeyOnClicked();
+  return true;
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::addAlertLayer(AlertData data) {
+  auto alert = NormalAlertLayer::create(std::move(data));
+  pushAlertLayer(alert);
+  return alert;
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::addAlertLayerWithConfig(std::optional<std::int64_t> id,
+                                                                          const Value& fields) {
+  if (!id) return nullptr;
+  const Value* row = sceneServices().alertData(*id, placeholderFields(fields));
+  if (!row) return nullptr;
+  AlertData data = AlertData::fromRow(*row);
+  if (!data.id) data.id = *id;
+  return addAlertLayer(std::move(data));
+}
+
+// ---- network and login failures
+
+std::optional<std::string> AlertRootLayer::errorMsgOf(const AlertLayerBase& alert) {
+  const Value& text = alertExtrasOf(alert)["errorMsg"];
+  if (text.isString()) return text.str();
+  return std::nullopt;
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showNetworkError(std::string_view reason) {
+  const SceneServices& s = sceneServices();
+  auto current = ControllerBase::current();
+  if (!current || !current->getNeedShowNetworkError() || current->getDidShowWebView()) return nullptr;
+  const bool home = current->getClassName() == "HomeController";
+  const std::int64_t id = home ? (s.onlineSwitch(kConfigSingleOpen) ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle)
+                               : AlertId::kNetworkErrorNoHome;
+  if (getAlertLayerWithId(id)) return nullptr;
+  popAllAlertLayer();
+  if (auto guide = current->getGuideRootLayer()) guide->removeGuideLayer();
+  const Value* row = s.alertData(id, Value());
+  if (!row) return nullptr;
+  AlertData data = AlertData::fromRow(*row);
+  data.id = id;
+  if (auto serverText = s.lastLoginErrorText()) data.msg = *serverText;
+  // On the home screen the failure can be dismissed; elsewhere only its buttons end it.
+  data.needCloseBtn = home;
+  data.enableBack = home;
+  data.enableOutside = home;
+  auto alert = addAlertLayer(std::move(data));
+  alertExtras(*alert).set("errorMsg", std::string(reason));
+  s.reportNetworkError(reason);
+  if (auto loading = current->getLoadingRootLayer()) loading->hideLoading();
+  s.closeConnect();
+  return alert;
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showLoginAgain() {
+  const SceneServices& s = sceneServices();
+  auto current = ControllerBase::current();
+  if (!current || !current->getNeedShowNetworkError()) return nullptr;
+  const std::int64_t id = s.onlineSwitch(kConfigSingleOpen) ? AlertId::kLoginAgain : AlertId::kLoginAgainNoSingle;
+  if (getAlertLayerWithId(id)) return nullptr;
+  popAllAlertLayer();
+  auto alert = addAlertLayerWithConfig(id);
+  if (auto loading = current->getLoadingRootLayer()) loading->hideLoading();
+  s.closeConnect();
+  return alert;
+}
+
+// ---- registered dialogs
+
+void AlertRootLayer::registerDialog(std::int64_t id, DialogFactory factory) {
+  dialogFactories()[id] = std::move(factory);
+}
+
+bool AlertRootLayer::hasDialog(std::int64_t id) {
+  auto it = dialogFactories().find(id);
+  return it != dialogFactories().end() && it->second;
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showRegisteredDialog(std::int64_t id, const Value& args, bool show,
+                                                                     std::optional<int> zOrder) {
+  auto it = dialogFactories().find(id);
+  if (it == dialogFactories().end() || !it->second) {
+    print_app("no dialog registered under id " + std::to_string(id));
+    return nullptr;
+  }
+  auto alert = it->second(args);
+  if (!alert) return nullptr;
+  if (!alert->getId()) alert->setId(id);
+  pushAlertLayer(alert, zOrder);
+  if (show && holds(alert.get())) alert->show(true);
+  return alert;
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showGainAwardAlert(const Value& award) {
+  if (!award.truthy()) return nullptr;
+  if (award.isMap() && award.has("items") && award["items"].empty()) return nullptr;
+  return showRegisteredDialog(AlertId::kGainAward, Value::map({{"award", award}}));
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showLevelUp(std::int64_t oldLevel, std::int64_t newLevel) {
+  return showRegisteredDialog(AlertId::kLevelUp, Value::map({{"oldLevel", oldLevel}, {"newLevel", newLevel}}));
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showTitleCompleteAlert(const Value& titles) {
+  return showRegisteredDialog(AlertId::kCompleteTitle, Value::map({{"titles", titles}}));
+}
+
+}  // namespace mj
