@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/ActionProtocal.h"
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/GuideRootLayer.h"
@@ -383,6 +384,17 @@ void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& alert) {
   } else {
     setPosition(0.0f, 0.0f);
   }
+}
+
+// ---- navigation
+
+ControllerBase& ControllerBase::doEventAction(const Value& actionId, const Value& params) {
+  if (auto actions = getComponent<ActionProtocal>()) actions->doEventAction(actionId, params);
+  return *this;
+}
+
+bool ControllerBase::isExistActionById(const Value& value) const {
+  return getComponent<ActionProtocal>() != nullptr && ActionProtocal::isExistActionById(value);
 }
 
 // ---- connection

@@ -241,6 +241,10 @@ class ControllerBase : public NodeBase,
   void showNewTitle(double delaySeconds);
   bool isNewTitleCheckPending() const { return delayShowNewTitleHandle_ != nullptr; }
 
+  // ---- navigation (ActionProtocal's operations, forwarded); returns the controller
+  ControllerBase& doEventAction(const Value& actionId, const Value& params = Value());
+  bool isExistActionById(const Value& value) const;
+
   // ---- connection (ConnectProtocal's operations, forwarded)
   bool getIsLogin() const;
   bool checkConnectStatus();

@@ -8,6 +8,8 @@
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/configs/fromExcel/GameParams.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/UrlOpener.h"
+#include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/login/LoginManager.h"
@@ -146,6 +148,14 @@ SceneServices defaultSceneServices() {
   };
   s.rankmatchRuleText = [] { return std::string(); };
 
+  s.hallExists = [](std::int64_t) { return false; };
+  s.quickEnterRoom = [](std::int64_t hallId) { print_app("no room entry for hall " + std::to_string(hallId)); };
+  s.singleHallIds = [] { return Value::list(); };
+  s.openUrl = [](const std::string& url) { openWebUrl(url); };
+  s.miniGameExists = [](std::int64_t gameId) { return gMgr().getMiniGamesManager().getGameInfo(gameId) != nullptr; };
+  s.setCurMiniGame = [](std::int64_t gameId) { gMgr().getMiniGamesManager().setCurGameId(gameId); };
+  s.showsHomeRankmatchButton = [] { return false; };
+  s.rankmatchModelId = [] { return Value(); };
   s.oldLevel = [] { return gMgr().getUserManager().getOldLevel(); };
   s.newLevel = [] { return gMgr().getUserManager().getNewLevel(); };
   s.didShowLevelUp = [] { gMgr().getUserManager().didShowLevelUp(); };
@@ -210,6 +220,14 @@ void setSceneServices(SceneServices given) {
   fill(given.requestMarqueeInfo, d.requestMarqueeInfo);
   fill(given.shareScreen, d.shareScreen);
   fill(given.rankmatchRuleText, d.rankmatchRuleText);
+  fill(given.hallExists, d.hallExists);
+  fill(given.quickEnterRoom, d.quickEnterRoom);
+  fill(given.singleHallIds, d.singleHallIds);
+  fill(given.openUrl, d.openUrl);
+  fill(given.miniGameExists, d.miniGameExists);
+  fill(given.setCurMiniGame, d.setCurMiniGame);
+  fill(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
+  fill(given.rankmatchModelId, d.rankmatchModelId);
   fill(given.oldLevel, d.oldLevel);
   fill(given.newLevel, d.newLevel);
   fill(given.didShowLevelUp, d.didShowLevelUp);

@@ -97,6 +97,17 @@ struct SceneServices {
   // ---- ranked matches (no ranked-match manager yet: no rule text)
   std::function<std::string()> rankmatchRuleText;
 
+  // ---- navigation targets of the event actions (no hall catalogue or room entry yet: no hall
+  // is known; no ranked-match button; mini-games from the mini-game manager)
+  std::function<bool(std::int64_t hallId)> hallExists;
+  std::function<void(std::int64_t hallId)> quickEnterRoom;
+  std::function<Value()> singleHallIds;  // the offline halls shown to the player
+  std::function<void(const std::string& url)> openUrl;
+  std::function<bool(std::int64_t gameId)> miniGameExists;
+  std::function<void(std::int64_t gameId)> setCurMiniGame;
+  std::function<bool()> showsHomeRankmatchButton;
+  std::function<Value()> rankmatchModelId;
+
   // ---- user manager's level-up record
   std::function<std::optional<std::int64_t>()> oldLevel;
   std::function<std::optional<std::int64_t>()> newLevel;

@@ -11,8 +11,10 @@
 //   PlayerInfoProtocal      the player-information dialog's close
 //   UploadHeadProtocal      the head-upload dialog hiding (home screen)
 //
+//   ActionProtocal          the numbered navigation actions (ActionProtocal.h)
+//
 // Not built yet (their dialogs and flows come with the purchase, achievement and alert-routing
-// work): ActionProtocal, GoodsBuyAlertProtocal, AlertLayerProtocal, PayProtocal,
+// work): GoodsBuyAlertProtocal, AlertLayerProtocal, PayProtocal,
 // AchievementCompleteProtocal.
 
 #include <memory>
