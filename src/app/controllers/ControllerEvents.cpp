@@ -267,7 +267,7 @@ void ControllerBase::handleQianyiGetAward(const Value& msg) {
     return;
   }
   if (code == NetCode::USR::HAS_GET_OPPO_MOVE_AWARD) return;
-  if (alertRootLayer_) alertRootLayer_->addAlertLayerWithConfig(AlertId::kQianyiGetAwardFailed);
+  if (alertRootLayer_) alertRootLayer_->showQianyiGetAwardFailedAlert();
 }
 
 void ControllerBase::handleRedSignAward(const Value&) {}

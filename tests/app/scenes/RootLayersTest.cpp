@@ -463,3 +463,58 @@ TEST_F(SceneTest, TheMarqueeNeedsItsSwitchesAndStartsASecondAfterEntering) {
 
 }  // namespace
 }  // namespace mj::scenetest
+
+namespace mj::scenetest {
+namespace {
+
+TEST_F(SceneTest, TheSimpleNoticesUseTheirRows) {
+  auto c = enter("StoreScene");
+  auto stack = c->getAlertRootLayer();
+  struct Case {
+    std::shared_ptr<NormalAlertLayer> dialog;
+    int id;
+  };
+  const std::vector<Case> cases = {
+      {stack->showSaveInfo(), AlertId::kSaveProfile},
+      {stack->showGetPointAlert(), AlertId::kGetVipPoint},
+      {stack->showHongBaoNotEnough(AlertId::kHongBaoNotEnough), AlertId::kHongBaoNotEnough},
+      {stack->showShouQiHongBaoRuleAlert(), AlertId::kShouQiHongBaoRule},
+      {stack->showDisagreePrivacyPolicyAlertLayer(), AlertId::kDisagreePrivacyPolicy},
+      {stack->showQianyiGetAwardFailedAlert(), AlertId::kQianyiGetAwardFailed},
+  };
+  for (const auto& k : cases) {
+    ASSERT_NE(k.dialog, nullptr) << k.id;
+    EXPECT_EQ(k.dialog->getId(), k.id);
+  }
+  EXPECT_EQ(stack->showHongBaoNotEnough(std::nullopt), nullptr);
+  EXPECT_EQ(stack->showUseItemLevelNotEnough(std::nullopt), nullptr);
+  auto level = stack->showUseItemLevelNotEnough(12);
+  ASSERT_NE(level, nullptr);
+  EXPECT_NE(level->getData().msg.find("12"), std::string::npos);
+  auto pic = stack->showPicActionLayer(AlertId::kGetVipPoint, "标题", "内容");
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->getData().title, "标题");
+  EXPECT_EQ(pic->getData().msg, "内容");
+  EXPECT_EQ(stack->showPicActionLayer(std::nullopt, "a", "b"), nullptr);
+}
+
+TEST_F(SceneTest, AForcedMigrationNoticeEndsOnlyThroughItsButtonsAndStaysOnTop) {
+  auto c = enter("StoreScene");
+  auto stack = c->getAlertRootLayer();
+  auto forced = stack->showQianyiForceUpdateAlert("请更新", true);
+  ASSERT_NE(forced, nullptr);
+  EXPECT_EQ(forced->getData().msg, "请更新");
+  EXPECT_FALSE(forced->getData().needCloseBtn);
+  EXPECT_EQ(forced->getLocalZOrder(), AlertRootLayer::kTopDepth);
+  frames(20);
+  pressBack();
+  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kQianyiForceUpdate), forced);
+  stack->popAllAlertLayer();
+  EXPECT_EQ(stack->getAlertLayerWithId(AlertId::kQianyiForceUpdate), forced);
+  auto tip = stack->showQianyiTipUpdateAlert("建议更新", false);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->getData().enableBack);
+}
+
+}  // namespace
+}  // namespace mj::scenetest

@@ -139,7 +139,7 @@ void ConnectProtocal::showConnecting(double seconds) {
     auto owner = weak.lock();
     auto self = owner ? owner->getComponent<ConnectProtocal>() : nullptr;
     if (self) self->showFailure(kTimeoutReason);
-    overlay.hide(false);
+    if (!overlay.getHiding()) overlay.hide(false);
   };
   controller->getLoadingRootLayer()->showLoading(options);
 }

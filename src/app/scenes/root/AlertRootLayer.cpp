@@ -171,6 +171,72 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showLoginAgain() {
   return alert;
 }
 
+// ---- simple notices
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::addEditedRow(std::int64_t id,
+                                                               const std::function<void(AlertData&)>& edit) {
+  const Value* row = sceneServices().alertData(id, Value());
+  if (!row) return nullptr;
+  AlertData data = AlertData::fromRow(*row);
+  data.id = id;
+  if (edit) edit(data);
+  return addAlertLayer(std::move(data));
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showSaveInfo() {
+  return addAlertLayerWithConfig(AlertId::kSaveProfile);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showGetPointAlert() {
+  return addAlertLayerWithConfig(AlertId::kGetVipPoint);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showUseItemLevelNotEnough(std::optional<std::int64_t> level) {
+  if (!level) return nullptr;
+  return addAlertLayerWithConfig(AlertId::kUseItemLevelNotEnough, Value::map({{"level", *level}}));
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showHongBaoNotEnough(std::optional<std::int64_t> alertId) {
+  return addAlertLayerWithConfig(alertId);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showShouQiHongBaoRuleAlert() {
+  return addAlertLayerWithConfig(AlertId::kShouQiHongBaoRule);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showDisagreePrivacyPolicyAlertLayer() {
+  return addAlertLayerWithConfig(AlertId::kDisagreePrivacyPolicy);
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showPicActionLayer(std::optional<std::int64_t> alertId,
+                                                                     const std::string& title, const std::string& msg) {
+  if (!alertId) return nullptr;
+  return addEditedRow(*alertId, [&](AlertData& data) {
+    data.title = title;
+    data.msg = msg;
+  });
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showMigrationNotice(std::int64_t id, const std::string& msg,
+                                                                      bool force) {
+  return addEditedRow(id, [&](AlertData& data) {
+    data.msg = msg;
+    if (force) {
+      data.needCloseBtn = false;
+      data.enableBack = false;
+      data.enableOutside = false;
+    }
+  });
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showQianyiTipUpdateAlert(const std::string& msg, bool force) {
+  return showMigrationNotice(AlertId::kQianyiTipUpdate, msg, force);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showQianyiForceUpdateAlert(const std::string& msg, bool force) {
+  return showMigrationNotice(AlertId::kQianyiForceUpdate, msg, force);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showQianyiGetAwardAlert(const std::string& msg) {
+  return showMigrationNotice(AlertId::kQianyiGetAward, msg, false);
+}
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showQianyiGetAwardFailedAlert() {
+  return addAlertLayerWithConfig(AlertId::kQianyiGetAwardFailed);
+}
+
 // ---- registered dialogs
 
 void AlertRootLayer::registerDialog(std::int64_t id, DialogFactory factory) {

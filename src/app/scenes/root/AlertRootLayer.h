@@ -89,6 +89,24 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // The reason stored on a network-error dialog.
   static std::optional<std::string> errorMsgOf(const AlertLayerBase& alert);
 
+  // ---- catalogue: simple notices and confirmations (rows of the alert table)
+  std::shared_ptr<NormalAlertLayer> showSaveInfo();
+  std::shared_ptr<NormalAlertLayer> showGetPointAlert();
+  std::shared_ptr<NormalAlertLayer> showUseItemLevelNotEnough(std::optional<std::int64_t> level);
+  // The row of the given id (kHongBaoNotEnough or kSumOfMoneyNotEnough); nothing for no id.
+  std::shared_ptr<NormalAlertLayer> showHongBaoNotEnough(std::optional<std::int64_t> alertId);
+  std::shared_ptr<NormalAlertLayer> showShouQiHongBaoRuleAlert();
+  std::shared_ptr<NormalAlertLayer> showDisagreePrivacyPolicyAlertLayer();
+  // The row of the given id with its title and message replaced; nothing for no id.
+  std::shared_ptr<NormalAlertLayer> showPicActionLayer(std::optional<std::int64_t> alertId, const std::string& title,
+                                                       const std::string& msg);
+  // The migration notices (kept on top of the stack): forced ones have no close button and
+  // ignore the back key and outside taps.
+  std::shared_ptr<NormalAlertLayer> showQianyiTipUpdateAlert(const std::string& msg, bool force);
+  std::shared_ptr<NormalAlertLayer> showQianyiForceUpdateAlert(const std::string& msg, bool force);
+  std::shared_ptr<NormalAlertLayer> showQianyiGetAwardAlert(const std::string& msg);
+  std::shared_ptr<NormalAlertLayer> showQianyiGetAwardFailedAlert();
+
   // ---- catalogue: dialogs with views of their own, registered by their screens
   using DialogFactory = std::function<std::shared_ptr<AlertLayerBase>(const Value& args)>;
   // Registers (or replaces) the factory of dialog `id` for the run.
@@ -105,6 +123,9 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
 
  private:
   bool holds(const AlertLayerBase* alert) const;
+  // The row of `id` as a record, adjusted by `edit`, built and pushed; nothing without a row.
+  std::shared_ptr<NormalAlertLayer> addEditedRow(std::int64_t id, const std::function<void(AlertData&)>& edit);
+  std::shared_ptr<NormalAlertLayer> showMigrationNotice(std::int64_t id, const std::string& msg, bool force);
 
   std::weak_ptr<ControllerBase> controller_;
   std::vector<std::shared_ptr<AlertLayerBase>> alerts_;

@@ -162,7 +162,7 @@ std::function<void(LoadingLayer&)> LoadingRootLayer::networkErrorAtTimeout(std::
     if (auto controller = weak.lock()) {
       if (auto alerts = controller->getAlertRootLayer()) alerts->showNetworkError(reason);
     }
-    overlay.hide(false);
+    if (!overlay.getHiding()) overlay.hide(false);
   };
 }
 
@@ -192,7 +192,7 @@ std::shared_ptr<LoadingLayer> LoadingRootLayer::showRestoreLoading() {
   o.delayTime = 30.0;
   o.callBack = [](LoadingLayer& overlay) {
     kRestoreLoading() = false;
-    overlay.hide(false);
+    if (!overlay.getHiding()) overlay.hide(false);
   };
   return showLoading(o);
 }
