@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/configs/fromExcel/GameParams.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -68,6 +69,16 @@ SceneServices defaultSceneServices() {
   s.isAndroid = [] { return std::string_view(currentPlatformName()) == "android"; };
   s.onlineSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
   s.appVersion = [] { return gAppMiddleMgr().getVersion(); };
+  s.resVersion = [] { return std::to_string(gAppMiddleMgr().getResVersion()); };
+  s.onlineText = [](std::string_view key) {
+    const Value v = gParamsManager().getNormalValue(key);
+    return v.isString() ? v.str() : v.isNumber() ? v.toString() : std::string();
+  };
+  s.playerUid = []() -> std::optional<std::string> {
+    const Value uid = getValue(kUid);
+    if (uid.isNumber() || (uid.isString() && !uid.str().empty())) return uid.toString();
+    return std::nullopt;
+  };
 
   s.enterScene = [](std::string_view name, const Value& params, bool instant) {
     GameApp* a = app();
@@ -182,6 +193,9 @@ void setSceneServices(SceneServices given) {
   fill(given.isAndroid, d.isAndroid);
   fill(given.onlineSwitch, d.onlineSwitch);
   fill(given.appVersion, d.appVersion);
+  fill(given.resVersion, d.resVersion);
+  fill(given.onlineText, d.onlineText);
+  fill(given.playerUid, d.playerUid);
   fill(given.enterScene, d.enterScene);
   fill(given.checkIsSameDay, d.checkIsSameDay);
   fill(given.playBackgroundMusic, d.playBackgroundMusic);

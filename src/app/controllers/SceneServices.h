@@ -29,6 +29,9 @@ struct SceneServices {
   std::function<bool()> isAndroid;                       // the back key also comes as backspace
   std::function<bool(std::string_view key)> onlineSwitch;  // gParamsManager's boolean values
   std::function<std::string()> appVersion;               // device bridge
+  std::function<std::string()> resVersion;               // the installed resource version
+  std::function<std::string(std::string_view key)> onlineText;  // gParamsManager's text values
+  std::function<std::optional<std::string>()> playerUid;  // the player store's uid, when any
 
   // ---- scenes and audio
   // Enters a scene by name through the application object; `instant` skips the transition.

@@ -518,3 +518,28 @@ TEST_F(SceneTest, AForcedMigrationNoticeEndsOnlyThroughItsButtonsAndStaysOnTop) 
 
 }  // namespace
 }  // namespace mj::scenetest
+
+namespace mj::scenetest {
+namespace {
+
+TEST_F(SceneTest, TheServiceDialogNamesThePlayerAndTheVersions) {
+  auto c = enter("StoreScene");
+  auto offline = c->getAlertRootLayer()->showCallService();
+  ASSERT_NE(offline, nullptr);
+  EXPECT_EQ(offline->getData().msg,
+            "玩家ID：未登录\n版本号: 2.3.1    资源号: 7\n客服电话：400-800\n如有问题请拨打客服电话，我们将竭诚为您服务。");
+  uid_ = "10086";
+  auto known = c->getAlertRootLayer()->showCallService();
+  EXPECT_EQ(known->getData().msg.rfind("玩家ID：10086\n", 0), 0u);
+}
+
+TEST_F(SceneTest, TheGuestHintKeepsItsLimit) {
+  auto c = enter("StoreScene");
+  auto hint = c->getAlertRootLayer()->showGuestLoginHint(3, "充值");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->getData().msg, "游客账号不能充值，请登录微信后再试。");
+  EXPECT_EQ(alertExtrasOf(*hint)["limitId"].asInt(), 3);
+}
+
+}  // namespace
+}  // namespace mj::scenetest

@@ -98,6 +98,11 @@ class SceneTest : public uitest::UiKitTest {
       return it != switches_.end() ? it->second : false;
     };
     s.appVersion = [] { return std::string("2.3.1"); };
+    s.resVersion = [] { return std::string("7"); };
+    s.onlineText = [](std::string_view key) {
+      return key == "serviceCall" ? std::string("400-800") : key == "authorizeName" ? std::string("微信") : std::string();
+    };
+    s.playerUid = [this] { return uid_; };
     s.enterScene = [this](std::string_view name, const Value& params, bool instant) {
       requests_.push_back({std::string(name), params, instant});
       return true;
@@ -207,6 +212,7 @@ class SceneTest : public uitest::UiKitTest {
   std::vector<bool> shares_;
   std::optional<std::int64_t> oldLevel_;
   std::optional<std::int64_t> newLevel_;
+  std::optional<std::string> uid_;
   std::shared_ptr<eng::Scene> current_;
 };
 

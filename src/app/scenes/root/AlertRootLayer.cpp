@@ -171,6 +171,28 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showLoginAgain() {
   return alert;
 }
 
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showCallService() {
+  const SceneServices& s = sceneServices();
+  const std::string app = s.appVersion();
+  const std::string res = s.resVersion();
+  const std::string versionName = "版本号: " + app + "    资源号: " + res;
+  return addAlertLayerWithConfig(AlertId::kCallService,
+                                 Value::map({{"uid", s.playerUid().value_or("未登录")},
+                                             {"versionName", versionName},
+                                             {"appVersion", app},
+                                             {"resVersion", res},
+                                             {"serviceCall", s.onlineText(kConfigServiceCall)}}));
+}
+
+std::shared_ptr<NormalAlertLayer> AlertRootLayer::showGuestLoginHint(const Value& limitId,
+                                                                     const std::string& todoSomething) {
+  auto alert = addAlertLayerWithConfig(
+      AlertId::kGuestLoginHint, Value::map({{"activityName", sceneServices().onlineText(kConfigAuthorizeName)},
+                                            {"todoSomething", todoSomething}}));
+  if (alert) alertExtras(*alert).set("limitId", limitId);
+  return alert;
+}
+
 // ---- simple notices
 
 std::shared_ptr<NormalAlertLayer> AlertRootLayer::addEditedRow(std::int64_t id,

@@ -89,6 +89,12 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // The reason stored on a network-error dialog.
   static std::optional<std::string> errorMsgOf(const AlertLayerBase& alert);
 
+  // The customer-service dialog (kCallService) with the uid (or "未登录"), the versions and the
+  // service number.
+  std::shared_ptr<NormalAlertLayer> showCallService();
+  // kGuestLoginHint with {activityName, todoSomething}; the limit id kept as `limitId`.
+  std::shared_ptr<NormalAlertLayer> showGuestLoginHint(const Value& limitId, const std::string& todoSomething);
+
   // ---- catalogue: simple notices and confirmations (rows of the alert table)
   std::shared_ptr<NormalAlertLayer> showSaveInfo();
   std::shared_ptr<NormalAlertLayer> showGetPointAlert();
