@@ -178,9 +178,7 @@ void ControllerBase::handleImagePickerResult(const Value& msg) {
     showToast(error.isString() && !error.str().empty() ? error.str() : std::string("取消选择"));
     return;
   }
-  // The head upload dialog comes with the profile screens; it slides in from the right while
-  // the whole screen moves one screen width to the left.
-  print_app("head upload dialog for " + path.str());
+  if (alertRootLayer_) alertRootLayer_->showUploadHead(path.str(), msg["info"]);
 }
 
 // ---- debug errors
@@ -247,9 +245,8 @@ void ControllerBase::handDidResponseVipAddLevel(const Value& msg) {
       [weak, addLevel] {
         auto self = weak.lock();
         if (self && self->alertRootLayer_)
-          self->alertRootLayer_->showRegisteredDialog(AlertId::kVipAlertLayer,
-                                                      Value::map({{"addlevel", addLevel}, {"effect", true}}), true,
-                                                      1000);
+          self->alertRootLayer_->showRegisteredView(kVipUpLevelEffectView, Value::map({{"addlevel", addLevel}}),
+                                                    true, 1000);
       },
       1.0);
 }

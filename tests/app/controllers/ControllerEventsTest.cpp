@@ -287,3 +287,78 @@ TEST_F(SceneTest, ThePlayerInfoDialogHidesAtOnceAndTheHeadUploadPutsTheScreenBac
 
 }  // namespace
 }  // namespace mj::scenetest
+
+namespace mj::scenetest {
+namespace {
+
+TEST_F(SceneTest, APickedHeadPictureOpensTheUploadDialogAndMovesTheScreenAside) {
+  Value seen;
+  AlertRootLayer::registerView(kUploadHeadView, [&seen](const Value& args) {
+    seen = args;
+    return std::static_pointer_cast<AlertLayerBase>(makeView<ProbeDialog>(std::nullopt));
+  });
+  auto home = enter("HomeScene");
+  sendMsg("e_middle_image_picker_result", Value::map({{"filePath", "/tmp/head.jpg"}}));
+  EXPECT_EQ(seen["filePath"].str(), "/tmp/head.jpg");
+  ASSERT_EQ(home->getAlertCount(), 1u);
+  const float width = screenSize().width;
+  EXPECT_FLOAT_EQ(home->getPositionX(), -width);
+  EXPECT_FLOAT_EQ(home->getAlertRootLayer()->getAlertArr()[0]->getPositionX(), width);
+  home->uploadHeadLayerDidHide(*home->getAlertRootLayer()->getAlertArr()[0]);
+  EXPECT_FLOAT_EQ(home->getPositionX(), 0.0f);
+  AlertRootLayer::registerView(kUploadHeadView, nullptr);
+}
+
+TEST_F(SceneTest, TheVipEffectComesASecondLaterAboveTheDialogs) {
+  AlertRootLayer::registerView(kVipUpLevelEffectView, [](const Value&) {
+    return std::static_pointer_cast<AlertLayerBase>(makeView<ProbeDialog>(std::nullopt));
+  });
+  auto c = enter("StoreScene");
+  sendMsg("didResponseVipAddLevel", Value::map({{"addlevel", 2}}));
+  EXPECT_EQ(c->getAlertCount(), 0u);
+  frames(65);
+  ASSERT_EQ(c->getAlertCount(), 1u);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertArr()[0]->getLocalZOrder(), 1000);
+  AlertRootLayer::registerView(kVipUpLevelEffectView, nullptr);
+}
+
+TEST_F(SceneTest, TheWelcomeMarqueeLineIsAddedOnceARun) {
+  std::vector<std::string> added;
+  int requests = 0;
+  SceneServices s = fakes();
+  s.addMarqueeInfo = [&added](const std::string& text) { added.push_back(text); };
+  s.requestMarqueeInfo = [&requests] { ++requests; };
+  s.gameParam = [](std::string_view key) { return key == "defaultMarquee" ? Value("欢迎") : Value(); };
+  setSceneServices(s);
+  registerScene("MarqueeScene", [](const Value& params) {
+    MadeScene made;
+    auto scene = std::make_shared<SceneBase>("MarqueeScene");
+    auto controller = ControllerBase::create<ControllerBase>(params);
+    controller->getSceneRootLayer()->addMarqueeBox(0, 600, 5);
+    scene->addChild(controller);
+    scene->setController(controller);
+    made.scene = scene;
+    made.controller = controller;
+    return made;
+  });
+  enter("MarqueeScene");
+  frames(30);
+  EXPECT_TRUE(added.empty());
+  frames(40);
+  EXPECT_EQ(added, std::vector<std::string>{"欢迎"});
+  EXPECT_EQ(requests, 1);
+  enter("MarqueeScene");
+  frames(70);
+  EXPECT_EQ(added.size(), 1u);
+  EXPECT_EQ(requests, 1);
+  // A screen left within its first second never starts it.
+  firstMarqueeOfRun() = true;
+  enter("MarqueeScene");
+  frames(20);
+  enter("StoreScene");
+  frames(60);
+  EXPECT_EQ(added.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mj::scenetest

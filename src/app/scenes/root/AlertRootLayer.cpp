@@ -8,6 +8,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/GuideRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
 #include "app/utils/UmengConfig.h"
@@ -31,6 +32,11 @@ Value placeholderFields(const Value& fields) {
     }
   }
   return out;
+}
+
+std::map<std::string, AlertRootLayer::DialogFactory, std::less<>>& viewFactories() {
+  static std::map<std::string, AlertRootLayer::DialogFactory, std::less<>> factories;
+  return factories;
 }
 
 }  // namespace
@@ -280,8 +286,39 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showRegisteredDialog(std::int64_
   auto alert = it->second(args);
   if (!alert) return nullptr;
   if (!alert->getId()) alert->setId(id);
+  return pushBuilt(std::move(alert), show, zOrder);
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::pushBuilt(std::shared_ptr<AlertLayerBase> alert, bool show,
+                                                          std::optional<int> zOrder) {
   pushAlertLayer(alert, zOrder);
   if (show && holds(alert.get())) alert->show(true);
+  return alert;
+}
+
+void AlertRootLayer::registerView(std::string path, DialogFactory factory) {
+  viewFactories()[std::move(path)] = std::move(factory);
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showRegisteredView(const std::string& path, const Value& args,
+                                                                   bool show, std::optional<int> zOrder) {
+  auto it = viewFactories().find(path);
+  if (it == viewFactories().end() || !it->second) {
+    print_app("no view registered under " + path);
+    return nullptr;
+  }
+  auto alert = it->second(args);
+  if (!alert) return nullptr;
+  return pushBuilt(std::move(alert), show, zOrder);
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showUploadHead(const std::string& filePath, const Value& info) {
+  auto controller = getController();
+  auto alert = showRegisteredView(kUploadHeadView, Value::map({{"filePath", filePath}, {"info", info}}));
+  if (!alert || !holds(alert.get())) return alert;
+  const float width = screenSize().width;
+  alert->setPositionX(width);
+  if (controller) controller->setPositionX(-width);
   return alert;
 }
 

@@ -31,6 +31,8 @@ namespace mj {
 
 // Entries of the "didPushAlert" payload and the keys dialogs keep for their answers.
 inline constexpr std::string_view kAlertLayerKey = "layer";
+inline constexpr const char* kVipUpLevelEffectView = "vip.VipUpLevelEffectLayer";
+inline constexpr const char* kUploadHeadView = "UploadHeadLayer";
 
 class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
  public:
@@ -122,6 +124,14 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // nothing (logged) when no screen registered that dialog.
   std::shared_ptr<AlertLayerBase> showRegisteredDialog(std::int64_t id, const Value& args, bool show = true,
                                                        std::optional<int> zOrder = std::nullopt);
+  // The same for views known by their path ("vip.VipUpLevelEffectLayer", "UploadHeadLayer").
+  static void registerView(std::string path, DialogFactory factory);
+  std::shared_ptr<AlertLayerBase> showRegisteredView(const std::string& path, const Value& args, bool show = true,
+                                                     std::optional<int> zOrder = std::nullopt);
+  // The head-upload dialog: it stands one screen width to the right while the whole screen
+  // moves one screen width to the left (its hiding calls uploadHeadLayerDidHide).
+  std::shared_ptr<AlertLayerBase> showUploadHead(const std::string& filePath, const Value& info);
+
   // The award dialog (kGainAward) for an award record; nothing without one.
   std::shared_ptr<AlertLayerBase> showGainAwardAlert(const Value& award);
   std::shared_ptr<AlertLayerBase> showLevelUp(std::int64_t oldLevel, std::int64_t newLevel);
@@ -132,6 +142,7 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // The row of `id` as a record, adjusted by `edit`, built and pushed; nothing without a row.
   std::shared_ptr<NormalAlertLayer> addEditedRow(std::int64_t id, const std::function<void(AlertData&)>& edit);
   std::shared_ptr<NormalAlertLayer> showMigrationNotice(std::int64_t id, const std::string& msg, bool force);
+  std::shared_ptr<AlertLayerBase> pushBuilt(std::shared_ptr<AlertLayerBase> alert, bool show, std::optional<int> zOrder);
 
   std::weak_ptr<ControllerBase> controller_;
   std::vector<std::shared_ptr<AlertLayerBase>> alerts_;
