@@ -4,6 +4,9 @@
 // screens; they ask their target (the controller) with targetAs<Report>() and hide themselves
 // when it lacks the answer.
 
+#include <cstdint>
+#include <optional>
+
 #include "app/uikit/AlertLayerBase.h"
 #include "platform/value/Value.h"
 
@@ -67,6 +70,38 @@ class SignWheelSpin {
  public:
   virtual ~SignWheelSpin() = default;
   virtual void zhuanOnClicked() = 0;
+};
+
+// The bag's sell dialog: what it offers its answers, and its four reports.
+class SaleItemDialog {
+ public:
+  virtual ~SaleItemDialog() = default;
+  // The item on sale (none: the dialog has no item).
+  virtual std::optional<std::int64_t> getItemId() const = 0;
+  virtual std::optional<std::int64_t> getItemBid() const = 0;
+  virtual std::optional<std::int64_t> getPrice() const = 0;
+  virtual std::int64_t getSaleCount() const = 0;
+  virtual std::int64_t getMaxCount() const = 0;
+};
+class SaleItemLayerDidClickedCancel {
+ public:
+  virtual ~SaleItemLayerDidClickedCancel() = default;
+  virtual void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) = 0;
+};
+class SaleItemLayerDidClickedSale {
+ public:
+  virtual ~SaleItemLayerDidClickedSale() = default;
+  virtual void saleItemLayerDidClickedSale(AlertLayerBase& dialog) = 0;
+};
+class SaleItemLayerDidClickedSaleAll {
+ public:
+  virtual ~SaleItemLayerDidClickedSaleAll() = default;
+  virtual void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) = 0;
+};
+class SaleItemLayerDidClickedClose {
+ public:
+  virtual ~SaleItemLayerDidClickedClose() = default;
+  virtual void saleItemLayerDidClickedClose(AlertLayerBase& dialog) = 0;
 };
 
 }  // namespace mj

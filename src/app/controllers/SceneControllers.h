@@ -20,7 +20,6 @@ namespace mj {
   };
 
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
-MJ_SCENE_CONTROLLER(BagController, ControllerBase)
 MJ_SCENE_CONTROLLER(ChooseMjModeController, ControllerBase)
 MJ_SCENE_CONTROLLER(LoginController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
@@ -45,6 +44,23 @@ MJ_SCENE_CONTROLLER(GameSingleController, GameControllerBase)
 MJ_SCENE_CONTROLLER(GameTutorialController, GameControllerBase)
 
 #undef MJ_SCENE_CONTROLLER
+
+// The bag screen's controller: it also answers the sell dialog.
+class BagController : public ControllerBase,
+                      public SaleItemLayerDidClickedCancel,
+                      public SaleItemLayerDidClickedSale,
+                      public SaleItemLayerDidClickedSaleAll,
+                      public SaleItemLayerDidClickedClose {
+ public:
+  using ControllerBase::ControllerBase;
+  const char* getDescription() const override { return "BagController"; }
+  std::string getClassName() const override { return "BagController"; }
+  void initComponent(const Value& params) override;
+  void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
+};
 
 // The home screen's controller: it also answers the head-upload dialog, and shows the scene
 // parameter `toast` for 3 seconds once it has entered.

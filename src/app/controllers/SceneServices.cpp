@@ -13,6 +13,7 @@
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/bag/BagManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/toast/ToastManager.h"
@@ -167,6 +168,14 @@ SceneServices defaultSceneServices() {
   s.setCurMiniGame = [](std::int64_t gameId) { gMgr().getMiniGamesManager().setCurGameId(gameId); };
   s.showsHomeRankmatchButton = [] { return false; };
   s.rankmatchModelId = [] { return Value(); };
+  s.requestSaleItem = [](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
+                         std::optional<std::int64_t> price) {
+    gMgr().getBagManager().requestSaleItem(uid, item, count, price);
+  };
+  s.requestSaleTimeItem = [](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
+                             std::optional<std::int64_t> price, std::optional<std::int64_t> bid) {
+    gMgr().getBagManager().requestSaleTimeItem(uid, item, count, price, bid);
+  };
   s.oldLevel = [] { return gMgr().getUserManager().getOldLevel(); };
   s.newLevel = [] { return gMgr().getUserManager().getNewLevel(); };
   s.didShowLevelUp = [] { gMgr().getUserManager().didShowLevelUp(); };
@@ -242,6 +251,8 @@ void setSceneServices(SceneServices given) {
   fill(given.setCurMiniGame, d.setCurMiniGame);
   fill(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
   fill(given.rankmatchModelId, d.rankmatchModelId);
+  fill(given.requestSaleItem, d.requestSaleItem);
+  fill(given.requestSaleTimeItem, d.requestSaleTimeItem);
   fill(given.oldLevel, d.oldLevel);
   fill(given.newLevel, d.newLevel);
   fill(given.didShowLevelUp, d.didShowLevelUp);

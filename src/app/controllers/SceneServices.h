@@ -111,6 +111,14 @@ struct SceneServices {
   std::function<bool()> showsHomeRankmatchButton;
   std::function<Value()> rankmatchModelId;
 
+  // ---- the bag manager's sales (the send's result is not waited for)
+  std::function<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count,
+                     std::optional<std::int64_t> price)>
+      requestSaleItem;
+  std::function<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count,
+                     std::optional<std::int64_t> price, std::optional<std::int64_t> bid)>
+      requestSaleTimeItem;
+
   // ---- user manager's level-up record
   std::function<std::optional<std::int64_t>()> oldLevel;
   std::function<std::optional<std::int64_t>()> newLevel;

@@ -362,3 +362,51 @@ TEST_F(SceneTest, TheWelcomeMarqueeLineIsAddedOnceARun) {
 
 }  // namespace
 }  // namespace mj::scenetest
+
+namespace mj::scenetest {
+namespace {
+
+// A sell dialog offering a timed item.
+class SellDialog : public ProbeDialog, public SaleItemDialog {
+ public:
+  explicit SellDialog(std::optional<std::int64_t> item) : ProbeDialog(std::nullopt), item_(item) {}
+  std::optional<std::int64_t> getItemId() const override { return item_; }
+  std::optional<std::int64_t> getItemBid() const override { return 77; }
+  std::optional<std::int64_t> getPrice() const override { return 50; }
+  std::int64_t getSaleCount() const override { return 2; }
+  std::int64_t getMaxCount() const override { return 9; }
+
+ private:
+  std::optional<std::int64_t> item_;
+};
+
+TEST_F(SceneTest, TheSellDialogAsksTheBagManagerAndClosesWhateverTheAnswer) {
+  std::vector<std::vector<std::int64_t>> sales;
+  SceneServices s = fakes();
+  s.requestSaleItem = [&sales](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
+                               std::optional<std::int64_t> price) {
+    sales.push_back({uid, item.value_or(-1), count, price.value_or(-1)});
+  };
+  s.requestSaleTimeItem = [&sales](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
+                                   std::optional<std::int64_t> price, std::optional<std::int64_t> bid) {
+    sales.push_back({uid, item.value_or(-1), count, price.value_or(-1), bid.value_or(-1)});
+  };
+  setSceneServices(s);
+  uid_ = "10086";
+  auto bag = enter<BagController>("BagScene");
+  ASSERT_NE(bag, nullptr);
+  auto dialog = makeView<SellDialog>(301);
+  bag->getAlertRootLayer()->pushAlertLayer(dialog);
+  bag->saleItemLayerDidClickedSale(*dialog);
+  auto all = makeView<SellDialog>(302);
+  bag->getAlertRootLayer()->pushAlertLayer(all);
+  bag->saleItemLayerDidClickedSaleAll(*all);
+  auto empty = makeView<SellDialog>(std::nullopt);
+  bag->getAlertRootLayer()->pushAlertLayer(empty);
+  bag->saleItemLayerDidClickedSale(*empty);
+  EXPECT_EQ(sales, (std::vector<std::vector<std::int64_t>>{{10086, 301, 2, 50}, {10086, 302, 9, 50, 77}}));
+  EXPECT_EQ(bag->getAlertCount(), 0u);  // every answer hid its dialog
+}
+
+}  // namespace
+}  // namespace mj::scenetest

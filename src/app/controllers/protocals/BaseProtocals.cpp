@@ -122,6 +122,34 @@ void UploadHeadProtocal::uploadHeadLayerDidHide(AlertLayerBase&) {
   if (auto controller = ControllerBase::current()) controller->setPosition(0.0f, 0.0f);
 }
 
+// ---- SaleItemProtocal
+
+namespace {
+
+std::int64_t playerUidNumber() {
+  const auto uid = sceneServices().playerUid();
+  if (!uid) return 0;
+  const auto number = Value(*uid).toNumber();
+  return number ? static_cast<std::int64_t>(*number) : 0;
+}
+
+}  // namespace
+
+void SaleItemProtocal::saleItemLayerDidClickedSale(AlertLayerBase& dialog) {
+  if (auto* sale = dynamic_cast<SaleItemDialog*>(&dialog); sale && sale->getItemId()) {
+    sceneServices().requestSaleItem(playerUidNumber(), sale->getItemId(), sale->getSaleCount(), sale->getPrice());
+  }
+  dialog.hide(true);
+}
+
+void SaleItemProtocal::saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) {
+  if (auto* sale = dynamic_cast<SaleItemDialog*>(&dialog); sale && sale->getItemId()) {
+    sceneServices().requestSaleTimeItem(playerUidNumber(), sale->getItemId(), sale->getMaxCount(), sale->getPrice(),
+                                        sale->getItemBid());
+  }
+  dialog.hide(true);
+}
+
 // ---- ConnectProtocal
 
 bool ConnectProtocal::getIsLogin() const { return sceneServices().isLogin(); }

@@ -10,6 +10,7 @@
 //   RankmatchAlertProtocal  the ranked-match dialog's rule button
 //   PlayerInfoProtocal      the player-information dialog's close
 //   UploadHeadProtocal      the head-upload dialog hiding (home screen)
+//   SaleItemProtocal        the bag's sell dialog (bag screen)
 //
 //   ActionProtocal          the numbered navigation actions (ActionProtocal.h)
 //
@@ -130,6 +131,25 @@ class UploadHeadProtocal : public ControllerComponent, public UploadHeadLayerDid
   std::vector<std::string_view> exportMethods() const override { return {"uploadHeadLayerDidHide"}; }
   // Puts the current controller back at the origin.
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
+};
+
+// The bag's sell dialog: a sale is asked of the bag manager and the dialog hides whatever the
+// request returned; cancel and close hide it.
+class SaleItemProtocal : public ControllerComponent,
+                         public SaleItemLayerDidClickedCancel,
+                         public SaleItemLayerDidClickedSale,
+                         public SaleItemLayerDidClickedSaleAll,
+                         public SaleItemLayerDidClickedClose {
+ public:
+  std::string_view getName() const override { return "SaleItemProtocal"; }
+  std::vector<std::string_view> exportMethods() const override {
+    return {"saleItemLayerDidClickedCancel", "saleItemLayerDidClickedSale", "saleItemLayerDidClickedSaleAll",
+            "saleItemLayerDidClickedClose"};
+  }
+  void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override { dialog.hide(true); }
+  void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override { dialog.hide(true); }
 };
 
 // The reconnect policy: reconnects by itself a limited number of times where the scene allows
