@@ -15,6 +15,7 @@
 #include "app/StartupStepsStatistics.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -102,6 +103,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   // The closures reach the managers when called, so binding them before the steps run is safe.
   installFeatureLinks();
   installLaunchStartupSteps(sequence);
+  registerAppScenes();
   startup->run();
   return startup;
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The controller class of each screen. Each carries the class name other parts compare
+// ("HomeController", "GameOnlineController", ...) and, where its screen needs them, its own
+// components. Their screens' own layers, dialogs and answers come with the screens; until then
+// each builds the base controller's root layers around an empty scene root layer.
+
+#include <memory>
+#include <string>
+
+#include "app/controllers/ControllerBase.h"
+
+namespace mj {
+
+#define MJ_SCENE_CONTROLLER(Name, Base)                                   \
+  class Name : public Base {                                              \
+   public:                                                                \
+    using Base::Base;                                                     \
+    const char* getDescription() const override { return #Name; }         \
+    std::string getClassName() const override { return #Name; }           \
+  };
+
+MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
+MJ_SCENE_CONTROLLER(ChooseMjModeController, ControllerBase)
+MJ_SCENE_CONTROLLER(LoginController, ControllerBase)
+MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
+MJ_SCENE_CONTROLLER(RoomController, ControllerBase)
+MJ_SCENE_CONTROLLER(SearchController, ControllerBase)
+MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
+
+// The controller of every table scene: other parts recognise a table by isTable().
+class GameControllerBase : public ControllerBase {
+ public:
+  using ControllerBase::ControllerBase;
+  const char* getDescription() const override { return "GameControllerBase"; }
+  std::string getClassName() const override { return "GameControllerBase"; }
+  bool isTable() const { return isTable_; }
+
+ private:
+  bool isTable_ = true;
+};
+
+MJ_SCENE_CONTROLLER(GameOnlineController, GameControllerBase)
+MJ_SCENE_CONTROLLER(GameSingleController, GameControllerBase)
+MJ_SCENE_CONTROLLER(GameTutorialController, GameControllerBase)
+
+#undef MJ_SCENE_CONTROLLER
+
+// The bag screen's controller: it also answers the sell dialog.
+class BagController : public ControllerBase,
+                      public SaleItemLayerDidClickedCancel,
+                      public SaleItemLayerDidClickedSale,
+                      public SaleItemLayerDidClickedSaleAll,
+                      public SaleItemLayerDidClickedClose {
+ public:
+  using ControllerBase::ControllerBase;
+  const char* getDescription() const override { return "BagController"; }
+  std::string getClassName() const override { return "BagController"; }
+  void initComponent(const Value& params) override;
+  void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
+  void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
+};
+
+// The home screen's controller: it also answers the head-upload dialog, and shows the scene
+// parameter `toast` for 3 seconds once it has entered.
+class HomeController : public ControllerBase {
+ public:
+  static constexpr double kToastSeconds = 3.0;
+  using ControllerBase::ControllerBase;
+  const char* getDescription() const override { return "HomeController"; }
+  std::string getClassName() const override { return "HomeController"; }
+  void initComponent(const Value& params) override;
+  void onEnterTransitionFinish() override;
+};
+
+}  // namespace mj

@@ -1,0 +1,160 @@
+#pragma once
+// AlertRootLayer: the alert stack of a screen (depth 100 under its controller). It keeps the
+// open dialogs oldest first, makes the controller each pushed dialog's target and itself its
+// alert target, draws the top ids above every other dialog, gives the back key to the newest
+// dialog, closes dialogs in bulk and posts "didPushAlert" {layer} on every accepted push and
+// "didCloseAllAlert" when the last open dialog begins to hide.
+//
+// A dialog is in the list from its accepted push until its hiding begins (the dialog tells the
+// stack, DidCloseAlertLayer), so the list never holds a closing dialog. While the controller
+// shows a web view every push is dropped silently.
+//
+// The same class carries the catalogue of standard dialogs: the config-built ones
+// (addAlertLayerWithConfig over the alert table), the network-error and login-again dialogs, and
+// the dialogs with views of their own, which their screens register by id (registerDialog) so
+// that the show operation here builds, pushes and returns them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/NormalAlertLayer.h"
+
+namespace mj {
+
+// Entries of the "didPushAlert" payload and the keys dialogs keep for their answers.
+inline constexpr std::string_view kAlertLayerKey = "layer";
+inline constexpr const char* kVipUpLevelEffectView = "vip.VipUpLevelEffectLayer";
+inline constexpr const char* kUploadHeadView = "UploadHeadLayer";
+
+class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
+ public:
+  // Depths inside the stack.
+  static constexpr int kOrdinaryDepth = 0;
+  static constexpr int kTopDepth = 100;
+
+  // The texts of the network-error and login-again dialogs' reasons (never shown; statistics).
+  static constexpr std::string_view kReconnectTimeoutText = "重新连接超时";
+  static constexpr std::string_view kLoginTimeoutText = "登录超时";
+
+  static std::shared_ptr<AlertRootLayer> create(const RootLayerParams& params) {
+    return makeView<AlertRootLayer>(params);
+  }
+  explicit AlertRootLayer(const RootLayerParams& params);
+  const char* getDescription() const override { return "AlertRootLayer"; }
+
+  std::shared_ptr<ControllerBase> getController() const { return controller_.lock(); }
+  void setController(const std::shared_ptr<ControllerBase>& controller) { controller_ = controller; }
+  const std::vector<std::shared_ptr<AlertLayerBase>>& getAlertArr() const { return alerts_; }
+  void setAlertArr(std::vector<std::shared_ptr<AlertLayerBase>> alerts) { alerts_ = std::move(alerts); }
+  const std::set<std::int64_t>& getTopIdMap() const { return topIds_; }
+  void setTopIdMap(std::set<std::int64_t> ids) { topIds_ = std::move(ids); }
+
+  bool isExistsAlert() const { return !alerts_.empty(); }
+  void addTopId(std::int64_t id) { topIds_.insert(id); }
+  bool isTopId(std::optional<std::int64_t> id) const { return id && topIds_.count(*id) > 0; }
+
+  // Appends the dialog (anything but a dialog is ignored), makes the controller its target and
+  // the stack its alert target, adds it at its depth (`zOrder` replaces the depth) and posts
+  // "didPushAlert". The stack does not show it.
+  void pushAlertLayer(const std::shared_ptr<eng::Node>& layer, std::optional<int> zOrder = std::nullopt);
+  void didCloseAlertLayer(AlertLayerBase& alert) override;
+  // The newest open dialog with that id, or nothing.
+  std::shared_ptr<AlertLayerBase> getAlertLayerWithId(std::optional<std::int64_t> id) const;
+  void removeAlertLayerWithId(std::optional<std::int64_t> id);
+  // From the newest to the oldest: closes each dialog that is not a top id (or every one with
+  // includeTop) and, with onlyBackClosable, only those whose back-key closing is on.
+  void popAllAlertLayer(bool includeTop = false, bool onlyBackClosable = false);
+  // The newest dialog gets the key; true whenever a dialog is open.
+  bool backKeyOnClicked();
+
+  // Builds the config-built dialog from the record, pushes it and returns it (also when the push
+  // was refused; it is then never shown).
+  std::shared_ptr<NormalAlertLayer> addAlertLayer(AlertData data);
+  // The row of `id` with the #key# placeholders of its message filled from `fields` (texts and
+  // numbers); nothing for no id or an id without a row.
+  std::shared_ptr<NormalAlertLayer> addAlertLayerWithConfig(std::optional<std::int64_t> id,
+                                                            const Value& fields = Value());
+
+  // ---- catalogue: network and login failures
+  // The network-error dialog for the current controller (kNetworkError / kNetworkErrorNoSingle on
+  // the home screen, kNetworkErrorNoHome elsewhere) with the reason kept as `errorMsg`.
+  std::shared_ptr<NormalAlertLayer> showNetworkError(std::string_view reason);
+  std::shared_ptr<NormalAlertLayer> showLoginAgain();
+  // The reason stored on a network-error dialog.
+  static std::optional<std::string> errorMsgOf(const AlertLayerBase& alert);
+
+  // The customer-service dialog (kCallService) with the uid (or "未登录"), the versions and the
+  // service number.
+  std::shared_ptr<NormalAlertLayer> showCallService();
+  // kGuestLoginHint with {activityName, todoSomething}; the limit id kept as `limitId`.
+  std::shared_ptr<NormalAlertLayer> showGuestLoginHint(const Value& limitId, const std::string& todoSomething);
+
+  // ---- catalogue: simple notices and confirmations (rows of the alert table)
+  std::shared_ptr<NormalAlertLayer> showSaveInfo();
+  std::shared_ptr<NormalAlertLayer> showGetPointAlert();
+  std::shared_ptr<NormalAlertLayer> showUseItemLevelNotEnough(std::optional<std::int64_t> level);
+  // The row of the given id (kHongBaoNotEnough or kSumOfMoneyNotEnough); nothing for no id.
+  std::shared_ptr<NormalAlertLayer> showHongBaoNotEnough(std::optional<std::int64_t> alertId);
+  std::shared_ptr<NormalAlertLayer> showShouQiHongBaoRuleAlert();
+  std::shared_ptr<NormalAlertLayer> showDisagreePrivacyPolicyAlertLayer();
+  // The row of the given id with its title and message replaced; nothing for no id.
+  std::shared_ptr<NormalAlertLayer> showPicActionLayer(std::optional<std::int64_t> alertId, const std::string& title,
+                                                       const std::string& msg);
+  // The migration notices (kept on top of the stack): forced ones have no close button and
+  // ignore the back key and outside taps.
+  std::shared_ptr<NormalAlertLayer> showQianyiTipUpdateAlert(const std::string& msg, bool force);
+  std::shared_ptr<NormalAlertLayer> showQianyiForceUpdateAlert(const std::string& msg, bool force);
+  std::shared_ptr<NormalAlertLayer> showQianyiGetAwardAlert(const std::string& msg);
+  std::shared_ptr<NormalAlertLayer> showQianyiGetAwardFailedAlert();
+
+  // ---- catalogue: dialogs with views of their own, registered by their screens
+  using DialogFactory = std::function<std::shared_ptr<AlertLayerBase>(const Value& args)>;
+  // Registers (or replaces) the factory of dialog `id` for the run.
+  static void registerDialog(std::int64_t id, DialogFactory factory);
+  static bool hasDialog(std::int64_t id);
+  // Builds the registered dialog of `id`, pushes it, shows it when `show` and returns it;
+  // nothing (logged) when no screen registered that dialog.
+  std::shared_ptr<AlertLayerBase> showRegisteredDialog(std::int64_t id, const Value& args, bool show = true,
+                                                       std::optional<int> zOrder = std::nullopt);
+  // The same for views known by their path ("vip.VipUpLevelEffectLayer", "UploadHeadLayer").
+  static void registerView(std::string path, DialogFactory factory);
+  std::shared_ptr<AlertLayerBase> showRegisteredView(const std::string& path, const Value& args, bool show = true,
+                                                     std::optional<int> zOrder = std::nullopt);
+  // The head-upload dialog: it stands one screen width to the right while the whole screen
+  // moves one screen width to the left (its hiding calls uploadHeadLayerDidHide).
+  std::shared_ptr<AlertLayerBase> showUploadHead(const std::string& filePath, const Value& info);
+
+  // The award dialog (kGainAward) for an award record; nothing without one.
+  std::shared_ptr<AlertLayerBase> showGainAwardAlert(const Value& award);
+  std::shared_ptr<AlertLayerBase> showLevelUp(std::int64_t oldLevel, std::int64_t newLevel);
+  std::shared_ptr<AlertLayerBase> showTitleCompleteAlert(const Value& titles);
+
+ private:
+  bool holds(const AlertLayerBase* alert) const;
+  // The row of `id` as a record, adjusted by `edit`, built and pushed; nothing without a row.
+  std::shared_ptr<NormalAlertLayer> addEditedRow(std::int64_t id, const std::function<void(AlertData&)>& edit);
+  std::shared_ptr<NormalAlertLayer> showMigrationNotice(std::int64_t id, const std::string& msg, bool force);
+  std::shared_ptr<AlertLayerBase> pushBuilt(std::shared_ptr<AlertLayerBase> alert, bool show, std::optional<int> zOrder);
+
+  std::weak_ptr<ControllerBase> controller_;
+  std::vector<std::shared_ptr<AlertLayerBase>> alerts_;
+  std::set<std::int64_t> topIds_;
+};
+
+// Values the catalogue stores on a dialog for its answer ("errorMsg", "goodsData", "data_", ...),
+// kept as an attachment of the dialog node.
+struct AlertExtras {
+  Value values = Value::map();
+};
+Value& alertExtras(AlertLayerBase& alert);
+const Value& alertExtrasOf(const AlertLayerBase& alert);
+
+}  // namespace mj

@@ -1,0 +1,225 @@
+#include "app/scenes/root/LoadingRootLayer.h"
+
+#include "app/UpdateAgentFix.h"
+#include "app/controllers/SceneServices.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiKit.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
+
+namespace mj {
+
+bool& kRestoreLoading() {
+  static bool flag = false;
+  return flag;
+}
+
+// ---- LoadingLayer
+
+LoadingLayer::LoadingLayer(LoadingOptions options)
+    : initial_(std::move(options)), delayShowTime_(initial_.delayShowTime.value_or(0.0)) {}
+
+void LoadingLayer::init() {
+  AlertLayerBase::init();
+  setEnableBackKeyToClose(false);
+  addBlockLayer(kAlertBgColor4B);
+  auto root = std::make_shared<eng::Node>();
+  addChild(root, 1);
+  setRootNode(root);
+  spinner_ = newSprite(std::string(kSpinner));
+  spinner_->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0, 720.0f)));
+  root->addChild(spinner_);
+  hintLabel_ = newRZLable({.text = "", .size = kTextSize, .color = eng::Color4B{144, 240, 251, 255}});
+  hintLabel_->setAnchorPoint({0.5f, 1.0f});
+  root->addChild(hintLabel_);
+  const eng::Size screen = screenSize();
+  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
+  placeHint();
+  reset(initial_);
+  show(true, delayShowTime_);
+}
+
+void LoadingLayer::placeHint() {
+  if (!spinner_ || !hintLabel_) return;
+  const float half = spinner_->getContentSize().height * spinner_->getScaleY() / 2.0f;
+  hintLabel_->setPosition(spinner_->getPositionX(), spinner_->getPositionY() - half - 14.0f);
+}
+
+void LoadingLayer::reset(const LoadingOptions& options) {
+  setNeedBlock(options.needBlock.value_or(false));
+  setEnableBackKeyToClose(options.enableBackKeyToClose.value_or(false));
+  setEnableOutside(options.enableOutside.value_or(false));
+  applyTouchMode();
+  if (options.pos) {
+    setCirclePosition(options.pos->x, options.pos->y);
+  } else {
+    const eng::Size screen = screenSize();
+    setCirclePosition(screen.width / 2.0f, screen.height / 2.0f);
+  }
+  setString(options.text);
+  setDelayTime(options.delayTime, options.callBack);
+}
+
+void LoadingLayer::setNeedBlock(bool on) {
+  needBlock_ = on;
+  if (auto block = getBlockLayer()) {
+    if (block->getColorLayer()) block->getColorLayer()->setVisible(on);
+  }
+  applyTouchMode();
+}
+
+void LoadingLayer::applyTouchMode() {
+  auto block = getBlockLayer();
+  if (!block) return;
+  // Without blocking a touch goes on to what lies below from the first moment, also while the
+  // overlay fades in; an outside tap is still reported when outside closing is on.
+  block->setIsTouchFalse(needBlock_ ? std::optional<bool>() : std::optional<bool>(true));
+  setChildrenDisableTouch(*block, !needBlock_ && !getEnableOutside());
+}
+
+void LoadingLayer::setCirclePosition(std::optional<float> x, std::optional<float> y) {
+  if (!x && !y) return;
+  if (auto root = getRootNode()) {
+    root->setPosition(x.value_or(root->getPositionX()), y.value_or(root->getPositionY()));
+  }
+}
+
+void LoadingLayer::setString(const std::optional<std::string>& text) {
+  text_ = text.value_or(std::string());
+  if (hintLabel_) hintLabel_->setString(text_);
+}
+
+void LoadingLayer::setDelayTime(std::optional<double> seconds, std::function<void(LoadingLayer&)> callBack) {
+  if (!seconds) return;
+  stopActionByTag(kTimeoutTag);
+  std::weak_ptr<LoadingLayer> weak = weakSelfAs<LoadingLayer>();
+  auto action = performWithDelay(
+      *this,
+      [weak, callBack = std::move(callBack)] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (callBack) {
+          callBack(*self);
+        } else {
+          self->hide(false);
+        }
+      },
+      *seconds);
+  if (action) action->setTag(kTimeoutTag);
+}
+
+bool LoadingLayer::hasTimeout() const { return getActionByTag(kTimeoutTag) != nullptr; }
+
+// ---- LoadingRootLayer
+
+LoadingRootLayer::LoadingRootLayer(const RootLayerParams& params) : controller_(params.controller) {}
+
+void LoadingRootLayer::init() {
+  LayerBase::init();
+  if (sceneServices().isRelease()) return;
+  const eng::Size screen = screenSize();
+  versionLabel_ = newRZLable({.text = "版本：" + sceneServices().appVersion(),
+                              .size = 18.0f,
+                              .color = eng::Color4B{160, 160, 160, 255}});
+  versionLabel_->setAnchorPoint({0.5f, 0.5f});
+  versionLabel_->setPosition(screen.width / 2.0f, screen.height - 20.0f);
+  addChild(versionLabel_, 2);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoading(const LoadingOptions& options) {
+  if (loading_) {
+    loading_->reset(options);
+    return loading_;
+  }
+  loading_ = LoadingLayer::create(options);
+  addChild(loading_, 1);
+  loading_->setAlertTarget(selfAs<LoadingRootLayer>());
+  return loading_;
+}
+
+void LoadingRootLayer::hideLoading(bool animated) {
+  kRestoreLoading() = false;
+  if (auto overlay = loading_) overlay->hide(animated);
+}
+
+void LoadingRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
+  if (loading_.get() == &alert) loading_.reset();
+}
+
+bool LoadingRootLayer::backKeyOnClicked() {
+  auto overlay = loading_;
+  if (!overlay) return false;
+  overlay->backKeyOnClicked();
+  return true;
+}
+
+std::function<void(LoadingLayer&)> LoadingRootLayer::networkErrorAtTimeout(std::string reason) {
+  std::weak_ptr<ControllerBase> weak = controller_;
+  return [weak, reason = std::move(reason)](LoadingLayer& overlay) {
+    if (auto controller = weak.lock()) {
+      if (auto alerts = controller->getAlertRootLayer()) alerts->showNetworkError(reason);
+    }
+    if (!overlay.getHiding()) overlay.hide(false);
+  };
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoginAgain() {
+  LoadingOptions o;
+  o.text = std::string(kLoginAgainText);
+  o.delayShowTime = 0.2;
+  o.needBlock = true;
+  o.delayTime = 15.0;
+  o.callBack = networkErrorAtTimeout(std::string(AlertRootLayer::kReconnectTimeoutText));
+  return showLoading(o);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showPayLoading(bool appStoreBuild) {
+  LoadingOptions o;
+  o.text = std::string(kPayText);
+  o.needBlock = true;
+  o.delayTime = appStoreBuild ? 15.0 : 2.0;
+  return showLoading(o);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showRestoreLoading() {
+  kRestoreLoading() = true;
+  LoadingOptions o;
+  o.text = std::string(kRestoreText);
+  o.needBlock = true;
+  o.delayTime = 30.0;
+  o.callBack = [](LoadingLayer& overlay) {
+    kRestoreLoading() = false;
+    if (!overlay.getHiding()) overlay.hide(false);
+  };
+  return showLoading(o);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showGetingActivityInfoLoading() {
+  LoadingOptions o;
+  o.text = std::string(kActivityInfoText);
+  o.needBlock = false;
+  return showLoading(o);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showNetworkLoading(const std::string& text, double delay) {
+  LoadingOptions o;
+  o.text = text;
+  o.delayShowTime = delay;
+  o.needBlock = true;
+  o.delayTime = 10.0;
+  return showLoading(o);
+}
+
+std::shared_ptr<LoadingLayer> LoadingRootLayer::showSwitchAccount() {
+  LoadingOptions o;
+  o.text = std::string(kSwitchAccountText);
+  o.needBlock = true;
+  o.delayTime = 15.0;
+  o.callBack = networkErrorAtTimeout(std::string(AlertRootLayer::kLoginTimeoutText));
+  return showLoading(o);
+}
+
+}  // namespace mj
