@@ -5,6 +5,10 @@
 
 #include "app/FeatureLinks.h"
 #include "app/GameApp.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/scenes/SceneBase.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/GlobalMgr.h"
 #include "app/models/login/LoginManager.h"
@@ -84,6 +88,14 @@ GameAppHooks engineHooks() {
   h.reportAiMode = reportAiModeDecision;
   h.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
   h.hasUserData = [] { return gMgr().getUserManager().getUserData() != nullptr; };
+  h.showToast = [](std::string_view text, double seconds) {
+    auto controller = ControllerBase::current();
+    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text), seconds);
+  };
+  h.playRunningSceneMusic = [&director] {
+    auto* scene = dynamic_cast<SceneBase*>(director.getRunningScene());
+    if (scene && !scene->getMusicName().empty()) gAudioMgr().playBackgroundMusic(scene->getMusicName());
+  };
   bindComputerPlayerHooks(h);
   return h;
 }
