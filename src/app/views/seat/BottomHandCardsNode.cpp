@@ -257,12 +257,14 @@ void BottomHandCardsNode::hideTingTips() {
 }
 
 void BottomHandCardsNode::tingWithCardNode(const std::shared_ptr<CardNode>& tile) {
+  // The tips go first, so the mask of the declared hand stays on until the next reset.
+  if (showTingTips_) hideTingTips();
   setMask(true);
   discardWithCardNode(tile);
 }
 
 void BottomHandCardsNode::discardWithCardNode(const std::shared_ptr<CardNode>& tile) {
-  hideTingTips();
+  if (showTingTips_) hideTingTips();
   if (!tile || !drawCardNode_ || !drawCardNode_->getCardData()) return;
   tile->setCardData(std::nullopt);
   if (tile == drawCardNode_) return;
