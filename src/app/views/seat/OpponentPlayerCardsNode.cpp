@@ -1,0 +1,199 @@
+#include "app/views/seat/OpponentPlayerCardsNode.h"
+
+#include "app/configs/ChargeStatusConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/views/seat/LeftHandCardsNode.h"
+#include "app/views/seat/LeftOutCardsNode.h"
+#include "app/views/seat/LeftPairListNode.h"
+#include "app/views/seat/RightHandCardsNode.h"
+#include "app/views/seat/RightOutCardsNode.h"
+#include "app/views/seat/RightPairListNode.h"
+#include "app/views/seat/TileViewServices.h"
+#include "app/views/seat/TopHandCardsNode.h"
+#include "app/views/seat/TopOutCardsNode.h"
+#include "app/views/seat/TopPairListNode.h"
+#include "engine/base/Log.h"
+
+namespace mj {
+
+namespace {
+
+eng::Vec2 lowerLeft(const eng::Node& node) {
+  const auto& size = node.getContentSize();
+  const auto& anchor = node.getAnchorPoint();
+  return {node.getPositionX() - anchor.x * size.width * node.getScaleX(),
+          node.getPositionY() - anchor.y * size.height * node.getScaleY()};
+}
+
+}  // namespace
+
+OpponentPlayerCardsNode::OpponentPlayerCardsNode(int direction, Layout layout)
+    : PlayerCardsNodeBase(direction), layout_(layout) {}
+
+void OpponentPlayerCardsNode::initLayout() {
+  auto self = selfAs<OpponentPlayerCardsNode>();
+  auto out = newOutCardsNode();
+  out->setTarget(self);
+  addChild(out, 1);
+  setOutCardsNode(out);
+
+  auto hand = newHandCardsNode();
+  holder_ = eng::Node::create();
+  holder_->setContentSize(hand->getContentSize());
+  holder_->setAnchorPoint(layout_.holderAnchor);
+  holder_->setPosition(layout_.holderPosition);
+  holder_->setScale(layout_.holderScale);
+  addChild(holder_, 0);
+  hand->setTarget(self);
+  hand->setAnchorPoint({0, 0});
+  hand->setPosition(0, 0);
+  holder_->addChild(hand, layout_.handZ);
+  setHandCardsNode(hand);
+
+  auto melds = newPairListNode();
+  melds->setTarget(self);
+  melds->setAnchorPoint({0, 0});
+  melds->setPosition(0, 0);
+  holder_->addChild(melds, layout_.meldZ);
+  setPairListNode(melds);
+}
+
+void OpponentPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>& data) {
+  data_ = data;
+  if (!data) {
+    eng::logInfo("***** %s:resetData(playerCardsData) playerCardsData is error *****", getDescription());
+    uid_ = 0;
+    setVisible(false);
+    return;
+  }
+  uid_ = data->getUid();
+  setVisible(true);
+  auto seat = tileViewServices().currentSeat();
+  if (!seat) return;
+  PlayerCardsNodeBase::resetData(data);
+  enableDiscard_ = data->getEnableDiscard();
+  lack_ = data->getLack();
+  const bool openHands = isSelfTinged_ || tileViewServices().getSetting(kMingGard, Value(false)).truthy();
+
+  HandResetParams hand;
+  hand.handCardDataArr = data->getUIHandCardDataArr();
+  hand.lack = lack_;
+  hand.isSurred = data->getChargeStatus() == ChargeStatus::kGiveUp;
+  hand.isWined = data->getChargeStatus() == ChargeStatus::kWinEnd;
+  hand.isEnd = seat->getStatus() == kSeatEnd;
+  hand.isMingCard = openHands;
+  hand.needShow = showUid_ == uid_;
+  handCardsNode_->resetData(hand);
+
+  std::vector<CardData> discards;
+  for (const auto& out : data->getShowOutDataArr()) {
+    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
+  }
+  const auto& wins = data->getDidWinCardDataArr();
+  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data->getDiscardBreakpoint(),
+                           data->getIsBeWin());
+  const auto& pairs = data->getPairDataArr();
+  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+}
+
+void OpponentPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done) {
+  const char* name = getDescription();
+  auto finish = [&done] {
+    if (done) done();
+  };
+  if (!tile) {
+    eng::logInfo("Warning: %s:playHandOutCardAnim cardData == nil", name);
+    return;
+  }
+  auto area = outCardsNode_;
+  if (!area) {
+    eng::logInfo("Warning: %s:playHandOutCardAnim outCardsNode == nil", name);
+    finish();
+    return;
+  }
+  auto slot = area->getNextOutCardNode();
+  if (!slot) {
+    eng::logInfo("Warning: %s:playHandOutCardAnim nextOutCardNode == nil", name);
+    finish();
+    return;
+  }
+  throwing_ = true;
+  if (!handNode_) {
+    eng::logInfo("Warning: %s:playHandOutCardAnim handNode == nil", name);
+    throwing_ = false;
+    finish();
+    return;
+  }
+  const int nextMode = area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1)
+                                                     : kHandMode1;
+  const eng::Vec2 o = lowerLeft(*area);
+  const float areaScale = area->getScaleX();
+  const eng::Vec2 corner = lowerLeft(*slot);
+  const eng::Vec2 s{o.x + corner.x * areaScale, o.y + corner.y * areaScale};
+  const auto& size = slot->getContentSize();
+  const eng::Vec2 t{s.x + size.width / 2 * slot->getScaleX(), s.y + size.height / 2 * slot->getScaleY()};
+  const eng::Vec2 e = handNode_->getEndPos();
+  const eng::Vec2 p{t.x - e.x, t.y - e.y};
+  const eng::Vec2 r = restPosition(handNode_->getContentSize());
+
+  std::weak_ptr<OpponentPlayerCardsNode> weak = weakSelfAs<OpponentPlayerCardsNode>();
+  std::weak_ptr<CardNode> weakSlot = slot;
+  const CardData thrown = *tile;
+  if (auto carried = area->getHandNodeCardAnim()) {
+    carried->setWillOutCardNode(*slot, thrown);
+    carried->setPosition((p.x - o.x) * areaScale, (p.y - o.y) * areaScale);
+    carried->setEndIdxCallBack([weak, weakSlot, thrown, done, nextMode, o, r, areaScale](HandNodeBase& node) {
+      node.removeCard();
+      if (auto target = weakSlot.lock()) target->setCardData(thrown);
+      if (auto self = weak.lock()) self->throwing_ = false;
+      if (done) done();
+      node.setMode(nextMode);
+      node.setPosition((r.x - o.x) * areaScale, (r.y - o.y) * areaScale);
+      node.setVisible(false);
+    });
+    carried->playAnim();
+  } else {
+    throwing_ = false;
+    finish();
+  }
+  handNode_->setPosition(p);
+  handNode_->setEndIdxCallBack([nextMode, r](HandNodeBase& node) {
+    node.setMode(nextMode);
+    node.setPosition(r);
+    node.setVisible(false);
+  });
+  handNode_->playAnim();
+}
+
+void OpponentPlayerCardsNode::updateHandAdorns() {
+  if (throwing_) return;
+  eng::logInfo("****** %s:updateHandAdorns ******", getDescription());
+  if (!data_ || !equipmentApplies()) return;
+  const auto& equip = data_->getEquipDataArr();
+  applyEquipment(equip ? *equip : std::vector<std::shared_ptr<ModelBase>>{});
+}
+
+// ---- the three directions ---------------------------------------------------------------------
+
+LeftPlayerCardsNode::LeftPlayerCardsNode() : OpponentPlayerCardsNode(3, Layout{{0, 0}, {50, 165}, 1, 2, 1}) {}
+std::shared_ptr<LeftPlayerCardsNode> LeftPlayerCardsNode::create() { return makeView<LeftPlayerCardsNode>(); }
+std::shared_ptr<HandCardsNodeBase> LeftPlayerCardsNode::newHandCardsNode() { return LeftHandCardsNode::create(); }
+std::shared_ptr<PairListNode> LeftPlayerCardsNode::newPairListNode() { return LeftPairListNode::create(); }
+std::shared_ptr<OutCardsNodeBase> LeftPlayerCardsNode::newOutCardsNode() { return LeftOutCardsNode::create(); }
+
+RightPlayerCardsNode::RightPlayerCardsNode() : OpponentPlayerCardsNode(1, Layout{{1, 0}, {1088, 165}, 1, 1, 2}) {}
+std::shared_ptr<RightPlayerCardsNode> RightPlayerCardsNode::create() { return makeView<RightPlayerCardsNode>(); }
+std::shared_ptr<HandCardsNodeBase> RightPlayerCardsNode::newHandCardsNode() { return RightHandCardsNode::create(); }
+std::shared_ptr<PairListNode> RightPlayerCardsNode::newPairListNode() { return RightPairListNode::create(); }
+std::shared_ptr<OutCardsNodeBase> RightPlayerCardsNode::newOutCardsNode() { return RightOutCardsNode::create(); }
+
+TopPlayerCardsNode::TopPlayerCardsNode() : OpponentPlayerCardsNode(2, Layout{{0.5f, 1}, {569, 630}, 0.5f, 2, 1}) {}
+std::shared_ptr<TopPlayerCardsNode> TopPlayerCardsNode::create() { return makeView<TopPlayerCardsNode>(); }
+std::shared_ptr<HandCardsNodeBase> TopPlayerCardsNode::newHandCardsNode() { return TopHandCardsNode::create(); }
+std::shared_ptr<PairListNode> TopPlayerCardsNode::newPairListNode() { return TopPairListNode::create(); }
+std::shared_ptr<OutCardsNodeBase> TopPlayerCardsNode::newOutCardsNode() { return TopOutCardsNode::create(); }
+
+}  // namespace mj

@@ -1,0 +1,278 @@
+#include "app/views/seat/BottomHandCardsNode.h"
+
+#include <gtest/gtest.h>
+
+#include "TileViewsTestSupport.h"
+#include "app/configs/EventConfig.h"
+#include "app/configs/MjConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/views/seat/SeatViewReports.h"
+
+namespace mj {
+namespace {
+
+using namespace MjConfig;
+using tvtest::tile;
+using tvtest::tiles;
+
+struct Seat : ViewTarget,
+              HandCardsNodeDidSelectedCard,
+              HandCardsNodeDidSelectedDiscard,
+              HandCardsNodeDidClickedTing,
+              GetEnableDiscard {
+  void handCardsNodeDidSelectedCard(HandCardsNodeBase&, CardNode* t) override { selected.push_back(t); }
+  void handCardsNodeDidSelectedDiscard(HandCardsNodeBase&, CardNode& t) override {
+    discards.push_back(t.getCardData() ? t.getCardData()->getId() : 0);
+  }
+  void handCardsNodeDidClickedTing(HandCardsNodeBase&) override { ++tingClicks; }
+  bool getEnableDiscard() const override { return enable; }
+  std::vector<CardNode*> selected;
+  std::vector<int> discards;
+  int tingClicks = 0;
+  bool enable = true;
+};
+
+// Suits of the ids: 1-9 characters, 10-18 bamboo, 19-27 dots.
+class BottomHandTest : public tvtest::TileViewTest {
+ protected:
+  void SetUp() override {
+    TileViewTest::SetUp();
+    hand = BottomHandCardsNode::create();
+    hand->setTarget(seat);
+    hand->setPosition(30, 0);
+    scene().addChild(hand);
+    settle();
+    hand->setSelfInSeat(true);
+    hand->setIsPause(false);
+  }
+  void play(std::vector<CardData> list, bool enableDiscard = true) {
+    HandResetParams p;
+    p.handCardDataArr = std::move(list);
+    p.enableDiscard = enableDiscard;
+    hand->resetData(p);
+  }
+  const std::shared_ptr<CardNode>& slot(int n) const { return hand->getCardNodeArr()[static_cast<std::size_t>(n - 1)]; }
+  // A point on the slot's tile, in screen coordinates (its left part, clear of the overlap).
+  eng::Vec2 on(int n) const { return slot(n)->convertToWorldSpace({20, 40}); }
+  void tapAt(eng::Vec2 p) {
+    headless().touchBegan(p);
+    headless().touchEnded(p);
+  }
+  std::vector<int> ids() const {
+    std::vector<int> out;
+    for (const auto& n : hand->getCardNodeArr()) out.push_back(n->getCardData() ? n->getCardData()->getId() : 0);
+    return out;
+  }
+  std::shared_ptr<Seat> seat = std::make_shared<Seat>();
+  std::shared_ptr<BottomHandCardsNode> hand;
+};
+
+const std::vector<CardData> kHand14 = tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28, 4});
+
+TEST_F(BottomHandTest, SlotsStepBy76WithAGapBeforeTheDrawSlot) {
+  EXPECT_FLOAT_EQ(hand->getContentSize().width, 1079.2f);
+  EXPECT_FLOAT_EQ(hand->getContentSize().height, 106);
+  EXPECT_FLOAT_EQ(slot(1)->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(slot(13)->getPositionX(), 912);
+  EXPECT_FLOAT_EQ(slot(14)->getPositionX(), 1003.2f);
+  EXPECT_EQ(slot(14)->getAnchorPoint().x, 0);
+  EXPECT_EQ(slot(3)->getLocalZOrder(), 1);
+  EXPECT_FALSE(hand->getDraftingCardNode()->isVisible());
+  EXPECT_EQ(hand->getDraftingCardNode()->getLocalZOrder(), 100);
+}
+
+TEST_F(BottomHandTest, TheOwnHandStandsFaceUpAndLiesWhenNotSeatedOrPaused) {
+  play(kHand14);
+  EXPECT_EQ(slot(1)->getCardState(), kBottomHandStandShowState);
+  EXPECT_EQ(slot(14)->getCardState(), kBottomHandStandShowState);
+  hand->setIsPause(true);
+  play(kHand14);
+  EXPECT_EQ(slot(1)->getCardState(), kBottomHandFallHideState);
+  EXPECT_EQ(slot(14)->getCardState(), kBottomHandFallHideState);
+  hand->setIsPause(false);
+  hand->setSelfInSeat(false);
+  HandResetParams shown;
+  shown.handCardDataArr = kHand14;
+  shown.needShow = true;
+  hand->resetData(shown);
+  EXPECT_EQ(slot(14)->getCardState(), kBottomHandFallShowState);
+  EXPECT_FALSE(hand->getEnableTouch());
+}
+
+TEST_F(BottomHandTest, TapRaisesASecondTapDiscardsAndALoneTapSignalsAfterOneSecond) {
+  play(kHand14);
+  tvtest::MsgCounter clicks(EVENT_SEAT_CLICK_CARD), longs(EVENT_SEAT_SELECT_CARD_LONG_TIME);
+  tapAt(on(3));
+  EXPECT_EQ(hand->getSelectedCardNode(), slot(3));
+  EXPECT_TRUE(slot(3)->isBounce());
+  EXPECT_EQ(sounds_.back(), "choose");
+  ASSERT_EQ(seat->selected.size(), 1u);
+  EXPECT_EQ(seat->selected[0], slot(3).get());
+  EXPECT_EQ(clicks.count, 1);
+  // Another tile takes over the selection and the first-tap role.
+  tapAt(on(5));
+  EXPECT_FALSE(slot(3)->isBounce());
+  EXPECT_EQ(hand->getOldClickedCardNode(), slot(5));
+  wait(1.05);
+  EXPECT_EQ(longs.count, 1);
+  wait(1.05);
+  EXPECT_EQ(longs.count, 1);
+  // The second tap (raised tile, so tap its raised picture) asks for the discard.
+  tapAt(slot(5)->convertToWorldSpace({20, 60}));
+  EXPECT_EQ(seat->discards, std::vector<int>{6});
+  EXPECT_FALSE(slot(5)->isBounce());
+  EXPECT_TRUE(hand->isDiscardLocked());
+  // During the lock no second request goes out.
+  EXPECT_FALSE(hand->didSelectedDiscard(slot(5)));
+  wait(1.05);
+  EXPECT_FALSE(hand->isDiscardLocked());
+}
+
+TEST_F(BottomHandTest, SingleClickModeDiscardsOnTheFirstTapOnlyOnThePlayersTurn) {
+  settings_[std::string(kClickDiscard)] = Value(true);
+  play(tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}), false);  // 13 tiles: not his turn
+  play(tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}));
+  tapAt(on(2));
+  EXPECT_TRUE(seat->discards.empty());
+  EXPECT_TRUE(slot(2)->isBounce());
+  play(kHand14);
+  tapAt(on(9));
+  EXPECT_EQ(seat->discards, std::vector<int>{13});
+}
+
+TEST_F(BottomHandTest, DraggingATileOutOfTheHandDiscardsItAndMarksTheFirstDrag) {
+  online_ = true;
+  play(kHand14);
+  const eng::Vec2 start = on(4);
+  headless().touchBegan(start);
+  EXPECT_EQ(hand->getTouchedCardNode(), slot(4));
+  EXPECT_EQ(slot(4)->getCardBg()->getColor().g, 183);
+  headless().touchMoved({start.x, 300});
+  EXPECT_TRUE(hand->isDragging());
+  EXPECT_TRUE(hand->getDraftingCardNode()->isVisible());
+  EXPECT_EQ(hand->getDraftingCardNode()->getCardData()->getId(), 5);
+  headless().touchEnded({start.x, 300});
+  EXPECT_EQ(seat->discards, std::vector<int>{5});
+  EXPECT_FALSE(hand->getDraftingCardNode()->isVisible());
+  EXPECT_EQ(settings_[std::string(kDidDraftedCard)].asInt(), 1);
+  EXPECT_FALSE(settings_[std::string(kFirstDraftDiscard)].truthy());
+  EXPECT_EQ(saves_, 1);
+}
+
+TEST_F(BottomHandTest, ADragOutWhileDiscardIsRefusedDiscardsNothing) {
+  play(kHand14);
+  seat->enable = false;
+  const eng::Vec2 start = on(4);
+  headless().touchBegan(start);
+  headless().touchMoved({start.x, 300});
+  headless().touchEnded({start.x, 300});
+  EXPECT_TRUE(seat->discards.empty());
+}
+
+TEST_F(BottomHandTest, ATouchOutsideTheHandLowersARaisedTileAndIsNotClaimed) {
+  play(kHand14);
+  tapAt(on(2));
+  ASSERT_TRUE(slot(2)->isBounce());
+  EXPECT_FALSE(hand->onTouchBegan({500, 400}));
+  EXPECT_FALSE(slot(2)->isBounce());
+  EXPECT_FALSE(hand->getSelectedCardNode());
+}
+
+TEST_F(BottomHandTest, DiscardingRearrangesTheDrawnTileIntoItsSortedPlace) {
+  play(kHand14);  // draw slot holds 4
+  hand->discardWithCardNode(slot(8));  // 12 leaves
+  EXPECT_FALSE(slot(8)->getCardData());
+  EXPECT_EQ(slot(14)->getCardData()->getId(), 4);
+  wait(0.25);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
+  // Discarding the drawn tile leaves the others in place.
+  play(tiles({1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 9}));
+  hand->discardWithCardNode(slot(14));
+  wait(0.25);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
+  // A drawn tile equal to one in hand lands left of it; a smallest tile goes to the far left.
+  play(tiles({2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 28, 1}));
+  hand->discardWithCardNode(slot(13));
+  wait(0.25);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
+}
+
+TEST_F(BottomHandTest, TheVoidSuitStaysRightAndMustBeThrownFirst) {
+  const int bamboo = tile(12).getType();
+  HandResetParams p;
+  p.handCardDataArr = tiles({1, 2, 3, 5, 20, 21, 22, 24, 25, 26, 11, 12, 13, 6});
+  p.lack = bamboo;
+  p.enableDiscard = true;
+  hand->resetData(p);
+  EXPECT_TRUE(slot(1)->isVisibleMask());
+  EXPECT_FALSE(slot(11)->isVisibleMask());
+  EXPECT_EQ(hand->getLastLackCardNode(), slot(13));
+  EXPECT_FALSE(hand->onTouchBegan(on(1)));  // masked tiles refuse touch
+  EXPECT_TRUE(hand->compareCardData(tile(27), tile(10)));
+  EXPECT_FALSE(hand->compareCardData(tile(10), tile(27)));
+  // Discarding a bamboo: the drawn 6 sorts among the characters, the bamboos stay right.
+  hand->discardWithCardNode(slot(12));
+  wait(0.25);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 5, 6, 20, 21, 22, 24, 25, 26, 11, 13, 0}));
+}
+
+TEST_F(BottomHandTest, TingTipsBrightenTheReadyDiscardsAndHoldOffResets) {
+  HandResetParams p;
+  p.handCardDataArr = kHand14;
+  p.enableDiscard = true;
+  p.tingDict.entries[0].discard = 4;  // an empty wait list
+  p.tingDict.entries[1].discard = 28;
+  p.tingDict.entries[1].waits.set(4);
+  p.tingDict.entries[1].waits.set(7);
+  p.tingDict.size = 2;
+  hand->resetData(p);
+  EXPECT_TRUE(slot(13)->isShowTingMark());
+  EXPECT_FALSE(slot(14)->isShowTingMark());  // an empty wait list marks nothing
+  hand->showTingTips();
+  EXPECT_FALSE(slot(13)->isVisibleMask());
+  EXPECT_TRUE(slot(1)->isVisibleMask());
+  // A reset during the choice with 3n+2 tiles is skipped.
+  p.handCardDataArr = tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28, 9});
+  hand->resetData(p);
+  EXPECT_EQ(slot(14)->getCardData()->getId(), 4);
+  // With 13 tiles it goes on and removes the tips.
+  p.handCardDataArr = tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28});
+  hand->resetData(p);
+  EXPECT_FALSE(hand->isShowingTingTips());
+  EXPECT_FALSE(slot(1)->isVisibleMask());
+}
+
+TEST_F(BottomHandTest, ARefusedDiscardWithoutADrawnTileLiftsTheLock) {
+  play(kHand14);
+  ASSERT_TRUE(hand->didSelectedDiscard(slot(2)));
+  EXPECT_TRUE(hand->isDiscardLocked());
+  play(tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}));
+  EXPECT_FALSE(hand->didSelectedDiscard(slot(2)));
+  EXPECT_FALSE(hand->isDiscardLocked());
+}
+
+TEST_F(BottomHandTest, ADealOfALaterSeatPlaysFourDealSoundsLaterAndLocksTouch) {
+  play(kHand14);
+  hand->playDealAction(kHand14, 1);
+  EXPECT_FALSE(hand->getEnableTouch());
+  sounds_.clear();
+  wait(0.05);
+  EXPECT_TRUE(sounds_.empty());
+  wait(0.1);
+  EXPECT_EQ(sounds_.size(), 1u);
+  wait(1.2);
+  EXPECT_EQ(sounds_, (std::vector<std::string>{"fapai", "fapai", "fapai", "fapai"}));
+}
+
+TEST_F(BottomHandTest, AHandOfOneTileAndTheAutoDiscardSlot) {
+  play(tiles({5}));
+  EXPECT_EQ(ids()[12], 5);
+  EXPECT_FALSE(hand->getAutoDiscardCardNode(tile(5)));  // no drawn tile
+  play(tiles({5, 5}));
+  EXPECT_EQ(hand->getAutoDiscardCardNode(tile(5)), slot(14));
+  play(kHand14);
+  EXPECT_EQ(hand->getAutoDiscardCardNode(tile(12)), slot(8));
+}
+
+}  // namespace
+}  // namespace mj
