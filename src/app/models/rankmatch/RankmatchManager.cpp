@@ -503,7 +503,11 @@ void RankmatchManager::initEventListener() {
   }
 }
 
-void RankmatchManager::didChangeDay() { requestGetInfoCnofig(); }
+void RankmatchManager::didChangeDay() {
+  requestGetInfoCnofig();
+  // A new day offers every round again.
+  roundNoticeFlags_.clear();
+}
 
 void RankmatchManager::didDisconnectedSocket() {
   clearLocalData();

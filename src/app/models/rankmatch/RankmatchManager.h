@@ -29,6 +29,36 @@ namespace mj {
 class PublishBase;
 class RequestBase;
 
+// What the home screen's ranked-match reminder asks for now: whether to show one, whether it
+// announces the player's own round (signed up) or invites to sign up, and for which round.
+struct RankmatchHomeNotice {
+  bool show = false;
+  bool signedUp = false;
+  std::shared_ptr<RankmatchModelData> model{};
+  std::shared_ptr<RankmatchRoundData> round{};
+};
+
+// The ranked-match panel at an online table.
+struct RankmatchSeatUIData {
+  std::optional<std::string> matchName{};
+  std::optional<std::string> tableBehindTop{};
+  std::optional<std::string> tableBehindBottom{};
+  std::int64_t rank = 0;
+  std::int64_t value = 0;
+  std::int64_t previousRank = 0;
+  std::int64_t previousValue = 0;
+  // From the player's round: absent while that round is not loaded.
+  std::optional<std::string> valueFormat{};
+  std::optional<std::int64_t> startTimestamp{};
+  std::optional<std::int64_t> endTimestamp{};
+  int status = RankmatchRoundNotStart;
+  // The signed-up model's halls: absent while that model is not loaded.
+  Value signupHallIds{};
+  // Prize images of the first place and of the place ahead; empty while no loaded band covers it.
+  std::string topAwardUrl{};
+  std::string prepAwardUrl{};
+};
+
 class RankmatchManager : public ManagerBase, public std::enable_shared_from_this<RankmatchManager> {
  public:
   static constexpr std::string_view kModulePath = ManagerPath::kRankmatchManager;
@@ -80,6 +110,39 @@ class RankmatchManager : public ManagerBase, public std::enable_shared_from_this
   const std::optional<std::int64_t>& getUpRank() const { return upRank_; }
   const std::optional<std::int64_t>& getUpValue() const { return upValue_; }
   bool isRoundEndTimerRunning() const { return roundEndTimer_ != eng::kInvalidTimer; }
+  // The table screen resets these after showing the gain (cup points to 0, changes to none).
+  void setPlayJB(std::optional<std::int64_t> v) { playJB_ = v; }
+  void setWinJB(std::optional<std::int64_t> v) { winJB_ = v; }
+  void setBuffAddJB(std::optional<std::int64_t> v) { buffAddJB_ = v; }
+  void setUpRank(std::optional<std::int64_t> v) { upRank_ = v; }
+  void setUpValue(std::optional<std::int64_t> v) { upValue_ = v; }
+
+  // ---- reminder flags, per round id, for the current day only
+  static constexpr int kNoticeFlagOtherRoundInvited = 1;
+  static constexpr int kNoticeFlagInvited = 2;
+  static constexpr int kNoticeFlagStartAnnounced = 4;
+  static constexpr std::string_view kDonotNoticeSignUpToday = "donotNoticeSignUpRankmatchToday";
+  static constexpr std::string_view kDonotNoticePlayToday = "donotNoticePlayRankmatchToday";
+  const std::map<std::int64_t, int>& getRoundNoticeFlagDict() const { return roundNoticeFlags_; }
+  std::optional<int> getRoundNoticeFlagWithRoundId(std::int64_t roundId) const;
+  void setRoundNoticeFlagWithRoundId(std::int64_t roundId, int flag) { roundNoticeFlags_[roundId] = flag; }
+
+  // ---- what is shown of ranked matches outside their dialog
+  std::optional<std::string> getHomeButtonUrl() const;
+  std::optional<std::string> getHomeButtonRedPointMsg() const;
+  bool isAllFinished() const;
+  // The rounds of a model inside their reminder window now (`window`: {before start, after end});
+  // none when the model's rounds are not loaded or the window has fewer than two values.
+  std::optional<std::vector<RoundPtr>> getNeedNoticeRoundData(std::int64_t modelId, const Value& window,
+                                                              bool ignoreFlags) const;
+  // Marks the rounds it covers, so that each is offered once a day.
+  RankmatchHomeNotice isNeedShowHomeRankmatchNotice();
+  std::int64_t getDefaultModelId(std::optional<std::int64_t> modelId);
+  bool isNextRoundData(std::int64_t modelId, const RoundPtr& round) const;
+  // May send one award-band request for the round a screen would select first.
+  std::optional<RankmatchSeatUIData> getSeatUIData();
+  bool isSignUpAndMatching();
+  bool isUp() const;
 
   // ---- profile and rank lists
   void updateProfileData(std::shared_ptr<RankmatchProfileData> profile);
@@ -153,6 +216,7 @@ class RankmatchManager : public ManagerBase, public std::enable_shared_from_this
   std::optional<std::int64_t> buffAddJB_{};
   std::optional<std::int64_t> upRank_{};
   std::optional<std::int64_t> upValue_{};
+  std::map<std::int64_t, int> roundNoticeFlags_{};
 };
 
 }  // namespace mj
