@@ -4,6 +4,7 @@
 #include "app/StartupOrder.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/game/GameModes.h"
+#include "app/models/rank/RankManager.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/models/seat/VariantTables.h"
@@ -21,6 +22,7 @@ void installTableStartupSteps(StartupSequence& sequence) {
     registerVariantTables();
     // The game modes answer the table's questions of halls, rooms, robots and the kept table.
     installGameModes();
+    installRankLinks();
     // The older decision engine answers while the smart engine is switched off; it wraps the
     // members bound so far, so it comes after every other binding of the table's services.
     installOlderDecisionEngine();
