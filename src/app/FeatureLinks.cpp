@@ -23,6 +23,13 @@
 namespace mj {
 namespace {
 
+// The room of the online table the player sits at; nothing elsewhere.
+std::optional<CommerceRoom> onlineRoom() {
+  auto room = gMgr().getGameOnlineManager().getRoomData();
+  if (!room) return std::nullopt;
+  return CommerceRoom{room->roomId, room->roomLevel};
+}
+
 void linkCommerce() {
   CommerceServices& c = commerceServices();
   c.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
@@ -36,11 +43,7 @@ void linkCommerce() {
   c.setDiamond = [](std::int64_t diamond) { gMgr().getUserManager().setDiamond(diamond); };
   c.addBean = [](std::int64_t delta) { gMgr().getUserManager().addBean(delta); };
   c.requestUserInfo = [](std::int64_t uid) { gMgr().getUserManager().requestUserInfo(uid); };
-  c.currentRoom = []() -> std::optional<CommerceRoom> {
-    auto room = gMgr().getGameOnlineManager().getRoomData();
-    if (!room) return std::nullopt;
-    return CommerceRoom{room->roomId, room->roomLevel};
-  };
+  c.currentRoom = onlineRoom;
 }
 
 void linkDaily() {
@@ -85,11 +88,7 @@ void linkPackages() {
   PackageServices& p = packageServices();
   p.checkNetRelief = [] { return gMgr().getReliefManager().checkNetRelief(); };
   p.requestReliefInfo = [](std::int64_t uid) { gMgr().getReliefManager().requestReliefInfo(Value(uid)); };
-  p.onlineRoom = []() -> std::optional<CommerceRoom> {
-    auto room = gMgr().getGameOnlineManager().getRoomData();
-    if (!room) return std::nullopt;
-    return CommerceRoom{room->roomId, room->roomLevel};
-  };
+  p.onlineRoom = onlineRoom;
   AccountLinks a = accountLinks();
   a.setLoopPackageGradeWay = [](const Value& way) { gMgr().getPackageManager().setLoopPackageGradeWay(way); };
   setAccountLinks(std::move(a));
