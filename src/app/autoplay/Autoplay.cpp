@@ -11,6 +11,7 @@
 #include "app/models/robot/RobotManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/models/seat/ai/AiServices.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
 #include "platform/value/Value.h"
@@ -24,6 +25,8 @@ constexpr std::int64_t kAutoplayBeans = 100'000'000;
 struct SeededTable {
   excel::Random random;
   SeatServices previous;
+  AiServices previousAi;
+  double simulatedSeconds = 0;
 };
 
 }  // namespace
@@ -64,6 +67,15 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     return t ? t->random : fallback;
   };
   setSeatServices(std::move(s));
+  // The driver takes its thinking time off a robot's wait; measured on the processor it would
+  // make a hand's timing depend on the machine's load. The simulated clock keeps it exact.
+  table->previousAi = aiServices();
+  AiServices ai = table->previousAi;
+  ai.processorSeconds = [weak] {
+    auto t = weak.lock();
+    return t ? t->simulatedSeconds : 0.0;
+  };
+  setAiServices(std::move(ai));
 
   bool allStarted = true;
   for (long i = 0; i < options.hands; ++i) {
@@ -91,7 +103,10 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     hand.gameType = seat->getGameType().value_or(0);
     seats.requestHost(seat->getSelfUid());
     sendMsg(EVENT_START_GAMEAI);
-    for (; hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd; ++hand.frames) advanceFrame();
+    for (; hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd; ++hand.frames) {
+      advanceFrame();
+      table->simulatedSeconds += 1.0 / 60.0;
+    }
     hand.ended = seat->getStatus() == kSeatEnd;
     hand.actions = seats.getNumber();
     if (auto settle = seat->getLocalSettleData()) {
@@ -110,6 +125,7 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     single.didExitScene(false);
   }
   setSeatServices(table->previous);
+  setAiServices(table->previousAi);
   return allStarted;
 }
 
