@@ -74,10 +74,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (options.autoplay > 0 && !options.headless) {
-    std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
-    return 2;
-  }
   // Everything from here on runs under the error handler: an error that escapes is reported
   // with its traceback and the process ends with a failure status.
   try {

@@ -177,6 +177,10 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
 
 int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
+  if (options.autoplay > 0 && !options.headless) {
+    std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
+  }
   eng::HeadlessBackend* offscreen = nullptr;
   if (options.headless) {
     offscreen = &director.startHeadless();
@@ -185,11 +189,6 @@ int runClient(const ClientOptions& options) {
     return 1;
   }
 
-  if (options.autoplay > 0 && !offscreen) {
-    std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
-    director.shutdown();
-    return 2;
-  }
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {
     director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());

@@ -10,6 +10,7 @@
 #include "launch/LaunchEvents.h"
 #include "launch/LaunchLog.h"
 #include "launch/LaunchMsgBus.h"
+#include "launch/RegengFiles.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpService.h"
@@ -20,56 +21,16 @@ namespace fs = std::filesystem;
 namespace mj {
 namespace {
 
+using regeng::matches;
+using regeng::readWholeFile;
+using regeng::writeReplacing;
+
 bool isLowerHex32(std::string_view s) {
   if (s.size() != 32) return false;
   for (char c : s) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   }
   return true;
-}
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buf).str();
-}
-
-// Writes beside the target and renames over it, so the target is whole or absent.
-bool writeReplacing(const fs::path& target, std::string_view bytes) {
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  fs::path part = target;
-  part += std::string(kRegengPartSuffix);
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(part, ec);
-      return false;
-    }
-  }
-  fs::rename(part, target, ec);
-  if (ec) {
-    fs::remove(part, ec);
-    return false;
-  }
-  return true;
-}
-
-// A verified copy of `entry` at `path`.
-bool matches(const fs::path& path, const RegengFileEntry& entry) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  const auto size = fs::file_size(path, ec);
-  if (ec || static_cast<std::int64_t>(size) != entry.size) return false;
-  const std::optional<std::string> bytes = readWholeFile(path);
-  return bytes && md5Hex(*bytes) == entry.md5;
 }
 
 std::string targetText(const LaunchRegengUpdater::Target& t) {

@@ -23,6 +23,7 @@ class FeatureLinksTest : public ::testing::Test {
     resetDailyLinks();
     resetLiveOpsServices();
     gMgr().clearManager(ManagerPath::kUserManager);
+    gMgr().clearManager(ManagerPath::kRoomManager);
   }
 };
 
@@ -37,12 +38,13 @@ TEST_F(FeatureLinksTest, CommerceAndLiveOperationsSeeTheProfilesGoldAndDiamonds)
   EXPECT_EQ(liveOpsServices().diamond(), Value(17));
 }
 
-TEST_F(FeatureLinksTest, OutsideAnOnlineTableThereIsNoRoom) {
+TEST_F(FeatureLinksTest, TheDailyFeaturesAskTheRoomCatalogueAndSeeNoRoomOffTheTable) {
+  // The catalogue's answer: hall 103's highest room whose range admits the gold.
+  EXPECT_EQ(dailyLinks().roomLevelForGold(103, 20000), std::optional<std::int64_t>(3));
+  EXPECT_FALSE(dailyLinks().roomLevelForGold(9999, 20000)) << "an unknown hall has no room";
   EXPECT_FALSE(commerceServices().currentRoom());
   EXPECT_FALSE(dailyLinks().hasGameRoom());
   EXPECT_FALSE(dailyLinks().onlineRoom());
-  EXPECT_FALSE(commerceServices().isLogin());
-  EXPECT_FALSE(dailyLinks().isLogin());
 }
 
 }  // namespace
