@@ -17,6 +17,7 @@
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
+#include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
 #include "app/scenes/SceneBase.h"

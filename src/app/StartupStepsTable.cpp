@@ -5,8 +5,6 @@
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/game/GameModes.h"
 #include "app/models/rank/RankManager.h"
-#include "app/models/package/PackageConditionHelper.h"
-#include "app/models/package/PackageStorageHelper.h"
 #include "app/models/seat/VariantTables.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
@@ -34,13 +32,6 @@ void installTableStartupSteps(StartupSequence& sequence) {
     setVariantServices(std::move(variants));
     // After the dealing engines: the computer players wrap whichever engine is bound.
     installComputerPlayers();
-  });
-}
-
-void installPackageHelpersStep(StartupSequence& sequence) {
-  sequence.install(StartupStep::kPackageHelpers, [] {
-    packageConditionHelper();
-    packageStorageHelper();
   });
 }
 

@@ -12,10 +12,6 @@ struct GameAppHooks;
 
 void installTableStartupSteps(StartupSequence& sequence);
 
-// The step packageHelpers: the gift packages' condition and storage helpers are made (the
-// package manager loads the box's store file when it is made).
-void installPackageHelpersStep(StartupSequence& sequence);
-
 // The application object's calls into the computer players (start and stop of the driver).
 void bindComputerPlayerHooks(GameAppHooks& hooks);
 
