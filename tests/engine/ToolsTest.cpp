@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/render/SpriteFrame.h"
@@ -129,6 +130,39 @@ TEST_F(ToolsTest, ArtgenDrawsExactFramesFromARecipe) {
   }
   SDL_FreeSurface(atlas);
   EXPECT_GT(lit, 60) << "the character is drawn";
+}
+
+TEST_F(ToolsTest, ArtgenMergesRecipesOfOneAtlasAndWritesImageFolders) {
+  std::ofstream(dir_ / "a.json") << R"({"atlas": "texture/shared", "frames": [{"name": "a.png", "size": [8, 6], "fill": "#FF0000"}]})";
+  std::ofstream(dir_ / "b.json") << R"({"atlas": "texture/shared", "frames": [{"name": "b.png", "size": [5, 7], "fill": "#00FF00"}]})";
+  std::ofstream(dir_ / "img.json") << R"({"folder": "image/bg", "frames": [
+      {"name": "felt.jpg", "size": [30, 20], "fill": "#0000FF"}, {"name": "sub/mark.png", "size": [4, 4], "fill": "#FFFFFF"}]})";
+  ASSERT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "a.json").string() + " " +
+                (dir_ / "b.json").string() + " " + (dir_ / "img.json").string()),
+            0);
+  const auto doc = nlohmann::json::parse(read(dir_ / "texture/shared.json"));
+  EXPECT_TRUE(doc["frames"].contains("a.png"));
+  EXPECT_TRUE(doc["frames"].contains("b.png"));
+  EXPECT_EQ(doc["frames"]["b.png"]["rect"][2], 5);
+  SDL_Surface* jpeg = IMG_Load((dir_ / "image/bg/felt.jpg").c_str());
+  ASSERT_NE(jpeg, nullptr);
+  EXPECT_EQ(jpeg->w, 30);
+  EXPECT_EQ(jpeg->h, 20);
+  SDL_FreeSurface(jpeg);
+  EXPECT_TRUE(fs::exists(dir_ / "image/bg/sub/mark.png"));
+
+  // The same frame name in two recipes of one atlas refuses that atlas, and only it.
+  std::ofstream(dir_ / "c.json", std::ios::trunc) << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
+  std::ofstream(dir_ / "d.json", std::ios::trunc) << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
+  EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "c.json").string() + " " +
+                (dir_ / "d.json").string() + " " + (dir_ / "a.json").string()),
+            1);
+  EXPECT_FALSE(fs::exists(dir_ / "texture/clash.json"));
+  // An image outside its folder or of another kind is refused.
+  std::ofstream(dir_ / "e.json", std::ios::trunc) << R"({"folder": "image", "frames": [{"name": "../x.png", "size": [4, 4]}]})";
+  EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "e.json").string()), 1);
+  std::ofstream(dir_ / "e.json", std::ios::trunc) << R"({"folder": "image", "frames": [{"name": "x.bmp", "size": [4, 4]}]})";
+  EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "e.json").string()), 1);
 }
 
 TEST_F(ToolsTest, ArtgenRefusesBadRecipes) {

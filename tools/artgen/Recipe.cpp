@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace artgen {
 namespace {
@@ -147,10 +148,14 @@ std::optional<AtlasRecipe> parseRecipe(const std::string& text, std::string* err
   }
   AtlasRecipe recipe;
   recipe.atlas = doc.value("atlas", std::string());
+  recipe.folder = doc.value("folder", std::string());
   recipe.descriptionExtension = doc.value("description", std::string(".json"));
   recipe.font = doc.value("font", std::string("fonts/font_use.ttf"));
-  if (recipe.atlas.empty() || recipe.atlas.find("..") != std::string::npos || recipe.atlas.front() == '/') {
-    fail(error, "missing or unsafe \"atlas\"");
+  const auto safe = [](const std::string& path) {
+    return !path.empty() && path.find("..") == std::string::npos && path.front() != '/';
+  };
+  if (recipe.atlas.empty() == recipe.folder.empty() || !safe(recipe.atlas.empty() ? recipe.folder : recipe.atlas)) {
+    fail(error, "a recipe needs one safe \"atlas\" or \"folder\"");
     return std::nullopt;
   }
   const Json lists = doc.value("lists", Json::object());
@@ -210,6 +215,15 @@ std::optional<AtlasRecipe> parseRecipe(const std::string& text, std::string* err
       if (!name || name->empty()) {
         fail(error, "frame " + pattern + ": the name pattern takes only %d, %0Nd and %%");
         return std::nullopt;
+      }
+      if (!recipe.folder.empty()) {
+        const auto ends = [&](std::string_view ext) {
+          return name->size() > ext.size() && name->compare(name->size() - ext.size(), ext.size(), ext) == 0;
+        };
+        if (name->find("..") != std::string::npos || name->front() == '/' || !(ends(".png") || ends(".jpg"))) {
+          fail(error, "image " + *name + ": a folder's image is named <safe path>.png or .jpg");
+          return std::nullopt;
+        }
       }
       frame.name = *name;
       frame.width = w;

@@ -10,6 +10,11 @@
 //     "styles": { "name": { look fields } }, looks that frames start from ("style")
 //     "frames": [ { "name": "majiang_bg_%02d_0.png", "numbers": [1, 2] or {"from": 1, "to": 9},
 //                   "size": [80, 106], "style": "...", look fields... } ] }
+// Several recipe files may name the same atlas: their frames are drawn into one texture (a frame
+// name may appear only once per atlas), so each screen keeps the frames it asks for in a recipe of
+// its own. A recipe with "folder" instead of "atlas" writes every frame as a file of its own,
+// "folder/name" (the name ends in .png or .jpg), for the images views load by file name.
+//
 // A frame entry with "numbers" makes one frame per number; "%d" / "%02d" in the name take the
 // number, and a look field written "@list" takes the list's item at the number's position.
 //
@@ -58,6 +63,8 @@ struct FrameRecipe {
 
 struct AtlasRecipe {
   std::string atlas;
+  // Set instead of `atlas`: every frame is written as its own image file below this folder.
+  std::string folder;
   std::string descriptionExtension = ".json";
   std::string font;
   std::vector<FrameRecipe> frames;

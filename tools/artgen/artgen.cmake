@@ -3,7 +3,7 @@ add_executable(artgen ${ARTGEN_SOURCES})
 target_link_libraries(artgen PRIVATE engine)
 mj_target_defaults(artgen)
 
-file(GLOB MJ_ART_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.json)
+file(GLOB_RECURSE MJ_ART_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.json)
 set(MJ_ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
 add_custom_command(
   OUTPUT ${MJ_ART_STAMP}

@@ -1,6 +1,7 @@
 // artgen: draws the placeholder atlases and bitmap fonts. For every atlas recipe it writes the
-// atlas texture (PNG) and its frame description below the output resource folder; for every
-// bitmap-font recipe (one with "bitmapFont") the glyph page and its .fnt file.
+// atlas texture (PNG) and its frame description below the output resource folder (recipes naming
+// the same atlas are drawn into one); for every image recipe ("folder") one file per frame; for
+// every bitmap-font recipe (one with "bitmapFont") the glyph page and its .fnt file.
 //
 //   artgen --res SOURCE_RES --out OUTPUT_RES RECIPE.json...
 
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -58,7 +61,8 @@ int pack(const std::vector<artgen::FrameRecipe>& frames, int width, std::vector<
   return (height + 3) / 4 * 4;
 }
 
-bool build(const fs::path& recipePath, const fs::path& outRes) {
+// Reads one recipe file: a bitmap font is drawn at once, an atlas or image recipe is returned.
+bool readRecipe(const fs::path& recipePath, const fs::path& outRes, std::optional<artgen::AtlasRecipe>& recipe) {
   std::ifstream in(recipePath, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -71,28 +75,55 @@ bool build(const fs::path& recipePath, const fs::path& outRes) {
     }
     return true;
   }
-  auto recipe = artgen::parseRecipe(text.str(), &error);
+  recipe = artgen::parseRecipe(text.str(), &error);
   if (!recipe) {
     std::fprintf(stderr, "artgen: %s: %s\n", recipePath.c_str(), error.c_str());
     return false;
   }
-  std::set<std::string> names;
-  int widest = 0;
-  bool needsFont = false;
-  for (const auto& f : recipe->frames) {
-    if (!names.insert(f.name).second) {
-      std::fprintf(stderr, "artgen: %s: frame %s appears twice\n", recipePath.c_str(), f.name.c_str());
-      return false;
-    }
-    widest = std::max(widest, f.width);
-    needsFont = needsFont || !f.look.text.empty();
-  }
-  const std::string font = needsFont ? eng::FontLibrary::instance().resolveFontFile(recipe->font) : std::string();
+  return true;
+}
+
+std::string fontFor(const artgen::AtlasRecipe& recipe) {
+  const bool needsFont =
+      std::any_of(recipe.frames.begin(), recipe.frames.end(), [](const auto& f) { return !f.look.text.empty(); });
+  const std::string font = needsFont ? eng::FontLibrary::instance().resolveFontFile(recipe.font) : std::string();
   if (needsFont && font.empty()) std::fprintf(stderr, "artgen: no font for texts; frames are drawn without them\n");
+  return font;
+}
+
+// Writes each frame of a folder recipe as its own PNG or JPEG file.
+bool buildImages(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
+  const std::string font = fontFor(recipe);
+  bool ok = true;
+  for (const auto& frame : recipe.frames) {
+    SDL_Surface* s = artgen::paintFrame(frame, font);
+    if (!s) {
+      ok = false;
+      continue;
+    }
+    const fs::path file = outRes / recipe.folder / frame.name;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const bool jpeg = file.extension() == ".jpg";
+    const bool saved = jpeg ? IMG_SaveJPG(s, file.c_str(), 90) == 0 : IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) {
+      std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+      ok = false;
+    }
+  }
+  std::printf("artgen: %s: %zu images\n", (outRes / recipe.folder).c_str(), recipe.frames.size());
+  return ok;
+}
+
+bool buildAtlas(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
+  int widest = 0;
+  for (const auto& f : recipe.frames) widest = std::max(widest, f.width);
+  const std::string font = fontFor(recipe);
 
   const int width = std::max(kAtlasWidth, widest + 2 * kPadding);
   std::vector<Placed> placed;
-  const int height = pack(recipe->frames, width, placed);
+  const int height = pack(recipe.frames, width, placed);
   SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!atlas) return false;
   SDL_FillRect(atlas, nullptr, 0);
@@ -106,11 +137,11 @@ bool build(const fs::path& recipePath, const fs::path& outRes) {
     SDL_FreeSurface(s);
     frames[p.frame->name] = {{"rect", {p.x, p.y, p.frame->width, p.frame->height}}};
   }
-  const fs::path base = outRes / recipe->atlas;
+  const fs::path base = outRes / recipe.atlas;
   std::error_code ec;
   fs::create_directories(base.parent_path(), ec);
   const fs::path png = fs::path(base.string() + ".png");
-  const fs::path description = fs::path(base.string() + recipe->descriptionExtension);
+  const fs::path description = fs::path(base.string() + recipe.descriptionExtension);
   const bool saved = IMG_SavePNG(atlas, png.c_str()) == 0;
   SDL_FreeSurface(atlas);
   if (!saved) {
@@ -129,6 +160,41 @@ bool build(const fs::path& recipePath, const fs::path& outRes) {
     return false;
   }
   std::printf("artgen: %s: %zu frames, %dx%d\n", description.c_str(), placed.size(), width, height);
+  return true;
+}
+
+// Recipes naming the same atlas (or folder) are drawn together; a frame name may appear once.
+struct Output {
+  artgen::AtlasRecipe recipe;
+  std::set<std::string> names;
+  fs::path firstFile;
+  bool refused = false;  // a conflict between its recipes: nothing of it is drawn
+};
+
+bool addRecipe(std::map<std::string, Output>& outputs, artgen::AtlasRecipe recipe, const fs::path& file) {
+  const std::string key = recipe.atlas.empty() ? "folder:" + recipe.folder : "atlas:" + recipe.atlas;
+  auto [it, fresh] = outputs.try_emplace(key);
+  Output& out = it->second;
+  if (fresh) {
+    out.firstFile = file;
+    out.recipe.atlas = recipe.atlas;
+    out.recipe.folder = recipe.folder;
+    out.recipe.descriptionExtension = recipe.descriptionExtension;
+    out.recipe.font = recipe.font;
+  } else if (out.recipe.descriptionExtension != recipe.descriptionExtension) {
+    std::fprintf(stderr, "artgen: %s: %s has another description extension in %s\n", file.c_str(), key.c_str(),
+                 out.firstFile.c_str());
+    out.refused = true;
+    return false;
+  }
+  for (auto& f : recipe.frames) {
+    if (!out.names.insert(f.name).second) {
+      std::fprintf(stderr, "artgen: %s: frame %s of %s appears twice\n", file.c_str(), f.name.c_str(), key.c_str());
+      out.refused = true;
+      return false;
+    }
+    out.recipe.frames.push_back(std::move(f));
+  }
   return true;
 }
 
@@ -156,7 +222,16 @@ int main(int argc, char** argv) {
   if (!res.empty()) eng::FileUtils::instance().setDefaultResourceRoot(res.string());
   if (!eng::FontLibrary::instance().start()) return 1;
   bool ok = true;
-  for (const auto& r : recipes) ok = build(r, out) && ok;
+  std::map<std::string, Output> outputs;
+  for (const auto& r : recipes) {
+    std::optional<artgen::AtlasRecipe> recipe;
+    ok = readRecipe(r, out, recipe) && ok;
+    if (recipe) ok = addRecipe(outputs, std::move(*recipe), r) && ok;
+  }
+  for (const auto& [key, output] : outputs) {
+    if (output.refused) continue;
+    ok = (output.recipe.folder.empty() ? buildAtlas(output.recipe, out) : buildImages(output.recipe, out)) && ok;
+  }
   eng::FontLibrary::instance().stop();
   SDL_Quit();
   return ok ? 0 : 1;
