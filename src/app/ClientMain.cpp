@@ -28,6 +28,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -111,6 +112,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installPayDialogsStep(sequence);
   installPackageHelpersStep(sequence);
   installTableStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.

@@ -28,6 +28,7 @@
 #include "app/AppController.h"
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
@@ -96,7 +97,8 @@ class ControllerBase : public NodeBase,
                        public UploadHeadLayerDidHide,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
-                       public UpdateLevelAlertDidClickedClose {
+                       public UpdateLevelAlertDidClickedClose,
+                       public PurchaseAnswers {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -250,6 +252,38 @@ class ControllerBase : public NodeBase,
   bool checkConnectStatus();
   bool checkNetword() { return checkConnectStatus(); }
   void loginAgain();
+
+  // ---- purchases (ControllerPurchases.cpp): the purchase entry, the purchase flow's operations
+  // and the purchase dialogs' answers, each forwarded to the component that exports it (a
+  // dialog whose answer no component exports hides itself).
+  // Goods priced in yuan go to payGoods (no pay type, not confirmed); else goods priced in
+  // diamonds open the diamond purchase dialog; goods of neither kind, or none, do nothing.
+  void buyGoods(const GoodsDataPtr& goods, bool fromDialog, const std::string& reason,
+                const BagItemPtr& coupon = nullptr);
+  void payGoods(const PayRequest& request);
+  std::shared_ptr<AlertLayerBase> showPayTypePicker(const GoodsDataPtr& goods, const std::string& reason);
+  std::shared_ptr<AlertLayerBase> showPayFailed(const OrderDataPtr& order);
+  std::shared_ptr<AlertLayerBase> showPaySuccessful(const OrderDataPtr& order);
+  // Signs up for a ranked match round behind the blocking "请求报名中..." indicator (shown after
+  // 1 s, given up after 15 s with the toast "请求报名超时").
+  void signupRankmatch(std::int64_t rankmatchId, std::int64_t modelId, std::int64_t roundId);
+  void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                       const BagItemPtr& coupon) override;
+  void payTypePickerDidClickedClose(AlertLayerBase& dialog) override;
+  void packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                              const BagItemPtr& coupon) override;
+  void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType, const BagItemPtr& coupon) override;
+  void payFailDidClosed(AlertLayerBase& dialog) override;
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedCancel(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void packageAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void package07OnGetClicked(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void package07FrameNodeDidClickedClose(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- life cycle
   void onEnter() override;

@@ -14,9 +14,12 @@
 //
 //   ActionProtocal          the numbered navigation actions (ActionProtocal.h)
 //
-// Not built yet (their dialogs and flows come with the purchase, achievement and alert-routing
-// work): GoodsBuyAlertProtocal, AlertLayerProtocal, PayProtocal,
-// AchievementCompleteProtocal.
+//   GoodsBuyAlertProtocal   the diamond purchase dialog's answers (GoodsBuyAlertProtocal.h)
+//   PayProtocal             the purchase flow (PayProtocal.h)
+//   AchievementCompleteProtocal  the achievement-complete dialog's answers
+//   PackageAlertProtocal    the package dialogs' answers (home and table screens)
+//
+// Not built yet (it comes with the alert-routing work): AlertLayerProtocal.
 
 #include <memory>
 #include <string>
@@ -80,8 +83,8 @@ class ProfileNodeProtocal : public ControllerComponent,
     return {"profileDidClickedAddGold", "profileDidClickedAddDiamond", "profileDidClickedAddBean",
             "profileDidClickedHead"};
   }
-  // After the connection check: the quick-recharge dialog of the currency (a registered dialog
-  // of its alert id, given {reason}).
+  // After the connection check: the quick-recharge offer of the currency with the goods the
+  // goods catalogue proposes for it.
   void profileDidClickedAddGold(ProfileNode& bar) override;
   void profileDidClickedAddDiamond(ProfileNode& bar) override;
   // No connection check: beans are the currency of offline play.
