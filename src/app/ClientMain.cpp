@@ -114,6 +114,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installPackageHelpersStep(sequence);
   installTableStartupSteps(sequence);
+  installFeatureStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.
   installFeatureLinks();
   installLaunchStartupSteps(sequence);
@@ -121,6 +122,15 @@ std::unique_ptr<AppStartup> startAppStage() {
   startup->run();
   return startup;
 }
+
+}  // namespace
+
+std::unique_ptr<AppStartup> bootAndStartAppStage() {
+  bootLaunchStage(LaunchStageOptions{});
+  return startAppStage();
+}
+
+namespace {
 
 void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   eng::Director& director = eng::Director::instance();
