@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/scenes/SceneBase.h"
+#include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
@@ -119,6 +120,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installFeatureLinks();
   installLaunchStartupSteps(sequence);
   registerAppScenes();
+  registerSettleViews();
   startup->run();
   return startup;
 }
