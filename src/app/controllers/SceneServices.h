@@ -37,6 +37,9 @@ struct SceneServices {
   // Enters a scene by name through the application object; `instant` skips the transition.
   // False when the application refused (a change is still within its transition).
   std::function<bool(std::string_view name, const Value& params, bool instant)> enterScene;
+  // Enters a scene by name with a fade of that many seconds (the road into a game fades 0.01 s
+  // to the search scene and 0.1 s to a table).
+  std::function<bool(std::string_view name, const Value& params, double fadeSeconds)> enterSceneWithFade;
   std::function<void()> checkIsSameDay;                  // the application object's day check
   std::function<void(const std::string& music)> playBackgroundMusic;  // empty: stop
   std::function<std::string()> audioFileSuffix;          // "mp3" / "ogg"
