@@ -20,6 +20,7 @@
 #include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
@@ -152,7 +153,16 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     launch->run();
   }
   int status = 0;
-  if (options.autoplay > 0) {
+  if (options.checkWiring) {
+    // The launch stage passes without a server; then the first scene is entered and shown.
+    eng::Director& director = eng::Director::instance();
+    long frames = 0;
+    for (; frames < kWiringCheckMaxFrames && !(appStage && app() && app()->getController()); ++frames) {
+      offscreen->advance(1.0 / 60.0);
+    }
+    for (long f = 0; f < 60 && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
+    status = printWiringCheck(checkWiring(), stdout);
+  } else if (options.autoplay > 0) {
     AutoplayOptions autoplay;
     autoplay.hands = options.autoplay;
     autoplay.seed = options.seed;
@@ -180,6 +190,10 @@ int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
   if (options.autoplay > 0 && !options.headless) {
     std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.checkWiring && !options.headless) {
+    std::fprintf(stderr, "mahjong: --check-wiring runs headless only (add --headless)\n");
     return 2;
   }
   eng::HeadlessBackend* offscreen = nullptr;

@@ -17,7 +17,13 @@ struct ClientOptions {
   long autoplay = 0;        // offline hands played by computer players (headless only)
   std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
+  // Runs the real start-up (no server needed) until the first scene shows, then prints every
+  // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
+  bool checkWiring = false;
 };
+
+// Frames the wiring check waits at most for the first scene of the app stage.
+inline constexpr long kWiringCheckMaxFrames = 1800;
 
 // A headless run without a frame count: five seconds, long enough to pass the launch stage
 // when no server answers.
