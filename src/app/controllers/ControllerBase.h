@@ -48,7 +48,6 @@ class ToastRootLayer;
 class TestRootLayer;
 class AppVersionRootLayer;
 class ControllerBase;
-class GoodsData;
 class HallData;
 namespace excel {
 struct RoomRow;
@@ -260,7 +259,7 @@ class ControllerBase : public NodeBase,
   bool checkNetword();
   void loginAgain();
 
-  // ---- room entry and purchase entry (controllers/room/RoomEntry.cpp)
+  // ---- room entry (controllers/room/RoomEntry.cpp)
   // Whether a hand is in progress (void-suit choice or play) while logged in; when it is, the
   // dialog that offers the way back to it (kExistGame, or kMiniGameReturnToSeat from the
   // mini-game entry) is shown.
@@ -277,10 +276,6 @@ class ControllerBase : public NodeBase,
   void enterTable(int mode, bool autoStart = false);
   // Sends a first visit of the hall into its tutorial; true when it did.
   bool checkGameTutorial(const HallData& hall);
-  // Goods priced in money go to the purchase flow, goods priced in diamonds to the diamond
-  // purchase dialog; goods with neither price do nothing.
-  void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool fromDialog, const std::string& reason,
-                const Value& coupon = Value());
 
   // ---- life cycle
   void onEnter() override;

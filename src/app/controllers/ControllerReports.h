@@ -5,16 +5,12 @@
 // when it lacks the answer.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 
 #include "app/uikit/AlertLayerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {
-
-class GoodsData;
 
 class TitleCompleteAlertDidClickedConfirm {
  public:
@@ -106,15 +102,6 @@ class SaleItemLayerDidClickedClose {
  public:
   virtual ~SaleItemLayerDidClickedClose() = default;
   virtual void saleItemLayerDidClickedClose(AlertLayerBase& dialog) = 0;
-};
-
-// The purchase flow of goods priced in money (the component that exports "payGoods"): it
-// confirms, picks the pay type (none given: the goods' own, the default or the picker) and pays.
-class GoodsPayFlow {
- public:
-  virtual ~GoodsPayFlow() = default;
-  virtual void payGoods(const std::shared_ptr<const GoodsData>& goods, std::optional<int> payType, bool fromDialog,
-                        const std::string& reason, bool skipConfirm, const Value& coupon) = 0;
 };
 
 }  // namespace mj

@@ -1,6 +1,5 @@
-// The road from any screen into a game and into a purchase: the operations of ControllerBase
-// that enter a room or a hall, switch to the search or table scene, divert a first visit into
-// the tutorial, and hand goods to the purchase flow or the diamond purchase dialog.
+// The road from any screen into a game: the operations of ControllerBase that enter a room or a
+// hall, switch to the search or table scene and divert a first visit into the tutorial.
 
 #include <algorithm>
 
@@ -15,7 +14,6 @@
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/gameTutorial/GameTutorialManager.h"
-#include "app/models/goods/GoodsData.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -192,20 +190,6 @@ bool ControllerBase::checkGameTutorial(const HallData& hall) {
   return true;
 }
 
-void ControllerBase::buyGoods(const std::shared_ptr<const GoodsData>& goods, bool fromDialog, const std::string& reason,
-                              const Value& coupon) {
-  if (!goods) return;
-  if (goods->getRmb() > 0) {
-    if (auto* flow = exported<GoodsPayFlow>("payGoods")) {
-      flow->payGoods(goods, std::nullopt, fromDialog, reason, false, coupon);
-    } else {
-      print_app("buyGoods: no purchase flow on " + getClassName());
-    }
-    return;
-  }
-  if (goods->getDiamond() > 0) showDiamondPurchase(alertRootLayer_.get(), *goods, reason);
-}
-
 }  // namespace mj
 
 // ---- what the room entry shares with the screens (RoomEntry.h)
@@ -232,11 +216,6 @@ void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomData& room, std::in
                            {"reason", room.isSingle ? "金豆不足" : "金币不足"}});
   if (fittingRoom) args.set("fitRoomData", roomArgument(*fittingRoom));
   alerts->showRegisteredDialog(room.isSingle ? AlertId::kBeanNotEnough : AlertId::kGoldNotEnough, args);
-}
-
-void showDiamondPurchase(AlertRootLayer* alerts, const GoodsData& goods, const std::string& reason) {
-  if (!alerts) return;
-  alerts->showRegisteredView(kGoodsBuyAlertView, Value::map({{"goodsData", goods.getProperties()}, {"reason", reason}}));
 }
 
 }  // namespace mj

@@ -1,7 +1,7 @@
 #pragma once
 // What the room entry of the controllers (RoomEntry.cpp) shares with the screens around it: the
 // scene names and fades of the road into a game, its toasts, the way a room travels in a scene's
-// argument table, and the two offers it opens through the alert stack.
+// argument table, and the short-of-money offer it opens through the alert stack.
 
 #include <memory>
 #include <string>
@@ -13,15 +13,11 @@
 namespace mj {
 
 class AlertRootLayer;
-class GoodsData;
 
 inline constexpr const char* kSearchSceneName = "SearchScene";
 inline constexpr const char* kGameSingleSceneName = "GameSingleScene";
 inline constexpr const char* kGameOnlineSceneName = "GameOnlineScene";
 inline constexpr const char* kGameTutorialSceneName = "GameTutorialScene";
-// The diamond purchase dialog, registered by its screen under this view path.
-inline constexpr const char* kGoodsBuyAlertView = "GoodsBuyAlertLayer";
-
 inline constexpr double kSearchFadeSeconds = 0.01;
 inline constexpr double kTableFadeSeconds = 0.1;
 
@@ -39,7 +35,5 @@ RoomDataPtr roomFromArgument(const Value& argument);
 // room, the shortfall and the fitting room when one is given.
 void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t shortfall,
                            const RoomDataPtr& fittingRoom);
-// The diamond purchase dialog for goods priced in diamonds, with {goodsData, reason}.
-void showDiamondPurchase(AlertRootLayer* alerts, const GoodsData& goods, const std::string& reason);
 
 }  // namespace mj
