@@ -114,14 +114,14 @@ class GoodsDialog {
   virtual ~GoodsDialog() = default;
   virtual std::shared_ptr<GoodsData> getGoodsData() const = 0;
 };
-class OfferDialog : public GoodsDialog {
+class OfferDialog : public virtual GoodsDialog {
  public:
   // The purchase reason its opener gave; absent when none.
   virtual std::optional<std::string> getReason() const { return std::nullopt; }
   // A room of the same hall that fits what the player holds (offered by the left button).
   virtual RoomDataPtr getFitRoomData() const { return nullptr; }
 };
-class BrokePackageDialog : public GoodsDialog {
+class BrokePackageDialog : public virtual GoodsDialog {
  public:
   virtual bool getPackageTimeUp() const = 0;
 };
