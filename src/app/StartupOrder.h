@@ -40,6 +40,7 @@ inline constexpr std::string_view kNetworkStatus = "NetworkManager";
 inline constexpr std::string_view kNetworkClient = "networkClient";
 inline constexpr std::string_view kUiKit = "uiKit";
 inline constexpr std::string_view kPackageHelpers = "packageHelpers";
+inline constexpr std::string_view kGeneralDialogs = "generalDialogs";
 inline constexpr std::string_view kSmartDealing = "lib_zn";
 inline constexpr std::string_view kStatisticsManager = "gRZSTMgr";
 inline constexpr std::string_view kParamsManager = "gParamsManager";
@@ -53,7 +54,7 @@ inline constexpr std::string_view kRunApp = "run";
 
 // The whole order, including steps whose subsystem is not part of the build yet. The fixed
 // values gBackAfterTime and displayTable are compiled constants and need no step.
-inline constexpr std::array<std::string_view, 31> kStartupOrder = {
+inline constexpr std::array<std::string_view, 32> kStartupOrder = {
     StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories, StartupStep::kGlobalHelpers,
     StartupStep::kSchemaRecordBase,    StartupStep::kNodeExtensions,   StartupStep::kEngineFramework,
     StartupStep::kManagerRegistry,     StartupStep::kUIScale,          StartupStep::kLauncherSeam,
@@ -61,10 +62,10 @@ inline constexpr std::array<std::string_view, 31> kStartupOrder = {
     StartupStep::kAudioFileSuffix,     StartupStep::kLogging,          StartupStep::kEventBus,
     StartupStep::kCryptoClockUtils,    StartupStep::kStoreManagers,    StartupStep::kAudioManager,
     StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,
-    StartupStep::kPackageHelpers,      StartupStep::kSmartDealing,     StartupStep::kStatisticsManager,
-    StartupStep::kParamsManager,       StartupStep::kSearchPaths,      StartupStep::kAccessors,
-    StartupStep::kPublishListeners,    StartupStep::kStatisticsTimer,  StartupStep::kCreateApp,
-    StartupStep::kRunApp,
+    StartupStep::kPackageHelpers,      StartupStep::kGeneralDialogs,   StartupStep::kSmartDealing,
+    StartupStep::kStatisticsManager,   StartupStep::kParamsManager,    StartupStep::kSearchPaths,
+    StartupStep::kAccessors,           StartupStep::kPublishListeners, StartupStep::kStatisticsTimer,
+    StartupStep::kCreateApp,           StartupStep::kRunApp,
 };
 
 class StartupSequence {
