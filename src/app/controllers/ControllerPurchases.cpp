@@ -3,6 +3,7 @@
 // AchievementCompleteProtocal).
 #include "app/GlobalMgr.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PayProtocal.h"
 #include "app/models/rankmatch/RankmatchManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -13,17 +14,8 @@ namespace mj {
 
 void ControllerBase::buyGoods(const GoodsDataPtr& goods, bool fromDialog, const std::string& reason,
                               const BagItemPtr& coupon) {
-  if (!goods) return;
-  if (goods->getRmb() > 0) {
-    PayRequest request;
-    request.goods = goods;
-    request.isPackage = fromDialog;
-    request.reason = reason;
-    request.coupon = coupon;
-    payGoods(request);
-  } else if (goods->getDiamond() > 0 && alertRootLayer_) {
-    alertRootLayer_->showGoodsBuyAlert(goods, reason);
-  }
+  if (auto* entry = exported<PurchaseEntry>("buyGoods"))
+    entry->buyGoods(goods, fromDialog, reason, coupon ? coupon->totable() : Value());
 }
 
 void ControllerBase::payGoods(const PayRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "app/controllers/protocals/AchievementCompleteProtocal.h"
 #include "app/controllers/protocals/ActionProtocal.h"
+#include "app/controllers/protocals/AlertLayerProtocal.h"
 #include "app/controllers/protocals/GoodsBuyAlertProtocal.h"
 #include "app/controllers/protocals/PayProtocal.h"
 
@@ -122,6 +123,10 @@ void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(AlertLayerBase&, bool 
     alerts->addAlertLayer(std::move(data));
   }
   sceneServices().reportRankmatchAlertClicked(byPlayer ? "规则" : "自动弹规则");
+}
+
+void RankmatchAlertProtocal::signupRankmatch(const Value& rankmatchId, const Value& modelId, const Value& roundId) {
+  if (auto controller = getTarget()) controller->signupRankmatch(rankmatchId.asInt(), modelId.asInt(), roundId.asInt());
 }
 
 // ---- PlayerInfoProtocal, UploadHeadProtocal
@@ -303,6 +308,7 @@ std::vector<std::shared_ptr<ControllerComponent>> makeBaseComponents() {
       std::make_shared<ActionProtocal>(),
       std::make_shared<ProfileNodeProtocal>(),
       std::make_shared<GoodsBuyAlertProtocal>(),
+      std::make_shared<AlertLayerProtocal>(),
       std::make_shared<SceneProtocal>(),
       std::make_shared<PayProtocal>(),
       std::make_shared<AchievementCompleteProtocal>(),

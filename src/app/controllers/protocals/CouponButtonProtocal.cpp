@@ -5,6 +5,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/item/ItemManager.h"
+#include "app/views/pay/PayDialogArgs.h"
 #include "app/uikit/UiKit.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -58,6 +59,9 @@ void CouponButtonProtocal::apply(BagItemPtr coupon) {
                        (coupon && coupon_ && (coupon->id != coupon_->id || coupon->bid != coupon_->bid));
   if (changed && updated_) updated_(coupon);
   coupon_ = std::move(coupon);
+  auto held = button_.lock();
+  if (auto* pressed = dynamic_cast<RZButton*>(held.get()))
+    pressed->attachment<ButtonCoupon>().coupon = coupon_ ? coupon_->totable() : Value();
   if (badge_) {
     badge_->removeFromParent();
     badge_.reset();
@@ -94,10 +98,7 @@ void CouponButtonProtocal::apply(BagItemPtr coupon) {
   if (showWithEnabled_) badge_->setVisible(button->getEnabled());
 }
 
-BagItemPtr couponItemDataOf(const RZButton& button) {
-  const auto* component = CouponButtonProtocal::find(button);
-  return component ? component->getCouponItemData() : nullptr;
-}
+BagItemPtr couponItemDataOf(const RZButton& button) { return pay::couponFromValue(couponOfButton(button)); }
 
 GoodsDataPtr couponGoodsOf(const Value& goods) {
   const Value& id = goods.isMap() ? goods["id"] : goods;

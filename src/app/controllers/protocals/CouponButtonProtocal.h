@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/bag/BagRecords.h"
 #include "app/models/goods/GoodsData.h"
 #include "app/uikit/ButtonHelper.h"
@@ -70,7 +71,8 @@ class CouponButtonProtocal : public MsgListener {
   std::function<void(const BagItemPtr&)> updated_;
 };
 
-// The coupon chosen on a pressed button (nothing when the button carries no badge component).
+// The coupon chosen on a pressed button: the ButtonCoupon attachment the component keeps on it
+// (nothing without a badge component or a coupon).
 BagItemPtr couponItemDataOf(const RZButton& button);
 
 // The goods a badge variant was given: an id, or a table with "id".

@@ -4,6 +4,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/store/StoreManager.h"
+#include "app/views/pay/buy/GoodsBuyAlertLayer.h"
 #include "app/views/pay/common/PurchaseKit.h"
 
 namespace mj {
@@ -12,7 +13,7 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialo
   auto* buy = dynamic_cast<GoodsBuyDialog*>(&dialog);
   const GoodsDataPtr goods = buy ? buy->getGoodsData() : nullptr;
   if (goods) {
-    const std::string reason = buy->getReason();
+    const std::string reason = buy->getReason().value_or(std::string());
     if (const GoodsDataPtr payGoods = buy->getPayGoodsData()) {
       if (auto controller = getTarget()) controller->buyGoods(payGoods, true, reason, coupon);
       const pay::PurchaseReport report{reason, payGoods};

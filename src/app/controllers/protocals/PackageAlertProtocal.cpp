@@ -3,6 +3,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/st/STManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -11,16 +12,12 @@
 namespace mj {
 namespace {
 
-struct PackageAlertLink {
-  std::weak_ptr<AlertLayerBase> packageAlert;
-};
+GoodsDataPtr goodsOfDialog(const AlertLayerBase& dialog) {
+  const auto* offer = dynamic_cast<const GoodsDialog*>(&dialog);
+  return offer ? offer->getGoodsData() : nullptr;
+}
 
 }  // namespace
-
-std::shared_ptr<AlertLayerBase> packageAlertOf(const AlertLayerBase& confirmation) {
-  const auto* link = confirmation.findAttachment<PackageAlertLink>();
-  return link ? link->packageAlert.lock() : nullptr;
-}
 
 void PackageAlertProtocal::packageBtnSTEvent(const std::string& reason, const std::string& label,
                                              const GoodsDataPtr& goods) {
@@ -31,15 +28,12 @@ void PackageAlertProtocal::packageBtnSTEvent(const std::string& reason, const st
 }
 
 void PackageAlertProtocal::packageAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) {
-  const auto* package = dynamic_cast<const PurchaseDialog*>(&dialog);
-  if (auto controller = getTarget())
-    controller->buyGoods(package ? package->getGoodsData() : nullptr, true, std::string(kPackageReason), coupon);
+  if (auto controller = getTarget()) controller->buyGoods(goodsOfDialog(dialog), true, std::string(kPackageReason), coupon);
   dialog.hide(true);
 }
 
 void PackageAlertProtocal::package07OnGetClicked(AlertLayerBase& dialog, const BagItemPtr& coupon) {
-  const auto* package = dynamic_cast<const PurchaseDialog*>(&dialog);
-  const GoodsDataPtr goods = package ? package->getGoodsData() : nullptr;
+  const GoodsDataPtr goods = goodsOfDialog(dialog);
   if (!goods) return;
   goods->setPackageId(kPackage07);
   if (auto controller = getTarget()) controller->buyGoods(goods, true, std::string(kPackage07Reason), coupon);
@@ -53,11 +47,9 @@ void PackageAlertProtocal::package07FrameNodeDidClickedClose(AlertLayerBase& dia
   const std::int64_t id = gMgr().getSurpassManager().isWillOutSurpassGame() ? AlertId::kSurpassTPSecondConfirm
                                                                             : AlertId::kTirggerPackageSecondConfirm;
   if (auto confirmation = alerts->addAlertLayerWithConfig(id)) {
-    confirmation->attachment<PackageAlertLink>().packageAlert =
-        std::static_pointer_cast<AlertLayerBase>(dialog.shared_from_this());
+    alertContext(*confirmation).packageAlert = std::static_pointer_cast<AlertLayerBase>(dialog.shared_from_this());
   }
-  const auto* package = dynamic_cast<const PurchaseDialog*>(&dialog);
-  if (const GoodsDataPtr goods = package ? package->getGoodsData() : nullptr)
+  if (const GoodsDataPtr goods = goodsOfDialog(dialog))
     packageBtnSTEvent(std::string(kPackage07Reason), "关闭", goods);
 }
 

@@ -9,7 +9,7 @@
 // them under "转运大礼包" and reports "立即购买"; the dialog stays (it disabled its own button and
 // closes on the paid order). Its close asks a second confirmation first, 132 when the player is
 // about to drop out of the surpass challenge's rooms, else 106; the confirmation keeps the
-// package dialog (packageAlertOf) for its answers.
+// package dialog (AlertContext::packageAlert) for the alert routing's answers.
 
 #include <memory>
 #include <string>
@@ -46,8 +46,5 @@ class PackageAlertProtocal : public ControllerComponent,
   // stLEPayAlertButtonClicked of a package dialog's button.
   static void packageBtnSTEvent(const std::string& reason, const std::string& label, const GoodsDataPtr& goods);
 };
-
-// The package dialog a give-up confirmation (106, 132) was opened for, while it is alive.
-std::shared_ptr<AlertLayerBase> packageAlertOf(const AlertLayerBase& confirmation);
 
 }  // namespace mj

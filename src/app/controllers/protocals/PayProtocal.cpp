@@ -7,6 +7,7 @@
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/goods/GoodsManager.h"
@@ -44,6 +45,17 @@ std::string reasonOr(const std::string& reason, std::string_view fallback) {
   return reason.empty() ? std::string(fallback) : reason;
 }
 
+// The goods and the purchase reason a dialog answers with.
+GoodsDataPtr goodsOfDialog(const AlertLayerBase& dialog) {
+  const auto* offer = dynamic_cast<const GoodsDialog*>(&dialog);
+  return offer ? offer->getGoodsData() : nullptr;
+}
+std::string reasonOfDialog(const AlertLayerBase& dialog) {
+  const auto* offer = dynamic_cast<const OfferDialog*>(&dialog);
+  const auto reason = offer ? offer->getReason() : std::nullopt;
+  return reason.value_or(std::string());
+}
+
 }  // namespace
 
 PayRequest confirmedRequestOf(const AlertLayerBase& confirmation) {
@@ -57,7 +69,25 @@ PayRequest confirmedRequestOf(const AlertLayerBase& confirmation) {
   return request;
 }
 
-// ---- the gates
+// ---- the entry and the gates
+
+void PayProtocal::buyGoods(const std::shared_ptr<const GoodsData>& goods, bool fromDialog, const std::string& reason,
+                           const Value& coupon) {
+  if (!goods) return;
+  // The goods manager hands out shared records; the purchase marks them (package ids).
+  const GoodsDataPtr record = std::const_pointer_cast<GoodsData>(goods);
+  if (record->getRmb() > 0) {
+    PayRequest request;
+    request.goods = record;
+    request.isPackage = fromDialog;
+    request.reason = reason;
+    request.coupon = pay::couponFromValue(coupon);
+    payGoods(request);
+  } else if (record->getDiamond() > 0) {
+    auto controller = getTarget();
+    if (auto alerts = controller ? controller->getAlertRootLayer() : nullptr) alerts->showGoodsBuyAlert(record, reason);
+  }
+}
 
 void PayProtocal::payGoods(const PayRequest& request) {
   auto controller = getTarget();
@@ -319,11 +349,10 @@ void PayProtocal::payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const 
     toast(std::string(kNotSupported) + payType->getName());
     return;
   }
-  auto* purchase = dynamic_cast<PurchaseDialog*>(&dialog);
   PayRequest request;
-  request.goods = purchase ? purchase->getGoodsData() : nullptr;
+  request.goods = goodsOfDialog(dialog);
   request.payType = payType->getId();
-  request.reason = reasonOr(purchase ? purchase->getReason() : std::string(), pay::kUnknownReason);
+  request.reason = reasonOr(reasonOfDialog(dialog), pay::kUnknownReason);
   request.coupon = coupon;
   payGoods(request);
   dialog.hide(true);
@@ -336,18 +365,16 @@ void PayProtocal::packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog,
     toast(std::string(kNotSupported) + payType->getName());
     return;
   }
-  auto* purchase = dynamic_cast<PurchaseDialog*>(&dialog);
   PayRequest request;
-  request.goods = purchase ? purchase->getGoodsData() : nullptr;
+  request.goods = goodsOfDialog(dialog);
   request.payType = payType->getId();
-  request.reason = reasonOr(purchase ? purchase->getReason() : std::string(), pay::kUnknownReason);
+  request.reason = reasonOr(reasonOfDialog(dialog), pay::kUnknownReason);
   request.coupon = coupon;
   payGoods(request);
 }
 
 void PayProtocal::payTypePickerDidClickedClose(AlertLayerBase& dialog) {
-  auto* purchase = dynamic_cast<PurchaseDialog*>(&dialog);
-  const GoodsDataPtr goods = purchase ? purchase->getGoodsData() : nullptr;
+  const GoodsDataPtr goods = goodsOfDialog(dialog);
   dialog.hide(true);
   if (auto controller = getTarget()) controller->didCancelPay(goodsValue(goods));
 }
@@ -356,7 +383,6 @@ void PayProtocal::payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTyp
                                             const BagItemPtr& coupon) {
   if (!payType) return;
   auto* failed = dynamic_cast<OrderDialog*>(&dialog);
-  auto* purchase = dynamic_cast<PurchaseDialog*>(&dialog);
   const OrderDataPtr order = failed ? failed->getOrderData() : nullptr;
   const std::string reason = reasonOr(order ? order->getReason() : std::string(), pay::kUnknownReason) +
                              std::string(kRetrySuffix);
@@ -365,7 +391,7 @@ void PayProtocal::payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTyp
     return;
   }
   PayRequest request;
-  request.goods = purchase ? purchase->getGoodsData() : nullptr;
+  request.goods = goodsOfDialog(dialog);
   request.payType = payType->getId();
   request.reason = reason;
   request.coupon = coupon;
@@ -374,8 +400,7 @@ void PayProtocal::payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTyp
 }
 
 void PayProtocal::payFailDidClosed(AlertLayerBase& dialog) {
-  auto* purchase = dynamic_cast<PurchaseDialog*>(&dialog);
-  if (auto controller = getTarget()) controller->didCancelPay(goodsValue(purchase ? purchase->getGoodsData() : nullptr));
+  if (auto controller = getTarget()) controller->didCancelPay(goodsValue(goodsOfDialog(dialog)));
   dialog.hide(true);
 }
 
@@ -430,9 +455,8 @@ void PayProtocal::alertDidClickedLeft(AlertLayerBase& dialog, RZButton&) {
     if (controller) controller->didCancelPay(goodsValue(confirmedRequestOf(dialog).goods));
   } else if (id == AlertId::kPaySuccessAlert) {
     // The VIP privilege button opens the VIP dialog over the success dialog, which stays.
-    const auto* success = dynamic_cast<const PurchaseDialog*>(&dialog);
     if (controller) {
-      controller->didPaySuccussfulAndDone(goodsValue(success ? success->getGoodsData() : nullptr));
+      controller->didPaySuccussfulAndDone(goodsValue(goodsOfDialog(dialog)));
       if (auto alerts = controller->getAlertRootLayer())
         alerts->showRegisteredDialog(AlertId::kVipAlertLayer, Value::map());
     }
@@ -457,10 +481,9 @@ void PayProtocal::alertDidClickedRight(AlertLayerBase& dialog, RZButton& button)
     if (kept) showCertificationAlert(kept->callback);
   } else if (id == AlertId::kPayFailed) {
     const auto* failed = dynamic_cast<const OrderDialog*>(&dialog);
-    const auto* purchase = dynamic_cast<const PurchaseDialog*>(&dialog);
     const OrderDataPtr order = failed ? failed->getOrderData() : nullptr;
     PayRequest request;
-    request.goods = purchase ? purchase->getGoodsData() : nullptr;
+    request.goods = goodsOfDialog(dialog);
     if (order && order->getPayType() > 0) request.payType = order->getPayType();
     request.reason = (order ? order->getReason() : std::string()) + std::string(kRetrySuffix);
     request.coupon = couponItemDataOf(button);
@@ -482,9 +505,7 @@ void PayProtocal::alertDidClickedClose(AlertLayerBase& dialog) {
     return;
   }
   if (id == AlertId::kPaySuccessAlert) {
-    const auto* success = dynamic_cast<const PurchaseDialog*>(&dialog);
-    if (auto controller = getTarget())
-      controller->didPaySuccussfulAndDone(goodsValue(success ? success->getGoodsData() : nullptr));
+    if (auto controller = getTarget()) controller->didPaySuccussfulAndDone(goodsValue(goodsOfDialog(dialog)));
   }
   dialog.hide(true);
 }

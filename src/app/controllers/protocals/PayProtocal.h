@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/controllers/ControllerComponent.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ViewTarget.h"
@@ -41,6 +42,7 @@ namespace mj {
 
 class PayProtocal : public ControllerComponent,
                     public ViewTarget,
+                    public PurchaseEntry,
                     public MsgListener,
                     public PayTypePickerDidSelectedPayType,
                     public PayTypePickerDidClickedClose,
@@ -64,7 +66,8 @@ class PayProtocal : public ControllerComponent,
 
   std::string_view getName() const override { return "PayProtocal"; }
   std::vector<std::string_view> exportMethods() const override {
-    return {"payGoods",
+    return {"buyGoods",
+            "payGoods",
             "showPayConfirmAlert",
             "showPayTypePicker",
             "showPayFailed",
@@ -76,6 +79,11 @@ class PayProtocal : public ControllerComponent,
             "payFailDidClosed"};
   }
 
+  // The purchase entry of every screen: goods priced in yuan go to payGoods (no pay type, not
+  // confirmed), else goods priced in diamonds open the diamond purchase dialog; goods of
+  // neither kind, or none, do nothing. The coupon is the bag entry's table (couponOfButton).
+  void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool fromDialog, const std::string& reason,
+                const Value& coupon) override;
   void payGoods(const PayRequest& request);
   std::shared_ptr<AlertLayerBase> showPayConfirmAlert(const PayRequest& request);
   // The pay-type dialog, or the pay failed dialog "不可支付" when the goods accepts no pay type.

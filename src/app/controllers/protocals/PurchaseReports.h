@@ -34,38 +34,15 @@ struct PayRequest {
   bool certificationShown = false;        // the real-name form was offered in this purchase
 };
 
-// ---- what the answers read of the dialogs
-
-// A dialog that sells one goods: its goods and the purchase reason it was opened with.
-class PurchaseDialog {
- public:
-  virtual ~PurchaseDialog() = default;
-  virtual GoodsDataPtr getGoodsData() const = 0;
-  // Empty when the dialog holds none (the answers then say "UNKNOWN").
-  virtual std::string getReason() const = 0;
-};
+// ---- what the answers read of the dialogs (besides GoodsDialog, OfferDialog and
+// BrokePackageDialog of AlertRouting.h)
 
 // The pay failed and pay success dialogs' order (their goods and reason come through
-// PurchaseDialog).
+// OfferDialog, AlertRouting.h).
 class OrderDialog {
  public:
   virtual ~OrderDialog() = default;
   virtual OrderDataPtr getOrderData() const = 0;
-};
-
-// The broke package's offer: whether its countdown has run out.
-class PackageTimeUpDialog {
- public:
-  virtual ~PackageTimeUpDialog() = default;
-  virtual bool getPackageTimeUp() const = 0;
-};
-
-// The quick recharge offer's room the player can afford (the left button's "去" + name), kept
-// as its room id.
-class FitRoomDialog {
- public:
-  virtual ~FitRoomDialog() = default;
-  virtual std::optional<std::int64_t> getFitRoomId() const = 0;
 };
 
 // An offer whose decline (its left button's answer) code can run: the give-up offer at its
@@ -126,13 +103,6 @@ class GoodsBuyAlertDidClickedClose {
  public:
   virtual ~GoodsBuyAlertDidClickedClose() = default;
   virtual void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) = 0;
-};
-
-// What the diamond purchase dialog offers its answers: the recharge goods proposed when the
-// player lacks diamonds (none otherwise).
-class GoodsBuyDialog : public PurchaseDialog {
- public:
-  virtual GoodsDataPtr getPayGoodsData() const = 0;
 };
 
 // The store screen's controller switches its tabs in place; elsewhere the store is entered.

@@ -11,6 +11,7 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageConditionHelper.h"
@@ -187,7 +188,7 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showBuySuccessfulAlert(const Goo
 std::shared_ptr<NormalAlertLayer> AlertRootLayer::showBuyFailedAlert(const GoodsDataPtr& goods) {
   auto dialog = addAlertLayerWithConfig(AlertId::kBuyFailed,
                                         Value::map({{"goodsName", goods ? goods->getName() : std::string("商品")}}));
-  if (dialog && goods) alertExtras(*dialog).set("goodsData", goods->getId());
+  if (dialog && goods) alertContext(*dialog).goodsData = goods;
   return dialog;
 }
 

@@ -9,7 +9,7 @@
 namespace mj::pay {
 
 GoodsDataPtr goodsFromArgs(const Value& args, std::string_view key) {
-  const Value& id = args[key];
+  const Value& id = args[key].isNumber() ? args[key] : args["goodsData"]["id"];
   if (!id.isNumber()) return nullptr;
   return gMgr().getGoodsManager().getGoodsWithId(id.asInt());
 }

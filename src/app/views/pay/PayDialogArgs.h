@@ -24,15 +24,16 @@
 namespace mj::pay {
 
 // The paths of the purchase views that have no dialog id of their own.
-inline constexpr const char* kGoodsBuyAlertView = "public.GoodsBuyAlertLayer";
-inline constexpr const char* kPayTypePickerView = "public.PayTypePickerLayer";
-inline constexpr const char* kPackageAlertView = "public.PackageAlertLayer";
-inline constexpr const char* kCertificationView = "public.CertificationAlertLayer";
+inline constexpr const char* kGoodsBuyAlertView = "GoodsBuyAlertLayer";
+inline constexpr const char* kPayTypePickerView = "PayTypePickerLayer";
+inline constexpr const char* kPackageAlertView = "PackageAlertLayer";
+inline constexpr const char* kCertificationView = "CertificationAlertLayer";
 
 // The reason a dialog answers with when it was opened without one.
 inline constexpr std::string_view kUnknownReason = "UNKNOWN";
 
-// The goods of `args[key]` (an id), or nothing for a missing id or one the goods table lacks.
+// The goods of `args[key]` (an id), else of "goodsData" (a goods table with its "id"); nothing for
+// a missing id or one the goods table lacks.
 GoodsDataPtr goodsFromArgs(const Value& args, std::string_view key = "goodsId");
 // The id of the goods, or absent without goods.
 Value goodsArg(const GoodsDataPtr& goods);

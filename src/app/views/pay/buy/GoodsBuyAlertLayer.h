@@ -16,12 +16,20 @@
 #include <memory>
 #include <string>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/RZButton.h"
 
 namespace mj {
+
+// What the diamond purchase dialog offers its answers: the recharge goods proposed when the
+// player lacks diamonds (none otherwise).
+class GoodsBuyDialog : public virtual OfferDialog {
+ public:
+  virtual GoodsDataPtr getPayGoodsData() const = 0;
+};
 
 class GoodsBuyAlertLayer : public AlertLayerBase, public GoodsBuyDialog, public FrameNodeDidClickedClose {
  public:
@@ -53,7 +61,7 @@ class GoodsBuyAlertLayer : public AlertLayerBase, public GoodsBuyDialog, public 
   static Check check(const GoodsData& goods);
 
   GoodsDataPtr getGoodsData() const override { return goods_; }
-  std::string getReason() const override { return reason_; }
+  std::optional<std::string> getReason() const override { return reason_; }
   GoodsDataPtr getPayGoodsData() const override { return payGoods_; }
   void setPayGoodsData(GoodsDataPtr goods) { payGoods_ = std::move(goods); }
   const std::shared_ptr<AlertFrameNode>& getFrameNode() const { return frame_; }

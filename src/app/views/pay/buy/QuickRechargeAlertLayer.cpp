@@ -53,10 +53,6 @@ bool QuickRechargeAlertLayer::isNoAdId(std::optional<std::int64_t> id) {
   return id == AlertId::kSingleDownRoom || id == AlertId::kSingleBroke || id == AlertId::kQuickChargeBean;
 }
 
-std::optional<std::int64_t> QuickRechargeAlertLayer::getFitRoomId() const {
-  return fitRoom_ ? std::optional<std::int64_t>(fitRoom_->roomId) : std::nullopt;
-}
-
 const std::vector<std::int64_t>& QuickRechargeAlertLayer::getShowPayTypeListOfPicker() const {
   static const std::vector<std::int64_t> none;
   return picker_ ? picker_->getShowPayTypeList() : none;

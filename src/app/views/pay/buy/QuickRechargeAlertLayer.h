@@ -38,7 +38,6 @@ namespace mj {
 
 class QuickRechargeAlertLayer : public PurchaseAlertLayer,
                                 public MsgListener,
-                                public FitRoomDialog,
                                 public DeclinableOffer,
                                 public PayTypePickerCellDidClicked {
  public:
@@ -73,8 +72,7 @@ class QuickRechargeAlertLayer : public PurchaseAlertLayer,
   // Whether an alert id never offers ads (the single-player and bean offers).
   static bool isNoAdId(std::optional<std::int64_t> id);
 
-  std::optional<std::int64_t> getFitRoomId() const override;
-  const RoomDataPtr& getFitRoomData() const { return fitRoom_; }
+  RoomDataPtr getFitRoomData() const override { return fitRoom_; }
   const std::vector<std::int64_t>& getShowPayTypeListOfPicker() const;
   const std::shared_ptr<PayTypePicker>& getPayTypePicker() const { return picker_; }
   const std::shared_ptr<RZButton>& getVideoButton() const { return video_; }

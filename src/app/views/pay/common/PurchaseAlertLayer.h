@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/GridViewLayer.h"
@@ -25,7 +26,7 @@
 namespace mj {
 
 class PurchaseAlertLayer : public AlertLayerBase,
-                           public PurchaseDialog,
+                           public OfferDialog,
                            public FrameNodeDidClickedClose,
                            public GridCellAtIndex {
  public:
@@ -37,7 +38,9 @@ class PurchaseAlertLayer : public AlertLayerBase,
 
   GoodsDataPtr getGoodsData() const override { return goods_; }
   void setGoodsData(GoodsDataPtr goods) { goods_ = std::move(goods); }
-  std::string getReason() const override { return reason_; }
+  std::optional<std::string> getReason() const override {
+    return reason_.empty() ? std::nullopt : std::optional<std::string>(reason_);
+  }
   void setReason(std::string reason) { reason_ = std::move(reason); }
   const AlertData& getAlertInfo() const { return info_; }
   const std::shared_ptr<AlertFrameNode>& getFrameNode() const { return frame_; }

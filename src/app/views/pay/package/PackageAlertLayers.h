@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/models/package/PackageRecords.h"
 #include "app/uikit/AlertLayerBase.h"
@@ -82,8 +83,8 @@ class PackageAlertFrameNode : public NodeBase {
 };
 
 class GeneralPackageAlertLayer : public AlertLayerBase,
-                                 public PurchaseDialog,
-                                 public PackageTimeUpDialog,
+                                 public OfferDialog,
+                                 public BrokePackageDialog,
                                  public MsgListener,
                                  public FrameNodeDidClickedClose,
                                  public GridCellAtIndex,
@@ -115,7 +116,7 @@ class GeneralPackageAlertLayer : public AlertLayerBase,
   void onExitTransitionStart() override;
 
   GoodsDataPtr getGoodsData() const override { return goods_; }
-  std::string getReason() const override { return reason_; }
+  std::optional<std::string> getReason() const override { return reason_; }
   bool getPackageTimeUp() const override { return packageTimeUp_; }
   std::int64_t getPackageId() const { return packageId_; }
   const std::shared_ptr<PackageAlertFrameNode>& getFrameNode() const { return frame_; }
@@ -159,7 +160,7 @@ class GeneralPackageAlertLayer : public AlertLayerBase,
   eng::ActionPtr countdownTimer_;
 };
 
-class PackageAlertLayer : public AlertLayerBase, public PurchaseDialog, public GrowsFromPoint {
+class PackageAlertLayer : public AlertLayerBase, public OfferDialog, public GrowsFromPoint {
  public:
   static constexpr eng::Size kSize{740.0f, 530.0f};
   static constexpr std::string_view kCancelTitle = "下次吧";
@@ -177,7 +178,7 @@ class PackageAlertLayer : public AlertLayerBase, public PurchaseDialog, public G
 
   GoodsDataPtr getGoodsData() const override { return package_; }
   void setGoodsData(std::shared_ptr<PackageData> package) { package_ = std::move(package); }
-  std::string getReason() const override { return "充值礼包"; }
+  std::optional<std::string> getReason() const override { return std::string("充值礼包"); }
   const std::shared_ptr<RZButton>& getCancelButton() const { return cancel_; }
   const std::shared_ptr<RZButton>& getBuyButton() const { return buy_; }
   const std::vector<std::shared_ptr<eng::Node>>& getGiftCells() const { return cells_; }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
@@ -92,7 +93,7 @@ std::shared_ptr<RZButton> newPayTypeButton(const PayTypePtr& record, const Goods
 PayTypePtr payTypeOf(const RZButton& button);
 std::shared_ptr<PayTypePickerCell> payTypeCellOf(const RZButton& button);
 
-class PayTypePickerLayer : public AlertLayerBase, public PurchaseDialog, public FrameNodeDidClickedClose {
+class PayTypePickerLayer : public AlertLayerBase, public OfferDialog, public FrameNodeDidClickedClose {
  public:
   static constexpr float kWidth = 650.0f;
   static constexpr eng::Size kSlot{144.0f, 101.0f};
@@ -108,7 +109,7 @@ class PayTypePickerLayer : public AlertLayerBase, public PurchaseDialog, public 
   void init() override;
 
   GoodsDataPtr getGoodsData() const override { return goods_; }
-  std::string getReason() const override { return reason_; }
+  std::optional<std::string> getReason() const override { return reason_; }
   const std::shared_ptr<AlertFrameNode>& getFrameNode() const { return frame_; }
   const std::vector<std::int64_t>& getShowPayTypeList() const { return shown_; }
   const std::vector<std::shared_ptr<RZButton>>& getPayTypeButtons() const { return buttons_; }

@@ -123,7 +123,10 @@ class PaySuccessAlertLayer : public PurchaseAlertLayer, public OrderDialog {
   const char* getDescription() const override { return "PaySuccessAlertLayer"; }
   void init() override;
 
-  std::string getReason() const override { return order_ ? order_->getReason() : std::string(); }
+  std::optional<std::string> getReason() const override {
+    if (!order_ || order_->getReason().empty()) return std::nullopt;
+    return order_->getReason();
+  }
   OrderDataPtr getOrderData() const override { return order_; }
   const std::shared_ptr<PayVipInfoNode>& getVipInfoNode() const { return vip_; }
   const std::shared_ptr<NetImage>& getBigIcon() const { return bigIcon_; }
