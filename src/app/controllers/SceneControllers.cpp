@@ -1,5 +1,7 @@
 #include "app/controllers/SceneControllers.h"
 
+#include "app/controllers/protocals/PackageAlertProtocal.h"
+
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/scenes/root/ToastRootLayer.h"
 
@@ -42,6 +44,12 @@ void BagController::saleItemLayerDidClickedClose(AlertLayerBase& dialog) {
 void HomeController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
   addComponent(std::make_shared<UploadHeadProtocal>());
+  addComponent(std::make_shared<PackageAlertProtocal>());
+}
+
+void GameControllerBase::initComponent(const Value& params) {
+  ControllerBase::initComponent(params);
+  addComponent(std::make_shared<PackageAlertProtocal>());
 }
 
 void HomeController::onEnterTransitionFinish() {

@@ -1,10 +1,14 @@
 #include "app/views/pay/PayDialogsStartup.h"
 
+#include <cstdio>
+
 #include "app/StartupOrder.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/IDCardConfig.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/Log.h"
+#include "app/utils/Utils.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/buy/GoodsBuyAlertLayer.h"
 #include "app/views/pay/buy/QuickRechargeAlertLayer.h"
@@ -76,6 +80,13 @@ void registerPayDialogs() {
     return CertificationAlertLayer::create();
   });
   installCouponButtonProtocal();
+  // The real-name form checks identity numbers against the region catalogue; nothing bound it
+  // before the form existed.
+  utils::setRegionCodeCatalogue([](std::int32_t code) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(code));
+    return isIdCardRegionCode(digits);
+  });
 }
 
 void installPayDialogsStep(StartupSequence& sequence) { sequence.install(StartupStep::kPayDialogs, registerPayDialogs); }

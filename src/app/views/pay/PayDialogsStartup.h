@@ -1,7 +1,8 @@
 #pragma once
 // The start-up step payDialogs: the purchase dialogs are registered with the alert stack (by
-// their alert ids and, for those without one, by their view paths), and the coupon badge
-// component is bound to the buy buttons of ButtonHelper.
+// their alert ids and, for those without one, by their view paths), the coupon badge component
+// is bound to the buy buttons of ButtonHelper, and the identity-number check of the real-name
+// form is given the region catalogue.
 
 namespace mj {
 

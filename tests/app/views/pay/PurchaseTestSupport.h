@@ -83,6 +83,16 @@ struct MemoryServer {
     for (const auto& r : sent) n += r->getName() == name ? 1 : 0;
     return n;
   }
+  // Answers the oldest unanswered request of that name; false when there is none.
+  bool answer(std::string_view name, const Value& body) {
+    for (const auto& r : sent) {
+      if (r->getName() == name && !r->isDone()) {
+        r->complete(body);
+        return true;
+      }
+    }
+    return false;
+  }
 };
 
 inline constexpr std::string_view kPurchaseManagers[] = {
@@ -117,12 +127,15 @@ class PurchaseTest : public scenetest::SceneTest {
     setSceneServices(s);
 
     params["certificationOpen"] = false;
+    params[std::string(kConfigPayTypeList)] = "2,4";
+    params[std::string(kConfigPayTypeListSupport)] = "2,4";
+    params[std::string(kConfigBagCouponOpen)] = true;
     CommerceServices& c = commerceServices();
     c.uid = [this] { return uid; };
     c.isLogin = [] { return true; };
     c.paramText = [this](std::string_view key) { return param(key).toString(); };
     c.paramSwitch = [this](std::string_view key) { return OnlineParamManager::boolWithString(param(key)); };
-    c.releaseBuild = false;
+    c.releaseBuild = true;
     c.sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
       if (!server.online) return false;
       server.sent.push_back(r);
@@ -131,6 +144,8 @@ class PurchaseTest : public scenetest::SceneTest {
     c.lastSendRefusal = [] { return std::string("网络未连接无法请求"); };
     c.sendHttp = [](const std::shared_ptr<HttpRequest>&) { return true; };
     registerPayDialogs();
+    // Records stay queued (batch mode), so a test reads what was reported.
+    gRZSTMgr().startSendEventScheduler();
   }
 
   void TearDown() override {
@@ -155,6 +170,32 @@ class PurchaseTest : public scenetest::SceneTest {
   }
 
   GoodsDataPtr goods(std::int64_t id) { return gMgr().getGoodsManager().getGoodsWithId(id); }
+
+  // Adds goods of the test to the goods table (the shipped rows stay).
+  void addGoods(const Value& row) {
+    auto dict = gMgr().getGoodsManager().getGoodsDataDict();
+    auto record = GoodsData::make(row);
+    dict[record->getId()] = record;
+    gMgr().getGoodsManager().setGoodsDataDict(std::move(dict));
+  }
+
+  // The bag as the server answers it: rows {id, count, bid, endTime}.
+  void loadBag(const Value& rows) {
+    gMgr().getBagManager().requestBagInfo(uid);
+    ASSERT_TRUE(server.answer("backpack_get_info", Value::map({{"code", 200}, {"items", rows}})));
+  }
+  static Value bagRow(std::int64_t id, std::int64_t count, std::optional<std::int64_t> bid = std::nullopt,
+                      std::optional<std::int64_t> endTime = std::nullopt) {
+    Value row = Value::map({{"id", id}, {"count", count}});
+    if (bid) row.set("bid", *bid);
+    if (endTime) row.set("endTime", *endTime);
+    return row;
+  }
+  // Moves the stores' and the commerce managers' delay scheduler.
+  void passSeconds(double seconds) {
+    env_->deviceNow += static_cast<std::int64_t>(seconds);
+    env_->scheduler->advance(seconds);
+  }
 
   // The labels of the statistics records of one event, oldest first.
   static std::vector<std::string> stLabels(std::int64_t eventId) {
