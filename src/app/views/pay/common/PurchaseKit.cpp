@@ -1,6 +1,7 @@
 #include "app/views/pay/common/PurchaseKit.h"
 
 #include "app/GlobalMgr.h"
+#include "app/controllers/SceneServices.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/item/CommerceServices.h"
@@ -35,7 +36,8 @@ PurchaseSettings purchaseSettings() {
   settings.showIcons = s.paramSwitch(kConfigPayIsShowIcon);
   settings.cancelTitle = s.paramText(kConfigPayCancelTitle);
   settings.confirmTitle = gMgr().getPayManager().getConfirmTitle();
-  settings.serviceCall = s.paramText(kConfigServiceCall);
+  // The number the customer-service dialog shows too.
+  settings.serviceCall = sceneServices().onlineText(kConfigServiceCall);
   return settings;
 }
 
