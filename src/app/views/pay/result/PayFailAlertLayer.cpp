@@ -2,7 +2,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
-#include "app/models/login/LoginManager.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -100,7 +100,7 @@ void PayFailAlertLayer::layout() {
     area = kRowHeight;
     if (!aside_.empty()) area += moreGrid_ ? kMoreSlot + kMoreHeight : kMoreSlot;
   }
-  const bool vip = gMgr().getLoginManager().getIsLogin() && gMgr().getVipManager().getCurrentVipData();
+  const bool vip = sceneServices().isLogin() && gMgr().getVipManager().getCurrentVipData();
   const float height = kTopBand + messageHeight + 24.0f + area + (vip ? kVipHeight : 0.0f) + kBottomMargin;
   makeRoot({kWidth, height});
   const float centre = kWidth / 2.0f;

@@ -6,7 +6,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/item/ItemManager.h"
-#include "app/models/login/LoginManager.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/store/StoreManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/uikit/Badges.h"
@@ -89,7 +89,7 @@ void PaySuccessAlertLayer::init() {
   content_->addChild(line, 4);
   height += 10.0f;
 
-  const bool vip = gMgr().getVipManager().getCurrentVipData() && gMgr().getLoginManager().getIsLogin();
+  const bool vip = gMgr().getVipManager().getCurrentVipData() && sceneServices().isLogin();
   if (vip) {
     vip_ = PayVipInfoNode::create({goods_, 1});
     vip_->setPosition(kWidth / 2.0f, -height - PayVipInfoNode::kSize.height / 2.0f);
