@@ -17,6 +17,8 @@ struct ClientOptions {
   long autoplay = 0;        // offline hands played by computer players (headless only)
   std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
+  bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
+  std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
 };
 
 // A headless run without a frame count: five seconds, long enough to pass the launch stage
