@@ -13,6 +13,7 @@ void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
+      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -27,6 +28,8 @@ void usage() {
       "                     line on standard output; the clock moves only on wait, until and drag\n"
       "  --enter-table HALL after the start-up, straight into an offline table of that hall (101, 102,\n"
       "                     103, 105, 106); debug builds, or headless\n"
+      "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
+      "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
       "  --help             show this text\n");
 }
 
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mahjong: --enter-table takes a hall id\n");
         return 2;
       }
+    } else if (std::strcmp(arg, "--check-wiring") == 0) {
+      options.checkWiring = true;
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {
       options.demo = argv[++i];
     } else {
