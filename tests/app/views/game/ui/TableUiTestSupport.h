@@ -170,6 +170,14 @@ class TableUiTest : public scenetest::SceneTest {
       return std::nullopt;
     };
     setSeatServices(std::move(s));
+    // The screen's controller really loads the sheets its views ask for.
+    SceneServices services = fakes();
+    services.fullPath = [](const std::string& p) { return p; };
+    services.loadAtlas = [this](const std::string& plist) {
+      plists_.push_back(plist);
+      addPVRSpriteFrames(plist);
+    };
+    setSceneServices(services);
     for (const char* sheet : {"texture/table_public.plist", "texture/tableui_public.plist",
                               "texture/font_num_jiesuan_yellow.plist", "texture/font_num_table_word.plist",
                               "anims/anim_guide_click.plist"}) {
@@ -264,6 +272,7 @@ class TableUiTest : public scenetest::SceneTest {
   std::shared_ptr<TodayManager> today_;
   std::vector<excel::RoomRow> rooms_;
   std::int64_t gold_ = 0;
+  std::vector<std::string> plists_;
   std::shared_ptr<ControllerBase> controller_;
 };
 
