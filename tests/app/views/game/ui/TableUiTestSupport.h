@@ -35,6 +35,7 @@
 #include "app/views/game/ui/GameUiRoot.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 
 namespace mj::tableuitest {
 
@@ -46,12 +47,16 @@ inline Value json(const std::string& text) {
   return v.value_or(Value());
 }
 
-// The frame a sprite shows ("missing:<name>" for the placeholder, "" for none).
+// The frame a sprite shows, or the image file's name for a whole-file sprite ("missing:<name>"
+// for the placeholder, "" for none).
 inline std::string frameOf(const eng::Sprite* sprite) {
   if (!sprite) return "";
   if (sprite->isPlaceholder()) return "missing:" + sprite->getMissingName();
-  const auto& frame = sprite->getSpriteFrame();
-  return frame ? frame->getName() : "";
+  if (const auto& frame = sprite->getSpriteFrame(); frame && !frame->getName().empty()) return frame->getName();
+  const auto texture = sprite->getTexture();
+  if (!texture) return "";
+  const std::string& key = texture->getKey();
+  return key.substr(key.find_last_of('/') + 1);
 }
 inline std::string frameOf(const std::shared_ptr<eng::Node>& node) {
   return frameOf(dynamic_cast<const eng::Sprite*>(node.get()));
