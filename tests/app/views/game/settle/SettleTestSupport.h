@@ -167,6 +167,16 @@ class SettleViewFixture : public test::VariantFixture {
                         R"("task":{"id":6,"value":2,"double":2})"));
   }
 
+  // The record of a server-settled table once the server's figures `settles` (rows of
+  // "on_seat_settle": uid, gold, deltaGold, buffList, equipAddGoldList, ...) have arrived.
+  static SeatLocalSettleData::Ptr withServerFigures(const SeatData& seat, const std::string& settles) {
+    auto record = seat.newLocalSettleData();
+    auto server = SeatOnlineSettleData::create(test::json("{\"settles\":" + settles + "}"));
+    EXPECT_TRUE(record && server);
+    if (record && server) record->setOnlineSettleData(server.get());
+    return record;
+  }
+
   eng::HeadlessBackend& headless() { return *headless_; }
   eng::Scene& scene() { return *scene_; }
   void frames(int n) { headless_->advanceFrames(n, 1.0 / 60.0); }
