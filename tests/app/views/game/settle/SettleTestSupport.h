@@ -18,6 +18,9 @@
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
+#include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/variants/VariantTestSupport.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/UiKit.h"
@@ -165,6 +168,72 @@ class SettleViewFixture : public test::VariantFixture {
                          {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,30,30,31,31],"double":1)", R"("gold":10000)"}},
                         R"({"uid":-1000,"action":11,"cards":[29],"fromUid":-1001,"number":9,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":10,"points":[72]}})",
                         R"("task":{"id":6,"value":2,"double":2})"));
+  }
+
+  // A RaVarav hand (XueLiuChengHe or FengKuangXueZhan) to its empty wall: the right seat
+  // declares a concealed kong, the wall runs out, the end checks find him a flower pig and the
+  // top seat not ready, and his kong is refunded. Nobody won. `beforeKong` runs just before the
+  // kong is declared.
+  std::shared_ptr<RaVaravSeatData> raVaravEmptyWall(int gameType, const std::function<void(RaVaravSeatData&)>& beforeKong = {}) {
+    auto seat = std::dynamic_pointer_cast<RaVaravSeatData>(createSeatDataForGameType(
+        gameType, test::seatTable(roomJson(test::room(kGameSingleMode, gameType)), -1000,
+                                  {{-1000, 0, R"("lack":3,"handList":[1,1,1,2,3,4,5,6,7,8,8,12,12,17])"},
+                                   {-1001, 0, R"("lack":3,"handList":[10,10,10,10,2,3,4,11,12,13,14,15,19])"},
+                                   {-1002, 0, R"("lack":1,"handList":[16,16,17,20,22,24,26,21,23,25,18,18,13])"},
+                                   {-1003, 0, R"("lack":2,"handList":[19,19,19,20,21,22,23,24,25,26,26,27,27])"}},
+                                  R"({"action":1,"number":1})", "", 2024)));
+    if (!seat) return nullptr;
+    seat_ = seat;
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDiscard, 17));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kDraw, seat->getOneRemainCardId(std::nullopt)));
+    if (beforeKong) beforeKong(*seat);
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kGang, std::nullopt, PairData::createAnGang(10)));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kGangDraw, seat->getOneRemainCardId(std::nullopt)));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kDiscard, seat->getPlayerCardsDataWithUid(-1001)->getDraw()));
+    for (int turn = 0; turn < 200 && seat->getStatus() != kSeatEnd; ++turn) {
+      auto drawer = seat->getEnableDrawUid();
+      if (!drawer || !play(*seat, *drawer, MjAction::kDraw, seat->getOneRemainCardId(std::nullopt))) break;
+      if (seat->getStatus() == kSeatEnd) break;
+      auto drawn = seat->getPlayerCardsDataWithUid(*drawer)->getDrawCardData();
+      if (!drawn || !play(*seat, *drawer, MjAction::kDiscard, drawn->getId())) break;
+    }
+    EXPECT_EQ(seat->getStatus(), kSeatEnd);
+    return seat;
+  }
+
+  // A XueZhanDaoDi hand three players win: the right seat on the bottom's discard, the left seat
+  // on the top's, then the bottom by self-draw; the top pays the last two.
+  std::shared_ptr<XueZhanDaoDiSeatData> xueZhanThreeWinners() {
+    auto seat = tableOf<XueZhanDaoDiSeatData>(
+        kRaVaravXueZhanGame,
+        test::seatTable(roomJson(test::room(kGameSingleMode, 6)), -1000,
+                        {{-1000, 0, R"("lack":3,"handList":[1,2,3,4,5,6,7,8,9,11,11,13,13,10])"},
+                         {-1001, 0, R"("lack":1,"handList":[19,19,19,21,22,23,24,25,26,27,27,10,10])"},
+                         {-1002, 0, R"("lack":2,"handList":[1,2,3,4,5,6,7,8,9,20,21,22,23])"},
+                         {-1003, 0, R"("lack":1,"handList":[14,14,14,15,16,17,25,25,26,26,18,18,18])"}},
+                        R"({"action":1,"number":1})", "", 66));
+    if (!seat) return nullptr;
+    seat_ = seat;
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDiscard, 10));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kWin));
+    EXPECT_TRUE(play(*seat, -1002, MjAction::kDraw, 25));
+    EXPECT_TRUE(play(*seat, -1002, MjAction::kDiscard, 25));
+    EXPECT_TRUE(play(*seat, -1003, MjAction::kWin));
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDraw, 11));
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kWin));
+    EXPECT_EQ(seat->getStatus(), kSeatEnd);
+    return seat;
+  }
+
+  // A GuiYang table whose last action is `win` (none: a drawn hand); the tiles entries by seat.
+  std::shared_ptr<GuiYangZhuoJiSeatData> guiYangTable(const std::vector<std::string>& cards, const std::string& win,
+                                                      const std::string& extra = "") {
+    std::vector<test::SeatSpec> seats;
+    for (int i = 0; i < 4; ++i) seats.push_back({-1000 - i, 0, cards[static_cast<std::size_t>(i)], R"("gold":1000)"});
+    auto seat = tableOf<GuiYangZhuoJiSeatData>(
+        kGuiYangZhuoJiGame, test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, 10)), -1000, seats, win, extra));
+    seat_ = seat;
+    return seat;
   }
 
   // The record of a server-settled table once the server's figures `settles` (rows of
