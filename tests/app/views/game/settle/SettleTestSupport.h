@@ -32,6 +32,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -276,6 +277,10 @@ class SettleViewFixture : public test::VariantFixture {
 
 // The frame a sprite shows ("missing:<name>" for the engine's placeholder, "" for none).
 inline std::string frameOf(const eng::Node* node) {
+  if (auto* nine = dynamic_cast<const eng::Scale9Sprite*>(node)) {
+    if (nine->isPlaceholder()) return "missing:nine-slice";
+    return nine->getSpriteFrame() ? nine->getSpriteFrame()->getName() : "";
+  }
   auto* sprite = dynamic_cast<const eng::Sprite*>(node);
   if (!sprite) return "";
   if (sprite->isPlaceholder()) return "missing:" + sprite->getMissingName();
