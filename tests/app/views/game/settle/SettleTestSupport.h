@@ -294,12 +294,15 @@ inline void forEachNode(eng::Node& root, const std::function<void(eng::Node&)>& 
   for (const auto& child : root.getChildren()) forEachNode(*child, fn);
 }
 
-// The texts of the labels below `root`, in tree order.
+// The texts of the labels below `root`, in tree order (not those inside rich labels).
+inline void collectLabels(eng::Node& node, std::vector<std::string>& texts) {
+  if (dynamic_cast<UiRichLabel*>(&node)) return;
+  if (auto* label = dynamic_cast<eng::Label*>(&node); label && !label->getString().empty()) texts.push_back(label->getString());
+  for (const auto& child : node.getChildren()) collectLabels(*child, texts);
+}
 inline std::vector<std::string> labelTexts(eng::Node& root) {
   std::vector<std::string> texts;
-  forEachNode(root, [&texts](eng::Node& n) {
-    if (auto* label = dynamic_cast<eng::Label*>(&n); label && !label->getString().empty()) texts.push_back(label->getString());
-  });
+  collectLabels(root, texts);
   return texts;
 }
 
