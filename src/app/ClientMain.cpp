@@ -31,6 +31,7 @@
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -114,7 +115,9 @@ std::unique_ptr<AppStartup> startAppStage() {
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installPackageHelpersStep(sequence);
+  installGeneralDialogsStep(sequence);
   installTableStartupSteps(sequence);
+  installFeatureStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.
   installFeatureLinks();
   installLaunchStartupSteps(sequence);
@@ -123,6 +126,15 @@ std::unique_ptr<AppStartup> startAppStage() {
   startup->run();
   return startup;
 }
+
+}  // namespace
+
+std::unique_ptr<AppStartup> bootAndStartAppStage() {
+  bootLaunchStage(LaunchStageOptions{});
+  return startAppStage();
+}
+
+namespace {
 
 void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   eng::Director& director = eng::Director::instance();

@@ -4,6 +4,7 @@
 // the first scene), all on one frame loop. src/main.cpp only parses the flags.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mj {
@@ -31,5 +32,11 @@ inline constexpr long kDefaultHeadlessFrames = 300;
 
 // Returns the process exit status.
 int runClient(const ClientOptions& options);
+
+class AppStartup;
+// The launcher's boot step, then the app stage's real start-up (every step, every seam bound as
+// the client binds them, the first scene entered), as `--skip-launch` runs them, on an engine
+// that is already started; the caller drives the frames. The object lives for the run.
+std::unique_ptr<AppStartup> bootAndStartAppStage();
 
 }  // namespace mj
