@@ -94,6 +94,7 @@ class SettleViewFixture : public test::VariantFixture {
     TileViewServices tiles;
     tiles.currentCardBackground = [] { return CardBackgroundData::create(Value::map({{"id", 0}})); };
     tiles.playSound = [](std::string_view) {};
+    tiles.currentSeat = [this] { return seat_; };
     setTileViewServices(tiles);
 
     SettleViewServices s;
