@@ -8,16 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/ItemNode.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/RZButton.h"
 #include "engine/nodes/Label.h"
 #include "platform/value/Value.h"
 
 namespace mj {
-
-class ItemNode;
 
 namespace dialogs {
 
@@ -57,6 +57,11 @@ template <class Dialog, class Owner>
 std::shared_ptr<RZButton> scaleButton(Dialog& dialog, std::shared_ptr<eng::Node> face,
                                       void (Owner::*onClick)(RZButton&), float pressScale = 1.06f);
 
+// The row's left and right buttons with their bottoms `bottom` above the root's bottom, `offset`
+// either side of its middle (a lone one in the middle), reporting to the dialog's leftOnClicked
+// and rightOnClicked; set as the dialog's buttons.
+void addRowButtons(NormalAlertLayer& dialog, eng::Node& root, const AlertData& data, float offset, float bottom);
+
 // The item's configuration name and the font colour of its quality (white without one);
 // nothing without a configuration row.
 struct ItemName {
@@ -64,6 +69,9 @@ struct ItemName {
   eng::Color3B colour{255, 255, 255};
 };
 std::optional<ItemName> itemName(std::int64_t itemId);
+
+// The item rows {id, count} of a list (rows without an id are left out).
+std::vector<ItemRecord> itemRecords(const Value& rows);
 
 // A label scaled down to `width` when it is wider.
 void fitWidth(eng::Node& label, float width);

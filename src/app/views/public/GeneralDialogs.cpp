@@ -9,6 +9,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 
 namespace mj {
@@ -29,6 +30,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
 const std::vector<std::pair<std::string_view, Factory>>& byView() {
   static const std::vector<std::pair<std::string_view, Factory>> views = {
       {kNewPlayerGiftView, factoryOf<NewPlayerGiftAlertLayer>()},
+      {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
   };
   return views;
 }
