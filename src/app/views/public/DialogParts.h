@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/RZButton.h"
+#include "app/utils/MsgBus.h"
 #include "engine/nodes/Label.h"
 #include "platform/value/Value.h"
 
@@ -76,7 +78,22 @@ std::vector<ItemRecord> itemRecords(const Value& rows);
 // A label scaled down to `width` when it is wider.
 void fitWidth(eng::Node& label, float width);
 
+// Registers the dialog's member `handler` for the bus event `name` (the dialog held weakly).
+template <class Dialog>
+void listen(Dialog& dialog, std::string_view name, void (Dialog::*handler)(const Value&));
+
 // ---- templates
+
+template <class Dialog>
+void listen(Dialog& dialog, std::string_view name, void (Dialog::*handler)(const Value&)) {
+  std::weak_ptr<Dialog> weak = std::static_pointer_cast<Dialog>(dialog.shared_from_this());
+  regMsg(
+      dialog,
+      [weak, handler](const MsgEvent& event) {
+        if (auto self = weak.lock()) ((*self).*handler)(event.msg);
+      },
+      name);
+}
 
 std::shared_ptr<RZButton> makeStyledButton(std::int64_t style, const std::string& title, std::optional<float> width);
 std::shared_ptr<RZButton> makeScaleButton(std::shared_ptr<eng::Node> face, float pressScale);

@@ -11,6 +11,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -31,6 +32,7 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
   static const std::vector<std::pair<std::string_view, Factory>> views = {
       {kNewPlayerGiftView, factoryOf<NewPlayerGiftAlertLayer>()},
       {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
+      {kReliefView, factoryOf<ReliefAlertLayer>()},
   };
   return views;
 }
