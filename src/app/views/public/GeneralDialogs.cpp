@@ -11,6 +11,8 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/notice/FeedbackAlertLayer.h"
+#include "app/views/public/notice/NoticeAlertLayer.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
@@ -24,7 +26,9 @@ Factory factoryOf() {
 }
 
 const std::vector<std::pair<int, Factory>>& byId() {
-  static const std::vector<std::pair<int, Factory>> dialogs = {};
+  static const std::vector<std::pair<int, Factory>> dialogs = {
+      {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
+  };
   return dialogs;
 }
 
@@ -33,6 +37,7 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kNewPlayerGiftView, factoryOf<NewPlayerGiftAlertLayer>()},
       {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
       {kReliefView, factoryOf<ReliefAlertLayer>()},
+      {kFeedbackView, factoryOf<FeedbackAlertLayer>()},
   };
   return views;
 }

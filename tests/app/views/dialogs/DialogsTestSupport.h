@@ -120,6 +120,20 @@ inline bool hasText(const std::shared_ptr<eng::Node>& root, const std::string& t
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Statistics labels without the context field the reporter puts in front of every label.
+inline std::vector<std::string> tails(const std::vector<std::string>& labels, std::size_t drop = 1) {
+  std::vector<std::string> out;
+  for (const std::string& label : labels) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < drop && at != std::string::npos; ++i) {
+      const std::size_t semi = label.find(';', at);
+      at = semi == std::string::npos ? std::string::npos : semi + 1;
+    }
+    out.push_back(at == std::string::npos ? label : label.substr(at));
+  }
+  return out;
+}
+
 class DialogsTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
