@@ -9,6 +9,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/award/GainAwardAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
@@ -28,6 +29,7 @@ Factory factoryOf() {
 const std::vector<std::pair<int, Factory>>& byId() {
   static const std::vector<std::pair<int, Factory>> dialogs = {
       {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
+      {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
   };
   return dialogs;
 }
