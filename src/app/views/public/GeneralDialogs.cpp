@@ -12,6 +12,7 @@
 #include "app/views/public/award/GainAwardAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/levelup/UpdateLevel.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
@@ -30,6 +31,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
   static const std::vector<std::pair<int, Factory>> dialogs = {
       {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
       {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
+      {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
   };
   return dialogs;
 }
