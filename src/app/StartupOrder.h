@@ -73,6 +73,10 @@ class StartupSequence {
   // Puts the step `name` at its place in kStartupOrder. Throws std::invalid_argument for a name
   // outside the order or one installed already.
   void install(std::string_view name, std::function<void()> run);
+  // Adds more work to the step `name`, installed already: it runs after the work installed so
+  // far for that step (a subsystem binds its seams in the step where its managers are made).
+  // Throws std::invalid_argument for a step that is not installed.
+  void append(std::string_view name, std::function<void()> run);
   bool has(std::string_view name) const;
   // Names of the installed steps, in the order they run.
   std::vector<std::string_view> names() const;
@@ -104,6 +108,8 @@ class AppStartup {
   void run() { sequence_.run(); }
   // The application object, once its step has run.
   GameApp* app() const { return app_.get(); }
+  // The application object's hooks until its step makes it (subsystems bind theirs before).
+  GameAppHooks& appHooks() { return *hooks_; }
 
  private:
   StartupSequence sequence_;

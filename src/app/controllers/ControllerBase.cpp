@@ -87,7 +87,7 @@ void ControllerBase::build() {
   initToastRootLayer(rootParams);
   initTestRootLayer(rootParams);
   initVersionRootLayer(rootParams);
-  needShowNetworkError_ = true;
+  // The network-error flag keeps what the scene controller's constructor chose (on by default).
   reloadProfile();
 }
 

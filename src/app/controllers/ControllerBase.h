@@ -50,6 +50,11 @@ class ToastRootLayer;
 class TestRootLayer;
 class AppVersionRootLayer;
 class ControllerBase;
+class HallData;
+namespace excel {
+struct RoomRow;
+}
+using RoomData = excel::RoomRow;
 
 // What a root layer is built from: its controller and the scene's parameter table.
 struct RootLayerParams {
@@ -283,8 +288,29 @@ class ControllerBase : public NodeBase,
   // ---- connection (ConnectProtocal's operations, forwarded)
   bool getIsLogin() const;
   bool checkConnectStatus();
-  bool checkNetword() { return checkConnectStatus(); }
+  // The connection gate of online entry (controllers/room/RoomEntry.cpp): false when the
+  // connection check fails; otherwise asks for the player's own profile when none is loaded yet,
+  // and true.
+  bool checkNetword();
   void loginAgain();
+
+  // ---- room entry (controllers/room/RoomEntry.cpp)
+  // Whether a hand is in progress (void-suit choice or play) while logged in; when it is, the
+  // dialog that offers the way back to it (kExistGame, or kMiniGameReturnToSeat from the
+  // mini-game entry) is shown.
+  bool isExistGame(bool fromMiniGame = false);
+  // Enters one chosen room: online through the search scene, offline straight to the table; a
+  // balance that does not fit opens the short-of-money offer (with the hall's fitting room when
+  // `offerFittingRoom`) or the move-up dialog. Rooms of level 1 skip the balance check.
+  void enterRoom(const std::shared_ptr<const RoomData>& room, bool offerFittingRoom);
+  // Enters a hall, the game manager choosing the room (never below `minRoomLevel` when above 0).
+  void quickEnterRoom(const std::shared_ptr<const HallData>& hall, std::int64_t minRoomLevel = 0);
+  // The best fitting online room of the home screen's quick-start hall among those levels.
+  void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels);
+  // The table scene of the mode (1 offline, 2 online), with {autoStart}.
+  void enterTable(int mode, bool autoStart = false);
+  // Sends a first visit of the hall into its tutorial; true when it did.
+  bool checkGameTutorial(const HallData& hall);
 
   // ---- life cycle
   void onEnter() override;

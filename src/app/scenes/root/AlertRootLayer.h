@@ -204,6 +204,12 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   std::shared_ptr<AlertLayerBase> showLevelUp(std::int64_t oldLevel, std::int64_t newLevel);
   std::shared_ptr<AlertLayerBase> showTitleCompleteAlert(const Value& titles);
 
+  // ---- catalogue: the settings dialog and the rules viewer (registered by their screens)
+  // The settings dialog with its parameters {size, markTabId}, shown animated.
+  std::shared_ptr<AlertLayerBase> showSettingAlertLayer(const Value& params = Value());
+  // The rules viewer on a tab: {markTabId, subId, hallId}; drawn at full size at once.
+  std::shared_ptr<AlertLayerBase> showRulesAlertLayer(const Value& params);
+
  private:
   bool holds(const AlertLayerBase* alert) const;
   // The row of `id` as a record, adjusted by `edit`, built and pushed; nothing without a row.
