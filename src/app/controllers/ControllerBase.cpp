@@ -89,6 +89,7 @@ void ControllerBase::build() {
   initVersionRootLayer(rootParams);
   needShowNetworkError_ = true;
   reloadProfile();
+  didBuild();
 }
 
 // ---- hooks
@@ -383,6 +384,30 @@ void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& alert) {
     c->uploadHeadLayerDidHide(alert);
   } else {
     setPosition(0.0f, 0.0f);
+  }
+}
+
+// ---- the feedback dialog
+
+void ControllerBase::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (auto* c = exported<FeedbackAlertDidClickedSend>("feedbackAlertDidClickedSend")) {
+    c->feedbackAlertDidClickedSend(dialog, text);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedCallService>("feedbackAlertDidClickedCallService")) {
+    c->feedbackAlertDidClickedCallService(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedClose>("feedbackAlertDidClickedClose")) {
+    c->feedbackAlertDidClickedClose(dialog);
+  } else {
+    dialog.hide(true);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "app/AppController.h"
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/home/LobbyDialogReports.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
@@ -96,7 +97,10 @@ class ControllerBase : public NodeBase,
                        public UploadHeadLayerDidHide,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
-                       public UpdateLevelAlertDidClickedClose {
+                       public UpdateLevelAlertDidClickedClose,
+                       public FeedbackAlertDidClickedSend,
+                       public FeedbackAlertDidClickedCallService,
+                       public FeedbackAlertDidClickedClose {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -131,6 +135,9 @@ class ControllerBase : public NodeBase,
   virtual void initEventListener();
   // The screen's back action; nothing in the base.
   virtual void backOnClicked() {}
+  // The screen's own construction steps, run once the base's construction (components, root
+  // layers, profile) is complete; nothing in the base.
+  virtual void didBuild() {}
 
   // ---- components
   // Attaches the component, binds it and records its exported names; gives the component.
@@ -230,6 +237,12 @@ class ControllerBase : public NodeBase,
   void playerInfoAlertLayerClickedClose(AlertLayerBase& alert) override;
   void rankmatchAlertDidClickedRule(AlertLayerBase& alert, bool byPlayer) override;
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
+
+  // ---- the feedback dialog, answered by FeedbackAlertProtocal where a screen installs it (the
+  // home and authorization screens); elsewhere the dialog hides itself
+  void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) override;
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+  void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- the award chain (ControllerEvents.cpp)
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;

@@ -6,6 +6,8 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/home/HomeController.h"
+#include "app/controllers/login/LoginController.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"
