@@ -12,7 +12,7 @@ namespace {
 void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
-      "               [--autoplay N [--seed S] [--screenshots DIR]]\n"
+      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -23,6 +23,8 @@ void usage() {
       "                     one JSON line per hand; starts with the app stage (no launch stage)\n"
       "  --seed S           the first autoplayed hand's seed (hand i plays S + i; default 1)\n"
       "  --screenshots DIR  write a PNG of each autoplayed hand's last frame into DIR\n"
+      "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
+      "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
       "  --help             show this text\n");
 }
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
       options.seed = static_cast<std::uint32_t>(seed);
     } else if (std::strcmp(arg, "--screenshots") == 0 && i + 1 < argc) {
       options.screenshots = argv[++i];
+    } else if (std::strcmp(arg, "--check-wiring") == 0) {
+      options.checkWiring = true;
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {
       options.demo = argv[++i];
     } else {

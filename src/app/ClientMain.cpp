@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/scenes/SceneBase.h"
+#include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
@@ -20,6 +21,7 @@
 #include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/NetworkManager.h"
@@ -29,6 +31,7 @@
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -112,14 +115,26 @@ std::unique_ptr<AppStartup> startAppStage() {
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installPackageHelpersStep(sequence);
+  installGeneralDialogsStep(sequence);
   installTableStartupSteps(sequence);
+  installFeatureStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.
   installFeatureLinks();
   installLaunchStartupSteps(sequence);
   registerAppScenes();
+  registerSettleViews();
   startup->run();
   return startup;
 }
+
+}  // namespace
+
+std::unique_ptr<AppStartup> bootAndStartAppStage() {
+  bootLaunchStage(LaunchStageOptions{});
+  return startAppStage();
+}
+
+namespace {
 
 void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   eng::Director& director = eng::Director::instance();
@@ -152,7 +167,16 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     launch->run();
   }
   int status = 0;
-  if (options.autoplay > 0) {
+  if (options.checkWiring) {
+    // The launch stage passes without a server; then the first scene is entered and shown.
+    eng::Director& director = eng::Director::instance();
+    long frames = 0;
+    for (; frames < kWiringCheckMaxFrames && !(appStage && app() && app()->getController()); ++frames) {
+      offscreen->advance(1.0 / 60.0);
+    }
+    for (long f = 0; f < 60 && !director.isEndRequested(); ++f) offscreen->advance(1.0 / 60.0);
+    status = printWiringCheck(checkWiring(), stdout);
+  } else if (options.autoplay > 0) {
     AutoplayOptions autoplay;
     autoplay.hands = options.autoplay;
     autoplay.seed = options.seed;
@@ -180,6 +204,10 @@ int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
   if (options.autoplay > 0 && !options.headless) {
     std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.checkWiring && !options.headless) {
+    std::fprintf(stderr, "mahjong: --check-wiring runs headless only (add --headless)\n");
     return 2;
   }
   eng::HeadlessBackend* offscreen = nullptr;

@@ -4,6 +4,7 @@
 // the first scene), all on one frame loop. src/main.cpp only parses the flags.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mj {
@@ -17,7 +18,13 @@ struct ClientOptions {
   long autoplay = 0;        // offline hands played by computer players (headless only)
   std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
+  // Runs the real start-up (no server needed) until the first scene shows, then prints every
+  // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
+  bool checkWiring = false;
 };
+
+// Frames the wiring check waits at most for the first scene of the app stage.
+inline constexpr long kWiringCheckMaxFrames = 1800;
 
 // A headless run without a frame count: five seconds, long enough to pass the launch stage
 // when no server answers.
@@ -25,5 +32,11 @@ inline constexpr long kDefaultHeadlessFrames = 300;
 
 // Returns the process exit status.
 int runClient(const ClientOptions& options);
+
+class AppStartup;
+// The launcher's boot step, then the app stage's real start-up (every step, every seam bound as
+// the client binds them, the first scene entered), as `--skip-launch` runs them, on an engine
+// that is already started; the caller drives the frames. The object lives for the run.
+std::unique_ptr<AppStartup> bootAndStartAppStage();
 
 }  // namespace mj

@@ -19,6 +19,7 @@
 // it (ControllerComponent.h), doing the view's default when none does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "app/controllers/ControllerReports.h"
 #include "app/controllers/home/LobbyDialogReports.h"
 #include "app/uikit/NodeBase.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
@@ -49,6 +51,11 @@ class ToastRootLayer;
 class TestRootLayer;
 class AppVersionRootLayer;
 class ControllerBase;
+class HallData;
+namespace excel {
+struct RoomRow;
+}
+using RoomData = excel::RoomRow;
 
 // What a root layer is built from: its controller and the scene's parameter table.
 struct RootLayerParams {
@@ -98,6 +105,9 @@ class ControllerBase : public NodeBase,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
                        public UpdateLevelAlertDidClickedClose,
+                       public AlertDidClickedClose,
+                       public AlertDidClickedLeft,
+                       public AlertDidClickedRight,
                        public FeedbackAlertDidClickedSend,
                        public FeedbackAlertDidClickedCallService,
                        public FeedbackAlertDidClickedClose {
@@ -220,7 +230,9 @@ class ControllerBase : public NodeBase,
   void reloadProfile();
   void reloadView();
   std::size_t getAlertCount() const;
-  virtual void didCancelPay(const Value& goods);
+  // "didCancelPay" {data = goods}; `surrender` marks a declined surrender offer (the table
+  // controllers extend it).
+  virtual void didCancelPay(const Value& goods, bool surrender = false);
   void didPaySuccussfulAndDone(const Value& value);
   void shakeAction(const ShakeOptions& options = {});
 
@@ -237,6 +249,11 @@ class ControllerBase : public NodeBase,
   void playerInfoAlertLayerClickedClose(AlertLayerBase& alert) override;
   void rankmatchAlertDidClickedRule(AlertLayerBase& alert, bool byPlayer) override;
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
+  // The three buttons of the dialogs on the stack, answered by the alert component by dialog id
+  // (AlertLayerProtocal); without it the dialog hides.
+  void alertDidClickedClose(AlertLayerBase& alert) override;
+  void alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, RZButton& button) override;
 
   // ---- the feedback dialog, answered by FeedbackAlertProtocal where a screen installs it (the
   // home and authorization screens); elsewhere the dialog hides itself
@@ -254,6 +271,29 @@ class ControllerBase : public NodeBase,
   void showNewTitle(double delaySeconds);
   bool isNewTitleCheckPending() const { return delayShowNewTitleHandle_ != nullptr; }
 
+  // ---- advertising and sharing (ControllerAds.cpp)
+  struct AdShown {
+    bool shown = false;
+    std::shared_ptr<eng::Node> panel{};  // the in-panel ad for the caller to place, or none
+  };
+  // The position's ad by weight: a rewarded video of scheme 4 goes straight to the native host,
+  // the in-panel scheme 3 gives the panel view back, every other pair opens the ad dialog; a
+  // pair the presentation table lacks shows the mismatch toast and is reported as failed.
+  AdShown showAdvertisement(std::int64_t positionId, bool isTest = false, const Value& adPanelInfo = Value());
+  // The position's current ad through the native host at {needClose, adSize, adPos} (defaults:
+  // a close control, 540 x 90, centred; a banner at least 300 x 50 device-independent pixels);
+  // desktop builds also draw the placeholder.
+  void loadAndShowAd(std::int64_t positionId, const Value& options = Value());
+  // The desktop placeholder of a native ad, one per position, on the alert stack.
+  void showTestAd(const Value& params);
+  // A screenshot, or the game's web link, shared to a WeChat chat through the device bridge.
+  void shareScreenToWX();
+  void shareScreenToWXWeb();
+  // The ad views made by path ("ADNormalLayer", "ADTestNode"); the ad views' screen registers
+  // them.
+  using AdViewFactory = std::function<std::shared_ptr<eng::Node>(const Value& params)>;
+  static void registerAdView(std::string path, AdViewFactory factory);
+
   // ---- navigation (ActionProtocal's operations, forwarded); returns the controller
   ControllerBase& doEventAction(const Value& actionId, const Value& params = Value());
   bool isExistActionById(const Value& value) const;
@@ -261,8 +301,29 @@ class ControllerBase : public NodeBase,
   // ---- connection (ConnectProtocal's operations, forwarded)
   bool getIsLogin() const;
   bool checkConnectStatus();
-  bool checkNetword() { return checkConnectStatus(); }
+  // The connection gate of online entry (controllers/room/RoomEntry.cpp): false when the
+  // connection check fails; otherwise asks for the player's own profile when none is loaded yet,
+  // and true.
+  bool checkNetword();
   void loginAgain();
+
+  // ---- room entry (controllers/room/RoomEntry.cpp)
+  // Whether a hand is in progress (void-suit choice or play) while logged in; when it is, the
+  // dialog that offers the way back to it (kExistGame, or kMiniGameReturnToSeat from the
+  // mini-game entry) is shown.
+  bool isExistGame(bool fromMiniGame = false);
+  // Enters one chosen room: online through the search scene, offline straight to the table; a
+  // balance that does not fit opens the short-of-money offer (with the hall's fitting room when
+  // `offerFittingRoom`) or the move-up dialog. Rooms of level 1 skip the balance check.
+  void enterRoom(const std::shared_ptr<const RoomData>& room, bool offerFittingRoom);
+  // Enters a hall, the game manager choosing the room (never below `minRoomLevel` when above 0).
+  void quickEnterRoom(const std::shared_ptr<const HallData>& hall, std::int64_t minRoomLevel = 0);
+  // The best fitting online room of the home screen's quick-start hall among those levels.
+  void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels);
+  // The table scene of the mode (1 offline, 2 online), with {autoStart}.
+  void enterTable(int mode, bool autoStart = false);
+  // Sends a first visit of the hall into its tutorial; true when it did.
+  bool checkGameTutorial(const HallData& hall);
 
   // ---- life cycle
   void onEnter() override;

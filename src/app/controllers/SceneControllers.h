@@ -22,8 +22,6 @@ namespace mj {
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
 MJ_SCENE_CONTROLLER(ChooseMjModeController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
-MJ_SCENE_CONTROLLER(RoomController, ControllerBase)
-MJ_SCENE_CONTROLLER(SearchController, ControllerBase)
 MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
 
 // The controller of every table scene: other parts recognise a table by isTable().

@@ -5,6 +5,8 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
+#include "app/controllers/room/RoomController.h"
+#include "app/controllers/room/SearchController.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeController.h"
 #include "app/controllers/login/LoginController.h"

@@ -171,7 +171,7 @@ TEST_F(SceneTest, BehindAClosedPlatformGateTheLoginAgainDialogShows) {
 }
 
 TEST_F(SceneTest, ANetworkChangeWithTheErrorOpenReconnectsVisibly) {
-  auto c = enter("RoomScene");
+  auto c = enter("StoreScene");
   c->setEnableAutoLogin(true);
   c->getAlertRootLayer()->showNetworkError("x");
   autoLogin_ = {true, ""};

@@ -28,6 +28,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/home/LobbyDialogReports.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/views/home/HomeMenuReports.h"
 #include "engine/actions/Action.h"
 
@@ -37,7 +38,9 @@ class HomeRootLayer;
 class HomeMenuNode;
 
 class HomeController : public ControllerBase,
-                       public ShowStartAlert,
+                       public StartAlertChain,
+                       public HallButtonSimulation,
+                       public ReliefStartGame,
                        public HomeMenuDidClickedStore,
                        public HomeMenuDidClickedVip,
                        public HomeMenuDidClickedNews,
@@ -100,7 +103,7 @@ class HomeController : public ControllerBase,
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
   void backOnClicked() override;
-  void didCancelPay(const Value& goods) override;
+  void didCancelPay(const Value& goods, bool surrender = false) override;
 
   std::shared_ptr<HomeRootLayer> getHomeRootLayer() const;
   std::shared_ptr<HomeMenuNode> getHomeMenu() const;
@@ -121,8 +124,10 @@ class HomeController : public ControllerBase,
   void homePackageCountDownFinish(HomePackageNode& button) override;
   void refreshHomeMenu();
 
-  // ---- the start-up chain (HomeStartAlerts.cpp): true shown, false held, nothing passed
-  std::optional<bool> showStartAlert() override;
+  // ---- the start-up chain (HomeStartAlerts.cpp): a run's result is true when a dialog was
+  // shown, false when a step held the chain, nothing when every step passed
+  void showStartAlert() override { runStartAlertChain(); }
+  std::optional<bool> runStartAlertChain();
   std::optional<bool> autoShowQianyi();
   std::optional<bool> autoShowHomeAdAlert();
   std::optional<bool> autoShowSign();
@@ -198,8 +203,8 @@ class HomeController : public ControllerBase,
   void messageAlertDidClickedClose(AlertLayerBase& box) override;
 
   // ---- entry points of the alert routing
-  void reliefStartGame();
-  void simulationClickRoomHallBtn(const Value& hallId);
+  void reliefStartGame() override;
+  void simulationClickRoomHallBtn(std::int64_t hallId) override;
   bool isCanClickHallMenu(HomeMenuNode* menu);
   bool clickChooseHallGuideBtn(const std::string& hallName);
 

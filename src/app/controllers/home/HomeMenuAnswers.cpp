@@ -63,7 +63,7 @@ void HomeController::homeMenuDidClickedTitle(HomeMenuNode& menu, RZButton&) {
 void HomeController::homeMenuDidClickedTask(HomeMenuNode& menu, RZButton&) {
   menuStatistic("任务", menu.getTaskRedPoint());
   if (!checkNetword()) return;
-  openDialog(AlertId::kTaskAlertLayer, Value::map());
+  if (getAlertRootLayer()) getAlertRootLayer()->showTaskAlertLayer(Value::map());
 }
 
 void HomeController::homeMenuDidClickedBag(HomeMenuNode& menu, RZButton&) {
@@ -235,18 +235,22 @@ void HomeController::reliefStartGame() {
   homeMenuDidClickedQuickStart(*menu, *menu->getQuickStartButton());
 }
 
-void HomeController::simulationClickRoomHallBtn(const Value& hallId) {
-  if (!hallId.isNumber() || !getHomeRootLayer()) return;
-  auto hall = homeServices().hallWithId(hallId.asInt());
+void HomeController::simulationClickRoomHallBtn(std::int64_t hallId) {
+  if (!getHomeRootLayer()) return;
+  auto hall = homeServices().hallWithId(hallId);
   if (!hall) return;
   homeMenuDidClickedGameHall(getHomeMenu().get(), hall);
 }
 
 // ---- the profile bar
 
-void HomeController::profileDidClickedSetting(ProfileNode&) { openDialog(AlertId::kSettingAlertLayer, Value::map()); }
+void HomeController::profileDidClickedSetting(ProfileNode&) {
+  if (getAlertRootLayer()) getAlertRootLayer()->showSettingAlertLayer();
+}
 
-void HomeController::profileDidClickedKefu(ProfileNode&) { openView("FeedbackAlertLayer", Value::map()); }
+void HomeController::profileDidClickedKefu(ProfileNode&) {
+  if (getAlertRootLayer()) getAlertRootLayer()->showFeedbackAlert();
+}
 
 void HomeController::profileDidClickedCustomized(ProfileNode&) {
   HomeServices& s = homeServices();
@@ -324,8 +328,8 @@ void HomeController::titleCompleteAlertDidClickedClose(AlertLayerBase& alert) {
   showStartAlert();
 }
 
-void HomeController::didCancelPay(const Value& goods) {
-  ControllerBase::didCancelPay(goods);
+void HomeController::didCancelPay(const Value& goods, bool surrender) {
+  ControllerBase::didCancelPay(goods, surrender);
   auto centre = getAlertRootLayer() ? getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity) : nullptr;
   if (auto* open = dynamic_cast<ActivityPayStateReceiver*>(centre.get())) open->updatePayState();
 }

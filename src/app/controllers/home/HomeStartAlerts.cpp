@@ -28,7 +28,7 @@ std::optional<std::int64_t> number(const Value& v) {
 
 }  // namespace
 
-std::optional<bool> HomeController::showStartAlert() {
+std::optional<bool> HomeController::runStartAlertChain() {
   using Step = std::optional<bool> (HomeController::*)();
   HomeServices& s = homeServices();
   if (auto r = autoShowQianyi()) return r;
@@ -135,7 +135,7 @@ std::optional<bool> HomeController::autoShowNotice() {
   if (!s.didGetNotice()) return false;
   if (!s.didShowNotice()) {
     s.markNoticeShown();
-    if (openDialog(AlertId::kNotice, Value::map())) {
+    if (getAlertRootLayer() && getAlertRootLayer()->showNotice()) {
       s.showNoticeStatistic();
       return true;
     }
@@ -242,7 +242,7 @@ std::optional<bool> HomeController::autoShowRelief() {
   const auto gold = s.gold();
   if (gold && *gold < 1000 && !isDialogOpen(AlertId::kGoldRelief) && s.checkNetRelief()) {
     // Closing it goes on with the chain.
-    openView("ReliefAlertLayer", Value::map({{"isSingle", false}, {"needShowStartAlert", true}}));
+    if (getAlertRootLayer()) getAlertRootLayer()->showNetRelief(true);
     return true;
   }
   return kPassed;
@@ -253,7 +253,7 @@ std::optional<bool> HomeController::autoShowEquipRemainDay() {
   if (!s.didInitEquip() || !s.didInitBag()) return false;
   const Value data = s.itemTimeOverData();
   if (data.isAbsent()) return kPassed;
-  openView("ItemTimeOverAlertLayer", Value::map({{"data", data}}));
+  if (getAlertRootLayer()) getAlertRootLayer()->showItemTimeOver(data);
   return true;
 }
 

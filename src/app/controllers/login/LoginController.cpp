@@ -99,7 +99,7 @@ void LoginController::onEnterTransitionFinish() {
   if (!loginControllerServices().quickLoginRegister()) print_app("LoginController: the login could not be sent");
   if (isNeedAgreePrivacyPolicy()) {
     // The login goes on behind the dialog; the dialog's target is this controller.
-    if (auto alerts = getAlertRootLayer()) alerts->showRegisteredView(kPrivacyPolicyView, Value::map());
+    if (auto alerts = getAlertRootLayer()) alerts->showPrivacyPolicyAlertLayer();
   }
 }
 

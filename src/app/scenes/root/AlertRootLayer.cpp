@@ -336,4 +336,15 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showTitleCompleteAlert(const Val
   return showRegisteredDialog(AlertId::kCompleteTitle, Value::map({{"titles", titles}}));
 }
 
+// ---- the settings dialog and the rules viewer
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showSettingAlertLayer(const Value& params) {
+  return showRegisteredDialog(AlertId::kSettingAlertLayer, params.isMap() ? params : Value::map(), true);
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showRulesAlertLayer(const Value& params) {
+  // The viewer shows itself at full size as it is built.
+  return showRegisteredDialog(AlertId::kRulesAlertLayer, params.isMap() ? params : Value::map(), false);
+}
+
 }  // namespace mj

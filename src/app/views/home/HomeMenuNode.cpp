@@ -254,7 +254,7 @@ void HomeMenuNode::executeGuide(int) {
     if (!self) return;
     self->refreshGoldenEggsIconNode();
     std::shared_ptr<ViewTarget> holder;
-    if (auto* d = self->delegateAs<ShowStartAlert>(holder)) d->showStartAlert();
+    if (auto* d = self->delegateAs<StartAlertChain>(holder)) d->showStartAlert();
   };
   controller->getGuideRootLayer()->executeGuideStep(1, Value::map({{"map", map}}), node, callBack);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/hall/HallData.h"
 #include "platform/value/Value.h"
 
@@ -56,13 +57,8 @@ class HomeMenuDidClickedMore {
   virtual ~HomeMenuDidClickedMore() = default;
   virtual void homeMenuDidClickedMore(HomeMenuNode& menu) = 0;
 };
-// The home start-up chain, which the menu runs when its guide step ends: true when a dialog
-// was shown, false when a step held the chain, nothing when every step passed.
-class ShowStartAlert {
- public:
-  virtual ~ShowStartAlert() = default;
-  virtual std::optional<bool> showStartAlert() = 0;
-};
+// The menu runs the home start-up chain (StartAlertChain of the alert routing) when its guide
+// step ends.
 
 // The golden-egg icon of the left column (the controller).
 class GoldenEggsIconNodeOnClick {

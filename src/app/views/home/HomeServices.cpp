@@ -112,14 +112,16 @@ HomeServices defaultHomeServices() {
   };
 
   s.surpassNoticeDue = [] { return gMgr().getSurpassManager().getSurpassFirstShowAtHome(); };
-  s.quickEnterRoom = [](const HomeServices::HallPtr& hall, std::int64_t) {
-    if (hall) sceneServices().quickEnterRoom(hall->getId());
+  s.quickEnterRoom = [](const HomeServices::HallPtr& hall, std::int64_t minRoomLevel) {
+    if (auto controller = ControllerBase::current(); controller && hall) controller->quickEnterRoom(hall, minRoomLevel);
   };
-  s.checkGameTutorial = [](const HomeServices::HallPtr&) { return false; };
+  s.checkGameTutorial = [](const HomeServices::HallPtr& hall) {
+    auto controller = ControllerBase::current();
+    return controller && hall && controller->checkGameTutorial(*hall);
+  };
   s.showExit = [] {
     auto controller = ControllerBase::current();
-    if (controller && controller->getAlertRootLayer())
-      controller->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kExit5);
+    if (controller && controller->getAlertRootLayer()) controller->getAlertRootLayer()->showExit();
   };
   s.gold = [] { return gMgr().getUserManager().getGold(); };
   s.maxGold = [] { return gMgr().getUserManager().getMaxGold(); };
@@ -243,10 +245,11 @@ HomeServices defaultHomeServices() {
     return row->title;
   };
 
-  s.showAdvertisement = [](std::int64_t position, bool, const Value&) {
-    // The controllers' advertisement entry comes with the advertising views.
-    print_app("no advertisement entry for position " + std::to_string(position));
-    return HomeServices::AdShown{};
+  s.showAdvertisement = [](std::int64_t position, bool isTest, const Value& panel) {
+    auto controller = ControllerBase::current();
+    if (!controller) return HomeServices::AdShown{};
+    const ControllerBase::AdShown shown = controller->showAdvertisement(position, isTest, panel);
+    return HomeServices::AdShown{shown.shown, shown.panel};
   };
   s.adAllowed = [](std::int64_t position) { return gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(position); };
   s.isAdGroupUser = [] { return gMgr().getAdvertisementManager().isAdGroupUser(); };
