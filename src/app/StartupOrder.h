@@ -48,13 +48,15 @@ inline constexpr std::string_view kSearchPaths = "searchPaths";
 inline constexpr std::string_view kAccessors = "accessors";
 inline constexpr std::string_view kPublishListeners = "initPublishListener";
 inline constexpr std::string_view kStatisticsTimer = "startSendEventScheduler";
+// The lobby screens (login, home, authorization, guide overlays) bind what they answer.
+inline constexpr std::string_view kLobbyScreens = "lobbyScreens";
 inline constexpr std::string_view kCreateApp = "createApp";
 inline constexpr std::string_view kRunApp = "run";
 }  // namespace StartupStep
 
 // The whole order, including steps whose subsystem is not part of the build yet. The fixed
 // values gBackAfterTime and displayTable are compiled constants and need no step.
-inline constexpr std::array<std::string_view, 32> kStartupOrder = {
+inline constexpr std::array<std::string_view, 33> kStartupOrder = {
     StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories, StartupStep::kGlobalHelpers,
     StartupStep::kSchemaRecordBase,    StartupStep::kNodeExtensions,   StartupStep::kEngineFramework,
     StartupStep::kManagerRegistry,     StartupStep::kUIScale,          StartupStep::kLauncherSeam,
@@ -65,7 +67,7 @@ inline constexpr std::array<std::string_view, 32> kStartupOrder = {
     StartupStep::kPackageHelpers,      StartupStep::kGeneralDialogs,   StartupStep::kSmartDealing,
     StartupStep::kStatisticsManager,   StartupStep::kParamsManager,    StartupStep::kSearchPaths,
     StartupStep::kAccessors,           StartupStep::kPublishListeners, StartupStep::kStatisticsTimer,
-    StartupStep::kCreateApp,           StartupStep::kRunApp,
+    StartupStep::kLobbyScreens,        StartupStep::kCreateApp,        StartupStep::kRunApp,
 };
 
 class StartupSequence {
