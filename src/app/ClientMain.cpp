@@ -20,6 +20,7 @@
 #include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
@@ -112,6 +113,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installRoomScreensStep(sequence);
   installPackageHelpersStep(sequence);
   installTableStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.

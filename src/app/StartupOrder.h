@@ -39,6 +39,8 @@ inline constexpr std::string_view kAudioManager = "gAudioMgr";
 inline constexpr std::string_view kNetworkStatus = "NetworkManager";
 inline constexpr std::string_view kNetworkClient = "networkClient";
 inline constexpr std::string_view kUiKit = "uiKit";
+// The room screens: the room list, variant picker, search, settings, rules viewer and ad views.
+inline constexpr std::string_view kRoomScreens = "roomScreens";
 inline constexpr std::string_view kPackageHelpers = "packageHelpers";
 inline constexpr std::string_view kSmartDealing = "lib_zn";
 inline constexpr std::string_view kStatisticsManager = "gRZSTMgr";
@@ -53,14 +55,14 @@ inline constexpr std::string_view kRunApp = "run";
 
 // The whole order, including steps whose subsystem is not part of the build yet. The fixed
 // values gBackAfterTime and displayTable are compiled constants and need no step.
-inline constexpr std::array<std::string_view, 31> kStartupOrder = {
+inline constexpr std::array<std::string_view, 32> kStartupOrder = {
     StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories, StartupStep::kGlobalHelpers,
     StartupStep::kSchemaRecordBase,    StartupStep::kNodeExtensions,   StartupStep::kEngineFramework,
     StartupStep::kManagerRegistry,     StartupStep::kUIScale,          StartupStep::kLauncherSeam,
     StartupStep::kCatalogues,          StartupStep::kStoreConfig,      StartupStep::kDeviceBridge,
     StartupStep::kAudioFileSuffix,     StartupStep::kLogging,          StartupStep::kEventBus,
     StartupStep::kCryptoClockUtils,    StartupStep::kStoreManagers,    StartupStep::kAudioManager,
-    StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,
+    StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,          StartupStep::kRoomScreens,
     StartupStep::kPackageHelpers,      StartupStep::kSmartDealing,     StartupStep::kStatisticsManager,
     StartupStep::kParamsManager,       StartupStep::kSearchPaths,      StartupStep::kAccessors,
     StartupStep::kPublishListeners,    StartupStep::kStatisticsTimer,  StartupStep::kCreateApp,
