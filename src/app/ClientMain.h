@@ -4,6 +4,7 @@
 // the first scene), all on one frame loop. src/main.cpp only parses the flags.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mj {
@@ -17,6 +18,8 @@ struct ClientOptions {
   long autoplay = 0;        // offline hands played by computer players (headless only)
   std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
+  bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
+  std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;
@@ -31,5 +34,11 @@ inline constexpr long kDefaultHeadlessFrames = 300;
 
 // Returns the process exit status.
 int runClient(const ClientOptions& options);
+
+class AppStartup;
+// The launcher's boot step, then the app stage's real start-up (every step, every seam bound as
+// the client binds them, the first scene entered), as `--skip-launch` runs them, on an engine
+// that is already started; the caller drives the frames. The object lives for the run.
+std::unique_ptr<AppStartup> bootAndStartAppStage();
 
 }  // namespace mj

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "app/GlobalMgr.h"
+#include "app/StartupStepsAccount.h"
+#include "app/StartupStepsCommerce.h"
+#include "app/StartupStepsGameModes.h"
+#include "app/StartupStepsLiveOps.h"
+#include "app/StartupStepsMiniGame.h"
 #include "app/models/UserData.h"
 #include "app/models/account/AccountLinks.h"
 #include "app/models/activity/LiveOpsServices.h"
@@ -95,6 +100,14 @@ void linkPackages() {
 }
 
 }  // namespace
+
+void installFeatureStartupSteps(StartupSequence& sequence) {
+  installAccountStartupStep(sequence);
+  installCommerceStartupStep(sequence);
+  installLiveOpsStartupStep(sequence);
+  installMiniGameStartupStep(sequence);
+  installGameModesStartupStep(sequence);
+}
 
 void installFeatureLinks() {
   linkCommerce();

@@ -1,11 +1,14 @@
 #pragma once
-// The links between the feature managers, bound in one place at start-up: each subsystem asks
-// its neighbours through its own services struct (commerce, daily features, live operations),
-// whose defaults answer "nothing known"; installFeatureLinks() points those members at the
-// managers that now exist (login, profile, game modes, rooms, marquee, commerce). Members it does
-// not name keep their defaults (views, statistics and packages bind theirs when they exist).
+// The feature subsystems' start-up steps in one list: each subsystem binds the seams its
+// managers answer in its own step (StartupStepsAccount.h, StartupStepsCommerce.h, ...), next to
+// where its managers are made. Installed after the core service steps, whose accessors step
+// they extend.
 
 namespace mj {
+
+class StartupSequence;
+
+void installFeatureStartupSteps(StartupSequence& sequence);
 
 void installFeatureLinks();
 

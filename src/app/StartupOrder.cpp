@@ -20,6 +20,14 @@ void StartupSequence::install(std::string_view name, std::function<void()> run) 
   steps_.insert(at, Step{rank, *place, std::move(run)});
 }
 
+void StartupSequence::append(std::string_view name, std::function<void()> run) {
+  if (!has(name)) throw std::invalid_argument("start-up step not installed: " + std::string(name));
+  const auto place = std::find(kStartupOrder.begin(), kStartupOrder.end(), name);
+  const auto rank = static_cast<std::size_t>(place - kStartupOrder.begin());
+  const auto at = std::find_if(steps_.begin(), steps_.end(), [rank](const Step& s) { return s.rank > rank; });
+  steps_.insert(at, Step{rank, *place, std::move(run)});
+}
+
 bool StartupSequence::has(std::string_view name) const {
   return std::any_of(steps_.begin(), steps_.end(), [name](const Step& s) { return s.name == name; });
 }
@@ -27,7 +35,9 @@ bool StartupSequence::has(std::string_view name) const {
 std::vector<std::string_view> StartupSequence::names() const {
   std::vector<std::string_view> out;
   out.reserve(steps_.size());
-  for (const Step& s : steps_) out.push_back(s.name);
+  for (const Step& s : steps_) {
+    if (out.empty() || out.back() != s.name) out.push_back(s.name);  // appended work is the same step
+  }
   return out;
 }
 
@@ -46,7 +56,11 @@ AppStartup::AppStartup(const GameAppHooks& hooks) : hooks_(std::make_unique<Game
   sequence_.install(StartupStep::kEventBus, [] { appMsgBus(); });
   sequence_.install(StartupStep::kNetworkClient, [] { network::init(); });
   sequence_.install(StartupStep::kPublishListeners, [] { gMgr().initPublishListener(); });
-  sequence_.install(StartupStep::kCreateApp, [this] { app_ = std::make_unique<GameApp>(*hooks_); });
+  // The hooks move into the application object: no second, stale copy stays behind.
+  sequence_.install(StartupStep::kCreateApp, [this] {
+    app_ = std::make_unique<GameApp>(std::move(*hooks_));
+    hooks_.reset();
+  });
   sequence_.install(StartupStep::kRunApp, [this] { app_->run(); });
 }
 

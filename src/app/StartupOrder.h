@@ -42,6 +42,7 @@ inline constexpr std::string_view kUiKit = "uiKit";
 // The room screens: the room list, variant picker, search, settings, rules viewer and ad views.
 inline constexpr std::string_view kRoomScreens = "roomScreens";
 inline constexpr std::string_view kPackageHelpers = "packageHelpers";
+inline constexpr std::string_view kGeneralDialogs = "generalDialogs";
 inline constexpr std::string_view kSmartDealing = "lib_zn";
 inline constexpr std::string_view kStatisticsManager = "gRZSTMgr";
 inline constexpr std::string_view kParamsManager = "gParamsManager";
@@ -55,18 +56,18 @@ inline constexpr std::string_view kRunApp = "run";
 
 // The whole order, including steps whose subsystem is not part of the build yet. The fixed
 // values gBackAfterTime and displayTable are compiled constants and need no step.
-inline constexpr std::array<std::string_view, 32> kStartupOrder = {
+inline constexpr std::array<std::string_view, 33> kStartupOrder = {
     StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories, StartupStep::kGlobalHelpers,
     StartupStep::kSchemaRecordBase,    StartupStep::kNodeExtensions,   StartupStep::kEngineFramework,
     StartupStep::kManagerRegistry,     StartupStep::kUIScale,          StartupStep::kLauncherSeam,
     StartupStep::kCatalogues,          StartupStep::kStoreConfig,      StartupStep::kDeviceBridge,
     StartupStep::kAudioFileSuffix,     StartupStep::kLogging,          StartupStep::kEventBus,
     StartupStep::kCryptoClockUtils,    StartupStep::kStoreManagers,    StartupStep::kAudioManager,
-    StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,          StartupStep::kRoomScreens,
-    StartupStep::kPackageHelpers,      StartupStep::kSmartDealing,     StartupStep::kStatisticsManager,
-    StartupStep::kParamsManager,       StartupStep::kSearchPaths,      StartupStep::kAccessors,
-    StartupStep::kPublishListeners,    StartupStep::kStatisticsTimer,  StartupStep::kCreateApp,
-    StartupStep::kRunApp,
+    StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,
+    StartupStep::kRoomScreens,         StartupStep::kPackageHelpers,   StartupStep::kGeneralDialogs,
+    StartupStep::kSmartDealing,        StartupStep::kStatisticsManager, StartupStep::kParamsManager,
+    StartupStep::kSearchPaths,         StartupStep::kAccessors,        StartupStep::kPublishListeners,
+    StartupStep::kStatisticsTimer,     StartupStep::kCreateApp,        StartupStep::kRunApp,
 };
 
 class StartupSequence {
@@ -74,6 +75,10 @@ class StartupSequence {
   // Puts the step `name` at its place in kStartupOrder. Throws std::invalid_argument for a name
   // outside the order or one installed already.
   void install(std::string_view name, std::function<void()> run);
+  // Adds more work to the step `name`, installed already: it runs after the work installed so
+  // far for that step (a subsystem binds its seams in the step where its managers are made).
+  // Throws std::invalid_argument for a step that is not installed.
+  void append(std::string_view name, std::function<void()> run);
   bool has(std::string_view name) const;
   // Names of the installed steps, in the order they run.
   std::vector<std::string_view> names() const;
@@ -105,6 +110,8 @@ class AppStartup {
   void run() { sequence_.run(); }
   // The application object, once its step has run.
   GameApp* app() const { return app_.get(); }
+  // The application object's hooks until its step makes it (subsystems bind theirs before).
+  GameAppHooks& appHooks() { return *hooks_; }
 
  private:
   StartupSequence sequence_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/StartupOrder.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/st/STManager.h"
 #include "app/utils/DebugTrace.h"
 
@@ -15,11 +16,26 @@ void install(StartupSequence& sequence, std::string_view step, std::function<voi
 
 Value optionalInt(const std::optional<int>& value) { return value ? Value(*value) : Value(); }
 
+void bindSceneServices() {
+  SceneServices& s = sceneServices();
+  s.reportSceneDuration = [](std::string_view label, std::int64_t seconds) {
+    gRZSTMgr().stLESceneDuration(Value(std::string(label)), Value(seconds));
+  };
+  s.reportNetworkError = [](std::string_view reason) { gRZSTMgr().stLENetworkError(Value(std::string(reason))); };
+  s.reportGuideShowed = [](std::int64_t step) { gRZSTMgr().stLEGuideShowed(Value(step)); };
+  s.reportRankmatchAlertClicked = [](std::string_view what) {
+    gRZSTMgr().stLERankmatchAlertClicked(Value(std::string(what)));
+  };
+}
+
 }  // namespace
+
+void bindStatisticsSeams() { bindSceneServices(); }
 
 void installStatisticsSteps(StartupSequence& sequence) {
   install(sequence, StartupStep::kStatisticsManager, [] {
     gRZSTMgr();
+    bindStatisticsSeams();
     debugTraceServices().reportClientError = [](std::string_view errorAndTraceback) {
       // A report that fails itself goes through the error handler again; one level is enough.
       static bool reporting = false;

@@ -11,6 +11,10 @@ class StartupSequence;
 
 void installStatisticsSteps(StartupSequence& sequence);
 
+// The reporter's answers to the other subsystems' statistics seams (bound by the reporter's
+// step; the wiring tests call it on its own).
+void bindStatisticsSeams();
+
 // The statistic of the A/B decision of computer play (for GameAppHooks::reportAiMode).
 void reportAiModeDecision(const AiModeDecision& decision);
 

@@ -50,6 +50,20 @@ TEST(StartupOrder, UnknownAndRepeatedStepsAreRefused) {
   EXPECT_EQ(seq.names().size(), 1u);
 }
 
+TEST(StartupOrder, AppendedWorkRunsAfterItsStepAndBeforeTheNext) {
+  StartupSequence seq;
+  std::vector<std::string> ran;
+  EXPECT_THROW(seq.append(StartupStep::kLogging, [] {}), std::invalid_argument) << "no such step installed yet";
+  seq.install(StartupStep::kEventBus, [&ran] { ran.emplace_back("bus"); });
+  seq.install(StartupStep::kLogging, [&ran] { ran.emplace_back("logging"); });
+  seq.append(StartupStep::kLogging, [&ran] { ran.emplace_back("logging, bound by a subsystem"); });
+  seq.append(StartupStep::kLogging, [&ran] { ran.emplace_back("logging, bound by another"); });
+  const std::vector<std::string_view> names{StartupStep::kLogging, StartupStep::kEventBus};
+  EXPECT_EQ(seq.names(), names);
+  seq.run();
+  EXPECT_EQ(ran, (std::vector<std::string>{"logging", "logging, bound by a subsystem", "logging, bound by another", "bus"}));
+}
+
 TEST(StartupOrder, OrderNamesEveryStepOnce) {
   const std::set<std::string_view> names(kStartupOrder.begin(), kStartupOrder.end());
   EXPECT_EQ(names.size(), kStartupOrder.size());

@@ -303,7 +303,9 @@ std::size_t ControllerBase::getAlertCount() const {
   return alertRootLayer_ ? alertRootLayer_->getAlertArr().size() : 0;
 }
 
-void ControllerBase::didCancelPay(const Value& goods) { bus().sendMsg("didCancelPay", Value::map({{"data", goods}})); }
+void ControllerBase::didCancelPay(const Value& goods, bool) {
+  bus().sendMsg("didCancelPay", Value::map({{"data", goods}}));
+}
 
 void ControllerBase::didPaySuccussfulAndDone(const Value& value) {
   bus().sendMsg("didPaySuccussfulAndDone", Value::map({{"data", value}}));
@@ -383,6 +385,28 @@ void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& alert) {
     c->uploadHeadLayerDidHide(alert);
   } else {
     setPosition(0.0f, 0.0f);
+  }
+}
+
+void ControllerBase::alertDidClickedClose(AlertLayerBase& alert) {
+  if (auto* c = exported<AlertDidClickedClose>("alertDidClickedClose")) {
+    c->alertDidClickedClose(alert);
+  } else {
+    alert.hide(true);
+  }
+}
+void ControllerBase::alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) {
+  if (auto* c = exported<AlertDidClickedLeft>("alertDidClickedLeft")) {
+    c->alertDidClickedLeft(alert, button);
+  } else {
+    alert.hide(true);
+  }
+}
+void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, RZButton& button) {
+  if (auto* c = exported<AlertDidClickedRight>("alertDidClickedRight")) {
+    c->alertDidClickedRight(alert, button);
+  } else {
+    alert.hide(true);
   }
 }
 

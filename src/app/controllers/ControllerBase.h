@@ -19,6 +19,7 @@
 // it (ControllerComponent.h), doing the view's default when none does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
 #include "app/uikit/NodeBase.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
@@ -101,7 +103,10 @@ class ControllerBase : public NodeBase,
                        public UploadHeadLayerDidHide,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
-                       public UpdateLevelAlertDidClickedClose {
+                       public UpdateLevelAlertDidClickedClose,
+                       public AlertDidClickedClose,
+                       public AlertDidClickedLeft,
+                       public AlertDidClickedRight {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -218,7 +223,9 @@ class ControllerBase : public NodeBase,
   void reloadProfile();
   void reloadView();
   std::size_t getAlertCount() const;
-  virtual void didCancelPay(const Value& goods);
+  // "didCancelPay" {data = goods}; `surrender` marks a declined surrender offer (the table
+  // controllers extend it).
+  virtual void didCancelPay(const Value& goods, bool surrender = false);
   void didPaySuccussfulAndDone(const Value& value);
   void shakeAction(const ShakeOptions& options = {});
 
@@ -235,6 +242,11 @@ class ControllerBase : public NodeBase,
   void playerInfoAlertLayerClickedClose(AlertLayerBase& alert) override;
   void rankmatchAlertDidClickedRule(AlertLayerBase& alert, bool byPlayer) override;
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
+  // The three buttons of the dialogs on the stack, answered by the alert component by dialog id
+  // (AlertLayerProtocal); without it the dialog hides.
+  void alertDidClickedClose(AlertLayerBase& alert) override;
+  void alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, RZButton& button) override;
 
   // ---- the award chain (ControllerEvents.cpp)
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
@@ -245,6 +257,29 @@ class ControllerBase : public NodeBase,
   void showNewAchievement();
   void showNewTitle(double delaySeconds);
   bool isNewTitleCheckPending() const { return delayShowNewTitleHandle_ != nullptr; }
+
+  // ---- advertising and sharing (ControllerAds.cpp)
+  struct AdShown {
+    bool shown = false;
+    std::shared_ptr<eng::Node> panel{};  // the in-panel ad for the caller to place, or none
+  };
+  // The position's ad by weight: a rewarded video of scheme 4 goes straight to the native host,
+  // the in-panel scheme 3 gives the panel view back, every other pair opens the ad dialog; a
+  // pair the presentation table lacks shows the mismatch toast and is reported as failed.
+  AdShown showAdvertisement(std::int64_t positionId, bool isTest = false, const Value& adPanelInfo = Value());
+  // The position's current ad through the native host at {needClose, adSize, adPos} (defaults:
+  // a close control, 540 x 90, centred; a banner at least 300 x 50 device-independent pixels);
+  // desktop builds also draw the placeholder.
+  void loadAndShowAd(std::int64_t positionId, const Value& options = Value());
+  // The desktop placeholder of a native ad, one per position, on the alert stack.
+  void showTestAd(const Value& params);
+  // A screenshot, or the game's web link, shared to a WeChat chat through the device bridge.
+  void shareScreenToWX();
+  void shareScreenToWXWeb();
+  // The ad views made by path ("ADNormalLayer", "ADTestNode"); the ad views' screen registers
+  // them.
+  using AdViewFactory = std::function<std::shared_ptr<eng::Node>(const Value& params)>;
+  static void registerAdView(std::string path, AdViewFactory factory);
 
   // ---- navigation (ActionProtocal's operations, forwarded); returns the controller
   ControllerBase& doEventAction(const Value& actionId, const Value& params = Value());

@@ -39,21 +39,6 @@ excel::AlertTable& alertTable() {
   return table;
 }
 
-std::optional<ProfileRecord> profileOfUser() {
-  auto user = gMgr().getUserManager().getUserData();
-  if (!user) return std::nullopt;
-  ProfileRecord record;
-  record.iconUrl = user->getIconUrl();
-  record.defaultIconImage = user->getSex() == UserData::kMale ? kDefaultHeadMale : kDefaultHeadFemale;
-  record.nickname = user->getNickname();
-  record.level = user->getLevel();
-  record.isFullLevel = user->isFullLevel();
-  record.vipLevel = user->getVipLevel();
-  record.vipIcon = user->getVipIcon();
-  if (!user->getVipNicknameColor().empty()) record.vipNicknameColor = user->getVipNicknameColor();
-  return record;
-}
-
 template <class F>
 void fill(F& member, F fallback) {
   if (!member) member = std::move(fallback);
@@ -102,34 +87,13 @@ SceneServices defaultSceneServices() {
     }
   };
   s.audioFileSuffix = [] { return uiKit().audioFileSuffix; };
-  s.reportSceneDuration = [](std::string_view label, std::int64_t seconds) {
-    gRZSTMgr().stLESceneDuration(Value(std::string(label)), Value(seconds));
-  };
   s.autoShowUpdateAlert = [] { AppToLaunch::autoShowUpdateAlert(); };
   s.checkUpdate = [](bool isAuto) { AppToLaunch::checkUpdate(isAuto); };
   s.loadAtlas = [](const std::string& plist) { addPVRSpriteFrames(plist); };
   s.unloadAtlas = [](const std::string& plist) { removePVRSpriteFrames(plist); };
   s.fullPath = [](const std::string& path) { return eng::FileUtils::instance().fullPathForFilename(path); };
 
-  s.playerProfile = profileOfUser;
-
-  s.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
-  s.isLogining = [] { return gMgr().getLoginManager().getIsLogining(); };
-  s.loginAgain = [](bool force) { return gMgr().getLoginManager().loginAgain(force); };
-  s.autoLoginAgain = [] {
-    const LoginManager::AutoLoginAnswer answer = gMgr().getLoginManager().autoLoginAgain();
-    return SceneServices::AutoLogin{answer.started, answer.reason};
-  };
-  s.initReconnect = [] { gMgr().getLoginManager().initReconnect(); };
-  s.closeConnect = [] { gMgr().getLoginManager().closeConnect(); };
-  s.setMaxReconnectCount = [](int n) { gMgr().getLoginManager().setMaxReconnectCount(n); };
-  s.getMaxReconnectCount = [] { return gMgr().getLoginManager().getMaxReconnectCount(); };
-  s.getReconnectCount = [] { return gMgr().getLoginManager().getReconnectCount(); };
   s.networkStatus = [] { return gNetworkManager().getNetStatus(); };
-  s.platformLoginGateClosed = [] {
-    AuthorizeManager& auth = gMgr().getAuthorizeManager();
-    return auth.getNeedAuthorize() && !auth.getLoginSuccess() && !auth.getYoukeShowOpen();
-  };
   s.lastLoginErrorText = []() -> std::optional<std::string> {
     const Value text = getValue(kNetworkErrorMsg);
     if (text.isString() && !text.str().empty()) return text.str();
@@ -139,50 +103,9 @@ SceneServices defaultSceneServices() {
   s.alertData = [](std::int64_t id, const Value& fields) -> const Value* {
     return alertTable().getAlertData(id, fields);
   };
-  s.toastData = [](std::int64_t id, const Value& fields) -> const Value* {
-    return gMgr().getToastManager().getToastData(id, fields);
-  };
   s.gameParam = [](std::string_view key) { return getParamValue(key); };
 
-  s.reportNetworkError = [](std::string_view reason) { gRZSTMgr().stLENetworkError(Value(std::string(reason))); };
-  s.reportGuideShowed = [](std::int64_t step) { gRZSTMgr().stLEGuideShowed(Value(step)); };
-  s.reportRankmatchAlertClicked = [](std::string_view what) {
-    gRZSTMgr().stLERankmatchAlertClicked(Value(std::string(what)));
-  };
-
-  s.isValidCurGuideStep = [](std::int64_t, std::int64_t) { return false; };
-  s.isGuideMainLineFinished = [] { return true; };
-  s.saveGuideStepState = [](std::int64_t, std::int64_t, bool) {};
-  s.tutorialGuideInfo = [](std::int64_t) { return Value(); };
-
-  s.marqueeSource = []() -> std::shared_ptr<MarqueeMessageSource> { return nullptr; };
-  s.addMarqueeInfo = [](const std::string&) {};
-  s.requestMarqueeInfo = [] {};
-
-  s.shareScreen = [](bool webLink) {
-    print_app(std::string("share of the ") + (webLink ? "web link" : "screenshot") + " is not available here");
-  };
-  s.rankmatchRuleText = [] { return std::string(); };
-
-  s.hallExists = [](std::int64_t) { return false; };
-  s.quickEnterRoom = [](std::int64_t hallId) { print_app("no room entry for hall " + std::to_string(hallId)); };
-  s.singleHallIds = [] { return Value::list(); };
   s.openUrl = [](const std::string& url) { openWebUrl(url); };
-  s.miniGameExists = [](std::int64_t gameId) { return gMgr().getMiniGamesManager().getGameInfo(gameId) != nullptr; };
-  s.setCurMiniGame = [](std::int64_t gameId) { gMgr().getMiniGamesManager().setCurGameId(gameId); };
-  s.showsHomeRankmatchButton = [] { return false; };
-  s.rankmatchModelId = [] { return Value(); };
-  s.requestSaleItem = [](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
-                         std::optional<std::int64_t> price) {
-    gMgr().getBagManager().requestSaleItem(uid, item, count, price);
-  };
-  s.requestSaleTimeItem = [](std::int64_t uid, std::optional<std::int64_t> item, std::int64_t count,
-                             std::optional<std::int64_t> price, std::optional<std::int64_t> bid) {
-    gMgr().getBagManager().requestSaleTimeItem(uid, item, count, price, bid);
-  };
-  s.oldLevel = [] { return gMgr().getUserManager().getOldLevel(); };
-  s.newLevel = [] { return gMgr().getUserManager().getNewLevel(); };
-  s.didShowLevelUp = [] { gMgr().getUserManager().didShowLevelUp(); };
   return s;
 }
 

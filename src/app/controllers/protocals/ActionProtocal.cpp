@@ -4,6 +4,7 @@
 #include "app/configs/EventActionConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/Log.h"
@@ -98,16 +99,25 @@ void ActionProtocal::doEventAction(const Value& actionId, const Value& given) co
     case A::kOpenWebLink:
       if (params["link"].isString() && !params["link"].str().empty()) s.openUrl(params["link"].str());
       break;
+    case A::kShowFeedbackAlertLayer:
+      if (alerts) alerts->showFeedbackAlert();
+      break;
+    case A::kShowContactAlertLayer:
+      if (alerts) alerts->showCallService();
+      break;
     case A::kShowMiniGameScene: {
       const Value& game = params["gameId"];
-      if (!game.isNumber() || !s.miniGameExists(game.asInt())) break;
+      const bool known = game.isNumber() && s.miniGameExists(game.asInt());
+      // Asked in every case, so a hand in progress offers the way back even without a game id.
+      auto* entry = controller ? offeredBy<RoomEntry>(*controller, "isExistGame") : nullptr;
+      const bool handRunning = entry && entry->isExistGame(true);
+      if (!known || handRunning) break;
       s.setCurMiniGame(game.asInt());
       s.enterScene("MiniGameScene", Value(), false);
       break;
     }
     default:
-      // kShowFeedbackAlertLayer and kShowContactAlertLayer open dialogs of the home screen's
-      // components; kCheckUpdate, the message, notice and pay actions do nothing.
+      // kCheckUpdate, the message, notice and pay actions do nothing.
       break;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/controllers/protocals/BaseProtocals.h"
 
 #include "app/controllers/protocals/ActionProtocal.h"
+#include "app/controllers/protocals/AlertLayerProtocal.h"
 
 #include <algorithm>
 
@@ -290,7 +291,8 @@ void ConnectProtocal::networkStatusChanged(int) {
 
 std::vector<std::shared_ptr<ControllerComponent>> makeBaseComponents() {
   return {
-      std::make_shared<ActionProtocal>(),        std::make_shared<ProfileNodeProtocal>(), std::make_shared<SceneProtocal>(),
+      std::make_shared<ActionProtocal>(),        std::make_shared<ProfileNodeProtocal>(),
+      std::make_shared<AlertLayerProtocal>(),    std::make_shared<SceneProtocal>(),
       std::make_shared<TitleCompleteProtocal>(), std::make_shared<ConnectProtocal>(),
       std::make_shared<RankmatchAlertProtocal>(), std::make_shared<PlayerInfoProtocal>(),
   };

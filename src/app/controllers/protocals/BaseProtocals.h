@@ -13,10 +13,10 @@
 //   SaleItemProtocal        the bag's sell dialog (bag screen)
 //
 //   ActionProtocal          the numbered navigation actions (ActionProtocal.h)
+//   AlertLayerProtocal      the buttons of the configured dialogs, by dialog id (AlertLayerProtocal.h)
 //
-// Not built yet (their dialogs and flows come with the purchase, achievement and alert-routing
-// work): GoodsBuyAlertProtocal, AlertLayerProtocal, PayProtocal,
-// AchievementCompleteProtocal.
+// Not built yet (their dialogs and flows come with the purchase and achievement work):
+// GoodsBuyAlertProtocal, PayProtocal, AchievementCompleteProtocal.
 
 #include <memory>
 #include <string>

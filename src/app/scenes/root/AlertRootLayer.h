@@ -29,10 +29,23 @@
 
 namespace mj {
 
+struct BagItemData;
+
 // Entries of the "didPushAlert" payload and the keys dialogs keep for their answers.
 inline constexpr std::string_view kAlertLayerKey = "layer";
 inline constexpr const char* kVipUpLevelEffectView = "vip.VipUpLevelEffectLayer";
 inline constexpr const char* kUploadHeadView = "UploadHeadLayer";
+// The general dialogs without an id of their own, registered under their class names.
+inline constexpr const char* kReliefView = "ReliefAlertLayer";
+inline constexpr const char* kNewPlayerGiftView = "NewPlayerGiftAlertLayer";
+inline constexpr const char* kFeedbackView = "FeedbackAlertLayer";
+inline constexpr const char* kItemTimeOverView = "ItemTimeOverAlertLayer";
+inline constexpr const char* kRechargeRankView = "RechargeRankAlertLayer";
+inline constexpr const char* kPrivacyPolicyView = "PrivacyPolicyAlertLayer";
+inline constexpr const char* kPrivacyPolicyWebView = "PrivacyPolicyWebDetailsAlertLayer";
+inline constexpr const char* kAreaSelectView = "AreaSelectAlertLayer";
+inline constexpr const char* kPlayerInfoView = "PlayerInfoAlertLayerBase";
+inline constexpr const char* kSeatPlayerInfoView = "SeatPlayerInfoAlertLayer";
 
 class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
  public:
@@ -132,6 +145,60 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // moves one screen width to the left (its hiding calls uploadHeadLayerDidHide).
   std::shared_ptr<AlertLayerBase> showUploadHead(const std::string& filePath, const Value& info);
 
+  // ---- catalogue: the exit dialog and the bag's sale and exchange notices
+  // One of kExit1 to kExit5 (below); nothing when the platform shows its own exit dialog.
+  std::shared_ptr<NormalAlertLayer> showExit();
+  std::shared_ptr<NormalAlertLayer> showSaleSuccessful(std::int64_t itemId, std::int64_t gold);
+  std::shared_ptr<NormalAlertLayer> showSaleFailed(std::int64_t itemId, std::int64_t gold);
+  // Each needs the item's configuration (nothing without it); the failures and confirmations
+  // keep the bag item for their answers.
+  std::shared_ptr<NormalAlertLayer> showExchangeHuafeiSuccessful(const std::shared_ptr<BagItemData>& item);
+  std::shared_ptr<NormalAlertLayer> showExchangeHuafeiFailed(const std::shared_ptr<BagItemData>& item,
+                                                             const std::string& errorMsg);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealConfirm(const std::shared_ptr<BagItemData>& item,
+                                                            const std::string& phone, const std::string& name,
+                                                            const std::string& area, const std::string& address);
+  std::shared_ptr<NormalAlertLayer> showExchangeHongBaoKaConfirm(const std::shared_ptr<BagItemData>& item,
+                                                                 const std::string& phone, const std::string& name);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealSuccessful(const std::shared_ptr<BagItemData>& item);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealFailed(const std::shared_ptr<BagItemData>& item,
+                                                           const std::string& errorMsg);
+  std::shared_ptr<NormalAlertLayer> showCouponVersionError(const std::shared_ptr<BagItemData>& item,
+                                                           const std::string& errorMsg);
+  // kRankmatchDidSignup with the two models' titles; the sign-up to switch to kept for the answer.
+  std::shared_ptr<NormalAlertLayer> showRankmatchChangeSignup(const Value& rankmatchId, const Value& modelId,
+                                                              const Value& roundId, const Value& signedUpModelId);
+  // Copies the code through the device bridge (the toast "复制红包码失败" when that fails) and
+  // shows kCopyHongBaoCode either way.
+  std::shared_ptr<NormalAlertLayer> showCopyHongBaoCode(const std::string& code);
+  // The "<div fontcolor=#..>name</div>" of an item whose quality has a font colour, else its plain
+  // name; nothing without its configuration.
+  static std::optional<std::string> itemNameText(std::int64_t itemId);
+
+  // ---- catalogue: the general dialogs (their views register themselves; see showRegisteredView)
+  // The notice manager's current notice; nothing without one.
+  std::shared_ptr<AlertLayerBase> showNotice();
+  std::shared_ptr<AlertLayerBase> showFeedbackAlert();
+  // The relief dialog with the relief manager's record: beans offline, gold online (the home
+  // screen's chain passes true so that closing it goes on with the chain); nothing without one.
+  std::shared_ptr<AlertLayerBase> showSingleRelief();
+  std::shared_ptr<AlertLayerBase> showNetRelief(bool needShowStartAlert = false);
+  // The new-player gift of an award table {items = [{id, count}]}: the online row, or the
+  // offline row 458 high with the award kept as `awardData`.
+  std::shared_ptr<AlertLayerBase> showNewPlayerGift(const Value& award);
+  std::shared_ptr<AlertLayerBase> showSingleNewPlayerGift(const Value& award);
+  // The expiry notice for the items run out {items = [{id, count}]}.
+  std::shared_ptr<AlertLayerBase> showItemTimeOver(const Value& items);
+  std::shared_ptr<AlertLayerBase> showRechargeRankAlertLayer(const Value& params);
+  std::shared_ptr<AlertLayerBase> showServiceProtocolAlertLayer();
+  std::shared_ptr<AlertLayerBase> showPrivacyPolicyAlertLayer();
+  std::shared_ptr<AlertLayerBase> showPrivacyPolicyWebDetailsAlertLayer();
+  // The three chosen names (province, city, district) go to `callback`.
+  using AreaCallback = std::function<void(const std::vector<std::string>& names)>;
+  std::shared_ptr<AlertLayerBase> showAreaSelectAlertLayer(AreaCallback callback);
+  // The task centre of the daily features.
+  std::shared_ptr<AlertLayerBase> showTaskAlertLayer(const Value& params);
+
   // The award dialog (kGainAward) for an award record; nothing without one.
   std::shared_ptr<AlertLayerBase> showGainAwardAlert(const Value& award);
   std::shared_ptr<AlertLayerBase> showLevelUp(std::int64_t oldLevel, std::int64_t newLevel);
@@ -153,6 +220,13 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   std::weak_ptr<ControllerBase> controller_;
   std::vector<std::shared_ptr<AlertLayerBase>> alerts_;
   std::set<std::int64_t> topIds_;
+};
+
+// A dialog that hands a chosen area to its opener (the area picker).
+class AreaCallbackHolder {
+ public:
+  virtual ~AreaCallbackHolder() = default;
+  virtual void setCallback(AlertRootLayer::AreaCallback callback) = 0;
 };
 
 // Values the catalogue stores on a dialog for its answer ("errorMsg", "goodsData", "data_", ...),

@@ -34,10 +34,7 @@ AiServices defaultServices() {
   };
   s.showToast = [](std::string_view text, double) { print_ai("toast: %s", std::string(text)); };
   s.isAiPaused = [](const SeatData&) { return false; };
-  s.chatTables = []() -> const excel::ChatTables& {
-    static const excel::ChatTables tables = excel::ChatTables::load();
-    return tables;
-  };
+  s.chatTables = []() -> const excel::ChatTables& { return excel::ChatTables::shared(); };
   return s;
 }
 
