@@ -35,6 +35,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
@@ -120,6 +121,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installRoomScreensStep(sequence);
+  installPayDialogsStep(sequence);
   installPackageHelpersStep(sequence);
   installGeneralDialogsStep(sequence);
   installTableStartupSteps(sequence);

@@ -29,6 +29,8 @@ class GameControllerBase : public ControllerBase {
   using ControllerBase::ControllerBase;
   const char* getDescription() const override { return "GameControllerBase"; }
   std::string getClassName() const override { return "GameControllerBase"; }
+  // The base components, then the package dialogs' answers (PackageAlertProtocal).
+  void initComponent(const Value& params) override;
   bool isTable() const { return isTable_; }
 
  private:
