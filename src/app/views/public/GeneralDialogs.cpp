@@ -15,6 +15,7 @@
 #include "app/views/public/levelup/UpdateLevel.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
+#include "app/views/public/player/PlayerInfoAlertLayerBase.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
@@ -42,6 +43,8 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
       {kReliefView, factoryOf<ReliefAlertLayer>()},
       {kFeedbackView, factoryOf<FeedbackAlertLayer>()},
+      {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
+      {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
   };
   return views;
 }
