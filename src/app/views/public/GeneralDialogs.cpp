@@ -10,6 +10,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/award/GainAwardAlertLayer.h"
+#include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 #include "app/views/public/levelup/UpdateLevel.h"
@@ -33,6 +34,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
       {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
       {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
       {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
+      {AlertId::kEquipInfo, factoryOf<EquipInfoAlertLayer>()},
   };
   return dialogs;
 }
