@@ -29,6 +29,7 @@
 #include "app/AppController.h"
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/home/LobbyDialogReports.h"
 #include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
@@ -108,6 +109,9 @@ class ControllerBase : public NodeBase,
                        public AlertDidClickedClose,
                        public AlertDidClickedLeft,
                        public AlertDidClickedRight,
+                       public FeedbackAlertDidClickedSend,
+                       public FeedbackAlertDidClickedCallService,
+                       public FeedbackAlertDidClickedClose,
                        public PurchaseAnswers {
  public:
   // Constructs T with the parameter table, then builds it.
@@ -143,6 +147,9 @@ class ControllerBase : public NodeBase,
   virtual void initEventListener();
   // The screen's back action; nothing in the base.
   virtual void backOnClicked() {}
+  // The screen's own construction steps, run once the base's construction (components, root
+  // layers, profile) is complete; nothing in the base.
+  virtual void didBuild() {}
 
   // ---- components
   // Attaches the component, binds it and records its exported names; gives the component.
@@ -249,6 +256,12 @@ class ControllerBase : public NodeBase,
   void alertDidClickedClose(AlertLayerBase& alert) override;
   void alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) override;
   void alertDidClickedRight(AlertLayerBase& alert, RZButton& button) override;
+
+  // ---- the feedback dialog, answered by FeedbackAlertProtocal where a screen installs it (the
+  // home and authorization screens); elsewhere the dialog hides itself
+  void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) override;
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+  void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- the award chain (ControllerEvents.cpp)
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;

@@ -3,7 +3,6 @@
 #include "app/controllers/protocals/PackageAlertProtocal.h"
 
 #include "app/controllers/protocals/BaseProtocals.h"
-#include "app/scenes/root/ToastRootLayer.h"
 
 namespace mj {
 
@@ -41,22 +40,9 @@ void BagController::saleItemLayerDidClickedClose(AlertLayerBase& dialog) {
   }
 }
 
-void HomeController::initComponent(const Value& params) {
-  ControllerBase::initComponent(params);
-  addComponent(std::make_shared<UploadHeadProtocal>());
-  addComponent(std::make_shared<PackageAlertProtocal>());
-}
-
 void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
   addComponent(std::make_shared<PackageAlertProtocal>());
-}
-
-void HomeController::onEnterTransitionFinish() {
-  ControllerBase::onEnterTransitionFinish();
-  const Value& toast = getParams()["toast"];
-  if (toast.isString() && !toast.str().empty() && getToastRootLayer())
-    getToastRootLayer()->addToast(toast.str(), kToastSeconds);
 }
 
 }  // namespace mj
