@@ -10,6 +10,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/scenes/SceneBase.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/ui/TableUiViews.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
@@ -127,6 +128,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installLaunchStartupSteps(sequence);
   registerAppScenes();
   registerSettleViews();
+  registerTableUiViews();
   startup->run();
   return startup;
 }

@@ -56,16 +56,16 @@ void SeatPropsCardNode::init() {
   iconButton_ = ButtonHelper::createScaleButton(icon_, 1.03f, eng::Size{94, 94}, false);
   iconButton_->setName("iconButton");
   iconButton_->setAnchorPoint({0.5f, 0.5f});
-  iconButton_->setPosition(kSize.width / 2.0f, 134);
+  iconButton_->setPosition(kSize.width / 2.0f, 142);
   addChild(iconButton_, 1);
   count_ = newRZLable({.text = "", .size = 23, .color = eng::Color4B{255, 255, 255, 255}});
   count_->enableOutline({255, 255, 255, 255}, 1);
   count_->setAnchorPoint({1.0f, 1.0f});
-  count_->setPosition(kSize.width / 2.0f + 47.0f, 181);
+  count_->setPosition(kSize.width / 2.0f + 47.0f, 189);
   addChild(count_, 2);
   name_ = newRZLable({.text = "", .size = 20, .color = eng::Color4B{113, 56, 21, 255}, .align = eng::TextHAlignment::Center});
   name_->setAnchorPoint({0.5f, 0.5f});
-  name_->setPosition(kSize.width / 2.0f, 68);
+  name_->setPosition(kSize.width / 2.0f, 80);
   addChild(name_, 1);
 
   std::weak_ptr<SeatPropsCardNode> weak = weakSelfAs<SeatPropsCardNode>();
