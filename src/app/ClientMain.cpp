@@ -26,6 +26,7 @@
 #include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
@@ -35,6 +36,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
@@ -119,6 +121,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installRoomScreensStep(sequence);
+  installPayDialogsStep(sequence);
   installPackageHelpersStep(sequence);
   installGeneralDialogsStep(sequence);
   installTableStartupSteps(sequence);

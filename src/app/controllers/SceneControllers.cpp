@@ -1,7 +1,8 @@
 #include "app/controllers/SceneControllers.h"
 
+#include "app/controllers/protocals/PackageAlertProtocal.h"
+
 #include "app/controllers/protocals/BaseProtocals.h"
-#include "app/scenes/root/ToastRootLayer.h"
 
 namespace mj {
 
@@ -39,16 +40,9 @@ void BagController::saleItemLayerDidClickedClose(AlertLayerBase& dialog) {
   }
 }
 
-void HomeController::initComponent(const Value& params) {
+void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
-  addComponent(std::make_shared<UploadHeadProtocal>());
-}
-
-void HomeController::onEnterTransitionFinish() {
-  ControllerBase::onEnterTransitionFinish();
-  const Value& toast = getParams()["toast"];
-  if (toast.isString() && !toast.str().empty() && getToastRootLayer())
-    getToastRootLayer()->addToast(toast.str(), kToastSeconds);
+  addComponent(std::make_shared<PackageAlertProtocal>());
 }
 
 }  // namespace mj
