@@ -35,6 +35,10 @@
 #include "app/views/game/ui/GameStartMenuNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/ui/GameUiRoot.h"
+#include "app/views/home/HomePackageButtons.h"
+#include "app/views/home/HomeSideButtons.h"
+#include "app/models/activity/ActivityManager.h"
+#include "app/models/user/UserManager.h"
 
 namespace mj {
 
@@ -119,6 +123,10 @@ std::shared_ptr<GameStartMenuNode> GameOnlineUiLayer::newStartMenuNode() {
 
 std::shared_ptr<GameRankmatchInfoNode> GameOnlineUiLayer::newRankmatchInfoNode() {
   return GameRankmatchInfoNode::create();
+}
+
+std::shared_ptr<HomePackage37Node> GameOnlineUiLayer::newPackage37Button(float scale, const Value& data) {
+  return HomePackage37Node::create(scale, data);
 }
 
 // ---- reloads
@@ -298,6 +306,125 @@ void GameOnlineUiLayer::couponGetOnClicked(CouponPackageNode& button) {
   gRZSTMgr().stLETableCouponPackageClicked(Value(room ? room->roomId : 0), Value(id));
 }
 
+// ---- the super-ATM package
+
+void GameOnlineUiLayer::reportPackage37Shown(const Value& data) {
+  const auto room = getRoomData();
+  gRZSTMgr().stLEPackage37ButtonShowedInTable(Value(room ? room->roomId : 0),
+                                              Value(data["gid"].isAbsent() ? "可购买" : "生效中"));
+}
+
+void GameOnlineUiLayer::reloadPackage37() {
+  const auto alert = gMgr().getPackageManager().getPackageAlertData(PackageIdConfig::kPackage37);
+  if (!alert) {
+    removePackage37Node();
+    return;
+  }
+  const Value data = alert->toValue();
+  float x = leftEdge();
+  if (rankmatchNode_->isVisible()) x = rankmatchNode_->getBoundingBox().getMaxX() - 8.0f;
+  if (!package37Node_) {
+    package37Node_ = newPackage37Button(0.65f, data);
+    package37Node_->setAnchorPoint({0.0f, 1.0f});
+    package37Node_->setPosition(x, static_cast<float>(displayTable.top));
+    package37Node_->setTarget(selfAs<GameOnlineUiLayer>());
+    std::weak_ptr<GameOnlineUiLayer> weak = weakSelfAs<GameOnlineUiLayer>();
+    package37Node_->setClickedListener([weak](RZButton& button) {
+      auto layer = weak.lock();
+      if (auto* node = dynamic_cast<HomePackage37Node*>(&button); layer && node) layer->package37OnClicked(*node);
+    });
+    getBottomLayer()->addChild(package37Node_);
+    reportPackage37Shown(data);
+    return;
+  }
+  const Value& before = package37Node_->getData();
+  if (!before.isMap() || before["gid"] != data["gid"]) reportPackage37Shown(data);
+  package37Node_->setPosition(x, static_cast<float>(displayTable.top));
+  package37Node_->resetData(data);
+}
+
+void GameOnlineUiLayer::removePackage37Node() {
+  if (!package37Node_) return;
+  package37Node_->removeFromParent();
+  package37Node_.reset();
+  gMgr().getPackageManager().requestPackageGetOneInfo(getSelfUid(), PackageIdConfig::kPackage37);
+}
+
+void GameOnlineUiLayer::package37OnClicked(HomePackage37Node& button) {
+  const Value data = button.getData();
+  if (!data.isMap()) return;
+  const bool bought = !data["gid"].isAbsent();
+  if (!bought) button.updateRedPoint(0);
+  if (auto* stack = alertStack()) {
+    Value args = data;
+    args.set("pid", PackageIdConfig::kPackage37);
+    args.set("isAuto", false);
+    stack->showRegisteredDialog(AlertId::kPackage37AlertLayer, args);
+  }
+  const auto room = getRoomData();
+  const auto gid = data["gid"].isNumber() ? std::optional<std::int64_t>(data["gid"].asInt()) : std::nullopt;
+  const auto minGold = gMgr().getPackageManager().getPackage37MinGold(gid);
+  const bool shortOfGold = minGold && gMgr().getUserManager().getGold().value_or(0) < *minGold;
+  gRZSTMgr().stLEPackage37ButtonClickedInTable(Value(room ? room->roomId : 0), Value(bought ? "生效中" : "可购买"),
+                                               Value(shortOfGold ? "true" : "false"));
+}
+
+// ---- the golden eggs
+
+void GameOnlineUiLayer::removeGoldenEggsIconNode() {
+  if (!goldenEggsNode_) return;
+  goldenEggsNode_->removeFromParent();
+  goldenEggsNode_.reset();
+}
+
+void GameOnlineUiLayer::refreshGoldenEggsIconNode() {
+  const Value& info = gMgr().getActivityManager().getGoldenEggsInfo();
+  if (!info.isMap()) {
+    removeGoldenEggsIconNode();
+    return;
+  }
+  const std::int64_t status = info["status"].asInt(0);
+  if (!info["status"].isAbsent() && !goldenEggsNode_) {
+    goldenEggsNode_ = GoldenEggsIconNode::create();
+    goldenEggsNode_->setTarget(selfAs<GameOnlineUiLayer>());
+    goldenEggsNode_->setScale(0.85f);
+    goldenEggsNode_->setAnchorPoint({0.5f, 0.5f});
+    const eng::Size screen = screenSize();
+    const float bottom = -(screen.height - static_cast<float>(displayTable.height)) / 2.0f;
+    goldenEggsNode_->setPosition(static_cast<float>(displayTable.left) + 100.0f, bottom + 176.0f);
+    if (const auto& tip = goldenEggsNode_->getTalkTip()) tip->setPosition(tip->getPosition() + eng::Vec2{-30, 30});
+    getMiddleLayer()->addChild(goldenEggsNode_, 100);
+  }
+  if (!goldenEggsNode_) return;
+  if (status == 1) {
+    goldenEggsNode_->setEndTimestamp(info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt);
+    goldenEggsNode_->showTalkTip();
+    goldenEggsNode_->hideRemainTime();
+  } else if (status == 2) {
+    goldenEggsNode_->setEndTimestamp(info["startTimestamp"].isNumber() ? std::optional(info["startTimestamp"].asInt())
+                                                                       : std::nullopt);
+    goldenEggsNode_->hideTalkTip();
+    goldenEggsNode_->showRemainTime();
+  } else {
+    removeGoldenEggsIconNode();
+  }
+}
+
+void GameOnlineUiLayer::goldenEggsIconNodeOnClick(GoldenEggsIconNode&, bool expired) {
+  if (expired) {
+    if (auto controller = ControllerBase::current(); controller && controller->getToastRootLayer()) {
+      controller->getToastRootLayer()->addToast("金蛋活动已过期");
+    }
+    removeGoldenEggsIconNode();
+    return;
+  }
+  auto& activity = gMgr().getActivityManager();
+  const auto data = activity.getGoldenEggsAlertData();
+  if (!data) return;
+  gRZSTMgr().stLEGoldenEggsAlertShowed(Value("牌桌"), activity.getGoldenEggsInfo()["status"]);
+  if (auto* stack = alertStack()) stack->showRegisteredDialog(AlertId::kGoldenEggsAlertLayer, *data);
+}
+
 // ---- the end of a hand
 
 eng::Node* GameOnlineUiLayer::toastLayer() const {
@@ -441,6 +568,15 @@ void GameOnlineUiLayer::listen() {
   for (const char* name : {"handle_query_coupon", "handle_get_coupon"}) {
     on(name, [](GameOnlineUiLayer& l, const Value&) { l.reloadCouponInfo(); });
   }
+  for (const char* name : {"handle_update_package_37", "user_gold_change"}) {
+    on(name, [](GameOnlineUiLayer& l, const Value&) { l.reloadPackage37(); });
+  }
+  on("responseGoldenEggsGetInfo", [](GameOnlineUiLayer& l, const Value&) { l.refreshGoldenEggsIconNode(); });
+  on("responseGoldenEggsGetAward", [](GameOnlineUiLayer& l, const Value& m) {
+    if (m["data"].isAbsent()) return;
+    l.refreshGoldenEggsIconNode();
+    if (auto* stack = alertStack()) stack->showGainAwardAlert(m["data"]);
+  });
 }
 
 void GameOnlineUiLayer::onEnterTransitionFinish() {
@@ -450,6 +586,8 @@ void GameOnlineUiLayer::onEnterTransitionFinish() {
   reloadTreasureInfo(false);
   reloadRankmatchInfo();
   reloadCouponInfo();
+  refreshGoldenEggsIconNode();
+  reloadPackage37();
 }
 
 void GameOnlineUiLayer::onExitTransitionStart() {

@@ -21,14 +21,20 @@
 #include "app/views/game/online/CouponPackageNode.h"
 #include "app/views/game/online/GameBuffInfoNode.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
+#include "app/views/home/HomeMenuReports.h"
 
 namespace mj {
 
 class GameRankmatchInfoNode;
+class GoldenEggsIconNode;
+class HomePackage37Node;
 class RankChangeTipNode;
 class SeatPropsUseNode;
 
-class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode {
+class GameOnlineUiLayer : public GameUiLayerBase,
+                          public RemoveCouponPackageNode,
+                          public RemovePackage37Node,
+                          public GoldenEggsIconNodeOnClick {
  public:
   static constexpr const char* kSettleEndAnimShowing = "settle_end_anim_showing";
   static constexpr const char* kResponseUserSettle = "responseUserSettle";
@@ -44,6 +50,8 @@ class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode
 
   std::shared_ptr<GameStartMenuNode> newStartMenuNode() override;
   std::shared_ptr<GameRankmatchInfoNode> newRankmatchInfoNode();
+  // The home screen's super-ATM button, built with {scale, data}.
+  std::shared_ptr<HomePackage37Node> newPackage37Button(float scale, const Value& data);
 
   void reloadData(bool needDeal = false) override;
   void resetGameRoomData(const std::shared_ptr<GameRoomData>& gameRoomData) override;
@@ -67,6 +75,15 @@ class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode
   // Without a report, the end steps of the button itself.
   void removeCouponPackageNode();
 
+  // The super-ATM gift package's button, right of the badge when the badge shows.
+  void reloadPackage37();
+  void package37OnClicked(HomePackage37Node& button);
+  void removePackage37Node() override;
+  // The golden-egg icon of the activity, while the activity has a record.
+  void refreshGoldenEggsIconNode();
+  void goldenEggsIconNodeOnClick(GoldenEggsIconNode& icon, bool expired) override;
+  void removeGoldenEggsIconNode();
+
   // The two reactions to the end of a hand.
   void handleSettleEndAnimShowing(const Value& msg);
   void handleResponseUserSettle(const Value& msg);
@@ -77,6 +94,8 @@ class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode
   const std::shared_ptr<GameRankmatchInfoNode>& getRankmatchInfoNode() const { return rankmatchNode_; }
   const std::shared_ptr<SeatPropsUseNode>& getSeatPropsUseNode() const { return propsNode_; }
   const std::shared_ptr<CouponPackageNode>& getCouponPackageNode() const { return couponNode_; }
+  const std::shared_ptr<HomePackage37Node>& getPackage37Node() const { return package37Node_; }
+  const std::shared_ptr<GoldenEggsIconNode>& getGoldenEggsIconNode() const { return goldenEggsNode_; }
   const std::shared_ptr<eng::Node>& getTreasureChestNode() const { return treasureNode_; }
   const std::shared_ptr<eng::Node>& getSurpassNode() const { return surpassNode_; }
   const std::optional<PackageAlertData>& getSeatPackageAlertData() const { return seatPackage_; }
@@ -88,6 +107,7 @@ class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode
  private:
   // Where the buff tip and the rank change tip stand: the toast layer of the screen.
   eng::Node* toastLayer() const;
+  void reportPackage37Shown(const Value& data);
   void listen();
 
   std::shared_ptr<eng::Node> treasureNode_;
@@ -95,6 +115,8 @@ class GameOnlineUiLayer : public GameUiLayerBase, public RemoveCouponPackageNode
   std::shared_ptr<eng::Node> surpassNode_;
   std::shared_ptr<SeatPropsUseNode> propsNode_;
   std::shared_ptr<CouponPackageNode> couponNode_;
+  std::shared_ptr<HomePackage37Node> package37Node_;
+  std::shared_ptr<GoldenEggsIconNode> goldenEggsNode_;
   std::optional<PackageAlertData> seatPackage_;
   bool settled_ = false;
 };

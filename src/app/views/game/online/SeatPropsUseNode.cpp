@@ -266,9 +266,7 @@ void SeatPropsUseNode::buyOnClicked(SeatPropsCardNode& card) {
   if (own < price) {
     auto controller = ControllerBase::current();
     if (controller && controller->getAlertRootLayer()) {
-      // The diamond-shortage offer of the purchase catalogue, for the missing diamonds.
-      controller->getAlertRootLayer()->showRegisteredDialog(
-          AlertId::kDiamondNotEnough, Value::map({{"shortfall", price - own}, {"reason", kDiamondReason}}));
+      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(price - own), kDiamondReason);
     }
     return;
   }

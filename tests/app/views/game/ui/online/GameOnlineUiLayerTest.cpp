@@ -21,6 +21,10 @@
 #include "app/views/game/ui/GameStartMenuNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/models/activity/ActivityManager.h"
+#include "app/views/home/HomeSideButtons.h"
+#include "app/views/pay/PayDialogsStartup.h"
 
 namespace mj::tableuitest {
 namespace {
@@ -34,7 +38,7 @@ class TableUiLayersTest : public TableUiTest {
   void TearDown() override {
     layer_.reset();
     root_.reset();
-    for (std::string_view path : {ManagerPath::kGameSingleManager, ManagerPath::kBagManager,
+    for (std::string_view path : {ManagerPath::kGameSingleManager, ManagerPath::kBagManager, ManagerPath::kActivityManager,
                                   ManagerPath::kSeatPropsManager, ManagerPath::kRankmatchManager, ManagerPath::kRankManager,
                                   ManagerPath::kPackageManager}) {
       gMgr().clearManager(path);
@@ -263,6 +267,44 @@ TEST_F(TableUiLayersTest, ThePropsPanelOpensForAHandAndClosesAtItsEnd) {
   ASSERT_TRUE(panel->isVisible());
   layer->handleSeatEnd();
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(TableUiLayersTest, TheOfflineTableOffersItsBeanPackages) {
+  registerPayDialogs();
+  auto layer = build<GameSingleUiLayer>(catalogueRoom(10202), {RobotManager::kSelfRobotId});
+  const auto& beans = layer->getBeanPackageNode();
+  ASSERT_TRUE(beans) << "the shipped bean packages are on sale";
+  EXPECT_EQ(beans->getParent(), layer->getTopLayer().get());
+  EXPECT_EQ(beans->getPosition(), (eng::Vec2{50, 600}));
+  layer->beanPackageNodeDidClicked(*beans);
+  EXPECT_TRUE(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanPackage));
+}
+
+TEST_F(TableUiLayersTest, TheGoldenEggIconFollowsTheActivity) {
+  auto layer = build<GameOnlineUiLayer>(catalogueRoom(20202), {kOwnUid, 2, 3, 4});
+  auto& activity = gMgr().getActivityManager();
+  activity.setGoldenEggsInfo(Value::map({{"status", 1}, {"endTimestamp", env_->deviceNow + 600}}));
+  layer->refreshGoldenEggsIconNode();
+  const auto icon = layer->getGoldenEggsIconNode();
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->getParent(), layer->getMiddleLayer().get());
+  EXPECT_EQ(icon->getLocalZOrder(), 100);
+  EXPECT_FLOAT_EQ(icon->getScale(), 0.85f);
+  EXPECT_EQ(icon->getPosition(), (eng::Vec2{100, 176}));
+  EXPECT_EQ(icon->getEndTimestamp(), env_->deviceNow + 600);
+  // The hen is eating: the countdown to the start, no bubble.
+  activity.setGoldenEggsInfo(Value::map({{"status", 2}, {"startTimestamp", env_->deviceNow + 90}}));
+  layer->refreshGoldenEggsIconNode();
+  EXPECT_EQ(layer->getGoldenEggsIconNode(), icon);
+  EXPECT_EQ(icon->getEndTimestamp(), env_->deviceNow + 90);
+  // An expired icon: the toast, and the icon goes.
+  layer->goldenEggsIconNodeOnClick(*icon, true);
+  EXPECT_EQ(toastTexts(*controller_), std::vector<std::string>{"金蛋活动已过期"});
+  EXPECT_FALSE(layer->getGoldenEggsIconNode());
+  // Any other status, or no record: no icon.
+  activity.setGoldenEggsInfo(Value::map({{"status", 3}}));
+  layer->refreshGoldenEggsIconNode();
+  EXPECT_FALSE(layer->getGoldenEggsIconNode());
 }
 
 }  // namespace
