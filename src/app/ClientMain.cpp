@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/scenes/SceneBase.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/ui/TableUiViews.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
@@ -115,6 +116,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installLaunchStartupSteps(sequence);
   registerAppScenes();
   registerSettleViews();
+  registerTableUiViews();
   startup->run();
   return startup;
 }
