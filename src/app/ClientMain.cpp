@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 
 #include "app/FeatureLinks.h"
+#include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/scenes/SceneBase.h"
@@ -11,6 +13,8 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/controllers/game/GameTableEntry.h"
+#include "app/driver/Driver.h"
 #include "app/GlobalMgr.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
@@ -153,8 +157,10 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   // stage is reported like one of the app stage.
   bindEngineCallbackErrors();
   std::unique_ptr<AppStartup> appStage;
-  auto startApp = [&appStage] {
-    if (!appStage) appStage = startAppStage();
+  auto startApp = [&appStage, &options] {
+    if (appStage) return;
+    appStage = startAppStage();
+    if (options.enterTable != 0) enterOfflineTableWhenReady(options.enterTable);
   };
   LaunchStageOptions launchOptions;
   launchOptions.startApp = startApp;
@@ -190,6 +196,10 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
           std::fflush(stdout);
         });
     if (!played) status = 1;
+  } else if (options.drive) {
+    DriveOptions drive;
+    drive.seed = options.seed;
+    status = runDrive(*offscreen, std::cin, std::cout, drive);
   } else {
     runFrames(options, offscreen);
   }
@@ -204,6 +214,14 @@ int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
   if (options.autoplay > 0 && !options.headless) {
     std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.drive && !options.headless) {
+    std::fprintf(stderr, "mahjong: --drive runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.enterTable != 0 && kIsRelease && !options.headless) {
+    std::fprintf(stderr, "mahjong: --enter-table is for debug builds and headless runs\n");
     return 2;
   }
   if (options.checkWiring && !options.headless) {
@@ -221,7 +239,11 @@ int runClient(const ClientOptions& options) {
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {
     director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());
-    runFrames(options, offscreen);
+    if (options.drive) {
+      status = runDrive(*offscreen, std::cin, std::cout, DriveOptions{options.seed});
+    } else {
+      runFrames(options, offscreen);
+    }
   } else if (!options.demo.empty()) {
     std::fprintf(stderr, "mahjong: unknown demo '%s'\n", options.demo.c_str());
     director.shutdown();

@@ -20,7 +20,6 @@ namespace mj {
   };
 
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
-MJ_SCENE_CONTROLLER(ChooseMjModeController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
 MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
 

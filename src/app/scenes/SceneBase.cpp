@@ -5,6 +5,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
+#include "app/controllers/room/ChooseMjModeController.h"
 #include "app/controllers/room/RoomController.h"
 #include "app/controllers/room/SearchController.h"
 #include "app/controllers/SceneServices.h"

@@ -170,17 +170,6 @@ class AlertRoutingTest : public DialogsTest {
   }
 };
 
-// The labels of `id` without the context fields the reporter puts in front of them.
-std::vector<std::string> tails(const std::vector<std::string>& labels, std::size_t drop) {
-  std::vector<std::string> out;
-  for (const std::string& label : labels) {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < drop && at != std::string::npos; ++i) at = label.find(';', at) + 1;
-    out.push_back(at == std::string::npos ? label : label.substr(at));
-  }
-  return out;
-}
-
 const char* pressName(Press p) { return p == Press::Close ? "close" : p == Press::Left ? "left" : "right"; }
 
 TEST_F(AlertRoutingTest, EachRowAsksTheScreenForItsEffectAndHidesTheDialogUnlessItStays) {
