@@ -15,6 +15,8 @@
 #include "app/uikit/RZSwitchButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
+#include "app/views/game/rules/RuleTextView.h"
+#include "app/views/setting/RulesLayer.h"
 #include "app/views/setting/SettingAlertLayer.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/nodes/Label.h"
@@ -207,6 +209,38 @@ TEST_F(SettingDialogTest, TheCloseButtonClosesItAndTheScreenshotShowsTabsAndSwit
   frames(20);
   EXPECT_EQ(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSettingAlertLayer), nullptr);
   EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(SettingDialogTest, TheRulesPanelShowsTheWholeRulesFileOfTheChosenVariant) {
+  auto panel = RulesLayer::create({{690, 418}, 5});
+  controller_->getSceneRootLayer()->addChild(panel, 50);
+  frames(2);
+  EXPECT_FALSE(panel->isVisible()) << "built hidden";
+  panel->showPanel();
+  ASSERT_NE(panel->getShownContent(), nullptr);
+  ASSERT_NE(panel->getSelectedTabCell(), nullptr);
+  EXPECT_EQ(panel->getSelectedTabCell()->getData()->getTid(), 5);
+  frames(120);
+  auto gy = panel->getShownContent();
+  ASSERT_TRUE(gy->isDone());
+  // The whole file, section markers included: the panel reads no sections.
+  EXPECT_EQ(gy->getLabels()[0]->getString(), "<游戏简介>贵阳捉鸡");
+  // Another variant: its own page; back again: the kept one.
+  auto cells = panel->getGridView();
+  std::shared_ptr<RuleTabCell> first;
+  for (int i = 1; i <= 6; ++i) {
+    auto cell = std::dynamic_pointer_cast<RuleTabCell>(cells->getCell(i));
+    if (cell && cell->getData()->getTid() == 6) first = cell;
+  }
+  ASSERT_NE(first, nullptr);
+  panel->cellOnClicked(*first);
+  EXPECT_NE(panel->getShownContent(), gy);
+  EXPECT_EQ(panel->getSelectedTabId(), 6);
+  panel->showView(5);
+  EXPECT_EQ(panel->getShownContent(), gy);
+  // A tab without a row leaves the page shown.
+  panel->showView(42);
+  EXPECT_EQ(panel->getShownContent(), gy);
 }
 
 }  // namespace
