@@ -225,7 +225,7 @@ class ControllerBase : public NodeBase,
   // ---- back key and navigation
   void addAndroidKeyboardEventListenter();
   // The loading layer first, then the alert stack, then (after the guard) backOnClicked.
-  void didClickedBackKey();
+  virtual void didClickedBackKey();
   void sceneMenuDidClickedBack(SceneMenuNode& menu) override;
 
   // ---- forwarding and small services

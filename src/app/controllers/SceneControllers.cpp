@@ -1,7 +1,5 @@
 #include "app/controllers/SceneControllers.h"
 
-#include "app/controllers/protocals/PackageAlertProtocal.h"
-
 #include "app/controllers/protocals/BaseProtocals.h"
 
 namespace mj {
@@ -38,11 +36,6 @@ void BagController::saleItemLayerDidClickedClose(AlertLayerBase& dialog) {
   } else {
     dialog.hide(true);
   }
-}
-
-void GameControllerBase::initComponent(const Value& params) {
-  ControllerBase::initComponent(params);
-  addComponent(std::make_shared<PackageAlertProtocal>());
 }
 
 }  // namespace mj
