@@ -7,6 +7,13 @@
 #include <cstdlib>
 
 #include "../views/pay/PurchaseTestSupport.h"
+#include "../../app/models/seat/table/SeatTableTestSupport.h"
+#include "app/StartupOrder.h"
+#include "app/StartupStepsTable.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/ai/AiServices.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
@@ -243,6 +250,57 @@ TEST_F(PurchaseFlowTest, CancelledFailedAndUnreadableAnswersEndOnThePayFailedDia
     EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 0);
     EXPECT_TRUE(desktop_->stPays.empty());
     EXPECT_EQ(top<PaySuccessAlertLayer>(*c), nullptr);
+  }
+}
+
+// A purchase made while a hand is played at a table tilts the rest of the hand towards the
+// player: the robots lose the tiles prepared for them (the table's start-up binds this). A
+// payment that did not go through leaves the table as it was.
+TEST_F(PurchaseFlowTest, APaymentAtATableProtectsTheHandAndAFailedOneLeavesItAlone) {
+  // The table's services are put back however the test ends.
+  struct TableStartup {
+    TableStartup() {
+      StartupSequence startup;
+      installTableStartupSteps(startup);
+      startup.run();
+    }
+    ~TableStartup() {
+      gMgr().getSeatManager().setSeatData(nullptr);
+      aiModeSwitches() = AiModeSwitches{};
+      resetVariantServices();
+      resetSeatManagerServices();
+      resetSeatServices();
+      resetAiServices();
+    }
+  } tableStartup;
+  struct Case {
+    const char* desktopAnswer;
+    bool protectedAfter;
+  };
+  for (const Case& k : {Case{"cancel", false}, Case{"success", true}}) {
+    SCOPED_TRACE(k.desktopAnswer);
+    c->getAlertRootLayer()->popAllAlertLayer(false, false);
+    frames(2);
+    auto table = SeatData::create(test::seatTable(
+        "", uid, {{uid, 1, "\"handList\":[1,2,3]"}, {-1001, 2, "\"isRobot\":true,\"dealCards\":[4,5,6]"}}));
+    ASSERT_TRUE(table);
+    gMgr().getSeatManager().setSeatData(table);
+    ASSERT_FALSE(table->getIsChargeProtect());
+    setenv(kDesktopPayEnv, k.desktopAnswer, 1);
+    buyFromTheGoldOffer();
+    if (k.protectedAfter) {
+      ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+      const OrderDataPtr order = theOrder();
+      game_->push(std::string(ON_SHOP_ORDER),
+                  Value::map({{"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}}));
+      ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }));
+    } else {
+      ASSERT_TRUE(until([&] { return top<PayFailAlertLayer>(*c) != nullptr; }));
+    }
+    EXPECT_EQ(table->getIsChargeProtect(), k.protectedAfter);
+    const auto robot = table->getPlayerCardsDataWithUid(-1001);
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->getDealCards().has_value(), !k.protectedAfter);
   }
 }
 
