@@ -105,7 +105,7 @@ class PurchaseDriveTest : public ::testing::Test {
     };
   }
 
-  // Home, the gold "+" of the profile bar, the offer's buy button, the real-name form (later),
+  // Home, the gold "+" of the profile bar, the offer's buy button, the real-name form,
   // the confirmation's pay button.
   void buyFromTheGoldPlus(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
@@ -122,12 +122,17 @@ class PurchaseDriveTest : public ::testing::Test {
     ASSERT_TRUE(client.tap(*plus));
     ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
     ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
-    ASSERT_TRUE(client.untilText("实名认证", 5)) << texts(client);
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+    ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
     ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
     EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
     ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
     client.wait(1);
+  }
+  // A player without a registered name is asked for it before every payment; "取  消" goes on
+  // without it.
+  static void skipRealNameForm(DriverSession& client) {
+    ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
   }
   // Taps the button whose title is `title` (not a heading of the same words).
   static void tapButton(DriverSession& client, const std::string& title) {
@@ -234,6 +239,10 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   for (const auto& n : shown.subtree(dialog->id)) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   client.screenshot(client.folder() / "paid.png");
   keepScreenshot(client, "paid.png", "drive_paid.png");
+  // "确   定" closes it on the home screen.
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确   定"));
+  EXPECT_TRUE(within(client, 2, [&] { return !client.tree().byType("PaySuccessAlertLayer"); }));
+  EXPECT_TRUE(profileGoldShows(client, "105000"));
 }
 
 TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKeepsTheGold) {
@@ -255,6 +264,50 @@ TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKee
     client.screenshot(client.folder() / "failed.png");
     keepScreenshot(client, "failed.png", std::string("drive_") + k.answer + ".png");
   }
+}
+
+// The failure dialog's ways on, as a player walks them after a cancelled payment: "确   定" buys
+// again the same way (the confirmation again), "换种方式" opens the pay-type dialog whose tile
+// leads to the confirmation of that pay type, and the close button leaves the home screen as it
+// was. Every payment is cancelled again, so nothing is ever paid.
+TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
+  setenv("MJ_DESKTOP_PAY", "cancel", 1);
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(buyFromTheGoldPlus(client));
+  ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
+
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确   定"));
+  ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
+  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
+  EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
+
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "换种方式"));
+  ASSERT_TRUE(untilShows(client, "请选择支付方式", 5)) << texts(client);
+  EXPECT_FALSE(client.tree().byType("PayFailAlertLayer")) << "the failure dialog gives way";
+  client.screenshot(client.folder() / "picker.png");
+  keepScreenshot(client, "picker.png", "drive_picker.png");
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "支付宝"));
+  ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
+  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
+  EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
+
+  const auto tree = client.tree();
+  const auto failed = tree.byType("PayFailAlertLayer");
+  ASSERT_TRUE(failed);
+  std::optional<testing::DriveNode> close;
+  for (const auto& n : tree.subtree(failed->id)) {
+    if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
+  }
+  ASSERT_TRUE(close) << "the dialog's close button";
+  ASSERT_TRUE(client.tap(*close));
+  EXPECT_TRUE(within(client, 2, [&] { return !client.tree().byType("PayFailAlertLayer"); })) << texts(client);
+  EXPECT_FALSE(shows(client, "是否确认"));
+  EXPECT_TRUE(profileGoldShows(client, "5000"));
+  EXPECT_TRUE(pay_->seen().empty());
 }
 
 }  // namespace
