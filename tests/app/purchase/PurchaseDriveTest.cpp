@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "app/configs/SettingKeyConfig.h"
@@ -111,6 +112,17 @@ class PurchaseDriveTest : public ::testing::Test {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
     ASSERT_TRUE(client.untilText("5000", 10)) << texts(client);
     client.wait(3);  // the loading curtain lifts and lets touches through
+    ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+    ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+    ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
+    ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
+    EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+    client.wait(1);
+  }
+  // The "+" of the profile bar's gold.
+  static void tapGoldPlus(DriverSession& client) {
     const auto tree = client.tree();
     const auto bar = tree.byType("GoldButtonNode");
     ASSERT_TRUE(bar);
@@ -120,13 +132,18 @@ class PurchaseDriveTest : public ::testing::Test {
     }
     ASSERT_TRUE(plus);
     ASSERT_TRUE(client.tap(*plus));
-    ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
-    ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
-    ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
-    EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
-    client.wait(1);
+  }
+  // The close button (the frame's cross) of the topmost dialog of that class.
+  static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
+    const auto tree = client.tree();
+    const auto all = tree.allOfType(dialogType);
+    ASSERT_FALSE(all.empty()) << dialogType << ": " << texts(client);
+    std::optional<testing::DriveNode> close;
+    for (const auto& n : tree.subtree(all.back().id)) {
+      if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
+    }
+    ASSERT_TRUE(close) << dialogType << " has no close button";
+    ASSERT_TRUE(client.tap(*close));
   }
   // A player without a registered name is asked for it before every payment; "取  消" goes on
   // without it.
@@ -295,19 +312,45 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
 
-  const auto tree = client.tree();
-  const auto failed = tree.byType("PayFailAlertLayer");
-  ASSERT_TRUE(failed);
-  std::optional<testing::DriveNode> close;
-  for (const auto& n : tree.subtree(failed->id)) {
-    if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
-  }
-  ASSERT_TRUE(close) << "the dialog's close button";
-  ASSERT_TRUE(client.tap(*close));
+  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
   EXPECT_TRUE(within(client, 2, [&] { return !client.tree().byType("PayFailAlertLayer"); })) << texts(client);
   EXPECT_FALSE(shows(client, "是否确认"));
   EXPECT_TRUE(profileGoldShows(client, "5000"));
   EXPECT_TRUE(pay_->seen().empty());
+}
+
+// Each purchase dialog's close button on the way to a payment ends the purchase there: the
+// dialog goes, no payment starts (the desktop would answer "success"), the gold stays.
+TEST_F(PurchaseDriveTest, ClosingAPurchaseDialogOnTheWayStartsNoPayment) {
+  struct Case {
+    const char* dialog;  // the dialog whose close button is tapped
+    const char* shows;   // a text it shows
+  };
+  const Case cases[] = {
+      {"QuickRechargeAlertLayer", "快速充值"},
+      {"NormalAlertLayer", "是否确认"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.dialog);
+    setenv("MJ_DESKTOP_PAY", "success", 1);
+    DriverSession client({"--skip-launch"}, loopbackStore());
+    ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
+    ASSERT_TRUE(client.untilText("5000", 10)) << texts(client);
+    client.wait(3);
+    ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+    ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
+    if (std::string_view(k.dialog) != "QuickRechargeAlertLayer") {
+      ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+      ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
+    }
+    ASSERT_TRUE(untilShows(client, k.shows, 5)) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, k.dialog));
+    EXPECT_TRUE(within(client, 2, [&] { return !shows(client, k.shows); })) << texts(client);
+    EXPECT_FALSE(within(client, 12, [&] { return !pay_->seen().empty(); }, 1.0));
+    EXPECT_FALSE(shows(client, "支付成功"));
+    EXPECT_FALSE(shows(client, "支付失败"));
+    EXPECT_TRUE(profileGoldShows(client, "5000"));
+  }
 }
 
 }  // namespace
