@@ -121,6 +121,15 @@ class PurchaseDriveTest : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
     client.wait(1);
   }
+  // Every dialog the purchase asked for was registered.
+  static void expectEveryDialogRegistered(DriverSession& client) {
+    const auto lines = client.log();
+    EXPECT_FALSE(lines.empty()) << "the client's log";
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;
+      EXPECT_EQ(line.find("no view registered"), std::string::npos) << line;
+    }
+  }
   // The "+" of the profile bar's gold.
   static void tapGoldPlus(DriverSession& client) {
     const auto tree = client.tree();
@@ -260,6 +269,7 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   ASSERT_NO_FATAL_FAILURE(tapButton(client, "确   定"));
   EXPECT_TRUE(within(client, 2, [&] { return !client.tree().byType("PaySuccessAlertLayer"); }));
   EXPECT_TRUE(profileGoldShows(client, "105000"));
+  expectEveryDialogRegistered(client);
 }
 
 TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKeepsTheGold) {
@@ -317,6 +327,7 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   EXPECT_FALSE(shows(client, "是否确认"));
   EXPECT_TRUE(profileGoldShows(client, "5000"));
   EXPECT_TRUE(pay_->seen().empty());
+  expectEveryDialogRegistered(client);
 }
 
 // Each purchase dialog's close button on the way to a payment ends the purchase there: the
