@@ -106,19 +106,26 @@ class PurchaseDriveTest : public ::testing::Test {
     };
   }
 
-  // Home, the gold "+" of the profile bar, the offer's buy button, the real-name form,
-  // the confirmation's pay button.
-  void buyFromTheGoldPlus(DriverSession& client) {
+  // Home, the gold "+" of the profile bar: the gold offer.
+  static void openTheGoldOffer(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
     ASSERT_TRUE(client.untilText("5000", 10)) << texts(client);
     client.wait(3);  // the loading curtain lifts and lets touches through
     ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
     ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+  }
+  // The real-name form (passed by), the confirmation that names Alipay, its pay button.
+  static void confirmWithAlipay(DriverSession& client) {
     ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
     ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
     EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
     ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  }
+  // The offer's buy button, then the payment confirmed.
+  static void buyFromTheGoldPlus(DriverSession& client) {
+    ASSERT_NO_FATAL_FAILURE(openTheGoldOffer(client));
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+    ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
     client.wait(1);
   }
   // Every dialog the purchase asked for was registered.
@@ -304,10 +311,7 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
 
   ASSERT_NO_FATAL_FAILURE(tapButton(client, "确   定"));
-  ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
-  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
-  EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
 
   ASSERT_NO_FATAL_FAILURE(tapButton(client, "换种方式"));
@@ -316,10 +320,7 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   client.screenshot(client.folder() / "picker.png");
   keepScreenshot(client, "picker.png", "drive_picker.png");
   ASSERT_NO_FATAL_FAILURE(tapButton(client, "支付宝"));
-  ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
-  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
-  EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买")) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
 
   ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
@@ -345,11 +346,7 @@ TEST_F(PurchaseDriveTest, ClosingAPurchaseDialogOnTheWayStartsNoPayment) {
     SCOPED_TRACE(k.dialog);
     setenv("MJ_DESKTOP_PAY", "success", 1);
     DriverSession client({"--skip-launch"}, loopbackStore());
-    ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(client.untilText("5000", 10)) << texts(client);
-    client.wait(3);
-    ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-    ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(openTheGoldOffer(client));
     if (std::string_view(k.dialog) != "QuickRechargeAlertLayer") {
       ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
       ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
