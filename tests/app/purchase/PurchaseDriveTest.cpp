@@ -279,6 +279,25 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   expectEveryDialogRegistered(client);
 }
 
+// The game server may close the order before the first query: the success dialog shows and the
+// pay server is never asked.
+TEST_F(PurchaseDriveTest, AnOrderClosedByTheGameServerIsNotPolled) {
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(buyFromTheGoldPlus(client));
+  // The desktop names the order it paid in the log.
+  std::string orderId;
+  const std::string marker = "for order ";
+  for (const std::string& line : client.log()) {
+    if (const auto at = line.find(marker); at != std::string::npos) orderId = line.substr(at + marker.size());
+  }
+  ASSERT_FALSE(orderId.empty());
+  game_->push("on_shop_order",
+              Value::map({{"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}}));
+  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "支付成功"); })) << texts(client);
+  EXPECT_FALSE(within(client, 30, [&] { return !pay_->seen().empty(); }, 1.0)) << "nothing left to poll";
+}
+
 TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKeepsTheGold) {
   struct Case {
     const char* answer;
