@@ -138,10 +138,12 @@ class PurchaseDriveTest : public ::testing::Test {
     }
   }
   // The "+" of the profile bar's gold.
-  static void tapGoldPlus(DriverSession& client) {
+  static void tapGoldPlus(DriverSession& client) { tapPlusOf(client, "GoldButtonNode"); }
+  // The "+" of one of the profile bar's counters.
+  static void tapPlusOf(DriverSession& client, const std::string& counter) {
     const auto tree = client.tree();
-    const auto bar = tree.byType("GoldButtonNode");
-    ASSERT_TRUE(bar);
+    const auto bar = tree.byType(counter);
+    ASSERT_TRUE(bar) << counter;
     std::optional<testing::DriveNode> plus;
     for (const auto& n : tree.subtree(bar->id)) {
       if (n.type == "RZButton") plus = n;
@@ -197,13 +199,19 @@ class PurchaseDriveTest : public ::testing::Test {
   }
   // Moves the client's clock `seconds` at most, a step at a time, until `done`; between steps the
   // loopback servers (which answer in real time) get a moment, so that the client reads their
-  // answers at the simulated moment they belong to.
+  // answers at the simulated moment they belong to. A busy machine gets up to 2 s more of real
+  // time at the end, a frame at a time.
   template <class Done>
   static bool within(DriverSession& client, double seconds, Done done, double step = 0.25) {
     for (double waited = 0; waited < seconds; waited += step) {
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       client.wait(step);
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      client.wait(1.0 / 60.0);
     }
     return done();
   }
@@ -215,11 +223,14 @@ class PurchaseDriveTest : public ::testing::Test {
     return false;
   }
   static bool profileGoldShows(DriverSession& client, const std::string& gold) {
+    return counterShows(client, "GoldButtonNode", gold);
+  }
+  static bool counterShows(DriverSession& client, const std::string& counter, const std::string& count) {
     const auto tree = client.tree();
-    const auto bar = tree.byType("GoldButtonNode");
+    const auto bar = tree.byType(counter);
     if (!bar) return false;
     for (const auto& n : tree.subtree(bar->id)) {
-      if (n.text == gold) return true;
+      if (n.text == count) return true;
     }
     return false;
   }
@@ -378,6 +389,45 @@ TEST_F(PurchaseDriveTest, ClosingAPurchaseDialogOnTheWayStartsNoPayment) {
     EXPECT_FALSE(shows(client, "支付失败"));
     EXPECT_TRUE(profileGoldShows(client, "5000"));
   }
+}
+
+// Each currency's "+" offers the goods that sell it; the offer's "取   消" closes it. Then the
+// diamonds are bought, and the diamonds the game server delivers show on the profile bar.
+TEST_F(PurchaseDriveTest, EachCurrencysPlusOffersItsGoodsAndDiamondsAreBoughtToo) {
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openTheGoldOffer(client));
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取   消"));
+  struct Case {
+    const char* counter;
+    const char* offer;
+  };
+  for (const Case& k : {Case{"GoldButtonNode", "只需花6.00元即可购买财神降临"}, Case{"DiamondButtonNode", "只需花6.00元即可购买60钻石"}}) {
+    SCOPED_TRACE(k.counter);
+    ASSERT_TRUE(within(client, 2, [&] { return !client.tree().byType("QuickRechargeAlertLayer"); })) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapPlusOf(client, k.counter));
+    ASSERT_TRUE(untilShows(client, k.offer, 5)) << texts(client);
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "取   消"));
+  }
+  ASSERT_TRUE(within(client, 2, [&] { return !client.tree().byType("QuickRechargeAlertLayer"); })) << texts(client);
+  EXPECT_TRUE(pay_->seen().empty());
+
+  ASSERT_NO_FATAL_FAILURE(tapPlusOf(client, "DiamondButtonNode"));
+  ASSERT_TRUE(untilShows(client, "60钻石", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+  ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
+  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
+  EXPECT_TRUE(shows(client, "您将使用支付宝支付6元购买60钻石")) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  pay_->setRawAnswer("busy");
+  ASSERT_TRUE(within(client, 6, [&] { return !pay_->seen().empty(); })) << client.stderrText();
+  const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
+  pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
+  ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
+  game_->push("on_user_items", Value::map({{"uid", kUid},
+                                           {"items", Value::list({Value::map({{"id", 201}, {"count", 60}, {"add", 60}})})}}));
+  EXPECT_TRUE(within(client, 2, [&] { return counterShows(client, "DiamondButtonNode", "60"); })) << texts(client);
+  EXPECT_TRUE(counterShows(client, "GoldButtonNode", "5000"));
 }
 
 }  // namespace
