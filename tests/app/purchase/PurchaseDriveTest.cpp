@@ -1,7 +1,9 @@
 // The purchase from the home screen, driven in the real client (`mahjong --headless --drive`):
-// the client logs in at a loopback login server and game server, the player taps the gold "+"
-// of the profile bar, buys the offered gold, and the desktop bridge answers the payment as
-// MJ_DESKTOP_PAY says; a loopback pay server knows the order.
+// the client logs in at a loopback login server and game server, the player taps a currency's
+// "+" on the profile bar, goes through the offer, the real-name form and the confirmation, and
+// the desktop bridge answers the payment as MJ_DESKTOP_PAY says; a loopback pay server knows
+// the order, the game server may close it and delivers the items. The result dialogs' buttons
+// are walked as a player walks them.
 
 #include <gtest/gtest.h>
 
@@ -96,7 +98,7 @@ class PurchaseDriveTest : public ::testing::Test {
       // payment is confirmed before it starts (on every version).
       const Value everyChannel = Value::map({{"0", "2,4"}});
       const Value everyVersion = Value::map({{"0", "0"}});
-      ASSERT_TRUE(createUserDataState(store::kOnlineConfigFileName)
+      EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
                       ->save(Value::map({{"time", 1},
                                          {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
                                                                 {std::string(kConfigPayTypeListSupport), everyChannel},
