@@ -334,8 +334,9 @@ TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKee
 
 // The failure dialog's ways on, as a player walks them after a cancelled payment: "确   定" buys
 // again the same way (the confirmation again), "换种方式" opens the pay-type dialog whose tile
-// leads to the confirmation of that pay type, and the close button leaves the home screen as it
-// was. Every payment is cancelled again, so nothing is ever paid.
+// leads to the confirmation of that pay type, and the close buttons of the failure dialog and
+// of the pay-type dialog leave the home screen as it was. Every payment is cancelled again, so
+// nothing is ever paid.
 TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
   DriverSession client({"--skip-launch"}, loopbackStore());
@@ -357,6 +358,21 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
 
   ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
   EXPECT_TRUE(within(client, 2, [&] { return !client.tree().byType("PayFailAlertLayer"); })) << texts(client);
+  EXPECT_FALSE(shows(client, "是否确认"));
+  EXPECT_TRUE(profileGoldShows(client, "5000"));
+  EXPECT_TRUE(pay_->seen().empty());
+
+  // Once more, and this time the pay-type dialog's close button ends the purchase.
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(client.untilText("快速充值", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "立即购买"));
+  ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
+  ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "换种方式"));
+  ASSERT_TRUE(untilShows(client, "请选择支付方式", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayTypePickerLayer"));
+  EXPECT_TRUE(within(client, 2, [&] { return !shows(client, "请选择支付方式"); })) << texts(client);
+  EXPECT_FALSE(shows(client, "换种方式"));
   EXPECT_FALSE(shows(client, "是否确认"));
   EXPECT_TRUE(profileGoldShows(client, "5000"));
   EXPECT_TRUE(pay_->seen().empty());
