@@ -1,6 +1,6 @@
 // libFuzzer target: a hostile table module through the shipped-table loader and its row
-// readers: whatever loads is a list or a map, every row reader answers within it, and a map's
-// keys are ids only in their one canonical spelling.
+// readers: every row reader answers within what loaded (a list, a map, or a lone value such as
+// the word list's one text), and a map's keys are ids only in their one canonical spelling.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (table.isAbsent()) {
     if (excel::exists("FuzzConfig")) __builtin_trap();
   } else {
-    if (!table.isList() && !table.isMap()) __builtin_trap();
     if (table.isList()) {
       const auto n = static_cast<std::int64_t>(table.size());
       if (!excel::rowAt(table, 0).isAbsent() || !excel::rowAt(table, n + 1).isAbsent()) __builtin_trap();
       for (std::int64_t i = 1; i <= n && i <= 64; ++i) (void)excel::rowAt(table, i);
-    } else {
+    } else if (table.isMap()) {
       int seen = 0;
       for (const auto& [key, row] : table.entries()) {
         if (++seen > 64) break;
