@@ -38,6 +38,6 @@ endif()
 # Fuzz builds instrument every library for coverage, so libFuzzer can steer into the code under
 # test (the fuzz targets add the fuzzer's own main).
 if(MJ_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

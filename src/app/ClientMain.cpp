@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <iostream>
 
 #include "app/FeatureLinks.h"
@@ -155,7 +156,9 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   LaunchStageOptions launchOptions;
   launchOptions.startApp = startApp;
   std::shared_ptr<LaunchApp> launch;
-  if (options.skipLaunch) {
+  // Autoplay starts the app stage at once, so its hands meet the same start-up whether the
+  // client then runs frame by frame or not at all.
+  if (options.skipLaunch || options.autoplay > 0) {
     bootLaunchStage(launchOptions);
     startApp();
   } else {
@@ -178,8 +181,11 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     autoplay.seed = options.seed;
     autoplay.screenshotDir = options.screenshots;
     eng::Director& director = eng::Director::instance();
+    // Pictures need the client's frames; without them the table model plays alone.
+    std::function<void()> advanceFrame;
+    if (!options.screenshots.empty()) advanceFrame = [offscreen] { offscreen->advance(1.0 / 60.0); };
     const bool played = runAutoplay(
-        autoplay, [offscreen] { offscreen->advance(1.0 / 60.0); },
+        autoplay, advanceFrame,
         [&director](const std::string& path) { return director.saveScreenshot(path); },
         [](const AutoplayHand& hand) {
           std::printf("%s\n", hand.toJsonLine().c_str());

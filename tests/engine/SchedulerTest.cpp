@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
@@ -172,6 +177,65 @@ TEST_F(NodeTimerTest, PausedDirectorRunsNoTimers) {
   director().resume();
   frames(1);
   EXPECT_EQ(calls, 1);
+}
+
+// A loop that jumps straight to the frame of the next due call sees the same calls, on the same
+// frames, as one that runs every frame: timers of several periods and delays, a timer that
+// schedules another from its call, and one that is cancelled on the way.
+TEST(Scheduler, JumpingToTheNextCallGivesTheCallsOfEveryFrame) {
+  struct Call {
+    long frame;
+    int timer;
+    bool operator==(const Call&) const = default;
+  };
+  auto play = [](bool jump) {
+    Clock clock;
+    long frame = 0;
+    std::vector<Call> calls;
+    Scheduler& s = clock.scheduler;
+    s.schedule([&](float) { calls.push_back({frame, 1}); }, 0.05);
+    s.schedule([&](float) { calls.push_back({frame, 2}); }, 0.3, 4, 0.2);
+    s.scheduleOnce([&] {
+      calls.push_back({frame, 3});
+      s.scheduleOnce([&] { calls.push_back({frame, 4}); }, 0.7);
+    }, 1.0);
+    const eng::TimerId cancelled = s.schedule([&](float) { calls.push_back({frame, 5}); }, 0.45);
+    s.scheduleOnce([&] { s.unschedule(cancelled); }, 1.4);
+    while (frame < 200) {
+      long frames = 1;
+      if (jump) {
+        const std::optional<double> lacking = s.timeUntilNextCall();
+        frames = lacking ? std::max(1L, static_cast<long>(std::ceil((*lacking - eng::kTimeEpsilon) / kFrame))) : 200;
+        frames = std::min(frames, 200 - frame);
+      }
+      frame += frames;
+      clock.frame(kFrame * static_cast<double>(frames));
+    }
+    return calls;
+  };
+  const std::vector<Call> everyFrame = play(false);
+  ASSERT_GT(everyFrame.size(), 60u);
+  EXPECT_EQ(play(true), everyFrame);
+}
+
+TEST(Scheduler, TimeUntilNextCall) {
+  Clock clock;
+  Scheduler& s = clock.scheduler;
+  EXPECT_FALSE(s.timeUntilNextCall().has_value());
+  const eng::TimerId slow = s.schedule([](float) {}, 2.0, eng::kRepeatForever, 0.5);
+  ASSERT_TRUE(s.timeUntilNextCall().has_value());
+  EXPECT_DOUBLE_EQ(*s.timeUntilNextCall(), 0.5);
+  clock.frames(6);
+  EXPECT_NEAR(*s.timeUntilNextCall(), 0.4, 1e-9);
+  // A per-frame update or a next-frame call runs whatever the frame's length.
+  const eng::TimerId perFrame = s.schedule([](float) {}, 0.0);
+  EXPECT_DOUBLE_EQ(*s.timeUntilNextCall(), 0.0);
+  s.unschedule(perFrame);
+  s.performInNextFrame([] {});
+  EXPECT_DOUBLE_EQ(*s.timeUntilNextCall(), 0.0);
+  clock.frame(kFrame);
+  s.unschedule(slow);
+  EXPECT_FALSE(s.timeUntilNextCall().has_value());
 }
 
 }  // namespace

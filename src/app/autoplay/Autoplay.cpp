@@ -1,5 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -7,6 +9,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/zn_adapter.h"
+#include "app/models/game/GameModeLinks.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -14,6 +17,7 @@
 #include "app/models/seat/ai/AiServices.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
+#include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -22,12 +26,26 @@ namespace {
 // Enough beans for the highest room of every hall, so each hand starts in the same room.
 constexpr std::int64_t kAutoplayBeans = 100'000'000;
 
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The table's own clock: the table manager, the robots and the seat actions run on it, so a hand
+// sees the same timers whether the client around it runs frame by frame or not at all.
 struct SeededTable {
   excel::Random random;
+  eng::Scheduler clock;
   SeatServices previous;
   AiServices previousAi;
+  GameModeLinks previousModes;
   double simulatedSeconds = 0;
 };
+
+// Frames until the table clock's next call, at least one and at most `limit`.
+long framesToNextCall(const eng::Scheduler& clock, long limit) {
+  const std::optional<double> lacking = clock.timeUntilNextCall();
+  if (!lacking) return limit;
+  const double frames = std::ceil((*lacking - eng::kTimeEpsilon) / kFrameSeconds);
+  return std::clamp(static_cast<long>(frames), 1L, limit);
+}
 
 }  // namespace
 
@@ -66,7 +84,13 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     auto t = weak.lock();
     return t ? t->random : fallback;
   };
+  eng::Scheduler* clock = &table->clock;
+  s.stepScheduler = [clock]() -> eng::Scheduler& { return *clock; };
   setSeatServices(std::move(s));
+  table->previousModes = gameModeLinks();
+  GameModeLinks modes = table->previousModes;
+  modes.scheduler = [clock]() -> eng::Scheduler& { return *clock; };
+  setGameModeLinks(std::move(modes));
   // The driver takes its thinking time off a robot's wait; measured on the processor it would
   // make a hand's timing depend on the machine's load. The simulated clock keeps it exact.
   table->previousAi = aiServices();
@@ -75,6 +99,7 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     auto t = weak.lock();
     return t ? t->simulatedSeconds : 0.0;
   };
+  ai.scheduler = [clock]() -> eng::Scheduler& { return *clock; };
   setAiServices(std::move(ai));
 
   bool allStarted = true;
@@ -103,9 +128,15 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     hand.gameType = seat->getGameType().value_or(0);
     seats.requestHost(seat->getSelfUid());
     sendMsg(EVENT_START_GAMEAI);
-    for (; hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd; ++hand.frames) {
-      advanceFrame();
-      table->simulatedSeconds += 1.0 / 60.0;
+    // Frame by frame with the client around the table, or straight to the table clock's next
+    // call when nothing else runs: the same calls come on the same frames either way.
+    while (hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd) {
+      const long frames = advanceFrame ? 1 : framesToNextCall(table->clock, options.maxFramesPerHand - hand.frames);
+      if (advanceFrame) advanceFrame();
+      table->simulatedSeconds = static_cast<double>(hand.frames + frames - 1) * kFrameSeconds;
+      table->clock.beginFrame();
+      table->clock.update(static_cast<double>(frames) * kFrameSeconds);
+      hand.frames += frames;
     }
     hand.ended = seat->getStatus() == kSeatEnd;
     hand.actions = seats.getNumber();
@@ -126,6 +157,7 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
   }
   setSeatServices(table->previous);
   setAiServices(table->previousAi);
+  setGameModeLinks(table->previousModes);
   return allStarted;
 }
 

@@ -44,9 +44,11 @@ struct AutoplayHand {
 // The offline halls the hands cycle through, one per offline variant.
 const std::vector<std::int64_t>& autoplayHalls();
 
-// Plays the hands; `advanceFrame` moves the engine on by one frame of 1/60 s and `saveFrame`
-// writes the current frame to a PNG. Each hand's line goes to `report` as it ends. False when a
-// hand could not be started.
+// Plays the hands; `advanceFrame` moves the client on by one frame of 1/60 s and `saveFrame`
+// writes the current frame to a PNG. Without `advanceFrame` the hands are played on the table
+// model and its computer players alone, the table's clock jumping to its next call: the same
+// lines, much faster. Each hand's line goes to `report` as it ends. False when a hand could not
+// be started.
 bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& advanceFrame,
                  const std::function<bool(const std::string& path)>& saveFrame,
                  const std::function<void(const AutoplayHand&)>& report);

@@ -107,6 +107,24 @@ std::size_t Scheduler::timerCount() const {
   return n;
 }
 
+std::optional<double> Scheduler::timeUntilNextCall() const {
+  if (!nextFrame_.empty()) return 0.0;
+  std::optional<double> soonest;
+  for (const std::vector<Timer>* list : {&timers_, &pending_}) {
+    for (const Timer& t : *list) {
+      if (t.dead) continue;
+      if (t.owned) {
+        auto owner = t.owner.lock();
+        if (!owner || !owner->isRunning() || owner->isSchedulerPaused()) continue;
+      }
+      const double threshold = t.useDelay ? t.delay : t.interval;
+      const double lacking = std::max(0.0, threshold - t.elapsed);
+      if (!soonest || lacking < *soonest) soonest = lacking;
+    }
+  }
+  return soonest;
+}
+
 void Scheduler::step(Timer& t, double dt) {
   if (t.owned) {
     // Owner checks without taking a reference: the node cannot go away between this check

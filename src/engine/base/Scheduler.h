@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -62,6 +63,12 @@ class Scheduler {
   std::uint64_t frame() const { return frame_; }
 
   std::size_t timerCount() const;
+  // Time the timers still need before the next call, for a loop that jumps over idle frames:
+  // 0 when something runs in the next frame whatever its length (a next-frame call, a per-frame
+  // update), else the least time any timer lacks before it fires; nothing when no timer would
+  // ever fire. Timers of nodes that are not running, or are paused, receive no time and are left
+  // out. One frame of that length (or more) gives exactly the calls the frames in between would.
+  std::optional<double> timeUntilNextCall() const;
 
  private:
   struct Timer {

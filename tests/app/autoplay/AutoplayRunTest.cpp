@@ -1,6 +1,7 @@
 // `mahjong --headless --autoplay N --seed S`, run as the build leaves it in bin/: every offline
 // variant plays to its end with computer players in every seat, each hand nets to zero, a seed
-// gives the same hands again, and bad flags are refused.
+// gives the same hands again, the model alone plays what the whole client plays, and bad flags
+// are refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +91,20 @@ TEST_F(AutoplayRunTest, ScreenshotsAndRefusedFlags) {
     EXPECT_EQ(run(bad, none), 2) << bad;
     EXPECT_TRUE(none.empty()) << bad;
   }
+}
+
+// Without pictures the table model plays alone, its clock jumping from call to call; with them
+// the whole client runs frame by frame. Both play the same hands, frame for frame.
+TEST_F(AutoplayRunTest, TheTableModelAlonePlaysTheHandsOfTheFrameByFrameClient) {
+  std::vector<Value> alone, framed;
+  fs::create_directories(dir_ / "pictures");
+  ASSERT_EQ(run("--headless --autoplay 10 --seed 11", alone, "alone"), 0);
+  ASSERT_EQ(run("--headless --autoplay 10 --seed 11 --screenshots '" + (dir_ / "pictures").string() + "'", framed,
+                "framed"),
+            0);
+  ASSERT_EQ(alone.size(), 10u);
+  EXPECT_EQ(alone, framed);
+  EXPECT_TRUE(fs::exists(dir_ / "pictures" / "hand_009.png"));
 }
 
 }  // namespace

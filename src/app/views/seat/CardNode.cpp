@@ -50,20 +50,24 @@ constexpr std::array<CardGeometryRow, 28> kRows{{
     {kRightOutFallShowState, 12, 60, 48, true, 5, true, 1, 1, 1, -9, 0, true, 0, 0, 48, 30, -90},
 }};
 
-// "majiang_<set>_<id>.png" for the 7 face sets and 42 tile ids, made once so that swapping a
-// face never builds a name.
-const std::string& faceFrameName(int faceSet, int tileId) {
-  static const auto names = [] {
-    std::array<std::array<std::string, 43>, 8> table{};
-    for (int set = 1; set <= 7; ++set) {
-      for (int id = 0; id <= 42; ++id) {
-        char buf[32] = {};
-        std::snprintf(buf, sizeof buf, "majiang_%d_%02d.png", set, id);
-        table[static_cast<std::size_t>(set)][static_cast<std::size_t>(id)] = buf;
-      }
+using FaceFrameNames = std::array<std::array<std::string, 43>, 8>;
+
+// "majiang_<set>_<id>.png" for the 7 face sets and 42 tile ids.
+FaceFrameNames makeFaceFrameNames() {
+  FaceFrameNames table;
+  for (int set = 1; set <= 7; ++set) {
+    for (int id = 0; id <= 42; ++id) {
+      char buf[32] = {};
+      std::snprintf(buf, sizeof buf, "majiang_%d_%02d.png", set, id);
+      table[static_cast<std::size_t>(set)][static_cast<std::size_t>(id)] = buf;
     }
-    return table;
-  }();
+  }
+  return table;
+}
+
+// Made once, so that swapping a face never builds a name.
+const std::string& faceFrameName(int faceSet, int tileId) {
+  static const FaceFrameNames names = makeFaceFrameNames();
   static const std::string none;
   if (faceSet < 1 || faceSet > 7 || tileId < 0 || tileId > 42) return none;
   return names[static_cast<std::size_t>(faceSet)][static_cast<std::size_t>(tileId)];

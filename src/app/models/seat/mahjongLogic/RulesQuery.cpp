@@ -1,6 +1,8 @@
 #include "app/models/seat/mahjongLogic/RulesQuery.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
@@ -145,11 +147,14 @@ std::string fanAnswer(const PointList& points, std::int64_t total) {
   return Value::map({{"fans", fans}, {"total", Value(total)}}).toJson();
 }
 
-}  // namespace
+// What a fan query settles: the patterns and the total, or no win.
+struct FanScore {
+  bool wins = false;
+  PointList points{};
+  std::int64_t total = 0;
+};
 
-std::string answerFanLine(std::string_view line) {
-  Query q;
-  if (auto e = readQuery(line, true, q)) return errorLine(*e);
+FanScore scoreFan(const Query& q) {
   TileCounts analysed = q.hand;
   ++analysed[static_cast<std::size_t>(q.win)];
   const TileCounts held = q.selfDrawn ? analysed : q.hand;
@@ -170,41 +175,114 @@ std::string answerFanLine(std::string_view line) {
     }
   }
 
-  const std::string noWin = fanAnswer({}, 0);
+  FanScore out;
   switch (q.rules) {
     case Rules::GuoBiao: {
       GuoBiaoMjData d;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return noWin;
-      return fanAnswer(d.getPointDataArr(), d.getAllPoint());
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return out;
+      out = {true, d.getPointDataArr(), d.getAllPoint()};
+      break;
     }
     case Rules::RaVarav: {
       // A player still holding his void suit has no win.
-      if (RaVaravMjHandData(analysed, q.lack).hasLack()) return noWin;
+      if (RaVaravMjHandData(analysed, q.lack).hasLack()) return out;
       RaVaravMjData d;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f, q.lack)) return noWin;
-      return fanAnswer(d.getPointDataArr(), d.getAllPoint());
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f, q.lack)) return out;
+      out = {true, d.getPointDataArr(), d.getAllPoint()};
+      break;
     }
     case Rules::GuiYang: {
       GuiYangZhuoJiMjData d;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return noWin;
-      return fanAnswer(d.getPointDataArr(), d.getAllPoint());
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return out;
+      out = {true, d.getPointDataArr(), d.getAllPoint()};
+      break;
     }
   }
-  return noWin;
+  return out;
+}
+
+TileMask waitsOf(const Query& q) {
+  switch (q.rules) {
+    case Rules::GuoBiao: return GuoBiaoMjHandData(q.hand).getEnableWinMask();
+    case Rules::RaVarav: return RaVaravMjHandData(q.hand, q.lack).getEnableWinMask();
+    case Rules::GuiYang: return GuiYangZhuoJiMjHandData(q.hand).getEnableWinMask();
+  }
+  return {};
+}
+
+// Answers the parsed queries in turn, round after round, until `minSeconds` passed.
+template <class Answer>
+BenchResult timeQueries(const std::vector<Query>& queries, double minSeconds, Answer answer) {
+  BenchResult result;
+  if (queries.empty()) return result;
+  std::uint64_t sink = 0;
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration spent{};
+  do {
+    for (const Query& q : queries) sink += answer(q);
+    result.hands += queries.size();
+    spent = std::chrono::steady_clock::now() - start;
+  } while (std::chrono::duration<double>(spent).count() < minSeconds);
+  // The sum keeps the answers from being optimised away.
+  static volatile std::uint64_t keep = 0;
+  keep = keep + sink;
+  result.nsPerHand = std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(result.hands);
+  return result;
+}
+
+std::vector<Query> readQueries(const std::vector<std::string>& lines, bool withWin, std::size_t& refused) {
+  std::vector<Query> out;
+  out.reserve(lines.size());
+  for (const std::string& line : lines) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Query q;
+    if (readQuery(line, withWin, q)) {
+      ++refused;
+      continue;
+    }
+    out.push_back(q);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string answerFanLine(std::string_view line) {
+  Query q;
+  if (auto e = readQuery(line, true, q)) return errorLine(*e);
+  const FanScore score = scoreFan(q);
+  return score.wins ? fanAnswer(score.points, score.total) : fanAnswer({}, 0);
 }
 
 std::string answerWaitsLine(std::string_view line) {
   Query q;
   if (auto e = readQuery(line, false, q)) return errorLine(*e);
-  TileMask waits;
-  switch (q.rules) {
-    case Rules::GuoBiao: waits = GuoBiaoMjHandData(q.hand).getEnableWinMask(); break;
-    case Rules::RaVarav: waits = RaVaravMjHandData(q.hand, q.lack).getEnableWinMask(); break;
-    case Rules::GuiYang: waits = GuiYangZhuoJiMjHandData(q.hand).getEnableWinMask(); break;
-  }
   Value list = Value::list();
-  waits.forEach([&](int id) { list.push(Value(id)); });
+  waitsOf(q).forEach([&](int id) { list.push(Value(id)); });
   return Value::map({{"waits", list}}).toJson();
+}
+
+BenchResult benchFanLines(const std::vector<std::string>& lines, double minSeconds) {
+  std::size_t refused = 0;
+  const std::vector<Query> queries = readQueries(lines, true, refused);
+  BenchResult r = timeQueries(queries, minSeconds, [](const Query& q) {
+    const FanScore score = scoreFan(q);
+    return static_cast<std::uint64_t>(score.total) + score.points.size;
+  });
+  r.refused = refused;
+  return r;
+}
+
+BenchResult benchWaitsLines(const std::vector<std::string>& lines, double minSeconds) {
+  std::size_t refused = 0;
+  const std::vector<Query> queries = readQueries(lines, false, refused);
+  BenchResult r = timeQueries(queries, minSeconds, [](const Query& q) {
+    std::uint64_t n = 0;
+    waitsOf(q).forEach([&](int id) { n += static_cast<std::uint64_t>(id); });
+    return n;
+  });
+  r.refused = refused;
+  return r;
 }
 
 }  // namespace mj::rules_query

@@ -10,12 +10,26 @@
 //        -> {"waits":[ids ascending]}.
 // A RaVarav query without "lack" takes the first suit the player holds none of.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mj::rules_query {
 
 std::string answerFanLine(std::string_view line);
 std::string answerWaitsLine(std::string_view line);
+
+// Timing of the rule engines on a corpus of query lines: each line is read once, then the
+// queries are answered in turn, round after round, until at least `minSeconds` passed; the
+// answers themselves are dropped. `hands` counts the answers given, `refused` the malformed
+// lines left out.
+struct BenchResult {
+  std::size_t hands = 0;
+  double nsPerHand = 0;
+  std::size_t refused = 0;
+};
+BenchResult benchFanLines(const std::vector<std::string>& lines, double minSeconds);
+BenchResult benchWaitsLines(const std::vector<std::string>& lines, double minSeconds);
 
 }  // namespace mj::rules_query

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/models/seat/mahjongLogic/RulesQuery.h"
 #include "platform/value/Value.h"
 
@@ -114,6 +117,30 @@ TEST(RulesQueryTest, ToolAnswersEveryLine) {
   EXPECT_TRUE((*Value::parseJson(answers[0]))["error"].isString());
   EXPECT_EQ(answers[1].rfind("{\"error\":", 0), 0u);
   EXPECT_EQ(answers[2], R"({"waits":[1,9,10,18,19,27,28,29,30,31,32,33,34]})");
+}
+
+TEST(RulesQueryTest, BenchAnswersEveryGoodLineEachRoundAndLeavesOutTheMalformed) {
+  const std::vector<std::string> fanLines = {
+      R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":23})",
+      "",
+      R"({"rules":"guobiao","hand":[1,2],"win":23})",
+      R"({"rules":"ravarav","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":9,"selfDrawn":true})",
+      "not json",
+  };
+  // No time to fill: exactly one round of the two good lines.
+  const rules_query::BenchResult fan = rules_query::benchFanLines(fanLines, 0.0);
+  EXPECT_EQ(fan.hands, 2u);
+  EXPECT_EQ(fan.refused, 2u);
+  EXPECT_GT(fan.nsPerHand, 0.0);
+
+  const rules_query::BenchResult waits = rules_query::benchWaitsLines(
+      {R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23]})", R"({"rules":"mahjong","hand":[]})"}, 0.0);
+  EXPECT_EQ(waits.hands, 1u);
+  EXPECT_EQ(waits.refused, 1u);
+
+  const rules_query::BenchResult none = rules_query::benchFanLines({"{}"}, 5.0);
+  EXPECT_EQ(none.hands, 0u);
+  EXPECT_EQ(none.refused, 1u);
 }
 
 }  // namespace
