@@ -32,6 +32,7 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
+#include "launch/LaunchToApp.h"
 #include "platform/value/Value.h"
 
 namespace eng {
@@ -48,6 +49,7 @@ class ToastRootLayer;
 class TestRootLayer;
 class AppVersionRootLayer;
 class ControllerBase;
+class SeatData;
 
 // What a root layer is built from: its controller and the scene's parameter table.
 struct RootLayerParams {
@@ -96,7 +98,8 @@ class ControllerBase : public NodeBase,
                        public UploadHeadLayerDidHide,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
-                       public UpdateLevelAlertDidClickedClose {
+                       public UpdateLevelAlertDidClickedClose,
+                       public LaunchSeamController {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -250,6 +253,15 @@ class ControllerBase : public NodeBase,
   bool checkConnectStatus();
   bool checkNetword() { return checkConnectStatus(); }
   void loginAgain();
+
+  // ---- the launcher seam (LaunchToApp; bodies in ControllerLaunchSeam.cpp): a table in play
+  // holds back the launch stage's update dialogs; its toasts go to this screen's toast layer.
+  // The table of the screen: game controllers give the table manager's, the others none.
+  virtual std::shared_ptr<SeatData> getSeatData() const { return nullptr; }
+  // The screen's table is playing or choosing the void suit.
+  bool isTableInPlay() const override;
+  // The toast layer with its default show time; nothing without one.
+  void showLaunchToast(std::string_view text) override;
 
   // ---- life cycle
   void onEnter() override;

@@ -34,6 +34,8 @@ class GameControllerBase : public ControllerBase {
   const char* getDescription() const override { return "GameControllerBase"; }
   std::string getClassName() const override { return "GameControllerBase"; }
   bool isTable() const { return isTable_; }
+  // The table the table manager holds.
+  std::shared_ptr<SeatData> getSeatData() const override;
 
  private:
   bool isTable_ = true;
