@@ -25,6 +25,22 @@ MJ_DEFINE_MANAGER(PackageManager)
 namespace {
 
 constexpr double kAfterSelfInfoDelay = 0.1;
+
+bool isListOfMapsOrAbsent(const Value& v) {
+  if (v.isAbsent()) return true;
+  if (!v.isList()) return false;
+  for (const Value& row : v.items()) {
+    if (!row.isMap()) return false;
+  }
+  return true;
+}
+
+// The returning-player record the client reads by position: its award days and offers are lists
+// of records, its day a whole number.
+bool isHuiGuiRecord(const Value& v) {
+  return v.isMap() && isListOfMapsOrAbsent(v["awardList"]) && isListOfMapsOrAbsent(v["chargeInfo"]) &&
+         (v["today"].isAbsent() || v["today"].isInt());
+}
 constexpr double kDebugToastSeconds = 3;
 
 Value codeEvent(int code) { return Value::map({{"code", code}}); }
@@ -245,7 +261,10 @@ void PackageManager::stopPackageDelayTriggerTimer() {
 // ---- returning player
 
 void PackageManager::setHuiGuiInfo(std::optional<Value> info) {
-  if (info && !info->isMap()) info.reset();
+  if (info && !isHuiGuiRecord(*info)) {
+    print_manager("package answer: a returning-player record of the wrong form is refused: %s", info->toJson());
+    info.reset();
+  }
   if (info) {
     Value& v = *info;
     v.set("didBuy", v["chargeInfo"][0]["didBuy"].asInt(0));
@@ -544,8 +563,11 @@ bool PackageManager::requestHuiGuiInfo() {
 
 void PackageManager::responseHuiGuiInfo(RequestBase& r) {
   PackageStorageHelper& box = packageStorageHelper();
-  if (r.getCode() == NetCode::OK) {
-    const Value answer = r.getResponseModel();
+  const Value answer = r.getResponseModel();
+  if (r.getCode() == NetCode::OK && !isHuiGuiRecord(answer)) {
+    print_manager("package answer: a returning-player answer of the wrong form is refused: %s", answer.toJson());
+  }
+  if (r.getCode() == NetCode::OK && isHuiGuiRecord(answer)) {
     setHuiGuiInfo(answer);
     const Value& gid = answer["chargeInfo"][0]["gid"];
     box.addStorageInfo(PackageIdConfig::kHuiGui, answer["endTimestamp"].isInt() ? std::optional(answer["endTimestamp"].asInt()) : std::nullopt,
@@ -571,7 +593,7 @@ void PackageManager::responseHuiGuiGetSignAward(RequestBase& r) {
     Value& info = *huiGuiInfo_;
     const std::int64_t rows = static_cast<std::int64_t>(info["awardList"].size());
     const std::int64_t today = std::min(info["today"].asInt(0), rows);
-    if (today >= 1) {
+    if (today >= 1 && info["awardList"].isList()) {
       info.slot("awardList").mutableItems()[static_cast<std::size_t>(today - 1)].set("didAward", 2);
       if (today == rows) info.set("didSign", true);
     }
