@@ -1,0 +1,114 @@
+// The login road through the real start-up, only the servers faked: the player's own information
+// starts the features' requests, the pushed system information fills the live-operation managers,
+// and a change of account empties what the previous account left.
+#include "app/wiring/RealClientSupport.h"
+
+#include "app/configs/EventConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/account/AccountNames.h"
+#include "app/models/hongbao/HongBaoManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/marquee/MarqueeManager.h"
+#include "app/models/message/MessageManager.h"
+#include "app/models/minigame/MiniGamesManager.h"
+#include "app/models/notice/NoticeManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/package/PackageStorageHelper.h"
+#include "app/models/relief/ReliefManager.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/treasure/TreasureManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/Stores.h"
+
+namespace mj::wiringtest {
+namespace {
+
+class LoginRoadTest : public RealClientTest {
+ protected:
+  void SetUp() override {
+    RealClientTest::SetUp();
+    startServers();
+  }
+
+  void logIn(std::int64_t uid) {
+    serveLogin(uid);
+    ASSERT_TRUE(gMgr().getLoginManager().quickLoginRegister());
+    ASSERT_TRUE(pump([] { return gMgr().getLoginManager().getIsLogin() && gMgr().getUserManager().getUserData(); }));
+  }
+
+  bool sent(std::string_view name) { return gameServer_->count(std::string(name)) > 0; }
+};
+
+TEST_F(LoginRoadTest, ThePlayersOwnInformationStartsTheFeaturesRequests) {
+  logIn(4242);
+  // The gift packages ask 0.1 s after the profile, the others at once.
+  ASSERT_TRUE(pump([this] { return sent(REQUEST_GET_PACKAGE_CONDITIONS); }));
+  for (std::string_view name : {REQUEST_RECHARGE_CARNIVAL_INFO, REQUEST_SURPASS_GET_INFO, TreasureManager::kMsgGetInfo}) {
+    ASSERT_TRUE(pump([this, name] { return sent(name); })) << name;
+  }
+  // Statistics now know the player: the gold and the login of every record.
+  STManager::Hooks& st = gRZSTMgr().hooks();
+  EXPECT_EQ(st.gold(), Value(5000));
+  EXPECT_TRUE(st.isLogin());
+  // The register day the older engine reads is the login reply's registration time.
+  EXPECT_EQ(getValue(kAkRegisterTime).asInt(), 1700000000);
+}
+
+TEST_F(LoginRoadTest, TheLoginPushFillsTheLiveOperationsManagers) {
+  logIn(4242);
+  HeardOnBus heard({EVENT_ON_USER_SYSTEM_INFO});
+  gameServer_->push("on_user_system_info",
+                    Value::map({{"contentsMarquee", Value::list({"欢迎来到麻将"})},
+                                {"relief", Value::list({1000, 2000})},
+                                {"showRelief", Value::list({1, 1})},
+                                {"maxReliefAwardTimes", 3},
+                                {"didReliefAwardTimes", 1},
+                                {"indexRelief", 1},
+                                {"notice", Value::map({{"id", 9}, {"model", 1}, {"content", "停服维护"}})},
+                                {"redEnable", true},
+                                {"sign02022Code", 200},
+                                {"isDrawToday", false},
+                                {"sysMessageNum", 4},
+                                {"usrMessageNum", 2}}));
+  ASSERT_TRUE(pump([&heard] { return heard.count(EVENT_ON_USER_SYSTEM_INFO) > 0; }));
+
+  EXPECT_TRUE(gMgr().getReliefManager().checkNetRelief()) << "the pushed relief offer is in";
+  EXPECT_GT(gMgr().getMarqueeManager().getMessageCount(), 0u);
+  EXPECT_TRUE(gMgr().getNoticeManager().getDidGetNotice());
+  EXPECT_TRUE(gMgr().getHongBaoManager().isOpen());
+  EXPECT_TRUE(gMgr().getSignManager().getSign02022Open());
+  EXPECT_EQ(gMgr().getMessageManager().getSysNum(), Value(4));
+  ASSERT_TRUE(pump([this] { return sent(REQUEST_ACTIVITY_LIST); })) << "the activity list is asked for";
+}
+
+TEST_F(LoginRoadTest, AnotherAccountFindsNothingOfThePreviousOne) {
+  logIn(4242);
+  packageStorageHelper().updateStorageRedPointData(true, 20, PackageStorageHelper::Award, true);
+  gMgr().getMiniGamesManager().setValueForKey("202_myRecord", Value(77));
+  gMgr().getSignManager().setTodayShowed(true);
+
+  // The next login brings another account.
+  gMgr().getLoginManager().closeConnect();
+  serveLogin(5151);
+  loginServer_->respond("usr_login", [this](const Value&) {
+    return Value::map({{"code", 200},
+                       {"uid", 5151},
+                       {"password", "pw-5151"},
+                       {"token", "tok-5151"},
+                       {"ip", "127.0.0.1"},
+                       {"port", static_cast<std::int64_t>(gameServer_->port())},
+                       {"http", 8080},
+                       {"registerTime", 1700000000}});
+  });
+  ASSERT_TRUE(gMgr().getLoginManager().requestLogin(5151, "pw-5151", false));
+  ASSERT_TRUE(pump([] { return getValue(kUid).asInt() == 5151 && gMgr().getLoginManager().getIsLogin(); }));
+
+  EXPECT_FALSE(packageStorageHelper().getRedPoint(20, PackageStorageHelper::Award));
+  EXPECT_TRUE(gMgr().getMiniGamesManager().getValueForKey("202_myRecord").isAbsent());
+  EXPECT_FALSE(gMgr().getSignManager().getTodayShowed());
+}
+
+}  // namespace
+}  // namespace mj::wiringtest
