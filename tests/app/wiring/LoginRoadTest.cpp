@@ -6,6 +6,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/hongbao/HongBaoManager.h"
 #include "app/models/login/LoginManager.h"
@@ -20,10 +21,14 @@
 #include "app/models/st/STManager.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/MarqueeBox.h"
+#include "app/uikit/ProfileNode.h"
 #include "app/utils/Stores.h"
 
 namespace mj::wiringtest {
 namespace {
+
+constexpr std::int64_t kOfflineHall = 102;
 
 class LoginRoadTest : public RealClientTest {
  protected:
@@ -54,6 +59,24 @@ TEST_F(LoginRoadTest, ThePlayersOwnInformationStartsTheFeaturesRequests) {
   EXPECT_TRUE(st.isLogin());
   // The register day the older engine reads is the login reply's registration time.
   EXPECT_EQ(getValue(kAkRegisterTime).asInt(), 1700000000);
+  // The screens see the player: the profile bar's money and the scene root's profile.
+  EXPECT_EQ(defaultProfileServices().gold(), std::optional<std::int64_t>(5000)) << "no more 需登录获取";
+  ASSERT_TRUE(sceneServices().playerProfile());
+  EXPECT_EQ(sceneServices().playerProfile()->nickname, "阿明");
+  EXPECT_TRUE(sceneServices().isLogin());
+}
+
+TEST_F(LoginRoadTest, TheScreensAskTheHallsTheGuideAndTheMarqueeOfTheirManagers) {
+  const SceneServices& s = sceneServices();
+  EXPECT_TRUE(s.hallExists(kOfflineHall));
+  EXPECT_FALSE(s.hallExists(104)) << "there is no offline hall 104";
+  EXPECT_FALSE(s.singleHallIds().empty());
+  ASSERT_TRUE(s.marqueeSource());
+  const std::size_t before = s.marqueeSource()->getMessageCount();
+  s.addMarqueeInfo("欢迎");
+  EXPECT_EQ(s.marqueeSource()->getMessageCount(), before + 1);
+  EXPECT_FALSE(s.isGuideMainLineFinished()) << "a new player's guide is still ahead";
+  EXPECT_EQ(s.hallExists.unboundCalls(), 0u);
 }
 
 TEST_F(LoginRoadTest, TheLoginPushFillsTheLiveOperationsManagers) {
