@@ -12,6 +12,7 @@ namespace {
 void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
+      "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
@@ -23,6 +24,10 @@ void usage() {
       "                     one JSON line per hand; starts with the app stage (no launch stage)\n"
       "  --seed S           the first autoplayed hand's seed (hand i plays S + i; default 1)\n"
       "  --screenshots DIR  write a PNG of each autoplayed hand's last frame into DIR\n"
+      "  --drive            (headless) one JSON command a line on standard input, one JSON answer a\n"
+      "                     line on standard output; the clock moves only on wait, until and drag\n"
+      "  --enter-table HALL after the start-up, straight into an offline table of that hall (101, 102,\n"
+      "                     103, 105, 106); debug builds, or headless\n"
       "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
       "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
       "  --help             show this text\n");
@@ -68,6 +73,15 @@ int main(int argc, char** argv) {
       options.seed = static_cast<std::uint32_t>(seed);
     } else if (std::strcmp(arg, "--screenshots") == 0 && i + 1 < argc) {
       options.screenshots = argv[++i];
+    } else if (std::strcmp(arg, "--drive") == 0) {
+      options.drive = true;
+    } else if (std::strcmp(arg, "--enter-table") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      options.enterTable = std::strtoll(argv[++i], &end, 10);
+      if (!end || *end != '\0' || options.enterTable <= 0) {
+        std::fprintf(stderr, "mahjong: --enter-table takes a hall id\n");
+        return 2;
+      }
     } else if (std::strcmp(arg, "--check-wiring") == 0) {
       options.checkWiring = true;
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {

@@ -2,25 +2,35 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 
 #include "app/FeatureLinks.h"
+#include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
 #include "app/scenes/SceneBase.h"
+#include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/ui/TableUiViews.h"
+#include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/controllers/game/GameTableEntry.h"
+#include "app/driver/Driver.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -99,9 +109,14 @@ std::unique_ptr<AppStartup> startAppStage() {
   installDeviceBridgeStep(sequence);
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installRoomScreensStep(sequence);
+  installPayDialogsStep(sequence);
+  installGeneralDialogsStep(sequence);
   installFeatureStartupSteps(*startup);
   installLaunchStartupSteps(sequence);
   registerAppScenes();
+  registerSettleViews();
+  registerTableUiViews();
   startup->run();
   return startup;
 }
@@ -132,8 +147,10 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   // stage is reported like one of the app stage.
   bindEngineCallbackErrors();
   std::unique_ptr<AppStartup> appStage;
-  auto startApp = [&appStage] {
-    if (!appStage) appStage = startAppStage();
+  auto startApp = [&appStage, &options] {
+    if (appStage) return;
+    appStage = startAppStage();
+    if (options.enterTable != 0) enterOfflineTableWhenReady(options.enterTable);
   };
   LaunchStageOptions launchOptions;
   launchOptions.startApp = startApp;
@@ -169,6 +186,10 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
           std::fflush(stdout);
         });
     if (!played) status = 1;
+  } else if (options.drive) {
+    DriveOptions drive;
+    drive.seed = options.seed;
+    status = runDrive(*offscreen, std::cin, std::cout, drive);
   } else {
     runFrames(options, offscreen);
   }
@@ -183,6 +204,14 @@ int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
   if (options.autoplay > 0 && !options.headless) {
     std::fprintf(stderr, "mahjong: --autoplay runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.drive && !options.headless) {
+    std::fprintf(stderr, "mahjong: --drive runs headless only (add --headless)\n");
+    return 2;
+  }
+  if (options.enterTable != 0 && kIsRelease && !options.headless) {
+    std::fprintf(stderr, "mahjong: --enter-table is for debug builds and headless runs\n");
     return 2;
   }
   if (options.checkWiring && !options.headless) {
@@ -200,7 +229,11 @@ int runClient(const ClientOptions& options) {
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {
     director.runWithScene(options.demo == "engine" ? eng::createDemoScene() : eng::createWidgetDemoScene());
-    runFrames(options, offscreen);
+    if (options.drive) {
+      status = runDrive(*offscreen, std::cin, std::cout, DriveOptions{options.seed});
+    } else {
+      runFrames(options, offscreen);
+    }
   } else if (!options.demo.empty()) {
     std::fprintf(stderr, "mahjong: unknown demo '%s'\n", options.demo.c_str());
     director.shutdown();

@@ -18,6 +18,8 @@ struct ClientOptions {
   long autoplay = 0;        // offline hands played by computer players (headless only)
   std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
+  bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
+  std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;

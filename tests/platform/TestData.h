@@ -1,6 +1,7 @@
 #pragma once
-// Test fixtures that live beside the test sources (tests/platform/data), found from this
-// file's own path so the tests read them whatever the working directory.
+// Test fixtures that live beside the test sources (tests/platform/data), found by the absolute
+// folder the build gives (a compiler cache may rewrite __FILE__ to a relative path, which would
+// tie the answer to the working directory).
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,7 @@
 
 namespace mj::testdata {
 
-inline std::filesystem::path dataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path dataDir() { return std::filesystem::path(MJ_TEST_DATA_DIR); }
 
 inline std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

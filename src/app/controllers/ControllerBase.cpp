@@ -87,8 +87,9 @@ void ControllerBase::build() {
   initToastRootLayer(rootParams);
   initTestRootLayer(rootParams);
   initVersionRootLayer(rootParams);
-  needShowNetworkError_ = true;
+  // The network-error flag keeps what the scene controller's constructor chose (on by default).
   reloadProfile();
+  didBuild();
 }
 
 // ---- hooks
@@ -303,7 +304,9 @@ std::size_t ControllerBase::getAlertCount() const {
   return alertRootLayer_ ? alertRootLayer_->getAlertArr().size() : 0;
 }
 
-void ControllerBase::didCancelPay(const Value& goods) { bus().sendMsg("didCancelPay", Value::map({{"data", goods}})); }
+void ControllerBase::didCancelPay(const Value& goods, bool) {
+  bus().sendMsg("didCancelPay", Value::map({{"data", goods}}));
+}
 
 void ControllerBase::didPaySuccussfulAndDone(const Value& value) {
   bus().sendMsg("didPaySuccussfulAndDone", Value::map({{"data", value}}));
@@ -386,6 +389,52 @@ void ControllerBase::uploadHeadLayerDidHide(AlertLayerBase& alert) {
   }
 }
 
+void ControllerBase::alertDidClickedClose(AlertLayerBase& alert) {
+  if (auto* c = exported<AlertDidClickedClose>("alertDidClickedClose")) {
+    c->alertDidClickedClose(alert);
+  } else {
+    alert.hide(true);
+  }
+}
+void ControllerBase::alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) {
+  if (auto* c = exported<AlertDidClickedLeft>("alertDidClickedLeft")) {
+    c->alertDidClickedLeft(alert, button);
+  } else {
+    alert.hide(true);
+  }
+}
+void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, RZButton& button) {
+  if (auto* c = exported<AlertDidClickedRight>("alertDidClickedRight")) {
+    c->alertDidClickedRight(alert, button);
+  } else {
+    alert.hide(true);
+  }
+}
+
+// ---- the feedback dialog
+
+void ControllerBase::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (auto* c = exported<FeedbackAlertDidClickedSend>("feedbackAlertDidClickedSend")) {
+    c->feedbackAlertDidClickedSend(dialog, text);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedCallService>("feedbackAlertDidClickedCallService")) {
+    c->feedbackAlertDidClickedCallService(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedClose>("feedbackAlertDidClickedClose")) {
+    c->feedbackAlertDidClickedClose(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+
 // ---- navigation
 
 ControllerBase& ControllerBase::doEventAction(const Value& actionId, const Value& params) {
@@ -418,9 +467,11 @@ void ControllerBase::onEnter() {
 }
 
 void ControllerBase::onEnterTransitionFinish() {
+  // The bus listeners come first: the screen's views may post as their own entry finishes
+  // (a table that starts its first hand at once), and the controller must hear it.
+  initEventListener();
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
-  initEventListener();
   reloadProfile();
   enableBack_ = true;
   sceneServices().autoShowUpdateAlert();

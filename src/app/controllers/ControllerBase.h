@@ -19,6 +19,7 @@
 // it (ControllerComponent.h), doing the view's default when none does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,10 @@
 #include "app/AppController.h"
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/home/LobbyDialogReports.h"
+#include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/NodeBase.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
@@ -49,7 +53,11 @@ class ToastRootLayer;
 class TestRootLayer;
 class AppVersionRootLayer;
 class ControllerBase;
-class SeatData;
+class HallData;
+namespace excel {
+struct RoomRow;
+}
+using RoomData = excel::RoomRow;
 
 // What a root layer is built from: its controller and the scene's parameter table.
 struct RootLayerParams {
@@ -99,6 +107,13 @@ class ControllerBase : public NodeBase,
                        public GainAwardAlertDidClickedConfirm,
                        public GainAwardAlertDidClickedClose,
                        public UpdateLevelAlertDidClickedClose,
+                       public AlertDidClickedClose,
+                       public AlertDidClickedLeft,
+                       public AlertDidClickedRight,
+                       public FeedbackAlertDidClickedSend,
+                       public FeedbackAlertDidClickedCallService,
+                       public FeedbackAlertDidClickedClose,
+                       public PurchaseAnswers,
                        public LaunchSeamController {
  public:
   // Constructs T with the parameter table, then builds it.
@@ -134,6 +149,9 @@ class ControllerBase : public NodeBase,
   virtual void initEventListener();
   // The screen's back action; nothing in the base.
   virtual void backOnClicked() {}
+  // The screen's own construction steps, run once the base's construction (components, root
+  // layers, profile) is complete; nothing in the base.
+  virtual void didBuild() {}
 
   // ---- components
   // Attaches the component, binds it and records its exported names; gives the component.
@@ -209,14 +227,16 @@ class ControllerBase : public NodeBase,
   // ---- back key and navigation
   void addAndroidKeyboardEventListenter();
   // The loading layer first, then the alert stack, then (after the guard) backOnClicked.
-  void didClickedBackKey();
+  virtual void didClickedBackKey();
   void sceneMenuDidClickedBack(SceneMenuNode& menu) override;
 
   // ---- forwarding and small services
   void reloadProfile();
   void reloadView();
   std::size_t getAlertCount() const;
-  virtual void didCancelPay(const Value& goods);
+  // "didCancelPay" {data = goods}; `surrender` marks a declined surrender offer (the table
+  // controllers extend it).
+  virtual void didCancelPay(const Value& goods, bool surrender = false);
   void didPaySuccussfulAndDone(const Value& value);
   void shakeAction(const ShakeOptions& options = {});
 
@@ -233,6 +253,17 @@ class ControllerBase : public NodeBase,
   void playerInfoAlertLayerClickedClose(AlertLayerBase& alert) override;
   void rankmatchAlertDidClickedRule(AlertLayerBase& alert, bool byPlayer) override;
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
+  // The three buttons of the dialogs on the stack, answered by the alert component by dialog id
+  // (AlertLayerProtocal); without it the dialog hides.
+  void alertDidClickedClose(AlertLayerBase& alert) override;
+  void alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) override;
+  void alertDidClickedRight(AlertLayerBase& alert, RZButton& button) override;
+
+  // ---- the feedback dialog, answered by FeedbackAlertProtocal where a screen installs it (the
+  // home and authorization screens); elsewhere the dialog hides itself
+  void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) override;
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+  void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- the award chain (ControllerEvents.cpp)
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
@@ -244,6 +275,29 @@ class ControllerBase : public NodeBase,
   void showNewTitle(double delaySeconds);
   bool isNewTitleCheckPending() const { return delayShowNewTitleHandle_ != nullptr; }
 
+  // ---- advertising and sharing (ControllerAds.cpp)
+  struct AdShown {
+    bool shown = false;
+    std::shared_ptr<eng::Node> panel{};  // the in-panel ad for the caller to place, or none
+  };
+  // The position's ad by weight: a rewarded video of scheme 4 goes straight to the native host,
+  // the in-panel scheme 3 gives the panel view back, every other pair opens the ad dialog; a
+  // pair the presentation table lacks shows the mismatch toast and is reported as failed.
+  AdShown showAdvertisement(std::int64_t positionId, bool isTest = false, const Value& adPanelInfo = Value());
+  // The position's current ad through the native host at {needClose, adSize, adPos} (defaults:
+  // a close control, 540 x 90, centred; a banner at least 300 x 50 device-independent pixels);
+  // desktop builds also draw the placeholder.
+  void loadAndShowAd(std::int64_t positionId, const Value& options = Value());
+  // The desktop placeholder of a native ad, one per position, on the alert stack.
+  void showTestAd(const Value& params);
+  // A screenshot, or the game's web link, shared to a WeChat chat through the device bridge.
+  void shareScreenToWX();
+  void shareScreenToWXWeb();
+  // The ad views made by path ("ADNormalLayer", "ADTestNode"); the ad views' screen registers
+  // them.
+  using AdViewFactory = std::function<std::shared_ptr<eng::Node>(const Value& params)>;
+  static void registerAdView(std::string path, AdViewFactory factory);
+
   // ---- navigation (ActionProtocal's operations, forwarded); returns the controller
   ControllerBase& doEventAction(const Value& actionId, const Value& params = Value());
   bool isExistActionById(const Value& value) const;
@@ -251,17 +305,69 @@ class ControllerBase : public NodeBase,
   // ---- connection (ConnectProtocal's operations, forwarded)
   bool getIsLogin() const;
   bool checkConnectStatus();
-  bool checkNetword() { return checkConnectStatus(); }
+  // The connection gate of online entry (controllers/room/RoomEntry.cpp): false when the
+  // connection check fails; otherwise asks for the player's own profile when none is loaded yet,
+  // and true.
+  bool checkNetword();
   void loginAgain();
 
   // ---- the launcher seam (LaunchToApp; bodies in ControllerLaunchSeam.cpp): a table in play
   // holds back the launch stage's update dialogs; its toasts go to this screen's toast layer.
-  // The table of the screen: game controllers give the table manager's, the others none.
-  virtual std::shared_ptr<SeatData> getSeatData() const { return nullptr; }
-  // The screen's table is playing or choosing the void suit.
+  // The screen's table (a game controller's) is playing or choosing the void suit.
   bool isTableInPlay() const override;
   // The toast layer with its default show time; nothing without one.
   void showLaunchToast(std::string_view text) override;
+
+  // ---- room entry (controllers/room/RoomEntry.cpp)
+  // Whether a hand is in progress (void-suit choice or play) while logged in; when it is, the
+  // dialog that offers the way back to it (kExistGame, or kMiniGameReturnToSeat from the
+  // mini-game entry) is shown.
+  bool isExistGame(bool fromMiniGame = false);
+  // Enters one chosen room: online through the search scene, offline straight to the table; a
+  // balance that does not fit opens the short-of-money offer (with the hall's fitting room when
+  // `offerFittingRoom`) or the move-up dialog. Rooms of level 1 skip the balance check.
+  void enterRoom(const std::shared_ptr<const RoomData>& room, bool offerFittingRoom);
+  // Enters a hall, the game manager choosing the room (never below `minRoomLevel` when above 0).
+  void quickEnterRoom(const std::shared_ptr<const HallData>& hall, std::int64_t minRoomLevel = 0);
+  // The best fitting online room of the home screen's quick-start hall among those levels.
+  void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels);
+  // The table scene of the mode (1 offline, 2 online), with {autoStart}.
+  void enterTable(int mode, bool autoStart = false);
+  // Sends a first visit of the hall into its tutorial; true when it did.
+  bool checkGameTutorial(const HallData& hall);
+
+  // ---- purchases (ControllerPurchases.cpp): the purchase entry, the purchase flow's operations
+  // and the purchase dialogs' answers, each forwarded to the component that exports it (a
+  // dialog whose answer no component exports hides itself).
+  // The purchase entry (PayProtocal's buyGoods, the PurchaseEntry of AlertRouting.h): goods
+  // priced in yuan go to the purchase flow, goods priced in diamonds to the diamond purchase
+  // dialog.
+  void buyGoods(const GoodsDataPtr& goods, bool fromDialog, const std::string& reason,
+                const BagItemPtr& coupon = nullptr);
+  void payGoods(const PayRequest& request);
+  std::shared_ptr<AlertLayerBase> showPayTypePicker(const GoodsDataPtr& goods, const std::string& reason);
+  std::shared_ptr<AlertLayerBase> showPayFailed(const OrderDataPtr& order);
+  std::shared_ptr<AlertLayerBase> showPaySuccessful(const OrderDataPtr& order);
+  // Signs up for a ranked match round behind the blocking "请求报名中..." indicator (shown after
+  // 1 s, given up after 15 s with the toast "请求报名超时").
+  void signupRankmatch(std::int64_t rankmatchId, std::int64_t modelId, std::int64_t roundId);
+  void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                       const BagItemPtr& coupon) override;
+  void payTypePickerDidClickedClose(AlertLayerBase& dialog) override;
+  void packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                              const BagItemPtr& coupon) override;
+  void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType, const BagItemPtr& coupon) override;
+  void payFailDidClosed(AlertLayerBase& dialog) override;
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedCancel(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void packageAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void package07OnGetClicked(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void package07FrameNodeDidClickedClose(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- life cycle
   void onEnter() override;

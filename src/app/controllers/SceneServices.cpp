@@ -72,6 +72,10 @@ SceneServices defaultSceneServices() {
     if (instant) return a->enterScene(name, params, std::string(), 0.0);
     return a->enterScene(name, params);
   };
+  s.enterSceneWithFade = [](std::string_view name, const Value& params, double fadeSeconds) {
+    GameApp* a = app();
+    return a && a->enterScene(name, params, std::string("fade"), fadeSeconds);
+  };
   s.checkIsSameDay = [] {
     if (GameApp* a = app()) a->checkIsSameDay();
   };
@@ -129,6 +133,7 @@ void setSceneServices(SceneServices given) {
   fill(given.onlineText, d.onlineText);
   fill(given.playerUid, d.playerUid);
   fill(given.enterScene, d.enterScene);
+  fill(given.enterSceneWithFade, d.enterSceneWithFade);
   fill(given.checkIsSameDay, d.checkIsSameDay);
   fill(given.playBackgroundMusic, d.playBackgroundMusic);
   fill(given.audioFileSuffix, d.audioFileSuffix);

@@ -47,6 +47,10 @@ struct SceneServices {
   // False when the application refused (a change is still within its transition).
   Seam<bool(std::string_view name, const Value& params, bool instant)> enterScene{
       "SceneServices.enterScene", SeamOwner::kApplication};
+  // Enters a scene by name with a fade of that many seconds (the road into a game fades 0.01 s
+  // to the search scene and 0.1 s to a table).
+  Seam<bool(std::string_view name, const Value& params, double fadeSeconds)> enterSceneWithFade{
+      "SceneServices.enterSceneWithFade", SeamOwner::kApplication};
   // the application object's day check
   Seam<void()> checkIsSameDay{"SceneServices.checkIsSameDay", SeamOwner::kApplication};
   // empty: stop

@@ -151,8 +151,9 @@ class AlertLayerBase : public LayerBase,
   // Whether the dialog took the back key.
   bool backKeyOnClicked();
 
-  void rootNodeShow(double duration, double delay = 0.0);
-  void rootNodeHide(double duration);
+  // The content's own show and hide movements (a dialog may replace the scaling).
+  virtual void rootNodeShow(double duration, double delay = 0.0);
+  virtual void rootNodeHide(double duration);
 
   // From the block layer: an outside tap closes the dialog when allowed; the other two do
   // nothing in the base.

@@ -83,6 +83,7 @@ class NumberLabelNode : public NodeBase {
 // anchored at its left end.
 class ProgressBarBase : public NodeBase {
  public:
+  const char* getDescription() const override { return "ProgressBarBase"; }
   const std::shared_ptr<eng::Scale9Sprite>& getBackground() const { return background_; }
   const std::shared_ptr<eng::Scale9Sprite>& getFill() const { return fill_; }
   const std::shared_ptr<NumberLabelNode>& getNumberLabel() const { return number_; }

@@ -66,6 +66,7 @@ eng::Color3B itemCountColor(std::optional<std::int64_t> count, bool isDay);
 // The shared part of the icons.
 class ItemIconBase : public NodeBase {
  public:
+  const char* getDescription() const override { return "ItemIconBase"; }
   std::optional<ItemRecord> getData() const { return data_; }
   const std::shared_ptr<NetImage>& getIconImage() const { return icon_; }
   // The placeholder of the icon image; gives the node back.
@@ -144,6 +145,7 @@ class SignItemNode : public ItemIconBase {
 // An icon followed by its count as a plain number.
 class AwardInfoItemCellBase : public NodeBase {
  public:
+  const char* getDescription() const override { return "AwardInfoItemCellBase"; }
   void init() override;
   void resetData(const std::optional<ItemRecord>& record);
   const std::shared_ptr<ItemMiddleNode>& getIcon() const { return icon_; }
@@ -184,6 +186,7 @@ class AwardInfoItemMiddleCell : public AwardInfoItemCellBase {
 // The shared part of the lists: the kept records and colour, and a root node of cells.
 class AwardListBase : public NodeBase {
  public:
+  const char* getDescription() const override { return "AwardListBase"; }
   void init() override;
   void resetDataArr(std::vector<ItemRecord> records, std::optional<eng::Color3B> countColor = std::nullopt);
   void reloadListView();

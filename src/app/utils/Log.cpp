@@ -106,7 +106,17 @@ std::vector<std::string> dumpLines(const Value& value, std::string_view descript
   return lines;
 }
 
+namespace {
+LineTap& lineTap() {
+  static LineTap tap;
+  return tap;
+}
+}  // namespace
+
+void setLineTap(LineTap tap) { lineTap() = std::move(tap); }
+
 void consoleError(std::string_view message) {
+  if (lineTap()) lineTap()(scrubbed(message));
   const std::string line = scrubbed(message) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
@@ -146,6 +156,7 @@ std::FILE* Logger::fileFor(File& file, std::string_view prefix) {
 }
 
 void Logger::writeLine(File& file, std::string_view prefix, std::string_view text) {
+  if (lineTap()) lineTap()(scrubbed(text));
   std::FILE* f = fileFor(file, prefix);
   if (!f) return;
   const std::string line = scrubbed(text) + "\n";

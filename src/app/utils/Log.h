@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -101,6 +102,11 @@ std::vector<std::string> dumpLines(const Value& value, std::string_view descript
 
 // What `printError` writes to the console (standard error), scrubbed like the log lines.
 void consoleError(std::string_view message);
+
+// Hears every line the log files and the console get, scrubbed, whether or not a file is open
+// (the driver hands them to its `log` command). An empty function removes the tap.
+using LineTap = std::function<void(std::string_view line)>;
+void setLineTap(LineTap tap);
 
 }  // namespace mj::log
 

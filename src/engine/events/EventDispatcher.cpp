@@ -103,6 +103,14 @@ void EventDispatcher::removeAllEventListeners() {
 
 std::size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
 
+std::vector<std::uint64_t> EventDispatcher::touchListeningNodeIds() const {
+  std::vector<std::uint64_t> ids;
+  for (const auto& l : listeners_) {
+    if (l->kind_ == EventListener::Kind::TouchOneByOne && l->sceneGraph_ && isListening(*l)) ids.push_back(l->nodeId_);
+  }
+  return ids;
+}
+
 bool EventDispatcher::isListening(const EventListener& l) const {
   if (!l.registered_ || !l.enabled_) return false;
   if (!l.sceneGraph_) return true;

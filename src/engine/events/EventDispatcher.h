@@ -53,6 +53,9 @@ class EventDispatcher {
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
   std::size_t listenerCount() const;
+  // The nodes followed by an enabled touch listener that would hear a touch now (running
+  // nodes only), for tools that describe what on screen can be touched.
+  std::vector<std::uint64_t> touchListeningNodeIds() const;
 
  private:
   bool registerListener(const std::shared_ptr<EventListener>& listener);

@@ -141,7 +141,7 @@ TEST_F(SceneTest, TheNetworkErrorDialogDependsOnTheScreen) {
   EXPECT_EQ(netErrors_, std::vector<std::string>{"重新连接超时"});
   EXPECT_EQ(closes_, 1);
 
-  auto room = enter("RoomScene");
+  auto room = enter("StoreScene");
   auto fixed = room->getAlertRootLayer()->showNetworkError("检测网络错误");
   ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(fixed->getId(), AlertId::kNetworkErrorNoHome);

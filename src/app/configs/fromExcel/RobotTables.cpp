@@ -178,6 +178,11 @@ ChatTables ChatTables::load() {
   return t;
 }
 
+const ChatTables& ChatTables::shared() {
+  static const ChatTables tables = load();
+  return tables;
+}
+
 ChatTables::ChatTables(const Value& situations, const Value& phrases, const Value& faces) {
   forEachRow(kPhraseModule, phrases, problems_, [&](RowReader& r, std::size_t) {
     Phrase p{r.integer("id"), r.text("msg")};

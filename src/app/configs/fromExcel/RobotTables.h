@@ -166,6 +166,8 @@ class ChatTables {
   static constexpr std::string_view kPhraseModule = "PhraseConfig";
   static constexpr std::string_view kFaceModule = "FaceConfig";
   static ChatTables load();
+  // The shipped tables, loaded once for the run (the robots' chat and the table's chat share them).
+  static const ChatTables& shared();
   ChatTables(const Value& situations, const Value& phrases, const Value& faces);
 
   const std::vector<ChatSituation>& situations() const { return situations_; }

@@ -98,16 +98,24 @@ void ActionProtocal::doEventAction(const Value& actionId, const Value& given) co
     case A::kOpenWebLink:
       if (params["link"].isString() && !params["link"].str().empty()) s.openUrl(params["link"].str());
       break;
+    case A::kShowFeedbackAlertLayer:
+      if (alerts) alerts->showFeedbackAlert();
+      break;
+    case A::kShowContactAlertLayer:
+      if (alerts) alerts->showCallService();
+      break;
     case A::kShowMiniGameScene: {
       const Value& game = params["gameId"];
-      if (!game.isNumber() || !s.miniGameExists(game.asInt())) break;
+      const bool known = game.isNumber() && s.miniGameExists(game.asInt());
+      // Asked in every case, so a hand in progress offers the way back even without a game id.
+      const bool handRunning = controller && controller->isExistGame(true);
+      if (!known || handRunning) break;
       s.setCurMiniGame(game.asInt());
       s.enterScene("MiniGameScene", Value(), false);
       break;
     }
     default:
-      // kShowFeedbackAlertLayer and kShowContactAlertLayer open dialogs of the home screen's
-      // components; kCheckUpdate, the message, notice and pay actions do nothing.
+      // kCheckUpdate, the message, notice and pay actions do nothing.
       break;
   }
 }

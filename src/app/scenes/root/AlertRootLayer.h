@@ -24,15 +24,31 @@
 #include <vector>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/models/goods/GoodsData.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/room/RoomData.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 
 namespace mj {
 
+struct BagItemData;
+
 // Entries of the "didPushAlert" payload and the keys dialogs keep for their answers.
 inline constexpr std::string_view kAlertLayerKey = "layer";
 inline constexpr const char* kVipUpLevelEffectView = "vip.VipUpLevelEffectLayer";
 inline constexpr const char* kUploadHeadView = "UploadHeadLayer";
+// The general dialogs without an id of their own, registered under their class names.
+inline constexpr const char* kReliefView = "ReliefAlertLayer";
+inline constexpr const char* kNewPlayerGiftView = "NewPlayerGiftAlertLayer";
+inline constexpr const char* kFeedbackView = "FeedbackAlertLayer";
+inline constexpr const char* kItemTimeOverView = "ItemTimeOverAlertLayer";
+inline constexpr const char* kRechargeRankView = "RechargeRankAlertLayer";
+inline constexpr const char* kPrivacyPolicyView = "PrivacyPolicyAlertLayer";
+inline constexpr const char* kPrivacyPolicyWebView = "PrivacyPolicyWebDetailsAlertLayer";
+inline constexpr const char* kAreaSelectView = "AreaSelectAlertLayer";
+inline constexpr const char* kPlayerInfoView = "PlayerInfoAlertLayerBase";
+inline constexpr const char* kSeatPlayerInfoView = "SeatPlayerInfoAlertLayer";
 
 class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
  public:
@@ -132,10 +148,101 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // moves one screen width to the left (its hiding calls uploadHeadLayerDidHide).
   std::shared_ptr<AlertLayerBase> showUploadHead(const std::string& filePath, const Value& info);
 
+  // ---- catalogue: the exit dialog and the bag's sale and exchange notices
+  // One of kExit1 to kExit5 (below); nothing when the platform shows its own exit dialog.
+  std::shared_ptr<NormalAlertLayer> showExit();
+  std::shared_ptr<NormalAlertLayer> showSaleSuccessful(std::int64_t itemId, std::int64_t gold);
+  std::shared_ptr<NormalAlertLayer> showSaleFailed(std::int64_t itemId, std::int64_t gold);
+  // Each needs the item's configuration (nothing without it); the failures and confirmations
+  // keep the bag item for their answers.
+  std::shared_ptr<NormalAlertLayer> showExchangeHuafeiSuccessful(const std::shared_ptr<BagItemData>& item);
+  std::shared_ptr<NormalAlertLayer> showExchangeHuafeiFailed(const std::shared_ptr<BagItemData>& item,
+                                                             const std::string& errorMsg);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealConfirm(const std::shared_ptr<BagItemData>& item,
+                                                            const std::string& phone, const std::string& name,
+                                                            const std::string& area, const std::string& address);
+  std::shared_ptr<NormalAlertLayer> showExchangeHongBaoKaConfirm(const std::shared_ptr<BagItemData>& item,
+                                                                 const std::string& phone, const std::string& name);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealSuccessful(const std::shared_ptr<BagItemData>& item);
+  std::shared_ptr<NormalAlertLayer> showExchangeRealFailed(const std::shared_ptr<BagItemData>& item,
+                                                           const std::string& errorMsg);
+  std::shared_ptr<NormalAlertLayer> showCouponVersionError(const std::shared_ptr<BagItemData>& item,
+                                                           const std::string& errorMsg);
+  // kRankmatchDidSignup with the two models' titles; the sign-up to switch to kept for the answer.
+  std::shared_ptr<NormalAlertLayer> showRankmatchChangeSignup(const Value& rankmatchId, const Value& modelId,
+                                                              const Value& roundId, const Value& signedUpModelId);
+  // Copies the code through the device bridge (the toast "复制红包码失败" when that fails) and
+  // shows kCopyHongBaoCode either way.
+  std::shared_ptr<NormalAlertLayer> showCopyHongBaoCode(const std::string& code);
+  // The "<div fontcolor=#..>name</div>" of an item whose quality has a font colour, else its plain
+  // name; nothing without its configuration.
+  static std::optional<std::string> itemNameText(std::int64_t itemId);
+
+  // ---- catalogue: the general dialogs (their views register themselves; see showRegisteredView)
+  // The notice manager's current notice; nothing without one.
+  std::shared_ptr<AlertLayerBase> showNotice();
+  std::shared_ptr<AlertLayerBase> showFeedbackAlert();
+  // The relief dialog with the relief manager's record: beans offline, gold online (the home
+  // screen's chain passes true so that closing it goes on with the chain); nothing without one.
+  std::shared_ptr<AlertLayerBase> showSingleRelief();
+  std::shared_ptr<AlertLayerBase> showNetRelief(bool needShowStartAlert = false);
+  // The new-player gift of an award table {items = [{id, count}]}: the online row, or the
+  // offline row 458 high with the award kept as `awardData`.
+  std::shared_ptr<AlertLayerBase> showNewPlayerGift(const Value& award);
+  std::shared_ptr<AlertLayerBase> showSingleNewPlayerGift(const Value& award);
+  // The expiry notice for the items run out {items = [{id, count}]}.
+  std::shared_ptr<AlertLayerBase> showItemTimeOver(const Value& items);
+  std::shared_ptr<AlertLayerBase> showRechargeRankAlertLayer(const Value& params);
+  std::shared_ptr<AlertLayerBase> showServiceProtocolAlertLayer();
+  std::shared_ptr<AlertLayerBase> showPrivacyPolicyAlertLayer();
+  std::shared_ptr<AlertLayerBase> showPrivacyPolicyWebDetailsAlertLayer();
+  // The three chosen names (province, city, district) go to `callback`.
+  using AreaCallback = std::function<void(const std::vector<std::string>& names)>;
+  std::shared_ptr<AlertLayerBase> showAreaSelectAlertLayer(AreaCallback callback);
+  // The task centre of the daily features.
+  std::shared_ptr<AlertLayerBase> showTaskAlertLayer(const Value& params);
+
   // The award dialog (kGainAward) for an award record; nothing without one.
   std::shared_ptr<AlertLayerBase> showGainAwardAlert(const Value& award);
   std::shared_ptr<AlertLayerBase> showLevelUp(std::int64_t oldLevel, std::int64_t newLevel);
   std::shared_ptr<AlertLayerBase> showTitleCompleteAlert(const Value& titles);
+
+  // ---- catalogue: the settings dialog and the rules viewer (registered by their screens)
+  // The settings dialog with its parameters {size, markTabId}, shown animated.
+  std::shared_ptr<AlertLayerBase> showSettingAlertLayer(const Value& params = Value());
+  // The rules viewer on a tab: {markTabId, subId, hallId}; drawn at full size at once.
+  std::shared_ptr<AlertLayerBase> showRulesAlertLayer(const Value& params);
+
+  // ---- catalogue: purchase offers and results (AlertRootLayerPurchases.cpp). Each fills its
+  // dialog's alert row from the goods or the order and opens the registered purchase dialog
+  // (the tables they pass: app/views/pay/PayDialogArgs.h); nothing for a missing id, goods,
+  // order or room.
+  // The quick recharge offer of `alertId` for the goods, with the room the player can afford.
+  std::shared_ptr<AlertLayerBase> showQuickRechargeAlertWithConfigId(std::optional<std::int64_t> alertId,
+                                                                     const GoodsDataPtr& goods,
+                                                                     const std::string& reason,
+                                                                     const RoomDataPtr& fitRoom = nullptr);
+  // Too little gold (beans for a single-player room) for `room`: the recharge goods for the
+  // shortfall.
+  std::shared_ptr<AlertLayerBase> showGoldNotenough(const RoomDataPtr& room, double shortfall,
+                                                    const RoomDataPtr& fitRoom = nullptr);
+  std::shared_ptr<AlertLayerBase> showDiamondNotenoughAlert(double shortfall, const std::string& reason = "钻石不足");
+  // The recharge-or-give-up offer during a hand, declining itself 18 s after it opened.
+  std::shared_ptr<AlertLayerBase> showSurrenderAlert(const RoomDataPtr& room);
+  static constexpr std::int64_t kSurrenderSeconds = 18;
+  // The diamond purchase dialog of goods priced in diamonds.
+  std::shared_ptr<AlertLayerBase> showGoodsBuyAlert(const GoodsDataPtr& goods, const std::string& reason);
+  // The dialog of a purchase with diamonds that went through (53, or 147 for table props, or 148
+  // for ranked-match items while the home screen shows its ranked-match button).
+  std::shared_ptr<AlertLayerBase> showBuySuccessfulAlert(const GoodsDataPtr& goods);
+  std::shared_ptr<NormalAlertLayer> showBuyFailedAlert(const GoodsDataPtr& goods);
+  std::shared_ptr<AlertLayerBase> showPayFailedAlert(const OrderData& order);
+  std::shared_ptr<AlertLayerBase> showPaySuccessAlert(const OrderData& order);
+  // The broke package's offer (package 10), with its end time when it has one.
+  std::shared_ptr<AlertLayerBase> showBrokePackageAlert(std::optional<std::int64_t> endTimestamp, bool isAutoShow);
+  std::shared_ptr<AlertLayerBase> showBeanPackageAlert();
+  // The recharge package of that goods id, growing out of `startPosition`.
+  std::shared_ptr<AlertLayerBase> showPackageAlert(std::optional<std::int64_t> packageGoodsId, eng::Vec2 startPosition);
 
  private:
   bool holds(const AlertLayerBase* alert) const;
@@ -147,6 +254,13 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   std::weak_ptr<ControllerBase> controller_;
   std::vector<std::shared_ptr<AlertLayerBase>> alerts_;
   std::set<std::int64_t> topIds_;
+};
+
+// A dialog that hands a chosen area to its opener (the area picker).
+class AreaCallbackHolder {
+ public:
+  virtual ~AreaCallbackHolder() = default;
+  virtual void setCallback(AlertRootLayer::AreaCallback callback) = 0;
 };
 
 // Values the catalogue stores on a dialog for its answer ("errorMsg", "goodsData", "data_", ...),

@@ -13,6 +13,7 @@ namespace mj {
 
 class OpponentPlayerCardsNode : public PlayerCardsNodeBase {
  public:
+  const char* getDescription() const override { return "OpponentPlayerCardsNode"; }
   // Where the holder sits and how the throwing nodes rest, per direction.
   struct Layout {
     eng::Vec2 holderAnchor;

@@ -29,10 +29,7 @@ AiServices defaultServices() {
     const Value v = getValue(kAiDelayTime);
     return v.toNumber();
   };
-  s.chatTables = []() -> const excel::ChatTables& {
-    static const excel::ChatTables tables = excel::ChatTables::load();
-    return tables;
-  };
+  s.chatTables = []() -> const excel::ChatTables& { return excel::ChatTables::shared(); };
   return s;
 }
 

@@ -1,0 +1,242 @@
+#include "app/driver/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "app/driver/NodeTree.h"
+#include "app/engineExt/RandomHelpers.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/zn_adapter.h"
+#include "app/models/seat/ai/AiServices.h"
+#include "app/utils/Log.h"
+#include "app/utils/RZTime.h"
+#include "engine/Director.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/base/Log.h"
+#include "engine/events/Events.h"
+#include "engine/nodes/Scene.h"
+
+namespace mj {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+Value error(std::string reason) { return Value::map({{"error", std::move(reason)}}); }
+Value ok() { return Value::map({{"ok", true}}); }
+
+double rounded(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+// Whole frames in `seconds` (a number from 0 to the limit), or nothing.
+std::optional<std::int64_t> framesIn(const Value& seconds) {
+  if (!seconds.isNumber()) return std::nullopt;
+  const double s = seconds.asDouble();
+  if (!(s >= 0.0) || s > DriveSession::kMaxSeconds) return std::nullopt;
+  return static_cast<std::int64_t>(std::llround(s * 60.0));
+}
+
+std::optional<eng::Vec2> pointOf(const Value& list) {
+  if (!list.isList() || list.size() != 2 || !list[0].isNumber() || !list[1].isNumber()) return std::nullopt;
+  return eng::Vec2{static_cast<float>(list[0].asDouble()), static_cast<float>(list[1].asDouble())};
+}
+
+std::optional<eng::KeyCode> keyNamed(std::string_view name) {
+  using K = eng::KeyCode;
+  static constexpr std::pair<std::string_view, K> keys[] = {
+      {"back", K::Back},   {"menu", K::Menu}, {"enter", K::Enter}, {"space", K::Space},  {"backspace", K::Backspace},
+      {"tab", K::Tab},     {"up", K::Up},     {"down", K::Down},   {"left", K::Left},    {"right", K::Right}};
+  for (const auto& [n, code] : keys) {
+    if (n == name) return code;
+  }
+  return std::nullopt;
+}
+
+eng::Scene* runningScene() { return eng::Director::instance().getRunningScene(); }
+
+}  // namespace
+
+DriveSession::DriveSession(eng::HeadlessBackend& backend, DriveOptions options) : backend_(backend) {
+  // Both logs come to the session; the engine's lines still reach standard error.
+  eng::setLogSink([this](eng::LogLevel, const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    keepLogLine(line);
+  });
+  log::setLineTap([this](std::string_view line) { keepLogLine(std::string(line)); });
+
+  // Everything a hand draws from is seeded, and the computer players' thinking time is read
+  // off the simulated clock, so the machine's load never changes what happens.
+  seedGlobalRandom(options.seed);
+  zn::ZnEngine::setShared(std::make_unique<zn::ZnEngine>(std::make_shared<zn::zn_adapter>(), options.seed));
+  // The device clock runs on the simulated clock from the moment the session began, so
+  // countdowns, timeouts and the times of actions follow the drive, not the machine.
+  const std::int64_t start = RZTime::deviceTime();
+  const double startFrameTime = eng::Director::instance().getTotalTime();
+  RZTime::setDeviceClock([start, startFrameTime] {
+    return start + static_cast<std::int64_t>(std::floor(eng::Director::instance().getTotalTime() - startFrameTime));
+  });
+  AiServices ai = aiServices();
+  ai.processorSeconds = [] { return eng::Director::instance().getTotalTime(); };
+  setAiServices(std::move(ai));
+}
+
+DriveSession::~DriveSession() {
+  RZTime::setDeviceClock(nullptr);
+  eng::setLogSink({});
+  log::setLineTap({});
+}
+
+void DriveSession::keepLogLine(std::string line) {
+  log_.push_back(std::move(line));
+  while (log_.size() > kMaxLogLines) log_.pop_front();
+}
+
+void DriveSession::advanceFrame() {
+  backend_.advance(kFrame);
+  ++frames_;
+}
+
+std::string DriveSession::handle(std::string_view line) {
+  std::string reason;
+  auto command = Value::parseJson(line, &reason);
+  if (!command) return error("not JSON: " + reason).toJson();
+  return run(*command).toJson();
+}
+
+Value DriveSession::run(const Value& command) {
+  if (!command.isMap()) return error("a command is a JSON object");
+  const Value& cmd = command["cmd"];
+  if (!cmd.isString()) return error("a command names its \"cmd\"");
+  const std::string& name = cmd.str();
+  if (name == "scene") {
+    eng::Scene* scene = runningScene();
+    return Value::map({{"scene", scene ? Value(scene->getName()) : Value()}});
+  }
+  if (name == "tree") return tree();
+  if (name == "tap") return tap(command);
+  if (name == "drag") return drag(command);
+  if (name == "key") return key(command);
+  if (name == "text") {
+    if (!command["value"].isString()) return error("text needs a \"value\"");
+    return Value::map({{"ok", backend_.typeText(command["value"].str())}});
+  }
+  if (name == "wait") return wait(command);
+  if (name == "until") return until(command);
+  if (name == "screenshot") {
+    const Value& path = command["path"];
+    if (!path.isString() || path.str().empty()) return error("screenshot needs a \"path\"");
+    return Value::map({{"ok", backend_.saveScreenshot(path.str())}});
+  }
+  if (name == "log") return takeLog();
+  if (name == "quit") {
+    quit_ = true;
+    return ok();
+  }
+  return error("unknown command: " + name);
+}
+
+Value DriveSession::tree() const {
+  eng::Scene* scene = runningScene();
+  if (!scene) return Value::map({{"nodes", Value::list()}});
+  return Value::map({{"nodes", drive::describeVisibleNodes(*scene, drive::touchableNodeIds())}});
+}
+
+Value DriveSession::tap(const Value& command) {
+  eng::Vec2 at;
+  if (command.has("id")) {
+    const Value& id = command["id"];
+    if (!id.isInt() || id.asInt() < 0) return error("tap: \"id\" is a node id");
+    eng::Scene* scene = runningScene();
+    eng::Node* node = scene ? drive::findShownNode(*scene, static_cast<std::uint64_t>(id.asInt())) : nullptr;
+    if (!node) return error("tap: no visible node has id " + id.toString());
+    const eng::Rect r = drive::worldRect(*node);
+    at = {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  } else if (command["x"].isNumber() && command["y"].isNumber()) {
+    at = {static_cast<float>(command["x"].asDouble()), static_cast<float>(command["y"].asDouble())};
+  } else {
+    return error("tap needs \"x\" and \"y\", or an \"id\"");
+  }
+  backend_.tap(at);
+  return Value::map({{"ok", true}, {"x", static_cast<double>(at.x)}, {"y", static_cast<double>(at.y)}});
+}
+
+Value DriveSession::drag(const Value& command) {
+  const auto from = pointOf(command["from"]);
+  const auto to = pointOf(command["to"]);
+  if (!from || !to) return error("drag needs \"from\" and \"to\" as [x, y]");
+  const Value& seconds = command.has("seconds") ? command["seconds"] : Value(0.25);
+  const auto frames = framesIn(seconds);
+  if (!frames) return error("drag: \"seconds\" is a number from 0 to 3600");
+  const std::int64_t steps = std::max<std::int64_t>(1, *frames);
+  backend_.touchBegan(*from);
+  for (std::int64_t i = 1; i <= steps; ++i) {
+    advanceFrame();
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    backend_.touchMoved({from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+  }
+  backend_.touchEnded(*to);
+  return Value::map({{"ok", true}, {"waited", rounded(static_cast<double>(steps) * kFrame)}});
+}
+
+Value DriveSession::key(const Value& command) {
+  const Value& name = command["name"];
+  const auto code = name.isString() ? keyNamed(name.str()) : std::nullopt;
+  if (!code) return error("key: unknown key " + name.toString());
+  backend_.pressKey(*code);
+  return ok();
+}
+
+Value DriveSession::wait(const Value& command) {
+  const auto frames = framesIn(command["seconds"]);
+  if (!frames) return error("wait: \"seconds\" is a number from 0 to 3600");
+  for (std::int64_t i = 0; i < *frames && !eng::Director::instance().isEndRequested(); ++i) advanceFrame();
+  return Value::map({{"ok", true}, {"waited", rounded(static_cast<double>(*frames) * kFrame)}});
+}
+
+Value DriveSession::until(const Value& command) {
+  const Value& timeout = command.has("timeout") ? command["timeout"] : Value(10);
+  const auto limit = framesIn(timeout);
+  if (!limit) return error("until: \"timeout\" is a number from 0 to 3600");
+  const std::string scene = command["scene"].asString();
+  const std::string type = command["type"].asString();
+  const std::string nodeName = command["name"].asString();
+  const std::string text = command["text"].asString();
+  if (scene.empty() && type.empty() && nodeName.empty() && text.empty())
+    return error("until needs a \"scene\", \"type\", \"name\" or \"text\"");
+  auto reached = [&] {
+    eng::Scene* running = runningScene();
+    if (!running) return false;
+    if (!scene.empty() && running->getName() != scene) return false;
+    if (type.empty() && nodeName.empty() && text.empty()) return true;
+    return drive::hasShownNode(*running, type, nodeName, text);
+  };
+  std::int64_t waited = 0;
+  bool done = reached();
+  while (!done && waited < *limit && !eng::Director::instance().isEndRequested()) {
+    advanceFrame();
+    ++waited;
+    done = reached();
+  }
+  return Value::map({{"ok", done}, {"waited", rounded(static_cast<double>(waited) * kFrame)}});
+}
+
+Value DriveSession::takeLog() {
+  Value lines = Value::list();
+  for (auto& line : log_) lines.push(std::move(line));
+  log_.clear();
+  return Value::map({{"lines", std::move(lines)}});
+}
+
+int runDrive(eng::HeadlessBackend& backend, std::istream& in, std::ostream& out, DriveOptions options) {
+  DriveSession session(backend, options);
+  for (std::string line; !session.quitRequested() && std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out << session.handle(line) << '\n';
+    out.flush();
+    if (eng::Director::instance().isEndRequested()) break;
+  }
+  return 0;
+}
+
+}  // namespace mj

@@ -1,0 +1,198 @@
+#include "app/views/game/seat/settlenew/GuiYangSettle.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/engineExt/DisplayFactories.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/game/seat/settlenew/SettleDetailParts.h"
+#include "app/views/game/seat/settlenew/SettleViewServices.h"
+#include "app/views/seat/CardNode.h"
+#include "engine/actions/Actions.h"
+
+namespace mj {
+
+using namespace settle;
+
+namespace {
+
+const GuiYangZhuoJiSeatLocalSettlePlayerData::Rows& noLines() {
+  static const GuiYangZhuoJiSeatLocalSettlePlayerData::Rows none;
+  return none;
+}
+
+bool isChicken(int id) { return id >= 2013 && id <= 2021; }
+bool isGangBean(int id) { return id >= 2022 && id <= 2027; }
+
+}  // namespace
+
+std::optional<GuiYangWinWay> guiYangWinWayOf(int id) {
+  if (id == 2001 || (id >= 2100 && id <= 2147)) return GuiYangWinWay{"天听", true};
+  if (id == 2002 || (id >= 2200 && id <= 2207)) return GuiYangWinWay{"自摸", true};
+  if (id == 2003 || (id >= 2300 && id <= 2307)) return GuiYangWinWay{"抢杠胡", true};
+  if (id == 2004 || (id >= 2400 && id <= 2407)) return GuiYangWinWay{"热炮", true};
+  if (id >= 2005 && id <= 2012) return GuiYangWinWay{"捉炮", false};
+  return std::nullopt;
+}
+
+// ---- the card's line
+
+void GuiYangZhuoJiSettleCellGameUINode::initLayout(const SettleCellGameUIArgs& args) {
+  auto* row = dynamic_cast<GuiYangZhuoJiSeatLocalSettlePlayerData*>(args.data.get());
+  if (!row) return;
+  std::string text;
+  bool highlighted = false;
+  if (!row->getShowDataArr().empty()) {
+    auto lines = row->getShowDataArr();
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+      return (a ? a->getPointData().id : 0) < (b ? b->getPointData().id : 0);
+    });
+    row->setShowDataArr(lines);
+    for (const auto& line : row->getShowDataArr()) {
+      if (!line || !line->getStatus()) continue;
+      if (auto way = guiYangWinWayOf(line->getPointData().id)) {
+        text = way->text;
+        highlighted = way->highlighted;
+        break;
+      }
+    }
+  }
+  if (text.empty()) {
+    if (auto seat = settleViewServices().seatData()) {
+      auto cards = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(row->getUid()));
+      if (cards) text = cards->getIsJiaoZui() ? "叫嘴" : "未叫嘴";
+    }
+  }
+  if (args.winActionText) {
+    args.winActionText->setTextColor(eng::Color4B(highlighted ? kHighlightLine : kPlainLine));
+    args.winActionText->setString(text);
+  }
+  showBestPoint(args);
+}
+
+// ---- the detail panel
+
+const GuiYangZhuoJiSeatLocalSettlePlayerData::Rows& GuiYangZhuoJiPlayerSettleDetailNode::lines() const {
+  const auto* row = dynamic_cast<const GuiYangZhuoJiSeatLocalSettlePlayerData*>(getPlayerSettleData().get());
+  return row ? row->getShowDataArr() : noLines();
+}
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointView(float width, float height) {
+  setPointCellSize({width, getCellHeight()});
+  auto grid = GridViewLayer::create();
+  grid->setSize({width, height});
+  grid->setTarget(selfAs<GuiYangZhuoJiPlayerSettleDetailNode>());
+  grid->setColumn(1);
+  grid->setCellSize({width, getCellHeight()});
+  grid->setCellNumber(getPointLineCount());
+  grid->setIsFillTopDown(true);
+  grid->reloadView();
+  return grid;
+}
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointCell(std::optional<int> index, float width, float height) {
+  auto cell = eng::Node::create();
+  cell->setContentSize({width, height});
+  const auto& list = lines();
+  const GuiYangZhuoJiLocalSettlePlayerShowData* line =
+      index && *index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(*index)].get() : nullptr;
+  const bool pays = line && !line->getStatus();
+  const eng::Color3B colour = pays ? kPaidRowText : getPointLabelColor();
+  auto bar = rowBar(pays ? kPaidRowBar : kRowBar, {0.88f * width, 30.0f});
+  bar->setPosition(width / 2.0f, height / 2.0f);
+  cell->addChild(bar, 1);
+  if (!line) return cell;
+  const float y = height / 2.0f;
+  const int id = line->getPointData().id;
+  bar->addChild(rowLabel(line->getPointData().name, colour, {0.0f, 0.5f}, {30.0f, y}), 2);
+  if (isChicken(id) || isGangBean(id)) {
+    bar->addChild(rowLabel(std::to_string(line->getNum()) + (isChicken(id) ? "只" : "个"), colour, {0.0f, 0.5f}, {242.0f, y}), 2);
+  }
+  bar->addChild(rowLabel(std::string(pays ? "-" : "+") + std::to_string(line->getAllPoint()) + "番", colour, {0.0f, 0.5f},
+                         {344.0f, y}),
+                2);
+  bar->addChild(rowLabel(line->getFromName(), colour, {0.5f, 0.5f}, {516.0f, y}), 2);
+  return cell;
+}
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newSettleTotalNode(const SeatLocalSettlePlayerData* row,
+                                                                                   eng::Size size) {
+  auto block = blockNode(size);
+  if (!row || lines().empty()) {
+    block->addChild(newNoWinDataNode(size), 3);
+    return block;
+  }
+  auto node = newAllPointNode(row->getAllPoint());
+  node->setPosition(size.width / 2.0f, size.height / 2.0f);
+  block->addChild(node, 3);
+  return block;
+}
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) { return noWinDataNode(size); }
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newAllPointNode(std::int64_t netPoints) {
+  addPlist(kFontNumYellowSheet);
+  const char* prefix = netPoints < 0 ? kBlueDigits : kYellowDigits;
+  return richLabel(imageMarkup("#table_settle_detail_word_hj.png") + std::string(kSpace) +
+                   digitsMarkup(std::to_string(netPoints), prefix, 1.0) + std::string(kSpace) +
+                   imageMarkup("#table_settle_detail_word_fan.png"));
+}
+
+// ---- group and screen
+
+std::shared_ptr<SettleCellGameUINode> GuiYangZhuoJiSettleCellGroup::newGameUINode(const SettleCellGameUIArgs& args) {
+  return makeView<GuiYangZhuoJiSettleCellGameUINode>(args);
+}
+
+std::shared_ptr<PlayerSettleDetailNodeBase> GuiYangZhuoJiSettleCellGroup::newPlayerSettleDetailNode(
+    const PlayerSettleDetailArgs& args) {
+  return makeView<GuiYangZhuoJiPlayerSettleDetailNode>(args);
+}
+
+std::shared_ptr<SettleCellGroup> GuiYangZhuoJiSettleLayer::newSettleCellGroup(const SettleCellGroupArgs& args) {
+  return makeView<GuiYangZhuoJiSettleCellGroup>(args);
+}
+
+std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayerArgs& args) {
+  const int tile = args.zhuoJiId.value_or(0);
+  if (tile <= 0) return nullptr;
+  addPlist(CardNode::kSheet);
+  auto panel = eng::Node::create();
+  panel->setVisible(false);
+  panel->setPosition(0.0f, 0.0f);
+  auto glow = newSprite("#table_settle_icon_mj_glow.png", 68.0f, 68.0f);
+  glow->setScale(0.8f);
+  panel->addChild(glow, 1);
+  auto back = newSprite("#table_settle_icon_mj.png", 68.0f, 68.0f);
+  back->setScale(2.3f);
+  panel->addChild(back, 2);
+  char face[32];
+  std::snprintf(face, sizeof face, "#majiang_1_%02d.png", tile);
+  auto faceSprite = newSprite(face, 68.0f, 72.0f);
+  faceSprite->setScale(0.65f);
+  faceSprite->setName("chicken_face");
+  panel->addChild(faceSprite, 3);
+  LabelParams p;
+  p.text = "翻牌鸡";
+  p.size = 32.0f;
+  p.color = eng::Color4B{247, 245, 95, 255};
+  p.valign = eng::TextVAlignment::Bottom;
+  auto label = newRZLable(p);
+  label->setAnchorPoint({0.0f, 0.0f});
+  label->setPosition(104.0f, 40.0f);
+  panel->addChild(label, 3);
+  addChild(panel, 10);
+  return panel;
+}
+
+void GuiYangZhuoJiSettleLayer::showGameUI() {
+  const auto& panel = getGameUINode();
+  if (!panel) return;
+  std::weak_ptr<eng::Node> weak = panel;
+  panel->runAction(eng::Sequence::create({eng::DelayTime::create(kChickenDelay), eng::CallFunc::create([weak] {
+                                           if (auto p = weak.lock()) p->setVisible(true);
+                                         })}));
+}
+
+}  // namespace mj

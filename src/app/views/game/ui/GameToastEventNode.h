@@ -1,0 +1,153 @@
+#pragma once
+// The in-game hint toasts, the view side of the hint manager (GameToastManager): which hint fits
+// which moment, how often and in which order of priority is the manager's; these two views turn
+// table events into hint event ids and show what the manager accepts.
+//
+// GameToastEventNode listens to seven table events on the bus (lack chosen, deal finished,
+// action applied, ting choice entered and left, a tile selected for 1 s, a tile tapped), turns
+// each into a hint event id (1 after an action, 2 entering ting, 3 leaving it, 4 a long
+// selection, 5 a tap) and, unless there is no running table, the game has no hints or the player
+// is on trusteeship: first asks whether the shown hint's hide event has come and its conditions
+// hold (then the toast node gets the hide), then whether this event shows a hint that the
+// manager accepts (then the toast node shows it, minimised when the manager says so). It passes
+// the player's minimise and expand choices back to the manager.
+//
+// GameToastNode shows one hint at a time at the lower left of the table: expanded (a speech
+// bubble with the text and a close button) or minimised (a small bubble "提示"). A hint ends
+// after its maximum show time; a hide event ends it once its minimum show time has passed (or
+// the minimum counted again from the hide, when it came earlier; elapsed time in whole seconds
+// of the server-synchronised clock). Expanding and shrinking take 11 steps of 0.01 s on the
+// panel and never move the hint's scheduled end, which is an action of the node itself.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/configs/fromExcel/GameToastTables.h"
+#include "app/models/seat/SeatActionData.h"
+#include "app/models/seat/SeatData.h"
+#include "app/uikit/NodeBase.h"
+#include "app/utils/MsgBus.h"
+
+namespace eng {
+class Scale9Sprite;
+class Label;
+}  // namespace eng
+
+namespace mj {
+
+class GameManagerBase;
+class GameToastNode;
+class RZButton;
+class UiRichLabel;
+
+// ---- the toast node's reports to its delegate
+struct ToastEventDone {
+  virtual ~ToastEventDone() = default;
+  virtual void toastEventDone(const excel::HintRow& hint) = 0;
+};
+struct CountToastMinTimes {
+  virtual ~CountToastMinTimes() = default;
+  virtual void countToastMinTimes() = 0;
+};
+struct SaveToastStatus {
+  virtual ~SaveToastStatus() = default;
+  virtual void saveToastStatus(bool isMin) = 0;
+};
+
+class GameToastNode : public NodeBase {
+ public:
+  static constexpr eng::Size kMinSize{88.0f, 96.0f};
+  static constexpr float kMaxHeight = 130.0f;
+  static constexpr float kTextWidth = 464.0f;
+  static constexpr double kStepSeconds = 0.01;
+  static constexpr int kCloseTag = 2;
+  static constexpr const char* kBubbleFrame = "#public_qipao_bg_09.png";
+  static constexpr const char* kCloseFrame = "#btn_close_2.png";
+  static constexpr const char* kTipText = "提示";
+
+  static std::shared_ptr<GameToastNode> create() { return makeView<GameToastNode>(); }
+  const char* getDescription() const override { return "GameToastNode"; }
+  void init() override;
+
+  // Shows a hint (minimised when needMin).
+  void update(const excel::HintRow& hint, bool needMin);
+  // The hide event of `hint`; nothing unless it is the hint shown.
+  void updateHideEvent(const excel::HintRow& hint);
+  // Ends the hint shown: hidden, back to the minimum size, the delegate told.
+  void toastEventDone(const excel::HintRow& hint);
+  void updateToastLabel(const std::string& text);
+  void doScaleMaxAmin();
+  void doScaleMinAmin();
+  eng::Size getMinSize() const { return kMinSize; }
+  eng::Size getMaxSize() const;
+  void closeOnClicked();
+  void tipNodeOnClicked();
+
+  const std::shared_ptr<RZButton>& getTipNode() const { return tipNode_; }
+  const std::shared_ptr<eng::Scale9Sprite>& getToastPanel() const { return tostNode_; }
+  const std::shared_ptr<UiRichLabel>& getToastLabel() const { return toastLabel_; }
+  const std::shared_ptr<eng::Label>& getTipLabel() const { return tipLabel_; }
+  const std::shared_ptr<RZButton>& getCloseBtn() const { return closeBtn_; }
+  const std::optional<excel::HintRow>& getToastConfig() const { return toastConfig_; }
+  std::int64_t getStartTime() const { return startTime_; }
+
+ private:
+  void setPanelSize(eng::Size size);
+  void scheduleEnd(double seconds);
+
+  std::shared_ptr<RZButton> tipNode_;
+  std::shared_ptr<eng::Scale9Sprite> tostNode_;
+  std::shared_ptr<eng::Label> tipLabel_;
+  std::shared_ptr<UiRichLabel> toastLabel_;
+  std::shared_ptr<RZButton> closeBtn_;
+  std::optional<excel::HintRow> toastConfig_;
+  std::int64_t startTime_ = 0;
+};
+
+class GameToastEventNode : public NodeBase,
+                           public MsgListener,
+                           public ToastEventDone,
+                           public CountToastMinTimes,
+                           public SaveToastStatus {
+ public:
+  static constexpr int kToastNodeTag = 1001;
+  static constexpr eng::Vec2 kToastNodePlace{244.0f, 202.0f};
+
+  // The hint event ids.
+  static constexpr std::int64_t kAfterAction = 1;
+  static constexpr std::int64_t kEnterTing = 2;
+  static constexpr std::int64_t kExitTing = 3;
+  static constexpr std::int64_t kSelectLongTime = 4;
+  static constexpr std::int64_t kClickCard = 5;
+
+  // `gameManager`: the table's game manager, whose running table the hints read.
+  static std::shared_ptr<GameToastEventNode> create(GameManagerBase* gameManager) {
+    return makeView<GameToastEventNode>(gameManager);
+  }
+  explicit GameToastEventNode(GameManagerBase* gameManager) : gameManager_(gameManager) {}
+  const char* getDescription() const override { return "GameToastEventNode"; }
+
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+
+  // The common path of every table event. `actionData` defaults to the table's last action.
+  void doToastEvent(std::int64_t eventId, SeatActionData::Ptr actionData = nullptr);
+  std::shared_ptr<GameToastNode> getGameToastNode();
+  virtual std::shared_ptr<GameToastNode> newGameToastNode();
+  SeatData::Ptr getSeatData() const;
+
+  void handleOnLack(const Value& msg);
+  void handleDidDealFinished(const Value& msg);
+  void handleOnLastAction(const Value& msg);
+
+  void toastEventDone(const excel::HintRow& hint) override;
+  void countToastMinTimes() override;
+  void saveToastStatus(bool isMin) override;
+
+ private:
+  GameManagerBase* gameManager_ = nullptr;
+  std::shared_ptr<GameToastNode> toastNode_;
+};
+
+}  // namespace mj

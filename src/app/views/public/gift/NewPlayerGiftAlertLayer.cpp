@@ -1,0 +1,113 @@
+#include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+
+#include <algorithm>
+
+#include "app/engineExt/DisplayFactories.h"
+#include "app/uikit/AlertFrameNode.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/views/public/DialogParts.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace mj {
+namespace {
+
+constexpr float kMessageTop = 75.0f;
+constexpr float kMessageWidth = 550.0f;
+constexpr float kButtonBottom = 30.0f;
+constexpr float kButtonOffset = 155.0f;
+constexpr float kStripBottom = 120.0f;
+constexpr float kItemScale = 0.8f;
+
+dialogs::RowDefaults giftDefaults() {
+  dialogs::RowDefaults d;
+  d.msg = "欢迎您的来临!";
+  d.alertHeight = static_cast<std::int64_t>(NewPlayerGiftAlertLayer::kDefaultHeight);
+  return d;
+}
+
+}  // namespace
+
+NewPlayerGiftAlertLayer::NewPlayerGiftAlertLayer(const Value& params)
+    : NormalAlertLayer(dialogs::rowOf(params["info"], giftDefaults())), award_(params["data"]) {}
+
+void NewPlayerGiftAlertLayer::init() {
+  AlertLayerBase::init();  // a layout of its own instead of the standard dialog's
+  dialogs::loadSheets();
+  const AlertData& data = getData();
+  setId(data.id.value_or(0));
+  setEnableBackKeyToClose(data.enableBack);
+  setEnableOutside(data.enableOutside);
+  addBlockLayer();
+
+  const float height = data.alertHeight > 0 ? static_cast<float>(data.alertHeight) : kDefaultHeight;
+  const eng::Size size{kWidth, height};
+  setContentSize(size);
+  auto root = dialogs::addCentredRoot(*this, size);
+
+  auto frame = AlertFrameNode::create({.title = data.title, .close = data.needCloseBtn, .frameSize = size});
+  frame->setTarget(selfAs<NewPlayerGiftAlertLayer>());
+  root->addChild(frame, 0);
+  setFrameNode(frame);
+
+  RichLabelParams text;
+  text.fontSize = 24;
+  text.fontColor = dialogs::kTextColour;
+  text.maxWidth = kMessageWidth;
+  text.lineSpace = 10;
+  text.align = data.alignment;
+  message_ = UiRichLabel::create(text);
+  message_->setString(data.msg);
+  message_->setAnchorPoint({0.5f, 1.0f});
+  message_->setPosition(kWidth / 2.0f, height - kMessageTop);
+  root->addChild(message_, 2);
+
+  dialogs::addRowButtons(*this, *root, data, kButtonOffset, kButtonBottom);
+  buildStrip();
+
+  show(true);
+  // An outside tap closes it (when allowed) while it scales in as well.
+  if (getBlockLayer()) getBlockLayer()->setShowing(false);
+}
+
+void NewPlayerGiftAlertLayer::buildStrip() {
+  const std::vector<ItemRecord> records = dialogs::itemRecords(award_["items"]);
+  if (records.empty()) return;
+  const float contentWidth = kCellWidth * static_cast<float>(records.size());
+  const bool scrolls = contentWidth > kStripWidth;
+  strip_ = eng::ScrollView::create({kStripWidth, kStripHeight});
+  strip_->setPosition((kWidth - kStripWidth) / 2.0f, kStripBottom);
+  strip_->setContainerSize({std::max(contentWidth, kStripWidth), kStripHeight});
+  strip_->setDirection(scrolls ? eng::ScrollDirection::Horizontal : eng::ScrollDirection::None);
+  strip_->setBounceable(false);
+  getRootNode()->addChild(strip_, 2);
+  // Cells that fit stand centred as a group; more start at the strip's left edge and scroll.
+  const float first = scrolls ? 0.0f : (kStripWidth - contentWidth) / 2.0f;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    auto node = ItemNode::create(true);
+    node->resetData(records[i]);
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setScale(kItemScale);
+    node->setPosition(first + kCellWidth * (static_cast<float>(i) + 0.5f), kStripHeight / 2.0f);
+    strip_->addToContainer(node);
+    items_.push_back(std::move(node));
+  }
+  if (!scrolls) return;
+  scrollBar_ = newSprite(kScrollBar);
+  scrollBar_->setAnchorPoint({0.0f, 0.5f});
+  const float barWidth = kStripWidth * kStripWidth / contentWidth;
+  scrollBar_->setScaleX(barWidth / std::max(1.0f, scrollBar_->getContentSize().width));
+  scrollBar_->setPosition((kWidth - kStripWidth) / 2.0f, kStripBottom - 4.0f);
+  getRootNode()->addChild(scrollBar_, 2);
+  std::weak_ptr<eng::Sprite> bar = scrollBar_;
+  const float left = (kWidth - kStripWidth) / 2.0f;
+  strip_->setScrollCallback([bar, contentWidth, barWidth, left](eng::ScrollView& view) {
+    auto sprite = bar.lock();
+    if (!sprite) return;
+    const float travel = contentWidth - kStripWidth;
+    const float done = travel > 0.0f ? std::clamp(-view.getContentOffset().x / travel, 0.0f, 1.0f) : 0.0f;
+    sprite->setPositionX(left + done * (kStripWidth - barWidth));
+  });
+}
+
+}  // namespace mj

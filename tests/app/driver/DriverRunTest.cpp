@@ -1,0 +1,169 @@
+// `mahjong --headless --drive`, run as the build leaves it in bin/: one answer per command line,
+// errors answered without stopping the client, a clock that moves only when told, the tree,
+// screenshots, the log, and the ways a drive ends.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::PngImage;
+
+TEST(DriverRunTest, BadCommandsAreAnsweredWithAnErrorAndTheClientGoesOn) {
+  DriverSession client;
+  const char* bad[] = {
+      "not json",
+      "[1, 2]",
+      "",
+      R"({"cmd": 7})",
+      R"({"cmd": "fly"})",
+      R"({"cmd": "tap"})",
+      R"({"cmd": "tap", "id": 99999999})",
+      R"({"cmd": "tap", "id": "3"})",
+      R"({"cmd": "drag", "from": [1], "to": [2, 3]})",
+      R"({"cmd": "key", "name": "hyperspace"})",
+      R"({"cmd": "text"})",
+      R"({"cmd": "wait", "seconds": -1})",
+      R"({"cmd": "wait", "seconds": "1"})",
+      R"({"cmd": "wait", "seconds": 100000})",
+      R"({"cmd": "until", "timeout": 1})",
+      R"({"cmd": "screenshot"})",
+  };
+  for (const char* line : bad) {
+    const Value answer = client.sendLine(line);
+    EXPECT_TRUE(answer["error"].isString() && !answer["error"].str().empty()) << line << " -> " << answer.toJson();
+  }
+  EXPECT_EQ(client.scene(), "LoginScene") << client.stderrText();
+  EXPECT_EQ(client.quit(), 0);
+}
+
+TEST(DriverRunTest, TheClockMovesOnlyWhenACommandSaysSo) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  // The table is entered on the first frame after the start-up; no frame runs until asked.
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(client.scene(), "LoginScene");
+    client.tree();
+    client.log();
+  }
+  const Value reached = client.send(Value::map({{"cmd", "until"}, {"scene", "GameSingleScene"}, {"timeout", 5}}));
+  EXPECT_TRUE(reached["ok"].asBool()) << client.stderrText();
+  EXPECT_GT(reached["waited"].asDouble(), 0.0);
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+
+  const Value waited = client.send(Value::map({{"cmd", "wait"}, {"seconds", 0.5}}));
+  EXPECT_EQ(waited["waited"].asDouble(), 0.5);
+  const Value never = client.send(Value::map({{"cmd", "until"}, {"type", "NoSuchView"}, {"timeout", 0.5}}));
+  EXPECT_FALSE(never["ok"].asBool());
+  EXPECT_EQ(never["waited"].asDouble(), 0.5);
+  const Value already = client.send(Value::map({{"cmd", "until"}, {"scene", "GameSingleScene"}, {"timeout", 2}}));
+  EXPECT_TRUE(already["ok"].asBool());
+  EXPECT_EQ(already["waited"].asDouble(), 0.0);
+}
+
+TEST(DriverRunTest, TheTreeDescribesTheVisibleScreen) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 5));
+  const auto tree = client.tree();
+  ASSERT_FALSE(tree.empty());
+  const auto& root = tree.nodes().front();
+  EXPECT_EQ(root.name, "GameSingleScene");
+  EXPECT_EQ(root.parent, 0);
+  EXPECT_EQ(root.width, 1138);
+  EXPECT_EQ(root.height, 640);
+  std::set<std::int64_t> seen;
+  for (const auto& node : tree.nodes()) {
+    EXPECT_FALSE(node.type.empty()) << node.id;
+    if (node.id != root.id) {
+      EXPECT_TRUE(seen.count(node.parent)) << node.type << " " << node.id << " before its parent";
+    }
+    EXPECT_TRUE(seen.insert(node.id).second) << "id " << node.id << " twice";
+  }
+  // Views answer their own class names.
+  EXPECT_TRUE(tree.byType("GameSingleController"));
+  EXPECT_TRUE(tree.byType("AlertRootLayer"));
+}
+
+TEST(DriverRunTest, ScreenshotsAndTheLog) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 5));
+  const auto shot = client.folder() / "shot.png";
+  ASSERT_TRUE(client.screenshot(shot));
+  auto image = PngImage::load(shot);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 1138);
+  EXPECT_EQ(image->height(), 640);
+  EXPECT_FALSE(client.screenshot(client.folder() / "no" / "such" / "folder" / "x.png"));
+
+  const auto first = client.log();
+  EXPECT_FALSE(first.empty()) << "the start-up logs";
+  EXPECT_TRUE(client.log().empty()) << "only the lines since the last call";
+  client.wait(0.1);
+  client.send(Value::map({{"cmd", "tap"}, {"id", 424242424}}));
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+}
+
+TEST(DriverRunTest, TheEndOfTheInputAndQuitEndTheClient) {
+  {
+    DriverSession client;
+    EXPECT_EQ(client.closeInput(), 0) << client.stderrText();
+  }
+  {
+    DriverSession client;
+    EXPECT_TRUE(client.send(Value::map({{"cmd", "quit"}}))["ok"].asBool());
+    EXPECT_EQ(client.closeInput(), 0);
+  }
+}
+
+// The engine's widget screen has a button, a scrolling list and edit boxes at known places.
+TEST(DriverRunTest, TapsDragsAndTextReachTheScreen) {
+  DriverSession client({"--demo", "widgets"});
+  client.wait(0.1);
+  auto guided = client.findByText("被引导的按钮");
+  ASSERT_TRUE(guided) << client.stderrText();
+  ASSERT_TRUE(client.findByText("点击洞内的按钮"));
+  EXPECT_TRUE(client.tap(*guided));
+  client.wait(0.1);
+  EXPECT_TRUE(client.findByText("按钮被点击 1 次")) << "a tap by id presses the node's centre";
+  EXPECT_TRUE(client.tapAt(guided->centreX(), guided->centreY()));
+  client.wait(0.1);
+  EXPECT_TRUE(client.findByText("按钮被点击 2 次"));
+
+  // A drag moves the list's rows with it.
+  auto row = client.findByText("第 3 项");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(client.drag(row->centreX(), row->centreY(), row->centreX(), row->centreY() + 60, 0.5));
+  client.wait(1.0);
+  auto moved = client.findByText("第 3 项");
+  ASSERT_TRUE(moved);
+  EXPECT_GT(moved->centreY(), row->centreY() + 20);
+
+  // No edit box has the keyboard until one is tapped.
+  EXPECT_FALSE(client.text("麻将"));
+  auto box = client.tree().byType("EditBox");
+  ASSERT_TRUE(box);
+  client.tap(*box);
+  EXPECT_TRUE(client.text("麻将"));
+  auto typed = client.tree().byType("EditBox");
+  ASSERT_TRUE(typed && typed->text);
+  EXPECT_EQ(*typed->text, "麻将");
+}
+
+TEST(DriverRunTest, RefusedFlags) {
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mahjong";
+  for (const char* flags : {"--drive", "--headless --enter-table x", "--headless --enter-table -3"}) {
+    const std::string line = "'" + exe.string() + "' " + flags + " </dev/null >/dev/null 2>&1";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << flags;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << flags;
+  }
+}
+
+}  // namespace
+}  // namespace mj

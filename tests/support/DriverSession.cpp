@@ -1,0 +1,373 @@
+#include "support/DriverSession.h"
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace mj::testing {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path clientExecutable() { return fs::read_symlink("/proc/self/exe").parent_path() / "mahjong"; }
+
+fs::path freshFolder() {
+  static std::atomic<int> serial{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("drive");
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  fs::path dir = fs::temp_directory_path() /
+                 ("mj-drive-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir / "writable");
+  return dir;
+}
+
+bool isOk(const Value& answer) { return answer["ok"].asBool(false); }
+
+}  // namespace
+
+DriveNode DriveNode::fromValue(const Value& v) {
+  DriveNode n;
+  n.id = v["id"].asInt();
+  n.parent = v["parent"].asInt(0);
+  n.type = v["type"].asString();
+  n.name = v["name"].asString();
+  if (v["text"].isString()) n.text = v["text"].str();
+  if (v["image"].isString()) n.image = v["image"].str();
+  n.missing = v["missing"].asBool(false);
+  const Value& r = v["rect"];
+  n.x = static_cast<float>(r[0].asDouble());
+  n.y = static_cast<float>(r[1].asDouble());
+  n.width = static_cast<float>(r[2].asDouble());
+  n.height = static_cast<float>(r[3].asDouble());
+  n.touchable = v["touchable"].asBool(false);
+  return n;
+}
+
+std::optional<DriveNode> DriveTree::byName(std::string_view name) const {
+  for (const auto& n : nodes_)
+    if (n.name == name) return n;
+  return std::nullopt;
+}
+std::optional<DriveNode> DriveTree::byText(std::string_view text) const {
+  for (const auto& n : nodes_)
+    if (n.text && *n.text == text) return n;
+  return std::nullopt;
+}
+std::optional<DriveNode> DriveTree::byType(std::string_view type) const {
+  for (const auto& n : nodes_)
+    if (n.type == type) return n;
+  return std::nullopt;
+}
+std::vector<DriveNode> DriveTree::allOfType(std::string_view type) const {
+  std::vector<DriveNode> out;
+  for (const auto& n : nodes_)
+    if (n.type == type) out.push_back(n);
+  return out;
+}
+std::vector<DriveNode> DriveTree::allNamed(std::string_view name) const {
+  std::vector<DriveNode> out;
+  for (const auto& n : nodes_)
+    if (n.name == name) out.push_back(n);
+  return out;
+}
+std::optional<DriveNode> DriveTree::byId(std::int64_t id) const {
+  for (const auto& n : nodes_)
+    if (n.id == id) return n;
+  return std::nullopt;
+}
+std::vector<DriveNode> DriveTree::subtree(std::int64_t id) const {
+  // Parents come before their children, so one pass collects the whole subtree.
+  std::vector<DriveNode> out;
+  std::vector<std::int64_t> inside{id};
+  for (const auto& n : nodes_) {
+    const bool in = n.id == id || std::find(inside.begin(), inside.end(), n.parent) != inside.end();
+    if (!in) continue;
+    if (n.id != id) inside.push_back(n.id);
+    out.push_back(n);
+  }
+  return out;
+}
+std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::string_view type) const {
+  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
+    if (up->type == type) return up;
+    if (up->parent == 0) break;
+  }
+  return std::nullopt;
+}
+
+DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
+  int in[2] = {-1, -1};
+  int out[2] = {-1, -1};
+  if (::pipe(in) != 0 || ::pipe(out) != 0) {
+    ADD_FAILURE() << "DriverSession: no pipes";
+    return;
+  }
+  const fs::path exe = clientExecutable();
+  const std::string writable = (folder_ / "writable").string();
+  const std::string errors = (folder_ / "stderr.txt").string();
+  std::vector<std::string> argv{exe.string(), "--headless", "--drive"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) ::dup2(err, 2);
+    ::close(in[0]);
+    ::close(in[1]);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::setenv("MJ_WRITABLE_PATH", writable.c_str(), 1);
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    ::execv(raw[0], raw.data());
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  if (pid < 0) {
+    ::close(in[1]);
+    ::close(out[0]);
+    ADD_FAILURE() << "DriverSession: fork failed";
+    return;
+  }
+  // A client that died must not kill the test with SIGPIPE.
+  ::signal(SIGPIPE, SIG_IGN);
+  pid_ = pid;
+  toClient_ = in[1];
+  fromClient_ = out[0];
+}
+
+DriverSession::~DriverSession() {
+  if (pid_ > 0) quit();
+  if (toClient_ >= 0) ::close(toClient_);
+  if (fromClient_ >= 0) ::close(fromClient_);
+  if (!::testing::Test::HasFailure()) {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+}
+
+std::string DriverSession::stderrText() const {
+  std::ifstream in(folder_ / "stderr.txt");
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::optional<std::string> DriverSession::readLine() {
+  const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
+  for (;;) {
+    const auto at = pending_.find('\n');
+    if (at != std::string::npos) {
+      std::string line = pending_.substr(0, at);
+      pending_.erase(0, at + 1);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd p{fromClient_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    char buffer[65536];
+    const ssize_t n = ::read(fromClient_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    pending_.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+Value DriverSession::sendLine(std::string_view line) {
+  if (pid_ <= 0) return Value::map({{"error", "the client is not running"}});
+  std::string text(line);
+  text += '\n';
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(toClient_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Value::map({{"error", "the client does not read its input"}});
+    written += static_cast<std::size_t>(n);
+  }
+  auto answer = readLine();
+  if (!answer) {
+    kill();
+    return Value::map({{"error", "no answer from the client"}});
+  }
+  std::string reason;
+  auto parsed = Value::parseJson(*answer, &reason);
+  if (!parsed) return Value::map({{"error", "the answer is not JSON: " + *answer}});
+  return *parsed;
+}
+
+Value DriverSession::send(const Value& command) { return sendLine(command.toJson()); }
+
+std::string DriverSession::scene() { return send(Value::map({{"cmd", "scene"}}))["scene"].asString(); }
+
+DriveTree DriverSession::tree() {
+  const Value answer = send(Value::map({{"cmd", "tree"}}));
+  std::vector<DriveNode> nodes;
+  for (const Value& v : answer["nodes"].items()) nodes.push_back(DriveNode::fromValue(v));
+  return DriveTree(std::move(nodes));
+}
+
+bool DriverSession::tap(const DriveNode& node) { return isOk(send(Value::map({{"cmd", "tap"}, {"id", node.id}}))); }
+
+bool DriverSession::tapAt(float x, float y) {
+  return isOk(send(Value::map({{"cmd", "tap"}, {"x", static_cast<double>(x)}, {"y", static_cast<double>(y)}})));
+}
+
+bool DriverSession::drag(float fromX, float fromY, float toX, float toY, double seconds) {
+  return isOk(send(Value::map({{"cmd", "drag"},
+                               {"from", Value::list({static_cast<double>(fromX), static_cast<double>(fromY)})},
+                               {"to", Value::list({static_cast<double>(toX), static_cast<double>(toY)})},
+                               {"seconds", seconds}})));
+}
+
+bool DriverSession::key(std::string_view name) { return isOk(send(Value::map({{"cmd", "key"}, {"name", name}}))); }
+
+bool DriverSession::text(std::string_view value) {
+  return isOk(send(Value::map({{"cmd", "text"}, {"value", value}})));
+}
+
+bool DriverSession::wait(double seconds) { return isOk(send(Value::map({{"cmd", "wait"}, {"seconds", seconds}}))); }
+
+bool DriverSession::untilScene(std::string_view scene, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"scene", scene}, {"timeout", timeout}})));
+}
+bool DriverSession::untilType(std::string_view type, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"type", type}, {"timeout", timeout}})));
+}
+bool DriverSession::untilName(std::string_view name, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"name", name}, {"timeout", timeout}})));
+}
+bool DriverSession::untilText(std::string_view text, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"text", text}, {"timeout", timeout}})));
+}
+
+bool DriverSession::screenshot(const fs::path& path) {
+  return isOk(send(Value::map({{"cmd", "screenshot"}, {"path", path.string()}})));
+}
+
+std::vector<std::string> DriverSession::log() {
+  std::vector<std::string> lines;
+  for (const Value& line : send(Value::map({{"cmd", "log"}}))["lines"].items()) lines.push_back(line.asString());
+  return lines;
+}
+
+int DriverSession::waitForExit() {
+  if (pid_ <= 0) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill();
+      return -1;
+    }
+    ::usleep(10000);
+  }
+}
+
+int DriverSession::quit() {
+  if (pid_ <= 0) return -1;
+  sendLine(R"({"cmd":"quit"})");
+  return waitForExit();
+}
+
+int DriverSession::closeInput() {
+  if (toClient_ >= 0) {
+    ::close(toClient_);
+    toClient_ = -1;
+  }
+  return waitForExit();
+}
+
+void DriverSession::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+// ---- PngImage
+
+std::optional<PngImage> PngImage::load(const fs::path& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  return PngImage(rgba);
+}
+
+PngImage::PngImage(PngImage&& other) noexcept : surface_(other.surface_) { other.surface_ = nullptr; }
+
+PngImage& PngImage::operator=(PngImage&& other) noexcept {
+  if (this != &other) {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = other.surface_;
+    other.surface_ = nullptr;
+  }
+  return *this;
+}
+
+PngImage::~PngImage() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int PngImage::width() const { return surface_ ? surface_->w : 0; }
+int PngImage::height() const { return surface_ ? surface_->h : 0; }
+
+SDL_Color PngImage::at(float x, float y) const {
+  if (!surface_) return {0, 0, 0, 0};
+  // Design points to pixels: the headless frame is the design size, or scaled to it.
+  const float scale = static_cast<float>(surface_->w) / 1138.0f;
+  const int px = static_cast<int>(std::floor(x * scale));
+  const int py = surface_->h - 1 - static_cast<int>(std::floor(y * scale));
+  if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) return {0, 0, 0, 0};
+  const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+SDL_Color PngImage::mean(float x, float y, float w, float h) const {
+  long r = 0, g = 0, b = 0, a = 0, n = 0;
+  for (float yy = y; yy < y + h; yy += 1.0f) {
+    for (float xx = x; xx < x + w; xx += 1.0f) {
+      const SDL_Color c = at(xx, yy);
+      r += c.r;
+      g += c.g;
+      b += c.b;
+      a += c.a;
+      ++n;
+    }
+  }
+  if (n == 0) return {0, 0, 0, 0};
+  return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n),
+          static_cast<std::uint8_t>(a / n)};
+}
+
+}  // namespace mj::testing

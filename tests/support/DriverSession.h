@@ -1,0 +1,160 @@
+#pragma once
+// A test's hold on the real client: DriverSession starts `bin/mahjong --headless --drive` (the
+// executable next to the test binary) with a fresh writable folder of its own, sends it one
+// JSON command a line and reads its one-line answers. The helpers below look at the screen as a
+// person does (nodes by name, text or class) and touch it.
+//
+//   DriverSession client({"--skip-launch", "--enter-table", "101"});
+//   ASSERT_TRUE(client.untilScene("GameSingleScene", 10));
+//   auto start = client.findByText("开   始");
+//   ASSERT_TRUE(start);
+//   client.tap(*start);
+//   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+//   client.screenshot(client.folder() / "mid.png");
+//   auto image = PngImage::load(client.folder() / "mid.png");
+//   EXPECT_GT(image->at(569, 60).r, 100);   // design points, origin at the bottom left
+//
+// Every command waits at most `answerTimeout` of real time for its answer; a client that does
+// not answer is killed and the command fails (answers {"error": ...}), so a hung client fails
+// the test instead of hanging it. The client's standard error (its log) goes to
+// folder() / "stderr.txt"; `stderrText()` reads it for a failure message.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace mj::testing {
+
+// One node of the client's `tree` answer.
+struct DriveNode {
+  std::int64_t id = 0;
+  std::int64_t parent = 0;  // 0 for the scene
+  std::string type;
+  std::string name;
+  std::optional<std::string> text;
+  std::optional<std::string> image;
+  bool missing = false;  // a missing picture's placeholder is drawn
+  float x = 0, y = 0, width = 0, height = 0;  // design points, origin at the bottom left
+  bool touchable = false;
+
+  float centreX() const { return x + width / 2; }
+  float centreY() const { return y + height / 2; }
+  bool contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+  static DriveNode fromValue(const Value& v);
+};
+
+// The visible tree of one moment, with the lookups tests need.
+class DriveTree {
+ public:
+  DriveTree() = default;
+  explicit DriveTree(std::vector<DriveNode> nodes) : nodes_(std::move(nodes)) {}
+  const std::vector<DriveNode>& nodes() const { return nodes_; }
+  bool empty() const { return nodes_.empty(); }
+
+  // The first node (in drawing order) with that name, text or class.
+  std::optional<DriveNode> byName(std::string_view name) const;
+  std::optional<DriveNode> byText(std::string_view text) const;
+  std::optional<DriveNode> byType(std::string_view type) const;
+  std::vector<DriveNode> allOfType(std::string_view type) const;
+  std::vector<DriveNode> allNamed(std::string_view name) const;
+  // The node and everything below it.
+  std::vector<DriveNode> subtree(std::int64_t id) const;
+  // The nearest ancestor of that class, or nothing.
+  std::optional<DriveNode> ancestorOfType(const DriveNode& node, std::string_view type) const;
+  std::optional<DriveNode> byId(std::int64_t id) const;
+
+ private:
+  std::vector<DriveNode> nodes_;
+};
+
+class DriverSession {
+ public:
+  // Starts the client with `--headless --drive` followed by `args`.
+  explicit DriverSession(std::vector<std::string> args = {"--skip-launch"});
+  ~DriverSession();
+  DriverSession(const DriverSession&) = delete;
+  DriverSession& operator=(const DriverSession&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  const std::filesystem::path& folder() const { return folder_; }
+  std::string stderrText() const;
+
+  // ---- raw commands
+  Value send(const Value& command);
+  // A line sent as it stands (to test malformed input).
+  Value sendLine(std::string_view line);
+
+  // ---- the screen
+  std::string scene();
+  DriveTree tree();
+  std::optional<DriveNode> findByName(std::string_view name) { return tree().byName(name); }
+  std::optional<DriveNode> findByText(std::string_view text) { return tree().byText(text); }
+  std::optional<DriveNode> findByType(std::string_view type) { return tree().byType(type); }
+
+  // ---- touches and keys (true when the client did it)
+  bool tap(const DriveNode& node);
+  bool tapAt(float x, float y);
+  bool drag(float fromX, float fromY, float toX, float toY, double seconds = 0.25);
+  bool key(std::string_view name);
+  bool text(std::string_view value);
+
+  // ---- the clock
+  bool wait(double seconds);
+  bool untilScene(std::string_view scene, double timeout);
+  bool untilType(std::string_view type, double timeout);
+  bool untilName(std::string_view name, double timeout);
+  bool untilText(std::string_view text, double timeout);
+
+  // ---- output
+  bool screenshot(const std::filesystem::path& path);
+  std::vector<std::string> log();
+  // Sends quit and waits for the client to end; its exit status (-1 when it had to be killed).
+  int quit();
+  // Closes the client's input (end of input) and waits; its exit status.
+  int closeInput();
+
+  std::chrono::milliseconds answerTimeout{std::chrono::seconds(120)};
+
+ private:
+  std::optional<std::string> readLine();
+  int waitForExit();
+  void kill();
+
+  std::filesystem::path folder_;
+  int pid_ = -1;
+  int toClient_ = -1;
+  int fromClient_ = -1;
+  std::string pending_;
+};
+
+// A PNG written by the client, read back for pixel checks.
+class PngImage {
+ public:
+  static std::optional<PngImage> load(const std::filesystem::path& path);
+  PngImage(PngImage&& other) noexcept;
+  PngImage& operator=(PngImage&& other) noexcept;
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+  ~PngImage();
+
+  int width() const;
+  int height() const;
+  // The pixel at a design point (origin at the bottom left; the frame is 1138 x 640 headless).
+  SDL_Color at(float x, float y) const;
+  // The mean colour of a design-point rectangle.
+  SDL_Color mean(float x, float y, float w, float h) const;
+
+ private:
+  explicit PngImage(SDL_Surface* surface) : surface_(surface) {}
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace mj::testing
