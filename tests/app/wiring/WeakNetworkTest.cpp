@@ -1,7 +1,8 @@
 // A weak-network RaVarav hand through the real start-up (the server's start against its robots,
 // dealt and run on the device): a player who gives up while the others play on is settled alone
 // with "seat_weak_user_settle", and a restored hand is caught up behind its guard and the
-// overlay "正在回到牌局...".
+// overlay "正在回到牌局..."; leaving the app during the hand and coming back soon asks for the
+// table again, coming back after more than 30 s counts as a lost connection.
 #include "app/wiring/RealClientSupport.h"
 
 #include "app/configs/EventConfig.h"
@@ -10,6 +11,8 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/utils/RZTime.h"
+#include "engine/Director.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "app/models/user/UserManager.h"
@@ -97,6 +100,36 @@ TEST_F(WeakNetworkTest, ARestoredHandIsCaughtUpBehindItsGuardAndTheRestoreOverla
   EXPECT_FALSE(seats.getIsRestoringForWeakGame());
   EXPECT_FALSE(variantServices().isRestoringForWeakGame());
   EXPECT_FALSE(kRestoreLoading()) << "the overlay goes when the hand is caught up";
+}
+
+TEST_F(WeakNetworkTest, LeavingTheAppDuringAnOnlineHandAsksForTheTableOnReturnOrCountsAsALostConnection) {
+  auto seat = startWeakHand();
+  ASSERT_TRUE(seat);
+  SeatManager& seats = gMgr().getSeatManager();
+  ASSERT_FALSE(seats.getIsSingle());
+  std::int64_t deviceNow = RZTime::deviceTime();
+  RZTime::setDeviceClock([&deviceNow] { return deviceNow; });
+  struct ClockBack {
+    ~ClockBack() { RZTime::setDeviceClock(nullptr); }
+  } clockBack;
+  HeardOnBus heard({EVENT_SOCKET_CONNECT_FAIL, EVENT_RESPONSE_RESTORE});
+  eng::Director& director = eng::Director::instance();
+
+  // Back after 5 s: the table is asked for again (the weak game's kept table is restored).
+  director.enterBackground();
+  deviceNow += 5;
+  director.enterForeground();
+  frames(10);  // the return step runs 0.1 s later
+  EXPECT_EQ(heard.count(EVENT_SOCKET_CONNECT_FAIL), 0u);
+  ASSERT_TRUE(pump([&heard] { return heard.count(EVENT_RESPONSE_RESTORE) > 0; })) << "the hand was restored";
+  ASSERT_EQ(seats.getSeatData() ? seats.getSeatData()->getStatus() : -1, kSeatPlaying);
+
+  // Back after 31 s: the hand is treated as a lost connection.
+  director.enterBackground();
+  deviceNow += 31;
+  director.enterForeground();
+  frames(10);
+  EXPECT_EQ(heard.count(EVENT_SOCKET_CONNECT_FAIL), 1u);
 }
 
 }  // namespace
