@@ -1,7 +1,10 @@
 // The login road through the real start-up, only the servers faked: the player's own information
 // starts the features' requests, the pushed system information fills the live-operation managers,
-// and a change of account empties what the previous account left.
+// a rebate won in the activity centre reaches the shop, and a change of account empties what the
+// previous account left.
 #include "app/wiring/RealClientSupport.h"
+
+#include <algorithm>
 
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
@@ -18,6 +21,7 @@
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/sign/SignManager.h"
+#include "app/models/store/StoreManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/models/user/UserManager.h"
@@ -131,6 +135,21 @@ TEST_F(LoginRoadTest, AnotherAccountFindsNothingOfThePreviousOne) {
   EXPECT_FALSE(packageStorageHelper().getRedPoint(20, PackageStorageHelper::Award));
   EXPECT_TRUE(gMgr().getMiniGamesManager().getValueForKey("202_myRecord").isAbsent());
   EXPECT_FALSE(gMgr().getSignManager().getTodayShowed());
+}
+
+TEST_F(LoginRoadTest, ARebateWonInTheActivityCentreReachesTheShop) {
+  logIn(4242);
+  gameServer_->respond("shopping_rebate_get_info", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}});
+  });
+  ASSERT_EQ(gMgr().getStoreManager().getRebateValue(), 0.0);
+  gameServer_->push("on_activity_rebate_update", Value::map({{"activityInfo", Value::map({{"buffTimes", 3}})}}));
+  ASSERT_TRUE(pump([] { return gMgr().getStoreManager().getRebateValue() == 3.0; })) << "the shop's prices know the rebate";
+  ASSERT_TRUE(pump([this] { return sent("shopping_rebate_get_info"); })) << "the shop asks for its rebate";
+  const auto asked = gameServer_->received();
+  const auto it = std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.name == "shopping_rebate_get_info"; });
+  ASSERT_NE(it, asked.end());
+  EXPECT_EQ(it->body["uid"].asInt(), 4242);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/daily/DailyRequest.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/package/PackageStorageHelper.h"
@@ -26,21 +27,13 @@ namespace {
 
 constexpr double kAfterSelfInfoDelay = 0.1;
 
-bool isListOfMapsOrAbsent(const Value& v) {
-  if (v.isAbsent()) return true;
-  if (!v.isList()) return false;
-  for (const Value& row : v.items()) {
-    if (!row.isMap()) return false;
-  }
-  return true;
-}
-
 // The returning-player record the client reads by position: its award days and offers are lists
 // of records, its day a whole number.
 bool isHuiGuiRecord(const Value& v) {
-  return v.isMap() && isListOfMapsOrAbsent(v["awardList"]) && isListOfMapsOrAbsent(v["chargeInfo"]) &&
+  return v.isMap() && isListOfMaps(v["awardList"]) && isListOfMaps(v["chargeInfo"]) &&
          (v["today"].isAbsent() || v["today"].isInt());
 }
+
 constexpr double kDebugToastSeconds = 3;
 
 Value codeEvent(int code) { return Value::map({{"code", code}}); }
