@@ -1,7 +1,7 @@
 // The login road through the real start-up, only the servers faked: the player's own information
 // starts the features' requests, the pushed system information fills the live-operation managers,
-// a rebate won in the activity centre reaches the shop, and a change of account empties what the
-// previous account left.
+// a rebate won in the activity centre reaches the shop, a table's gold error asks for the player's
+// information again, and a change of account empties what the previous account left.
 #include "app/wiring/RealClientSupport.h"
 
 #include <algorithm>
@@ -20,11 +20,13 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/models/relief/ReliefManager.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/store/StoreManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/Stores.h"
@@ -150,6 +152,25 @@ TEST_F(LoginRoadTest, ARebateWonInTheActivityCentreReachesTheShop) {
   const auto it = std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.name == "shopping_rebate_get_info"; });
   ASSERT_NE(it, asked.end());
   EXPECT_EQ(it->body["uid"].asInt(), 4242);
+}
+
+TEST_F(LoginRoadTest, ATablesGoldErrorAsksForThePlayersInformationAgain) {
+  logIn(4242);
+  gameServer_->respond(std::string(REQUEST_USER_INFO), [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"user", Value::map({{"uid", 4242}, {"gold", 7000}})}});
+  });
+  namespace seat = NetCode::SEAT;
+  for (int code : {seat::LACK_OF_GOLD, seat::TOO_MUCH_GOLD, seat::GOLD_MISMATCHING}) {
+    SCOPED_TRACE(code);
+    const std::size_t before = gameServer_->count(std::string(REQUEST_USER_INFO));
+    gMgr().getSeatManager().handleError(code);
+    ASSERT_TRUE(pump([&] { return gameServer_->count(std::string(REQUEST_USER_INFO)) == before + 1; }));
+    const auto asked = gameServer_->received();
+    const auto it = std::find_if(asked.rbegin(), asked.rend(), [](const auto& r) { return r.name == REQUEST_USER_INFO; });
+    ASSERT_NE(it, asked.rend());
+    EXPECT_EQ(it->body["uid"].asInt(), 4242) << "the player's own uid, read at the time of the error";
+  }
+  ASSERT_TRUE(pump([] { return gMgr().getUserManager().getGold() == std::optional<std::int64_t>(7000); }));
 }
 
 }  // namespace
