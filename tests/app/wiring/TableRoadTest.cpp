@@ -1,7 +1,8 @@
 // Hands at the table through the real start-up: a settled offline hand reaches both K engines,
 // the streaks and statistics; a purchase during a hand tilts the table, adds its marquee line,
 // writes its statistics records and tells the mini-game; the app going to the background and
-// coming back pauses and resumes the hand; the launch stage's update dialogs wait for its end.
+// coming back pauses and resumes the hand; the launch stage's update dialogs wait for its end; a
+// broke robot's relief and recharge come from the VIP and goods tables.
 #include "app/wiring/RealClientSupport.h"
 
 #include "app/configs/EventConfig.h"
@@ -16,6 +17,9 @@
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/robot/RobotManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/vip/VipManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatSettleData.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
@@ -165,6 +169,31 @@ TEST_F(TableRoadTest, TheLaunchersUpdateDialogWaitsForTheEndOfAHandAndItsToastsR
   AppToLaunch::autoShowUpdateAlert();
   EXPECT_EQ(launch.shows, 1);
   unregLaunchMsg(launch, kLaunchAutoShowAlertEvent);
+}
+
+TEST_F(TableRoadTest, ABrokeRobotsReliefAndRechargeComeFromTheVipAndGoodsTables) {
+  const SeatServices& table = seatServices();
+  // Every VIP level's bonuses, as the VIP table gives them.
+  std::size_t withBonus = 0;
+  for (const auto& vip : gMgr().getVipManager().getAllVipData()) {
+    SCOPED_TRACE(vip->getLevel());
+    const auto bonus = table.vipBonus(vip->getLevel());
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->reliefGoldPer, vip->getReliefGoldPer());
+    EXPECT_EQ(bonus->shopGoldAddPer, vip->getShopGoldAddPer());
+    withBonus += bonus->reliefGoldPer > 0 || bonus->shopGoldAddPer > 0 ? 1 : 0;
+  }
+  EXPECT_GT(withBonus, 0u) << "some level brings a bonus";
+  EXPECT_EQ(table.vipBonus.unboundCalls(), 0u);
+
+  // An online room's recharge is its goods' gold, not the fallback amount.
+  auto room = gMgr().getRoomManager().getRoomWithHallIdAndRoomLevel(203, 1);
+  ASSERT_TRUE(room);
+  const std::int64_t goodsId = table.giveUpRechargeGoodsId(room->roomId);
+  ASSERT_GT(goodsId, 0);
+  const auto gain = table.goodsGain(goodsId);
+  ASSERT_TRUE(gain) << "the goods manager knows goods " << goodsId;
+  EXPECT_GT(gain->gold, 0);
 }
 
 }  // namespace
