@@ -3,6 +3,10 @@
 // folder, the launcher's boot step and the app stage's real start-up (every step and every seam
 // bound as the client binds them). Only servers are faked: a loopback login server (HTTP) and
 // game server (socket) speaking the shipped schemas, reached through the build's endpoints.
+//
+// One start-up per process, as in the client: ctest runs each test in its own process. Several
+// tests in one process share what a start-up binds once for the run (the package box's file, the
+// push listeners), so a later test there may hear nothing of its own login.
 
 #include <gtest/gtest.h>
 
