@@ -10,6 +10,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/engineExt/UrlOpener.h"
+#include "app/models/DataBase.h"
 #include "app/models/UserData.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
@@ -147,6 +148,8 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
     services.headImageHost = [] { return serverEndpoints().UserHeadUrl; };
     services.changeHeadOpen = [] { return gParamsManager().getBoolValueWithVersionCode(kConfigChangeHeadOpen); };
     UserData::setServices(std::move(services));
+    // Debug builds may show player ids in place of the names of records built from the server's.
+    data::setShowUidInsteadOfNickname([] { return !kIsRelease && getValue(kTestShowUid).truthy(); });
   });
 }
 

@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/StartupOrder.h"
 #include "app/controllers/ControllerBase.h"
-#include "app/controllers/SceneControllers.h"
+#include "app/controllers/game/GameControllerBase.h"
 #include "app/engineExt/MiniGameCommon.h"
 #include "app/models/account/AccountLinks.h"
 #include "app/models/daily/DailyLinks.h"

@@ -125,6 +125,7 @@ void bindEngineAnswers() {
     logAiLines(zn::lib_zn::cadenceDidLogin(
         Value::map({{"registerTime", registerTime}, {"loginTime", RZTime::GetCurrentTime()}})));
   };
+  links.olderKDailyInit = [] { AiKParamsManager::getInstance().initGame(); };
   setAccountLinks(std::move(links));
   sceneServices().didExitTable = [] {
     AiKParamsManager::getInstance().didExitGame();

@@ -23,6 +23,8 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/DeviceInputs.h"
+#include "app/views/game/online/OnlineTableWidgets.h"
+#include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/TileViewServices.h"
 
 namespace mj {
@@ -41,6 +43,8 @@ void makeEverySeamSet() {
   variantServices();
   UserData::services();
   tileViewServices();
+  settleViewServices();
+  onlineTableWidgets();
   miniGameServicesInForce();
   profileServicesInForce();
   deviceInputs();

@@ -198,6 +198,8 @@ inline constexpr std::string_view kDebugDeltaGold = "debugDeltaGold";
 inline constexpr std::string_view kTestGuoBiaoWinPoint = "testGuoBiaoWinPoint";
 inline constexpr std::string_view kTestRaVaravWinPoint = "testRaVaravWinPoint";
 inline constexpr std::string_view kTestGuiYangZhuoJiWinPoint = "kTestGuiYangZhuoJiWinPoint";
+// debug: records and rank cells show player ids in place of nicknames
+inline constexpr std::string_view kTestShowUid = "testShowUid";
 // debug: device identity used instead of the real one
 inline constexpr std::string_view kTestUuid = "kTestUuid";
 // main and launcher store: debug: channel id used instead of the built one (0: the built one)
@@ -345,6 +347,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kDebugDeltaGold, SettingStore::Main},
     {kTestGuoBiaoWinPoint, SettingStore::Main},
     {kTestRaVaravWinPoint, SettingStore::Main},
+    {kTestShowUid, SettingStore::Main},
     {kTestGuiYangZhuoJiWinPoint, SettingStore::Main},
     {kTestUuid, SettingStore::Main},
     {kDebugChannelId, SettingStore::MainAndLauncher},

@@ -36,6 +36,7 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
+#include "launch/LaunchToApp.h"
 #include "platform/value/Value.h"
 
 namespace eng {
@@ -112,7 +113,8 @@ class ControllerBase : public NodeBase,
                        public FeedbackAlertDidClickedSend,
                        public FeedbackAlertDidClickedCallService,
                        public FeedbackAlertDidClickedClose,
-                       public PurchaseAnswers {
+                       public PurchaseAnswers,
+                       public LaunchSeamController {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -308,6 +310,13 @@ class ControllerBase : public NodeBase,
   // and true.
   bool checkNetword();
   void loginAgain();
+
+  // ---- the launcher seam (LaunchToApp; bodies in ControllerLaunchSeam.cpp): a table in play
+  // holds back the launch stage's update dialogs; its toasts go to this screen's toast layer.
+  // The screen's table (a game controller's) is playing or choosing the void suit.
+  bool isTableInPlay() const override;
+  // The toast layer with its default show time; nothing without one.
+  void showLaunchToast(std::string_view text) override;
 
   // ---- room entry (controllers/room/RoomEntry.cpp)
   // Whether a hand is in progress (void-suit choice or play) while logged in; when it is, the

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
+#include "app/utils/Seam.h"
+
 namespace mj::data {
 namespace {
 
 char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::function<bool()>& showUidSource() {
-  static std::function<bool()> source;
-  return source;
-}
+// Bound by the stores' accessors step (the debug setting "testShowUid").
+Seam<bool()> showUidSource{"DataBase.showUidInsteadOfNickname", SeamOwner::kStores};
 
 }  // namespace
 
@@ -65,11 +65,10 @@ std::string getSetterName(std::string_view name) {
   return out;
 }
 
-void setShowUidInsteadOfNickname(std::function<bool()> source) { showUidSource() = std::move(source); }
+void setShowUidInsteadOfNickname(std::function<bool()> source) { showUidSource = std::move(source); }
 
 bool showUidInsteadOfNickname() {
-  const auto& source = showUidSource();
-  return source && source();
+  return showUidSource && showUidSource();
 }
 
 namespace detail {

@@ -6,6 +6,7 @@
 #include "app/engineExt/ExtLog.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/Seam.h"
 #include "engine/Director.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/widgets/Button.h"
@@ -13,18 +14,17 @@
 namespace mj {
 namespace {
 
-CouponBadgeAttacher& couponAttacher() {
-  static CouponBadgeAttacher attacher;
-  return attacher;
-}
+// Bound by the purchase dialogs' start-up step (the coupon button component).
+Seam<void(RZButton& button, const Value& goods, const CouponBadgeLayout& layout, std::function<void(std::int64_t)> changed)>
+    couponAttacher{"ButtonHelper.couponBadgeAttacher", SeamOwner::kCommerce};
 
 void attachCoupon(RZButton& button, const Value& goods, const CouponBadgeLayout& layout,
                   std::function<void(std::int64_t)> changed = {}) {
-  if (!couponAttacher()) {
+  if (!couponAttacher) {
     extLogInfo("ButtonHelper - no coupon badge component bound; no badge on the button");
     return;
   }
-  couponAttacher()(button, goods, layout, std::move(changed));
+  couponAttacher(button, goods, layout, std::move(changed));
 }
 
 eng::Color3B colourOf(const std::string& text) {
@@ -289,7 +289,7 @@ const CouponBadgeLayout ButtonHelper::kCouponCHDF{1.0f, 27, 32, 18, true};
 const CouponBadgeLayout ButtonHelper::kCouponStore{0.84f, 25, 31, 16, false};
 const CouponBadgeLayout ButtonHelper::kCouponPayType{0.84f, 20, 21, 16, true};
 
-void ButtonHelper::setCouponBadgeAttacher(CouponBadgeAttacher attacher) { couponAttacher() = std::move(attacher); }
+void ButtonHelper::setCouponBadgeAttacher(CouponBadgeAttacher attacher) { couponAttacher = std::move(attacher); }
 void ButtonHelper::addCouponForA1(RZButton& b, const Value& goods) { attachCoupon(b, goods, kCouponA1); }
 void ButtonHelper::addCouponForA2(RZButton& b, const Value& goods) { attachCoupon(b, goods, kCouponA2); }
 void ButtonHelper::addCouponForP22(RZButton& b, const Value& goods) { attachCoupon(b, goods, kCouponP22); }

@@ -112,13 +112,15 @@ TEST(DailyFirstRecharge, FirstRowOnly) {
   EXPECT_FALSE(DailyFirstRecharge::from(Value::list(), p).has_value());
 }
 
-TEST(FirstRechargeTable, VersionsCompareNumberByNumber) {
+TEST(FirstRechargeTable, ARegisterVersionMatchesWhenItIsNotLowerThanTheRows) {
   struct Case {
     const char* reg;
     const char* show;
     bool matches;
   };
-  const Case cases[] = {{"2.22.1", "2.22.1", true}, {"2.23.5", "2.22.1", true}, {"2.21.9", "2.22.1", false}, {"3.0.0", "2.22.1", false},
+  // 3.0.0 is a later version than 2.22.1 although its second and third numbers are smaller.
+  const Case cases[] = {{"2.22.1", "2.22.1", true}, {"2.23.5", "2.22.1", true}, {"2.21.9", "2.22.1", false}, {"3.0.0", "2.22.1", true},
+                        {"2.23.0", "2.22.1", true}, {"1.99.99", "2.0.0", false}, {"2.22.0", "2.22.1", false},
                         {"2.22", "2.22.1", false},  {"2.22.1.4", "2.22.1", false}, {"a.b.c", "2.22.1", false}, {"", "-1", true},
                         {"2.22.x", "2.22.1", false}};
   for (const auto& c : cases) EXPECT_EQ(FirstRechargeTable::versionMatches(c.reg, c.show), c.matches) << c.reg << " vs " << c.show;

@@ -170,6 +170,39 @@ TEST_F(SceneTest, TheNetworkErrorClosesOrdinaryDialogsAndTheGuideButNotTopOnes) 
   clearGuidePresentations();
 }
 
+TEST_F(SceneTest, ANetworkErrorWithoutItsRowLeavesTheDialogsAndTheGuideAlone) {
+  auto c = enter("StoreScene");
+  auto ordinary = probe(*c, 40);
+  registerGuidePresentation(3, [](const GuideStepRequest&) { return std::make_shared<eng::Node>(); });
+  c->getGuideRootLayer()->executeGuideStep(3);
+  ASSERT_NE(c->getGuideRootLayer()->getGuideLayer(), nullptr);
+  sceneServices().alertData = [](std::int64_t, const Value&) -> const Value* { return nullptr; };
+  EXPECT_EQ(c->getAlertRootLayer()->showNetworkError("x"), nullptr);
+  EXPECT_EQ(ordinary->closes, 0) << "no dialog was closed for a dialog that cannot show";
+  EXPECT_NE(c->getGuideRootLayer()->getGuideLayer(), nullptr);
+  EXPECT_EQ(c->getAlertCount(), 1u);
+  EXPECT_TRUE(netErrors_.empty());
+  EXPECT_EQ(closes_, 0);
+  clearGuidePresentations();
+}
+
+TEST_F(SceneTest, TheTitleDialogNeedsAtLeastOneTitle) {
+  int built = 0;
+  AlertRootLayer::registerDialog(AlertId::kCompleteTitle, [&built](const Value&) {
+    ++built;
+    return makeView<ProbeDialog>(std::optional<std::int64_t>(AlertId::kCompleteTitle));
+  });
+  auto c = enter("StoreScene");
+  for (const Value& titles : {Value(), Value::list(), Value::map({{"id", 3}}), Value(3)}) {
+    EXPECT_EQ(c->getAlertRootLayer()->showTitleCompleteAlert(titles), nullptr) << titles.toJson();
+  }
+  EXPECT_EQ(built, 0);
+  EXPECT_FALSE(c->getAlertRootLayer()->isExistsAlert());
+  EXPECT_NE(c->getAlertRootLayer()->showTitleCompleteAlert(Value::list({3})), nullptr);
+  EXPECT_EQ(built, 1);
+  AlertRootLayer::registerDialog(AlertId::kCompleteTitle, nullptr);
+}
+
 TEST_F(SceneTest, NoNetworkErrorWhereTheScreenDoesNotShowThemOrAWebViewCoversIt) {
   auto c = enter("StoreScene");
   c->setNeedShowNetworkError(false);

@@ -261,27 +261,35 @@ DailyFirstRecharge DailyFirstRecharge::load() {
 
 // ---------------------------------------------------------------- package 20
 
+namespace {
+
+// A version of three dot-separated numbers.
+std::optional<std::array<long, 3>> threeNumbers(std::string_view v) {
+  std::array<long, 3> parts{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto dot = v.find('.');
+    const std::string_view part = i < 2 ? v.substr(0, dot) : v;
+    if (part.empty() || (i < 2 && dot == std::string_view::npos)) return std::nullopt;
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), parts[i]);
+    if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    if (i < 2) v.remove_prefix(dot + 1);
+  }
+  return parts;
+}
+
+}  // namespace
+
+bool FirstRechargeTable::isShowVersion(std::string_view showVersion) {
+  return showVersion == "-1" || threeNumbers(showVersion).has_value();
+}
+
 bool FirstRechargeTable::versionMatches(std::string_view registerVersion, std::string_view showVersion) {
   if (showVersion == "-1") return true;
-  auto parse = [](std::string_view v) -> std::optional<std::array<long, 3>> {
-    std::array<long, 3> parts{};
-    for (std::size_t i = 0; i < 3; ++i) {
-      const auto dot = v.find('.');
-      const std::string_view part = i < 2 ? v.substr(0, dot) : v;
-      if (part.empty() || (i < 2 && dot == std::string_view::npos)) return std::nullopt;
-      auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), parts[i]);
-      if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
-      if (i < 2) v.remove_prefix(dot + 1);
-    }
-    return parts;
-  };
-  const auto reg = parse(registerVersion);
-  const auto show = parse(showVersion);
+  const auto reg = threeNumbers(registerVersion);
+  const auto show = threeNumbers(showVersion);
   if (!reg || !show) return false;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if ((*reg)[i] < (*show)[i]) return false;
-  }
-  return true;
+  // The register version is not lower than the row's: the first unequal number decides.
+  return *reg >= *show;
 }
 
 FirstRechargeTable FirstRechargeTable::load() {
@@ -310,7 +318,7 @@ FirstRechargeTable::FirstRechargeTable(const Value& rows) {
     row.tipStr = r.textOr("tipStr", "");
     r.booleanOr("isInActivityAlertLayer", false);
     if (!r.ok()) return;
-    if (row.showVersion != "-1" && !versionMatches(row.showVersion, row.showVersion)) {
+    if (!isShowVersion(row.showVersion)) {
       r.problem("`showVersion` is neither \"-1\" nor three numbers");
       return;
     }

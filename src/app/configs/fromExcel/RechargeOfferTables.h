@@ -228,9 +228,13 @@ class FirstRechargeTable {
   // Whether the home screen shows the dialog by itself on `registerDay`: inside the row's login
   // window always, outside it only when the refusal and relief conditions pass.
   static bool showsByItself(const FirstRechargeRow& row, std::int64_t registerDay, const RefusalState& state);
-  // "-1" matches any version; else each of the three numbers of the register version must be at
-  // least the corresponding number; a version that is not three numbers never matches.
+  // The one rule of the `showVersion` column (the package-20 helper asks it too): "-1" matches
+  // any version; else the register version must not be lower than the row's, the three numbers
+  // compared from the first, the first unequal number deciding (2.23.0 and 3.0.0 pass "2.22.1",
+  // 2.21.9 does not); a version that is not three numbers never matches.
   static bool versionMatches(std::string_view registerVersion, std::string_view showVersion);
+  // A column value the rule can read: "-1" or three numbers.
+  static bool isShowVersion(std::string_view showVersion);
   const std::vector<FirstRechargeRow>& rows() const { return rows_; }
   const Problems& problems() const { return problems_; }
 

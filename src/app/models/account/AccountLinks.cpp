@@ -23,7 +23,7 @@ namespace {
   X(requestActivityList) X(updateHongBao) X(updateSign02022) X(updateMessageNumInfo) X(updateLocalPush)    \
   X(setLoopPackageGradeWay) X(isStoreReviewMode) X(achievementExists) X(achievementIsReward)               \
   X(achievementHasRewardRedPoint) X(clearOtherAccountData) X(requestPackagesAfterSelfInfo)                  \
-  X(bagDidReceiveSelfInfo) X(requestTreasureInfo) X(requestSurpassInfo) X(didLogin)
+  X(bagDidReceiveSelfInfo) X(requestTreasureInfo) X(requestSurpassInfo) X(didLogin) X(olderKDailyInit)
 
 AccountLinks appDefaults() {
   AccountLinks l;

@@ -121,6 +121,8 @@ struct AccountLinks {
   // ---- the K engines, told of every successful login (with the reply's registration time, 0
   // when it gave none)
   Seam<void(std::int64_t registerTime)> didLogin{"AccountLinks.didLogin", SeamOwner::kSmartEngine};
+  // The older K engine's daily init, run by the user manager at the change of day.
+  Seam<void()> olderKDailyInit{"AccountLinks.olderKDailyInit", SeamOwner::kComputerPlayers};
 
   // ---- the caches of other features that a change of account empties
   Seam<void()> clearOtherAccountData{"AccountLinks.clearOtherAccountData", SeamOwner::kAccount};

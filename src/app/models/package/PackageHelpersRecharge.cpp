@@ -182,28 +182,7 @@ bool PackageHelper20::isOpen() {
 bool PackageHelper20::checkRegisterVersion(const std::optional<std::string>& showVersion,
                                            const std::optional<std::string>& registerVersion) {
   if (!showVersion || !registerVersion) return false;
-  if (*showVersion == "-1") return true;
-  auto split = [](const std::string& text) -> std::optional<std::vector<long long>> {
-    std::vector<long long> parts;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t dot = text.find('.', start);
-      const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-      if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-      parts.push_back(std::stoll(part));
-      if (dot == std::string::npos) break;
-      start = dot + 1;
-    }
-    if (parts.size() != 3) return std::nullopt;
-    return parts;
-  };
-  const auto show = split(*showVersion);
-  const auto reg = split(*registerVersion);
-  if (!show || !reg) return false;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if ((*reg)[i] != (*show)[i]) return (*reg)[i] > (*show)[i];
-  }
-  return true;
+  return excel::FirstRechargeTable::versionMatches(*registerVersion, *showVersion);
 }
 
 std::optional<PackageAlertData> PackageHelper20::getAlertData(const Value&) {

@@ -7,6 +7,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/daily/DailyRequest.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/package/PackageStorageHelper.h"
@@ -25,6 +26,14 @@ MJ_DEFINE_MANAGER(PackageManager)
 namespace {
 
 constexpr double kAfterSelfInfoDelay = 0.1;
+
+// The returning-player record the client reads by position: its award days and offers are lists
+// of records, its day a whole number.
+bool isHuiGuiRecord(const Value& v) {
+  return v.isMap() && isListOfMaps(v["awardList"]) && isListOfMaps(v["chargeInfo"]) &&
+         (v["today"].isAbsent() || v["today"].isInt());
+}
+
 constexpr double kDebugToastSeconds = 3;
 
 Value codeEvent(int code) { return Value::map({{"code", code}}); }
@@ -245,7 +254,10 @@ void PackageManager::stopPackageDelayTriggerTimer() {
 // ---- returning player
 
 void PackageManager::setHuiGuiInfo(std::optional<Value> info) {
-  if (info && !info->isMap()) info.reset();
+  if (info && !isHuiGuiRecord(*info)) {
+    print_manager("package answer: a returning-player record of the wrong form is refused: %s", info->toJson());
+    info.reset();
+  }
   if (info) {
     Value& v = *info;
     v.set("didBuy", v["chargeInfo"][0]["didBuy"].asInt(0));
@@ -544,8 +556,11 @@ bool PackageManager::requestHuiGuiInfo() {
 
 void PackageManager::responseHuiGuiInfo(RequestBase& r) {
   PackageStorageHelper& box = packageStorageHelper();
-  if (r.getCode() == NetCode::OK) {
-    const Value answer = r.getResponseModel();
+  const Value answer = r.getResponseModel();
+  if (r.getCode() == NetCode::OK && !isHuiGuiRecord(answer)) {
+    print_manager("package answer: a returning-player answer of the wrong form is refused: %s", answer.toJson());
+  }
+  if (r.getCode() == NetCode::OK && isHuiGuiRecord(answer)) {
     setHuiGuiInfo(answer);
     const Value& gid = answer["chargeInfo"][0]["gid"];
     box.addStorageInfo(PackageIdConfig::kHuiGui, answer["endTimestamp"].isInt() ? std::optional(answer["endTimestamp"].asInt()) : std::nullopt,
@@ -571,7 +586,7 @@ void PackageManager::responseHuiGuiGetSignAward(RequestBase& r) {
     Value& info = *huiGuiInfo_;
     const std::int64_t rows = static_cast<std::int64_t>(info["awardList"].size());
     const std::int64_t today = std::min(info["today"].asInt(0), rows);
-    if (today >= 1) {
+    if (today >= 1 && info["awardList"].isList()) {
       info.slot("awardList").mutableItems()[static_cast<std::size_t>(today - 1)].set("didAward", 2);
       if (today == rows) info.set("didSign", true);
     }

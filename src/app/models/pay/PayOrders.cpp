@@ -72,6 +72,12 @@ void PayManager::reportOrder(std::string_view event, const OrderData& order) {
 
 OrderDataPtr PayManager::updateOrderData(const OrderDataPtr& update) {
   if (!update) return nullptr;
+  // An update without a state this client knows would count as the latest stage and overwrite
+  // the open order, and the final result would then be ignored: it is refused.
+  if (OrderStatus::stageOf(update->getStatus()) == 0) {
+    print_manager("order update of an unknown state refused: %s", update->tostring());
+    return nullptr;
+  }
   OrderDataPtr kept = getProperOrderData(update->getOrderId());
   if (kept) {
     // Only a later stage applies: a late or repeated result is ignored.
@@ -265,7 +271,10 @@ bool PayManager::requestOrderResultJson(const OrderDataPtr& order) {
 
 void PayManager::responseOrderResultJson(int code, const OrderDataPtr& answer, const OrderDataPtr& queried) {
   if (!queried) return;
-  if (code == NetCode::OK && answer) {
+  const bool knownState = answer && OrderStatus::stageOf(answer->getStatus()) != 0;
+  if (code == NetCode::OK && answer && !knownState) {
+    print_manager("pay server answer of an unknown state ignored: %s", answer->tostring());
+  } else if (code == NetCode::OK && answer) {
     updateOrderData(answer);
     didPayErrorCode(answer->getPayname(), answer->getErrCode());
     queried->setStatus(answer->getStatus());

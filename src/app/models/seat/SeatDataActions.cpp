@@ -9,6 +9,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/SeatTableReader.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
@@ -375,6 +376,7 @@ std::optional<Value> SeatData::getWeakSettle() {
   if (beClearUids_) t.set("clearUids", intListValue(*beClearUids_));
   weakSettle_ = t;
   seatServices().reportSeatSettle(t, *this);
+  variantServices().reportLocalSettle(*this);
   return weakSettle_;
 }
 

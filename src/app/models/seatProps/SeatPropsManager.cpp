@@ -108,7 +108,8 @@ CommerceSend SeatPropsManager::requestUseSeatProps(std::int64_t itemId) {
         bus().sendMsg("responseUseSeatProps",
                       Value::map({{"code", answered.getCode()}, {"data", answered.getResponseModel()}}));
       });
-  // An unsent request keeps the flag until the connection loss clears it.
+  // A refused send gets no answer: the flag would stay set and every later prop answer "请等待……".
+  if (!sent) requesting_ = false;
   return sent;
 }
 
@@ -131,6 +132,7 @@ CommerceSend SeatPropsManager::requestBuySeatPropsAndUse(std::int64_t itemId, st
         bus().sendMsg("responseBuySeatPropsAndUse",
                       Value::map({{"code", answered.getCode()}, {"data", answered.getResponseModel()}}));
       });
+  if (!sent) requesting_ = false;
   return sent;
 }
 

@@ -95,6 +95,8 @@ void UserManager::initPublishListener() {
       std::make_shared<PublishUserInfo>([this](PublishBase& push) { onPublishUserInfo(push.getResponseModel()); }));
 }
 
+void UserManager::didChangeDay() { callLink(accountLinks().olderKDailyInit); }
+
 void UserManager::clearLocalData() {
   userData_.reset();
   gold_.reset();

@@ -50,6 +50,8 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   // Hands the account side's answers to every player record and reads the area table.
   void init() override;
   void initPublishListener() override;
+  // A new day: the older K engine runs its daily init.
+  void didChangeDay() override;
 
   // ---- the profile
   std::shared_ptr<UserData> getUserData() const { return userData_; }

@@ -146,11 +146,12 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showNetworkError(std::string_v
   const std::int64_t id = home ? (s.onlineSwitch(kConfigSingleOpen) ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle)
                                : AlertId::kNetworkErrorNoHome;
   if (getAlertLayerWithId(id)) return nullptr;
-  popAllAlertLayer();
-  if (auto guide = current->getGuideRootLayer()) guide->removeGuideLayer();
+  // Without its row there is no dialog to show: the screen's dialogs and guide stay as they are.
   const Value* row = s.alertData(id, Value());
   if (!row) return nullptr;
   AlertData data = AlertData::fromRow(*row);
+  popAllAlertLayer();
+  if (auto guide = current->getGuideRootLayer()) guide->removeGuideLayer();
   data.id = id;
   if (auto serverText = s.lastLoginErrorText()) data.msg = *serverText;
   // On the home screen the failure can be dismissed; elsewhere only its buttons end it.
@@ -335,6 +336,11 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showLevelUp(std::int64_t oldLeve
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showTitleCompleteAlert(const Value& titles) {
+  // A dialog of new titles without any title has nothing to show.
+  if (!titles.isList() || titles.empty()) {
+    print_app("the title dialog is refused: no titles (" + titles.toJson() + ")");
+    return nullptr;
+  }
   return showRegisteredDialog(AlertId::kCompleteTitle, Value::map({{"titles", titles}}));
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/controllers/SceneServices.h"
+#include "app/utils/Seam.h"
 #include "app/utils/UmengConfig.h"
 
 namespace mj {
@@ -13,10 +14,9 @@ std::map<std::int64_t, GuidePresentation>& presentations() {
   return all;
 }
 
-TutorialGuideFactory& tutorialFactory() {
-  static TutorialGuideFactory factory;
-  return factory;
-}
+// Bound by the tutorial's guide overlay when it registers.
+Seam<std::shared_ptr<eng::Node>(const Value& params, const std::shared_ptr<eng::Node>& guideNode)> tutorialFactory{
+    "GuideRootLayer.tutorialGuideLayer", SeamOwner::kViews, SeamUnbound{"view not built yet: 新手教学引导"}};
 
 bool hasPresentation(std::int64_t id) {
   auto it = presentations().find(id);
@@ -31,10 +31,10 @@ void registerGuidePresentation(std::int64_t id, GuidePresentation presentation) 
 
 void clearGuidePresentations() {
   presentations().clear();
-  tutorialFactory() = nullptr;
+  tutorialFactory = nullptr;
 }
 
-void registerTutorialGuideLayer(TutorialGuideFactory factory) { tutorialFactory() = std::move(factory); }
+void registerTutorialGuideLayer(TutorialGuideFactory factory) { tutorialFactory = std::move(factory); }
 
 GuideHole hallColumnHole(int buttons, float y1, float y2) {
   GuideHole hole;
@@ -88,12 +88,12 @@ void GuideRootLayer::removeGuideLayer() {
 bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng::Node> guideNode) {
   const std::int64_t next = tutorialGuideId_.value_or(0) + 1;
   Value config = sceneServices().tutorialGuideInfo(next);
-  if (config.isAbsent() || !tutorialFactory()) return false;
+  if (config.isAbsent() || !tutorialFactory) return false;
   tutorialGuideId_ = next;
   removeGuideLayer();
   if (!params.isMap()) params = Value::map();
   params.set("config", std::move(config));
-  auto overlay = tutorialFactory()(params, guideNode);
+  auto overlay = tutorialFactory(params, guideNode);
   if (!overlay) return false;
   addChild(overlay, kTutorialDepth);
   guideLayer_ = std::move(overlay);

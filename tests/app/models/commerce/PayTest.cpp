@@ -396,6 +396,28 @@ TEST_F(PayTest, ServerAlreadyDeliveredEndsPollingSilently) {
   EXPECT_TRUE(aiCharges.empty());
 }
 
+TEST_F(PayTest, AnOrderAnswerWithoutAKnownStatusIsRefusedAndTheFinalPushStillPays) {
+  BusRecorder events({"kDidUpdateOrderResult"});
+  hostPays("200", 201, 600, 2, "NOSTATUS-000001");
+  const auto kept = pay().getProperOrderData("NOSTATUS-000001");
+  ASSERT_TRUE(kept);
+  for (const Value& answer : {Value::map({{"orderId", "NOSTATUS-000001"}}),
+                              Value::map({{"orderId", "NOSTATUS-000001"}, {"status", "1"}}),
+                              Value::map({{"orderId", "NOSTATUS-000001"}, {"status", 42}})}) {
+    SCOPED_TRACE(answer.toJson());
+    pay().responseOrderResultJson(NetCode::OK, OrderData::make(answer), kept);
+    EXPECT_EQ(status("NOSTATUS-000001"), OrderStatus::kSubmitOrderSucceeded) << "the open order stays open";
+    EXPECT_EQ(kept->getStatus(), OrderStatus::kSubmitOrderSucceeded);
+  }
+  EXPECT_EQ(events.count("kDidUpdateOrderResult"), 1u) << "only the submission was posted";
+  EXPECT_TRUE(pay().isPolling());
+
+  push(Value::map({{"orderId", "NOSTATUS-000001"}, {"status", 1}}));
+  EXPECT_EQ(status("NOSTATUS-000001"), OrderStatus::kPaySucceeded);
+  EXPECT_EQ(pay().getPayCount(201), 1);
+  EXPECT_EQ(aiCharges.size(), 1u);
+}
+
 TEST_F(PayTest, BeanGoodsArePaidTwoSecondsAfterTheSubmission) {
   hostPays("200", 241, 100, 2, "BEAN-ORDER-0001");
   EXPECT_EQ(beansAdded, 0);

@@ -89,12 +89,23 @@ TEST_F(SeatPropsTest, BuyAndUseConsumesTheBoughtProp) {
                 Value::map({{"code", 200}, {"items", Value::list({entry(20001, 3), entry(101, 5)})}}));
   EXPECT_EQ(row(20001)->count, 2);
   EXPECT_EQ(row(20001)->status, 4);
-  // A request that cannot be sent keeps the flag until the connection is lost.
+  // A request that cannot be sent waits for no answer: after the reconnect the props answer again.
   server.online = false;
-  EXPECT_FALSE(props().requestUseSeatProps(20101));
+  for (int i = 0; i < 2; ++i) {
+    const CommerceSend use = props().requestUseSeatProps(20101);
+    EXPECT_FALSE(use);
+    EXPECT_NE(use.reason, "请等待……");
+    EXPECT_FALSE(props().isRequesting());
+    const CommerceSend buy = props().requestBuySeatPropsAndUse(20101, 1006);
+    EXPECT_FALSE(buy);
+    EXPECT_NE(buy.reason, "请等待……");
+    EXPECT_FALSE(props().isRequesting());
+  }
+  server.online = true;
+  EXPECT_TRUE(props().requestUseSeatProps(20101));
   EXPECT_TRUE(props().isRequesting());
   sendMsg(EVENT_SOCKET_CLOSE, Value::map());
-  EXPECT_FALSE(props().isRequesting());
+  EXPECT_FALSE(props().isRequesting()) << "a lost connection still clears a request in flight";
 }
 
 TEST_F(SeatPropsTest, ThePanelStopsShowingAfterFiveManualClosesADay) {

@@ -307,6 +307,38 @@ TEST_F(PackageManagerTest, ReturningPlayerInfoAndItsBox) {
   EXPECT_FALSE(box().getRedPoint(5, PackageStorageHelper::Goods));
 }
 
+TEST_F(PackageManagerTest, AReturningPlayerRecordOfTheWrongFormIsRefusedWhole) {
+  struct Case {
+    const char* what;
+    Value awardList;
+    Value chargeInfo;
+    Value today;
+  };
+  const Value day = Value::map({{"id", 1}, {"didAward", 1}});
+  const Case cases[] = {
+      {"award days as an object", Value::map({{"1", day}, {"2", day}}), Value::list(), Value(2)},
+      {"an award day that is no record", Value::list({day, Value(7)}), Value::list(), Value(2)},
+      {"offers as an object", Value::list({day}), Value::map({{"gid", 526}}), Value(1)},
+      {"a day as text", Value::list({day}), Value::list(), Value("1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(manager().requestHuiGuiInfo());
+    answer(REQUEST_HUI_GUI_GET_INFO, Value::map({{"code", 200},
+                                                 {"endTimestamp", now() + 3600},
+                                                 {"today", c.today},
+                                                 {"awardList", c.awardList},
+                                                 {"chargeInfo", c.chargeInfo},
+                                                 {"isTrigge", 1}}));
+    EXPECT_FALSE(manager().getHuiGuiInfo()) << "nothing of the record is kept";
+    EXPECT_FALSE(box().isExistStorageInfo(5)) << "no box entry from a refused record";
+    // Claiming the day's award then has nothing to mark (it used to write past an empty list).
+    manager().requestHuiGuiGetSignAward();
+    answer(REQUEST_HUI_GUI_GET_SIGN_INFO, Value::map({{"code", 200}}));
+    EXPECT_FALSE(manager().getHuiGuiInfo());
+  }
+}
+
 TEST_F(PackageManagerTest, UnlimitedGoldNeedsAUid) {
   uid = 0;
   const CommerceSend sent = manager().requestPackage18Info();

@@ -5,6 +5,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/utils/Seam.h"
 #include "app/configs/IdConfig.h"
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
@@ -116,13 +117,11 @@ void SeatRealTimeSettleAnimateNode::hide() {
 // ---- the title animation
 
 namespace {
-SeatTitleAnimateNode::BadgeFactory& badgeFactory() {
-  static SeatTitleAnimateNode::BadgeFactory factory;
-  return factory;
-}
+Seam<std::shared_ptr<eng::Node>(std::int64_t titleId, std::function<void()> played)> badgeFactory{
+    "SeatTitleAnimateNode.titleBadgeFactory", SeamOwner::kViews, SeamUnbound{"view not built yet: 称号"}};
 }  // namespace
 
-void SeatTitleAnimateNode::setTitleBadgeFactory(BadgeFactory factory) { badgeFactory() = std::move(factory); }
+void SeatTitleAnimateNode::setTitleBadgeFactory(BadgeFactory factory) { badgeFactory = std::move(factory); }
 
 void SeatTitleAnimateNode::init() {
   setContentSize(kSize);
@@ -144,9 +143,9 @@ void SeatTitleAnimateNode::playAnim(std::int64_t titleId) {
          eng::RemoveSelf::create()}));
     addChild(glow, 1);
   }
-  if (!badgeFactory()) return;
+  if (!badgeFactory) return;
   auto badgeSlot = std::make_shared<std::weak_ptr<eng::Node>>();
-  auto badge = badgeFactory()(titleId, [badgeSlot] {
+  auto badge = badgeFactory(titleId, [badgeSlot] {
     auto b = badgeSlot->lock();
     if (!b) return;
     fadeChildrenToOpacity(*b, 0.4, 0);

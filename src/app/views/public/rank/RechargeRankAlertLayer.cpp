@@ -6,6 +6,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/ImageHelpers.h"
@@ -205,7 +206,7 @@ void RechargeRankTableCell::resetData(std::int64_t rank, const Value& data, bool
     return;
   }
   line_.rank->setString(getRankString(data["rank"].isNumber() ? data["rank"].asInt() : rank, 1));
-  const bool showUid = !sceneServices().isRelease() && getValue("testShowUid").truthy();
+  const bool showUid = !sceneServices().isRelease() && getValue(kTestShowUid).truthy();
   line_.setNickname(showUid ? data["uid"].toString() : data["nickname"].asString());
   line_.sex->setVisible(true);
   if (auto icon = std::dynamic_pointer_cast<eng::Sprite>(line_.sex->getChildByName("icon")))
