@@ -13,6 +13,7 @@
 #include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/head/UploadHeadLayer.h"
 #include "app/views/public/levelup/UpdateLevel.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
@@ -49,6 +50,7 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kRechargeRankView, factoryOf<RechargeRankAlertLayer>()},
       {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
       {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
+      {kUploadHeadView, factoryOf<UploadHeadLayer>()},
   };
   return views;
 }
