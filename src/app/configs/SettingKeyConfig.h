@@ -95,12 +95,16 @@ inline constexpr std::string_view kIsGuideFinish = "isGuideFinish";
 inline constexpr std::string_view kGuideProgress = "guideProgress";
 // the home scene has not been entered yet
 inline constexpr std::string_view kFirstEnterHomeFlag = "kFirstEnterHomeFlag";
+// the player agreed to the privacy policy (written by the privacy dialog's agree button)
+inline constexpr std::string_view kIsAgreePrivacyPolicy = "isAgreePrivacyPolicy";
 // state of the drag-to-discard guide (first time, done once, shown, times shown; shown at most
 // twice)
 inline constexpr std::string_view kFirstDraftDiscard = "kFirstDraftDiscard";
 inline constexpr std::string_view kDidDraftedCard = "kDidDraftedCard";
 inline constexpr std::string_view kDidShowDraftDiscardGuide = "kDidShowDraftDiscardGuide";
 inline constexpr std::string_view kShowedDraftDiscardGuideNum = "kShowedDraftDiscardGuideNum";
+// how many lack pickers have shown their guide hand (the first three do)
+inline constexpr std::string_view kLackGuideHandCount = "kLackGuideHandCount";
 // the ranked-match dialog has not been shown yet
 inline constexpr std::string_view kIsFirstShowRankmatchAlertLayer = "kIsFirstShowRankmatchAlertLayer";
 // the bag has been opened once
@@ -234,7 +238,7 @@ struct SettingKeyInfo {
 };
 
 // Every key above with its store, for the store editors and for checks over the catalogue.
-inline constexpr std::array<SettingKeyInfo, 126> kSettingKeys = {{
+inline constexpr std::array<SettingKeyInfo, 127> kSettingKeys = {{
     {kUid, SettingStore::Main},
     {kUuid, SettingStore::Main},
     {kPassword, SettingStore::Main},
@@ -284,10 +288,12 @@ inline constexpr std::array<SettingKeyInfo, 126> kSettingKeys = {{
     {kIsGuideFinish, SettingStore::Main},
     {kGuideProgress, SettingStore::Main},
     {kFirstEnterHomeFlag, SettingStore::Main},
+    {kIsAgreePrivacyPolicy, SettingStore::Main},
     {kFirstDraftDiscard, SettingStore::Main},
     {kDidDraftedCard, SettingStore::Main},
     {kDidShowDraftDiscardGuide, SettingStore::Main},
     {kShowedDraftDiscardGuideNum, SettingStore::Main},
+    {kLackGuideHandCount, SettingStore::Main},
     {kIsFirstShowRankmatchAlertLayer, SettingStore::Main},
     {kDidEnterBag, SettingStore::Main},
     {kNoticeLastId, SettingStore::Main},

@@ -89,6 +89,7 @@ void ControllerBase::build() {
   initVersionRootLayer(rootParams);
   // The network-error flag keeps what the scene controller's constructor chose (on by default).
   reloadProfile();
+  didBuild();
 }
 
 // ---- hooks
@@ -410,6 +411,30 @@ void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, RZButton& butto
   }
 }
 
+// ---- the feedback dialog
+
+void ControllerBase::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (auto* c = exported<FeedbackAlertDidClickedSend>("feedbackAlertDidClickedSend")) {
+    c->feedbackAlertDidClickedSend(dialog, text);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedCallService>("feedbackAlertDidClickedCallService")) {
+    c->feedbackAlertDidClickedCallService(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedClose>("feedbackAlertDidClickedClose")) {
+    c->feedbackAlertDidClickedClose(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+
 // ---- navigation
 
 ControllerBase& ControllerBase::doEventAction(const Value& actionId, const Value& params) {
@@ -442,9 +467,11 @@ void ControllerBase::onEnter() {
 }
 
 void ControllerBase::onEnterTransitionFinish() {
+  // The bus listeners come first: the screen's views may post as their own entry finishes
+  // (a table that starts its first hand at once), and the controller must hear it.
+  initEventListener();
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
-  initEventListener();
   reloadProfile();
   enableBack_ = true;
   sceneServices().autoShowUpdateAlert();

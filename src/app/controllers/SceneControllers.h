@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/game/GameControllers.h"
 
 namespace mj {
 
@@ -20,25 +21,8 @@ namespace mj {
   };
 
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
-MJ_SCENE_CONTROLLER(LoginController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
 MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
-
-// The controller of every table scene: other parts recognise a table by isTable().
-class GameControllerBase : public ControllerBase {
- public:
-  using ControllerBase::ControllerBase;
-  const char* getDescription() const override { return "GameControllerBase"; }
-  std::string getClassName() const override { return "GameControllerBase"; }
-  bool isTable() const { return isTable_; }
-
- private:
-  bool isTable_ = true;
-};
-
-MJ_SCENE_CONTROLLER(GameOnlineController, GameControllerBase)
-MJ_SCENE_CONTROLLER(GameSingleController, GameControllerBase)
-MJ_SCENE_CONTROLLER(GameTutorialController, GameControllerBase)
 
 #undef MJ_SCENE_CONTROLLER
 
@@ -59,16 +43,6 @@ class BagController : public ControllerBase,
   void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
 };
 
-// The home screen's controller: it also answers the head-upload dialog, and shows the scene
-// parameter `toast` for 3 seconds once it has entered.
-class HomeController : public ControllerBase {
- public:
-  static constexpr double kToastSeconds = 3.0;
-  using ControllerBase::ControllerBase;
-  const char* getDescription() const override { return "HomeController"; }
-  std::string getClassName() const override { return "HomeController"; }
-  void initComponent(const Value& params) override;
-  void onEnterTransitionFinish() override;
-};
+
 
 }  // namespace mj
