@@ -9,6 +9,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/area/AreaSelectAlertLayer.h"
 #include "app/views/public/award/GainAwardAlertLayer.h"
 #include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
@@ -18,6 +19,9 @@
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
+#include "app/views/public/privacy/PrivacyPolicyAlertLayer.h"
+#include "app/views/public/privacy/PrivacyPolicyWebDetailsAlertLayer.h"
+#include "app/views/public/privacy/ServiceProtocolAlertLayer.h"
 #include "app/views/public/rank/RechargeRankAlertLayer.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
@@ -37,6 +41,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
       {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
       {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
       {AlertId::kEquipInfo, factoryOf<EquipInfoAlertLayer>()},
+      {AlertId::kServiceProtocol, factoryOf<ServiceProtocolAlertLayer>()},
   };
   return dialogs;
 }
@@ -51,6 +56,9 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
       {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
       {kUploadHeadView, factoryOf<UploadHeadLayer>()},
+      {kPrivacyPolicyView, factoryOf<PrivacyPolicyAlertLayer>()},
+      {kPrivacyPolicyWebView, factoryOf<PrivacyPolicyWebDetailsAlertLayer>()},
+      {kAreaSelectView, factoryOf<AreaSelectAlertLayer>()},
   };
   return views;
 }
