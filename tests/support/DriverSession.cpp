@@ -112,7 +112,10 @@ std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::s
   return std::nullopt;
 }
 
-DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
+DriverSession::DriverSession(std::vector<std::string> args) : DriverSession(std::move(args), Prepare{}) {}
+
+DriverSession::DriverSession(std::vector<std::string> args, const Prepare& prepare) : folder_(freshFolder()) {
+  if (prepare) prepare(folder_ / "writable");
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -269,7 +272,6 @@ bool DriverSession::screenshot(const fs::path& path) {
 
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
-  // The answer is kept: ranging over a part of a temporary would read freed lines.
   const Value answer = send(Value::map({{"cmd", "log"}}));
   for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;

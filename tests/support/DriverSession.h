@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class DriverSession {
  public:
   // Starts the client with `--headless --drive` followed by `args`.
   explicit DriverSession(std::vector<std::string> args = {"--skip-launch"});
+  // The same; `prepare` first gets the client's empty writable folder, for files the client is
+  // to find there when it starts (a player store, say).
+  using Prepare = std::function<void(const std::filesystem::path& writable)>;
+  DriverSession(std::vector<std::string> args, const Prepare& prepare);
   ~DriverSession();
   DriverSession(const DriverSession&) = delete;
   DriverSession& operator=(const DriverSession&) = delete;

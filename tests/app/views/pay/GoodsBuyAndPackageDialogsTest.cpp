@@ -201,6 +201,12 @@ TEST_F(PackageDialogsTest, BeanRowsShowTheirLimitAndAPaidOrderUpdatesThem) {
   EXPECT_TRUE(first->getBuyButton()->getEnabled());
   const auto limit = first->getData()->getMaxBuyCount();
   ASSERT_GT(limit, 0);
+  // Bean counts are whole numbers.
+  std::string shown;
+  for (const auto& t : textsIn(*first)) shown += t;
+  EXPECT_NE(shown.find("20000"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("10000"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('.'), std::string::npos) << shown;
   // One bought today: the remainder drops by one; at the limit the button is disabled.
   sendMsg("kUpdateBeanPackageBuyCount", Value::map({{"data", Value::map({{"gid", 411}, {"buyCount", limit - 1}})}}));
   EXPECT_TRUE(first->getBuyButton()->getEnabled());

@@ -59,6 +59,7 @@ class PurchaseAnswersTest : public PurchaseTest {
 TEST_F(PurchaseAnswersTest, SigningUpWaitsBehindABlockingOverlayThatGivesUpAfterFifteenSeconds) {
   auto c = enter("HomeScene");
   ASSERT_NE(c, nullptr);
+  modeRequests.clear();  // what the home screen asks for itself
   // The alert routing finds the sign-up on the controller's components.
   auto* signup = offeredBy<RankmatchSignup>(*c, "signupRankmatch");
   ASSERT_NE(signup, nullptr);
@@ -88,6 +89,7 @@ TEST_F(PurchaseAnswersTest, SigningUpWaitsBehindABlockingOverlayThatGivesUpAfter
 
 TEST_F(PurchaseAnswersTest, ASignUpThatCannotBeSentSaysWhyAndDropsTheOverlay) {
   auto c = enter("HomeScene");
+  modeRequests.clear();
   modesOnline = false;
   modeRequests.clear();
   c->signupRankmatch(3, 7, 12);

@@ -171,7 +171,7 @@ void GoodsBuyAlertLayer::init() {
   place(hint, hintY, "hint");
   place(price, priceY, "price");
   if (skill) {
-    auto panel = newScale9Sprite("#public_fee_bg.png", centre, skillY,
+    auto panel = newScale9Sprite(pay::kBlockPanel, centre, skillY,
                                  eng::Size{inner, skill->getContentSize().height + 10.0f});
     root->addChild(panel, 4);
   }

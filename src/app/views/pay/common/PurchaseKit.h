@@ -23,6 +23,8 @@ namespace mj::pay {
 // The purchase views' own sheet, and the kit's sheet they also draw from.
 inline constexpr const char* kPayAtlas = "texture/pay.plist";
 inline constexpr const char* kPublicAtlas = "texture/public.plist";
+// The light rounded plate under a row of the bean packages and the equipment skill line.
+inline constexpr const char* kBlockPanel = "#pay_block_bg.png";
 // Loads both through the current controller.
 void loadPurchaseAtlases();
 

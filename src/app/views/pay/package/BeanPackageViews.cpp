@@ -1,5 +1,6 @@
 #include "app/views/pay/package/BeanPackageViews.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/GlobalMgr.h"
@@ -113,7 +114,7 @@ void BeanPackageCell::init() {
   NodeBase::init();
   setContentSize(size_);
   setAnchorPoint({0.5f, 0.5f});
-  auto background = newScale9Sprite("#public_fee_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
+  auto background = newScale9Sprite(pay::kBlockPanel, size_.width / 2.0f, size_.height / 2.0f, size_);
   addChild(background, 0);
 }
 
@@ -146,12 +147,13 @@ void BeanPackageCell::resetData(const BeanPackagePtr& record) {
     char price[64];
     std::snprintf(price, sizeof price, "%s", pay::yuanText(record_->getPrice() * 100.0).c_str());
     priceBox_ = newBox(std::string("<div fontcolor=#d40000>") + price + "元</div>购买",
-                       "<img src='icon_item_middle_b_901.png' scale=0.5 />" + std::to_string(record_->getBean()));
+                       "<img src='icon_item_middle_b_901.png' scale=0.5 />" + std::to_string(std::llround(record_->getBean())));
     priceBox_->setPosition(160.0f, size_.height / 2.0f);
     addChild(priceBox_, 1);
     if (gMgr().getStoreManager().goodsOtherInfoOpen()) {
       extra_ = newBox("<div fontcolor=#d40000>额外赠送</div>",
-                      "<img src='icon_item_middle_b_901.png' scale=0.5 />" + std::to_string(record_->getGiftBean()));
+                      "<img src='icon_item_middle_b_901.png' scale=0.5 />" +
+                          std::to_string(std::llround(record_->getGiftBean())));
       extra_->setPosition(160.0f, size_.height / 2.0f - 34.0f);
       addChild(extra_, 1);
     }

@@ -26,6 +26,13 @@
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
+namespace {
+
+// The middle of the gift row, above the buttons at the bottom; the row's plate and heading
+// follow it.
+constexpr float kGiftRowY = 200.0f;
+
+}  // namespace
 
 // ---- the frame
 
@@ -434,7 +441,7 @@ void PackageAlertLayer::init() {
   auto background = newSprite("#activity_005_bg1.png");
   background->setPosition(centre, kSize.height / 2.0f);
   root->addChild(background, 0);
-  auto plate = newScale9Sprite("#alert_bg_package_01.png", centre, 120.0f, eng::Size{650.0f, 162.0f});
+  auto plate = newScale9Sprite("#alert_bg_package_01.png", centre, kGiftRowY - 10.0f, eng::Size{650.0f, 162.0f});
   root->addChild(plate, 1);
   auto gold = newSprite("#activity_005_gold.png");
   gold->setAnchorPoint({0.0f, 0.5f});
@@ -452,7 +459,7 @@ void PackageAlertLayer::init() {
       const std::string heading =
           package_->getPackageGiftDesc().empty() ? std::string(kDefaultGiftHeading) : package_->getPackageGiftDesc();
       auto head = pay::newText(heading, 22, {255, 255, 255});
-      head->setPosition(centre, 230.0f);
+      head->setPosition(centre, kGiftRowY + 100.0f);
       head->setName("giftHeading");
       root->addChild(head, 3);
       const std::vector<float> xs = giftOffsets(gifts.size());
@@ -460,7 +467,7 @@ void PackageAlertLayer::init() {
         auto cell = eng::Node::create();
         cell->setContentSize({138.0f, 138.0f});
         cell->setAnchorPoint({0.5f, 0.5f});
-        cell->setPosition(centre + xs[i], 140.0f);
+        cell->setPosition(centre + xs[i], kGiftRowY);
         auto node = ItemNode::create(false);
         node->resetData(ItemRecord{gifts[i]->getId(), static_cast<std::int64_t>(gifts[i]->getCount())});
         node->setScale(0.8f);
