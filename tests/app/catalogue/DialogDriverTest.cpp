@@ -40,7 +40,12 @@ TEST_P(DialogDriverTest, TheButtonDoesWhatItSays) {
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   ASSERT_TRUE(client.untilText(k.shown, 10)) << k.spec << " did not open";
   client.wait(0.5);  // the show animation
-  auto button = client.findByText(k.button);
+  // The button's title is drawn after a title of the same words ("重新登录" over "重新登录").
+  std::optional<DriveNode> button;
+  const DriveTree shown = client.tree();
+  for (const DriveNode& n : shown.nodes()) {
+    if (n.text && *n.text == k.button) button = n;
+  }
   ASSERT_TRUE(button) << "no button " << k.button;
   ASSERT_TRUE(client.tap(*button));
   if (k.scene) {
@@ -65,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         // VIP points: the store; the item's level: the variant picker
         TapCase{"alert:44", "贵族积分", "确   定", "StoreScene", nullptr},
         TapCase{"alert:107", "等级不足", "确   定", "ChooseMjModeScene", nullptr},
+        // the lost login: offline play, or the authorization screen
+        TapCase{"alert:42", "您的登录已失效，请重新登录。", "单机游戏", "RoomScene", nullptr},
+        TapCase{"alert:42", "您的登录已失效，请重新登录。", "重新登录", "AuthorizeScene", nullptr},
+        TapCase{"alert:109", "温馨提示", "立即登录", "AuthorizeScene", nullptr},
+        // the last exit dialog's right button only closes it
+        TapCase{"alert:5", "明天签到还可获得大量金币和钻石噢，别忘了再来看看人家~", "再玩一会", nullptr, nullptr},
+        // the feedback form's service line opens the service dialog
+        TapCase{"view:FeedbackAlertLayer", "联系我们", "客服热线", nullptr, "联系客服"},
         // the first exit dialog needs the connection: without one the network failure comes up
         TapCase{"alert:1", "您本次登录还没打牌呢，去牌桌上试试手气吧~", "试试手气", nullptr, "重新连接"},
         // the privacy consent: disagreeing says why it is needed; agreeing closes it
