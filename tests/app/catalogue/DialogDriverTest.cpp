@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cctype>
 #include <cstdlib>
 
@@ -33,6 +35,18 @@ bool hasLine(const std::vector<std::string>& lines, std::string_view part) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// The home screen's own login attempt (to a login host this build cannot reach) puts the
+// loading overlay up until its failure comes back in real time; a tap meanwhile lands on the
+// overlay. Waits, in real time as well, until no overlay is shown.
+bool waitWhileLoading(DriverSession& client) {
+  for (int i = 0; i < 100; ++i) {
+    if (!client.findByType("LoadingLayer")) return true;
+    client.wait(0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 TEST_P(DialogDriverTest, TheButtonDoesWhatItSays) {
   const TapCase& k = GetParam();
   DriverSession client({"--skip-launch", "--open-dialog", k.spec});
@@ -40,6 +54,7 @@ TEST_P(DialogDriverTest, TheButtonDoesWhatItSays) {
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   ASSERT_TRUE(client.untilText(k.shown, 10)) << k.spec << " did not open";
   client.wait(0.5);  // the show animation
+  ASSERT_TRUE(waitWhileLoading(client)) << "the loading overlay stays";
   // The button's title is drawn after a title of the same words ("重新登录" over "重新登录").
   std::optional<DriveNode> button;
   const DriveTree shown = client.tree();
@@ -78,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"alert:5", "明天签到还可获得大量金币和钻石噢，别忘了再来看看人家~", "再玩一会", nullptr, nullptr},
         // the feedback form's service line opens the service dialog
         TapCase{"view:FeedbackAlertLayer", "联系我们", "客服热线", nullptr, "联系客服"},
+        // the service line: the desktop cannot dial, says so and keeps the dialog
+        TapCase{"alert:27", "联系客服", "拨打电话", nullptr, "不能拨打电话"},
+        // the area picker's cancel closes it
+        TapCase{"view:AreaSelectAlertLayer", "取 消", "取 消", nullptr, nullptr},
         // the first exit dialog needs the connection: without one the network failure comes up
         TapCase{"alert:1", "您本次登录还没打牌呢，去牌桌上试试手气吧~", "试试手气", nullptr, "重新连接"},
         // the privacy consent: disagreeing says why it is needed; agreeing closes it
@@ -101,6 +120,7 @@ TEST(DialogDriverReconnectTest, ReconnectAsksTheLoginServerAgainAndTheFailureSta
   const int difference = std::abs(middle.r - outside.r) + std::abs(middle.g - outside.g) + std::abs(middle.b - outside.b);
   EXPECT_GT(difference, 60) << "the middle of the screen shows no dialog";
   client.log();  // what came before the tap
+  ASSERT_TRUE(waitWhileLoading(client)) << "the loading overlay stays";
   auto reconnect = client.findByText("重新连接");
   ASSERT_TRUE(reconnect);
   ASSERT_TRUE(client.tap(*reconnect));
