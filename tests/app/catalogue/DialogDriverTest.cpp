@@ -35,14 +35,12 @@ bool hasLine(const std::vector<std::string>& lines, std::string_view part) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-// The home screen's own login attempt (to a login host this build cannot reach) puts the
-// loading overlay up until its failure comes back in real time; a tap meanwhile lands on the
-// overlay. Waits, in real time as well, until no overlay is shown.
-bool waitWhileLoading(DriverSession& client) {
-  for (int i = 0; i < 100; ++i) {
-    if (!client.findByType("LoadingLayer")) return true;
-    client.wait(0.1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// The dialog opens once the home screen's own login attempt has failed, which takes real time
+// (the login host of this build resolves nowhere): waits for its text in real time as well.
+bool untilOpened(DriverSession& client, std::string_view text) {
+  for (int i = 0; i < 60; ++i) {
+    if (client.untilText(text, 0.5)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return false;
 }
@@ -52,9 +50,8 @@ TEST_P(DialogDriverTest, TheButtonDoesWhatItSays) {
   DriverSession client({"--skip-launch", "--open-dialog", k.spec});
   ASSERT_TRUE(client.running());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(client.untilText(k.shown, 10)) << k.spec << " did not open";
+  ASSERT_TRUE(untilOpened(client, k.shown)) << k.spec << " did not open";
   client.wait(0.5);  // the show animation
-  ASSERT_TRUE(waitWhileLoading(client)) << "the loading overlay stays";
   // The button's title is drawn after a title of the same words ("重新登录" over "重新登录").
   std::optional<DriveNode> button;
   const DriveTree shown = client.tree();
@@ -107,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DialogDriverReconnectTest, ReconnectAsksTheLoginServerAgainAndTheFailureStaysAnswerable) {
   DriverSession client({"--skip-launch", "--open-dialog", "networkError"});
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(client.untilText("重新连接", 10));
+  ASSERT_TRUE(untilOpened(client, "重新连接"));
   client.wait(0.5);
   // The dialog is drawn over the home screen: its frame in the middle is not the home's blue.
   const auto shotPath = client.folder() / "network_error.png";
@@ -120,7 +117,6 @@ TEST(DialogDriverReconnectTest, ReconnectAsksTheLoginServerAgainAndTheFailureSta
   const int difference = std::abs(middle.r - outside.r) + std::abs(middle.g - outside.g) + std::abs(middle.b - outside.b);
   EXPECT_GT(difference, 60) << "the middle of the screen shows no dialog";
   client.log();  // what came before the tap
-  ASSERT_TRUE(waitWhileLoading(client)) << "the loading overlay stays";
   auto reconnect = client.findByText("重新连接");
   ASSERT_TRUE(reconnect);
   ASSERT_TRUE(client.tap(*reconnect));

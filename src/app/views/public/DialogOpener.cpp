@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/Log.h"
 #include "engine/Director.h"
@@ -47,6 +48,9 @@ bool openDialogNow(const DialogSpec& spec) {
   auto home = homeScreen();
   if (!home) return false;
   AlertRootLayer& alerts = *home->getAlertRootLayer();
+  // The dialog stands alone: what the home screen put up itself (its start dialogs, the failure
+  // of its login) is closed first.
+  alerts.popAllAlertLayer();
   std::shared_ptr<AlertLayerBase> opened;
   switch (spec.kind) {
     case DialogSpec::Kind::Alert:
@@ -75,7 +79,8 @@ void openDialogWhenReady(DialogSpec spec, double seconds) {
   *id = director.scheduler().schedule(
       [spec = std::move(spec), deadline, id](double) {
         eng::Director& d = eng::Director::instance();
-        const bool ready = !d.isInTransition() && homeScreen() != nullptr;
+        // After the home screen's own login attempt: its failure would sweep the dialog away.
+        const bool ready = !d.isInTransition() && homeScreen() != nullptr && !sceneServices().isLogining();
         if (!ready && d.getTotalTime() < deadline) return;
         if (ready) {
           openDialogNow(spec);

@@ -1,7 +1,8 @@
 #pragma once
 // The debug opener of the dialog catalogue (`mahjong --open-dialog SPEC`, debug builds or
-// headless): once the home screen has finished entering, one dialog is opened on its alert
-// stack, so a drive can look at it and tap its buttons as a player would.
+// headless): once the home screen has finished entering and its own login attempt is over, the
+// dialogs it put up are closed and one dialog is opened on its alert stack, so a drive can look
+// at it and tap its buttons as a player would.
 //
 //   alert:N       the config-built dialog of alert row N (its buttons answered by the screen)
 //   dialog:N      the dialog registered under id N, with no parameters
@@ -27,6 +28,6 @@ std::optional<DialogSpec> parseDialogSpec(std::string_view spec);
 // was opened (logged).
 bool openDialogNow(const DialogSpec& spec);
 // Waits up to `seconds` of the clock for the home screen, then opens the dialog.
-void openDialogWhenReady(DialogSpec spec, double seconds = 30.0);
+void openDialogWhenReady(DialogSpec spec, double seconds = 120.0);
 
 }  // namespace mj
