@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientMain.h"
+#include "app/views/public/DialogOpener.h"
 #include "app/utils/DebugTrace.h"
 
 namespace {
@@ -13,7 +14,7 @@ void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
-      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring]\n"
+      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring] [--open-dialog SPEC]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -28,6 +29,8 @@ void usage() {
       "                     line on standard output; the clock moves only on wait, until and drag\n"
       "  --enter-table HALL after the start-up, straight into an offline table of that hall (101, 102,\n"
       "                     103, 105, 106); debug builds, or headless\n"
+      "  --open-dialog SPEC after the start-up, one dialog on the home screen: alert:N (a row of the\n"
+      "                     alert table), dialog:N or view:PATH (registered), networkError\n"
       "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
       "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
       "  --help             show this text\n");
@@ -80,6 +83,12 @@ int main(int argc, char** argv) {
       options.enterTable = std::strtoll(argv[++i], &end, 10);
       if (!end || *end != '\0' || options.enterTable <= 0) {
         std::fprintf(stderr, "mahjong: --enter-table takes a hall id\n");
+        return 2;
+      }
+    } else if (std::strcmp(arg, "--open-dialog") == 0 && i + 1 < argc) {
+      options.openDialog = argv[++i];
+      if (!mj::parseDialogSpec(options.openDialog)) {
+        std::fprintf(stderr, "mahjong: --open-dialog takes alert:N, dialog:N, view:PATH or networkError\n");
         return 2;
       }
     } else if (std::strcmp(arg, "--check-wiring") == 0) {

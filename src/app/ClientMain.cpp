@@ -31,6 +31,7 @@
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/DialogOpener.h"
 #include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -152,6 +153,7 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     if (appStage) return;
     appStage = startAppStage();
     if (options.enterTable != 0) enterOfflineTableWhenReady(options.enterTable);
+    if (auto spec = parseDialogSpec(options.openDialog)) openDialogWhenReady(std::move(*spec));
   };
   LaunchStageOptions launchOptions;
   launchOptions.startApp = startApp;

@@ -20,6 +20,9 @@ struct ClientOptions {
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
   bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
   std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
+  // After the start-up, one dialog of the catalogue on the home screen ("alert:N", "dialog:N",
+  // "view:PATH" or "networkError"; see app/views/public/DialogOpener.h).
+  std::string openDialog;
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;

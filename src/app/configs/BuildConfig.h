@@ -40,6 +40,8 @@ struct DeploymentSettings {
   std::string downloadHost = "download.mahjong.invalid";
   std::string paramHost = "param.mahjong.invalid";
   std::string payHost = "pay.mahjong.invalid";
+  // The maker's web site (scheme and host), where the privacy policy page is.
+  std::string webSiteOrigin = "https://www.mahjong.invalid";
   // Appended to a message body before its MD5 digest signs a post to the login, log and upload
   // servers. 32 hex digits shared with the servers.
   std::string httpSignSalt = "5f2b9c1e7a4d4e08b3c6d9a0e1f27c34";

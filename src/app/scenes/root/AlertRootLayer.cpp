@@ -7,6 +7,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/models/bag/BagRecords.h"
+#include "app/scenes/root/AlertRootLayerRegistry.h"
 #include "app/scenes/root/GuideRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/uikit/UiKit.h"
@@ -296,6 +297,22 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::pushBuilt(std::shared_ptr<AlertL
   pushAlertLayer(alert, zOrder);
   if (show && holds(alert.get())) alert->show(true);
   return alert;
+}
+
+std::vector<std::int64_t> registeredAlertDialogIds() {
+  std::vector<std::int64_t> ids;
+  for (const auto& [id, factory] : dialogFactories()) {
+    if (factory) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<std::string> registeredAlertViewPaths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, factory] : viewFactories()) {
+    if (factory) paths.push_back(path);
+  }
+  return paths;
 }
 
 void AlertRootLayer::registerView(std::string path, DialogFactory factory) {

@@ -25,6 +25,14 @@ std::shared_ptr<eng::Node> addCentredRoot(AlertLayerBase& dialog, eng::Size size
   return root;
 }
 
+std::shared_ptr<eng::Node> openCentred(AlertLayerBase& dialog, eng::Size size, bool backKey, bool outside) {
+  dialog.setEnableBackKeyToClose(backKey);
+  dialog.setEnableOutside(outside);
+  dialog.addBlockLayer();
+  dialog.setContentSize(size);
+  return addCentredRoot(dialog, size);
+}
+
 AlertData rowOf(const Value& info, const RowDefaults& defaults) {
   AlertData data = AlertData::fromRow(info.isMap() ? info : Value::map());
   if (!info["title"].isString()) data.title = defaults.title;

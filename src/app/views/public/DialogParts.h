@@ -33,6 +33,9 @@ inline constexpr eng::Color3B kTextColour{64, 24, 0};
 
 // A root node of `size` centred on the screen, added to the dialog and made its root node.
 std::shared_ptr<eng::Node> addCentredRoot(AlertLayerBase& dialog, eng::Size size);
+// The usual start of a dialog of `size` in the middle of the screen: how it may be closed (the
+// back key, a tap outside), the dimmer, its size and its centred root (returned).
+std::shared_ptr<eng::Node> openCentred(AlertLayerBase& dialog, eng::Size size, bool backKey, bool outside);
 
 // The defaults a dialog gives the fields its alert row lacks.
 struct RowDefaults {

@@ -9,14 +9,19 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/area/AreaSelectAlertLayer.h"
 #include "app/views/public/award/GainAwardAlertLayer.h"
 #include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/head/UploadHeadLayer.h"
 #include "app/views/public/levelup/UpdateLevel.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
+#include "app/views/public/privacy/PrivacyPolicyAlertLayer.h"
+#include "app/views/public/privacy/PrivacyPolicyWebDetailsAlertLayer.h"
+#include "app/views/public/privacy/ServiceProtocolAlertLayer.h"
 #include "app/views/public/rank/RechargeRankAlertLayer.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
@@ -36,6 +41,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
       {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
       {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
       {AlertId::kEquipInfo, factoryOf<EquipInfoAlertLayer>()},
+      {AlertId::kServiceProtocol, factoryOf<ServiceProtocolAlertLayer>()},
   };
   return dialogs;
 }
@@ -49,6 +55,10 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kRechargeRankView, factoryOf<RechargeRankAlertLayer>()},
       {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
       {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
+      {kUploadHeadView, factoryOf<UploadHeadLayer>()},
+      {kPrivacyPolicyView, factoryOf<PrivacyPolicyAlertLayer>()},
+      {kPrivacyPolicyWebView, factoryOf<PrivacyPolicyWebDetailsAlertLayer>()},
+      {kAreaSelectView, factoryOf<AreaSelectAlertLayer>()},
   };
   return views;
 }

@@ -18,12 +18,8 @@ void EquipInfoAlertLayer::init() {
   dialogs::loadSheets();
   addPlist(kBagSheet);
   setId(AlertId::kEquipInfo);
-  setEnableBackKeyToClose(true);
-  setEnableOutside(true);
-  addBlockLayer();
   const eng::Size size{kWidth, kHeight};
-  setContentSize(size);
-  auto root = dialogs::addCentredRoot(*this, size);
+  auto root = dialogs::openCentred(*this, size, true, true);
   equipNode_ = equipPanel ? equipPanel(size) : nullptr;
   if (!equipNode_) {
     // Without the bag's panel: an empty one of its size, so the dialog still stands.

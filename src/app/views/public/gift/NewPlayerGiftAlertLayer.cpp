@@ -36,14 +36,9 @@ void NewPlayerGiftAlertLayer::init() {
   dialogs::loadSheets();
   const AlertData& data = getData();
   setId(data.id.value_or(0));
-  setEnableBackKeyToClose(data.enableBack);
-  setEnableOutside(data.enableOutside);
-  addBlockLayer();
-
   const float height = data.alertHeight > 0 ? static_cast<float>(data.alertHeight) : kDefaultHeight;
   const eng::Size size{kWidth, height};
-  setContentSize(size);
-  auto root = dialogs::addCentredRoot(*this, size);
+  auto root = dialogs::openCentred(*this, size, data.enableBack, data.enableOutside);
 
   auto frame = AlertFrameNode::create({.title = data.title, .close = data.needCloseBtn, .frameSize = size});
   frame->setTarget(selfAs<NewPlayerGiftAlertLayer>());

@@ -28,12 +28,8 @@ constexpr float kButtonOffset = 130.0f;
 void FeedbackAlertLayer::init() {
   AlertLayerBase::init();
   dialogs::loadSheets();
-  setEnableBackKeyToClose(true);
-  setEnableOutside(false);
-  addBlockLayer();
   const eng::Size size{kWidth, kHeight};
-  setContentSize(size);
-  auto root = dialogs::addCentredRoot(*this, size);
+  auto root = dialogs::openCentred(*this, size, true, false);
 
   frame_ = AlertFrameNode::create({.title = "联系我们", .close = true, .frameSize = size});
   frame_->setTarget(selfAs<FeedbackAlertLayer>());

@@ -32,12 +32,8 @@ void NoticeAlertLayer::init() {
   AlertLayerBase::init();
   dialogs::loadSheets();
   setId(AlertId::kNotice);
-  setEnableBackKeyToClose(false);
-  setEnableOutside(false);
-  addBlockLayer();
   const eng::Size size{kWidth, kHeight};
-  setContentSize(size);
-  auto root = dialogs::addCentredRoot(*this, size);
+  auto root = dialogs::openCentred(*this, size, false, false);
 
   frame_ = AlertFrameNode::create({.title = "公  告", .close = true, .frameSize = size});
   frame_->setTarget(selfAs<NoticeAlertLayer>());

@@ -1,0 +1,354 @@
+// The walk of the dialog catalogue: with what the client's start-up registers with the alert
+// stack, every row of the alert table opens its config-built dialog, and every catalogue
+// operation of the message, purchase and feature dialogs opens its dialog with a real node tree
+// (no missing picture) that is drawn on the screenshot. Every id and view path a screen
+// registered is opened by one of them; the dialogs of screens still to come are listed by name
+// and checked to be unregistered, so the list shrinks as they arrive.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../views/dialogs/DialogsTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/fromExcel/AlertTables.h"
+#include "app/driver/NodeTree.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/notice/NoticeManager.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/room/RoomData.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/scenes/root/AlertRootLayerRegistry.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/ui/TableUiViews.h"
+#include "app/views/pay/PayDialogArgs.h"
+#include "app/views/pay/PayDialogsStartup.h"
+#include "app/views/room/RoomScreensStartup.h"
+#include "engine/render/RenderTexture.h"
+
+namespace mj::dialogtest {
+namespace {
+
+using Opener = std::function<std::shared_ptr<AlertLayerBase>(AlertRootLayer&)>;
+
+// One catalogue operation, with the registered ids ("id:N") and view paths ("view:P") it opens.
+struct Entry {
+  std::string name;
+  std::vector<std::string> opens;
+  Opener open;
+};
+
+std::string idKey(std::int64_t id) { return "id:" + std::to_string(id); }
+std::string viewKey(const std::string& path) { return "view:" + path; }
+
+// Registered under these ids and paths by screens that are not built yet (gift-package screens,
+// the activity centre, the bag and shop, the ranked-match, VIP, title, task, sign-in and profile
+// screens). Each is checked to be still unregistered: move it to the walk when it lands.
+const std::vector<std::string>& notBuiltYet() {
+  namespace A = AlertId;
+  static const std::vector<std::string> keys = {
+      idKey(A::kActivity),            // 活动中心
+      idKey(A::kRank),                // 排行榜
+      idKey(A::kRankmatchNoticeAlertLayer),
+      idKey(A::kVipAlertLayer),
+      idKey(A::kTitleAlertLayer),
+      idKey(A::kCompleteTitle),
+      idKey(A::kTaskAlertLayer),
+      idKey(A::kMessageAlertLayer),
+      idKey(A::kGoldenEggsAlertLayer),
+      idKey(A::kDetailedInfoAlertLayer),
+      idKey(A::kPackage07AlertLayer),
+      idKey(A::kPackage20AlertLayer),
+      idKey(A::kPackage22AlertLayer),
+      idKey(A::kPackage37AlertLayer),
+      idKey(A::kPackageReturnAlertLayer),
+      idKey(A::kShouQiHongBaoAlertLayer),
+      idKey(A::kCameraChoiceAlertLayer),
+      idKey(A::kSwitchAccount),
+      viewKey("SignAlertLayer"),
+      viewKey("sign.SignCellInfoLayer"),
+      viewKey("CustomizedSignAlertLayer"),
+      viewKey("CustomizedSignHelpLayer"),
+      viewKey("LoginHelpAlertLayer"),
+      viewKey("TreasureChestAlertLayer"),
+      viewKey(kVipUpLevelEffectView),
+      viewKey("ExchangeRealLayer"),
+      viewKey("ExchangeHuafeiLayer"),
+      viewKey("ExchangeHongBaoKaLayer"),
+  };
+  return keys;
+}
+
+// Registered views that only their own tests can show: the settlement views need a hand's
+// record (opened at a table), the ad dialog appears on the ad network's show event.
+bool walkedByItsOwnTest(const std::string& key) {
+  if (key == "view:ADAlertLayer") return true;
+  return key.rfind("view:game.seat.", 0) == 0 && key != "view:game.seat.RealTimeSettleLayer";
+}
+
+// A picture of 240 x 180 as the camera or the album hands it over.
+std::string pictureFile(const std::filesystem::path& folder) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 240, 180, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect left{0, 0, 120, 180};
+  SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+  SDL_Rect right{120, 0, 120, 180};
+  SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 40, 160, 60, 255));
+  const std::string path = (folder / "walk_picked.png").string();
+  const bool ok = eng::saveImageFile(s, path, eng::ImageFormat::Png);
+  SDL_FreeSurface(s);
+  return ok ? path : std::string();
+}
+
+Value playerRecord() {
+  return Value::map({{"uid", 2000001}, {"nickname", "雀神小王"}, {"sex", 1}, {"lv", 12}, {"gold", 88000}, {"city", "贵阳"},
+                     {"newtitle", 0}});
+}
+
+eng::Rect unionOf(const eng::Rect& a, const eng::Rect& b) {
+  const float x0 = std::min(a.getMinX(), b.getMinX());
+  const float y0 = std::min(a.getMinY(), b.getMinY());
+  return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
+}
+
+Value award() { return Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 3000}})})}}); }
+
+Value reliefData() {
+  Value items = Value::list();
+  for (int i = 1; i <= 5; ++i) items.push(Value::map({{"id", 101}, {"count", 1000 * i}}));
+  return Value::map({{"didAwardTimes", 1}, {"maxAwardTimes", 3}, {"addGold", 0}, {"index", 2},
+                     {"showRelief", Value::list({1000, 2000, 3000, 4000, 5000})},
+                     {"awardData", Value::map({{"items", items}})}});
+}
+
+RoomDataPtr onlineRoom() {
+  auto r = std::make_shared<RoomData>();
+  r->roomId = 10302;
+  r->hallId = 103;
+  r->modeType = 2;
+  r->roomLevel = 2;
+  return r;
+}
+
+class DialogCatalogueWalkTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    // What the client's start-up steps register (roomScreens, payDialogs, generalDialogs, and
+    // the table's views beside them).
+    registerRoomScreens();
+    registerPayDialogs();
+    registerGeneralDialogs();
+    registerSettleViews();
+    registerTableUiViews();
+    gMgr().getNoticeManager().updateNoticeInfo(
+        Value::map({{"id", 7},
+                    {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
+                    {"btnTitle", "知道了"},
+                    {"actionInfo", Value::map().toJson()}}));
+  }
+
+  GoodsDataPtr goods(std::int64_t id) { return gMgr().getGoodsManager().getGoodsWithId(id); }
+  OrderData order(std::int64_t goodsId) {
+    auto o = OrderData::make(Value::map({{"orderId", "ORDER-WALK-1"}, {"status", 1}, {"reason", "商城"}, {"payType", 2}}));
+    o->setGoodsData(goods(goodsId));
+    return *o;
+  }
+
+  std::vector<Entry> catalogue() {
+    namespace A = AlertId;
+    const auto view = [](const char* path, Value args = Value::map()) {
+      return [path = std::string(path), args](AlertRootLayer& s) { return s.showRegisteredView(path, args); };
+    };
+    return {
+        // message dialogs
+        {"showExit", {}, [](AlertRootLayer& s) { return s.showExit(); }},
+        {"showNetworkError", {}, [](AlertRootLayer& s) { return s.showNetworkError("重新连接超时"); }},
+        {"showLoginAgain", {}, [](AlertRootLayer& s) { return s.showLoginAgain(); }},
+        {"showSaveInfo", {}, [](AlertRootLayer& s) { return s.showSaveInfo(); }},
+        {"showGuestLoginHint", {}, [](AlertRootLayer& s) { return s.showGuestLoginHint(3, "进行充值"); }},
+        {"showCallService", {}, [](AlertRootLayer& s) { return s.showCallService(); }},
+        {"showSaleSuccessful", {}, [](AlertRootLayer& s) { return s.showSaleSuccessful(7307, 500); }},
+        {"showSaleFailed", {}, [](AlertRootLayer& s) { return s.showSaleFailed(7307, 500); }},
+        {"showGetPointAlert", {}, [](AlertRootLayer& s) { return s.showGetPointAlert(); }},
+        {"showUseItemLevelNotEnough", {}, [](AlertRootLayer& s) { return s.showUseItemLevelNotEnough(12); }},
+        {"showHongBaoNotEnough", {}, [](AlertRootLayer& s) { return s.showHongBaoNotEnough(A::kHongBaoNotEnough); }},
+        {"showCopyHongBaoCode", {}, [](AlertRootLayer& s) { return s.showCopyHongBaoCode("HB-1234"); }},
+        {"showShouQiHongBaoRuleAlert", {}, [](AlertRootLayer& s) { return s.showShouQiHongBaoRuleAlert(); }},
+        {"showDisagreePrivacyPolicyAlertLayer", {},
+         [](AlertRootLayer& s) { return s.showDisagreePrivacyPolicyAlertLayer(); }},
+        {"showQianyiTipUpdateAlert", {}, [](AlertRootLayer& s) { return s.showQianyiTipUpdateAlert("请前往新版本", false); }},
+        {"showQianyiGetAwardFailedAlert", {}, [](AlertRootLayer& s) { return s.showQianyiGetAwardFailedAlert(); }},
+        // purchase offers and results
+        {"showQuickRechargeAlertWithConfigId", {idKey(A::kQuickChargeGold)},
+         [this](AlertRootLayer& s) { return s.showQuickRechargeAlertWithConfigId(A::kQuickChargeGold, goods(201), "快速购买-加金币"); }},
+        {"showGoldNotenough", {idKey(A::kGoldNotEnough)},
+         [](AlertRootLayer& s) { return s.showGoldNotenough(onlineRoom(), 12000, nullptr); }},
+        {"showDiamondNotenoughAlert", {idKey(A::kDiamondNotEnough)},
+         [](AlertRootLayer& s) { return s.showDiamondNotenoughAlert(50); }},
+        {"showGoodsBuyAlert", {viewKey(pay::kGoodsBuyAlertView)},
+         [this](AlertRootLayer& s) { return s.showGoodsBuyAlert(goods(801), "商城"); }},
+        {"showBuySuccessfulAlert", {idKey(A::kDiamondBuySuccess)},
+         [this](AlertRootLayer& s) { return s.showBuySuccessfulAlert(goods(801)); }},
+        {"showBuyFailedAlert", {}, [this](AlertRootLayer& s) { return s.showBuyFailedAlert(goods(801)); }},
+        {"showPayFailedAlert", {idKey(A::kPayFailed)}, [this](AlertRootLayer& s) { return s.showPayFailedAlert(order(201)); }},
+        {"showPaySuccessAlert", {idKey(A::kPaySuccessAlert)},
+         [this](AlertRootLayer& s) { return s.showPaySuccessAlert(order(201)); }},
+        {"showBrokePackageAlert", {idKey(A::kBrokePackage)},
+         [](AlertRootLayer& s) { return s.showBrokePackageAlert(std::nullopt, false); }},
+        {"showBeanPackageAlert", {idKey(A::kBeanPackage)}, [](AlertRootLayer& s) { return s.showBeanPackageAlert(); }},
+        {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
+         [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},
+        {"pay type picker", {viewKey(pay::kPayTypePickerView)},
+         view(pay::kPayTypePickerView, Value::map({{"goodsId", 201}, {"reason", "商城"}}))},
+        {"real-name form", {viewKey(pay::kCertificationView)}, view(pay::kCertificationView)},
+        // feature dialogs
+        {"showGainAwardAlert", {idKey(A::kGainAward)}, [](AlertRootLayer& s) { return s.showGainAwardAlert(award()); }},
+        {"showLevelUp", {idKey(A::kLevelUp)}, [](AlertRootLayer& s) { return s.showLevelUp(3, 4); }},
+        {"showNotice", {idKey(A::kNotice)}, [](AlertRootLayer& s) { return s.showNotice(); }},
+        {"relief", {viewKey(kReliefView)},
+         view(kReliefView, Value::map({{"info", Value::map({{"id", A::kGoldRelief}, {"title", "救济金"}, {"msg", "祝您好运！"}})},
+                                       {"data", reliefData()},
+                                       {"isSingle", false}}))},
+        {"showNewPlayerGift", {viewKey(kNewPlayerGiftView)}, [](AlertRootLayer& s) { return s.showNewPlayerGift(award()); }},
+        {"showItemTimeOver", {viewKey(kItemTimeOverView)},
+         [](AlertRootLayer& s) {
+           return s.showItemTimeOver(Value::map({{"items", Value::list({Value::map({{"id", 7307}, {"count", 0}})})}}));
+         }},
+        {"showFeedbackAlert", {viewKey(kFeedbackView)}, [](AlertRootLayer& s) { return s.showFeedbackAlert(); }},
+        {"showRechargeRankAlertLayer", {viewKey(kRechargeRankView)},
+         [](AlertRootLayer& s) { return s.showRechargeRankAlertLayer(Value::map({{"startTime", 1699000000}})); }},
+        {"showServiceProtocolAlertLayer", {idKey(A::kServiceProtocol)},
+         [](AlertRootLayer& s) { return s.showServiceProtocolAlertLayer(); }},
+        {"showPrivacyPolicyAlertLayer", {viewKey(kPrivacyPolicyView)},
+         [](AlertRootLayer& s) { return s.showPrivacyPolicyAlertLayer(); }},
+        {"showPrivacyPolicyWebDetailsAlertLayer", {viewKey(kPrivacyPolicyWebView)},
+         [](AlertRootLayer& s) { return s.showPrivacyPolicyWebDetailsAlertLayer(); }},
+        {"showAreaSelectAlertLayer", {viewKey(kAreaSelectView)},
+         [](AlertRootLayer& s) { return s.showAreaSelectAlertLayer([](const std::vector<std::string>&) {}); }},
+        {"equipment", {idKey(A::kEquipInfo)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kEquipInfo, Value::map()); }},
+        {"player information", {viewKey(kPlayerInfoView)}, view(kPlayerInfoView, Value::map({{"record", playerRecord()}}))},
+        {"seat player information", {viewKey(kSeatPlayerInfoView)},
+         view(kSeatPlayerInfoView,
+              Value::map({{"isSingle", false},
+                          {"record", playerRecord()},
+                          {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}))},
+        {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
+        {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
+         [](AlertRootLayer& s) { return s.showRulesAlertLayer(Value::map({{"markTabId", 1}, {"hallId", 103}})); }},
+        {"showUploadHead", {viewKey(kUploadHeadView)},
+         [this](AlertRootLayer& s) { return s.showUploadHead(pictureFile(tempDir_), Value()); }},
+        {"table chat", {viewKey(kChatAlertView)}, view(kChatAlertView)},
+        {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
+        {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
+         view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},
+    };
+  }
+
+  // The dialog's node tree: enough nodes, every picture found; and its drawn box on the screen.
+  void checkDrawn(const std::string& what, const std::shared_ptr<AlertLayerBase>& dialog) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(dialog, nullptr) << what << " opened nothing";
+    ASSERT_NE(dialog->getParent(), nullptr) << what << " is not on the stack";
+    settleDialogs();
+    int nodes = 0;
+    std::vector<std::string> missing;
+    const eng::Size screen = screenSize();
+    eng::Rect box;
+    bool any = false;
+    std::function<void(const eng::Node&)> walk = [&](const eng::Node& node) {
+      if (!drive::isShown(node)) return;
+      ++nodes;
+      if (drive::nodeImageMissing(node)) missing.push_back(drive::nodeImage(node).value_or("?"));
+      const eng::Rect r = drive::worldRect(node);
+      // The dimmer and the touch blocker cover the screen: the dialog is what lies above them.
+      const bool cover = r.size.width * r.size.height >= 0.9f * screen.width * screen.height;
+      if (!cover && r.size.width > 0 && r.size.height > 0 && (drive::nodeImage(node) || drive::nodeText(node))) {
+        box = any ? unionOf(box, r) : r;
+        any = true;
+      }
+      for (const auto& child : node.getChildren()) walk(*child);
+    };
+    walk(*dialog);
+    EXPECT_GE(nodes, 4) << what << " has no real node tree";
+    EXPECT_TRUE(missing.empty()) << what << " misses " << ::testing::PrintToString(missing);
+    ASSERT_TRUE(any) << what << " shows no picture or text";
+    auto shot = screenshot("walk_" + what);
+    ASSERT_TRUE(shot->ok());
+    const eng::Rect onScreen{std::max(0.0f, box.getMinX()), std::max(0.0f, box.getMinY()),
+                             std::min(screen.width, box.getMaxX()) - std::max(0.0f, box.getMinX()),
+                             std::min(screen.height, box.getMaxY()) - std::max(0.0f, box.getMinY())};
+    ASSERT_GT(onScreen.size.width, 20.0f);
+    ASSERT_GT(onScreen.size.height, 20.0f);
+    EXPECT_GE(shot->colours(onScreen), 4) << what << " is not drawn in " << onScreen.origin.x << "," << onScreen.origin.y
+                                          << " " << onScreen.size.width << "x" << onScreen.size.height;
+  }
+  void closeAll(ControllerBase& c) {
+    c.getAlertRootLayer()->popAllAlertLayer(true);
+    frames(30);
+  }
+};
+
+TEST_F(DialogCatalogueWalkTest, EveryRowOfTheAlertTableOpensItsDialogWithItsTexts) {
+  auto c = enter("ProbeScene");
+  ASSERT_NE(c, nullptr);
+  excel::AlertTable table = excel::AlertTable::load();
+  const std::vector<std::int64_t> ids = table.ids();
+  ASSERT_GT(ids.size(), 90u);
+  for (std::int64_t id : ids) {
+    // A row whose id has a dialog class of its own gives that dialog its texts (walked below).
+    if (AlertRootLayer::hasDialog(id)) continue;
+    const excel::AlertText text = excel::AlertTable::textOf(*table.getAlertData(id));
+    auto dialog = c->getAlertRootLayer()->addAlertLayerWithConfig(id);
+    checkDrawn("alert " + std::to_string(id), dialog);
+    if (!dialog) continue;
+    if (!text.title.empty()) {
+      EXPECT_TRUE(hasText(dialog, text.title)) << id << " lacks its title " << text.title;
+    }
+    EXPECT_EQ(dialog->getLeftButton() != nullptr, !text.leftBtnTitle.empty()) << id;
+    EXPECT_EQ(dialog->getRightButton() != nullptr, !text.rightBtnTitle.empty()) << id;
+    closeAll(*c);
+  }
+}
+
+TEST_F(DialogCatalogueWalkTest, EveryCatalogueOperationOpensADrawnDialog) {
+  auto c = enter("ProbeScene");
+  ASSERT_NE(c, nullptr);
+  for (const Entry& e : catalogue()) {
+    auto dialog = e.open(*c->getAlertRootLayer());
+    checkDrawn(e.name, dialog);
+    closeAll(*c);
+  }
+}
+
+TEST_F(DialogCatalogueWalkTest, EveryRegisteredIdAndViewIsWalkedAndTheMissingOnesAreListed) {
+  std::set<std::string> walked;
+  for (const Entry& e : catalogue()) walked.insert(e.opens.begin(), e.opens.end());
+  std::vector<std::string> registered;
+  for (std::int64_t id : registeredAlertDialogIds()) registered.push_back(idKey(id));
+  for (const std::string& path : registeredAlertViewPaths()) registered.push_back(viewKey(path));
+  // Quick-recharge offers and the diamond results share one dialog class each: one id walks it.
+  const std::set<std::string> sameClass = {
+      idKey(AlertId::kBeanNotEnough),        idKey(AlertId::kOnlineDownRoom),         idKey(AlertId::kSingleDownRoom),
+      idKey(AlertId::kOnlineBroke),          idKey(AlertId::kSingleBroke),            idKey(AlertId::kXueZhanBroke),
+      idKey(AlertId::kQuickChargeDiamond),   idKey(AlertId::kQuickChargeBean),        idKey(AlertId::kSingleXueZhanBroke),
+      idKey(AlertId::kSurpassDownRoom),      idKey(AlertId::kSurpassBroke),           idKey(AlertId::kSurpassXueZhanBroke),
+      idKey(AlertId::kRechargeCarnivalBackupPackage), idKey(AlertId::kPayAlert),      idKey(AlertId::kDiamondBuySuccessGoSeat),
+      idKey(AlertId::kDiamondBuySuccessGoUse),
+  };
+  for (const std::string& key : registered) {
+    if (walked.count(key) || sameClass.count(key) || walkedByItsOwnTest(key)) continue;
+    ADD_FAILURE() << key << " is registered but the walk does not open it";
+  }
+  const std::set<std::string> present(registered.begin(), registered.end());
+  for (const std::string& key : notBuiltYet()) {
+    EXPECT_EQ(present.count(key), 0u) << key << " is registered now: walk it and take it off the list";
+  }
+  // Every registered id has its dialog: nothing the walk opens is missing from the registry.
+  for (const std::string& key : walked) EXPECT_EQ(present.count(key), 1u) << key << " is walked but not registered";
+}
+
+}  // namespace
+}  // namespace mj::dialogtest
