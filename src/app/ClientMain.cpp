@@ -19,6 +19,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/StartupOrder.h"
+#include "app/views/home/LobbyScreensStartup.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
@@ -120,6 +121,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installUiKitStartupStep(sequence, UiKitStepOptions{});
   installPackageHelpersStep(sequence);
   installGeneralDialogsStep(sequence);
+  installLobbyScreensStep(sequence);
   installTableStartupSteps(sequence);
   installFeatureStartupSteps(sequence);
   // The closures reach the managers when called, so binding them before the steps run is safe.

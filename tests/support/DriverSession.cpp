@@ -269,7 +269,9 @@ bool DriverSession::screenshot(const fs::path& path) {
 
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
-  for (const Value& line : send(Value::map({{"cmd", "log"}}))["lines"].items()) lines.push_back(line.asString());
+  // The answer is kept while its lines are read (a reference into a temporary would dangle).
+  const Value answer = send(Value::map({{"cmd", "log"}}));
+  for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;
 }
 
