@@ -103,6 +103,8 @@ inline constexpr std::string_view kFirstDraftDiscard = "kFirstDraftDiscard";
 inline constexpr std::string_view kDidDraftedCard = "kDidDraftedCard";
 inline constexpr std::string_view kDidShowDraftDiscardGuide = "kDidShowDraftDiscardGuide";
 inline constexpr std::string_view kShowedDraftDiscardGuideNum = "kShowedDraftDiscardGuideNum";
+// how many lack pickers have shown their guide hand (the first three do)
+inline constexpr std::string_view kLackGuideHandCount = "kLackGuideHandCount";
 // the ranked-match dialog has not been shown yet
 inline constexpr std::string_view kIsFirstShowRankmatchAlertLayer = "kIsFirstShowRankmatchAlertLayer";
 // the bag has been opened once
@@ -236,7 +238,7 @@ struct SettingKeyInfo {
 };
 
 // Every key above with its store, for the store editors and for checks over the catalogue.
-inline constexpr std::array<SettingKeyInfo, 127> kSettingKeys = {{
+inline constexpr std::array<SettingKeyInfo, 128> kSettingKeys = {{
     {kUid, SettingStore::Main},
     {kUuid, SettingStore::Main},
     {kPassword, SettingStore::Main},
@@ -291,6 +293,7 @@ inline constexpr std::array<SettingKeyInfo, 127> kSettingKeys = {{
     {kDidDraftedCard, SettingStore::Main},
     {kDidShowDraftDiscardGuide, SettingStore::Main},
     {kShowedDraftDiscardGuideNum, SettingStore::Main},
+    {kLackGuideHandCount, SettingStore::Main},
     {kIsFirstShowRankmatchAlertLayer, SettingStore::Main},
     {kDidEnterBag, SettingStore::Main},
     {kNoticeLastId, SettingStore::Main},

@@ -467,9 +467,11 @@ void ControllerBase::onEnter() {
 }
 
 void ControllerBase::onEnterTransitionFinish() {
+  // The bus listeners come first: the screen's views may post as their own entry finishes
+  // (a table that starts its first hand at once), and the controller must hear it.
+  initEventListener();
   NodeBase::onEnterTransitionFinish();
   addAndroidKeyboardEventListenter();
-  initEventListener();
   reloadProfile();
   enableBack_ = true;
   sceneServices().autoShowUpdateAlert();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/game/GameControllers.h"
 
 namespace mj {
 
@@ -22,22 +23,6 @@ namespace mj {
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
 MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
-
-// The controller of every table scene: other parts recognise a table by isTable().
-class GameControllerBase : public ControllerBase {
- public:
-  using ControllerBase::ControllerBase;
-  const char* getDescription() const override { return "GameControllerBase"; }
-  std::string getClassName() const override { return "GameControllerBase"; }
-  bool isTable() const { return isTable_; }
-
- private:
-  bool isTable_ = true;
-};
-
-MJ_SCENE_CONTROLLER(GameOnlineController, GameControllerBase)
-MJ_SCENE_CONTROLLER(GameSingleController, GameControllerBase)
-MJ_SCENE_CONTROLLER(GameTutorialController, GameControllerBase)
 
 #undef MJ_SCENE_CONTROLLER
 

@@ -12,6 +12,7 @@
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/ai/AiServices.h"
 #include "app/utils/Log.h"
+#include "app/utils/RZTime.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/Log.h"
@@ -68,12 +69,20 @@ DriveSession::DriveSession(eng::HeadlessBackend& backend, DriveOptions options) 
   // off the simulated clock, so the machine's load never changes what happens.
   seedGlobalRandom(options.seed);
   zn::ZnEngine::setShared(std::make_unique<zn::ZnEngine>(std::make_shared<zn::zn_adapter>(), options.seed));
+  // The device clock runs on the simulated clock from the moment the session began, so
+  // countdowns, timeouts and the times of actions follow the drive, not the machine.
+  const std::int64_t start = RZTime::deviceTime();
+  const double startFrameTime = eng::Director::instance().getTotalTime();
+  RZTime::setDeviceClock([start, startFrameTime] {
+    return start + static_cast<std::int64_t>(std::floor(eng::Director::instance().getTotalTime() - startFrameTime));
+  });
   AiServices ai = aiServices();
   ai.processorSeconds = [] { return eng::Director::instance().getTotalTime(); };
   setAiServices(std::move(ai));
 }
 
 DriveSession::~DriveSession() {
+  RZTime::setDeviceClock(nullptr);
   eng::setLogSink({});
   log::setLineTap({});
 }

@@ -1,5 +1,6 @@
 #include "app/controllers/game/GameTableEntry.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/GlobalMgr.h"
@@ -7,6 +8,8 @@
 #include "app/controllers/SceneServices.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/robot/RobotManager.h"
+#include "app/models/room/RoomManager.h"
 #include "app/utils/Log.h"
 #include "engine/Director.h"
 
@@ -15,6 +18,13 @@ namespace mj {
 TableEntry enterOfflineTable(std::int64_t hallId, bool autoStart) {
   auto hall = gMgr().getHallManager().getHallWithId(hallId);
   if (!hall || hall->getModeType() != kGameSingleMode) return TableEntry::kNoRoom;
+  // A player who cannot afford the hall's lowest room is given its stake, so the table can be
+  // played at once (the lobby would offer relief or a recharge first).
+  if (auto lowest = gMgr().getRoomManager().getMinRoomWithHallId(hallId)) {
+    RobotManager& robots = gMgr().getRobotManager();
+    const std::int64_t stake = std::max(lowest->min, lowest->bean);
+    if (robots.getBean() < stake) robots.setRobotBean(RobotManager::kSelfRobotId, stake);
+  }
   GameSingleManager& single = gMgr().getGameSingleManager();
   if (!single.quickEnterRoomWithHallId(hallId, false)) return TableEntry::kNoRoom;
   const bool entered = sceneServices().enterScene("GameSingleScene", Value::map({{"autoStart", autoStart}}), true);

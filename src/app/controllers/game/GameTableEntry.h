@@ -2,7 +2,8 @@
 // Straight into an offline table, for working on the table (`mahjong --enter-table HALL`) and for
 // the tools that play on it: the offline mode takes the hall's room for the player's beans (the
 // hall's first room when none fits) and the offline table scene is entered. With `autoStart`
-// the table starts its first hand by itself, as after "直接打牌".
+// the table starts its first hand by itself, as after "直接打牌". A player who cannot afford
+// the hall's lowest room is first given its stake (a tool for working on the table).
 
 #include <cstdint>
 

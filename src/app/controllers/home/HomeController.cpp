@@ -1,5 +1,7 @@
 #include "app/controllers/home/HomeController.h"
 
+#include "app/controllers/protocals/PackageAlertProtocal.h"
+
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
@@ -48,7 +50,7 @@ std::shared_ptr<HomeMenuNode> HomeController::getHomeMenu() const {
 void HomeController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
   addComponent(std::make_shared<FeedbackAlertProtocal>());
-  // The package dialogs' component comes with the purchase dialogs.
+  addComponent(std::make_shared<PackageAlertProtocal>());
   addComponent(std::make_shared<MessageAlertProtocal>());
   addComponent(std::make_shared<ChangePasswordAlertProtocal>());
   addComponent(std::make_shared<LoginAlertProtocal>());

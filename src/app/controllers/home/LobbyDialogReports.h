@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/uikit/AlertLayerBase.h"
+#include "app/controllers/protocals/PurchaseReports.h"  // the real-name form's reports
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "platform/value/Value.h"
 
@@ -106,16 +107,6 @@ class GoldenEggsAlertCloseOnClicked {
  public:
   virtual ~GoldenEggsAlertCloseOnClicked() = default;
   virtual void goldenEggsAlertCloseOnClicked(AlertLayerBase& dialog) = 0;
-};
-class OnCertificationAlertLayerCancelClicked {
- public:
-  virtual ~OnCertificationAlertLayerCancelClicked() = default;
-  virtual void onCertificationAlertLayerCancelClicked(AlertLayerBase& dialog) = 0;
-};
-class OnCertificationAlertLayerSaveClicked {
- public:
-  virtual ~OnCertificationAlertLayerSaveClicked() = default;
-  virtual void onCertificationAlertLayerSaveClicked(AlertLayerBase& dialog) = 0;
 };
 class CustomizedSignAlertDidClickedConfirm {
  public:

@@ -1,5 +1,6 @@
 #include "app/views/seat/HandCardsNodeBase.h"
 
+#include "app/views/game/seat/SeatAnimations.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/seat/TileViewServices.h"
 #include "engine/actions/Actions.h"
@@ -209,7 +210,7 @@ void HandCardsNodeBase::setCardBackground(std::shared_ptr<CardBackgroundData> sk
 }
 
 std::shared_ptr<eng::Node> HandCardsNodeBase::newHuPaiAnim() {
-  auto effect = eng::Node::create();
+  auto effect = SeatHuPaiAnim::create();
   effect->setName("SeatHuPaiAnim");
   return effect;
 }

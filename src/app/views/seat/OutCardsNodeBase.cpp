@@ -1,5 +1,6 @@
 #include "app/views/seat/OutCardsNodeBase.h"
 
+#include "app/views/game/seat/SeatAnimations.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 
@@ -128,13 +129,13 @@ void OutCardsNodeBase::setCardBackground(std::shared_ptr<CardBackgroundData> ski
 }
 
 std::shared_ptr<eng::Node> OutCardsNodeBase::newFangPaoAnim() {
-  auto effect = eng::Node::create();
+  auto effect = SeatFangPaoAnim::create();
   effect->setName("SeatFangPaoAnim");
   return effect;
 }
 
 std::shared_ptr<eng::Node> OutCardsNodeBase::newHuPaiAnim() {
-  auto effect = eng::Node::create();
+  auto effect = SeatHuPaiAnim::create();
   effect->setName("SeatHuPaiAnim");
   return effect;
 }

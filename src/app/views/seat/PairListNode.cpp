@@ -1,4 +1,5 @@
 #include "app/views/seat/PairListNode.h"
+#include "app/views/game/seat/SeatAnimations.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,7 @@ void PairListNode::setCardBackground(std::shared_ptr<CardBackgroundData> skin) {
 }
 
 std::shared_ptr<eng::Node> PairListNode::newShangPaiAnim() {
-  auto effect = eng::Node::create();
+  auto effect = SeatShangPaiAnim::create();
   effect->setName("SeatShangPaiAnim");
   return effect;
 }

@@ -21,6 +21,7 @@
 #include "app/ManagerPaths.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/st/STManager.h"
+#include "app/models/toast/ToastManager.h"
 #include "app/network/Network.h"
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/RequestBase.h"
@@ -156,7 +157,14 @@ class DialogsTest : public scenetest::SceneTest {
     s.gameParam = [this](std::string_view key) { return params_[std::string(key)]; };
     s.playerProfile = [this] { return profile_; };
     s.openUrl = [this](const std::string& url) { opened_.push_back(url); };
+    s.enterSceneWithFade = [this](std::string_view name, const Value& params, double) {
+      requests_.push_back({std::string(name), params, false});
+      return true;
+    };
     s.alertData = real.alertData;
+    s.toastData = [](std::int64_t id, const Value& fields) -> const Value* {
+      return gMgr().getToastManager().getToastData(id, fields);
+    };
     adjust(s);
     setSceneServices(s);
   }

@@ -9,6 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/utils/Log.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/views/game/seat/settlenew/ModeSettleCells.h"
@@ -114,6 +115,29 @@ TEST_F(SettleLayerTest, CardsFlyHomeOneAfterAnotherAndCountTheirGold) {
   }
   EXPECT_EQ(groups[1]->getData()->getDeltaGold(), 7200);
   EXPECT_EQ(groups[0]->getData()->getDeltaGold(), -2400);
+}
+
+TEST_F(SettleLayerTest, OpeningLogsWhatTheHandSettledOnOneLine) {
+  std::vector<std::string> lines;
+  log::setLineTap([&lines](std::string_view line) { lines.emplace_back(line); });
+  auto layer = open(daZhongSelfDrawn());
+  log::setLineTap(nullptr);
+  std::optional<Value> logged;
+  for (const auto& line : lines) {
+    const auto at = line.find(kSettlementLogPrefix);
+    if (at != std::string::npos) logged = Value::parseJson(line.substr(at + std::string(kSettlementLogPrefix).size()));
+  }
+  ASSERT_TRUE(logged);
+  EXPECT_EQ((*logged)["screen"].str(), "DaZhongSettleLayer");
+  const auto& rows = seat_->getLocalSettleData()->getSettlePlayerDataArr();
+  ASSERT_EQ((*logged)["rows"].size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Value& r = (*logged)["rows"].items()[i];
+    EXPECT_EQ(r["uid"].asInt(), rows[i]->getUid());
+    EXPECT_EQ(r["deltaGold"].asInt(), rows[i]->getDeltaGold());
+    EXPECT_EQ(r["points"].size(), rows[i]->getPoints().size());
+  }
+  EXPECT_EQ((*logged)["rows"].items()[1]["points"].items()[0].asInt(), 32) << "the winner's pattern";
 }
 
 TEST_F(SettleLayerTest, TwoCardsStandWithAGapOf150From220PointsIn) {

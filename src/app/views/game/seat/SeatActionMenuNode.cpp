@@ -1,0 +1,129 @@
+#include "app/views/game/seat/SeatActionMenuNode.h"
+
+#include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/ButtonHelper.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/game/TableScreen.h"
+#include "app/views/game/seat/SeatActionLook.h"
+#include "engine/actions/Actions.h"
+
+namespace mj {
+namespace {
+
+// The code a menu button stands for, kept on the button.
+struct ActionCode {
+  MjAction action = MjAction::kUnkown;
+};
+
+}  // namespace
+
+void SeatActionMenuNode::init() {
+  addPlist(kTablePublicPlist);
+  // The menu's origin is its bottom-right corner at the screen's right edge; the container's
+  // origin is there too, so buttons at positive x lie off screen until it slides left.
+  setPosition(static_cast<float>(displayTable.right) + tableSideMargin(), static_cast<float>(displayTable.bottom) + kMenuHeight);
+  rootNode_ = eng::Node::create();
+  rootNode_->setName("actionMenuRoot");
+  rootNode_->setCascadeOpacityEnabled(true);
+  addChild(rootNode_);
+  setBlock(*rootNode_, true);
+}
+
+std::shared_ptr<RZButton> SeatActionMenuNode::addActionItem(MjAction action) {
+  const auto look = actionButtonLook(action);
+  auto background = newSprite(look ? look->background() : std::string("#table_public_action_btn_bg_gray.png"));
+  auto button = ButtonHelper::createScaleButton(background, 1.06f, eng::Size{kButtonSize, kButtonSize});
+  button->setAnchorPoint({0, 0});
+  button->setName("actionButton");
+  if (look) {
+    auto title = newSprite(look->title());
+    title->setName("actionTitle");
+    title->setPosition(kButtonSize / 2, kButtonSize / 2);
+    if (const auto& normal = button->getNormalBackground()) {
+      title->setPosition(normal->getContentSize().width / 2, normal->getContentSize().height / 2);
+      normal->addChild(title);
+    } else {
+      button->addChild(title, 3);
+    }
+  }
+  // The row fades out as one when it hides.
+  button->setCascadeOpacityEnabled(true);
+  if (const auto& normal = button->getNormalBackground()) normal->setCascadeOpacityEnabled(true);
+  button->attachment<ActionCode>().action = action;
+  std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
+  button->setClickedListener([weak](RZButton& clicked) {
+    if (auto self = weak.lock()) self->actionOnClicked(clicked);
+  });
+  return button;
+}
+
+std::optional<MjAction> SeatActionMenuNode::actionOf(const RZButton& button) {
+  if (const auto* code = button.findAttachment<ActionCode>()) return code->action;
+  return std::nullopt;
+}
+
+void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
+  if (!rootNode_) return;
+  for (auto& button : buttons_) button->removeFromParent();
+  buttons_.clear();
+  float x = kFirstX;
+  float height = 0;
+  for (MjAction action : actions) {
+    auto button = addActionItem(action);
+    button->setPosition(x, 0);
+    button->setEnabled(false);
+    rootNode_->addChild(button);
+    buttons_.push_back(button);
+    if (height == 0) height = button->getContentSize().height;
+    x += button->getContentSize().width - kOverlap;
+  }
+  x += 5;
+  rootNode_->setContentSize({x, height});
+  rootNode_->stopAllActions();
+  const float extra = isTableScreenWide() ? kWideScreenExtra : 0.0f;
+  std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
+  rootNode_->setVisible(true);
+  rootNode_->runAction(eng::Sequence::create({
+      eng::MoveTo::create(static_cast<double>(x) * 0.1 / 200.0, {-x - extra, 0}),
+      eng::CallFunc::create([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (auto& button : self->buttons_) button->setEnabled(true);
+        if (auto* target = self->targetAs<ActionMenuNodeDidShowDone>()) target->actionMenuNodeDidShowDone(*self);
+      }),
+  }));
+  isShowing_ = true;
+}
+
+void SeatActionMenuNode::hide() {
+  isShowing_ = false;
+  if (!rootNode_) return;
+  rootNode_->stopAllActions();
+  std::weak_ptr<eng::Node> weakRoot = rootNode_;
+  rootNode_->runAction(eng::Sequence::create({
+      eng::FadeOut::create(0.1),
+      eng::CallFunc::create([weakRoot] {
+        if (auto root = weakRoot.lock()) {
+          root->setPosition(0, 0);
+          root->setOpacity(255);
+        }
+      }),
+  }));
+}
+
+std::shared_ptr<RZButton> SeatActionMenuNode::getActionButtonByActionId(MjAction action) const {
+  for (const auto& button : buttons_) {
+    if (actionOf(*button) == action) return button;
+  }
+  return nullptr;
+}
+
+void SeatActionMenuNode::actionOnClicked(RZButton& button) {
+  const auto action = actionOf(button);
+  if (!action) return;
+  auto hold = getTarget();
+  if (auto* target = targetAs<ActionMenuNodeDidSelectedAction>()) target->actionMenuNodeDidSelectedAction(*this, *action);
+}
+
+}  // namespace mj

@@ -1,0 +1,65 @@
+#pragma once
+// SeatPairGroupNode: the meld choice. When more than one meld is possible (several chows on a
+// discard, several gangs on the own turn) it lists them, each as a choice of 255 x 105 points
+// with its action button and its tiles drawn as an own meld at half size, with a back button at
+// the right end; the choices run leftwards from it, 240 points apart, the highest
+// representative tile next to the back button. For the ting declaration it shows only the back
+// button while the player picks the tile to discard.
+//
+// It stands at the right edge of the screen (65 points further in on screens wider than 2:1),
+// 130 points below the middle of the design area, scaled by the design width over 1136. The
+// list is built 0.01 s after showGroup: a hidden panel becomes visible only then, and a panel
+// already shown offers only its back button during that moment. A click on a meld (its action
+// button or its tiles) hides the panel, then calls onSelect with the meld; the back button
+// hides it, then calls onBack. The panel sends nothing itself.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/uikit/NodeBase.h"
+#include "app/uikit/RZButton.h"
+
+namespace mj {
+
+class SeatPairGroupNode : public NodeBase {
+ public:
+  using OnSelect = std::function<void(const PairData& pair)>;
+  using OnBack = std::function<void()>;
+  static constexpr eng::Size kChoiceSize{255, 105};
+  static constexpr float kChoicePitch = 240.0f;
+  static constexpr double kBuildDelay = 0.01;
+
+  static std::shared_ptr<SeatPairGroupNode> create() { return makeView<SeatPairGroupNode>(); }
+  const char* getDescription() const override { return "SeatPairGroupNode"; }
+  void init() override;
+
+  void showGroup(std::vector<PairData> pairs, OnSelect onSelect, OnBack onBack);
+  void hideGroup();
+  bool isShown() const { return shown_; }
+
+  const std::shared_ptr<RZButton>& getBackButton() const { return backButton_; }
+  // The choices shown now, right to left (the first stands next to the back button).
+  const std::vector<std::shared_ptr<eng::Node>>& getChoiceNodes() const { return choices_; }
+  // The meld of a choice node, when it is one.
+  static std::optional<PairData> pairOf(const eng::Node& choice);
+
+ private:
+  void setGroup();
+  std::shared_ptr<eng::Node> newChoice(const PairData& pair);
+  void select(const PairData& pair);
+  void back();
+
+  bool shown_ = false;
+  std::vector<PairData> pairs_;
+  OnSelect onSelect_;
+  OnBack onBack_;
+  std::shared_ptr<eng::Node> list_;
+  std::shared_ptr<RZButton> backButton_;
+  std::vector<std::shared_ptr<eng::Node>> choices_;
+  eng::ActionPtr pendingBuild_;
+};
+
+}  // namespace mj
