@@ -8,39 +8,16 @@
 #include <functional>
 #include <string>
 
-#include "support/DriverSession.h"
+#include "HomeDriveSupport.h"
 
-namespace mj {
+namespace mj::hometest {
 namespace {
-
-using testing::DriveNode;
-using testing::DriveTree;
-using testing::DriverSession;
-using testing::PngImage;
-
-constexpr const char* kOfflineToast = "当前未登录账号,只能进行单机游戏";
-
-bool near(SDL_Color c, int r, int g, int b, int tolerance = 24) {
-  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
-
-std::string describe(SDL_Color c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
-
-std::optional<DriveNode> byImage(const DriveTree& tree, std::string_view image) {
-  for (const DriveNode& n : tree.nodes())
-    if (n.image && *n.image == image) return n;
-  return std::nullopt;
-}
 
 // A client on its home screen, reached from start-up with no server.
 class HomeDrive : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(client_.running());
-    ASSERT_TRUE(client_.untilScene("HomeScene", 20)) << client_.stderrText();
-    ASSERT_TRUE(client_.wait(1.5));  // past the fly-in and the back-key guard's first second
+    ASSERT_TRUE(untilHomeReady(client_));
   }
   DriverSession client_{{"--skip-launch"}};
 };
@@ -62,6 +39,7 @@ TEST(HomeRoadDrive, StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWi
   ASSERT_TRUE(client.untilScene("HomeScene", 13.5)) << client.stderrText();
   ASSERT_TRUE(client.untilText(kOfflineToast, 1.0));
   ASSERT_TRUE(client.wait(1.0));
+  ASSERT_TRUE(untilNoLoading(client));
   ASSERT_TRUE(client.screenshot(client.folder() / "home.png"));
   auto home = PngImage::load(client.folder() / "home.png");
   ASSERT_TRUE(home);
@@ -141,13 +119,20 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     DriverSession client({"--skip-launch"});
-    ASSERT_TRUE(client.untilScene("HomeScene", 20)) << client.stderrText();
-    ASSERT_TRUE(client.wait(1.5));
+    ASSERT_TRUE(untilHomeReady(client));
     const DriveTree tree = client.tree();
     const std::optional<DriveNode> node = k.byImage ? byImage(tree, k.what) : tree.byName(k.what);
     ASSERT_TRUE(node) << "no " << k.what;
     ASSERT_TRUE(client.tap(*node));
-    EXPECT_TRUE(k.expect(client)) << k.expectation;
+    if (!k.expect(client)) {
+      std::string all;
+      for (const std::string& line : client.log()) all += line + "\n";
+      std::string types;
+      const DriveTree after = client.tree();
+      for (const DriveNode& n : after.nodes())
+        if (n.type.find("Layer") != std::string::npos) types += n.type + " ";
+      ADD_FAILURE() << k.expectation << "\nlayers: " << types << "\nlog:\n" << all.substr(all.size() > 4000 ? all.size() - 4000 : 0);
+    }
   }
 }
 
@@ -163,4 +148,4 @@ TEST_F(HomeDrive, TheNetworkErrorDialogsOfflineButtonLeadsToTheOfflineHalls) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::hometest
