@@ -85,19 +85,6 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
   const auto type = [](const char* name) {
     return [name](DriverSession& c) { return c.untilType(name, 2); };
   };
-  // The dialog, or (while its screen is not built) the alert stack's line that it was asked for.
-  const auto asked = [](const char* type, const char* request) {
-    return [type, request](DriverSession& c) {
-      if (c.untilType(type, 1)) return true;
-      std::string all;
-      for (const std::string& line : c.log()) {
-        if (line.find(request) != std::string::npos) return true;
-        all += line + "\n";
-      }
-      ADD_FAILURE() << "no " << type << " and no request in the log:\n" << all.substr(all.size() > 3000 ? all.size() - 3000 : 0);
-      return false;
-    };
-  };
   // Online features need the connection: the reconnect policy's dialog answers instead.
   const auto networkError = [](DriverSession& c) { return c.untilText("网络异常", 2); };
   const std::vector<Case> cases = {
@@ -112,9 +99,10 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
       {"taskOnClicked", false, networkError, "tasks need the connection"},
       {"bagOnClicked", false, networkError, "the bag needs the connection"},
       {"kActivityButton", false, networkError, "activities need the connection"},
-      {"public_topbar_setting.png", true, asked("SettingAlertLayer", "id 1035"), "the settings dialog"},
+      {"public_topbar_setting.png", true, type("SettingAlertLayer"), "the settings dialog"},
       {"public_topbar_kefu.png", true, type("FeedbackAlertLayer"), "the feedback dialog"},
-      {"public_topbar_quit.png", true, type("NormalAlertLayer"), "the exit button offers the exit dialog"},
+      {"public_topbar_quit.png", true, [](DriverSession& c) { return c.untilType("NormalAlertLayer", 2) && c.findByText("退出游戏"); },
+       "the exit button offers the exit dialog"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -134,6 +122,33 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
       ADD_FAILURE() << k.expectation << "\nlayers: " << types << "\nlog:\n" << all.substr(all.size() > 4000 ? all.size() - 4000 : 0);
     }
   }
+}
+
+// The exit dialog: leaving ends the client by itself; trying one's luck plays the hall of the
+// last online game, which needs the connection here.
+TEST_F(HomeDrive, TheExitDialogsLeaveButtonEndsTheClient) {
+  auto quit = byImage(client_.tree(), "public_topbar_quit.png");
+  ASSERT_TRUE(quit);
+  ASSERT_TRUE(client_.tap(*quit));
+  ASSERT_TRUE(client_.untilText("狠心离开", 2));
+  auto leave = client_.findByText("狠心离开");
+  ASSERT_TRUE(leave);
+  ASSERT_TRUE(client_.tap(*leave));
+  EXPECT_FALSE(client_.wait(1.0)) << "the client still answers";
+  EXPECT_FALSE(client_.running());
+}
+
+TEST_F(HomeDrive, TheExitDialogsTryYourLuckButtonPlaysAQuickStart) {
+  auto quit = byImage(client_.tree(), "public_topbar_quit.png");
+  ASSERT_TRUE(quit);
+  ASSERT_TRUE(client_.tap(*quit));
+  ASSERT_TRUE(client_.untilText("试试手气", 2));
+  auto luck = client_.findByText("试试手气");
+  ASSERT_TRUE(luck);
+  ASSERT_TRUE(client_.tap(*luck));
+  // The connection check comes first and fails: the network error, over the exit dialog.
+  EXPECT_TRUE(client_.untilText("网络异常", 2)) << "the quick start asks for the connection";
+  EXPECT_EQ(client_.scene(), "HomeScene");
 }
 
 TEST_F(HomeDrive, TheNetworkErrorDialogsOfflineButtonLeadsToTheOfflineHalls) {
