@@ -3,10 +3,10 @@
 // and looking at pixels.
 //
 // With no server the login gives up after its 15 simulated seconds, but the register request it
-// sent may still be under way (its failure comes on the real clock, the drive's clock runs
-// faster): the home screen then rightly shows the blocking "正在登录..." overlay until that
-// request fails. A person waits for it to go; so does `untilHomeReady`, letting real time pass
-// between short steps of the simulated clock.
+// sent may still be under way (its failure comes on the real clock, which the name lookups of
+// the embedded endpoints can keep busy for many seconds, while the drive's clock runs faster):
+// the home screen then rightly shows the blocking "正在登录..." overlay until that request fails,
+// and then the network error. A person waits and closes it; so does `untilHomeReady`.
 
 #include <gtest/gtest.h>
 
@@ -42,24 +42,37 @@ inline std::optional<DriveNode> byImage(const DriveTree& tree, std::string_view 
   return std::nullopt;
 }
 
-// True once no loading overlay covers the screen (at most `seconds` of real time).
-inline bool untilNoLoading(DriverSession& client, double seconds = 10.0) {
+// Waits out a login still under way when the home screen opened: its overlay stays until the
+// register request fails (on the real clock: the simulated one moves slowly meanwhile, so the
+// overlay's own 15 s limit is not reached first), and the failure then raises the network error,
+// which a person closes. False when the overlay is still there after `seconds` of real time.
+inline bool settleLateLogin(DriverSession& client, double seconds = 40.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (!client.findByType("LoadingLayer")) return true;
+  while (client.findByType("LoadingLayer")) {
+    if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!client.wait(0.05)) return false;
+    if (!client.wait(0.02)) return false;
+  }
+  if (!client.wait(0.3)) return false;
+  if (!client.findByText("网络异常")) return true;
+  const DriveTree tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) {
+    if (!n.image || *n.image != "public_alert_btn_close.png") continue;
+    if (auto button = tree.ancestorOfType(n, "RZButton")) {
+      if (!client.tap(*button) || !client.wait(0.5)) return false;
+      return !client.findByText("网络异常");
+    }
   }
   return false;
 }
 
 // The home screen reached from start-up, past its fly-in (and the back-key guard's first
-// second) and with no loading overlay left.
+// second), with a late login settled.
 inline ::testing::AssertionResult untilHomeReady(DriverSession& client, double settle = 1.5) {
   if (!client.running()) return ::testing::AssertionFailure() << "the client did not start";
   if (!client.untilScene("HomeScene", 20)) return ::testing::AssertionFailure() << "no HomeScene\n" << client.stderrText();
   if (!client.wait(settle)) return ::testing::AssertionFailure() << "the client stopped";
-  if (!untilNoLoading(client)) return ::testing::AssertionFailure() << "the loading overlay stays";
+  if (!settleLateLogin(client)) return ::testing::AssertionFailure() << "the late login does not settle";
   return ::testing::AssertionSuccess();
 }
 

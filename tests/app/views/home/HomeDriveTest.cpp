@@ -35,11 +35,21 @@ TEST(HomeRoadDrive, StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWi
   EXPECT_TRUE(near(login->at(860, 80), 0x3A, 0x24, 0x14)) << "not yet filled " << describe(login->at(860, 80));
   EXPECT_TRUE(near(login->at(100, 500), 0x2B, 0x5E, 0x45)) << "the background " << describe(login->at(100, 500));
 
-  // The login fails within 15 s and the home scene shows the offline toast.
+  // The login fails within 15 s and the home scene shows the offline toast: its dark box over
+  // the screen, three seconds long, then gone.
   ASSERT_TRUE(client.untilScene("HomeScene", 13.5)) << client.stderrText();
   ASSERT_TRUE(client.untilText(kOfflineToast, 1.0));
   ASSERT_TRUE(client.wait(1.0));
-  ASSERT_TRUE(untilNoLoading(client));
+  ASSERT_TRUE(client.screenshot(client.folder() / "toast.png"));
+  auto withToast = PngImage::load(client.folder() / "toast.png");
+  ASSERT_TRUE(withToast);
+  const SDL_Color toast = withToast->at(290, 356);
+  EXPECT_LT(toast.r + toast.g + toast.b, 120) << "the toast's dark box " << describe(toast);
+  ASSERT_TRUE(client.wait(2.5));
+  EXPECT_FALSE(client.findByText(kOfflineToast));
+
+  // The home screen itself once a late login has settled.
+  ASSERT_TRUE(settleLateLogin(client));
   ASSERT_TRUE(client.screenshot(client.folder() / "home.png"));
   auto home = PngImage::load(client.folder() / "home.png");
   ASSERT_TRUE(home);
@@ -48,11 +58,6 @@ TEST(HomeRoadDrive, StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWi
   EXPECT_TRUE(near(home->at(1080, 265), 0xF0, 0xAD, 0x4E)) << "the third hall " << describe(home->at(1080, 265));
   EXPECT_TRUE(near(home->at(100, 300), 0x2E, 0x6B, 0x8F)) << "the background " << describe(home->at(100, 300));
   EXPECT_TRUE(near(home->at(5, 30), 0x3E, 0x27, 0x23)) << "the bottom bar " << describe(home->at(5, 30));
-  const SDL_Color toast = home->at(290, 356);
-  EXPECT_LT(toast.r + toast.g + toast.b, 120) << "the toast's dark box " << describe(toast);
-  // Three seconds on the screen, then gone.
-  ASSERT_TRUE(client.wait(2.5));
-  EXPECT_FALSE(client.findByText(kOfflineToast));
 }
 
 TEST_F(HomeDrive, EveryFrameTheHomeScreenAsksForIsDrawn) {
@@ -101,7 +106,7 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
       {"kActivityButton", false, networkError, "activities need the connection"},
       {"public_topbar_setting.png", true, type("SettingAlertLayer"), "the settings dialog"},
       {"public_topbar_kefu.png", true, type("FeedbackAlertLayer"), "the feedback dialog"},
-      {"public_topbar_quit.png", true, [](DriverSession& c) { return c.untilType("NormalAlertLayer", 2) && c.findByText("退出游戏"); },
+      {"public_topbar_quit.png", true, [](DriverSession& c) { return c.untilType("NormalAlertLayer", 2) && c.untilText("退出游戏", 1); },
        "the exit button offers the exit dialog"},
   };
   for (const Case& k : cases) {
