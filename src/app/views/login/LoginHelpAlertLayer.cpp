@@ -288,11 +288,13 @@ void LoginHelpAlertLayer::init() {
   frame_ = AlertFrameNode::create({.title = "帮助", .close = true, .showCloseNode = true,
                                    .frameSize = {kDialogWidth, kDialogHeight}});
   frame_->setTarget(selfAs<LoginHelpAlertLayer>());
-  frame_->setPosition(kDialogWidth / 2.0f, kDialogHeight / 2.0f);
+  // The frame covers the root node from its bottom-left corner.
+  frame_->setAnchorPoint({0.0f, 0.0f});
+  frame_->setPosition(0.0f, 0.0f);
   root->addChild(frame_, 0);
   const std::vector<LoginHelpData>& records = gMgr().getLoginHelpManager().getLoginHelpDict();
   panel_ = LoginHelpPanel::create(records);
-  panel_->setPosition(kDialogWidth - LoginHelpPanel::kWidth - 24.0f, 36.0f);
+  panel_->setPosition(kDialogWidth - LoginHelpPanel::kWidth - 24.0f, 26.0f);  // clear of the title bar
   root->addChild(panel_, 1);
   menu_ = LoginHelpTabMenuNode::create({kMenuWidth, kMenuHeight});
   menu_->setTarget(selfAs<LoginHelpAlertLayer>());
