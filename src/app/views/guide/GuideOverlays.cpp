@@ -338,10 +338,12 @@ std::shared_ptr<eng::Node> homeStep(const GuideStepRequest& request) {
   }
   auto overlay = HomeGuideLayer::create(params);
   auto bubble = HomeGuideNode::create({bubbleRow, request.callBack, request.rootLayer});
-  // Left of the hole, at its height, inside the screen.
+  // Left of the hole and of the arrows that name its halls, at its height, inside the screen.
   const eng::Rect hole = overlay->getHole();
+  float left = hole.getMinX();
+  for (const auto& arrow : overlay->getArrows()) left = std::min(left, arrow->getBoundingBox().getMinX());
   const eng::Size b = bubble->getContentSize();
-  const float x = std::max(b.width / 2.0f + 10.0f, hole.getMinX() - b.width / 2.0f - 40.0f);
+  const float x = std::max(b.width / 2.0f + 10.0f, left - b.width / 2.0f - (left < hole.getMinX() ? 16.0f : 40.0f));
   const float y = std::clamp(hole.getMidY(), b.height / 2.0f + 70.0f, screenSize().height - b.height / 2.0f - 90.0f);
   bubble->setPosition(x, y);
   overlay->addChild(bubble, 20);
