@@ -197,18 +197,32 @@ void GuideBubbleBase::skipOnClicked() {
   if (callBack) callBack();
 }
 
+eng::Size GuideBubbleBase::buildFrame(const excel::GuideStepRow* row, eng::Size fallback) {
+  const eng::Size size = row ? eng::Size{static_cast<float>(row->frameWidth), static_cast<float>(row->frameHeight)} : fallback;
+  setContentSize(size);
+  setAnchorPoint({0.5f, 0.5f});
+  addChild(newScale9Sprite("#alert_bg_gradual_39.png", size.width / 2.0f, size.height / 2.0f, size, eng::Rect{221, 110, 1, 1}), 0);
+  return size;
+}
+
+void GuideBubbleBase::addContent(const excel::GuideStepRow* row, const excel::GuideFont& font, eng::Vec2 at) {
+  if (!row || row->content.empty()) return;
+  content_ = newRZLable({.text = row->content,
+                         .size = static_cast<float>(font.contentSize > 0 ? font.contentSize : 48),
+                         .color = colourOf(font.contentColor, colourOf("#c76102", {199, 97, 2, 255})),
+                         .align = eng::TextHAlignment::Center});
+  content_->setAnchorPoint({0.5f, 0.5f});
+  content_->setPosition(at);
+  addChild(content_, 2);
+}
+
 void GuideNode::init() {
   GuideBubbleBase::init();
   addPlist("texture/game_tutorial.plist");
   const excel::GuideStepRow* row = rowOf(params_.guideId);
   const excel::GuideFont& font = gMgr().getGuideManager().getGuideFontConfig();
-  const eng::Size size = row ? eng::Size{static_cast<float>(row->frameWidth), static_cast<float>(row->frameHeight)}
-                             : eng::Size{446.0f, 226.0f};
-  setContentSize(size);
-  setAnchorPoint({0.5f, 0.5f});
+  const eng::Size size = buildFrame(row, {446.0f, 226.0f});
   const eng::Vec2 centre{size.width / 2.0f, size.height / 2.0f};
-  auto frame = newScale9Sprite("#alert_bg_gradual_39.png", centre.x, centre.y, size, eng::Rect{221, 110, 1, 1});
-  addChild(frame, 0);
   auto lady = newSprite("#game_tutorial_lady.png");
   lady->setAnchorPoint({0.0f, 0.0f});
   lady->setPosition(-30.0f, 10.0f);
@@ -222,15 +236,7 @@ void GuideNode::init() {
     title_->setPosition(centre.x + 80.0f, size.height - 40.0f);
     addChild(title_, 2);
   }
-  if (row && !row->content.empty()) {
-    content_ = newRZLable({.text = row->content,
-                           .size = static_cast<float>(font.contentSize > 0 ? font.contentSize : 48),
-                           .color = colourOf(font.contentColor, colourOf("#c76102", {199, 97, 2, 255})),
-                           .align = eng::TextHAlignment::Center});
-    content_->setAnchorPoint({0.5f, 0.5f});
-    content_->setPosition(centre.x + 60.0f, centre.y - 10.0f + (hasTitle ? 0.0f : 45.0f));
-    addChild(content_, 2);
-  }
+  addContent(row, font, {centre.x + 60.0f, centre.y - 10.0f + (hasTitle ? 0.0f : 45.0f)});
   if (row && row->isSkip) {
     skip_ = makeSkipLink(kGuideLinkColour, 80.0f, 10.0f);
     const float labelHeight = skip_->getContentSize().height;
@@ -270,25 +276,13 @@ void HomeGuideNode::init() {
   addPlist("texture/game_tutorial.plist");
   const excel::GuideStepRow* row = rowOf(params_.guideId);
   const excel::GuideFont& font = gMgr().getGuideManager().getGuideFontConfig();
-  const eng::Size size = row ? eng::Size{static_cast<float>(row->frameWidth), static_cast<float>(row->frameHeight)}
-                             : eng::Size{398.0f, 198.0f};
-  setContentSize(size);
-  setAnchorPoint({0.5f, 0.5f});
+  const eng::Size size = buildFrame(row, {398.0f, 198.0f});
   const eng::Vec2 centre{size.width / 2.0f, size.height / 2.0f};
-  addChild(newScale9Sprite("#alert_bg_gradual_39.png", centre.x, centre.y, size, eng::Rect{221, 110, 1, 1}), 0);
   auto face = ChatFaceAnimateNode::create();
   face->setPosition(size.width * 0.2f, size.height * 0.55f);
   face->playRepeatForeverAnim("chat_face_01", 1, 2, false);
   addChild(face, 1);
-  if (row && !row->content.empty()) {
-    content_ = newRZLable({.text = row->content,
-                           .size = static_cast<float>(font.contentSize > 0 ? font.contentSize : 48),
-                           .color = colourOf(font.contentColor, colourOf("#c76102", {199, 97, 2, 255})),
-                           .align = eng::TextHAlignment::Center});
-    content_->setAnchorPoint({0.5f, 0.5f});
-    content_->setPosition(centre.x + 60.0f, centre.y + 10.0f);
-    addChild(content_, 2);
-  }
+  addContent(row, font, {centre.x + 60.0f, centre.y + 10.0f});
   if (row && row->isSkip) {
     skip_ = makeSkipLink(kHomeLinkColour, 98.0f, 0.0f);
     skip_->setAnchorPoint({0.5f, 0.5f});

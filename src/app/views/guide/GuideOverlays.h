@@ -35,6 +35,10 @@ class Scale9Sprite;
 }  // namespace eng
 
 namespace mj {
+namespace excel {
+struct GuideFont;
+struct GuideStepRow;
+}
 
 class RZButton;
 
@@ -120,6 +124,10 @@ class GuideBubbleBase : public NodeBase {
   virtual void skipOnClicked();
 
  protected:
+  // The bubble's size (the row's frame size, else `fallback`), centre anchor and frame.
+  eng::Size buildFrame(const excel::GuideStepRow* row, eng::Size fallback);
+  // The row's text, centred at `at`, in the guide font (nothing without a text).
+  void addContent(const excel::GuideStepRow* row, const excel::GuideFont& font, eng::Vec2 at);
   // The link's label, its bar and button, placed by the subclass.
   std::shared_ptr<RZButton> makeSkipLink(eng::Color4B colour, float barWidth, float barIndent);
 

@@ -19,6 +19,12 @@ class HomeDrive : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(untilHomeReady(client_));
   }
+  // Taps the exit button and waits for the exit dialog's button `answer`.
+  std::optional<DriveNode> openExitDialog(const char* answer) {
+    auto quit = byImage(client_.tree(), "public_topbar_quit.png");
+    if (!quit || !client_.tap(*quit) || !client_.untilText(answer, 2)) return std::nullopt;
+    return client_.findByText(answer);
+  }
   DriverSession client_{{"--skip-launch"}};
 };
 
@@ -132,11 +138,7 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
 // The exit dialog: leaving ends the client by itself; trying one's luck plays the hall of the
 // last online game, which needs the connection here.
 TEST_F(HomeDrive, TheExitDialogsLeaveButtonEndsTheClient) {
-  auto quit = byImage(client_.tree(), "public_topbar_quit.png");
-  ASSERT_TRUE(quit);
-  ASSERT_TRUE(client_.tap(*quit));
-  ASSERT_TRUE(client_.untilText("狠心离开", 2));
-  auto leave = client_.findByText("狠心离开");
+  auto leave = openExitDialog("狠心离开");
   ASSERT_TRUE(leave);
   ASSERT_TRUE(client_.tap(*leave));
   EXPECT_FALSE(client_.wait(1.0)) << "the client still answers";
@@ -144,11 +146,7 @@ TEST_F(HomeDrive, TheExitDialogsLeaveButtonEndsTheClient) {
 }
 
 TEST_F(HomeDrive, TheExitDialogsTryYourLuckButtonPlaysAQuickStart) {
-  auto quit = byImage(client_.tree(), "public_topbar_quit.png");
-  ASSERT_TRUE(quit);
-  ASSERT_TRUE(client_.tap(*quit));
-  ASSERT_TRUE(client_.untilText("试试手气", 2));
-  auto luck = client_.findByText("试试手气");
+  auto luck = openExitDialog("试试手气");
   ASSERT_TRUE(luck);
   ASSERT_TRUE(client_.tap(*luck));
   // The connection check comes first and fails: the network error, over the exit dialog.

@@ -26,13 +26,7 @@ class HomeGuideTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    // The screen's sprite sheets really load here (the framework's fixture only records them).
-    SceneServices services = sceneServices();
-    const SceneServices real = defaultSceneServices();
-    services.loadAtlas = real.loadAtlas;
-    services.unloadAtlas = real.unloadAtlas;
-    services.fullPath = real.fullPath;
-    setSceneServices(std::move(services));
+    useRealArt();
     registerGuidePresentations();
     // A player store, where the link writes that the main line is finished.
     env_ = std::make_unique<testing::StoreEnvironment>();

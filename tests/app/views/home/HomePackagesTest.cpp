@@ -171,13 +171,7 @@ TEST_F(HomePackagesTest, TheBoardHoldsFourIconsARowAndGrowsByRows) {
 }
 
 TEST_F(HomePackagesTest, TheBoardOpensAPackageKeepsOpenAndClosesOnATouchOutside) {
-  // The screen's sprite sheets really load here (the framework's fixture only records them).
-  SceneServices services = sceneServices();
-  const SceneServices real = defaultSceneServices();
-  services.loadAtlas = real.loadAtlas;
-  services.unloadAtlas = real.unloadAtlas;
-  services.fullPath = real.fullPath;
-  setSceneServices(std::move(services));
+  useRealArt();
   storage_ = {row(23, server_ + 600), row(24, server_ + 900), row(25, std::nullopt)};
   auto c = enterHome();
   auto root = c->getHomeRootLayer();

@@ -24,13 +24,7 @@ class AuthorizeScreenTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    // The screens' sprite sheets really load here (the framework's fixture only records them).
-    SceneServices services = sceneServices();
-    const SceneServices real = defaultSceneServices();
-    services.loadAtlas = real.loadAtlas;
-    services.unloadAtlas = real.unloadAtlas;
-    services.fullPath = real.fullPath;
-    setSceneServices(std::move(services));
+    useRealArt();
     registerLobbyScreens();
     AlertRootLayer::registerView("FeedbackAlertLayer", [this](const Value&) {
       ++feedbackOpened_;
