@@ -97,10 +97,13 @@ TEST_F(AuthorizeScreenTest, OneButtonPerAccountTypeAndEachDoesWhatItSays) {
   EXPECT_TRUE(asked_.empty());
   // The screenshot: the three buttons side by side, left to right, each its own picture.
   shoot("authorize");
-  for (const auto& b : scene->getButtons()) {
-    const eng::Color4B c = pixelAt(*b, b->getContentSize().width / 2, 6);
-    EXPECT_GT(c.a, 0);
-    EXPECT_GT(c.r + c.g + c.b, 120) << "button " << b->getTag() << " is drawn";
+  // Each button's own colour beside its label: guest light green, account blue, WeChat green.
+  const eng::Color4B faces[] = {{0x8B, 0xC3, 0x4A, 255}, {0x03, 0xA9, 0xF4, 255}, {0x4C, 0xAF, 0x50, 255}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& b = scene->getButtons()[i];
+    const eng::Color4B c = pixelAt(*b, 16, b->getContentSize().height / 2);
+    EXPECT_TRUE(std::abs(c.r - faces[i].r) < 30 && std::abs(c.g - faces[i].g) < 30 && std::abs(c.b - faces[i].b) < 30)
+        << "button " << i << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
   EXPECT_LT(scene->getButtons()[0]->getPositionX(), scene->getButtons()[1]->getPositionX());
   EXPECT_LT(scene->getButtons()[1]->getPositionX(), scene->getButtons()[2]->getPositionX());
