@@ -154,6 +154,16 @@ TEST_F(HomeDrive, TheExitDialogsTryYourLuckButtonPlaysAQuickStart) {
   EXPECT_EQ(client_.scene(), "HomeScene");
 }
 
+// The back key offers the exit dialog (the controllers ignore it for one to two seconds after a
+// screen opens, counted in whole seconds of the real clock, which a drive passes quickly: hence
+// the pause).
+TEST_F(HomeDrive, TheBackKeyOffersTheExitDialog) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ASSERT_TRUE(client_.key("back"));
+  EXPECT_TRUE(client_.untilText("退出游戏", 2)) << "the exit dialog";
+  EXPECT_TRUE(client_.findByText("狠心离开"));
+}
+
 TEST_F(HomeDrive, TheNetworkErrorDialogsOfflineButtonLeadsToTheOfflineHalls) {
   auto hall = client_.findByName("hall_206");
   ASSERT_TRUE(hall);
