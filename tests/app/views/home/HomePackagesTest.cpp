@@ -196,8 +196,9 @@ TEST_F(HomePackagesTest, TheBoardOpensAPackageKeepsOpenAndClosesOnATouchOutside)
   EXPECT_NE(root->getPackageBoard(), nullptr);
 
   // The screenshot: the bubble and its icons over the home screen (shown again a tenth of a
-  // second after the click rebuilt it).
+  // second after the click rebuilt it); the clicked icon's red point stays off in the rebuild.
   frames(10);
+  EXPECT_FALSE(root->getPackageBoard()->getBoardNode()->getIcons()[0]->getRedPoint()->isVisible());
   const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
   const std::string path = ((keep && *keep) ? std::filesystem::path(keep) : tempDir_) / "home_board.png";
   ASSERT_TRUE(headless().saveScreenshot(path));
