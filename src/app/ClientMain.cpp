@@ -18,6 +18,7 @@
 #include "app/driver/Driver.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
+#include "app/views/home/LobbyScreensStartup.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
@@ -114,6 +115,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   installRoomScreensStep(sequence);
   installPayDialogsStep(sequence);
   installGeneralDialogsStep(sequence);
+  installLobbyScreensStep(sequence);
   installFeatureStartupSteps(*startup);
   installLaunchStartupSteps(sequence);
   registerAppScenes();

@@ -272,6 +272,7 @@ bool DriverSession::screenshot(const fs::path& path) {
 
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
+  // The answer is kept while its lines are read (a reference into a temporary would dangle).
   const Value answer = send(Value::map({{"cmd", "log"}}));
   for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;

@@ -11,6 +11,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeController.h"
 #include "app/controllers/login/LoginController.h"
+#include "app/views/authorize/AuthorizeScene.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -175,24 +176,6 @@ class CatalogueScene : public Base {
 
  private:
   ControllerFactory factory_;
-};
-
-// The authorization screen handles the authorization results itself, and neither reconnects
-// nor shows network errors.
-class AuthorizeScene : public SceneBase {
- public:
-  using SceneBase::SceneBase;
-  const char* getDescription() const override { return "AuthorizeScene"; }
-  void handleAuthorizeFinished(const Value&) override {}
-  void handleAuthorizeSwitchAccountFinished(const Value&) override {}
-  void handleAuthorizeExit(const Value&) override {}
-
- protected:
-  std::shared_ptr<ControllerBase> makeController(const Value& params) override {
-    auto controller = ControllerBase::create<ControllerBase>(params);
-    controller->setEnableAutoLogin(false).setNeedShowNetworkError(false);
-    return controller;
-  }
 };
 
 template <class S, class... Extra>

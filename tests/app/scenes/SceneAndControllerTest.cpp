@@ -36,9 +36,14 @@ TEST_F(SceneTest, EverySceneOfTheCatalogueMakesItsControllerClass) {
     auto controller = enter(scene);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->getClassName(), controllerClass);
-    // The controller is the scene's only child, and the current controller.
-    ASSERT_EQ(current_->getChildren().size(), 1u);
-    EXPECT_EQ(current_->getChildren()[0].get(), controller.get());
+    // The controller is the scene's only child (the authorization screen adds its layout below
+    // it), and the current controller.
+    const bool authorize = scene == "AuthorizeScene";
+    ASSERT_EQ(current_->getChildren().size(), authorize ? 2u : 1u);
+    EXPECT_EQ(current_->getChildren().back().get(), controller.get());
+    if (authorize) {
+      EXPECT_EQ(current_->getChildren().front()->getLocalZOrder(), -1);
+    }
     EXPECT_EQ(ControllerBase::current(), controller);
     EXPECT_NE(controller->getSceneRootLayer(), nullptr);
   }

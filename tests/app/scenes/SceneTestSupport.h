@@ -179,6 +179,17 @@ class SceneTest : public uitest::UiKitTest {
 
   void pressBack() { headless().pressKey(eng::KeyCode::Back); }
 
+  // The screens' sprite sheets really load (the fixture otherwise only records them), for
+  // screenshots checked by pixels.
+  void useRealArt() {
+    SceneServices services = sceneServices();
+    const SceneServices real = defaultSceneServices();
+    services.loadAtlas = real.loadAtlas;
+    services.unloadAtlas = real.unloadAtlas;
+    services.fullPath = real.fullPath;
+    setSceneServices(std::move(services));
+  }
+
   std::int64_t server_ = 1700000000;
   std::int64_t device_ = 1000;
   bool release_ = false;

@@ -266,6 +266,8 @@ void HomeQuickStartNode::setHallTitle(const std::string& text) {
   titleLabel_ = newRZLable({.text = "（" + text + "）", .size = 22, .color = kTitleBrown});
   titleLabel_->setAnchorPoint({0.5f, 0.5f});
   titleLabel_->setPosition(hasTitlePos_ ? titlePos_ : eng::Vec2{getContentSize().width / 2.0f, getContentSize().height * 0.42f});
+  // A face that is still fading in keeps its new title at its own opacity.
+  titleLabel_->setOpacity(caption_->getOpacity());
   addChild(titleLabel_, 3);
 }
 

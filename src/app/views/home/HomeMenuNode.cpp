@@ -97,6 +97,7 @@ void HomeMenuNode::buildHallColumn() {
     const eng::Size size = face->getContentSize();
     auto button = ButtonHelper::createScaleButton(face, ButtonHelper::kScaleButtonPressScale, size);
     button->setTag(static_cast<int>(i + 1));
+    button->setName("hall_" + std::to_string(hall->getId()));
     button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition(size.width + 100.0f, slotYs_[i]);
     button->setEnabled(false);
@@ -137,6 +138,7 @@ void HomeMenuNode::buildQuickStartAndMore(std::size_t homeListSize) {
     quickStartFace_ = HomeQuickStartNode::create(std::move(params));
     quickStartButton_ = ButtonHelper::createScaleButton(quickStartFace_, ButtonHelper::kScaleButtonPressScale,
                                                         quickStartFace_->getContentSize());
+    quickStartButton_->setName("quickStart");
     quickStartButton_->setClickedListener([weak](RZButton& button) {
       auto self = weak.lock();
       if (!self) return;
@@ -147,6 +149,7 @@ void HomeMenuNode::buildQuickStartAndMore(std::size_t homeListSize) {
   };
   auto moreModes = [this, weak](const char* picture) {
     moreModesButton_ = ButtonHelper::createScaleButton(newSprite(picture));
+    moreModesButton_->setName("moreModes");
     moreModesButton_->setClickedListener([weak](RZButton& button) {
       auto self = weak.lock();
       if (!self) return;
@@ -264,6 +267,7 @@ void HomeMenuNode::executeGuide(int) {
 void HomeMenuNode::addColumnButton(std::vector<ColumnEntry>& column, const std::shared_ptr<eng::Node>& parent,
                                    ColumnEntry entry) {
   entry.node->setVisible(false);
+  entry.node->setName(entry.name);
   entry.node->setAnchorPoint({0.5f, 1.0f});
   parent->addChild(entry.node, 1);
   column.push_back(entry);
@@ -487,6 +491,7 @@ std::shared_ptr<RZButton> HomeMenuNode::makeBarButton(const HomeBottomMenuItem& 
   }
   auto button = ButtonHelper::createScaleButton(node, ButtonHelper::kScaleButtonPressScale, size);
   button->setTag(row.tag);
+  button->setName(std::string(row.callback));
   std::weak_ptr<HomeMenuNode> weak = weakSelfAs<HomeMenuNode>();
   const std::string_view callback = row.callback;
   button->setClickedListener([weak, callback](RZButton& b) {

@@ -70,6 +70,12 @@ void HomePackageBoardNode::updateUi(const Value& list) {
 
 void HomePackageBoardNode::packageOnClicked(HomePackageIconNode& icon) {
   icon.updateRedPoint(1, 0);
+  // The kept red-point data forgets the goods news too: the click makes the controller refresh
+  // the board, and a rebuild from the data given at opening would light the point again.
+  if (auto pid = icon.getPackageId()) {
+    const std::string key = std::to_string(*pid);
+    if (redPointData_.isMap() && redPointData_[key].isMap()) redPointData_.slot(key).set("1", 0);
+  }
   auto target = getTarget();
   if (auto* t = mj::targetAs<HomePackageBoardOnClickd>(target)) t->homePackageBoardOnClickd(*this, icon);
 }

@@ -34,13 +34,7 @@ class RoomScreenshotTest : public RoomScreensTest {
  protected:
   void SetUp() override {
     RoomScreensTest::SetUp();
-    // The screens' sprite sheets really load here (the framework's fixture only records them).
-    SceneServices services = sceneServices();
-    const SceneServices real = defaultSceneServices();
-    services.loadAtlas = real.loadAtlas;
-    services.unloadAtlas = real.unloadAtlas;
-    services.fullPath = real.fullPath;
-    setSceneServices(std::move(services));
+    useRealArt();
     addPVRSpriteFrames("texture/public.plist");
     setValue(kTutorialIds, Value::map({{"singlereward", true}}));
     RoomRootLayer::remembered() = {};

@@ -1,0 +1,22 @@
+#include "app/views/home/LobbyScreensStartup.h"
+
+#include "app/StartupOrder.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/utils/DebugTrace.h"
+#include "app/views/guide/GuideOverlays.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
+
+namespace mj {
+
+void registerLobbyScreens() {
+  registerGuidePresentations();
+  AlertRootLayer::registerView(LoginHelpAlertLayer::kViewPath, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+    return LoginHelpAlertLayer::create();
+  });
+}
+
+void installLobbyScreensStep(StartupSequence& sequence) {
+  sequence.install(StartupStep::kLobbyScreens, [] { guardedCall("start-up step lobbyScreens", registerLobbyScreens); });
+}
+
+}  // namespace mj

@@ -1,0 +1,168 @@
+// The whole offline road through the real client with no server, as a person walks it: start-up,
+// the failed login and the home screen with its toast; the offline entry to the room list (the
+// new-player gift taken on the way); a hall card and its room sheet; the first room and the hand
+// played by taps to its settlement; the settlement's return, the table's exit back to the room
+// list, and the room list's return to the home screen. Screenshots along the way are checked by
+// pixels where the screens put their pieces.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HomeDriveSupport.h"
+#include "support/HandByTaps.h"
+
+namespace mj::hometest {
+namespace {
+
+using testing::PlayedHand;
+using testing::playHandByTaps;
+
+// The touchable buttons of the screen whose subtree holds the given text or picture.
+std::optional<DriveNode> buttonWith(const DriveTree& tree, std::string_view what) {
+  for (const DriveNode& button : tree.allOfType("RZButton")) {
+    if (!button.touchable) continue;
+    for (const DriveNode& n : tree.subtree(button.id)) {
+      if ((n.text && *n.text == what) || (n.image && *n.image == what)) return button;
+    }
+  }
+  return std::nullopt;
+}
+
+// The hall cards of the room list, left to right (the tall buttons of the strip).
+std::vector<DriveNode> hallCards(const DriveTree& tree) {
+  std::vector<DriveNode> cards;
+  for (const DriveNode& b : tree.allOfType("RZButton"))
+    if (b.touchable && b.height > 400) cards.push_back(b);
+  std::sort(cards.begin(), cards.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
+  return cards;
+}
+
+std::string shot(DriverSession& client, const char* name) {
+  const auto path = client.folder() / name;
+  EXPECT_TRUE(client.screenshot(path)) << name;
+  if (const char* keep = std::getenv("MJ_SCREENSHOT_DIR"); keep && *keep) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / (std::string("road_") + name),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  return path.string();
+}
+
+TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
+  DriverSession client({"--skip-launch"});
+
+  // Start-up: the login fails and the home screen says so.
+  ASSERT_TRUE(client.untilScene("HomeScene", 20)) << client.stderrText();
+  EXPECT_TRUE(client.untilText(kOfflineToast, 1.0));
+  ASSERT_TRUE(untilHomeReady(client));
+
+  // The offline entry opens the room list of the offline halls.
+  const DriveTree home = client.tree();
+  auto offline = buttonWith(home, "public_topbar_djc.png");
+  ASSERT_TRUE(offline) << "the offline entry";
+  ASSERT_TRUE(client.tap(*offline));
+  ASSERT_TRUE(client.untilScene("RoomScene", 3));
+  ASSERT_TRUE(client.wait(1.5));
+
+  // A fresh player is offered the new-player gift first; taking it gives the beans to play with.
+  ASSERT_TRUE(client.untilText("新手礼包", 1.0)) << "the new-player gift";
+  auto take = client.findByText("领   取");
+  ASSERT_TRUE(take);
+  ASSERT_TRUE(client.tap(*take));
+  ASSERT_TRUE(client.wait(1.5));
+  EXPECT_FALSE(client.findByText("新手礼包"));
+  EXPECT_TRUE(client.findByText("3000")) << "the profile bar shows the gift's beans";
+
+  const DriveTree list = client.tree();
+  const std::vector<DriveNode> cards = hallCards(list);
+  ASSERT_GE(cards.size(), 3u) << "the strip of offline halls";
+  {
+    const auto image = PngImage::load(shot(client, "rooms.png"));
+    ASSERT_TRUE(image);
+    // The first card's red face, the third's blue one, the green floor below the strip.
+    const SDL_Color first = image->at(cards[0].centreX(), cards[0].y + 100);
+    EXPECT_GT(first.r, first.b + 60) << "the first hall's card " << describe(first);
+    const SDL_Color third = image->at(cards[2].centreX(), cards[2].y + 100);
+    EXPECT_GT(third.b, third.r + 40) << "the third hall's card " << describe(third);
+  }
+
+  // The third hall (大众麻将): its card opens the sheet of its rooms.
+  ASSERT_TRUE(client.tap(cards[2]));
+  ASSERT_TRUE(client.untilText("初级场", 2)) << "the room sheet";
+  ASSERT_TRUE(client.wait(0.5));
+  const DriveTree sheet = client.tree();
+  for (const char* room : {"初级场", "中级场", "高级场", "精英场", "大师场", "雀神场"})
+    EXPECT_TRUE(sheet.byText(room)) << room;
+  EXPECT_TRUE(buttonWith(sheet, "btn_room_ksks_title.png")) << "the sheet's quick start (快速开始)";
+  {
+    const auto image = PngImage::load(shot(client, "sheet.png"));
+    ASSERT_TRUE(image);
+    auto cell = buttonWith(sheet, "初级场");
+    ASSERT_TRUE(cell);
+    // The cell's brown plate beside its name; the strip behind the sheet is dimmed.
+    const SDL_Color plate = image->at(cell->x + 12, cell->centreY());
+    EXPECT_TRUE(near(plate, 0x8B, 0x5A, 0x2B, 40)) << "the room cell " << describe(plate);
+    const SDL_Color dimmed = image->at(cards[2].centreX(), cards[2].y + cards[2].height - 30);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 200) << "behind the sheet " << describe(dimmed);
+  }
+
+  // The first room starts the offline game; the hand is played by taps to its end.
+  auto first = buttonWith(sheet, "初级场");
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(client.tap(*first));
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 5));
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+  EXPECT_TRUE(client.findByText("单机场大众麻将(初级场)")) << "the table names its room";
+  const PlayedHand played = playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << "the hand did not end";
+  EXPECT_GE(played.discards, 3);
+
+  // The settlement, then its return leaves the player at the table between hands.
+  ASSERT_TRUE(client.untilType("SettleLayer", 8)) << "the settlement";
+  // Its buttons come once the cells have flown in.
+  DriveTree settle;
+  for (int look = 0; look < 20 && !buttonWith(settle, "public_topbar_return.png"); ++look) {
+    ASSERT_TRUE(client.wait(0.5));
+    settle = client.tree();
+  }
+  auto settleLayer = settle.byType("SettleLayer");
+  ASSERT_TRUE(settleLayer);
+  EXPECT_GE(settle.allOfType("SettleCell").size(), 4u) << "one cell a seat";
+  shot(client, "settle.png");
+  auto back = buttonWith(settle, "public_topbar_return.png");
+  ASSERT_TRUE(back) << "the settlement's return";
+  ASSERT_TRUE(client.tap(*back));
+  ASSERT_TRUE(client.wait(1.5));
+  EXPECT_FALSE(client.findByType("SettleLayer"));
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+
+  // The table's exit (in its more menu) goes back to the room list.
+  auto more = client.findByName("jiahaoBtn");
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(client.tap(*more));
+  ASSERT_TRUE(client.wait(1.0));
+  auto exit = client.findByName("exitBtn");
+  ASSERT_TRUE(exit);
+  ASSERT_TRUE(client.tap(*exit));
+  ASSERT_TRUE(client.untilScene("RoomScene", 5));
+  ASSERT_TRUE(client.wait(1.5));
+  EXPECT_EQ(hallCards(client.tree()).size(), cards.size()) << "the same strip of halls";
+  EXPECT_FALSE(client.findByText("新手礼包")) << "the gift is offered only until taken";
+
+  // The room list's return: home again.
+  auto toHome = buttonWith(client.tree(), "public_topbar_return.png");
+  ASSERT_TRUE(toHome) << "the room list's return";
+  ASSERT_TRUE(client.tap(*toHome));
+  ASSERT_TRUE(client.untilScene("HomeScene", 5));
+  ASSERT_TRUE(client.wait(1.5));
+  const auto image = PngImage::load(shot(client, "home_again.png"));
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(near(image->at(100, 300), 0x2E, 0x6B, 0x8F)) << "the home background " << describe(image->at(100, 300));
+  EXPECT_TRUE(client.findByName("quickStart")) << "the home screen's quick start";
+}
+
+}  // namespace
+}  // namespace mj::hometest

@@ -1,0 +1,205 @@
+// The platform-authorization screen and its login help dialog, on the headless engine with the
+// real art: the row of account buttons, what each button does when tapped (the guest entry goes
+// to the login screen, a platform type asks for its authorization behind the waiting overlay,
+// customer service opens the feedback form, help opens the help dialog), and the help dialog's
+// question list, answers and close button, with a screenshot checked by pixels.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../../scenes/SceneTestSupport.h"
+#include "app/GlobalMgr.h"
+#include "app/uikit/RZButton.h"
+#include "app/views/authorize/AuthorizeScene.h"
+#include "app/views/home/LobbyScreensStartup.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/scenes/root/LoadingRootLayer.h"
+
+namespace mj::scenetest {
+namespace {
+
+class AuthorizeScreenTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    useRealArt();
+    registerLobbyScreens();
+    AlertRootLayer::registerView("FeedbackAlertLayer", [this](const Value&) {
+      ++feedbackOpened_;
+      return std::static_pointer_cast<AlertLayerBase>(makeView<ProbeDialog>(std::nullopt));
+    });
+    AuthorizeSceneServices s;
+    s.typeList = [this] { return types_; };
+    s.noGuestTypeList = [this] {
+      std::vector<int> out;
+      for (int t : types_)
+        if (t != 0) out.push_back(t);
+      return out;
+    };
+    s.waitLogin = [this] { return waiting_; };
+    s.lastSuccessType = [] { return std::optional<std::int64_t>(); };
+    s.setLastSuccessType = [](std::optional<std::int64_t>) {};
+    s.authorizeLoginWithType = [this](int type) {
+      asked_.push_back(type);
+      waiting_ = true;
+    };
+    s.isAgreePrivacyPolicy = [] { return true; };
+    s.reportBegan = [](const std::string&) {};
+    s.reportFinished = [](const std::string&) {};
+    setAuthorizeSceneServices(std::move(s));
+    AuthorizeScene::firstEntry() = false;  // no authorization asked on entry: the taps decide
+  }
+  void TearDown() override {
+    setAuthorizeSceneServices({});
+    SceneTest::TearDown();
+  }
+
+  std::shared_ptr<AuthorizeScene> enterAuthorize() {
+    enter("AuthorizeScene", Value::map({{"mode", 1}}));
+    frames(30);
+    return std::dynamic_pointer_cast<AuthorizeScene>(current_);
+  }
+  void tapNode(const eng::Node& node) {
+    headless().tap(node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2}));
+    frames(2);
+  }
+  std::shared_ptr<LoginHelpAlertLayer> helpDialog(AuthorizeScene& scene) {
+    for (const auto& a : scene.getController()->getAlertRootLayer()->getAlertArr())
+      if (auto help = std::dynamic_pointer_cast<LoginHelpAlertLayer>(a)) return help;
+    return nullptr;
+  }
+  std::string shoot(const std::string& name) {
+    headless().renderFrame();
+    const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
+    const std::filesystem::path path =
+        ((keep && *keep) ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("mj-" + name + ".png");
+    EXPECT_TRUE(headless().saveScreenshot(path.string()));
+    return path.string();
+  }
+  eng::Color4B pixelAt(const eng::Node& node, float x, float y) {
+    return headless().readDesignPixel(node.convertToWorldSpace({x, y}));
+  }
+
+  // Two platform types besides the guest: no authorization is asked for on entry.
+  std::vector<int> types_{0, 1, 2};
+  bool waiting_ = false;
+  std::vector<int> asked_;
+  int feedbackOpened_ = 0;
+};
+
+TEST_F(AuthorizeScreenTest, OneButtonPerAccountTypeAndEachDoesWhatItSays) {
+  auto scene = enterAuthorize();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getButtons().size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(scene->getButtons()[i]->getTag(), i);
+  EXPECT_TRUE(asked_.empty());
+  // The screenshot: the three buttons side by side, left to right, each its own picture.
+  shoot("authorize");
+  // Each button's own colour beside its label: guest light green, account blue, WeChat green.
+  const eng::Color4B faces[] = {{0x8B, 0xC3, 0x4A, 255}, {0x03, 0xA9, 0xF4, 255}, {0x4C, 0xAF, 0x50, 255}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& b = scene->getButtons()[i];
+    const eng::Color4B c = pixelAt(*b, 16, b->getContentSize().height / 2);
+    EXPECT_TRUE(std::abs(c.r - faces[i].r) < 30 && std::abs(c.g - faces[i].g) < 30 && std::abs(c.b - faces[i].b) < 30)
+        << "button " << i << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  }
+  EXPECT_LT(scene->getButtons()[0]->getPositionX(), scene->getButtons()[1]->getPositionX());
+  EXPECT_LT(scene->getButtons()[1]->getPositionX(), scene->getButtons()[2]->getPositionX());
+
+  // A platform type: its authorization is asked for, behind the blocking waiting overlay.
+  tapNode(*scene->getButtons()[1]);
+  EXPECT_EQ(asked_, std::vector<int>{1});
+  frames(20);
+  auto loading = scene->getController()->getLoadingRootLayer()->getLoadingLayer();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getString(), "正在登录...");
+  EXPECT_TRUE(loading->getNeedBlock());
+  // It closes by itself after 3 s.
+  frames(200);
+  EXPECT_EQ(scene->getController()->getLoadingRootLayer()->getLoadingLayer(), nullptr);
+
+  // The guest entry goes straight to the login screen.
+  requests_.clear();
+  tapNode(*scene->getButtons()[0]);
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].name, "LoginScene");
+  EXPECT_EQ(asked_.size(), 1u) << "no authorization for the guest";
+}
+
+TEST_F(AuthorizeScreenTest, CustomerServiceOpensTheFeedbackFormAndHelpTheHelpDialog) {
+  auto scene = enterAuthorize();
+  ASSERT_NE(scene->getKefuButton(), nullptr);
+  ASSERT_NE(scene->getHelpButton(), nullptr);
+  tapNode(*scene->getKefuButton());
+  EXPECT_EQ(feedbackOpened_, 1);
+  scene->getController()->getAlertRootLayer()->popAllAlertLayer();
+  frames(30);
+
+  // The hint bubble shows 3 s after the screen was built; help hides it.
+  frames(180);
+  ASSERT_NE(scene->getHint(), nullptr);
+  EXPECT_TRUE(scene->getHint()->isVisible());
+  tapNode(*scene->getHelpButton());
+  frames(20);
+  EXPECT_FALSE(scene->getHint()->isVisible());
+  auto help = helpDialog(*scene);
+  ASSERT_NE(help, nullptr) << "the help dialog";
+  EXPECT_EQ(help->getFrameNode()->getTitleLabel()->getString(), "帮助");
+}
+
+TEST_F(AuthorizeScreenTest, TheHelpDialogListsTheQuestionsAndShowsTheTappedOnesAnswer) {
+  const auto& records = gMgr().getLoginHelpManager().getLoginHelpDict();
+  ASSERT_GE(records.size(), 2u) << "the shipped help questions";
+  auto scene = enterAuthorize();
+  tapNode(*scene->getHelpButton());
+  frames(30);
+  auto help = helpDialog(*scene);
+  ASSERT_NE(help, nullptr);
+  auto menu = help->getTabMenu();
+  EXPECT_EQ(menu->getSelectedTabId(), 1);
+  EXPECT_EQ(help->getPanel()->getShownTabId(), std::optional<std::int64_t>(1));
+  ASSERT_NE(menu->getSelectedCell(), nullptr);
+  EXPECT_EQ(menu->getSelectedCell()->getData().id, 1);
+
+  // The screenshot: the frame, the list on the left (the selected cell's lit tab), the panel.
+  {
+    const std::string path = shoot("login-help");
+    (void)path;
+    const eng::Color4B panel = pixelAt(*help->getPanel(), 20, LoginHelpPanel::kHeight / 2);
+    const eng::Color4B list = pixelAt(*menu, 8, 8);
+    EXPECT_NE(panel.r + panel.g + panel.b, list.r + list.g + list.b) << "the list and the panel are two areas";
+    // The frame covers the dialog: its background left of the list and its title bar on top.
+    auto root = help->getRootNode();
+    ASSERT_NE(root, nullptr);
+    const eng::Color4B margin = pixelAt(*root, 10, root->getContentSize().height / 2);
+    EXPECT_GT(margin.r + margin.g + margin.b, 400) << "the frame's background beside the list";
+    const eng::Vec2 title = help->getFrameNode()->getTitleLabel()->convertToWorldSpace({0, 0});
+    EXPECT_GT(title.y, root->convertToWorldSpace({0, 0}).y + root->getContentSize().height - 80) << "the title on top";
+    EXPECT_LT(title.y, screenSize().height);
+    const eng::Color4B dimmed = headless().readDesignPixel({5, 5});
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 200) << "the dimmer around the dialog";
+  }
+
+  // The second question: its cell is selected and the panel shows its answer.
+  std::shared_ptr<LoginHelpTabCell> second;
+  for (int i = 1; i <= static_cast<int>(records.size()); ++i)
+    if (auto cell = std::dynamic_pointer_cast<LoginHelpTabCell>(menu->getListView()->getCell(i)); cell && cell->getData().id == 2)
+      second = cell;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getTitleLabel()->getString().substr(0, 6), records[1].question.substr(0, 6));
+  tapNode(*second);
+  EXPECT_EQ(menu->getSelectedTabId(), 2);
+  EXPECT_EQ(menu->getSelectedCell(), second);
+  EXPECT_EQ(help->getPanel()->getShownTabId(), std::optional<std::int64_t>(2));
+
+  // The frame's close button hides the dialog.
+  ASSERT_NE(help->getFrameNode()->getCloseButton(), nullptr);
+  tapNode(*help->getFrameNode()->getCloseButton());
+  frames(30);
+  EXPECT_EQ(helpDialog(*scene), nullptr);
+}
+
+}  // namespace
+}  // namespace mj::scenetest

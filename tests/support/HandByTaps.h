@@ -1,0 +1,46 @@
+#pragma once
+// A hand of the offline table played through the driver as a person plays it: by looking at the
+// screen and tapping it (select and discard a tile, claim through the action menu, pick the
+// lack suit where the variant asks), until the hand's result shows.
+//
+//   DriverSession client({"--skip-launch", "--enter-table", "101"});
+//   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+//   const PlayedHand played = playHandByTaps(client);
+//   EXPECT_TRUE(played.ended);
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/DriverSession.h"
+
+namespace mj::testing {
+
+// The face frame of each tile view that shows one ("majiang_1_05.png"), by the tile view's id.
+std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree);
+// The own hand's tiles that show a face, left to right.
+std::vector<DriveNode> ownHand(const DriveTree& tree);
+// The word of an action button ("peng", "qi", ...): its title picture.
+std::string actionButtonWord(const DriveTree& tree, const DriveNode& button);
+// The result alert of the hand (win, tie or loss) is on the screen.
+bool handEnded(const DriveTree& tree);
+
+struct PlayedHand {
+  int discards = 0;
+  int claims = 0;
+  bool pickedLack = false;
+  bool ended = false;
+  std::set<std::string> offered;    // the words the action menu offered
+  std::filesystem::path midHand;    // a screenshot after the third discard
+  DriveTree midTree;                // the screen at that moment
+};
+
+// Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks).
+// Claims prefer a win, then pung, kong, chow; the own turn discards the rightmost tile the hand
+// lets go.
+PlayedHand playHandByTaps(DriverSession& client, int turns = 500);
+
+}  // namespace mj::testing
