@@ -25,6 +25,7 @@
 #include "app/StartupStepsPackage.h"
 #include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
@@ -34,6 +35,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
@@ -118,6 +120,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   installCoreServiceSteps(sequence, CoreServiceOptions{});
   installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
+  installRoomScreensStep(sequence);
+  installPayDialogsStep(sequence);
   installPackageHelpersStep(sequence);
   installGeneralDialogsStep(sequence);
   installTableStartupSteps(sequence);

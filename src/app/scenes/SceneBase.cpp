@@ -9,6 +9,8 @@
 #include "app/controllers/room/RoomController.h"
 #include "app/controllers/room/SearchController.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/home/HomeController.h"
+#include "app/controllers/login/LoginController.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"

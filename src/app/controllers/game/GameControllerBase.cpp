@@ -9,6 +9,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/PackageAlertProtocal.h"
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -65,6 +66,7 @@ bool GameControllerBase::isSelfTakingPart() const {
 
 void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_shared<PackageAlertProtocal>());
   // The equipment, item and gift-package components come with their dialogs; the table chat's
   // answer is the controller's own (chatAlertLayerSendChatData).
 }

@@ -10,11 +10,13 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/award/GainAwardAlertLayer.h"
+#include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 #include "app/views/public/levelup/UpdateLevel.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
+#include "app/views/public/player/PlayerInfoAlertLayerBase.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
@@ -32,6 +34,7 @@ const std::vector<std::pair<int, Factory>>& byId() {
       {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
       {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
       {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
+      {AlertId::kEquipInfo, factoryOf<EquipInfoAlertLayer>()},
   };
   return dialogs;
 }
@@ -42,6 +45,8 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
       {kReliefView, factoryOf<ReliefAlertLayer>()},
       {kFeedbackView, factoryOf<FeedbackAlertLayer>()},
+      {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
+      {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
   };
   return views;
 }

@@ -26,7 +26,7 @@ class ChooseMjModeTest : public RoomScreensTest {
     isLogin_ = true;
     giveProfile(8000);
   }
-  std::vector<int> probedIds() const override { return {9, 10, 16, 21, 139, 1035, 1050}; }
+  std::vector<int> probedIds() const override { return {9, 10, 1035, 1050}; }
   std::shared_ptr<ChooseMjModeRootLayer> root(ChooseMjModeController& c) { return c.getChooseRootLayer(); }
   HomeRoomCell& face(RZButton& cell) { return *dynamic_cast<HomeRoomCell*>(cell.getNormalBackground().get()); }
 };

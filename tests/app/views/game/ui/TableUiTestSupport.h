@@ -272,6 +272,15 @@ class TableUiTest : public scenetest::SceneTest {
 
   void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
+  // An online switch, through the debug overrides of the player store.
+  void setOnlineSwitch(std::string_view key, bool on) {
+    setValue(kDebugOlineParamOpen, Value(true));
+    Value overrides = getValue(kDebugOlineParamConfig);
+    if (!overrides.isMap()) overrides = Value::map();
+    overrides.set(key, Value(on ? "true" : "false"));
+    setValue(kDebugOlineParamConfig, overrides);
+  }
+
   std::unique_ptr<testing::StoreEnvironment> env_;
   std::shared_ptr<UserDefaultManager> store_;
   std::shared_ptr<TodayManager> today_;
