@@ -1,6 +1,5 @@
 #include "app/controllers/SceneControllers.h"
 
-
 #include "app/controllers/protocals/BaseProtocals.h"
 
 namespace mj {

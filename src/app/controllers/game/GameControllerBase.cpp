@@ -1,5 +1,7 @@
 #include "app/controllers/game/GameControllerBase.h"
 
+#include "app/controllers/protocals/PackageAlertProtocal.h"
+
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventActionConfig.h"
@@ -9,7 +11,6 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/SceneServices.h"
-#include "app/controllers/protocals/PackageAlertProtocal.h"
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -67,8 +68,8 @@ bool GameControllerBase::isSelfTakingPart() const {
 void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
   addComponent(std::make_shared<PackageAlertProtocal>());
-  // The equipment, item and gift-package components come with their dialogs; the table chat's
-  // answer is the controller's own (chatAlertLayerSendChatData).
+  // The equipment and item components come with their dialogs; the table chat's answer is the
+  // controller's own (chatAlertLayerSendChatData).
 }
 
 GameRootLayerParams GameControllerBase::rootParams(const RootLayerParams& params) const {

@@ -10,6 +10,7 @@
 
 #include "app/uikit/AlertLayerBase.h"
 #include "app/controllers/protocals/PurchaseReports.h"  // the real-name form's reports
+#include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -35,22 +36,8 @@ class PrivacyPolicyAlertDidClickAgree {
   virtual void privacyPolicyAlertDidClickAgree(AlertLayerBase& dialog) = 0;
 };
 
-// ---- feedback (FeedbackAlertProtocal; the text was checked by the dialog)
-class FeedbackAlertDidClickedSend {
- public:
-  virtual ~FeedbackAlertDidClickedSend() = default;
-  virtual void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) = 0;
-};
-class FeedbackAlertDidClickedCallService {
- public:
-  virtual ~FeedbackAlertDidClickedCallService() = default;
-  virtual void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) = 0;
-};
-class FeedbackAlertDidClickedClose {
- public:
-  virtual ~FeedbackAlertDidClickedClose() = default;
-  virtual void feedbackAlertDidClickedClose(AlertLayerBase& dialog) = 0;
-};
+// ---- feedback: FeedbackAlertDidClickedSend, FeedbackAlertDidClickedCallService and
+// FeedbackAlertDidClickedClose come with the feedback dialog (FeedbackAlertLayer.h).
 
 // ---- password forms (ChangePasswordAlertProtocal)
 class ChangePasswordCancelClicked {

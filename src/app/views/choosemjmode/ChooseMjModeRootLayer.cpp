@@ -14,6 +14,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/advertisement/ADViews.h"
 #include "app/views/choosemjmode/MjModeListNode.h"
 #include "app/views/choosemjmode/RoomPickerNode.h"
 #include "engine/nodes/Sprite.h"
@@ -187,6 +188,17 @@ void ChooseMjModeRootLayer::checkEnterRoom() {
 void ChooseMjModeRootLayer::onEnterTransitionFinish() {
   SceneRootLayer::onEnterTransitionFinish();
   checkEnterRoom();
+  // The banner at the bottom of the screen, above everything, where the ad rules allow it.
+  if (!gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(kAdPosition)) return;
+  auto controller = getController();
+  if (!controller) return;
+  const eng::Vec2 corner{screenSize().width / 2 - 270, 0};
+  const auto shown =
+      controller->showAdvertisement(kAdPosition, false, adPanelInfo(convertToWorldSpace(corner), {540, 90}));
+  if (!shown.panel) return;
+  shown.panel->setAnchorPoint({0.0f, 0.0f});
+  shown.panel->setPosition(corner);
+  addChild(shown.panel, 1000);
 }
 
 void ChooseMjModeRootLayer::onExitTransitionStart() {

@@ -17,6 +17,7 @@
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "app/views/public/notice/NoticeAlertLayer.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
+#include "app/views/public/rank/RechargeRankAlertLayer.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
@@ -45,6 +46,7 @@ const std::vector<std::pair<std::string_view, Factory>>& byView() {
       {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
       {kReliefView, factoryOf<ReliefAlertLayer>()},
       {kFeedbackView, factoryOf<FeedbackAlertLayer>()},
+      {kRechargeRankView, factoryOf<RechargeRankAlertLayer>()},
       {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
       {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
   };

@@ -7,13 +7,18 @@
 #include "app/controllers/SceneServices.h"
 #include "app/models/hall/HallManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/views/advertisement/ADViews.h"
 #include "app/views/game/rules/RulesAlertLayer.h"
+#include "app/views/setting/SettingAlertLayer.h"
 
 namespace mj {
 
 void registerRoomScreens() {
+  registerAdViews();
   AlertRootLayer::registerDialog(AlertId::kRulesAlertLayer,
                                  [](const Value& args) { return RulesAlertLayer::create(args); });
+  AlertRootLayer::registerDialog(AlertId::kSettingAlertLayer,
+                                 [](const Value& args) { return SettingAlertLayer::create(args); });
   AlertRootLayer::registerView("game.rules.RulesAlertLayer",
                                [](const Value& args) { return RulesAlertLayer::create(args); });
 

@@ -23,6 +23,7 @@
 #include "app/models/st/STManager.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UtilsTestSupport.h"

@@ -149,6 +149,7 @@ void RulesAlertLayer::init() {
   frame_->setTarget(selfAs<RulesAlertLayer>());
   frame_->setPosition(0, 0);
   root->addChild(frame_);
+  liftCloseButton(*frame_, *root);
 
   RulesContentParams content;
   content.gameType = selectedTabId_;

@@ -1,6 +1,7 @@
 #include "app/views/game/rules/TabCellButton.h"
 
 #include "app/engineExt/DisplayFactories.h"
+#include "app/uikit/AlertFrameNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 
@@ -30,6 +31,15 @@ std::shared_ptr<eng::Node> face(const TabCellLook& look, const std::string& imag
 }
 
 }  // namespace
+
+void liftCloseButton(SubAlertFrameNode& frame, eng::Node& root, int depth) {
+  auto button = frame.getCloseButton();
+  if (!button || !button->getParent()) return;
+  const eng::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
+  button->removeFromParent(false);
+  button->setPosition(root.convertToNodeSpace(world));
+  root.addChild(button, depth);
+}
 
 void TabCellButton::buildLook(const TabCellLook& look) {
   auto normal = face(look, look.normalImage, look.normalImageSize.value_or(look.size), look.normalColour, normalLabel_);

@@ -16,6 +16,12 @@ class Label;
 
 namespace mj {
 
+class SubAlertFrameNode;
+
+// The frame's close button moved to the dialog's root node above its panels (the panels of the
+// settings and rules dialogs reach up to the frame's title bar, where the button stands).
+void liftCloseButton(SubAlertFrameNode& frame, eng::Node& root, int depth = 10);
+
 struct TabCellLook {
   eng::Size size{};
   std::string normalImage;    // "#btn_tab_2_normal.png"

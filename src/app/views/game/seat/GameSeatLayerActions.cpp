@@ -71,6 +71,9 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
       }
       break;
     }
+    case MjAction::kChowGang:
+    case MjAction::kMingGang:
+    case MjAction::kAnGang:
     case MjAction::kGang: {
       if (own) own->setIsWillGang(true);
       const auto gangs = cards->getGangArr(tile).value_or(SeatPlayerCardsData::PairList{});

@@ -487,6 +487,33 @@ void GameUiLayerBase::headNodeDidClicked(GameHeadNode& head) {
   if (auto* report = targetAs<HeadNodeDidClicked>()) report->headNodeDidClicked(head);
 }
 
+void GameUiLayerBase::resetTableMenuItems(bool needDeal) {
+  auto& menu = *tableMenu_;
+  const auto seat = getSeatData();
+  const bool ready = !needDeal && seat && seat->getIsXiaJiaoWithUid(getSelfUid());
+  if (ready) {
+    menu.addItemButton(kKeHuPaiBtn);
+  } else {
+    menu.removeItemButton(kKeHuPaiBtn);
+  }
+  const bool recommend = getValue(kRecommendDiscardState, Value(true)).truthy() &&
+                         gParamsManager().getBoolValueWithVersionCode(kConfigRecommendDiscardOpen) && seat &&
+                         seat->getStatus() == kSeatPlaying && !ready;
+  if (recommend) {
+    menu.addItemButton(kRecommendDiscardBtn, getValue(kRecommendDiscardSelected, Value(true)).truthy());
+  } else {
+    menu.removeItemButton(kRecommendDiscardBtn);
+  }
+}
+
+void GameUiLayerBase::showOwnWaitingTiles(bool showPoints, bool hideMark) {
+  const auto seat = getSeatData();
+  if (!seat) return;
+  const auto waits = seat->getPlayerCardsWaitWinArrWithUid(getSelfUid());
+  if (!waits || waits->empty()) return;
+  if (auto* answers = root()) answers->showTingGroup(*waits, showPoints, false, hideMark);
+}
+
 // ---- the drag-to-discard guide hand
 
 void GameUiLayerBase::doDraftDiscardAnim() {

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "app/uikit/AlertFrameNode.h"
-#include "app/controllers/home/LobbyDialogReports.h"
 #include "app/uikit/AlertLayerBase.h"
 
 namespace eng {
@@ -31,8 +30,23 @@ namespace mj {
 
 class RZButton;
 
-// The answers of the feedback dialog's target (the home screen's feedback component) are the
-// FeedbackAlertDidClicked* reports of LobbyDialogReports.h.
+// The answers of the feedback dialog's target (the home screen's feedback component).
+class FeedbackAlertDidClickedSend {
+ public:
+  virtual ~FeedbackAlertDidClickedSend() = default;
+  virtual void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) = 0;
+};
+class FeedbackAlertDidClickedCallService {
+ public:
+  virtual ~FeedbackAlertDidClickedCallService() = default;
+  virtual void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) = 0;
+};
+class FeedbackAlertDidClickedClose {
+ public:
+  virtual ~FeedbackAlertDidClickedClose() = default;
+  virtual void feedbackAlertDidClickedClose(AlertLayerBase& dialog) = 0;
+};
+
 class FeedbackAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClose {
  public:
   static constexpr float kWidth = 618.0f;

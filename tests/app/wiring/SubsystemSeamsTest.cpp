@@ -1,9 +1,13 @@
-// The links between the feature managers: after installFeatureLinks the commerce, daily and
-// live-operation services answer from the login, profile, game-mode and room managers.
+// The subsystems' own bindings, one step at a time: after the account, game modes and commerce
+// steps have bound their answers, the commerce, daily and live-operation questions reach the
+// login, profile, room and game-mode managers.
 #include <gtest/gtest.h>
 
-#include "app/FeatureLinks.h"
 #include "app/GlobalMgr.h"
+#include "app/StartupStepsAccount.h"
+#include "app/StartupStepsCommerce.h"
+#include "app/StartupStepsGameModes.h"
+#include "app/StartupStepsLiveOps.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/daily/DailyLinks.h"
 #include "app/models/item/CommerceServices.h"
@@ -12,11 +16,14 @@
 namespace mj {
 namespace {
 
-class FeatureLinksTest : public ::testing::Test {
+class SubsystemSeamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gMgr().clearManager(ManagerPath::kUserManager);
-    installFeatureLinks();
+    bindAccountSeams();
+    bindGameModeSeams();
+    bindCommerceSeams();
+    bindLiveOpsSeams();
   }
   void TearDown() override {
     resetCommerceServices();
@@ -27,7 +34,7 @@ class FeatureLinksTest : public ::testing::Test {
   }
 };
 
-TEST_F(FeatureLinksTest, CommerceAndLiveOperationsSeeTheProfilesGoldAndDiamonds) {
+TEST_F(SubsystemSeamsTest, CommerceAndLiveOperationsSeeTheProfilesGoldAndDiamonds) {
   UserManager& user = gMgr().getUserManager();
   EXPECT_TRUE(liveOpsServices().gold().isAbsent()) << "nothing known before the profile";
   commerceServices().setGold(4321);
@@ -38,13 +45,14 @@ TEST_F(FeatureLinksTest, CommerceAndLiveOperationsSeeTheProfilesGoldAndDiamonds)
   EXPECT_EQ(liveOpsServices().diamond(), Value(17));
 }
 
-TEST_F(FeatureLinksTest, TheDailyFeaturesAskTheRoomCatalogueAndSeeNoRoomOffTheTable) {
+TEST_F(SubsystemSeamsTest, TheDailyFeaturesAskTheRoomCatalogueAndSeeNoRoomOffTheTable) {
   // The catalogue's answer: hall 103's highest room whose range admits the gold.
   EXPECT_EQ(dailyLinks().roomLevelForGold(103, 20000), std::optional<std::int64_t>(3));
   EXPECT_FALSE(dailyLinks().roomLevelForGold(9999, 20000)) << "an unknown hall has no room";
   EXPECT_FALSE(commerceServices().currentRoom());
   EXPECT_FALSE(dailyLinks().hasGameRoom());
   EXPECT_FALSE(dailyLinks().onlineRoom());
+  EXPECT_EQ(dailyLinks().roomLevelForGold.unboundCalls(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// A hand of every offline hall played through the real client as a person plays it: by looking
+// at the screen and tapping it (select and discard a tile, claim through the action menu, pick
+// the lack suit where the variant asks), until the hand's result shows. A mid-hand screenshot is
+// checked by pixels where the seat layout puts the tiles.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+using testing::PngImage;
+
+constexpr float kScreenWidth = 1138;
+
+// The face frame of each tile view that shows one ("majiang_1_05.png"), by the tile view's id.
+std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree) {
+  std::map<std::int64_t, std::string> faces;
+  for (const auto& node : tree.nodes()) {
+    if (!node.image || node.image->rfind("majiang_", 0) != 0 || node.image->rfind("majiang_bg", 0) == 0) continue;
+    if (auto tile = tree.ancestorOfType(node, "CardNode")) faces[tile->id] = *node.image;
+  }
+  return faces;
+}
+
+// The own hand's tiles that show a face, left to right.
+std::vector<DriveNode> ownHand(const DriveTree& tree) {
+  const auto faces = tileFaces(tree);
+  std::vector<DriveNode> hand;
+  for (const auto& node : tree.nodes()) {
+    if (node.type != "CardNode" || !faces.count(node.id)) continue;
+    auto parent = tree.byId(node.parent);
+    if (parent && parent->type == "BottomHandCardsNode") hand.push_back(node);
+  }
+  std::sort(hand.begin(), hand.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
+  return hand;
+}
+
+// The word of an action button ("peng", "qi", ...): its title picture.
+std::string buttonWord(const DriveTree& tree, const DriveNode& button) {
+  static const std::string prefix = "table_public_action_btn_title_";
+  for (const auto& node : tree.subtree(button.id)) {
+    if (node.image && node.image->rfind(prefix, 0) == 0) return node.image->substr(prefix.size(), node.image->size() - prefix.size() - 4);
+  }
+  return {};
+}
+
+bool handEnded(const DriveTree& tree) {
+  for (const char* type : {"SeatEndWinAlertLayer", "SeatEndTieAlertLayer", "SeatEndLoseAlertLayer"}) {
+    if (tree.byType(type)) return true;
+  }
+  return false;
+}
+
+struct PlayedHand {
+  int discards = 0;
+  int claims = 0;
+  bool pickedLack = false;
+  bool ended = false;
+  std::set<std::string> offered;
+  std::filesystem::path midHand;
+  DriveTree midTree;
+};
+
+// Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks).
+PlayedHand playHand(DriverSession& client, int turns = 500) {
+  PlayedHand played;
+  for (int turn = 0; turn < turns; ++turn) {
+    const DriveTree tree = client.tree();
+    if (handEnded(tree)) {
+      played.ended = true;
+      break;
+    }
+    std::vector<DriveNode> lack;
+    for (const auto& n : tree.allNamed("lackButton"))
+      if (n.touchable) lack.push_back(n);
+    if (!lack.empty()) {
+      client.tap(lack.front());
+      played.pickedLack = true;
+      client.wait(1.0);
+      continue;
+    }
+    // The action menu's buttons on screen (the last one may hang over the screen's edge).
+    std::vector<std::pair<std::string, DriveNode>> menu;
+    for (const auto& n : tree.allNamed("actionButton")) {
+      if (n.touchable && n.centreX() < kScreenWidth) menu.emplace_back(buttonWord(tree, n), n);
+    }
+    if (!menu.empty()) {
+      std::optional<DriveNode> pick;
+      for (const char* want : {"hu", "peng", "gang", "chi", "qi"}) {
+        for (const auto& [word, button] : menu)
+          if (!pick && word == want) pick = button;
+      }
+      for (const auto& [word, button] : menu) played.offered.insert(word);
+      client.tap(pick ? *pick : menu.back().second);
+      ++played.claims;
+      client.wait(0.5);
+      // Several melds possible: the meld choice lists them; take the first.
+      for (const auto& n : client.tree().allNamed("pairTiles")) {
+        if (n.touchable) {
+          client.tap(n);
+          break;
+        }
+      }
+      client.wait(1.0);
+      continue;
+    }
+    const auto hand = ownHand(tree);
+    if (hand.size() % 3 == 2) {
+      // The own turn: the rightmost tile the hand lets go (in the RaVarav hands the lack suit
+      // goes first), by a tap that raises it and a second that discards it.
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        client.tap(*it);
+        client.wait(0.2);
+        client.tap(*it);
+        client.wait(1.2);
+        if (ownHand(client.tree()).size() != hand.size()) {
+          ++played.discards;
+          break;
+        }
+      }
+      if (played.discards == 3 && played.midHand.empty()) {
+        played.midHand = client.folder() / "mid.png";
+        client.screenshot(played.midHand);
+        played.midTree = client.tree();
+      }
+      continue;
+    }
+    client.wait(0.5);
+  }
+  return played;
+}
+
+bool near(SDL_Color c, int r, int g, int b, int tolerance = 24) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+std::string rgb(SDL_Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+
+class TablePlayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
+  const int hall = GetParam();
+  DriverSession client({"--skip-launch", "--enter-table", std::to_string(hall)});
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+  const PlayedHand played = playHand(client);
+  EXPECT_TRUE(played.ended) << "hall " << hall;
+  EXPECT_GE(played.discards, 3) << "hall " << hall;
+  EXPECT_GE(played.claims, 1) << "the action menu was used";
+  const bool lackHall = hall == 103 || hall == 106;
+  EXPECT_EQ(played.pickedLack, lackHall) << "only the RaVarav hands ask for the lack suit";
+
+  ASSERT_FALSE(played.midHand.empty());
+  auto image = PngImage::load(played.midHand);
+  ASSERT_TRUE(image);
+  const DriveTree& tree = played.midTree;
+  // The own standing tiles along the bottom edge: their cream front just above the bottom.
+  const auto hand = ownHand(tree);
+  ASSERT_GE(hand.size(), 4u);
+  for (const auto& tile : {hand.front(), hand.back()}) {
+    const SDL_Color front = image->at(tile.x + 4, tile.y + 6);
+    EXPECT_TRUE(near(front, 0xF7, 0xF1, 0xDF)) << "hall " << hall << " own tile at " << tile.x << ": " << rgb(front);
+    EXPECT_LT(tile.y, 10.0f);
+  }
+  // A tile of the own discard area, above the hand, lies where the area put it.
+  std::optional<DriveNode> discard;
+  for (const auto& node : tree.nodes()) {
+    if (node.type != "CardNode" || !tileFaces(tree).count(node.id)) continue;
+    if (tree.ancestorOfType(node, "BottomOutCardsNode")) discard = node;
+  }
+  ASSERT_TRUE(discard) << "hall " << hall;
+  EXPECT_GT(discard->y, 120.0f);
+  // Mostly the cream front (the face's strokes and the green edge take the rest).
+  const SDL_Color lying = image->mean(discard->x + 2, discard->y + 2, discard->width - 4, discard->height - 4);
+  EXPECT_GT(lying.r + lying.g + lying.b, 3 * 170) << "hall " << hall << ": " << rgb(lying);
+  // The centre panel in the middle of the table, raised by 60 points.
+  auto centre = tree.byType("SeatCenterNode");
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->centreX(), 569, 1);
+  EXPECT_NEAR(centre->centreY(), 380, 1);
+  const SDL_Color panel = image->at(centre->x + 40, centre->y + 115);
+  EXPECT_TRUE(near(panel, 0x16, 0x32, 0x4A, 30)) << rgb(panel);
+  // The table cloth around it.
+  EXPECT_TRUE(near(image->at(300, 300), 0x1F, 0x6B, 0x45)) << rgb(image->at(300, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfflineHalls, TablePlayTest, ::testing::Values(101, 102, 103, 105, 106),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Hall" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace mj
