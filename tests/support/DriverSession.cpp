@@ -112,6 +112,34 @@ std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::s
   return std::nullopt;
 }
 
+bool DriveTree::isKind(std::string_view type, std::string_view kind) {
+  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
+                                                          "XueZhanDaoDi", "ErRen", "DaZhong"};
+  if (type == kind) return true;
+  for (std::string_view prefix : kVariantPrefixes) {
+    if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
+  }
+  return false;
+}
+std::optional<DriveNode> DriveTree::byKind(std::string_view kind) const {
+  for (const auto& n : nodes_)
+    if (isKind(n.type, kind)) return n;
+  return std::nullopt;
+}
+std::vector<DriveNode> DriveTree::allOfKind(std::string_view kind) const {
+  std::vector<DriveNode> out;
+  for (const auto& n : nodes_)
+    if (isKind(n.type, kind)) out.push_back(n);
+  return out;
+}
+std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::string_view kind) const {
+  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
+    if (isKind(up->type, kind)) return up;
+    if (up->parent == 0) break;
+  }
+  return std::nullopt;
+}
+
 DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
@@ -269,7 +297,9 @@ bool DriverSession::screenshot(const fs::path& path) {
 
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
-  for (const Value& line : send(Value::map({{"cmd", "log"}}))["lines"].items()) lines.push_back(line.asString());
+  // The answer is kept while its lines are read (a reference into a temporary would dangle).
+  const Value answer = send(Value::map({{"cmd", "log"}}));
+  for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;
 }
 

@@ -25,7 +25,7 @@ std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree) {
   std::map<std::int64_t, std::string> faces;
   for (const auto& node : tree.nodes()) {
     if (!node.image || node.image->rfind("majiang_", 0) != 0 || node.image->rfind("majiang_bg", 0) == 0) continue;
-    if (auto tile = tree.ancestorOfType(node, "CardNode")) faces[tile->id] = *node.image;
+    if (auto tile = tree.ancestorOfKind(node, "CardNode")) faces[tile->id] = *node.image;
   }
   return faces;
 }
@@ -35,9 +35,9 @@ std::vector<DriveNode> ownHand(const DriveTree& tree) {
   const auto faces = tileFaces(tree);
   std::vector<DriveNode> hand;
   for (const auto& node : tree.nodes()) {
-    if (node.type != "CardNode" || !faces.count(node.id)) continue;
+    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
     auto parent = tree.byId(node.parent);
-    if (parent && parent->type == "BottomHandCardsNode") hand.push_back(node);
+    if (parent && DriveTree::isKind(parent->type, "BottomHandCardsNode")) hand.push_back(node);
   }
   std::sort(hand.begin(), hand.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
   return hand;
@@ -150,7 +150,8 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   const int hall = GetParam();
   DriverSession client({"--skip-launch", "--enter-table", std::to_string(hall)});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
-  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+  for (int i = 0; i < 50 && !client.tree().byKind("BottomPlayerCardsNode"); ++i) client.wait(0.1);
+  ASSERT_TRUE(client.tree().byKind("BottomPlayerCardsNode"));
   const PlayedHand played = playHand(client);
   EXPECT_TRUE(played.ended) << "hall " << hall;
   EXPECT_GE(played.discards, 3) << "hall " << hall;
@@ -173,8 +174,8 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   // A tile of the own discard area, above the hand, lies where the area put it.
   std::optional<DriveNode> discard;
   for (const auto& node : tree.nodes()) {
-    if (node.type != "CardNode" || !tileFaces(tree).count(node.id)) continue;
-    if (tree.ancestorOfType(node, "BottomOutCardsNode")) discard = node;
+    if (!DriveTree::isKind(node.type, "CardNode") || !tileFaces(tree).count(node.id)) continue;
+    if (tree.ancestorOfKind(node, "BottomOutCardsNode")) discard = node;
   }
   ASSERT_TRUE(discard) << "hall " << hall;
   EXPECT_GT(discard->y, 120.0f);
