@@ -241,6 +241,10 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
       EXPECT_TRUE(near(c, 0x2E, 0x5E, 0x3A)) << rgb(c);
     }
   }
+  // These seeded hands all move gold: a row of zeros is a settlement worked out before anybody won.
+  bool moved = false;
+  for (const Value& row : rows.items()) moved = moved || row["deltaGold"].asInt() != 0;
+  EXPECT_TRUE(moved) << "hall " << param.hall << " settled no gold";
   if (param.hall == 101 || param.hall == 102) {
     EXPECT_LE(sum, 0) << "what the losers pay covers what the winners take";
   }

@@ -27,6 +27,7 @@
 #include "app/views/game/seat/settlenew/SeatEndAlertLayer.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/seat/settlenew/VariantSeatLayers.h"
+#include "app/views/game/settle/SettleTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
 #include "app/uikit/UiRichLabel.h"
@@ -39,22 +40,7 @@ using tableuitest::TableUiTest;
 
 const std::vector<std::int64_t> kFour = {kSelfRobotId, 2, 3, 4};
 
-class BusLog : public MsgListener {
- public:
-  explicit BusLog(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-      regMsg(*this, [this, name](const MsgEvent& e) { events.push_back({std::string(name), e.msg}); }, name);
-    }
-  }
-  std::vector<Value> of(std::string_view name) const {
-    std::vector<Value> out;
-    for (const auto& [n, msg] : events) {
-      if (n == name) out.push_back(msg);
-    }
-    return out;
-  }
-  std::vector<std::pair<std::string, Value>> events;
-};
+using settletest::BusLog;
 
 class VariantSeatLayersTest : public TableUiTest {
  protected:
