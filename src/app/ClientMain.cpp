@@ -11,6 +11,7 @@
 #include "app/scenes/SceneBase.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/game/seat/settlenew/VariantSeatLayers.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
@@ -121,6 +122,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerAppScenes();
   registerSettleViews();
   registerTableUiViews();
+  registerVariantSeatLayers();
   startup->run();
   return startup;
 }

@@ -87,7 +87,9 @@ StSeatTable statisticsTableOf(const SeatData& constSeat) {
     }
     t.seats[static_cast<std::size_t>(d)] = std::move(p);
   }
-  if (auto settle = seat.getLocalSettleData()) {
+  // Only an ended hand has a settlement: asked during the hand (the report of its start), an
+  // offline table would work out and keep one with nobody's wins in it, and show that at the end.
+  if (auto settle = seat.getStatus() == kSeatEnd ? seat.getLocalSettleData() : nullptr) {
     StLocalSettle local;
     for (int d = 0; d < 4; ++d) {
       if (auto row = settle->getSettlePlayerDataWithDirection(d)) {

@@ -116,6 +116,36 @@ DriverSession::DriverSession(std::vector<std::string> args) : DriverSession(std:
 
 DriverSession::DriverSession(std::vector<std::string> args, const Prepare& prepare) : folder_(freshFolder()) {
   if (prepare) prepare(folder_ / "writable");
+
+bool DriveTree::isKind(std::string_view type, std::string_view kind) {
+  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
+                                                          "XueZhanDaoDi", "ErRen", "DaZhong"};
+  if (type == kind) return true;
+  for (std::string_view prefix : kVariantPrefixes) {
+    if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
+  }
+  return false;
+}
+std::optional<DriveNode> DriveTree::byKind(std::string_view kind) const {
+  for (const auto& n : nodes_)
+    if (isKind(n.type, kind)) return n;
+  return std::nullopt;
+}
+std::vector<DriveNode> DriveTree::allOfKind(std::string_view kind) const {
+  std::vector<DriveNode> out;
+  for (const auto& n : nodes_)
+    if (isKind(n.type, kind)) out.push_back(n);
+  return out;
+}
+std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::string_view kind) const {
+  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
+    if (isKind(up->type, kind)) return up;
+    if (up->parent == 0) break;
+  }
+  return std::nullopt;
+}
+
+DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (::pipe(in) != 0 || ::pipe(out) != 0) {

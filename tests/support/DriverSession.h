@@ -71,6 +71,13 @@ class DriveTree {
   // The nearest ancestor of that class, or nothing.
   std::optional<DriveNode> ancestorOfType(const DriveNode& node, std::string_view type) const;
   std::optional<DriveNode> byId(std::int64_t id) const;
+  // A variant's own view class is named after the view it extends with the variant's prefix
+  // ("GuiYangZhuoJiCardNode" is a tile view, "GuiYangZhuoJiBottomHandCardsNode" the own hand):
+  // these lookups take the class and every variant's own.
+  static bool isKind(std::string_view type, std::string_view kind);
+  std::optional<DriveNode> byKind(std::string_view kind) const;
+  std::vector<DriveNode> allOfKind(std::string_view kind) const;
+  std::optional<DriveNode> ancestorOfKind(const DriveNode& node, std::string_view kind) const;
 
  private:
   std::vector<DriveNode> nodes_;

@@ -15,7 +15,7 @@ std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree) {
   std::map<std::int64_t, std::string> faces;
   for (const auto& node : tree.nodes()) {
     if (!node.image || node.image->rfind("majiang_", 0) != 0 || node.image->rfind("majiang_bg", 0) == 0) continue;
-    if (auto tile = tree.ancestorOfType(node, "CardNode")) faces[tile->id] = *node.image;
+    if (auto tile = tree.ancestorOfKind(node, "CardNode")) faces[tile->id] = *node.image;
   }
   return faces;
 }
@@ -24,9 +24,9 @@ std::vector<DriveNode> ownHand(const DriveTree& tree) {
   const auto faces = tileFaces(tree);
   std::vector<DriveNode> hand;
   for (const auto& node : tree.nodes()) {
-    if (node.type != "CardNode" || !faces.count(node.id)) continue;
+    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
     auto parent = tree.byId(node.parent);
-    if (parent && parent->type == "BottomHandCardsNode") hand.push_back(node);
+    if (parent && DriveTree::isKind(parent->type, "BottomHandCardsNode")) hand.push_back(node);
   }
   std::sort(hand.begin(), hand.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
   return hand;

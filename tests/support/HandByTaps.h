@@ -4,7 +4,7 @@
 // lack suit where the variant asks), until the hand's result shows.
 //
 //   DriverSession client({"--skip-launch", "--enter-table", "101"});
-//   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+//   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));  // a variant's own class: byKind
 //   const PlayedHand played = playHandByTaps(client);
 //   EXPECT_TRUE(played.ended);
 

@@ -34,7 +34,8 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   const int hall = GetParam();
   DriverSession client({"--skip-launch", "--enter-table", std::to_string(hall)});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
-  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));
+  for (int i = 0; i < 50 && !client.tree().byKind("BottomPlayerCardsNode"); ++i) client.wait(0.1);
+  ASSERT_TRUE(client.tree().byKind("BottomPlayerCardsNode"));
   const PlayedHand played = testing::playHandByTaps(client);
   EXPECT_TRUE(played.ended) << "hall " << hall;
   EXPECT_GE(played.discards, 3) << "hall " << hall;
@@ -57,8 +58,8 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   // A tile of the own discard area, above the hand, lies where the area put it.
   std::optional<DriveNode> discard;
   for (const auto& node : tree.nodes()) {
-    if (node.type != "CardNode" || !tileFaces(tree).count(node.id)) continue;
-    if (tree.ancestorOfType(node, "BottomOutCardsNode")) discard = node;
+    if (!DriveTree::isKind(node.type, "CardNode") || !tileFaces(tree).count(node.id)) continue;
+    if (tree.ancestorOfKind(node, "BottomOutCardsNode")) discard = node;
   }
   ASSERT_TRUE(discard) << "hall " << hall;
   EXPECT_GT(discard->y, 120.0f);

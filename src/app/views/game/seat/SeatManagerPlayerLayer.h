@@ -73,7 +73,7 @@ class SeatManagerPlayerLayer : public NodeBase {
 
   virtual void resetGameRoomData(const std::shared_ptr<GameRoomData>& room, bool isDeal);
   virtual void resetSeatData(const SeatData::Ptr& seat, bool isDeal);
-  void setIsDealing(bool dealing);
+  virtual void setIsDealing(bool dealing);
   bool getIsDealing() const { return isDealing_; }
   void setIsPause(bool pause) { isPause_ = pause; }
   bool getIsPause() const { return isPause_; }
@@ -130,6 +130,8 @@ class SeatManagerPlayerLayer : public NodeBase {
                                       std::function<void()> done = {});
   void postSeatAnim(std::string_view event, int direction, std::optional<int> card = std::nullopt);
   bool isRaVaravGame() const;
+  // Holds back the ting flags' refresh while a variant's own ting word plays.
+  void setIsTingAnimating(bool on) { tingAnimating_ = on; }
 
  private:
   SeatManagerPlayerLayerParams params_;

@@ -120,6 +120,23 @@ TEST_F(SettleCellTest, GoldCountsEndAtTheChangeInTheDigitsOfItsSign) {
   }
 }
 
+TEST_F(SettleCellTest, TheCardIsFoundByItsPathOrByItsClassName) {
+  seat_ = daZhongSelfDrawn();
+  auto row = seat_->getLocalSettleData()->getSettlePlayerDataArr()[0];
+  struct Case {
+    std::string name;
+    std::string made;
+  } cases[] = {{kSingleSettleCellView, "SingleSettleCell"}, {"SingleSettleCell", "SingleSettleCell"},
+               {kOnlineSettleCellView, "OnlineSettleCell"}, {"OnlineSettleCell", "OnlineSettleCell"},
+               {"SettleCell", "SettleCell"},                {"leSettleCell", "SettleCell"},
+               {"game.other.SingleSettleCell.x", "SettleCell"}};
+  for (const Case& c : cases) {
+    auto cell = newSettleCellView(c.name, row, 1);
+    ASSERT_TRUE(cell) << c.name;
+    EXPECT_STREQ(cell->getDescription(), c.made.c_str()) << c.name;
+  }
+}
+
 TEST_F(SettleCellTest, OfflineCardsFlagEveryClearedPlayerAndShowNoOnlineLines) {
   seat_ = daZhongSelfDrawn();
   auto rows = seat_->getLocalSettleData()->getSettlePlayerDataArr();

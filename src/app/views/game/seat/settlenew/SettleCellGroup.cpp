@@ -8,10 +8,17 @@
 
 namespace mj {
 
+namespace {
+// The table root names the card by its class ("SingleSettleCell"), others by its full path.
+bool namesView(std::string_view name, std::string_view path) {
+  return name == path || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '.');
+}
+}  // namespace
+
 std::shared_ptr<SettleCell> newSettleCellView(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data, int index) {
-  if (name == kOnlineSettleCellView) return makeView<OnlineSettleCell>(data, index);
-  if (name == kSingleSettleCellView) return makeView<SingleSettleCell>(data, index);
-  if (name != kSettleCellView) print_app("unknown settlement card view " + name + ", the plain card stands in");
+  if (namesView(name, kOnlineSettleCellView)) return makeView<OnlineSettleCell>(data, index);
+  if (namesView(name, kSingleSettleCellView)) return makeView<SingleSettleCell>(data, index);
+  if (!namesView(name, kSettleCellView)) print_app("unknown settlement card view " + name + ", the plain card stands in");
   return makeView<SettleCell>(data, index);
 }
 

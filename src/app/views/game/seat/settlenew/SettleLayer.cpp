@@ -180,11 +180,16 @@ void SettleLayer::logSettlement() const {
     for (const auto& row : record->getSettlePlayerDataArr()) {
       Value points = Value::list();
       for (int id : row->getPoints()) points.push(id);
+      Value patterns = Value::list();
+      for (const PointDataBase& pattern : row->getPointDataArr()) {
+        patterns.push(Value::map({{"name", pattern.name}, {"point", pattern.point}}));
+      }
       rows.push(Value::map({{"uid", row->getUid()},
                             {"direction", row->getDirection()},
                             {"winStatus", row->getWinStatus()},
                             {"deltaGold", row->getDeltaGold()},
-                            {"points", std::move(points)}}));
+                            {"points", std::move(points)},
+                            {"patterns", std::move(patterns)}}));
     }
   }
   print_app(std::string(kSettlementLogPrefix) + Value::map({{"screen", getDescription()}, {"rows", std::move(rows)}}).toJson());

@@ -43,7 +43,7 @@ namespace mj {
 
 inline constexpr const char* kTestDidShowSettle = "test_did_show_settle";
 // The log line a settlement screen writes when it opens, followed by the hand's rows as JSON
-// {screen, rows: [{uid, direction, winStatus, deltaGold, points}]}.
+// {screen, rows: [{uid, direction, winStatus, deltaGold, points, patterns: [{name, point}]}]}.
 inline constexpr const char* kSettlementLogPrefix = "settlement shown: ";
 
 // Ad positions of the screen.
