@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <thread>
 
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 #include "support/HandPlayer.h"
+#include "RoadSteps.h"
 
 namespace mj {
 namespace {
@@ -21,93 +20,13 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-// Moves the client's clock in small steps with real pauses between them, so answers from a
-// server (real sockets, real time) come within the client's own time limits.
-bool paced(DriverSession& client, const std::function<bool()>& done, double seconds) {
-  for (double t = 0; t < seconds; t += 0.1) {
-    if (done()) return true;
-    client.wait(0.1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  }
-  return done();
-}
-
-bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return paced(client, [&] { return client.scene() == scene; }, seconds);
-}
-
-// The first touchable node of that class, or the node of that class inside a touchable one.
-std::optional<DriveNode> tappable(const DriveTree& tree, std::string_view type) {
-  for (const auto& node : tree.allOfType(type)) {
-    if (node.touchable) return node;
-    for (auto up = tree.byId(node.parent); up; up = tree.byId(up->parent)) {
-      if (up->touchable) return node;
-    }
-  }
-  return std::nullopt;
-}
-
-// Closes what the home screen opens on a first start (dialogs with a close button) until the
-// hall buttons can be touched.
-void clearHomeDialogs(DriverSession& client) {
-  for (int i = 0; i < 8; ++i) {
-    client.wait(1.0);
-    const DriveTree tree = client.tree();
-    std::optional<DriveNode> close;
-    for (const auto& node : tree.nodes()) {
-      if (node.touchable && (node.name == "closeButton" || node.name == "btnClose")) close = node;
-    }
-    if (!close) return;
-    client.tap(*close);
-  }
-}
-
-// The first node showing that picture.
-std::optional<DriveNode> byImage(const DriveTree& tree, std::string_view image) {
-  for (const auto& node : tree.nodes()) {
-    if (node.image && *node.image == image) return node;
-  }
-  return std::nullopt;
-}
-
-// Polls the screen every half second until a touchable node shows that picture (or one inside a
-// touchable node does).
-std::optional<DriveNode> untilImage(DriverSession& client, std::string_view image, double seconds) {
-  for (double t = 0; t <= seconds; t += 0.5) {
-    const DriveTree tree = client.tree();
-    for (const auto& node : tree.nodes()) {
-      if (!node.image || *node.image != image) continue;
-      for (auto up = std::optional<DriveNode>(node); up; up = tree.byId(up->parent)) {
-        if (up->touchable) return node;
-      }
-    }
-    client.wait(0.5);
-  }
-  return std::nullopt;
-}
-
-// Every touchable node with the pictures and texts inside it, for a failure's message.
-std::string touchables(const DriveTree& tree) {
-  std::string out;
-  for (const auto& node : tree.nodes()) {
-    if (!node.touchable) continue;
-    out += std::to_string(node.id) + " " + node.type + " [" + std::to_string(int(node.x)) + "," +
-           std::to_string(int(node.y)) + "]";
-    int shown = 0;
-    for (const auto& inner : tree.subtree(node.id)) {
-      if (shown == 3) break;
-      if (inner.image) {
-        out += " " + *inner.image;
-        ++shown;
-      } else if (inner.text && !inner.text->empty()) {
-        out += " '" + *inner.text + "'";
-        ++shown;
-      }
-    }
-    out += "\n";
-  }
-  return out;
-}
+using testing::byImage;
+using testing::clearHomeDialogs;
+using testing::paced;
+using testing::pacedScene;
+using testing::tappable;
+using testing::touchables;
+using testing::untilImage;
 
 TEST(PlayRoadTest, OfflineFromTheHomeScreenThroughTheRoomListToTheEndOfAHand) {
   DriverSession client({"--skip-launch"});
