@@ -47,15 +47,16 @@ TEST_P(RoomButtonsTest, DoesWhatItSays) {
   ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   for (const Tap& tap : c.taps) {
-    ASSERT_TRUE(tapOne(client, tap)) << tap.what << "\n" << testing::touchables(client.tree());
-    client.wait(1.0);
-    // The first visit of the offline halls offers their gift: taking it closes it.
+    // The first visit of the offline halls offers their gift (it may come a moment late):
+    // taking it closes it.
     if (client.scene() == "RoomScene") {
       if (auto take = client.findByText("领   取")) {
         client.tap(*take);
         client.wait(1.0);
       }
     }
+    ASSERT_TRUE(tapOne(client, tap)) << tap.what << "\n" << testing::touchables(client.tree());
+    client.wait(1.0);
   }
   if (c.expectScene) {
     EXPECT_TRUE(client.untilScene(c.expectScene, 5)) << c.name << ": " << client.scene();
