@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientMain.h"
+#include "app/configs/BuildConfig.h"
 #include "app/views/public/DialogOpener.h"
 #include "app/utils/DebugTrace.h"
 
@@ -14,7 +15,7 @@ void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
-      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring] [--open-dialog SPEC]\n"
+      "               [--check-wiring] [--open-dialog SPEC] [--server HOST:PORT]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -33,6 +34,8 @@ void usage() {
       "                     alert table), dialog:N or view:PATH (registered), networkError\n"
       "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
       "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
+      "  --server HOST:PORT the login, log, parameter and version services are the one server at\n"
+      "                     HOST:PORT (the login names the game server), e.g. mjtool fake-server\n"
       "  --help             show this text\n");
 }
 
@@ -93,6 +96,14 @@ int main(int argc, char** argv) {
       }
     } else if (std::strcmp(arg, "--check-wiring") == 0) {
       options.checkWiring = true;
+    } else if (std::strcmp(arg, "--server") == 0 && i + 1 < argc) {
+      std::string why;
+      auto deployment = mj::singleServerDeployment(argv[++i], &why);
+      if (!deployment) {
+        std::fprintf(stderr, "mahjong: --server %s refused: %s\n", argv[i], why.c_str());
+        return 2;
+      }
+      mj::setDeploymentSettings(std::move(*deployment));
     } else if (std::strcmp(arg, "--demo") == 0 && i + 1 < argc) {
       options.demo = argv[++i];
     } else {

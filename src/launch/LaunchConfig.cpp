@@ -9,12 +9,14 @@ LaunchTimings& launchTimings() {
 
 LaunchEndpoints makeLaunchEndpoints(const DeploymentSettings& deployment) {
   LaunchEndpoints e;
+  const int one = deployment.servicePort;
+  const int paramPort = one > 0 ? one : kBuildParamHttpPort;
   // The version service answers beside the parameter service.
-  e.LaunchVersionHttpUrl = deployment.paramHost + ":" + std::to_string(kBuildParamHttpPort);
-  e.LaunchResHttpUrl = deployment.downloadHost;
-  e.LaunchParamHttpUrl = deployment.paramHost + ":" + std::to_string(kBuildParamHttpPort);
+  e.LaunchVersionHttpUrl = deployment.paramHost + ":" + std::to_string(paramPort);
+  e.LaunchResHttpUrl = one > 0 ? deployment.downloadHost + ":" + std::to_string(one) : deployment.downloadHost;
+  e.LaunchParamHttpUrl = deployment.paramHost + ":" + std::to_string(paramPort);
   e.LaunchLogHttpIp = deployment.resourceHost;
-  e.LaunchLogHttpPort = kBuildLogHttpPort;
+  e.LaunchLogHttpPort = one > 0 ? one : kBuildLogHttpPort;
   return e;
 }
 

@@ -18,7 +18,8 @@ struct FakeGameServer::HostBox {
   sproto::Host host;
 };
 
-FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema) : schema_(std::move(schema)) {
+FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std::uint16_t port)
+    : schema_(std::move(schema)) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (listenFd_ < 0) return;
   const int one = 1;
@@ -26,6 +27,7 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema) : s
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(port);
   socklen_t len = sizeof a;
   if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listenFd_, 8) != 0) {
     ::close(listenFd_);
@@ -49,6 +51,16 @@ void FakeGameServer::respond(const std::string& name, Responder responder) {
   responders_[name] = std::move(responder);
 }
 
+void FakeGameServer::onNotice(const std::string& name, NoticeHandler handler) {
+  std::lock_guard lock(mutex_);
+  notices_[name] = std::move(handler);
+}
+
+void FakeGameServer::respondToOthers(FallbackResponder responder) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(responder);
+}
+
 void FakeGameServer::reply(const std::string& name, std::int64_t session, const Value& body) {
   std::lock_guard lock(mutex_);
   commands_.push_back(Command{Command::Kind::Reply, name, session, body, {}});
@@ -57,6 +69,11 @@ void FakeGameServer::reply(const std::string& name, std::int64_t session, const 
 void FakeGameServer::push(const std::string& name, const Value& body) {
   std::lock_guard lock(mutex_);
   commands_.push_back(Command{Command::Kind::Push, name, 0, body, {}});
+}
+
+void FakeGameServer::pushAfter(std::chrono::milliseconds delay, const std::string& name, const Value& body) {
+  std::lock_guard lock(mutex_);
+  commands_.push_back(Command{Command::Kind::Push, name, 0, body, {}, std::chrono::steady_clock::now() + delay});
 }
 
 void FakeGameServer::sendRaw(std::string bytes) {
@@ -99,8 +116,13 @@ void FakeGameServer::run() {
     if (clientFd_ >= 0) readClient();
     std::deque<Command> commands;
     {
+      // Commands keep their order; the first one not due yet holds back those after it.
       std::lock_guard lock(mutex_);
-      commands.swap(commands_);
+      const auto now = std::chrono::steady_clock::now();
+      while (!commands_.empty() && commands_.front().due <= now) {
+        commands.push_back(std::move(commands_.front()));
+        commands_.pop_front();
+      }
     }
     for (Command& c : commands) carryOut(std::move(c));
     flush();
@@ -157,11 +179,18 @@ void FakeGameServer::handleFrame(std::string_view packed) {
     return;
   }
   Responder responder;
+  NoticeHandler notice;
   {
     std::lock_guard lock(mutex_);
     received_.push_back(Received{m.name, m.session, m.body});
-    if (auto it = responders_.find(m.name); it != responders_.end()) responder = it->second;
+    if (auto it = responders_.find(m.name); it != responders_.end()) {
+      responder = it->second;
+    } else if (fallback_) {
+      responder = [fallback = fallback_, name = m.name](const Value& request) { return fallback(name, request); };
+    }
+    if (auto it = notices_.find(m.name); it != notices_.end()) notice = it->second;
   }
+  if (!m.session && notice) notice(m.body);
   if (!m.session || !responder) return;
   if (std::optional<Value> answer = responder(m.body)) {
     std::string packedAnswer;

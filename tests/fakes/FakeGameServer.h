@@ -8,6 +8,7 @@
 // else. Every accessor is thread-safe.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,8 +34,13 @@ class FakeGameServer {
   };
   // The answer to a request, or nothing to leave it unanswered (answer later with reply()).
   using Responder = std::function<std::optional<Value>(const Value& request)>;
+  // What the server does with a message that expects no answer ("keepalive").
+  using NoticeHandler = std::function<void(const Value& message)>;
+  // The answer to a request whose name has no responder of its own.
+  using FallbackResponder = std::function<std::optional<Value>(const std::string& name, const Value& request)>;
 
-  explicit FakeGameServer(std::shared_ptr<const sproto::Schema> schema);
+  // Listens on 127.0.0.1 at `port`, or an ephemeral port when 0.
+  explicit FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std::uint16_t port = 0);
   ~FakeGameServer();
   FakeGameServer(const FakeGameServer&) = delete;
   FakeGameServer& operator=(const FakeGameServer&) = delete;
@@ -43,9 +49,13 @@ class FakeGameServer {
   std::uint16_t port() const { return port_; }
 
   void respond(const std::string& name, Responder responder);
+  void onNotice(const std::string& name, NoticeHandler handler);
+  void respondToOthers(FallbackResponder responder);
   // Answers the request received under `session` now.
   void reply(const std::string& name, std::int64_t session, const Value& body);
   void push(const std::string& name, const Value& body);
+  // A push sent once `delay` has passed (a table found after a while).
+  void pushAfter(std::chrono::milliseconds delay, const std::string& name, const Value& body);
   // Bytes written as they are (frames the client must refuse).
   void sendRaw(std::string bytes);
   // Closes the current connection (an orderly end).
@@ -68,6 +78,7 @@ class FakeGameServer {
     std::int64_t session = 0;
     Value body;
     std::string bytes;
+    std::chrono::steady_clock::time_point due{};
   };
 
   void run();
@@ -90,6 +101,8 @@ class FakeGameServer {
 
   mutable std::mutex mutex_;
   std::map<std::string, Responder> responders_;
+  std::map<std::string, NoticeHandler> notices_;
+  FallbackResponder fallback_;
   std::deque<Command> commands_;
   std::vector<Received> received_;
   std::vector<std::string> errors_;

@@ -4,7 +4,8 @@
 // sproto request; the responder of its message name gives the answer, packed for the
 // request's session. It records what came (path, sign, body, decoded message), and can be told
 // to answer with another HTTP status or to hold answers back (time-outs). GET /file/<name>
-// serves bytes set with setFile (image downloads).
+// serves bytes set with setFile (image downloads); any other GET goes to the GET responder (the
+// version and parameter services answer JSON there), 404 without one.
 
 #include <httplib.h>
 
@@ -37,13 +38,25 @@ class FakeHttpServer {
     Value fields;
   };
   using Responder = std::function<Value(const Value& request)>;
+  // The status and body of a GET of `path` with its query parameters.
+  struct GetAnswer {
+    int status = 200;
+    std::string body;
+  };
+  using GetResponder = std::function<std::optional<GetAnswer>(const std::string& path,
+                                                              const std::multimap<std::string, std::string>& query)>;
 
-  explicit FakeHttpServer(std::shared_ptr<const sproto::Schema> schema) : host_(schema) {
+  // Listens on 127.0.0.1 at `port`, or an ephemeral port when 0.
+  explicit FakeHttpServer(std::shared_ptr<const sproto::Schema> schema, int port = 0) : host_(schema) {
     // One request per connection, so stopping never waits for an idle kept-alive connection.
     server_.set_keep_alive_max_count(1);
     server_.Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onPost(req, res); });
-    server_.Get(R"(/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onGet(req, res); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { onGet(req, res); });
+    if (port > 0) {
+      port_ = server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    } else {
+      port_ = server_.bind_to_any_port("127.0.0.1");
+    }
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -56,6 +69,7 @@ class FakeHttpServer {
   FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
   int port() const { return port_; }
+  bool ok() const { return port_ > 0; }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
   void respond(const std::string& name, Responder responder) {
@@ -75,6 +89,10 @@ class FakeHttpServer {
   void setRawAnswer(std::string bytes) {
     std::lock_guard lock(mutex_);
     rawAnswer_ = std::move(bytes);
+  }
+  void setGetResponder(GetResponder responder) {
+    std::lock_guard lock(mutex_);
+    getResponder_ = std::move(responder);
   }
   void setFile(const std::string& name, std::string bytes, int status = 200) {
     std::lock_guard lock(mutex_);
@@ -129,7 +147,19 @@ class FakeHttpServer {
     s.path = req.path;
     s.target = req.target;
     seen_.push_back(s);
-    auto it = files_.find(req.matches[1]);
+    const std::string filePrefix = "/file/";
+    if (req.path.rfind(filePrefix, 0) != 0) {
+      std::optional<GetAnswer> answer;
+      if (getResponder_) answer = getResponder_(req.path, req.params);
+      if (!answer) {
+        res.status = 404;
+        return;
+      }
+      res.status = answer->status;
+      res.set_content(answer->body, "application/json");
+      return;
+    }
+    auto it = files_.find(req.path.substr(filePrefix.size()));
     if (it == files_.end()) {
       res.status = 404;
       return;
@@ -145,6 +175,7 @@ class FakeHttpServer {
   std::condition_variable released_;
   sproto::Host host_;
   std::map<std::string, Responder> responders_;
+  GetResponder getResponder_;
   std::map<std::string, std::pair<int, std::string>> files_;
   std::optional<std::string> rawAnswer_;
   std::atomic<int> status_{200};

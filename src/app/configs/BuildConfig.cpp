@@ -41,18 +41,58 @@ void takePort(int& field, const Value& saved, std::string_view key) {
 
 }  // namespace
 
+std::optional<DeploymentSettings> singleServerDeployment(std::string_view address, std::string* error) {
+  auto refuse = [error](const char* why) -> std::optional<DeploymentSettings> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string_view::npos) return refuse("the address is not HOST:PORT");
+  const std::string_view host = address.substr(0, colon);
+  const std::string_view port = address.substr(colon + 1);
+  if (host.empty()) return refuse("the address names no host");
+  for (const char c : host) {
+    const bool fits = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    if (!fits) return refuse("the host holds a character other than letters, digits, '.' and '-'");
+  }
+  int number = 0;
+  if (port.empty() || port.size() > 5) return refuse("the port is not a number from 1 to 65535");
+  for (const char c : port) {
+    if (c < '0' || c > '9') return refuse("the port is not a number from 1 to 65535");
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > 65535) return refuse("the port is not a number from 1 to 65535");
+  DeploymentSettings d;
+  const std::string h(host);
+  d.loginHostPrimary = h;
+  d.loginHostFallback = h;
+  d.resourceHost = h;
+  d.downloadHost = h;
+  d.paramHost = h;
+  d.payHost = h;
+  d.servicePort = number;
+  return d;
+}
+
 ServerEndpoints makeServerEndpoints(const DeploymentSettings& d) {
   ServerEndpoints e;
+  const int one = d.servicePort;
+  auto portOf = [one](int buildPort) { return one > 0 ? one : buildPort; };
+  // Hosts that are used without a port of their own carry the one port.
+  const std::string download = one > 0 ? d.downloadHost + ":" + std::to_string(one) : d.downloadHost;
   e.LoginHttpIp = d.loginHostPrimary;
   e.LoginHttpIp1 = d.loginHostPrimary;
   e.LoginHttpIp2 = d.loginHostFallback;
+  e.LoginHttpPort = portOf(kBuildLoginHttpPort);
   e.LogHttpIp = d.resourceHost;
+  e.LogHttpPort = portOf(kBuildLogHttpPort);
   e.UploadHttpIp = d.resourceHost;
-  e.UserHeadUrl = d.downloadHost;
-  e.DownloadBaseUrl = d.downloadHost;
-  e.IconBaseUrl = "http://" + d.downloadHost + "/kolt/res/";
-  e.ParamHttpUrl = d.paramHost + ":" + std::to_string(kBuildParamHttpPort);
-  e.PayBaseUrl = "http://" + d.payHost + ":" + std::to_string(kBuildPayHttpPort);
+  e.UploadHttpPort = portOf(kBuildUploadHttpPort);
+  e.UserHeadUrl = download;
+  e.DownloadBaseUrl = download;
+  e.IconBaseUrl = "http://" + download + "/kolt/res/";
+  e.ParamHttpUrl = d.paramHost + ":" + std::to_string(portOf(kBuildParamHttpPort));
+  e.PayBaseUrl = "http://" + d.payHost + ":" + std::to_string(portOf(kBuildPayHttpPort));
   return e;
 }
 

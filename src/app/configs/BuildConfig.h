@@ -7,6 +7,7 @@
 // this one place, and are never logged. Ports and paths are fixed by the servers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,16 @@ struct DeploymentSettings {
   // Appended to a message body before its MD5 digest signs a post to the login, log and upload
   // servers. 32 hex digits shared with the servers.
   std::string httpSignSalt = "5f2b9c1e7a4d4e08b3c6d9a0e1f27c34";
+  // 0: each service on its build port. Otherwise every HTTP service (login, log, upload,
+  // parameters, version, downloads, payments) answers on this one port of its host: a server
+  // run on one machine for trying the client (`mjtool fake-server`).
+  int servicePort = 0;
 };
+
+// The deployment of a server at "HOST:PORT" that answers every service: all hosts are HOST and
+// servicePort is PORT. Nothing for a malformed address (a host of other characters than
+// letters, digits, '.' and '-', or a port outside 1..65535); `error` then says why.
+std::optional<DeploymentSettings> singleServerDeployment(std::string_view address, std::string* error = nullptr);
 
 inline constexpr std::uint16_t kBuildLoginHttpPort = 8001;
 inline constexpr std::uint16_t kBuildLogHttpPort = 8003;

@@ -29,6 +29,17 @@ TEST(AlertTable, TheGivenRows) {
   EXPECT_EQ((*alerts.getAlertData(AlertId::kNetworkError))["name"].str(), "首页网络异常");
 }
 
+// The right button of a leave-the-table dialog is the one that leaves (the dialog answers leave
+// there); its title has to say so, and the left one keeps the player at the table.
+TEST(AlertTable, TheLeaveTableDialogsLeaveOnTheRightButton) {
+  AlertTable alerts = AlertTable::load();
+  for (const int id : {AlertId::kForceExit, AlertId::kSingleForceExit, AlertId::kSurpassForceExit}) {
+    const AlertText text = AlertTable::textOf(*alerts.getAlertData(id));
+    EXPECT_EQ(text.rightBtnTitle, "确定退出") << id;
+    EXPECT_EQ(text.leftBtnTitle.rfind("继续", 0), 0u) << id << " " << text.leftBtnTitle;
+  }
+}
+
 TEST(AlertTable, FillsStartFromTheTemplate) {
   AlertTable alerts = AlertTable::load();
   Value* row = alerts.getAlertData(AlertId::kExit4, Value::map({{"price", "6.00元"}, {"giftDesc", "获得20钻石"}}));

@@ -86,7 +86,7 @@ void ControllerBase::enterRoom(const std::shared_ptr<const RoomData>& room, bool
     if (check) {
       RoomDataPtr fitting;
       if (offerFittingRoom) fitting = gMgr().getRoomManager().getRoomWithHallIdAndGold(room->hallId, amount);
-      showShortOfMoneyOffer(alertRootLayer_.get(), *room, room->min - amount, fitting);
+      showShortOfMoneyOffer(alertRootLayer_.get(), cloneRoom(*room), room->min - amount, fitting);
     } else {
       enterTable(static_cast<int>(room->modeType));
     }
@@ -206,16 +206,10 @@ RoomDataPtr roomFromArgument(const Value& argument) {
   return rooms.getRoomWithRoomId(argument["roomId"].asInt());
 }
 
-// The purchase dialogs are registered by their own screens; until one is, the alert stack logs
-// that no dialog answers the id and nothing opens.
-void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t shortfall,
+void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomDataPtr& room, std::int64_t shortfall,
                            const RoomDataPtr& fittingRoom) {
-  if (!alerts) return;
-  Value args = Value::map({{"roomData", roomArgument(room)},
-                           {"shortfall", shortfall},
-                           {"reason", room.isSingle ? "金豆不足" : "金币不足"}});
-  if (fittingRoom) args.set("fitRoomData", roomArgument(*fittingRoom));
-  alerts->showRegisteredDialog(room.isSingle ? AlertId::kBeanNotEnough : AlertId::kGoldNotEnough, args);
+  if (!alerts || !room) return;
+  alerts->showGoldNotenough(room, static_cast<double>(shortfall), fittingRoom);
 }
 
 }  // namespace mj

@@ -30,10 +30,11 @@ Value roomArgument(const RoomData& room);
 // The catalogue's record of a room argument; nothing for a malformed argument or an unknown room.
 RoomDataPtr roomFromArgument(const Value& argument);
 
-// The quick-recharge offer for a balance short of a room's minimum: beans (kBeanNotEnough,
-// "金豆不足") for an offline room, gold (kGoldNotEnough, "金币不足") otherwise, carrying the
-// room, the shortfall and the fitting room when one is given.
-void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t shortfall,
+// The quick-recharge offer for a balance short of a room's minimum (the purchase catalogue's
+// showGoldNotenough): the bean goods for the shortfall (kBeanNotEnough, "金豆不足") for an
+// offline room, the gold goods (kGoldNotEnough, "金币不足") otherwise, with the fitting room
+// when one is given.
+void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomDataPtr& room, std::int64_t shortfall,
                            const RoomDataPtr& fittingRoom);
 
 }  // namespace mj

@@ -179,7 +179,7 @@ void ChooseMjModeRootLayer::checkEnterRoom() {
   const auto status = gMgr().getGameOnlineManager().enterRoomWithData(cloneRoom(*room), true).value_or(0);
   auto alerts = getAlertRootLayer();
   if (status == -1) {
-    showShortOfMoneyOffer(alerts.get(), *room, room->min - gold, nullptr);
+    showShortOfMoneyOffer(alerts.get(), room, room->min - gold, nullptr);
   } else if (status == 1 && alerts) {
     alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
   }

@@ -7,19 +7,16 @@
 #include "app/models/hall/HallManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/home/HomeHallButtons.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
 namespace {
 
-// The face of a hall's button: the hall's online button picture.
-std::shared_ptr<eng::Node> hallFace(const HallData& hall) {
-  addPlist("texture/btn_online_wf.plist");
-  auto face = eng::Node::create();
-  face->setContentSize(MjModeListNode::kButtonSize);
-  auto picture = newSprite("#" + hall.getOnlineButtonImage(), MjModeListNode::kButtonSize.width / 2,
-                           MjModeListNode::kButtonSize.height / 2);
-  face->addChild(picture);
+// The face of a hall's button: the home screen's hall face with the hall's online count.
+std::shared_ptr<eng::Node> hallFace(const std::shared_ptr<HallData>& hall, std::int64_t onlineCount) {
+  auto face = HomeMjHallNode::create(HomeMjHallParams{hall});
+  face->setOnlinePlayerCount(onlineCount);
   return face;
 }
 
@@ -41,7 +38,9 @@ void MjModeListNode::init() {
   std::weak_ptr<MjModeListNode> weak = weakSelfAs<MjModeListNode>();
   for (std::size_t i = 0; i < halls_.size(); ++i) {
     std::shared_ptr<const HallData> hall = halls_[i];
-    auto button = ButtonHelper::createScaleButton(hallFace(*hall), ButtonHelper::kScaleButtonPressScale, kButtonSize);
+    const std::int64_t count = manager.getHallOnlineNum(hall->getId());
+    auto button = ButtonHelper::createScaleButton(hallFace(manager.getShowOnlineHallData()[i], count),
+                                                  ButtonHelper::kScaleButtonPressScale, kButtonSize);
     button->setAnchorPoint({0.0f, 0.5f});
     button->setPosition(buttonPosition(static_cast<int>(i) + 1, screen));
     button->setEnabled(true);

@@ -3,8 +3,8 @@
 // hall (the hall manager's order), two to a row: the left column anchored at its left-centre at
 // x = 345 + (screen width - 1138) / 2, the right 392 points further, the first row at the screen
 // centre + 150 and each further row 150 lower. Each button is a scale button (1.06) over the hall's
-// face with the hall's online count as the hall manager holds it when the list is built; a click
-// reports gameHallDidClickedCell(list, hall) to the target.
+// face (the home screen's HomeMjHallNode) with the hall's online count as the hall manager holds
+// it when the list is built; a click reports gameHallDidClickedCell(list, hall) to the target.
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/room/ChooseMjModeController.h"
 #include "app/controllers/room/RoomEntry.h"
@@ -12,6 +13,7 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/choosemjmode/ChooseMjModeRootLayer.h"
 #include "app/views/choosemjmode/MjModeListNode.h"
+#include "app/views/home/HomeHallButtons.h"
 #include "app/views/choosemjmode/RoomPickerNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -81,6 +83,19 @@ TEST_F(ChooseMjModeTest, TheHallListShowsTheOnlineHallsTwoToARow) {
   EXPECT_FLOAT_EQ(buttons[1]->getPositionX(), left + 392);
   EXPECT_FLOAT_EQ(buttons[0]->getPositionY(), screen.height / 2 + 150);
   EXPECT_FLOAT_EQ(buttons[4]->getPositionY(), screen.height / 2 - 150);
+  // Each button wears the home screen's face of its own hall.
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    std::shared_ptr<HomeMjHallNode> face;
+    std::vector<std::shared_ptr<eng::Node>> open{buttons[i]};
+    while (!open.empty() && !face) {
+      auto n = open.back();
+      open.pop_back();
+      face = std::dynamic_pointer_cast<HomeMjHallNode>(n);
+      for (const auto& child : n->getChildren()) open.push_back(child);
+    }
+    ASSERT_NE(face, nullptr) << i;
+    EXPECT_EQ(face->getInfo()->getId(), ids[i]);
+  }
 }
 
 TEST_F(ChooseMjModeTest, AHallOfTheListOpensItsPickerAfterTheConnectionCheck) {
@@ -215,7 +230,9 @@ TEST_F(ChooseMjModeTest, AnEntryRoomIsCheckedOnceAgainstTheGold) {
       EXPECT_EQ(open, k.dialog == id) << id;
     }
     if (k.dialog == AlertId::kGoldNotEnough) {
-      EXPECT_EQ(openDialog(*c, AlertId::kGoldNotEnough)->args["shortfall"], Value(2000));
+      const auto goods = gMgr().getGoodsManager().getGoodsWithDeltaGold(2000);
+      ASSERT_NE(goods, nullptr);
+      EXPECT_EQ(openDialog(*c, AlertId::kGoldNotEnough)->args["goodsId"], Value(goods->getId()));
     }
   }
 }

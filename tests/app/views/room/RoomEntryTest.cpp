@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/controllers/room/RoomEntry.h"
@@ -87,15 +88,17 @@ TEST_F(RoomEntryTest, ShortOfGoldOffersGoldForTheShortfallWithTheFittingRoomOnRe
   EXPECT_TRUE(fades_.empty());
   auto offer = openDialog(*controller_, AlertId::kGoldNotEnough);
   ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->args["shortfall"], Value(2000));
+  const auto goods = gMgr().getGoodsManager().getGoodsWithDeltaGold(2000);
+  ASSERT_NE(goods, nullptr);
+  EXPECT_EQ(offer->args["goodsId"], Value(goods->getId()));
   EXPECT_EQ(offer->args["reason"], Value("金币不足"));
-  EXPECT_FALSE(offer->args.has("fitRoomData"));
+  EXPECT_FALSE(offer->args.has("fitRoomId"));
   controller_->getAlertRootLayer()->popAllAlertLayer(true);
   frames(30);
   controller_->enterRoom(room(20302), true);
   offer = openDialog(*controller_, AlertId::kGoldNotEnough);
   ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->args["fitRoomData"]["roomId"], Value(20301));
+  EXPECT_EQ(offer->args["fitRoomId"], Value(20301));
 }
 
 TEST_F(RoomEntryTest, ALevelOneOnlineRoomGoesToTheTableWithoutTheSearch) {

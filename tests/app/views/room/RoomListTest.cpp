@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/room/RoomController.h"
@@ -271,9 +272,10 @@ TEST_F(RoomListTest, TooFewBeansOfferBeansForTheShortfallUnlessTheRoomIsTheFirst
   EXPECT_TRUE(fades_.empty());
   auto offer = openDialog(*c, AlertId::kBeanNotEnough);
   ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->args["shortfall"], Value(13000));
+  const auto goods = gMgr().getGoodsManager().getGoodsWithDeltaBean(13000);
+  ASSERT_NE(goods, nullptr);
+  EXPECT_EQ(offer->args["goodsId"], Value(goods->getId()));
   EXPECT_EQ(offer->args["reason"], Value("金豆不足"));
-  EXPECT_EQ(offer->args["roomData"]["roomId"], Value(10303));
 
   // The first room of a hall is entered whatever the beans: the table deals with the shortfall.
   gMgr().getUserManager().setBean(10);

@@ -1,0 +1,131 @@
+// `mjtool fake-server` as a person runs it: started by hand on a port, the client pointed at it
+// with `--server`, stopped with SIGTERM; and what both refuse.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/DriverSession.h"
+
+extern char** environ;
+
+namespace mj {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DriverSession;
+
+fs::path binary(const char* name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
+int exitStatusOf(const std::string& command) {
+  const int rc = std::system((command + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// A port the system just handed out whose next port is free too (the game socket's).
+int freePortPair() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const int a = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(a, reinterpret_cast<sockaddr*>(&addr), len);
+    ::getsockname(a, reinterpret_cast<sockaddr*>(&addr), &len);
+    const int port = ntohs(addr.sin_port);
+    const int b = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in next = addr;
+    next.sin_port = htons(static_cast<std::uint16_t>(port + 1));
+    const bool nextFree = port < 65534 && ::bind(b, reinterpret_cast<sockaddr*>(&next), sizeof next) == 0;
+    ::close(b);
+    ::close(a);
+    if (nextFree) return port;
+  }
+  return 0;
+}
+
+TEST(FakeServerTool, RefusesWhatIsNotAPortOrAnOption) {
+  const std::string tool = binary("mjtool").string();
+  ASSERT_TRUE(fs::exists(tool));
+  for (const char* args : {"", "--port", "--port 0", "--port 65535", "--port 9x", "--port -3", "--port 9100 --what",
+                           "--port 9100 --start-delay -1", "--port 9100 --gold many"}) {
+    EXPECT_EQ(exitStatusOf(tool + " fake-server " + args), 2) << args;
+  }
+}
+
+TEST(FakeServerTool, TheClientRefusesAMalformedServerAddress) {
+  const std::string client = binary("mahjong").string();
+  for (const char* address : {"127.0.0.1", "host/x:9100", "127.0.0.1:0"}) {
+    EXPECT_EQ(exitStatusOf(client + " --headless --frames 1 --server '" + address + "'"), 2) << address;
+  }
+}
+
+TEST(FakeServerTool, AClientStartedAgainstItLogsInAsAGuestAndTheServerStopsOnSigterm) {
+  const int port = freePortPair();
+  ASSERT_GT(port, 0);
+  const fs::path out = fs::temp_directory_path() / ("fake-server-" + std::to_string(::getpid()) + ".txt");
+  const std::string tool = binary("mjtool").string();
+  const std::string portText = std::to_string(port);
+  std::vector<std::string> args{tool, "fake-server", "--port", portText, "--gold", "123456"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &files, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&files);
+
+  auto output = [&] {
+    std::ifstream in(out);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  const std::string address = "127.0.0.1:" + portText;
+  bool ready = false;
+  for (int i = 0; i < 500 && !ready; ++i) {
+    ready = output().find("mahjong --server " + address) != std::string::npos;
+    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(ready) << output();
+
+  if (ready) {
+    DriverSession client({"--skip-launch", "--server", address});
+    bool home = false;
+    bool gold = false;
+    for (int i = 0; i < 300 && !gold; ++i) {
+      client.wait(0.1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      home = home || client.scene() == "HomeScene";
+      gold = home && client.findByText("123456").has_value();
+    }
+    EXPECT_TRUE(home) << client.stderrText();
+    EXPECT_TRUE(gold) << "the home shows the guest account's gold from the server";
+  }
+
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(output().find("fake server: stopped"), std::string::npos) << output();
+  fs::remove(out);
+}
+
+}  // namespace
+}  // namespace mj
