@@ -7,33 +7,28 @@
 #include "app/FeatureLinks.h"
 #include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
-#include "app/controllers/ControllerBase.h"
 #include "app/scenes/SceneBase.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/ui/TableUiViews.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/driver/Driver.h"
 #include "app/GlobalMgr.h"
-#include "app/models/login/LoginManager.h"
-#include "app/models/user/UserManager.h"
 #include "app/StartupOrder.h"
 #include "app/StartupSteps.h"
 #include "app/StartupStepsEngineExt.h"
 #include "app/StartupStepsStatistics.h"
-#include "app/StartupStepsPackage.h"
-#include "app/StartupStepsTable.h"
 #include "app/StartupStepsUiKit.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
-#include "app/utils/NetworkManager.h"
-#include "app/utils/OnlineParamManager.h"
 #include "app/utils/RZTime.h"
-#include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/GeneralDialogs.h"
 #include "engine/Director.h"
@@ -81,30 +76,27 @@ GameAppHooks engineHooks() {
   h.now = [] { return static_cast<double>(RZTime::GetCurrentTime()); };
   h.dayChanged = [] { return !RZTime::CheckIsSameDay(); };
   h.channelId = [] { return std::to_string(gAppMiddleMgr().device_getChannelId()); };
-  h.firstSceneInputs = [] {
-    FirstSceneInputs in;
-    in.networkReachable = gNetworkManager().getNetStatus() != 0;
-    in.singleOpen = gParamsManager().getBoolValueWithVersionCode(kConfigSingleOpen);
-    return in;
-  };
-  h.aiModeInputs = [] {
-    AiModeInputs in;
-    in.aiMode4IsNeedAb = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsNeedAb);
-    in.aiMode4IsUseA = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsUseA);
-    return in;
-  };
   h.reportAiMode = reportAiModeDecision;
-  h.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
-  h.hasUserData = [] { return gMgr().getUserManager().getUserData() != nullptr; };
-  h.showToast = [](std::string_view text, double seconds) {
-    auto controller = ControllerBase::current();
-    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text), seconds);
-  };
   h.playRunningSceneMusic = [&director] {
     auto* scene = dynamic_cast<SceneBase*>(director.getRunningScene());
     if (scene && !scene->getMusicName().empty()) gAudioMgr().playBackgroundMusic(scene->getMusicName());
   };
-  bindComputerPlayerHooks(h);
+  h.listenForAppNotices = [&director](std::function<void()> onBackground,
+                                      std::function<void()> onForeground) -> std::shared_ptr<void> {
+    eng::EventDispatcher& events = director.eventDispatcher();
+    auto background = std::make_shared<eng::EventListenerCustom>(
+        eng::kAppEnterBackgroundEvent, [onBackground](const eng::CustomEvent&) { onBackground(); });
+    auto foreground = std::make_shared<eng::EventListenerCustom>(
+        eng::kAppEnterForegroundEvent, [onForeground](const eng::CustomEvent&) { onForeground(); });
+    events.addEventListenerWithFixedPriority(background, 1);
+    events.addEventListenerWithFixedPriority(foreground, 1);
+    // The token ends the subscription when the application object goes.
+    return std::shared_ptr<void>(nullptr, [background, foreground](void*) {
+      eng::EventDispatcher& dispatcher = eng::Director::instance().eventDispatcher();
+      dispatcher.removeEventListener(background);
+      dispatcher.removeEventListener(foreground);
+    });
+  };
   return h;
 }
 
@@ -116,17 +108,15 @@ std::unique_ptr<AppStartup> startAppStage() {
   installEngineExtStartupSteps(sequence);
   installDeviceBridgeStep(sequence);
   installCoreServiceSteps(sequence, CoreServiceOptions{});
-  installStatisticsSteps(sequence);
   installUiKitStartupStep(sequence, UiKitStepOptions{});
-  installPackageHelpersStep(sequence);
+  installRoomScreensStep(sequence);
+  installPayDialogsStep(sequence);
   installGeneralDialogsStep(sequence);
-  installTableStartupSteps(sequence);
-  installFeatureStartupSteps(sequence);
-  // The closures reach the managers when called, so binding them before the steps run is safe.
-  installFeatureLinks();
+  installFeatureStartupSteps(*startup);
   installLaunchStartupSteps(sequence);
   registerAppScenes();
   registerSettleViews();
+  registerTableUiViews();
   startup->run();
   return startup;
 }

@@ -1,15 +1,13 @@
 #pragma once
-// The feature subsystems' start-up steps in one list: each subsystem binds the seams its
-// managers answer in its own step (StartupStepsAccount.h, StartupStepsCommerce.h, ...), next to
-// where its managers are made. Installed after the core service steps, whose accessors step
-// they extend.
+// The subsystems' start-up steps in one list: each subsystem binds the seams its managers answer
+// in its own step (StartupStepsAccount.h, StartupStepsCommerce.h, ...), next to where its
+// managers are made, and binds its part of the application object's hooks before the object is
+// made. Installed after the core service steps, whose accessors step several of them extend.
 
 namespace mj {
 
-class StartupSequence;
+class AppStartup;
 
-void installFeatureStartupSteps(StartupSequence& sequence);
-
-void installFeatureLinks();
+void installFeatureStartupSteps(AppStartup& startup);
 
 }  // namespace mj

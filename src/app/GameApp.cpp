@@ -13,14 +13,15 @@ GameApp*& currentApp() {
   return current;
 }
 
-template <class F, class... Args>
-void call(const F& f, Args&&... args) {
-  if (f) f(std::forward<Args>(args)...);
+// An unbound hook is called (and so warned about once) and gives nothing.
+template <class Hook, class... Args>
+void call(const Hook& hook, Args&&... args) {
+  hook(std::forward<Args>(args)...);
 }
 
-template <class R, class F>
-R ask(const F& f, R fallback) {
-  return f ? f() : fallback;
+template <class R, class Hook>
+R ask(const Hook& hook, R fallback) {
+  return hook.answerOr(std::move(fallback));
 }
 
 }  // namespace
@@ -34,11 +35,20 @@ GameApp* app() { return currentApp(); }
 
 GameApp::GameApp(GameAppHooks hooks, MsgBus& bus) : hooks_(std::move(hooks)), bus_(&bus) {
   random_.seed(static_cast<std::uint64_t>(ask<std::int64_t>(hooks_.deviceClockSeconds, 0)));
+  std::weak_ptr<bool> alive = alive_;
+  appNotices_ = hooks_.listenForAppNotices(
+      [this, alive] {
+        if (auto a = alive.lock(); a && *a) onEnterBackground();
+      },
+      [this, alive] {
+        if (auto a = alive.lock(); a && *a) onEnterForeground();
+      });
   currentApp() = this;
 }
 
 GameApp::~GameApp() {
   *alive_ = false;
+  appNotices_.reset();
   if (currentApp() == this) currentApp() = nullptr;
 }
 
@@ -160,9 +170,7 @@ void GameApp::checkQianyi() {
   const Value file = ask<Value>(hooks_.migrationFile, Value());
   if (file.isAbsent()) return;
   const std::string channel = ask<std::string>(hooks_.channelId, std::string());
-  const auto isInstalled = [this](const std::string& package) {
-    return hooks_.isPackageInstalled && hooks_.isPackageInstalled(package);
-  };
+  const auto isInstalled = [this](const std::string& package) { return hooks_.isPackageInstalled(package); };
   if (auto url = decideMigration(file, channel, isInstalled)) {
     call(hooks_.openUrl, *url);
     exit();

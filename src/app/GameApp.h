@@ -5,8 +5,9 @@
 // change of day.
 //
 // Everything it needs of the engine and of other subsystems comes through GameAppHooks, one
-// function each, so the integration wires a subsystem with one line. An unset hook does nothing
-// (or answers false / nothing), which is also what the app does before that subsystem exists.
+// named seam each: the engine's part is bound by the client run (ClientMain), every other
+// subsystem binds its own in its start-up step before the object is made. An unbound hook
+// answers nothing and is warned about once; the wiring check lists it.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "app/AppController.h"
 #include "app/AppDecisions.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -39,43 +41,57 @@ inline constexpr std::string_view APP_ENTER_BACKGROUND_EVENT = "APP_ENTER_BACKGR
 struct GameAppHooks {
   // -- engine --
   // Runs `fn` once on the global scheduler after `delaySeconds` (0: the next tick).
-  std::function<void(double delaySeconds, std::function<void()> fn)> scheduleOnce;
+  Seam<void(double delaySeconds, std::function<void()> fn)> scheduleOnce{
+      "GameAppHooks.scheduleOnce", SeamOwner::kEngine};
   // Constructs the scene of the request and replaces the running scene with it; gives the new
   // scene's controller (or null).
-  std::function<std::shared_ptr<AppController>(const SceneRequest&)> replaceScene;
-  std::function<std::shared_ptr<AppController>()> runningSceneController;
-  std::function<void()> pauseEngine;
-  std::function<void()> resumeEngine;
-  std::function<bool()> isEnginePaused;
-  std::function<void()> playRunningSceneMusic;  // when the running scene has a music name
-  std::function<void()> stopBackgroundMusic;
-  std::function<void(const std::string& path)> unloadAtlas;
-  std::function<void(const std::string& url)> openUrl;
-  std::function<void()> endMainLoop;
-  std::function<void()> quitProcess;
-  std::function<std::string()> targetPlatform;  // "android", "ios", "windows", "mac", "linux"...
+  Seam<std::shared_ptr<AppController>(const SceneRequest&)> replaceScene{
+      "GameAppHooks.replaceScene", SeamOwner::kEngine};
+  Seam<std::shared_ptr<AppController>()> runningSceneController{
+      "GameAppHooks.runningSceneController", SeamOwner::kEngine};
+  Seam<void()> pauseEngine{"GameAppHooks.pauseEngine", SeamOwner::kEngine};
+  Seam<void()> resumeEngine{"GameAppHooks.resumeEngine", SeamOwner::kEngine};
+  Seam<bool()> isEnginePaused{"GameAppHooks.isEnginePaused", SeamOwner::kEngine};
+  // when the running scene has a music name
+  Seam<void()> playRunningSceneMusic{"GameAppHooks.playRunningSceneMusic", SeamOwner::kAudio};
+  Seam<void()> stopBackgroundMusic{"GameAppHooks.stopBackgroundMusic", SeamOwner::kAudio};
+  Seam<void(const std::string& path)> unloadAtlas{"GameAppHooks.unloadAtlas", SeamOwner::kEngine};
+  Seam<void(const std::string& url)> openUrl{"GameAppHooks.openUrl", SeamOwner::kDevice};
+  Seam<void()> endMainLoop{"GameAppHooks.endMainLoop", SeamOwner::kEngine};
+  Seam<void()> quitProcess{"GameAppHooks.quitProcess", SeamOwner::kEngine};
+  // "android", "ios", "windows", "mac", "linux"...
+  Seam<std::string()> targetPlatform{"GameAppHooks.targetPlatform", SeamOwner::kEngine};
+  // Subscribes the two handlers to the engine's notices "APP_ENTER_BACKGROUND_EVENT" and
+  // "APP_ENTER_FOREGROUND_EVENT" with the fixed priority 1; the subscription lasts while the
+  // answered token lives.
+  Seam<std::shared_ptr<void>(std::function<void()> onBackground, std::function<void()> onForeground)>
+      listenForAppNotices{"GameAppHooks.listenForAppNotices", SeamOwner::kEngine};
   // -- clocks --
-  std::function<std::int64_t()> deviceClockSeconds;  // seeds the random generator
-  std::function<double()> now;                       // the server-synchronised clock, seconds
-  std::function<bool()> dayChanged;                  // the clock's day check says a new day began
+  // seeds the random generator
+  Seam<std::int64_t()> deviceClockSeconds{"GameAppHooks.deviceClockSeconds", SeamOwner::kClock};
+  Seam<double()> now{"GameAppHooks.now", SeamOwner::kClock};  // the server-synchronised clock, seconds
+  Seam<bool()> dayChanged{"GameAppHooks.dayChanged", SeamOwner::kClock};  // the clock's day check says a new day began
   // -- other subsystems --
-  std::function<FirstSceneInputs()> firstSceneInputs;
-  std::function<AiModeInputs()> aiModeInputs;
-  std::function<void(std::int64_t)> storeAiRandomNum;            // player store, kAiRandomNum
-  std::function<void(const AiModeDecision&)> reportAiMode;       // statistics event stLEAiMode2
-  std::function<bool()> isLogin;                                 // login manager
-  std::function<bool()> hasUserData;                             // user manager holds the profile
-  std::function<void()> stopGameAi;                              // AI manager
-  std::function<void()> startGameAi;
-  std::function<bool()> isPay;                                   // pay manager: a payment is under way
-  std::function<void()> payEnterBackground;
-  std::function<void()> payEnterForeground;
-  std::function<ForegroundTableState()> tableState;              // seat and login managers
-  std::function<void()> restoreSeatData;                         // seat manager
-  std::function<Value()> migrationFile;                          // content; absent when no file
-  std::function<std::string()> channelId;                        // device bridge
-  std::function<bool(const std::string& package)> isPackageInstalled;
-  std::function<void(std::string_view text, double seconds)> showToast;  // current controller's toast
+  Seam<FirstSceneInputs()> firstSceneInputs{"GameAppHooks.firstSceneInputs", SeamOwner::kAccount};
+  Seam<AiModeInputs()> aiModeInputs{"GameAppHooks.aiModeInputs", SeamOwner::kGameModes};
+  // player store, kAiRandomNum
+  Seam<void(std::int64_t)> storeAiRandomNum{"GameAppHooks.storeAiRandomNum", SeamOwner::kStores};
+  // statistics event stLEAiMode2
+  Seam<void(const AiModeDecision&)> reportAiMode{"GameAppHooks.reportAiMode", SeamOwner::kStatistics};
+  Seam<bool()> isLogin{"GameAppHooks.isLogin", SeamOwner::kAccount};  // login manager
+  Seam<bool()> hasUserData{"GameAppHooks.hasUserData", SeamOwner::kAccount};  // user manager holds the profile
+  Seam<void()> stopGameAi{"GameAppHooks.stopGameAi", SeamOwner::kComputerPlayers};  // AI manager
+  Seam<void()> startGameAi{"GameAppHooks.startGameAi", SeamOwner::kComputerPlayers};
+  Seam<bool()> isPay{"GameAppHooks.isPay", SeamOwner::kCommerce};  // pay manager: a payment is under way
+  Seam<void()> payEnterBackground{"GameAppHooks.payEnterBackground", SeamOwner::kCommerce};
+  Seam<void()> payEnterForeground{"GameAppHooks.payEnterForeground", SeamOwner::kCommerce};
+  Seam<ForegroundTableState()> tableState{"GameAppHooks.tableState", SeamOwner::kTable};  // seat and login managers
+  Seam<void()> restoreSeatData{"GameAppHooks.restoreSeatData", SeamOwner::kTable};  // seat manager
+  Seam<Value()> migrationFile{"GameAppHooks.migrationFile", SeamOwner::kStores};  // content; absent when no file
+  Seam<std::string()> channelId{"GameAppHooks.channelId", SeamOwner::kDevice};  // device bridge
+  Seam<bool(const std::string& package)> isPackageInstalled{"GameAppHooks.isPackageInstalled", SeamOwner::kDevice};
+  // current controller's toast
+  Seam<void(std::string_view text, double seconds)> showToast{"GameAppHooks.showToast", SeamOwner::kScenes};
 };
 
 class GameApp {
@@ -140,6 +156,8 @@ class GameApp {
   Value aiTbl_;
   std::optional<std::string> osPlatformType_;
   std::mt19937_64 random_;
+  // Last, so that the engine's notices stop before anything else of the object goes.
+  std::shared_ptr<void> appNotices_;
 };
 
 // The application object while one exists, else null.

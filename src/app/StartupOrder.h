@@ -39,6 +39,9 @@ inline constexpr std::string_view kAudioManager = "gAudioMgr";
 inline constexpr std::string_view kNetworkStatus = "NetworkManager";
 inline constexpr std::string_view kNetworkClient = "networkClient";
 inline constexpr std::string_view kUiKit = "uiKit";
+// The room screens: the room list, variant picker, search, settings, rules viewer and ad views.
+inline constexpr std::string_view kRoomScreens = "roomScreens";
+inline constexpr std::string_view kPayDialogs = "payDialogs";
 inline constexpr std::string_view kPackageHelpers = "packageHelpers";
 inline constexpr std::string_view kGeneralDialogs = "generalDialogs";
 inline constexpr std::string_view kSmartDealing = "lib_zn";
@@ -48,13 +51,15 @@ inline constexpr std::string_view kSearchPaths = "searchPaths";
 inline constexpr std::string_view kAccessors = "accessors";
 inline constexpr std::string_view kPublishListeners = "initPublishListener";
 inline constexpr std::string_view kStatisticsTimer = "startSendEventScheduler";
+// The lobby screens (login, home, authorization, guide overlays) bind what they answer.
+inline constexpr std::string_view kLobbyScreens = "lobbyScreens";
 inline constexpr std::string_view kCreateApp = "createApp";
 inline constexpr std::string_view kRunApp = "run";
 }  // namespace StartupStep
 
 // The whole order, including steps whose subsystem is not part of the build yet. The fixed
 // values gBackAfterTime and displayTable are compiled constants and need no step.
-inline constexpr std::array<std::string_view, 32> kStartupOrder = {
+inline constexpr std::array<std::string_view, 35> kStartupOrder = {
     StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories, StartupStep::kGlobalHelpers,
     StartupStep::kSchemaRecordBase,    StartupStep::kNodeExtensions,   StartupStep::kEngineFramework,
     StartupStep::kManagerRegistry,     StartupStep::kUIScale,          StartupStep::kLauncherSeam,
@@ -62,9 +67,10 @@ inline constexpr std::array<std::string_view, 32> kStartupOrder = {
     StartupStep::kAudioFileSuffix,     StartupStep::kLogging,          StartupStep::kEventBus,
     StartupStep::kCryptoClockUtils,    StartupStep::kStoreManagers,    StartupStep::kAudioManager,
     StartupStep::kNetworkStatus,       StartupStep::kNetworkClient,    StartupStep::kUiKit,
-    StartupStep::kPackageHelpers,      StartupStep::kGeneralDialogs,   StartupStep::kSmartDealing,
-    StartupStep::kStatisticsManager,   StartupStep::kParamsManager,    StartupStep::kSearchPaths,
-    StartupStep::kAccessors,           StartupStep::kPublishListeners, StartupStep::kStatisticsTimer,
+    StartupStep::kPayDialogs,          StartupStep::kRoomScreens,      StartupStep::kPackageHelpers,
+    StartupStep::kGeneralDialogs,      StartupStep::kSmartDealing,     StartupStep::kStatisticsManager,
+    StartupStep::kParamsManager,       StartupStep::kSearchPaths,      StartupStep::kAccessors,
+    StartupStep::kPublishListeners,    StartupStep::kStatisticsTimer,  StartupStep::kLobbyScreens,
     StartupStep::kCreateApp,           StartupStep::kRunApp,
 };
 

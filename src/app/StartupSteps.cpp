@@ -1,11 +1,15 @@
 #include "app/StartupSteps.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/engineExt/UrlOpener.h"
 #include "app/models/UserData.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
@@ -15,7 +19,9 @@
 #include "app/utils/MsgBus.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
+#include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
@@ -48,8 +54,44 @@ void routePlatformLog(PlatformLogArea area, std::string_view line) {
 
 }  // namespace
 
+// What the steps keep of the options. The player store's hooks are handed to the store's
+// factory when its step runs and not kept: no unbound copy of them stays behind.
+struct KeptOptions {
+  std::function<std::string()> userDataFolder;
+  RZTime::DeviceClock deviceClock;
+  std::optional<UserDefaultManager::Hooks> playerStoreHooks;
+};
+
+// The device answers the player store asks for while it opens: the first-run nickname and the
+// mute status from the device bridge, the frame statistics from the engine. Hooks the caller
+// bound stay as they are.
+UserDefaultManager::Hooks deviceBoundStoreHooks(UserDefaultManager::Hooks hooks) {
+  if (!hooks.deviceName) hooks.deviceName = [] { return gAppMiddleMgr().device_getDeviceName(); };
+  if (!hooks.muteStatus) hooks.muteStatus = [] { return gAppMiddleMgr().app_getMuteStatus(); };
+  if (!hooks.showFps) hooks.showFps = [](bool shown) { eng::Director::instance().setDisplayStats(shown); };
+  return hooks;
+}
+
+void bindCoreAppHooks(GameAppHooks& hooks) {
+  hooks.stopBackgroundMusic = [] { gAudioMgr().stopBackgroundMusic(); };
+  hooks.openUrl = [](const std::string& url) { openWebUrl(url); };
+  hooks.isPackageInstalled = [](const std::string& package) { return gAppMiddleMgr().apk_checkInstall(package); };
+  // The migration file the channel features wrote: absent when there is none, empty when it
+  // cannot be read.
+  hooks.migrationFile = [] {
+    auto state = createUserDataState(store::kQianyiConfigFileName);
+    std::error_code ec;
+    if (!state || !std::filesystem::exists(state->getGameStatePath(), ec)) return Value();
+    auto loaded = state->load();
+    return loaded && loaded->isMap() ? *loaded : Value::map();
+  };
+  hooks.storeAiRandomNum = [](std::int64_t n) { setValue(kAiRandomNum, n); };
+}
+
 void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions options) {
-  auto shared = std::make_shared<CoreServiceOptions>(std::move(options));
+  auto shared = std::make_shared<KeptOptions>(KeptOptions{std::move(options.userDataFolder),
+                                                          std::move(options.deviceClock),
+                                                          std::move(options.playerStoreHooks)});
 
   // The launch stage's questions reach the application object's current controller.
   install(sequence, StartupStep::kLauncherSeam, [] { bindAppStageToApplicationObject(); });
@@ -75,7 +117,8 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
   });
 
   install(sequence, StartupStep::kStoreManagers, [shared] {
-    UserDefaultManager::Hooks hooks = shared->playerStoreHooks;
+    UserDefaultManager::Hooks hooks = deviceBoundStoreHooks(shared->playerStoreHooks.value_or(UserDefaultManager::Hooks{}));
+    shared->playerStoreHooks.reset();
     hooks.loginHttpIp = [] { return serverEndpoints().LoginHttpIp; };
     hooks.applyEndpoint = [](std::string_view key, const Value& value) {
       Value saved = Value::map();

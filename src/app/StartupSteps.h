@@ -31,4 +31,9 @@ struct CoreServiceOptions {
 
 void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions options = {});
 
+struct GameAppHooks;
+// The application object's questions the core services answer: the music, the device's
+// URL opener and installed apps, the account-migration file and the stored A/B number.
+void bindCoreAppHooks(GameAppHooks& hooks);
+
 }  // namespace mj

@@ -7,8 +7,10 @@
 namespace mj {
 
 class StartupSequence;
+struct GameAppHooks;
 
-void installAccountStartupStep(StartupSequence& sequence);
+// Also answers the application object's questions of the login and the first scene.
+void installAccountStartupStep(StartupSequence& sequence, GameAppHooks& appHooks);
 
 // What the step binds (the wiring tests call it on its own).
 void bindAccountSeams();

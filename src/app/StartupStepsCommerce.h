@@ -6,8 +6,10 @@
 namespace mj {
 
 class StartupSequence;
+struct GameAppHooks;
 
-void installCommerceStartupStep(StartupSequence& sequence);
+// Also answers the application object's questions of a payment under way.
+void installCommerceStartupStep(StartupSequence& sequence, GameAppHooks& appHooks);
 
 // What the step binds (the wiring tests call it on its own).
 void bindCommerceSeams();

@@ -6,8 +6,10 @@
 namespace mj {
 
 class StartupSequence;
+struct GameAppHooks;
 
-void installGameModesStartupStep(StartupSequence& sequence);
+// Also answers the application object's A/B decision inputs (the saved weak-network game).
+void installGameModesStartupStep(StartupSequence& sequence, GameAppHooks& appHooks);
 
 // What the step binds (the wiring tests call it on its own).
 void bindGameModeSeams();

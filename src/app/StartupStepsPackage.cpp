@@ -1,15 +1,57 @@
 #include "app/StartupStepsPackage.h"
 
+#include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
+#include "app/models/account/AccountLinks.h"
+#include "app/models/activity/LiveOpsServices.h"
+#include "app/models/game/GameModeLinks.h"
+#include "app/models/minigame/MiniGameServices.h"
 #include "app/models/package/PackageConditionHelper.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 
 namespace mj {
+namespace {
+
+PackageManager& packages() { return gMgr().getPackageManager(); }
+
+void bindPackageAnswers() {
+  AccountLinks links;
+  links.setLoopPackageGradeWay = [](const Value& way) { packages().setLoopPackageGradeWay(way); };
+  links.requestPackagesAfterSelfInfo = [] { packages().requestAfterSelfInfo(); };
+  setAccountLinks(std::move(links));
+
+  // The activity centre's package tabs.
+  LiveOpsServices& l = liveOpsServices();
+  l.packageAlertData = [](std::int64_t pid) {
+    const auto data = packages().getPackageAlertData(pid);
+    return data ? data->toValue() : Value();
+  };
+  l.currentPackageData = [] {
+    const auto package = packages().getCurrentPackageData();
+    return package ? package->toTable() : Value();
+  };
+  l.packageBuyItem = [](std::int64_t pid) { return packages().getPackageBuyItem(pid); };
+  l.packageInfo = [](std::int64_t pid) { return packages().getPackageInfo(pid); };
+  l.p18IsEffecting = [] { return packages().p18IsEffecting(); };
+
+  GameModeLinks modes;
+  modes.turnOfLuckPackageId = [] { return packages().p07GetId(); };
+  modes.lastLogoutTime = [] { return packageConditionHelper().getDateLastLogout(); };
+  setGameModeLinks(std::move(modes));
+
+  miniGameServicesInForce().chargeTimes = [] { return packageConditionHelper().getCountPayTimes(); };
+}
+
+}  // namespace
+
+void bindPackageSeams() { bindPackageAnswers(); }
 
 void installPackageHelpersStep(StartupSequence& sequence) {
   sequence.install(StartupStep::kPackageHelpers, [] {
     packageConditionHelper();
     packageStorageHelper();
+    bindPackageSeams();
   });
 }
 

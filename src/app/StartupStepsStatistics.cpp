@@ -2,10 +2,25 @@
 
 #include <string>
 
+#include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/controllers/SceneServices.h"
+#include "app/engineExt/MiniGameCommon.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/zn_adapter.h"
+#include "app/models/account/AccountLinks.h"
+#include "app/models/game/GameModeLinks.h"
+#include "app/models/item/CommerceServices.h"
+#include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/SeatSettleData.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/ProfileNode.h"
 #include "app/utils/DebugTrace.h"
+#include "app/utils/Log.h"
 
 namespace mj {
 namespace {
@@ -15,6 +30,117 @@ void install(StartupSequence& sequence, std::string_view step, std::function<voi
 }
 
 Value optionalInt(const std::optional<int>& value) { return value ? Value(*value) : Value(); }
+template <class T>
+Value optionalValue(const std::optional<T>& value) {
+  return value ? Value(*value) : Value();
+}
+
+StSettlePlayer settlePlayerRecord(SeatData& seat, const SeatLocalSettlePlayerData& row) {
+  StSettlePlayer p;
+  p.uid = Value(row.getUid());
+  p.winStatus = Value(row.getWinStatus());
+  p.allPoint = Value(row.getAllPoint());
+  p.doubleCount = optionalValue(row.getDoubleCount());
+  p.taskTimes = optionalValue(row.getTaskTimes());
+  p.deltaGold = Value(row.getDeltaGold());
+  p.beClear = Value(row.getBeClear());
+  Value points = Value::list();
+  for (int id : row.getPoints()) points.push(Value(id));
+  p.points = std::move(points);
+  for (const PointDataBase& point : row.getPointDataArr()) {
+    if (point.isBestShow) {
+      p.bestPointName = Value(point.name);
+      break;
+    }
+  }
+  (void)seat;
+  return p;
+}
+
+}  // namespace
+
+// The table of one hand as the reports read it. The table's getters that build their records on
+// first use (the own uid, the settlement) change nothing the hand shows.
+StSeatTable statisticsTableOf(const SeatData& constSeat) {
+  SeatData& seat = const_cast<SeatData&>(constSeat);
+  StSeatTable t;
+  t.gameId = Value(seat.getGameId());
+  t.selfUid = Value(seat.getSelfUid());
+  if (const excel::RoomRow* room = seat.getRoomData()) {
+    t.room = StRoom{Value(room->roomId), Value(room->base), Value(room->hallId), Value(room->gameType), room->isSingle};
+  }
+  for (int d = 0; d < 4; ++d) {
+    auto cards = seat.getPlayerCardsDataWithDirection(d);
+    if (!cards) continue;
+    StSeatPlayer p;
+    p.uid = Value(cards->getUid());
+    p.isRobot = Value(cards->getRobot());
+    p.dealModelId = optionalValue(cards->getDealModelId());
+    if (auto player = seat.getPlayerDataWithDirection(d)) {
+      p.gold = Value(player->getGold());
+      p.vipLevel = Value(player->getVipLevel());
+    }
+    p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
+    if (auto params = seat.getAiParamsDataWithUid(cards->getUid()); params && params->isMap()) {
+      p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
+                        (*params)["dealControlType"], (*params)["zhuojiPro"], (*params)["isZhuoji"]};
+    }
+    t.seats[static_cast<std::size_t>(d)] = std::move(p);
+  }
+  if (auto settle = seat.getLocalSettleData()) {
+    StLocalSettle local;
+    for (int d = 0; d < 4; ++d) {
+      if (auto row = settle->getSettlePlayerDataWithDirection(d)) {
+        local.byDirection[static_cast<std::size_t>(d)] = settlePlayerRecord(seat, *row);
+      }
+    }
+    t.localSettle = std::move(local);
+  }
+  t.showCardCount = Value(seat.getShowCardCount());
+  t.isChargeProtect = Value(seat.getIsChargeProtect());
+  return t;
+}
+
+namespace {
+
+// One payment of the hand (its record form) with the players it moved.
+StRealSettlement realSettlementOf(const SeatData& seat, const Value& payment) {
+  StRealSettlement r;
+  r.action = payment["action"];
+  r.allPoint = payment["allPoint"];
+  r.points = payment["points"];
+  for (const Value& row : payment["settles"].items()) {
+    StSettlePlayer p;
+    p.uid = row["uid"];
+    p.status = row["status"];
+    p.deltaGold = row["deltaGold"];
+    r.players.push_back(std::move(p));
+  }
+  (void)seat;
+  return r;
+}
+
+STManager::OrderReport orderReportOf(const Value& fields) {
+  return STManager::OrderReport{fields["reason"], fields["goodsId"], fields["price"],   fields["orderId"],
+                                fields["status"], fields["payType"], fields["errMsg"],  fields["payname"],
+                                fields["errcode"], fields["isFirstGift"]};
+}
+
+// The commerce managers report by event name with named fields.
+void reportCommerceEvent(std::string_view event, const Value& fields) {
+  STManager& st = gRZSTMgr();
+  if (event == "stLEEnterPay") {
+    st.stLEEnterPay(fields["reason"], fields["goodsId"], fields["payType"], fields["orderId"], fields["message"]);
+  } else if (event == "stLEPayOrderStatus") {
+    st.stLEPayOrderStatus(orderReportOf(fields));
+  } else if (event == "stLEPayResult") {
+    st.stLEPayResult(orderReportOf(fields));
+  } else if (event == "stLEExchangeRealResult") {
+    st.stLEExchangeRealResult(fields["itemId"], Value(), Value(), Value(), fields["code"]);
+  } else {
+    print_st("Warning: no statistics event %s; %s not recorded", event, fields.toJson());
+  }
+}
 
 void bindSceneServices() {
   SceneServices& s = sceneServices();
@@ -28,9 +154,87 @@ void bindSceneServices() {
   };
 }
 
+void bindTableReports() {
+  SeatServices seat = seatServices();
+  seat.reportClientError = [](const std::string& text) { gRZSTMgr().stLEClientError(Value(text)); };
+  seat.reportDidDraftedCard = [](std::int64_t gameId, std::int64_t roomId, const Value& dragged) {
+    gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
+  };
+  seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
+    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table));
+  };
+  seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
+                                       bool mustGiveUp) {
+    gRZSTMgr().stLERobotConfirmLoseGold(statisticsTableOf(table), Value(uid), Value(type), Value(gold),
+                                        Value(mustGiveUp));
+  };
+  setSeatServices(std::move(seat));
+
+  SeatManagerServices manager = seatManagerServices();
+  manager.reportSeatStart = [](const SeatData& table) { gRZSTMgr().stLESeatStart(statisticsTableOf(table)); };
+  manager.reportSeatRestore = [](const std::string& first, const std::string& second) {
+    gRZSTMgr().stLESeatRestore(Value(first), Value(second));
+  };
+  manager.reportSeatBeAuto = [] { gRZSTMgr().stLESeatBeAuto(); };
+  setSeatManagerServices(std::move(manager));
+
+  VariantServices variants = variantServices();
+  variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
+    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table), realSettlementOf(table, payment));
+  };
+  variants.reportLocalSettle = [](const SeatData& table) { gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table)); };
+  setVariantServices(std::move(variants));
+
+  GameModeLinks modes;
+  modes.reportSeatRestore = [](std::int64_t gameId, std::int64_t roomId) {
+    gRZSTMgr().stLESeatRestore(Value(gameId), Value(std::to_string(roomId)));
+  };
+  modes.reportEnterTutorial = [](std::int64_t hallId, const std::string& reason) {
+    gRZSTMgr().stLEEnterTutorial(Value(hallId), Value(reason));
+  };
+  modes.reportHomeShowHallId = [](std::int64_t hallId) { gRZSTMgr().stLEHomeShowHallId(Value(hallId)); };
+  modes.reportRankmatchSignup = [](std::int64_t roundId, int code) {
+    gRZSTMgr().stLERankmatchSignupResult(Value(roundId), Value(code));
+  };
+  setGameModeLinks(std::move(modes));
+}
+
+void bindFeatureReports() {
+  AccountLinks account;
+  account.reportAiMode = [](const Value& aiTbl) {
+    gRZSTMgr().stLEAiMode2(aiTbl["paramAb2"], aiTbl["newAb2"], aiTbl["oldAb2"], aiTbl["paramAb3"], aiTbl["newAb3"],
+                           aiTbl["oldAb3"], aiTbl["paramAb4"], aiTbl["newAb4"]);
+  };
+  account.stEvent = [](int eventId, const std::string& label) { gRZSTMgr().addEvent(Value(eventId), Value(label)); };
+  setAccountLinks(std::move(account));
+
+  commerceServices().report = reportCommerceEvent;
+
+  AiKParamsManager::appServices().reportAiMode1 = [](std::string_view value, int group) {
+    gRZSTMgr().stLEAiMode1(Value(std::string(value)), Value(group));
+  };
+
+  profileServicesInForce().homeMenuClicked = [](std::string_view label, bool flag, std::string_view text) {
+    gRZSTMgr().stLEHomeMenuClicked(Value(std::string(label)), Value(flag), Value(std::string(text)));
+  };
+
+  MiniGameCommon::setStatisticsHook([](std::string_view id, std::string_view label) {
+    gRZSTMgr().addEvent(Value(std::string(id)), Value(std::string(label)));
+  });
+
+  // The smart engine records its own cadence events (358) through its adapter.
+  zn::ZnEngine::shared().adapter().setStatSink([](std::int64_t eventId, std::string_view text) {
+    gRZSTMgr().addEvent(Value(eventId), Value(std::string(text)));
+  });
+}
+
 }  // namespace
 
-void bindStatisticsSeams() { bindSceneServices(); }
+void bindStatisticsSeams() {
+  bindSceneServices();
+  bindTableReports();
+  bindFeatureReports();
+}
 
 void installStatisticsSteps(StartupSequence& sequence) {
   install(sequence, StartupStep::kStatisticsManager, [] {

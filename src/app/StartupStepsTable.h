@@ -11,6 +11,9 @@ class StartupSequence;
 struct GameAppHooks;
 
 void installTableStartupSteps(StartupSequence& sequence);
+// The same, and the application object's questions of the table and the computer players
+// (bound in the step, before the object is made).
+void installTableStartupSteps(StartupSequence& sequence, GameAppHooks& appHooks);
 
 // The application object's calls into the computer players (start and stop of the driver).
 void bindComputerPlayerHooks(GameAppHooks& hooks);

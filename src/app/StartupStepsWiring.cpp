@@ -2,9 +2,56 @@
 
 #include <algorithm>
 
+#include "app/GlobalMgr.h"
+#include "app/controllers/SceneServices.h"
+#include "app/engineExt/MiniGameCommon.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/models/UserData.h"
+#include "app/models/account/AccountLinks.h"
+#include "app/models/activity/LiveOpsServices.h"
+#include "app/models/daily/DailyLinks.h"
+#include "app/models/game/GameModeLinks.h"
+#include "app/models/item/CommerceServices.h"
+#include "app/models/minigame/MiniGameServices.h"
+#include "app/models/package/PackageServices.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/ai/AiServices.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
+#include "app/models/st/STManager.h"
+#include "app/uikit/ProfileNode.h"
+#include "app/uikit/UiKit.h"
+#include "app/utils/DeviceInputs.h"
+#include "app/views/seat/TileViewServices.h"
+
 namespace mj {
 
-void makeEverySeamSet() {}
+void makeEverySeamSet() {
+  sceneServices();
+  accountLinks();
+  seatServices();
+  seatManagerServices();
+  commerceServices();
+  liveOpsServices();
+  gameModeLinks();
+  packageServices();
+  aiServices();
+  dailyLinks();
+  variantServices();
+  UserData::services();
+  tileViewServices();
+  miniGameServicesInForce();
+  profileServicesInForce();
+  deviceInputs();
+  uiKit();
+  AiKParamsManager::appServices();
+  MiniGameCommon::makeHooks();
+  // The managers that keep a set of their own.
+  gRZSTMgr();
+  gMgr().getMiniGamesManager();
+  zn::ZnEngine::shared();
+}
 
 std::vector<UnboundSeam> checkWiring() {
   makeEverySeamSet();

@@ -1,5 +1,9 @@
 #include "engine/Director.h"
 
+#include <cstdio>
+
+#include "engine/nodes/Label.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -85,6 +89,8 @@ void Director::endScene(const std::shared_ptr<Scene>& scene) {
 
 void Director::shutdown() {
   if (!backend_) return;
+  statsLabel_.reset();
+  displayStats_ = false;
   eventDispatcher_.cancelActiveTouch();
   if (transition_.active) endScene(transition_.outgoing);
   transition_ = {};
@@ -201,6 +207,10 @@ void Director::mainLoop(double dt) {
   dt = std::clamp(dt, 0.0, kMaxFrameTime);
   scheduler_.beginFrame();
   if (backend_) backend_->pollInput(*this);
+  if (displayStats_) {
+    statsTime_ += dt;
+    ++statsFrames_;
+  }
   if (!paused_) {
     totalTime_ += dt;
     scheduler_.update(dt);
@@ -249,8 +259,25 @@ bool Director::renderScene() {
   if (fade > 0.0) {
     renderer_->fillFrame({0, 0, 0, static_cast<std::uint8_t>(std::lround(std::clamp(fade, 0.0, 1.0) * 255.0))});
   }
+  if (displayStats_) drawStats(identity);
   renderer_->endFrame();
   return true;
+}
+
+void Director::drawStats(const AffineTransform& identity) {
+  if (!statsLabel_) {
+    statsLabel_ = Label::createWithSystemFont("", "", 14);
+    statsLabel_->setAnchorPoint({0, 0});
+    statsLabel_->setPosition(4, 4);
+  }
+  if (statsTime_ >= 0.5 || statsLabel_->getString().empty()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f fps", statsTime_ > 0 ? statsFrames_ / statsTime_ : 0.0);
+    statsLabel_->setString(text);
+    statsTime_ = 0.0;
+    statsFrames_ = 0;
+  }
+  statsLabel_->visit(*renderer_, identity, 255, Color3B::white());
 }
 
 long Director::runLoop(long maxFrames) {

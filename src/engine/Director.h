@@ -23,6 +23,7 @@ class AnimationCache;
 class AudioEngine;
 class Backend;
 class HeadlessBackend;
+class Label;
 class Renderer;
 class Scene;
 class SpriteFrameCache;
@@ -78,6 +79,10 @@ class Director {
   bool isPaused() const { return paused_; }
   // Asks the main loop to stop after the current frame.
   void end() { endRequested_ = true; }
+  // The frame statistics (frames a second, averaged over half a second), drawn in the lower left
+  // corner over every scene while on.
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool isDisplayStats() const { return displayStats_; }
   bool isEndRequested() const { return endRequested_; }
 
   // --- the app going to the background and back: posts the custom notifications.
@@ -116,6 +121,7 @@ class Director {
   void stepTransition(double dt);
   void endScene(const std::shared_ptr<Scene>& scene);
   bool renderScene();
+  void drawStats(const AffineTransform& identity);
 
   struct Transition {
     bool active = false;
@@ -143,6 +149,10 @@ class Director {
   float contentScale_ = 1.0f;
   Size frameSize_ = kDesignResolution;
   bool paused_ = false;
+  bool displayStats_ = false;
+  std::shared_ptr<Label> statsLabel_;
+  double statsTime_ = 0.0;
+  int statsFrames_ = 0;
   bool endRequested_ = false;
   double totalTime_ = 0.0;
   bool ttfReady_ = false;

@@ -95,6 +95,8 @@ inline constexpr std::string_view kIsGuideFinish = "isGuideFinish";
 inline constexpr std::string_view kGuideProgress = "guideProgress";
 // the home scene has not been entered yet
 inline constexpr std::string_view kFirstEnterHomeFlag = "kFirstEnterHomeFlag";
+// the player agreed to the privacy policy (written by the privacy dialog's agree button)
+inline constexpr std::string_view kIsAgreePrivacyPolicy = "isAgreePrivacyPolicy";
 // state of the drag-to-discard guide (first time, done once, shown, times shown; shown at most
 // twice)
 inline constexpr std::string_view kFirstDraftDiscard = "kFirstDraftDiscard";
@@ -286,6 +288,7 @@ inline constexpr std::array<SettingKeyInfo, 127> kSettingKeys = {{
     {kIsGuideFinish, SettingStore::Main},
     {kGuideProgress, SettingStore::Main},
     {kFirstEnterHomeFlag, SettingStore::Main},
+    {kIsAgreePrivacyPolicy, SettingStore::Main},
     {kFirstDraftDiscard, SettingStore::Main},
     {kDidDraftedCard, SettingStore::Main},
     {kDidShowDraftDiscardGuide, SettingStore::Main},

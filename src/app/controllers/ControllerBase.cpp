@@ -89,6 +89,7 @@ void ControllerBase::build() {
   initVersionRootLayer(rootParams);
   // The network-error flag keeps what the scene controller's constructor chose (on by default).
   reloadProfile();
+  didBuild();
 }
 
 // ---- hooks
@@ -407,6 +408,30 @@ void ControllerBase::alertDidClickedRight(AlertLayerBase& alert, RZButton& butto
     c->alertDidClickedRight(alert, button);
   } else {
     alert.hide(true);
+  }
+}
+
+// ---- the feedback dialog
+
+void ControllerBase::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (auto* c = exported<FeedbackAlertDidClickedSend>("feedbackAlertDidClickedSend")) {
+    c->feedbackAlertDidClickedSend(dialog, text);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedCallService>("feedbackAlertDidClickedCallService")) {
+    c->feedbackAlertDidClickedCallService(dialog);
+  } else {
+    dialog.hide(true);
+  }
+}
+void ControllerBase::feedbackAlertDidClickedClose(AlertLayerBase& dialog) {
+  if (auto* c = exported<FeedbackAlertDidClickedClose>("feedbackAlertDidClickedClose")) {
+    c->feedbackAlertDidClickedClose(dialog);
+  } else {
+    dialog.hide(true);
   }
 }
 

@@ -29,6 +29,8 @@
 #include "app/AppController.h"
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/home/LobbyDialogReports.h"
+#include "app/controllers/protocals/PurchaseReports.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ProfileNode.h"
@@ -106,7 +108,11 @@ class ControllerBase : public NodeBase,
                        public UpdateLevelAlertDidClickedClose,
                        public AlertDidClickedClose,
                        public AlertDidClickedLeft,
-                       public AlertDidClickedRight {
+                       public AlertDidClickedRight,
+                       public FeedbackAlertDidClickedSend,
+                       public FeedbackAlertDidClickedCallService,
+                       public FeedbackAlertDidClickedClose,
+                       public PurchaseAnswers {
  public:
   // Constructs T with the parameter table, then builds it.
   template <class T>
@@ -141,6 +147,9 @@ class ControllerBase : public NodeBase,
   virtual void initEventListener();
   // The screen's back action; nothing in the base.
   virtual void backOnClicked() {}
+  // The screen's own construction steps, run once the base's construction (components, root
+  // layers, profile) is complete; nothing in the base.
+  virtual void didBuild() {}
 
   // ---- components
   // Attaches the component, binds it and records its exported names; gives the component.
@@ -248,6 +257,12 @@ class ControllerBase : public NodeBase,
   void alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) override;
   void alertDidClickedRight(AlertLayerBase& alert, RZButton& button) override;
 
+  // ---- the feedback dialog, answered by FeedbackAlertProtocal where a screen installs it (the
+  // home and authorization screens); elsewhere the dialog hides itself
+  void feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) override;
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+  void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override;
+
   // ---- the award chain (ControllerEvents.cpp)
   void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) override;
   void gainAwardAlertDidClickedClose(AlertLayerBase& alert) override;
@@ -311,6 +326,39 @@ class ControllerBase : public NodeBase,
   void enterTable(int mode, bool autoStart = false);
   // Sends a first visit of the hall into its tutorial; true when it did.
   bool checkGameTutorial(const HallData& hall);
+
+  // ---- purchases (ControllerPurchases.cpp): the purchase entry, the purchase flow's operations
+  // and the purchase dialogs' answers, each forwarded to the component that exports it (a
+  // dialog whose answer no component exports hides itself).
+  // The purchase entry (PayProtocal's buyGoods, the PurchaseEntry of AlertRouting.h): goods
+  // priced in yuan go to the purchase flow, goods priced in diamonds to the diamond purchase
+  // dialog.
+  void buyGoods(const GoodsDataPtr& goods, bool fromDialog, const std::string& reason,
+                const BagItemPtr& coupon = nullptr);
+  void payGoods(const PayRequest& request);
+  std::shared_ptr<AlertLayerBase> showPayTypePicker(const GoodsDataPtr& goods, const std::string& reason);
+  std::shared_ptr<AlertLayerBase> showPayFailed(const OrderDataPtr& order);
+  std::shared_ptr<AlertLayerBase> showPaySuccessful(const OrderDataPtr& order);
+  // Signs up for a ranked match round behind the blocking "请求报名中..." indicator (shown after
+  // 1 s, given up after 15 s with the toast "请求报名超时").
+  void signupRankmatch(std::int64_t rankmatchId, std::int64_t modelId, std::int64_t roundId);
+  void payTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                       const BagItemPtr& coupon) override;
+  void payTypePickerDidClickedClose(AlertLayerBase& dialog) override;
+  void packagePayTypePickerDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                              const BagItemPtr& coupon) override;
+  void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType, const BagItemPtr& coupon) override;
+  void payFailDidClosed(AlertLayerBase& dialog) override;
+  void goodsBuyAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedCancel(AlertLayerBase& dialog) override;
+  void packageAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void packageAlertDidClickedClose(AlertLayerBase& dialog) override;
+  void package07OnGetClicked(AlertLayerBase& dialog, const BagItemPtr& coupon) override;
+  void package07FrameNodeDidClickedClose(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedConfirm(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedShare(AlertLayerBase& dialog) override;
+  void achievementCompleteAlertDidClickedClose(AlertLayerBase& dialog) override;
 
   // ---- life cycle
   void onEnter() override;

@@ -9,10 +9,12 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/SceneControllers.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/models/achievement/AchievementManager.h"
 #include "app/models/bag/BagManager.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/network/NetCode.h"
 #include "app/models/task/TaskManager.h"
@@ -22,6 +24,7 @@
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/Log.h"
+#include "app/views/pay/PayDialogArgs.h"
 
 namespace mj {
 namespace {
@@ -115,30 +118,36 @@ void ControllerBase::handleOnTitle(const Value&) { showNewTitle(0.5); }
 
 void ControllerBase::handleDidUpdateOrderResult(const Value& msg) {
   if (loadingRootLayer_) loadingRootLayer_->hideLoading();
-  const Value& order = msg["data"];
-  if (!order.isMap()) return;
-  const std::int64_t status = order["status"].asInt(-1);
-  auto alerts = alertRootLayer_;
+  const Value& table = msg["data"];
+  if (!table.isMap()) return;
+  // The pay manager's own record of the order when it has one, else the record the event
+  // carries.
+  OrderDataPtr order = gMgr().getPayManager().getProperOrderData(table["orderId"].asString());
+  if (!order) order = pay::orderFromArgs(table);
+  const std::int64_t status = table["status"].asInt(-1);
   switch (status) {
     case OrderStatus::kPaySucceeded:
-      if (alerts) alerts->showRegisteredDialog(AlertId::kBuySuccessful, Value::map({{"order", order}}));
+      // At a table a paid order first closes the open dialogs (the kept top ones stay).
+      if (alertRootLayer_ && dynamic_cast<GameControllerBase*>(this)) alertRootLayer_->popAllAlertLayer();
+      showPaySuccessful(order);
       reloadProfile();
       break;
     case OrderStatus::kPayFailed:
-      if (alerts) alerts->showRegisteredDialog(AlertId::kPayFailed, Value::map({{"order", order}}));
+      showPayFailed(order);
       break;
     case OrderStatus::kSubmitOrderSucceeded:
       showToast("订单已提交成功，正在处理支付结果！", 1.5);
       break;
     case OrderStatus::kSubmitOrderFailed: {
-      Value failed = order;
-      if (!failed["errorMsg"].isString() || failed["errorMsg"].str().empty()) failed.set("errorMsg", "网络错误");
-      if (alerts) alerts->showRegisteredDialog(AlertId::kPayFailed, Value::map({{"order", failed}}));
+      OrderDataPtr failed = pay::orderFromArgs(pay::orderArg(*order));
+      if (order->getGoodsData()) failed->setGoodsData(order->getGoodsData());
+      if (failed->getErrorMsg().empty()) failed->setErrorMsg("网络错误");
+      showPayFailed(failed);
       break;
     }
     case OrderStatus::kSubmitOrderUnkown: {
       // The pay manager may settle the order within the second; only a still-unknown one warns.
-      const Value orderId = order["orderId"];
+      const Value orderId = table["orderId"];
       std::weak_ptr<ControllerBase> weak = weakSelfAs<ControllerBase>();
       performWithDelay(
           *this,
@@ -164,9 +173,14 @@ void ControllerBase::handleBuyGoods(const Value& msg) {
   if (!alertRootLayer_) return;
   const Value& goodsId = msg["goodsId"];
   if (!goodsId.isNumber()) return;
-  const bool ok = msg["code"].asInt() == 200;
-  alertRootLayer_->showRegisteredDialog(ok ? AlertId::kBuySuccessful : AlertId::kBuyFailed,
-                                        Value::map({{"goodsId", goodsId}, {"data", msg["data"]}}));
+  // Goods the catalogue does not hold show no dialog.
+  const GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithId(goodsId.asInt());
+  if (!goods) return;
+  if (msg["code"].asInt() == 200) {
+    alertRootLayer_->showBuySuccessfulAlert(goods);
+  } else {
+    alertRootLayer_->showBuyFailedAlert(goods);
+  }
 }
 
 // ---- the head picture

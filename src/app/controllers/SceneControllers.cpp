@@ -1,7 +1,6 @@
 #include "app/controllers/SceneControllers.h"
 
 #include "app/controllers/protocals/BaseProtocals.h"
-#include "app/scenes/root/ToastRootLayer.h"
 
 namespace mj {
 
@@ -37,18 +36,6 @@ void BagController::saleItemLayerDidClickedClose(AlertLayerBase& dialog) {
   } else {
     dialog.hide(true);
   }
-}
-
-void HomeController::initComponent(const Value& params) {
-  ControllerBase::initComponent(params);
-  addComponent(std::make_shared<UploadHeadProtocal>());
-}
-
-void HomeController::onEnterTransitionFinish() {
-  ControllerBase::onEnterTransitionFinish();
-  const Value& toast = getParams()["toast"];
-  if (toast.isString() && !toast.str().empty() && getToastRootLayer())
-    getToastRootLayer()->addToast(toast.str(), kToastSeconds);
 }
 
 }  // namespace mj

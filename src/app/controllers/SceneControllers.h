@@ -21,8 +21,6 @@ namespace mj {
   };
 
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
-MJ_SCENE_CONTROLLER(ChooseMjModeController, ControllerBase)
-MJ_SCENE_CONTROLLER(LoginController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
 MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
 
@@ -45,16 +43,6 @@ class BagController : public ControllerBase,
   void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
 };
 
-// The home screen's controller: it also answers the head-upload dialog, and shows the scene
-// parameter `toast` for 3 seconds once it has entered.
-class HomeController : public ControllerBase {
- public:
-  static constexpr double kToastSeconds = 3.0;
-  using ControllerBase::ControllerBase;
-  const char* getDescription() const override { return "HomeController"; }
-  std::string getClassName() const override { return "HomeController"; }
-  void initComponent(const Value& params) override;
-  void onEnterTransitionFinish() override;
-};
+
 
 }  // namespace mj

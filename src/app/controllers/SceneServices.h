@@ -104,6 +104,9 @@ struct SceneServices {
   Seam<void(std::string_view what)> reportRankmatchAlertClicked{
       "SceneServices.reportRankmatchAlertClicked", SeamOwner::kStatistics};
 
+  // ---- the K engines, told when a table scene begins to close
+  Seam<void()> didExitTable{"SceneServices.didExitTable", SeamOwner::kSmartEngine};
+
   // ---- the guide model and the tutorial
   Seam<bool(std::int64_t line, std::int64_t id)> isValidCurGuideStep{
       "SceneServices.isValidCurGuideStep", SeamOwner::kGameModes};

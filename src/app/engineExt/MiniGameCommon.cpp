@@ -3,6 +3,7 @@
 #include "app/engineExt/ExtLog.h"
 #include "app/network/Network.h"
 #include "app/network/SocketClient.h"
+#include "app/utils/Seam.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/TableView.h"
@@ -10,13 +11,14 @@
 namespace mj {
 namespace {
 
-MiniGameCommon::StatisticsHook& statisticsHook() {
-  static MiniGameCommon::StatisticsHook hook;
+Seam<void(std::string_view id, std::string_view label)>& statisticsHook() {
+  static Seam<void(std::string_view, std::string_view)> hook{"MiniGameCommon.statisticsAddEvent",
+                                                              SeamOwner::kStatistics};
   return hook;
 }
 
-MiniGameCommon::ToastHook& toastHook() {
-  static MiniGameCommon::ToastHook hook;
+Seam<void(std::string_view text)>& toastHook() {
+  static Seam<void(std::string_view)> hook{"MiniGameCommon.uiCommonAddToast", SeamOwner::kScenes};
   return hook;
 }
 
@@ -33,20 +35,13 @@ AudioManager::EffectHandle MiniGameCommon::audioPlayEffect(std::string_view path
 
 void MiniGameCommon::audioStopEffect(AudioManager::EffectHandle handle) { gAudioMgr().stopEffect(handle); }
 
-void MiniGameCommon::statisticsAddEvent(std::string_view id, std::string_view label) {
-  if (!statisticsHook()) {
-    extLogError("MiniGameCommon - no statistics reporter for event " + std::string(id));
-    return;
-  }
-  statisticsHook()(id, label);
-}
+void MiniGameCommon::statisticsAddEvent(std::string_view id, std::string_view label) { statisticsHook()(id, label); }
 
-void MiniGameCommon::uiCommonAddToast(std::string_view text) {
-  if (!toastHook()) {
-    extLogError("MiniGameCommon - no toast layer for \"" + std::string(text) + "\"");
-    return;
-  }
-  toastHook()(text);
+void MiniGameCommon::uiCommonAddToast(std::string_view text) { toastHook()(text); }
+
+void MiniGameCommon::makeHooks() {
+  statisticsHook();
+  toastHook();
 }
 
 std::shared_ptr<eng::Node> MiniGameCommon::uiCommonGetLayoutView(const std::string& name) {

@@ -4,7 +4,8 @@
 // socket.
 //
 // Statistics and toasts belong to subsystems that bind themselves here at start-up
-// (setStatisticsHook, setToastHook); until then those calls are logged and dropped.
+// (setStatisticsHook, setToastHook): two named seams; until then those calls are dropped with
+// the seam's warning.
 
 #include <functional>
 #include <map>
@@ -31,6 +32,8 @@ class MiniGameCommon {
   // The statistics reporter's addEvent and the current controller's toast layer.
   static void setStatisticsHook(StatisticsHook hook);
   static void setToastHook(ToastHook hook);
+  // Makes both hooks (so the wiring check sees them even before the first call).
+  static void makeHooks();
 
   static void audioPreloadEffect(std::string_view path);
   static AudioManager::EffectHandle audioPlayEffect(std::string_view path, bool loop = false);

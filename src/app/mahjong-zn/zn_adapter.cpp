@@ -65,7 +65,9 @@ zn_adapter::zn_adapter()
     : zn_adapter([] { return createUserDataState(store::kCadenceFileName); }, [] { return RZTime::GetCurrentTime(); }) {}
 
 zn_adapter::zn_adapter(StateFactory stateFactory, Clock clock, StatSink statSink)
-    : stateFactory_(std::move(stateFactory)), clock_(std::move(clock)), statSink_(std::move(statSink)) {}
+    : stateFactory_(std::move(stateFactory)), clock_(std::move(clock)) {
+  if (statSink) statSink_ = std::move(statSink);
+}
 
 void zn_adapter::open() {
   data_ = std::make_shared<Value>(Value::map());
@@ -99,7 +101,7 @@ std::int64_t zn_adapter::getCurrentTime() const { return clock_ ? clock_() : 0; 
 
 void zn_adapter::stEvent(std::int64_t eventId, std::string_view text) const {
   print_zn("zn st_event %d %s", eventId, text);
-  if (statSink_) statSink_(eventId, text);
+  statSink_(eventId, text);
 }
 
 std::string zn_adapter::dumpText(const Value& value) {

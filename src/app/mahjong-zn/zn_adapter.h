@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/utils/GameState.h"
+#include "app/utils/Seam.h"
 #include "platform/value/Value.h"
 
 namespace mj::zn {
@@ -56,7 +57,8 @@ class zn_adapter {
 
   StateFactory stateFactory_;
   Clock clock_;
-  StatSink statSink_;
+  // The statistics reporter's addEvent, bound by its start-up step.
+  Seam<void(std::int64_t eventId, std::string_view text)> statSink_{"zn_adapter.statSink", SeamOwner::kStatistics};
   std::shared_ptr<GameState> state_;
   std::shared_ptr<Value> data_;
 };

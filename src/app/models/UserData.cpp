@@ -20,16 +20,7 @@ std::optional<std::string> titleNameFromTable(std::int64_t titleId) {
 
 UserData::Services defaultServices() {
   UserData::Services s;
-  s.loggedInUid = [] { return std::int64_t{0}; };
-  s.platformNickname = [] { return std::string(); };
-  s.platformHeadUrl = [] { return std::string(); };
-  s.headImageHost = [] { return std::string(); };
-  s.vipLookByLevel = [](std::int64_t) { return std::optional<UserData::VipLook>(); };
-  s.maxVipLevel = [] { return std::int64_t{10}; };
   s.titleNameById = titleNameFromTable;
-  s.changeHeadOpen = [] { return true; };
-  s.storedLocalIconPath = [](std::int64_t) { return std::string(); };
-  s.storeLocalIconPath = [](std::int64_t, const std::string&) {};
   s.fileExists = [](const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/engineExt/ModelBase.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -32,26 +33,31 @@ class UserData : public SchemaRecord<UserData> {
   };
   struct Services {
     // The logged-in player's id (the player store's uid), 0 when none.
-    std::function<std::int64_t()> loggedInUid;
+    Seam<std::int64_t()> loggedInUid{"UserData::Services.loggedInUid", SeamOwner::kStores};
     // The platform account's nickname and head picture URL, empty when it has none.
-    std::function<std::string()> platformNickname;
-    std::function<std::string()> platformHeadUrl;
+    Seam<std::string()> platformNickname{"UserData::Services.platformNickname", SeamOwner::kAccount};
+    Seam<std::string()> platformHeadUrl{"UserData::Services.platformHeadUrl", SeamOwner::kAccount};
     // The host of head pictures; a picture path p is fetched from "http://" host "/kolt/res/" p.
-    std::function<std::string()> headImageHost;
+    Seam<std::string()> headImageHost{"UserData::Services.headImageHost", SeamOwner::kNetwork};
     // The VIP badge and nickname colour of a level, when the VIP tables know it.
-    std::function<std::optional<VipLook>(std::int64_t level)> vipLookByLevel;
+    Seam<std::optional<VipLook>(std::int64_t level)> vipLookByLevel{
+        "UserData::Services.vipLookByLevel", SeamOwner::kAccount};
     // The highest VIP level of this app version.
-    std::function<std::int64_t()> maxVipLevel;
+    Seam<std::int64_t()> maxVipLevel{"UserData::Services.maxVipLevel", SeamOwner::kAccount};
     // The title's name, "未装备" for an unknown id, nothing while no titles are loaded.
-    std::function<std::optional<std::string>(std::int64_t titleId)> titleNameById;
+    Seam<std::optional<std::string>(std::int64_t titleId)> titleNameById{
+        "UserData::Services.titleNameById", SeamOwner::kAccount};
     // The online parameter "changeHeadOpen".
-    std::function<bool()> changeHeadOpen;
+    Seam<bool()> changeHeadOpen{"UserData::Services.changeHeadOpen", SeamOwner::kParams};
     // The player store's head-picture path for a uid, and its write (saved shortly after).
-    std::function<std::string(std::int64_t uid)> storedLocalIconPath;
-    std::function<void(std::int64_t uid, const std::string& path)> storeLocalIconPath;
-    std::function<bool(const std::string& path)> fileExists;
+    Seam<std::string(std::int64_t uid)> storedLocalIconPath{
+        "UserData::Services.storedLocalIconPath", SeamOwner::kStores};
+    Seam<void(std::int64_t uid, const std::string& path)> storeLocalIconPath{
+        "UserData::Services.storeLocalIconPath", SeamOwner::kStores};
+    Seam<bool(const std::string& path)> fileExists{"UserData::Services.fileExists", SeamOwner::kEngine};
     // Builds one equipment record from an entry of `equips`; without it no records are built.
-    std::function<std::shared_ptr<ModelBase>(const Value& entry)> makeEquipRecord;
+    Seam<std::shared_ptr<ModelBase>(const Value& entry)> makeEquipRecord{
+        "UserData::Services.makeEquipRecord", SeamOwner::kCommerce};
   };
   // Installs the services; members left empty keep their defaults.
   static void setServices(Services services);

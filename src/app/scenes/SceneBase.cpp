@@ -5,9 +5,12 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
+#include "app/controllers/room/ChooseMjModeController.h"
 #include "app/controllers/room/RoomController.h"
 #include "app/controllers/room/SearchController.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/home/HomeController.h"
+#include "app/controllers/login/LoginController.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -121,6 +124,11 @@ void SceneBase::onExit() {
 }
 
 GameSceneBase::GameSceneBase(std::string name) : SceneBase(std::move(name)) { setMusicName(tableMusic()); }
+
+void GameSceneBase::onExitTransitionStart() {
+  sceneServices().didExitTable();
+  SceneBase::onExitTransitionStart();
+}
 
 // ---- HomeScene
 

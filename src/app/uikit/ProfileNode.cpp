@@ -1,5 +1,7 @@
 #include "app/uikit/ProfileNode.h"
 
+#include "app/GameApp.h"
+
 #include <algorithm>
 
 #include "app/configs/IdConfig.h"
@@ -29,27 +31,23 @@ constexpr eng::Color3B kWhite{255, 255, 255};
 
 }  // namespace
 
-ProfileServices defaultProfileServices() {
-  ProfileServices s;
-  s.isGuest = [] { return getValue(kIsGuest, false).asBool(); };
-  s.storedNickname = [] { return getValue(kNickname, "").asString(); };
-  s.storedIconUrl = [] { return NetHeadImageUrl(getValue(kIcon, "").asString()); };
-  s.storedSex = [] { return static_cast<int>(getValue(kSex, 0).asInt()); };
-  s.onlineSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
-  s.isTeQuanOpen = [] { return false; };
-  s.gold = [] { return std::optional<std::int64_t>(); };
-  s.diamond = [] { return std::optional<std::int64_t>(); };
-  s.beans = [] { return std::int64_t{0}; };
-  s.homeMenuClicked = [](std::string_view label, bool, std::string_view) {
-    extLogInfo("ProfileNode - no statistics reporter for stLEHomeMenuClicked " + std::string(label));
-  };
-  s.backAction = [] { extLogInfo("ProfileNode - no controller back action bound"); };
-  s.enterScene = [](std::string_view scene, const Value&) {
-    extLogError("ProfileNode - no scene entry bound for " + std::string(scene));
-  };
-  s.singleHallIds = [] { return std::vector<std::int64_t>{}; };
+ProfileServices& profileServicesInForce() {
+  static ProfileServices s = [] {
+    ProfileServices made;
+    made.isGuest = [] { return getValue(kIsGuest, false).asBool(); };
+    made.storedNickname = [] { return getValue(kNickname, "").asString(); };
+    made.storedIconUrl = [] { return NetHeadImageUrl(getValue(kIcon, "").asString()); };
+    made.storedSex = [] { return static_cast<int>(getValue(kSex, 0).asInt()); };
+    made.onlineSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
+    made.enterScene = [](std::string_view scene, const Value& params) {
+      if (GameApp* a = app()) a->enterScene(scene, params);
+    };
+    return made;
+  }();
   return s;
 }
+
+ProfileServices defaultProfileServices() { return profileServicesInForce(); }
 
 // ---- SceneHeadNode
 

@@ -20,6 +20,7 @@
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/TableWidgets.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace eng {
 class Label;
@@ -96,28 +97,34 @@ struct ProfileRecord {
 
 struct ProfileServices {
   // Player store.
-  std::function<bool()> isGuest;
-  std::function<std::string()> storedNickname;
-  std::function<std::string()> storedIconUrl;  // the stored icon as a head-picture address
-  std::function<int()> storedSex;
+  Seam<bool()> isGuest{"ProfileServices.isGuest", SeamOwner::kStores};
+  Seam<std::string()> storedNickname{"ProfileServices.storedNickname", SeamOwner::kStores};
+  // the stored icon as a head-picture address
+  Seam<std::string()> storedIconUrl{"ProfileServices.storedIconUrl", SeamOwner::kStores};
+  Seam<int()> storedSex{"ProfileServices.storedSex", SeamOwner::kStores};
   // Online switches.
-  std::function<bool(std::string_view key)> onlineSwitch;
+  Seam<bool(std::string_view key)> onlineSwitch{"ProfileServices.onlineSwitch", SeamOwner::kParams};
   // The privilege centre of the channel (the customized manager).
-  std::function<bool()> isTeQuanOpen;
+  Seam<bool()> isTeQuanOpen{"ProfileServices.isTeQuanOpen", SeamOwner::kAccount};
   // Money of the user manager; nothing while it is not known.
-  std::function<std::optional<std::int64_t>()> gold;
-  std::function<std::optional<std::int64_t>()> diamond;
-  std::function<std::int64_t()> beans;
+  Seam<std::optional<std::int64_t>()> gold{"ProfileServices.gold", SeamOwner::kAccount};
+  Seam<std::optional<std::int64_t>()> diamond{"ProfileServices.diamond", SeamOwner::kAccount};
+  Seam<std::int64_t()> beans{"ProfileServices.beans", SeamOwner::kAccount};
   // The statistic stLEHomeMenuClicked (label, flag, text).
-  std::function<void(std::string_view label, bool flag, std::string_view text)> homeMenuClicked;
+  Seam<void(std::string_view label, bool flag, std::string_view text)> homeMenuClicked{
+      "ProfileServices.homeMenuClicked", SeamOwner::kStatistics};
   // The current controller's back action.
-  std::function<void()> backAction;
+  Seam<void()> backAction{"ProfileServices.backAction", SeamOwner::kScenes};
   // Enters a scene by name with its parameters; the offline halls to show.
-  std::function<void(std::string_view scene, const Value& params)> enterScene;
-  std::function<std::vector<std::int64_t>()> singleHallIds;
+  Seam<void(std::string_view scene, const Value& params)> enterScene{
+      "ProfileServices.enterScene", SeamOwner::kApplication};
+  Seam<std::vector<std::int64_t>()> singleHallIds{"ProfileServices.singleHallIds", SeamOwner::kGameModes};
 };
-// The defaults described in the header comment.
+// The services every profile bar starts with (a copy of those in force).
 ProfileServices defaultProfileServices();
+// The services in force: the player store and the parameters bound here, the account, scene and
+// statistics answers bound by their start-up steps.
+ProfileServices& profileServicesInForce();
 
 struct ProfileParams {
   bool isSingle = false;        // the bean counter replaces gold and diamonds

@@ -80,8 +80,14 @@ const std::string& RZButton::restingState() const {
 }
 
 RZButton& RZButton::setEnabled(bool enabled) {
+  if (willChangeEnabled_) willChangeEnabled_(*this, enabled);
   enabled_ = enabled;
   updateTitleState(enabled ? restingState() : std::string(kDisabledButtonState));
+  return *this;
+}
+
+RZButton& RZButton::setWillChangeEnabledListener(std::function<void(RZButton&, bool)> listener) {
+  willChangeEnabled_ = std::move(listener);
   return *this;
 }
 

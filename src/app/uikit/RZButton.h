@@ -106,6 +106,9 @@ class RZButton : public NodeBase {
   RZButton& setPressedListener(Listener listener);
   RZButton& setPressedEndedListener(Listener listener);
   RZButton& setOnScale(std::optional<float> scale);
+  // Called with the new state at the start of every setEnabled, before the look changes (the
+  // coupon badge of a buy button follows the button's state this way).
+  RZButton& setWillChangeEnabledListener(std::function<void(RZButton&, bool enabled)> listener);
 
   // Titles per state; a state without its own entry uses the normal state's.
   void setTitleForState(const std::string& text, const std::string& state = kNormalButtonState);
@@ -149,6 +152,7 @@ class RZButton : public NodeBase {
   ClickedListener clicked_;
   Listener pressed_;
   Listener pressedEnded_;
+  std::function<void(RZButton&, bool)> willChangeEnabled_;
   std::optional<eng::Vec2> touchStart_;
   bool swallow_ = true;
 };

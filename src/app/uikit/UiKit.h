@@ -11,22 +11,23 @@
 
 #include "app/engineExt/RandomHelpers.h"
 #include "engine/base/Geometry.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
 struct UiKitServices {
   // Plays a sound effect file ("sound/click.mp3"); the audio manager plays it only while the
   // sound setting is on and the file exists. Default: the audio manager.
-  std::function<void(const std::string& path)> playEffect;
+  Seam<void(const std::string& path)> playEffect{"UiKitServices.playEffect", SeamOwner::kAudio};
   // "ogg" on Android, "mp3" on iOS and the desktop; start-up asks the device bridge.
   std::string audioFileSuffix = "mp3";
   // Loads a sprite sheet for the current screen, once per controller. Default: the display
   // factories' atlas loader, once per run.
-  std::function<void(const std::string& plist)> addPlist;
+  Seam<void(const std::string& plist)> addPlist{"UiKitServices.addPlist", SeamOwner::kScenes};
   // The device clock in whole seconds (when a dialog was built).
-  std::function<std::int64_t()> deviceSeconds;
+  Seam<std::int64_t()> deviceSeconds{"UiKitServices.deviceSeconds", SeamOwner::kClock};
   // The generator of the effects' draws. Default: the app's shared generator.
-  std::function<RandomEngine&()> random;
+  Seam<RandomEngine&()> random{"UiKitServices.random", SeamOwner::kCore};
 };
 
 // The kit's services (defaults filled in on first use).

@@ -9,34 +9,13 @@ DeviceInputs& deviceInputs() {
   return inputs;
 }
 
-std::int64_t deviceChannelId() {
-  const auto& f = deviceInputs().channelId;
-  return f ? f() : 0;
-}
+std::string engineWritablePath() { return eng::FileUtils::instance().getWritablePath(); }
 
-std::int64_t deviceVersionCode() {
-  const auto& f = deviceInputs().versionCode;
-  return f ? f() : 0;
-}
-
-std::optional<std::string> deviceConfigString(std::string_view key) {
-  const auto& f = deviceInputs().configString;
-  return f ? f(key) : std::nullopt;
-}
-
-int deviceNetworkType() {
-  const auto& f = deviceInputs().networkType;
-  return f ? f() : 1;
-}
-
-std::string deviceTargetPlatform() {
-  const auto& f = deviceInputs().targetPlatform;
-  return f ? f() : std::string("linux");
-}
-
-std::string deviceUserDataSavePath() {
-  const auto& f = deviceInputs().userDataSavePath;
-  return f ? f() : eng::FileUtils::instance().getWritablePath();
-}
+std::int64_t deviceChannelId() { return deviceInputs().channelId(); }
+std::int64_t deviceVersionCode() { return deviceInputs().versionCode(); }
+std::optional<std::string> deviceConfigString(std::string_view key) { return deviceInputs().configString(key); }
+int deviceNetworkType() { return deviceInputs().networkType(); }
+std::string deviceTargetPlatform() { return deviceInputs().targetPlatform(); }
+std::string deviceUserDataSavePath() { return deviceInputs().userDataSavePath(); }
 
 }  // namespace mj

@@ -12,29 +12,42 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "app/utils/Seam.h"
 
 namespace mj {
 
+// The engine's writable folder (the user-data folder before the bridge answers).
+std::string engineWritablePath();
+
+// Each answer the desktop host gives is also the defined answer while no bridge is bound.
 struct DeviceInputs {
   // device_getChannelId: the distribution channel; 0 while unbound.
-  std::function<std::int64_t()> channelId;
+  Seam<std::int64_t()> channelId{"DeviceInputs.channelId", SeamOwner::kDevice,
+                                 SeamDefault<std::int64_t()>([] { return std::int64_t{0}; })};
   // device_getVersionCode: the app's version code; 0 while unbound.
-  std::function<std::int64_t()> versionCode;
+  Seam<std::int64_t()> versionCode{"DeviceInputs.versionCode", SeamOwner::kDevice,
+                                   SeamDefault<std::int64_t()>([] { return std::int64_t{0}; })};
   // config_getStringForKey(key, "null"): the native build configuration's text for a key, or
   // nothing (the bridge's "null"); nothing while unbound.
-  std::function<std::optional<std::string>(std::string_view key)> configString;
+  Seam<std::optional<std::string>(std::string_view key)> configString{
+      "DeviceInputs.configString", SeamOwner::kDevice,
+      SeamDefault<std::optional<std::string>(std::string_view)>([](std::string_view) {
+        return std::optional<std::string>();
+      })};
   // app_getNetworkType: 0 no network, 1 Wi-Fi, 2 mobile data; 1 while unbound, as the desktop
   // host always answers.
-  std::function<int()> networkType;
+  Seam<int()> networkType{"DeviceInputs.networkType", SeamOwner::kDevice, SeamDefault<int()>([] { return 1; })};
   // The platform name the engine reports ("android", "ios", "windows", "linux", ...); "linux"
   // while unbound.
-  std::function<std::string()> targetPlatform;
+  Seam<std::string()> targetPlatform{"DeviceInputs.targetPlatform", SeamOwner::kEngine,
+                                     SeamDefault<std::string()>([] { return std::string("linux"); })};
   // device_getUserDataSavePath: the writable folder of state and log files; the engine's
   // writable path while unbound.
-  std::function<std::string()> userDataSavePath;
+  Seam<std::string()> userDataSavePath{"DeviceInputs.userDataSavePath", SeamOwner::kDevice,
+                                       SeamDefault<std::string()>(engineWritablePath)};
 };
 
-// The process's bindings (empty members answer the defaults above).
+// The process's bindings (unbound members answer the defaults above).
 DeviceInputs& deviceInputs();
 
 // The answers, with the defaults applied.

@@ -17,6 +17,7 @@
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -27,12 +28,17 @@ class UserDefaultManager : public RegisteredManager {
   // What the store asks of the device bridge and the build configuration while it opens. Every
   // hook may be left empty: the store then keeps its own value.
   struct Hooks {
-    std::function<std::string()> deviceName;   // the first-run nickname
-    std::function<int()> muteStatus;           // 1 turns music and sound off, 2 on
-    std::function<std::string()> loginHttpIp;  // the login address in force after the endpoints
+    // the first-run nickname
+    Seam<std::string()> deviceName{"UserDefaultManager::Hooks.deviceName", SeamOwner::kDevice};
+    // 1 turns music and sound off, 2 on
+    Seam<int()> muteStatus{"UserDefaultManager::Hooks.muteStatus", SeamOwner::kDevice};
+    // the login address in force after the endpoints
+    Seam<std::string()> loginHttpIp{"UserDefaultManager::Hooks.loginHttpIp", SeamOwner::kNetwork};
     // A saved endpoint replaces the build's global of the same role for the run.
-    std::function<void(std::string_view key, const Value& value)> applyEndpoint;
-    std::function<void(bool shown)> showFps;   // debug builds: the engine's frame statistics
+    Seam<void(std::string_view key, const Value& value)> applyEndpoint{
+        "UserDefaultManager::Hooks.applyEndpoint", SeamOwner::kNetwork};
+    // debug builds: the engine's frame statistics
+    Seam<void(bool shown)> showFps{"UserDefaultManager::Hooks.showFps", SeamOwner::kEngine};
     bool releaseBuild = log::kIsReleaseBuild;  // first-run sound and music, the FPS switch
   };
 

@@ -21,12 +21,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-std::string join(const std::vector<std::int64_t>& v) {
-  std::string out;
-  for (std::int64_t n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
-  return out;
-}
-
 // The scene root of a table: it records the relief closing and the room moves.
 class RoutingRoot : public SceneRootLayer, public ReliefClosing, public RoomMoving, public UpRoomOffer {
  public:
@@ -48,7 +42,6 @@ class RoutingController : public ControllerBase,
                           public TableExit,
                           public ReliefStartGame,
                           public PurchaseEntry,
-                          public RoomEntry,
                           public RankmatchSignup {
  public:
   using ControllerBase::ControllerBase;
@@ -68,14 +61,6 @@ class RoutingController : public ControllerBase,
                     (coupon.isAbsent() ? "" : ":coupon" + coupon["id"].toString()) + ":pid" +
                     std::to_string(goods->getPackageId()));
   }
-  void enterRoom(const std::shared_ptr<const RoomData>& room, bool) override {
-    calls.push_back("enterRoom:" + std::to_string(room->roomId));
-  }
-  void enterTable(int mode, bool) override { calls.push_back("enterTable:" + std::to_string(mode)); }
-  void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels) override {
-    calls.push_back("levels:" + join(levels));
-  }
-  bool isExistGame(bool) override { return false; }
   void signupRankmatch(const Value& a, const Value& b, const Value& c) override {
     calls.push_back("signup:" + a.toString() + "," + b.toString() + "," + c.toString());
   }
@@ -87,9 +72,13 @@ class RoutingController : public ControllerBase,
 };
 
 std::shared_ptr<GoodsData> goods(std::int64_t id) { return GoodsData::make(Value::map({{"id", id}, {"packageId", 0}})); }
-RoomDataPtr room(std::int64_t id) {
+RoomDataPtr room(std::int64_t id, bool single = false) {
   auto r = std::make_shared<RoomData>();
   r->roomId = id;
+  r->hallId = single ? 103 : 203;
+  r->isSingle = single;
+  r->modeType = single ? 1 : 2;
+  r->roomLevel = 2;
   return r;
 }
 
@@ -170,22 +159,12 @@ class AlertRoutingTest : public DialogsTest {
   }
 };
 
-// The labels of `id` without the context fields the reporter puts in front of them.
-std::vector<std::string> tails(const std::vector<std::string>& labels, std::size_t drop) {
-  std::vector<std::string> out;
-  for (const std::string& label : labels) {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < drop && at != std::string::npos; ++i) at = label.find(';', at) + 1;
-    out.push_back(at == std::string::npos ? label : label.substr(at));
-  }
-  return out;
-}
-
 const char* pressName(Press p) { return p == Press::Close ? "close" : p == Press::Left ? "left" : "right"; }
 
 TEST_F(AlertRoutingTest, EachRowAsksTheScreenForItsEffectAndHidesTheDialogUnlessItStays) {
   namespace A = AlertId;
-  const auto withFit = [](OfferProbe& d) { d.fit_ = room(55); };
+  // An offline room that the player's beans fit: entering it goes straight to the table.
+  const auto withFit = [](OfferProbe& d) { d.fit_ = room(55, true); };
   const auto withReason = [](OfferProbe& d) { d.reason_ = "商城-金币"; };
   const auto chained = [](OfferProbe& d) { d.startChain_ = true; };
   const auto timeUp = [](OfferProbe& d) { d.timeUp_ = true; };
@@ -193,7 +172,7 @@ TEST_F(AlertRoutingTest, EachRowAsksTheScreenForItsEffectAndHidesTheDialogUnless
       // purchase offers
       {A::kGoldNotEnough, Press::Close, {"cancel:77"}},
       {A::kGoldNotEnough, Press::Left, {"cancel:77"}},
-      {A::kGoldNotEnough, Press::Left, {"cancel:77", "enterRoom:55"}, true, "", withFit},
+      {A::kGoldNotEnough, Press::Left, {"cancel:77"}, true, "GameSingleScene", withFit},
       {A::kGoldNotEnough, Press::Right, {"buy:77:金币不足:pid0"}},
       {A::kGoldNotEnough, Press::Right, {"buy:77:商城-金币:pid0"}, true, "", withReason},
       {A::kBeanNotEnough, Press::Right, {"buy:77:金豆不足:pid0"}, true, "", withReason},
@@ -261,7 +240,7 @@ TEST_F(AlertRoutingTest, EachRowAsksTheScreenForItsEffectAndHidesTheDialogUnless
       {A::kMiniGameExitConform, Press::Left, {}, true, "HomeScene"},
       {A::kCallService, Press::Right, {}, false},    // the desktop cannot call
       {A::kCopyHongBaoCode, Press::Right, {}, false},  // no WeChat on the desktop
-      {A::kDiamondBuySuccessGoSeat, Press::Right, {"levels:"}},
+      {A::kDiamondBuySuccessGoSeat, Press::Right, {}},
       // no row: only hidden
       {999, Press::Right, {}},
       {A::kSaveProfile, Press::Left, {}},

@@ -68,10 +68,16 @@ TEST_F(SceneTest, PaymentResultsByOrderState) {
   DialogRegistration payFailed(AlertId::kPayFailed);
   auto c = enter("StoreScene");
   c->getLoadingRootLayer()->showLoading();
+  // A refused submission without goods has nothing to offer again: no dialog.
   sendMsg("kDidUpdateOrderResult", Value::map({{"data", Value::map({{"status", 5}})}}));
   EXPECT_EQ(c->getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  EXPECT_TRUE(payFailed.args.empty());
+  // With goods and without an error text it is shown as "网络错误".
+  sendMsg("kDidUpdateOrderResult", Value::map({{"data", Value::map({{"status", 5}, {"goodsId", 201}})}}));
   ASSERT_EQ(payFailed.args.size(), 1u);
-  EXPECT_EQ(payFailed.args[0]["order"]["errorMsg"].str(), "网络错误");
+  EXPECT_EQ(payFailed.args[0]["orderData"]["errMsg"].str(), "网络错误");
+  EXPECT_EQ(payFailed.args[0]["orderData"]["goodsId"].asInt(), 201);
+  EXPECT_NE(payFailed.args[0]["configInfo"]["msg"].str().find("网络错误"), std::string::npos);
   sendMsg("kDidUpdateOrderResult", Value::map({{"data", Value::map({{"status", 4}})}}));
   EXPECT_EQ(toastTexts(*c).back(), "订单已提交成功，正在处理支付结果！");
   sendMsg("kDidUpdateOrderResult", Value::map({{"data", Value::map({{"status", 6}, {"orderId", "o-1"}})}}));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/network/Network.h"
+#include "app/utils/Seam.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/TableView.h"
@@ -20,10 +23,15 @@ class MiniGameCommonTest : public engtest::EngineTest {
 };
 
 TEST_F(MiniGameCommonTest, StatisticsAndToastsGoToTheirBoundServicesAndAreDroppedBefore) {
+  // Before their subsystems bind them, both calls are dropped and both seams are listed unbound.
   MiniGameCommon::statisticsAddEvent("stMiniGameStart", "1");
   MiniGameCommon::uiCommonAddToast("星星不足");
-  EXPECT_EQ(errorsMentioning("no statistics reporter for event stMiniGameStart"), 1u);
-  EXPECT_EQ(errorsMentioning("no toast layer"), 1u);
+  auto listed = [](std::string_view name) {
+    const auto all = unboundSeams();
+    return std::any_of(all.begin(), all.end(), [name](const UnboundSeam& s) { return s.seam == name; });
+  };
+  EXPECT_TRUE(listed("MiniGameCommon.statisticsAddEvent"));
+  EXPECT_TRUE(listed("MiniGameCommon.uiCommonAddToast"));
 
   std::vector<std::string> reported;
   MiniGameCommon::setStatisticsHook(
@@ -33,6 +41,8 @@ TEST_F(MiniGameCommonTest, StatisticsAndToastsGoToTheirBoundServicesAndAreDroppe
   MiniGameCommon::statisticsAddEvent("stMiniGameEnd");
   MiniGameCommon::uiCommonAddToast("星星不足");
   EXPECT_EQ(reported, (std::vector<std::string>{"stMiniGameStart|1", "stMiniGameEnd|", "toast 星星不足"}));
+  EXPECT_FALSE(listed("MiniGameCommon.statisticsAddEvent"));
+  EXPECT_FALSE(listed("MiniGameCommon.uiCommonAddToast"));
 }
 
 TEST_F(MiniGameCommonTest, LayoutViewsTableViewsAndLabelsComeFromTheSharedFactories) {

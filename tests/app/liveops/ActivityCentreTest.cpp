@@ -3,6 +3,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/configs/fromExcel/ExcelTable.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/hongbao/HongBaoManager.h"
 #include "app/network/NetCode.h"
@@ -83,6 +84,14 @@ TEST_F(ActivityCentreTest, TheRechargePackageTabNeverShowsWhileTheDailyFirstRech
 
 TEST_F(ActivityCentreTest, TheSpecialOfferTabCountsTheGiftsNotBoughtYet) {
   std::set<std::int64_t> bought{406};
+  // The goods of the shipped table are all sold here.
+  services().goodsConfig = [] { return excel::table("GoodsClientConfig"); };
+  services().goodsWithId = [](std::int64_t id) {
+    for (const Value& row : excel::table("GoodsClientConfig").items()) {
+      if (row["id"].asInt() == id) return row;
+    }
+    return Value();
+  };
   services().payTypeIds = [] { return Value::list({1, 2}); };
   services().payCount = [&](std::int64_t id) { return bought.contains(id) ? std::int64_t{1} : 0; };
   auto tab = activity().getSpecialOfferGiftActivityData();

@@ -9,9 +9,15 @@ namespace {
 
 Value parse(const char* json) { return *Value::parseJson(json); }
 
+// The record's services with the VIP manager's highest level of this app version (10).
+UserData::Services withVipCap(UserData::Services s = {}) {
+  s.maxVipLevel = [] { return std::int64_t{10}; };
+  return s;
+}
+
 class UserDataTest : public ::testing::Test {
  protected:
-  void SetUp() override { UserData::setServices({}); }
+  void SetUp() override { UserData::setServices(withVipCap()); }
   void TearDown() override {
     UserData::setServices({});
     excel::setFileReader(nullptr);
@@ -169,7 +175,7 @@ TEST_F(UserDataTest, VipLookAndEquipmentFromServices) {
     if (!entry.isMap()) return nullptr;
     return UserData::make(entry);  // any record stands in for an equipment record here
   };
-  UserData::setServices(std::move(s));
+  UserData::setServices(withVipCap(std::move(s)));
   auto u = UserData::make(parse(R"({"vipLevel": 3, "equips": [{"uid": 1}, 7, {"uid": 2}]})"));
   EXPECT_EQ(u->getVipIcon(), "vip_3.png");
   EXPECT_EQ(u->getVipNicknameColor(), "#ffcc00");

@@ -115,10 +115,11 @@ RuleFormatTable::StyledLine RuleFormatTable::styleLine(std::string_view line) co
   std::string text(line);
   for (const auto& s : styles_) {
     const std::string tag = "<" + s.contents + ">";
-    const auto at = text.find(tag);
+    auto at = text.find(tag);
     if (at == std::string::npos) continue;
     out.style = &s;
-    text.erase(at, tag.size());
+    // Every occurrence of the chosen tag goes, wherever it stands in the line.
+    for (; at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
     break;
   }
   if (!out.style) {

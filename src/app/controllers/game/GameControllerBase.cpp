@@ -1,5 +1,7 @@
 #include "app/controllers/game/GameControllerBase.h"
 
+#include "app/controllers/protocals/PackageAlertProtocal.h"
+
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventActionConfig.h"
@@ -65,8 +67,9 @@ bool GameControllerBase::isSelfTakingPart() const {
 
 void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
-  // The equipment, item and gift-package components come with their dialogs; the table chat's
-  // answer is the controller's own (chatAlertLayerSendChatData).
+  addComponent(std::make_shared<PackageAlertProtocal>());
+  // The equipment and item components come with their dialogs; the table chat's answer is the
+  // controller's own (chatAlertLayerSendChatData).
 }
 
 GameRootLayerParams GameControllerBase::rootParams(const RootLayerParams& params) const {

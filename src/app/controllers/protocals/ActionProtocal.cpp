@@ -4,7 +4,6 @@
 #include "app/configs/EventActionConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
-#include "app/controllers/protocals/AlertRouting.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/Log.h"
@@ -109,8 +108,7 @@ void ActionProtocal::doEventAction(const Value& actionId, const Value& given) co
       const Value& game = params["gameId"];
       const bool known = game.isNumber() && s.miniGameExists(game.asInt());
       // Asked in every case, so a hand in progress offers the way back even without a game id.
-      auto* entry = controller ? offeredBy<RoomEntry>(*controller, "isExistGame") : nullptr;
-      const bool handRunning = entry && entry->isExistGame(true);
+      const bool handRunning = controller && controller->isExistGame(true);
       if (!known || handRunning) break;
       s.setCurMiniGame(game.asInt());
       s.enterScene("MiniGameScene", Value(), false);

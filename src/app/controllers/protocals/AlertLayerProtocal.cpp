@@ -306,9 +306,7 @@ class Route {
       case A::kBeanNotEnough: {
         cancel();
         const auto* offer = dynamic_cast<const OfferDialog*>(&alert_);
-        if (auto room = offer ? offer->getFitRoomData() : nullptr) {
-          if (auto* entry = offeredBy<RoomEntry>(controller_, "enterRoom")) entry->enterRoom(room, false);
-        }
+        if (auto room = offer ? offer->getFitRoomData() : nullptr) controller_.enterRoom(room, false);
         break;
       }
       case A::kDiamondNotEnough:
@@ -616,12 +614,8 @@ class Route {
       case A::kDiamondBuySuccessGoSeat: {
         const std::int64_t itemId = soldItemId(goodsOf(alert_));
         gRZSTMgr().stLEBuySuccAlertButtonClicked(itemId, "立即打牌");
-        if (const auto* props = gMgr().getSeatPropsManager().getSeatPropsConfigWithItemId(itemId)) {
-          if (auto* entry = offeredBy<RoomEntry>(controller_, "quickEnterOnlineRoomByLevels"))
-            entry->quickEnterOnlineRoomByLevels(props->roomLevels);
-        } else if (auto* entry = offeredBy<RoomEntry>(controller_, "quickEnterOnlineRoomByLevels")) {
-          entry->quickEnterOnlineRoomByLevels({});
-        }
+        const auto* props = gMgr().getSeatPropsManager().getSeatPropsConfigWithItemId(itemId);
+        controller_.quickEnterOnlineRoomByLevels(props ? props->roomLevels : std::vector<std::int64_t>{});
         break;
       }
       case A::kDiamondBuySuccessGoUse:
@@ -647,7 +641,7 @@ class Route {
     const excel::RoomRow* room = table->getRoomData();
     const std::int64_t mode = room ? room->modeType : 0;
     if (mode == kGameOnlineMode) gMgr().getGameOnlineManager().setSeatData(table);
-    if (auto* entry = offeredBy<RoomEntry>(controller_, "enterTable")) entry->enterTable(static_cast<int>(mode), false);
+    controller_.enterTable(static_cast<int>(mode));
   }
 
   void sendExchange(const std::string& phone, const std::string& name, const std::string& address) {

@@ -34,8 +34,8 @@ class GoodsData;
 class MessageData;
 class RZButton;
 
-// ---- the room and purchase entry of every controller (the shapes of the controller's own
-// operations; the routing asks the controller for them as it asks for the others)
+// ---- the purchase entry of every controller (the room entry is the controller's own; the
+// purchase entry comes with the purchase flow and is asked for as the other operations are)
 
 class PurchaseEntry {
  public:
@@ -43,18 +43,6 @@ class PurchaseEntry {
   // Money goods go to the purchase flow, diamond goods to the diamond purchase dialog.
   virtual void buyGoods(const std::shared_ptr<const GoodsData>& goods, bool fromDialog, const std::string& reason,
                         const Value& coupon) = 0;
-};
-
-class RoomEntry {
- public:
-  virtual ~RoomEntry() = default;
-  virtual void enterRoom(const std::shared_ptr<const RoomData>& room, bool offerFittingRoom) = 0;
-  // The table of a running hand in the mode of its room (1 offline, 2 online, 9 tutorial).
-  virtual void enterTable(int mode, bool autoStart) = 0;
-  virtual void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels) = 0;
-  // True (and the dialog that offers the way back, kExistGame or kMiniGameReturnToSeat, shown)
-  // while a hand is still running.
-  virtual bool isExistGame(bool fromMiniGame) = 0;
 };
 
 class RankmatchSignup {

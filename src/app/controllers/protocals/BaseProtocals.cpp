@@ -1,13 +1,18 @@
 #include "app/controllers/protocals/BaseProtocals.h"
 
+#include "app/controllers/protocals/AchievementCompleteProtocal.h"
 #include "app/controllers/protocals/ActionProtocal.h"
 #include "app/controllers/protocals/AlertLayerProtocal.h"
+#include "app/controllers/protocals/GoodsBuyAlertProtocal.h"
+#include "app/controllers/protocals/PayProtocal.h"
 
 #include <algorithm>
 
+#include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/GuideRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -55,10 +60,15 @@ void SceneProtocal::clearAllScene() { sceneHistory().clear(); }
 
 namespace {
 
+// The quick recharge offer of a currency with the goods the catalogue proposes for it.
 void showQuickRecharge(ControllerBase& controller, std::int64_t alertId, std::string_view reason) {
-  if (auto alerts = controller.getAlertRootLayer()) {
-    alerts->showRegisteredDialog(alertId, Value::map({{"reason", reason}, {"delta", 0}}));
-  }
+  auto alerts = controller.getAlertRootLayer();
+  if (!alerts) return;
+  GoodsManager& goods = gMgr().getGoodsManager();
+  const GoodsDataPtr offer = alertId == AlertId::kQuickChargeDiamond ? goods.getGoodsWithDeltaDiamond()
+                             : alertId == AlertId::kQuickChargeBean  ? goods.getGoodsWithDeltaBean()
+                                                                     : goods.getGoodsWithDeltaGold();
+  alerts->showQuickRechargeAlertWithConfigId(alertId, offer, std::string(reason));
 }
 
 }  // namespace
@@ -113,6 +123,10 @@ void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(AlertLayerBase&, bool 
     alerts->addAlertLayer(std::move(data));
   }
   sceneServices().reportRankmatchAlertClicked(byPlayer ? "规则" : "自动弹规则");
+}
+
+void RankmatchAlertProtocal::signupRankmatch(const Value& rankmatchId, const Value& modelId, const Value& roundId) {
+  if (auto controller = getTarget()) controller->signupRankmatch(rankmatchId.asInt(), modelId.asInt(), roundId.asInt());
 }
 
 // ---- PlayerInfoProtocal, UploadHeadProtocal
@@ -291,10 +305,17 @@ void ConnectProtocal::networkStatusChanged(int) {
 
 std::vector<std::shared_ptr<ControllerComponent>> makeBaseComponents() {
   return {
-      std::make_shared<ActionProtocal>(),        std::make_shared<ProfileNodeProtocal>(),
-      std::make_shared<AlertLayerProtocal>(),    std::make_shared<SceneProtocal>(),
-      std::make_shared<TitleCompleteProtocal>(), std::make_shared<ConnectProtocal>(),
-      std::make_shared<RankmatchAlertProtocal>(), std::make_shared<PlayerInfoProtocal>(),
+      std::make_shared<ActionProtocal>(),
+      std::make_shared<ProfileNodeProtocal>(),
+      std::make_shared<GoodsBuyAlertProtocal>(),
+      std::make_shared<AlertLayerProtocal>(),
+      std::make_shared<SceneProtocal>(),
+      std::make_shared<PayProtocal>(),
+      std::make_shared<AchievementCompleteProtocal>(),
+      std::make_shared<TitleCompleteProtocal>(),
+      std::make_shared<ConnectProtocal>(),
+      std::make_shared<RankmatchAlertProtocal>(),
+      std::make_shared<PlayerInfoProtocal>(),
   };
 }
 

@@ -15,8 +15,10 @@
 //   ActionProtocal          the numbered navigation actions (ActionProtocal.h)
 //   AlertLayerProtocal      the buttons of the configured dialogs, by dialog id (AlertLayerProtocal.h)
 //
-// Not built yet (their dialogs and flows come with the purchase and achievement work):
-// GoodsBuyAlertProtocal, PayProtocal, AchievementCompleteProtocal.
+//   GoodsBuyAlertProtocal   the diamond purchase dialog's answers (GoodsBuyAlertProtocal.h)
+//   PayProtocal             the purchase flow (PayProtocal.h)
+//   AchievementCompleteProtocal  the achievement-complete dialog's answers
+//   PackageAlertProtocal    the package dialogs' answers (home and table screens)
 
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 
 #include "app/controllers/ControllerComponent.h"
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/uikit/ProfileNode.h"
 #include "platform/value/Value.h"
 
@@ -80,8 +83,8 @@ class ProfileNodeProtocal : public ControllerComponent,
     return {"profileDidClickedAddGold", "profileDidClickedAddDiamond", "profileDidClickedAddBean",
             "profileDidClickedHead"};
   }
-  // After the connection check: the quick-recharge dialog of the currency (a registered dialog
-  // of its alert id, given {reason}).
+  // After the connection check: the quick-recharge offer of the currency with the goods the
+  // goods catalogue proposes for it.
   void profileDidClickedAddGold(ProfileNode& bar) override;
   void profileDidClickedAddDiamond(ProfileNode& bar) override;
   // No connection check: beans are the currency of offline play.
@@ -106,13 +109,17 @@ class TitleCompleteProtocal : public ControllerComponent,
   void titleCompleteAlertDidClickedClose(AlertLayerBase& alert) override;
 };
 
-class RankmatchAlertProtocal : public ControllerComponent, public RankmatchAlertDidClickedRule {
+class RankmatchAlertProtocal : public ControllerComponent, public RankmatchAlertDidClickedRule, public RankmatchSignup {
  public:
   static constexpr std::string_view kRuleTitle = "规    则";
   static constexpr std::string_view kRuleName = "排名比赛-规则弹框";
 
   std::string_view getName() const override { return "RankmatchAlertProtocal"; }
-  std::vector<std::string_view> exportMethods() const override { return {"rankmatchAlertDidClickedRule"}; }
+  std::vector<std::string_view> exportMethods() const override {
+    return {"rankmatchAlertDidClickedRule", "signupRankmatch"};
+  }
+  // The controller's sign-up (behind its indicator), for the dialogs that offer one.
+  void signupRankmatch(const Value& rankmatchId, const Value& modelId, const Value& roundId) override;
   // The rules as a dialog configured on the fly, then the statistic ("规则" / "自动弹规则").
   void rankmatchAlertDidClickedRule(AlertLayerBase& alert, bool byPlayer) override;
 };

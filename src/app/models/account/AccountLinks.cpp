@@ -1,6 +1,7 @@
 #include "app/models/account/AccountLinks.h"
 
 #include "app/GameApp.h"
+#include "app/engineExt/UrlOpener.h"
 #include "app/network/Network.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
@@ -21,7 +22,8 @@ namespace {
   X(requestAdvertisementGetInfo) X(didGetNotice) X(updateNoticeInfo) X(setDidGetNotice)                    \
   X(requestActivityList) X(updateHongBao) X(updateSign02022) X(updateMessageNumInfo) X(updateLocalPush)    \
   X(setLoopPackageGradeWay) X(isStoreReviewMode) X(achievementExists) X(achievementIsReward)               \
-  X(achievementHasRewardRedPoint) X(clearOtherAccountData)
+  X(achievementHasRewardRedPoint) X(clearOtherAccountData) X(requestPackagesAfterSelfInfo)                  \
+  X(bagDidReceiveSelfInfo) X(requestTreasureInfo) X(requestSurpassInfo) X(didLogin)
 
 AccountLinks appDefaults() {
   AccountLinks l;
@@ -42,6 +44,7 @@ AccountLinks appDefaults() {
     app()->clearAiTbl();
     return tbl;
   };
+  l.openUrl = [](const std::string& url) { openWebUrl(url); };
   l.enterScene = [](std::string_view scene, const Value& args) {
     if (app()) app()->enterScene(scene, args, std::string(), 0.0);
   };

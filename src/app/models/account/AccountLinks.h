@@ -17,6 +17,7 @@
 
 #include "app/configs/BuildConfig.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace eng {
 class Scheduler;
@@ -29,88 +30,100 @@ class SocketClient;
 
 struct AccountLinks {
   // ---- network, device, parameters and time
-  std::function<HttpClient&()> http;
-  std::function<SocketClient&()> socket;
-  std::function<ServerEndpoints&()> endpoints;
-  std::function<eng::Scheduler&()> scheduler;
-  std::function<std::string()> deviceUdid;
-  std::function<std::int64_t()> channelId;
-  std::function<std::string()> appVersion;
-  std::function<std::string()> deviceName;
+  Seam<HttpClient&()> http{"AccountLinks.http", SeamOwner::kNetwork};
+  Seam<SocketClient&()> socket{"AccountLinks.socket", SeamOwner::kNetwork};
+  Seam<ServerEndpoints&()> endpoints{"AccountLinks.endpoints", SeamOwner::kNetwork};
+  Seam<eng::Scheduler&()> scheduler{"AccountLinks.scheduler", SeamOwner::kEngine};
+  Seam<std::string()> deviceUdid{"AccountLinks.deviceUdid", SeamOwner::kDevice};
+  Seam<std::int64_t()> channelId{"AccountLinks.channelId", SeamOwner::kDevice};
+  Seam<std::string()> appVersion{"AccountLinks.appVersion", SeamOwner::kDevice};
+  Seam<std::string()> deviceName{"AccountLinks.deviceName", SeamOwner::kDevice};
   // "1" or "2", the application object's platform type.
-  std::function<std::string()> osPlatformType;
+  Seam<std::string()> osPlatformType{"AccountLinks.osPlatformType", SeamOwner::kApplication};
   // Online switches read by version code, and plain parameter values.
-  std::function<bool(std::string_view key)> paramSwitch;
-  std::function<Value(std::string_view key)> paramValue;
+  Seam<bool(std::string_view key)> paramSwitch{"AccountLinks.paramSwitch", SeamOwner::kParams};
+  Seam<Value(std::string_view key)> paramValue{"AccountLinks.paramValue", SeamOwner::kParams};
   // Debug builds honour the debug overrides of the player store (test uuid, simulated
   // authorization); release builds never read them.
   bool releaseBuild = kIsRelease;
 
   // ---- the online game manager and the seat manager
-  std::function<std::int64_t()> weakGameId;
-  std::function<std::int64_t()> minGold;
+  Seam<std::int64_t()> weakGameId{"AccountLinks.weakGameId", SeamOwner::kGameModes};
+  Seam<std::int64_t()> minGold{"AccountLinks.minGold", SeamOwner::kGameModes};
   // Gold won or lost in a weak-network hand and not yet settled.
-  std::function<std::int64_t()> unsettledGold;
-  std::function<void(std::int64_t gold)> updateProfileGold;
-  std::function<void()> restoreSeatData;
-  std::function<void()> saveWeakGameNone;
-  std::function<void(std::int64_t roomId)> requestServerRestore;
-  std::function<void()> initSeatDataAndClearPlayer;
+  Seam<std::int64_t()> unsettledGold{"AccountLinks.unsettledGold", SeamOwner::kGameModes};
+  Seam<void(std::int64_t gold)> updateProfileGold{"AccountLinks.updateProfileGold", SeamOwner::kGameModes};
+  Seam<void()> restoreSeatData{"AccountLinks.restoreSeatData", SeamOwner::kGameModes};
+  Seam<void()> saveWeakGameNone{"AccountLinks.saveWeakGameNone", SeamOwner::kGameModes};
+  Seam<void(std::int64_t roomId)> requestServerRestore{"AccountLinks.requestServerRestore", SeamOwner::kTable};
+  Seam<void()> initSeatDataAndClearPlayer{"AccountLinks.initSeatDataAndClearPlayer", SeamOwner::kGameModes};
   // Whether a table screen is showing.
-  std::function<bool()> isTableShown;
+  Seam<bool()> isTableShown{"AccountLinks.isTableShown", SeamOwner::kScenes};
 
   // ---- rooms, robots (offline balances), ranked matches, mini-game
-  std::function<std::int64_t()> roomConfigVer;
-  std::function<void()> requestRoomConfig;
-  std::function<std::optional<std::int64_t>(std::int64_t uid)> robotBean;
-  std::function<void(std::int64_t uid, std::int64_t bean)> setRobotBean;
-  std::function<void(const Value& dict)> setBeanWithDict;
-  std::function<Value(std::int64_t uid)> singleGamePlayerTable;
-  std::function<void()> requestRankmatchInfoConfig;
-  std::function<void()> requestMiniGameList;
+  Seam<std::int64_t()> roomConfigVer{"AccountLinks.roomConfigVer", SeamOwner::kGameModes};
+  Seam<void()> requestRoomConfig{"AccountLinks.requestRoomConfig", SeamOwner::kGameModes};
+  Seam<std::optional<std::int64_t>(std::int64_t uid)> robotBean{"AccountLinks.robotBean", SeamOwner::kGameModes};
+  Seam<void(std::int64_t uid, std::int64_t bean)> setRobotBean{"AccountLinks.setRobotBean", SeamOwner::kGameModes};
+  Seam<void(const Value& dict)> setBeanWithDict{"AccountLinks.setBeanWithDict", SeamOwner::kGameModes};
+  Seam<Value(std::int64_t uid)> singleGamePlayerTable{"AccountLinks.singleGamePlayerTable", SeamOwner::kGameModes};
+  Seam<void()> requestRankmatchInfoConfig{"AccountLinks.requestRankmatchInfoConfig", SeamOwner::kGameModes};
+  Seam<void()> requestMiniGameList{"AccountLinks.requestMiniGameList", SeamOwner::kMiniGame};
 
   // ---- the application object and statistics
   // The application object's A/B record (`aiTbl`), reported once as stLEAiMode2 and then removed.
-  std::function<Value()> takeAiTbl;
-  std::function<void(const Value& aiTbl)> reportAiMode;
+  Seam<Value()> takeAiTbl{"AccountLinks.takeAiTbl", SeamOwner::kApplication};
+  Seam<void(const Value& aiTbl)> reportAiMode{"AccountLinks.reportAiMode", SeamOwner::kStatistics};
   // One statistics event by id and label.
-  std::function<void(int eventId, const std::string& label)> stEvent;
-  std::function<void(std::string_view text, double seconds)> showToast;
-  std::function<void(const std::string& url)> openUrl;
-  std::function<void(std::string_view scene, const Value& args)> enterScene;
+  Seam<void(int eventId, const std::string& label)> stEvent{"AccountLinks.stEvent", SeamOwner::kStatistics};
+  Seam<void(std::string_view text, double seconds)> showToast{"AccountLinks.showToast", SeamOwner::kScenes};
+  Seam<void(const std::string& url)> openUrl{"AccountLinks.openUrl", SeamOwner::kDevice};
+  Seam<void(std::string_view scene, const Value& args)> enterScene{"AccountLinks.enterScene", SeamOwner::kApplication};
 
   // ---- live operations asked after the player's own information
   // In this order: login welfare, recharge carnival, money pool, diamond exchange, picture
   // activities, rate-the-app guide, questionnaire, vote match.
-  std::function<void()> requestSelfInfoActivities;
-  std::function<void()> requestGoldenEggs;
-  std::function<void(std::int64_t uid)> requestRebateWheel;
-  std::function<void()> requestReliefInfo;
+  Seam<void()> requestSelfInfoActivities{"AccountLinks.requestSelfInfoActivities", SeamOwner::kLiveOps};
+  Seam<void()> requestGoldenEggs{"AccountLinks.requestGoldenEggs", SeamOwner::kLiveOps};
+  Seam<void(std::int64_t uid)> requestRebateWheel{"AccountLinks.requestRebateWheel", SeamOwner::kLiveOps};
+  Seam<void()> requestReliefInfo{"AccountLinks.requestReliefInfo", SeamOwner::kLiveOps};
+  // The other features the player's own information starts: the gift packages' requests, the
+  // bag's, the treasure box's information and the robot challenge's.
+  Seam<void()> requestPackagesAfterSelfInfo{"AccountLinks.requestPackagesAfterSelfInfo", SeamOwner::kPackages};
+  Seam<void()> bagDidReceiveSelfInfo{"AccountLinks.bagDidReceiveSelfInfo", SeamOwner::kCommerce};
+  Seam<void()> requestTreasureInfo{"AccountLinks.requestTreasureInfo", SeamOwner::kLiveOps};
+  Seam<void()> requestSurpassInfo{"AccountLinks.requestSurpassInfo", SeamOwner::kLiveOps};
 
   // ---- what the system-information push hands on, in the order it is handed on
-  std::function<void(const Value& achievements)> updateAchievementInfo;
-  std::function<void(const Value& tasks)> updateTaskInfo;
-  std::function<void(const Value& relief)> updateReliefInfo;
-  std::function<void(const Value& contents)> updateMarqueeInfo;
-  std::function<void()> requestAdvertisementGetInfo;
-  std::function<bool()> didGetNotice;
-  std::function<void(const Value& notice)> updateNoticeInfo;
-  std::function<void(bool)> setDidGetNotice;
-  std::function<void(std::int64_t uid)> requestActivityList;
-  std::function<void(const Value& redInfo, bool open)> updateHongBao;
-  std::function<void(bool open, bool drawedToday)> updateSign02022;
-  std::function<void(const Value& messageNum)> updateMessageNumInfo;
-  std::function<void()> updateLocalPush;
-  std::function<void(const Value& grade)> setLoopPackageGradeWay;
-  std::function<bool()> isStoreReviewMode;
+  Seam<void(const Value& achievements)> updateAchievementInfo{
+      "AccountLinks.updateAchievementInfo", SeamOwner::kLiveOps};
+  Seam<void(const Value& tasks)> updateTaskInfo{"AccountLinks.updateTaskInfo", SeamOwner::kLiveOps};
+  Seam<void(const Value& relief)> updateReliefInfo{"AccountLinks.updateReliefInfo", SeamOwner::kLiveOps};
+  Seam<void(const Value& contents)> updateMarqueeInfo{"AccountLinks.updateMarqueeInfo", SeamOwner::kLiveOps};
+  Seam<void()> requestAdvertisementGetInfo{"AccountLinks.requestAdvertisementGetInfo", SeamOwner::kLiveOps};
+  Seam<bool()> didGetNotice{"AccountLinks.didGetNotice", SeamOwner::kLiveOps};
+  Seam<void(const Value& notice)> updateNoticeInfo{"AccountLinks.updateNoticeInfo", SeamOwner::kLiveOps};
+  Seam<void(bool)> setDidGetNotice{"AccountLinks.setDidGetNotice", SeamOwner::kLiveOps};
+  Seam<void(std::int64_t uid)> requestActivityList{"AccountLinks.requestActivityList", SeamOwner::kLiveOps};
+  Seam<void(const Value& redInfo, bool open)> updateHongBao{"AccountLinks.updateHongBao", SeamOwner::kLiveOps};
+  Seam<void(bool open, bool drawedToday)> updateSign02022{"AccountLinks.updateSign02022", SeamOwner::kLiveOps};
+  Seam<void(const Value& messageNum)> updateMessageNumInfo{"AccountLinks.updateMessageNumInfo", SeamOwner::kLiveOps};
+  Seam<void()> updateLocalPush{"AccountLinks.updateLocalPush", SeamOwner::kLiveOps};
+  Seam<void(const Value& grade)> setLoopPackageGradeWay{"AccountLinks.setLoopPackageGradeWay", SeamOwner::kPackages};
+  Seam<bool()> isStoreReviewMode{"AccountLinks.isStoreReviewMode", SeamOwner::kParams};
 
   // ---- achievements (titles are made of them)
-  std::function<bool(std::int64_t id)> achievementExists;
-  std::function<bool(std::int64_t id)> achievementIsReward;
-  std::function<bool(std::int64_t id)> achievementHasRewardRedPoint;
+  Seam<bool(std::int64_t id)> achievementExists{"AccountLinks.achievementExists", SeamOwner::kLiveOps};
+  Seam<bool(std::int64_t id)> achievementIsReward{"AccountLinks.achievementIsReward", SeamOwner::kLiveOps};
+  Seam<bool(std::int64_t id)> achievementHasRewardRedPoint{
+      "AccountLinks.achievementHasRewardRedPoint", SeamOwner::kLiveOps};
+
+  // ---- the K engines, told of every successful login (with the reply's registration time, 0
+  // when it gave none)
+  Seam<void(std::int64_t registerTime)> didLogin{"AccountLinks.didLogin", SeamOwner::kSmartEngine};
 
   // ---- the caches of other features that a change of account empties
-  std::function<void()> clearOtherAccountData;
+  Seam<void()> clearOtherAccountData{"AccountLinks.clearOtherAccountData", SeamOwner::kAccount};
 };
 
 // The links in force.
@@ -120,16 +133,15 @@ void setAccountLinks(AccountLinks links);
 // Back to the app's defaults (tests).
 void resetAccountLinks();
 
-// Calls an optional link; nothing when it is empty.
-template <class Fn, class... A>
-void callLink(const Fn& fn, A&&... args) {
-  if (fn) fn(std::forward<A>(args)...);
+// Calls a link; an unbound one does nothing (and is warned about once).
+template <class Sig, class... A>
+void callLink(const Seam<Sig>& link, A&&... args) {
+  link(std::forward<A>(args)...);
 }
-// Asks an optional link; `fallback` when it is empty.
-template <class R, class Fn, class... A>
-R askLink(const Fn& fn, R fallback, A&&... args) {
-  if (fn) return fn(std::forward<A>(args)...);
-  return fallback;
+// Asks a link; `fallback` when it is unbound (warned about once).
+template <class R, class Sig, class... A>
+R askLink(const Seam<Sig>& link, R fallback, A&&... args) {
+  return link.answerOr(std::move(fallback), std::forward<A>(args)...);
 }
 
 }  // namespace mj

@@ -8,8 +8,9 @@
 namespace mj {
 
 // ---- Player-store keys kept by the login road.
-// The account's registration time in server seconds (stored when an answer gives one above 0).
-inline constexpr std::string_view kAkRegisterTime = "kAkRegisterTime";
+// The account's registration time in server seconds (stored when an answer gives one above 0);
+// the older K engine reads the same key for the player's register day.
+inline constexpr std::string_view kAkRegisterTime = "ak_registerTime";
 // The text of the last failed answer of the login server; never cleared.
 inline constexpr std::string_view kNetworkErrorMsg = "kNetworkErrorMsg";
 // The app version at which this device registered the account ("x.y.z").

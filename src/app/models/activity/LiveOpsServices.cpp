@@ -24,24 +24,6 @@ Value storedUid() {
   return Value(v.asInt());
 }
 
-// The shipped item catalogue, read once.
-const excel::ItemCatalogue& shippedItems() {
-  static const excel::ItemCatalogue items = excel::ItemCatalogue::load();
-  return items;
-}
-
-const excel::MergeTable& shippedMerges() {
-  static const excel::MergeTable merges(excel::table(excel::MergeTable::kModule));
-  return merges;
-}
-
-Value shippedGoodsRow(std::int64_t goodsId) {
-  for (const Value& row : excel::table("GoodsClientConfig").items()) {
-    if (row["id"].asInt() == goodsId && row["id"].isNumber()) return row;
-  }
-  return Value();
-}
-
 LiveOpsServices& current() {
   static LiveOpsServices services = defaultLiveOpsServices();
   return services;
@@ -58,51 +40,9 @@ LiveOpsServices defaultLiveOpsServices() {
   LiveOpsServices s;
   s.uid = [] { return storedUid(); };
   s.nickname = [] { return getValue(kNickname).asString(); };
-  s.isLogin = [] { return !storedUid().isAbsent() && gSocketClient().isConnected(); };
-  s.registerTime = []() -> std::optional<std::int64_t> { return std::nullopt; };
-  s.daysOfRegisterAfter = [] {
-    const auto registered = liveOpsServices().registerTime();
-    if (!registered) return std::int64_t{1};
-    return RZTime::getDeltaDay(RZTime::GetCurrentTime(), *registered) + 1;
-  };
-  s.gold = [] { return Value(); };
-  s.diamond = [] { return Value(); };
-  s.addBean = [](std::int64_t delta, std::int64_t uid) {
-    print_manager("addBean %d for %d: no bean account bound", delta, uid);
-  };
   s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
   s.paramText = [](std::string_view key) { return gParamsManager().getNormalValue(key); };
   s.gameParam = [](std::string_view key) { return getParamValue(key); };
-  s.payTypeIds = [] { return Value::list(); };
-  s.didConfirmedOrder = [](std::int64_t) { return false; };
-  s.payCount = [](std::int64_t) { return std::int64_t{0}; };
-  s.goodsWithId = [](std::int64_t id) { return shippedGoodsRow(id); };
-  s.goodsConfig = [] { return excel::table("GoodsClientConfig"); };
-  s.itemConfig = [](std::int64_t id) -> Value {
-    const excel::ItemRow* row = shippedItems().getItemConfigDataWithId(id);
-    if (!row) return Value();
-    return Value::map({{"id", row->id},
-                       {"name", row->name},
-                       {"quality", row->qa},
-                       {"type", row->type},
-                       {"enableComposite", row->enableComposite}});
-  };
-  s.itemCount = [](std::int64_t) { return std::int64_t{0}; };
-  s.mergeData = [](std::int64_t fragmentId) -> Value {
-    const excel::MergeRecipe* r = shippedMerges().find(fragmentId);
-    if (!r) return Value();
-    return Value::map({{"mergeId", r->mergeId}, {"count", r->count}});
-  };
-  s.setRebateValue = [](const Value&) {};
-  s.requestShopRebateGetInfo = [](const Value&) {};
-  s.packageAlertData = [](std::int64_t) { return Value(); };
-  s.currentPackageData = [] { return Value(); };
-  s.packageBuyItem = [](std::int64_t) { return Value::map(); };
-  s.packageInfo = [](std::int64_t) { return Value(); };
-  s.p18IsEffecting = [] { return false; };
-  s.sign02022UnreadNum = [] { return std::int64_t{0}; };
-  s.addSelfSeatGold = [](std::int64_t) { return false; };
-  s.didRelief = [] { return zn::lib_zn::cadenceDidRelief(Value::map()); };
   return s;
 }
 

@@ -15,73 +15,79 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
 struct LiveOpsServices {
   // ---- the player (login and user managers)
   // The logged-in player's uid: kUid of the player store; absent when none or 0.
-  std::function<Value()> uid;
+  Seam<Value()> uid{"LiveOpsServices.uid", SeamOwner::kStores};
   // The own nickname: kNickname of the player store.
-  std::function<std::string()> nickname;
+  Seam<std::string()> nickname{"LiveOpsServices.nickname", SeamOwner::kStores};
   // LoginManager getIsLogin. Default: the game socket is connected and a uid is stored.
-  std::function<bool()> isLogin;
+  Seam<bool()> isLogin{"LiveOpsServices.isLogin", SeamOwner::kAccount};
   // LoginManager getRegisterTime (server seconds). Default: not known.
-  std::function<std::optional<std::int64_t>()> registerTime;
+  Seam<std::optional<std::int64_t>()> registerTime{"LiveOpsServices.registerTime", SeamOwner::kAccount};
   // LoginManager getDaysOfRegisterAfter. Default: worked out from `registerTime` (1 without it).
-  std::function<std::int64_t()> daysOfRegisterAfter;
+  Seam<std::int64_t()> daysOfRegisterAfter{"LiveOpsServices.daysOfRegisterAfter", SeamOwner::kAccount};
   // UserManager getGold / getDiamond. Default: absent (not known).
-  std::function<Value()> gold;
-  std::function<Value()> diamond;
+  Seam<Value()> gold{"LiveOpsServices.gold", SeamOwner::kAccount};
+  Seam<Value()> diamond{"LiveOpsServices.diamond", SeamOwner::kAccount};
   // UserManager addBean(delta, uid). Default: nothing (logged).
-  std::function<void(std::int64_t delta, std::int64_t uid)> addBean;
+  Seam<void(std::int64_t delta, std::int64_t uid)> addBean{"LiveOpsServices.addBean", SeamOwner::kAccount};
 
   // ---- parameters
   // gParamsManager getBoolValueWithVersionCode / getNormalValue; getParamValue (static game
   // parameters, "companyName", "defaultMarquee").
-  std::function<bool(std::string_view key)> paramSwitch;
-  std::function<Value(std::string_view key)> paramText;
-  std::function<Value(std::string_view key)> gameParam;
+  Seam<bool(std::string_view key)> paramSwitch{"LiveOpsServices.paramSwitch", SeamOwner::kParams};
+  Seam<Value(std::string_view key)> paramText{"LiveOpsServices.paramText", SeamOwner::kParams};
+  Seam<Value(std::string_view key)> gameParam{"LiveOpsServices.gameParam", SeamOwner::kTables};
 
   // ---- commerce
   // PayManager getOtherPayTypeIdList. Default: an empty list (payment off).
-  std::function<Value()> payTypeIds;
+  Seam<Value()> payTypeIds{"LiveOpsServices.payTypeIds", SeamOwner::kCommerce};
   // PayManager getDidConfirmedOrderByGoodsId / getPayCount. Default: false / 0.
-  std::function<bool(std::int64_t goodsId)> didConfirmedOrder;
-  std::function<std::int64_t(std::int64_t goodsId)> payCount;
+  Seam<bool(std::int64_t goodsId)> didConfirmedOrder{"LiveOpsServices.didConfirmedOrder", SeamOwner::kCommerce};
+  Seam<std::int64_t(std::int64_t goodsId)> payCount{"LiveOpsServices.payCount", SeamOwner::kCommerce};
   // GoodsManager getGoodsWithId: the goods row, absent when not sold here. Default: the shipped
   // goods table's row of the id.
-  std::function<Value(std::int64_t goodsId)> goodsWithId;
+  Seam<Value(std::int64_t goodsId)> goodsWithId{"LiveOpsServices.goodsWithId", SeamOwner::kCommerce};
   // GoodsManager getGoodsConfig: the rows of the goods table. Default: the shipped rows.
-  std::function<Value()> goodsConfig;
+  Seam<Value()> goodsConfig{"LiveOpsServices.goodsConfig", SeamOwner::kCommerce};
   // ItemManager getItemConfigDataWithId: {id, name, quality, type, enableComposite}, absent when
   // unknown. Default: the shipped item table.
-  std::function<Value(std::int64_t itemId)> itemConfig;
+  Seam<Value(std::int64_t itemId)> itemConfig{"LiveOpsServices.itemConfig", SeamOwner::kCommerce};
   // BagManager getItemCount. Default: 0.
-  std::function<std::int64_t(std::int64_t itemId)> itemCount;
+  Seam<std::int64_t(std::int64_t itemId)> itemCount{"LiveOpsServices.itemCount", SeamOwner::kCommerce};
   // BagManager getMergeDataWithId: {mergeId, count}, absent when the item merges into nothing.
   // Default: the shipped merge table.
-  std::function<Value(std::int64_t fragmentId)> mergeData;
+  Seam<Value(std::int64_t fragmentId)> mergeData{"LiveOpsServices.mergeData", SeamOwner::kCommerce};
   // StoreManager setRebateValue / requestShopRebateGetInfo. Default: nothing.
-  std::function<void(const Value& buffTimes)> setRebateValue;
-  std::function<void(const Value& uid)> requestShopRebateGetInfo;
+  Seam<void(const Value& buffTimes)> setRebateValue{"LiveOpsServices.setRebateValue", SeamOwner::kCommerce};
+  Seam<void(const Value& uid)> requestShopRebateGetInfo{
+      "LiveOpsServices.requestShopRebateGetInfo", SeamOwner::kCommerce};
 
   // ---- gift packages (PackageManager)
-  std::function<Value(std::int64_t pid)> packageAlertData;  // getPackageAlertData; absent
-  std::function<Value()> currentPackageData;                // getCurrentPackageData; absent
-  std::function<Value(std::int64_t pid)> packageBuyItem;    // getPackageBuyItem; an empty map
-  std::function<Value(std::int64_t pid)> packageInfo;       // getPackageInfo; absent
-  std::function<bool()> p18IsEffecting;                     // p18IsEffecting; false
+  // getPackageAlertData; absent
+  Seam<Value(std::int64_t pid)> packageAlertData{"LiveOpsServices.packageAlertData", SeamOwner::kPackages};
+  // getCurrentPackageData; absent
+  Seam<Value()> currentPackageData{"LiveOpsServices.currentPackageData", SeamOwner::kPackages};
+  // getPackageBuyItem; an empty map
+  Seam<Value(std::int64_t pid)> packageBuyItem{"LiveOpsServices.packageBuyItem", SeamOwner::kPackages};
+  // getPackageInfo; absent
+  Seam<Value(std::int64_t pid)> packageInfo{"LiveOpsServices.packageInfo", SeamOwner::kPackages};
+  Seam<bool()> p18IsEffecting{"LiveOpsServices.p18IsEffecting", SeamOwner::kPackages};  // p18IsEffecting; false
 
   // ---- sign-in wheel (SignManager getSign02022UnreadNum). Default: 0.
-  std::function<std::int64_t()> sign02022UnreadNum;
+  Seam<std::int64_t()> sign02022UnreadNum{"LiveOpsServices.sign02022UnreadNum", SeamOwner::kLiveOps};
 
   // ---- the table: adds `amount` to the gold of the own offline player (uid kSelfRobotId) at the
   // open table; false when no table is open or it has no such player. Default: false.
-  std::function<bool(std::int64_t amount)> addSelfSeatGold;
+  Seam<bool(std::int64_t amount)> addSelfSeatGold{"LiveOpsServices.addSelfSeatGold", SeamOwner::kTable};
 
   // ---- the dealing engine: manager_k did_relief; the log lines it wrote. Default: the engine.
-  std::function<std::vector<std::string>()> didRelief;
+  Seam<std::vector<std::string>()> didRelief{"LiveOpsServices.didRelief", SeamOwner::kSmartEngine};
 };
 
 // The services in force; members never empty.

@@ -24,23 +24,7 @@ namespace {
 DailyLinks appDefaults() {
   DailyLinks l;
   l.socket = []() -> SocketClient& { return gSocketClient(); };
-  l.isLogin = [] {
-    GlobalMgr& registry = gMgr();
-    return registry.hasManager(LoginManager::kModulePath) && registry.getLoginManager().getIsLogin();
-  };
   // The online game manager is not part of this build yet: no table, no room.
-  l.hasGameRoom = [] { return false; };
-  l.onlineRoom = []() -> std::optional<OnlineRoomRef> { return std::nullopt; };
-  l.selfGold = []() -> std::int64_t {
-    GlobalMgr& registry = gMgr();
-    if (!registry.hasManager(UserManager::kModulePath)) return 0;
-    return registry.getUserManager().getGold().value_or(0);
-  };
-  l.roomLevelForGold = [](std::int64_t, std::int64_t) -> std::optional<std::int64_t> { return std::nullopt; };
-  l.addSurpassMarquee = [](const std::string& winner, const std::string& prize) {
-    print_manager("daily: no marquee bound, the line for %s winning %s is dropped", winner, prize);
-  };
-  l.showToast = [](std::string_view text) { print_manager("daily: no toast layer bound: %s", text); };
   l.speechStartRecord = [] { return gAppMiddleMgr().speech_startRecord(); };
   l.speechStopRecord = [](bool isCancel) { return gAppMiddleMgr().speech_stopRecord(isCancel); };
   l.deviceSeconds = [] { return static_cast<double>(RZTime::deviceTime()); };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -28,36 +29,38 @@ struct OnlineRoomRef {
 
 struct DailyLinks {
   // ---- network and account
-  std::function<SocketClient&()> socket;
+  Seam<SocketClient&()> socket{"DailyLinks.socket", SeamOwner::kNetwork};
   // The login manager's logged-in flag (false while no login manager exists).
-  std::function<bool()> isLogin;
+  Seam<bool()> isLogin{"DailyLinks.isLogin", SeamOwner::kAccount};
 
   // ---- the online game manager and the room manager
   // Whether the online game manager holds a room-and-players record (getGameRoomData).
-  std::function<bool()> hasGameRoom;
+  Seam<bool()> hasGameRoom{"DailyLinks.hasGameRoom", SeamOwner::kGameModes};
   // The room of that record (getRoomData); nothing outside an online table.
-  std::function<std::optional<OnlineRoomRef>()> onlineRoom;
+  Seam<std::optional<OnlineRoomRef>()> onlineRoom{"DailyLinks.onlineRoom", SeamOwner::kGameModes};
   // The player's online gold (getSelfGold); by default the user manager's gold, 0 while unknown.
-  std::function<std::int64_t()> selfGold;
+  Seam<std::int64_t()> selfGold{"DailyLinks.selfGold", SeamOwner::kGameModes};
   // The level of the room of `hallId` that `gold` fits (getRoomWithHallIdAndGold); nothing
   // when no room fits or the hall is unknown.
-  std::function<std::optional<std::int64_t>(std::int64_t hallId, std::int64_t gold)> roomLevelForGold;
+  Seam<std::optional<std::int64_t>(std::int64_t hallId, std::int64_t gold)> roomLevelForGold{
+      "DailyLinks.roomLevelForGold", SeamOwner::kGameModes};
 
   // ---- the marquee and the current controller's toast layer
   // addSurpassInfo of the marquee manager: the winner's name and the prize's name.
-  std::function<void(const std::string& winnerName, const std::string& prizeName)> addSurpassMarquee;
-  std::function<void(std::string_view text)> showToast;
+  Seam<void(const std::string& winnerName, const std::string& prizeName)> addSurpassMarquee{
+      "DailyLinks.addSurpassMarquee", SeamOwner::kLiveOps};
+  Seam<void(std::string_view text)> showToast{"DailyLinks.showToast", SeamOwner::kScenes};
 
   // ---- the device: speech, clock, files, audio and delayed calls
-  std::function<bool()> speechStartRecord;
-  std::function<bool(bool isCancel)> speechStopRecord;
+  Seam<bool()> speechStartRecord{"DailyLinks.speechStartRecord", SeamOwner::kDevice};
+  Seam<bool(bool isCancel)> speechStopRecord{"DailyLinks.speechStopRecord", SeamOwner::kDevice};
   // The device's own clock in seconds (not the server clock).
-  std::function<double()> deviceSeconds;
+  Seam<double()> deviceSeconds{"DailyLinks.deviceSeconds", SeamOwner::kClock};
   // The writable folder, with its trailing slash.
-  std::function<std::string()> writablePath;
-  std::function<void(const std::string& path)> playEffect;
+  Seam<std::string()> writablePath{"DailyLinks.writablePath", SeamOwner::kEngine};
+  Seam<void(const std::string& path)> playEffect{"DailyLinks.playEffect", SeamOwner::kAudio};
   // Runs `task` once, `seconds` from now, on the app's global scheduler.
-  std::function<void(double seconds, std::function<void()> task)> scheduleOnce;
+  Seam<void(double seconds, std::function<void()> task)> scheduleOnce{"DailyLinks.scheduleOnce", SeamOwner::kEngine};
 };
 
 // The links in force.

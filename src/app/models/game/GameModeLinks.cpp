@@ -34,40 +34,13 @@ GameModeLinks appDefaults() {
   l.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
   l.paramValue = [](std::string_view key) { return gParamsManager().getNormalValue(key); };
   l.scheduler = []() -> eng::Scheduler& { return eng::Director::instance().scheduler(); };
-  l.userGold = [] { return gMgr().getUserManager().getGold(); };
-  l.setUserGold = [](std::int64_t gold) { gMgr().getUserManager().setGold(gold); };
-  l.requestUserInfo = [](std::int64_t uid) { gMgr().getUserManager().requestUserInfo(uid); };
-  l.userData = [] { return gMgr().getUserManager().getUserData(); };
-  // The scene framework owns the loading layer; until it binds, the table manager's seam shows it.
-  l.isRestoreLoadingShown = [] { return false; };
-  l.showRestoreLoading = [] { seatManagerServices().showRestoreLoading(); };
   l.loginEnterBgTime = []() -> std::optional<double> { return app() ? app()->getLoginEnterBgTime() : std::nullopt; };
-  l.miniGameDidSettle = [](const std::shared_ptr<SeatData>& seat) {
-    gMgr().getMiniGamesManager().cadenceDidMJSettle(seat ? seat->toTable() : Value());
-  };
-  l.treasureCheckForChangeDay = [] {};
-  l.turnOfLuckPackageId = [] { return std::optional<std::int64_t>(); };
-  l.userSettleFlag = [](SeatData&, std::int64_t) { return false; };
-  l.didUserSettle = [](SeatData&, std::int64_t) {};
-  l.chargingChickenFromUid = [](const SeatPlayerCardsData&) { return std::int64_t{0}; };
-  l.lastLogoutTime = [] { return std::int64_t{0}; };
-  l.updateLocalPush = [] {};
+  // The scene framework owns the loading layer; until it binds, the table manager's seam shows it.
   l.updatePlayerMoreInfo = [](const std::string& level, const std::string& nickname, const std::string& info) {
     gAppMiddleMgr().update_player_more_info(level, nickname, info);
   };
   l.channelId = [] { return deviceChannelId(); };
   l.resVersion = [] { return gAppMiddleMgr().getResVersion(); };
-  l.rankmatchCoversHall = [](std::int64_t) { return false; };
-  l.reportSeatRestore = [](std::int64_t gameId, std::int64_t roomId) {
-    gRZSTMgr().stLESeatRestore(Value(gameId), Value(std::to_string(roomId)));
-  };
-  l.reportEnterTutorial = [](std::int64_t hallId, const std::string& reason) {
-    gRZSTMgr().stLEEnterTutorial(Value(hallId), Value(reason));
-  };
-  l.reportHomeShowHallId = [](std::int64_t hallId) { gRZSTMgr().stLEHomeShowHallId(Value(hallId)); };
-  l.reportRankmatchSignup = [](std::int64_t roundId, int code) {
-    gRZSTMgr().stLERankmatchSignupResult(Value(roundId), Value(code));
-  };
   return l;
 }
 

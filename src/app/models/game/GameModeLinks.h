@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace eng {
 class Scheduler;
@@ -38,55 +39,61 @@ struct RequestSent {
 
 struct GameModeLinks {
   // ---- network, parameters, time
-  std::function<RequestSent(const std::shared_ptr<RequestBase>& request)> sendGameServer;
+  Seam<RequestSent(const std::shared_ptr<RequestBase>& request)> sendGameServer{
+      "GameModeLinks.sendGameServer", SeamOwner::kNetwork};
   // Online switches read by version code, and plain parameter values.
-  std::function<bool(std::string_view key)> paramSwitch;
-  std::function<Value(std::string_view key)> paramValue;
+  Seam<bool(std::string_view key)> paramSwitch{"GameModeLinks.paramSwitch", SeamOwner::kParams};
+  Seam<Value(std::string_view key)> paramValue{"GameModeLinks.paramValue", SeamOwner::kParams};
   // The engine's scheduler (one-shot timers of the leave push and the ranked-match round end).
-  std::function<eng::Scheduler&()> scheduler;
+  Seam<eng::Scheduler&()> scheduler{"GameModeLinks.scheduler", SeamOwner::kEngine};
 
   // ---- the player's profile (user manager)
-  std::function<std::optional<std::int64_t>()> userGold;
-  std::function<void(std::int64_t gold)> setUserGold;
-  std::function<void(std::int64_t uid)> requestUserInfo;
-  std::function<std::shared_ptr<UserData>()> userData;
+  Seam<std::optional<std::int64_t>()> userGold{"GameModeLinks.userGold", SeamOwner::kAccount};
+  Seam<void(std::int64_t gold)> setUserGold{"GameModeLinks.setUserGold", SeamOwner::kAccount};
+  Seam<void(std::int64_t uid)> requestUserInfo{"GameModeLinks.requestUserInfo", SeamOwner::kAccount};
+  Seam<std::shared_ptr<UserData>()> userData{"GameModeLinks.userData", SeamOwner::kAccount};
 
   // ---- screens and the application object
-  std::function<bool()> isRestoreLoadingShown;
-  std::function<void()> showRestoreLoading;
+  Seam<bool()> isRestoreLoadingShown{"GameModeLinks.isRestoreLoadingShown", SeamOwner::kScenes};
+  Seam<void()> showRestoreLoading{"GameModeLinks.showRestoreLoading", SeamOwner::kScenes};
   // When the app last went to the background while the player was logged in.
-  std::function<std::optional<double>()> loginEnterBgTime;
+  Seam<std::optional<double>()> loginEnterBgTime{"GameModeLinks.loginEnterBgTime", SeamOwner::kApplication};
 
   // ---- other subsystems
   // The mini-game's bookkeeping of a settled hand (the table, or nothing).
-  std::function<void(const std::shared_ptr<SeatData>& seat)> miniGameDidSettle;
+  Seam<void(const std::shared_ptr<SeatData>& seat)> miniGameDidSettle{
+      "GameModeLinks.miniGameDidSettle", SeamOwner::kMiniGame};
   // The treasure box asks for today's information when it has none yet.
-  std::function<void()> treasureCheckForChangeDay;
+  Seam<void()> treasureCheckForChangeDay{"GameModeLinks.treasureCheckForChangeDay", SeamOwner::kLiveOps};
   // The turn-of-luck gift package's id (nothing without its configuration).
-  std::function<std::optional<std::int64_t>()> turnOfLuckPackageId;
+  Seam<std::optional<std::int64_t>()> turnOfLuckPackageId{"GameModeLinks.turnOfLuckPackageId", SeamOwner::kPackages};
   // The RaVarav tables' lone settlement of a player: whether it happened, and marking it done.
-  std::function<bool(SeatData& seat, std::int64_t uid)> userSettleFlag;
-  std::function<void(SeatData& seat, std::int64_t uid)> didUserSettle;
+  Seam<bool(SeatData& seat, std::int64_t uid)> userSettleFlag{"GameModeLinks.userSettleFlag", SeamOwner::kVariants};
+  Seam<void(SeatData& seat, std::int64_t uid)> didUserSettle{"GameModeLinks.didUserSettle", SeamOwner::kVariants};
   // The GuiYang record's player from whom the charging chicken was claimed (0: not claimed).
-  std::function<std::int64_t(const SeatPlayerCardsData& cards)> chargingChickenFromUid;
+  Seam<std::int64_t(const SeatPlayerCardsData& cards)> chargingChickenFromUid{
+      "GameModeLinks.chargingChickenFromUid", SeamOwner::kVariants};
   // The player's last logout time from the gift packages' condition data (0: unknown).
-  std::function<std::int64_t()> lastLogoutTime;
+  Seam<std::int64_t()> lastLogoutTime{"GameModeLinks.lastLogoutTime", SeamOwner::kPackages};
   // The push manager re-plans the local notifications.
-  std::function<void()> updateLocalPush;
+  Seam<void()> updateLocalPush{"GameModeLinks.updateLocalPush", SeamOwner::kLiveOps};
   // The channel service of the native host.
-  std::function<void(const std::string& level, const std::string& nickname, const std::string& info)>
-      updatePlayerMoreInfo;
-  std::function<std::int64_t()> channelId;
-  std::function<std::int64_t()> resVersion;
+  Seam<void(const std::string& level, const std::string& nickname, const std::string& info)> updatePlayerMoreInfo{
+      "GameModeLinks.updatePlayerMoreInfo", SeamOwner::kDevice};
+  Seam<std::int64_t()> channelId{"GameModeLinks.channelId", SeamOwner::kDevice};
+  Seam<std::int64_t()> resVersion{"GameModeLinks.resVersion", SeamOwner::kDevice};
 
   // The home screen shows its ranked-match button and a ranked-match model covers the hall.
-  std::function<bool(std::int64_t hallId)> rankmatchCoversHall;
+  Seam<bool(std::int64_t hallId)> rankmatchCoversHall{"GameModeLinks.rankmatchCoversHall", SeamOwner::kRankings};
 
   // ---- statistics
-  std::function<void(std::int64_t gameId, std::int64_t roomId)> reportSeatRestore;
-  std::function<void(std::int64_t hallId, const std::string& reason)> reportEnterTutorial;
-  std::function<void(std::int64_t hallId)> reportHomeShowHallId;
-  std::function<void(std::int64_t roundId, int code)> reportRankmatchSignup;
+  Seam<void(std::int64_t gameId, std::int64_t roomId)> reportSeatRestore{
+      "GameModeLinks.reportSeatRestore", SeamOwner::kStatistics};
+  Seam<void(std::int64_t hallId, const std::string& reason)> reportEnterTutorial{
+      "GameModeLinks.reportEnterTutorial", SeamOwner::kStatistics};
+  Seam<void(std::int64_t hallId)> reportHomeShowHallId{"GameModeLinks.reportHomeShowHallId", SeamOwner::kStatistics};
+  Seam<void(std::int64_t roundId, int code)> reportRankmatchSignup{
+      "GameModeLinks.reportRankmatchSignup", SeamOwner::kStatistics};
 };
 
 // The links in force.

@@ -16,14 +16,6 @@ namespace mj {
 CommerceServices defaultCommerceServices() {
   CommerceServices s;
   s.uid = [] { return getValue(kUid, Value(0)).asInt(); };
-  s.isLogin = [] { return gSocketClient().isConnected(); };
-  s.daysOfRegisterAfter = [] { return std::int64_t{1}; };
-  s.vipLevel = [] { return std::int64_t{0}; };
-  s.newLevel = [] { return std::optional<std::int64_t>(); };
-  s.setGold = [](std::int64_t n) { print_manager("commerce: gold is now %d (no user manager bound)", n); };
-  s.setDiamond = [](std::int64_t n) { print_manager("commerce: diamonds are now %d (no user manager bound)", n); };
-  s.addBean = [](std::int64_t n) { print_manager("commerce: %d beans added (no user manager bound)", n); };
-  s.requestUserInfo = [](std::int64_t) {};
 
   s.paramText = [](std::string_view key) { return gParamsManager().getNormalValue(key).toString(); };
   s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
@@ -35,24 +27,8 @@ CommerceServices defaultCommerceServices() {
   s.sendHttp = [](const std::shared_ptr<HttpRequest>& r) { return r && r->send(); };
   s.payBaseUrl = [] { return serverEndpoints().PayBaseUrl; };
 
-  s.currentRoom = [] { return std::optional<CommerceRoom>(); };
-  s.isRankMatching = [] { return false; };
-  s.chargeProtectTable = [] {};
-  s.aiDidCharge = [](std::int64_t goodsId, double rmb) { AiKParamsManager::getInstance().didCharge(goodsId, rmb); };
-  s.znDidCharge = [](const Value& charge) {
-    for (const std::string& line : zn::lib_zn::cadenceDidCharge(charge)) print_ai("%s", line);
-  };
-  s.miniGameDidCharge = [](const Value&) {};
-
-  s.marqueeRecharge = [](const GoodsData&) {};
-  s.marqueeBuyGoods = [](const GoodsData&) {};
-  s.requestHongBaoInfo = [] {};
-  s.adAllowed = [](std::int64_t) { return false; };
-  s.adInfo = [](std::int64_t) { return Value(); };
-  s.showToast = [](std::string_view text) { print_manager("toast: %s", text); };
   s.checkDownloadImage = [](std::string_view url) { mj::checkDownloadImage(url); };
 
-  s.report = [](std::string_view event, const Value& fields) { print_st("%s %s", event, fields.toJson()); };
   return s;
 }
 

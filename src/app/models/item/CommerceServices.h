@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -28,48 +29,67 @@ struct CommerceRoom {
 
 struct CommerceServices {
   // ---- the player (account subsystem)
-  std::function<std::int64_t()> uid;                        // default: the player store's kUid
-  std::function<bool()> isLogin;                            // default: the game socket is connected
-  std::function<std::int64_t()> daysOfRegisterAfter;        // default: 1
-  std::function<std::int64_t()> vipLevel;                   // default: 0
-  std::function<std::optional<std::int64_t>()> newLevel;    // default: nothing (level 0)
-  std::function<void(std::int64_t)> setGold;                // default: logged only
-  std::function<void(std::int64_t)> setDiamond;             // default: logged only
-  std::function<void(std::int64_t)> addBean;                // default: logged only
-  std::function<void(std::int64_t uid)> requestUserInfo;    // default: nothing
+  Seam<std::int64_t()> uid{"CommerceServices.uid", SeamOwner::kAccount};  // default: the player store's kUid
+  Seam<bool()> isLogin{"CommerceServices.isLogin", SeamOwner::kAccount};  // default: the game socket is connected
+  Seam<std::int64_t()> daysOfRegisterAfter{"CommerceServices.daysOfRegisterAfter", SeamOwner::kAccount};  // default: 1
+  Seam<std::int64_t()> vipLevel{"CommerceServices.vipLevel", SeamOwner::kAccount};  // default: 0
+  // default: nothing (level 0)
+  Seam<std::optional<std::int64_t>()> newLevel{"CommerceServices.newLevel", SeamOwner::kAccount};
+  Seam<void(std::int64_t)> setGold{"CommerceServices.setGold", SeamOwner::kAccount};  // default: logged only
+  Seam<void(std::int64_t)> setDiamond{"CommerceServices.setDiamond", SeamOwner::kAccount};  // default: logged only
+  Seam<void(std::int64_t)> addBean{"CommerceServices.addBean", SeamOwner::kAccount};  // default: logged only
+  // default: nothing
+  Seam<void(std::int64_t uid)> requestUserInfo{"CommerceServices.requestUserInfo", SeamOwner::kAccount};
 
   // ---- parameters
-  std::function<std::string(std::string_view key)> paramText;  // default: gParamsManager().getNormalValue
-  std::function<bool(std::string_view key)> paramSwitch;       // default: getBoolValueWithVersionCode
-  std::function<Value(std::string_view key, const Value& def)> gameParam;  // default: getParamValue
+  // default: gParamsManager().getNormalValue
+  Seam<std::string(std::string_view key)> paramText{"CommerceServices.paramText", SeamOwner::kParams};
+  // default: getBoolValueWithVersionCode
+  Seam<bool(std::string_view key)> paramSwitch{"CommerceServices.paramSwitch", SeamOwner::kParams};
+  // default: getParamValue
+  Seam<Value(std::string_view key, const Value& def)> gameParam{"CommerceServices.gameParam", SeamOwner::kTables};
   bool releaseBuild = false;                                   // default: kIsRelease
 
   // ---- transport
-  std::function<bool(const std::shared_ptr<RequestBase>&)> sendGameServer;  // default: gSocketClient()
-  std::function<std::string()> lastSendRefusal;                              // the reason of a false send
-  std::function<bool(const std::shared_ptr<HttpRequest>&)> sendHttp;         // default: request->send()
-  std::function<std::string()> payBaseUrl;                                   // default: serverEndpoints()
+  // default: gSocketClient()
+  Seam<bool(const std::shared_ptr<RequestBase>&)> sendGameServer{
+      "CommerceServices.sendGameServer", SeamOwner::kNetwork};
+  // the reason of a false send
+  Seam<std::string()> lastSendRefusal{"CommerceServices.lastSendRefusal", SeamOwner::kNetwork};
+  // default: request->send()
+  Seam<bool(const std::shared_ptr<HttpRequest>&)> sendHttp{"CommerceServices.sendHttp", SeamOwner::kNetwork};
+  Seam<std::string()> payBaseUrl{"CommerceServices.payBaseUrl", SeamOwner::kNetwork};  // default: serverEndpoints()
 
   // ---- table and matches
-  std::function<std::optional<CommerceRoom>()> currentRoom;  // default: nothing
-  std::function<bool()> isRankMatching;                      // default: false
+  // default: nothing
+  Seam<std::optional<CommerceRoom>()> currentRoom{"CommerceServices.currentRoom", SeamOwner::kGameModes};
+  Seam<bool()> isRankMatching{"CommerceServices.isRankMatching", SeamOwner::kGameModes};  // default: false
   // The table is told that the player paid: prepared robot hands dropped, draws favour the player.
-  std::function<void()> chargeProtectTable;                  // default: nothing (no table)
-  std::function<void(std::int64_t goodsId, double rmb)> aiDidCharge;  // default: AiKParamsManager
-  std::function<void(const Value& charge)> znDidCharge;      // default: lib_zn::cadenceDidCharge
-  std::function<void(const Value& charge)> miniGameDidCharge;  // default: nothing
+  // default: nothing (no table)
+  Seam<void()> chargeProtectTable{"CommerceServices.chargeProtectTable", SeamOwner::kSmartEngine};
+  // default: AiKParamsManager
+  Seam<void(std::int64_t goodsId, double rmb)> aiDidCharge{"CommerceServices.aiDidCharge", SeamOwner::kComputerPlayers};
+  // default: lib_zn::cadenceDidCharge
+  Seam<void(const Value& charge)> znDidCharge{"CommerceServices.znDidCharge", SeamOwner::kSmartEngine};
+  // default: nothing
+  Seam<void(const Value& charge)> miniGameDidCharge{"CommerceServices.miniGameDidCharge", SeamOwner::kMiniGame};
 
   // ---- live operations and views
-  std::function<void(const GoodsData&)> marqueeRecharge;     // default: nothing
-  std::function<void(const GoodsData&)> marqueeBuyGoods;     // default: nothing
-  std::function<void()> requestHongBaoInfo;                  // default: nothing
-  std::function<bool(std::int64_t position)> adAllowed;      // default: false
-  std::function<Value(std::int64_t position)> adInfo;        // default: absent
-  std::function<void(std::string_view text)> showToast;      // default: logged only
-  std::function<void(std::string_view url)> checkDownloadImage;  // default: the download cache
+  // default: nothing
+  Seam<void(const GoodsData&)> marqueeRecharge{"CommerceServices.marqueeRecharge", SeamOwner::kLiveOps};
+  // default: nothing
+  Seam<void(const GoodsData&)> marqueeBuyGoods{"CommerceServices.marqueeBuyGoods", SeamOwner::kLiveOps};
+  Seam<void()> requestHongBaoInfo{"CommerceServices.requestHongBaoInfo", SeamOwner::kLiveOps};  // default: nothing
+  Seam<bool(std::int64_t position)> adAllowed{"CommerceServices.adAllowed", SeamOwner::kLiveOps};  // default: false
+  Seam<Value(std::int64_t position)> adInfo{"CommerceServices.adInfo", SeamOwner::kLiveOps};  // default: absent
+  // default: logged only
+  Seam<void(std::string_view text)> showToast{"CommerceServices.showToast", SeamOwner::kScenes};
+  // default: the download cache
+  Seam<void(std::string_view url)> checkDownloadImage{"CommerceServices.checkDownloadImage", SeamOwner::kNetwork};
 
   // ---- statistics: one client event with its named fields
-  std::function<void(std::string_view event, const Value& fields)> report;  // default: logged only
+  // default: logged only
+  Seam<void(std::string_view event, const Value& fields)> report{"CommerceServices.report", SeamOwner::kStatistics};
 };
 
 // What a request operation gives: sent, or not and why ("网络未连接无法请求", "参数错误", ...).

@@ -307,6 +307,7 @@ void LoginManager::responseSocketEntry(RequestBase& request) {
     isLogin_ = true;
     print_manager("login: entered the game server");
     applyLoginDaySettings();
+    callLink(accountLinks().didLogin, getValue(kAkRegisterTime).asInt(0));
   } else {
     isLogin_ = false;
     // The token is spent: the next login asks the login server for a new one.

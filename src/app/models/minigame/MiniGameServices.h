@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -19,32 +20,37 @@ class lib_minigame202;
 
 struct MiniGameServices {
   // The bag's gold (item 101, the bag manager's getItemCount); empty: 0.
-  std::function<std::int64_t()> bagGold;
+  Seam<std::int64_t()> bagGold{"MiniGameServices.bagGold", SeamOwner::kCommerce};
   // The online switch "minigamesOpen" for this build; empty: on.
-  std::function<bool()> miniGamesOpen;
+  Seam<bool()> miniGamesOpen{"MiniGameServices.miniGamesOpen", SeamOwner::kParams};
   // Hands a request to the game socket (gSocketClient().sendGameServer); false when refused.
   // Empty: every request is refused.
-  std::function<bool(const std::shared_ptr<RequestBase>& request)> sendGameServer;
+  Seam<bool(const std::shared_ptr<RequestBase>& request)> sendGameServer{
+      "MiniGameServices.sendGameServer", SeamOwner::kNetwork};
   // Puts a folder in front of the engine's file search paths; empty: nothing.
-  std::function<void(const std::string& folder)> addSearchPathFront;
+  Seam<void(const std::string& folder)> addSearchPathFront{"MiniGameServices.addSearchPathFront", SeamOwner::kEngine};
   // Server-synchronised seconds (RZTime::GetCurrentTime); empty: RZTime::GetCurrentTime.
-  std::function<std::int64_t()> currentTime;
+  Seam<std::int64_t()> currentTime{"MiniGameServices.currentTime", SeamOwner::kClock};
   // Opens the state file "minigames.data"; empty: createUserDataState.
-  std::function<std::shared_ptr<GameState>()> openState;
+  Seam<std::shared_ptr<GameState>()> openState{"MiniGameServices.openState", SeamOwner::kStores};
   // Days since registration, 1 on the day of registration (the login manager's
   // getRegisterDay); empty: 0, so no rule for new players applies.
-  std::function<std::int64_t()> registerDay;
+  Seam<std::int64_t()> registerDay{"MiniGameServices.registerDay", SeamOwner::kAccount};
   // The player's lifetime number of payments (the gift packages' getCountPayTimes); empty: 0.
-  std::function<std::int64_t()> chargeTimes;
+  Seam<std::int64_t()> chargeTimes{"MiniGameServices.chargeTimes", SeamOwner::kPackages};
   // The logged-in player's id; empty: the player store's kUid (0 when none).
-  std::function<std::int64_t()> uid;
+  Seam<std::int64_t()> uid{"MiniGameServices.uid", SeamOwner::kStores};
   // The game-202 rules engine; empty: Game202Engine::shared().lib().
-  std::function<game202::lib_minigame202&()> cadence;
+  Seam<game202::lib_minigame202&()> cadence{"MiniGameServices.cadence", SeamOwner::kMiniGame};
 
-  // The client's bindings: the online parameters, the game socket, the engine's search paths,
-  // the clock, the state file, the player store's uid and the shared engine. The bag, the
-  // register day and the payment count stay at their fallbacks until their subsystems exist.
+  // The application core's bindings: the online parameters, the game socket, the engine's
+  // search paths, the clock, the state file, the player store's uid and the shared engine.
   static MiniGameServices appServices();
 };
+
+// The services a mini-game manager made by the registry starts with: appServices() plus what the
+// commerce, account and gift-package start-up steps bind (the bag's gold, the register day, the
+// payment count).
+MiniGameServices& miniGameServicesInForce();
 
 }  // namespace mj

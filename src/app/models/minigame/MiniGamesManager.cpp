@@ -42,10 +42,19 @@ MiniGameServices MiniGameServices::appServices() {
   s.currentTime = [] { return RZTime::GetCurrentTime(); };
   s.openState = [] { return createUserDataState(store::kMiniGamesFileName); };
   s.cadence = []() -> game202::lib_minigame202& { return game202::Game202Engine::shared().lib(); };
+  s.uid = [] {
+    const Value& uid = getValue(kUid);
+    return uid.isNumber() ? uid.asInt() : std::int64_t{0};
+  };
   return s;
 }
 
-MiniGamesManager::MiniGamesManager() : MiniGamesManager(MiniGameServices::appServices()) {}
+MiniGameServices& miniGameServicesInForce() {
+  static MiniGameServices services = MiniGameServices::appServices();
+  return services;
+}
+
+MiniGamesManager::MiniGamesManager() : MiniGamesManager(miniGameServicesInForce()) {}
 
 MiniGamesManager::MiniGamesManager(MiniGameServices services, MsgBus& bus)
     : ManagerBase(bus), services_(std::move(services)) {}

@@ -17,23 +17,10 @@ namespace mj {
 PackageServices defaultPackageServices() {
   PackageServices s;
   s.uid = [] { return getValue(kUid, Value(0)).asInt(); };
-  s.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
-  s.daysOfRegisterAfter = [] { return gMgr().getLoginManager().getDaysOfRegisterAfter(); };
-  s.registerVersion = [] { return gMgr().getUserManager().getRegisterVersion(); };
-  s.gold = [] { return gMgr().getUserManager().getGold(); };
-  s.maxGold = [] { return gMgr().getUserManager().getMaxGold(); };
-  s.userGroupId = [] { return gMgr().getUserManager().getUserGroupId(); };
-
-  s.checkNetRelief = [] { return false; };
-  s.requestReliefInfo = [](std::int64_t) {};
-  s.onlineRoom = [] { return std::optional<CommerceRoom>(); };
-  s.seatPropsOpen = [] { return gMgr().getSeatPropsManager().getSeatPropsOpen(); };
-  s.couponOpen = [] { return gMgr().getBagManager().isCouponOpen(); };
 
   s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
   s.gameParam = [](std::string_view key, const Value& def) { return getParamValue(key, def); };
   s.releaseBuild = kIsRelease;
-  s.showToast = [](std::string_view text, double) { print_manager("toast: %s", text); };
   return s;
 }
 

@@ -16,33 +16,44 @@
 
 #include "app/models/item/CommerceServices.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
 struct PackageServices {
   // ---- the player (account subsystem)
-  std::function<std::int64_t()> uid;                              // default: the player store's kUid
-  std::function<bool()> isLogin;                                  // default: LoginManager::getIsLogin
-  std::function<std::int64_t()> daysOfRegisterAfter;              // default: LoginManager
-  std::function<std::optional<std::string>()> registerVersion;    // default: UserManager
-  std::function<std::optional<std::int64_t>()> gold;              // default: UserManager::getGold
-  std::function<std::int64_t()> maxGold;                          // default: UserManager::getMaxGold
-  std::function<Value()> userGroupId;                             // default: UserManager::getUserGroupId
+  Seam<std::int64_t()> uid{"PackageServices.uid", SeamOwner::kStores};  // default: the player store's kUid
+  Seam<bool()> isLogin{"PackageServices.isLogin", SeamOwner::kAccount};  // default: LoginManager::getIsLogin
+  // default: LoginManager
+  Seam<std::int64_t()> daysOfRegisterAfter{"PackageServices.daysOfRegisterAfter", SeamOwner::kAccount};
+  // default: UserManager
+  Seam<std::optional<std::string>()> registerVersion{"PackageServices.registerVersion", SeamOwner::kAccount};
+  // default: UserManager::getGold
+  Seam<std::optional<std::int64_t>()> gold{"PackageServices.gold", SeamOwner::kAccount};
+  Seam<std::int64_t()> maxGold{"PackageServices.maxGold", SeamOwner::kAccount};  // default: UserManager::getMaxGold
+  // default: UserManager::getUserGroupId
+  Seam<Value()> userGroupId{"PackageServices.userGroupId", SeamOwner::kAccount};
 
   // ---- live operations (relief) and the table
-  std::function<bool()> checkNetRelief;                           // default: false (no relief manager)
-  std::function<void(std::int64_t uid)> requestReliefInfo;        // default: nothing
-  std::function<std::optional<CommerceRoom>()> onlineRoom;        // default: nothing (no online room)
-  std::function<bool()> seatPropsOpen;                            // default: SeatPropsManager
-  std::function<bool()> couponOpen;                               // default: BagManager::isCouponOpen
+  // default: false (no relief manager)
+  Seam<bool()> checkNetRelief{"PackageServices.checkNetRelief", SeamOwner::kLiveOps};
+  // default: nothing
+  Seam<void(std::int64_t uid)> requestReliefInfo{"PackageServices.requestReliefInfo", SeamOwner::kLiveOps};
+  // default: nothing (no online room)
+  Seam<std::optional<CommerceRoom>()> onlineRoom{"PackageServices.onlineRoom", SeamOwner::kGameModes};
+  Seam<bool()> seatPropsOpen{"PackageServices.seatPropsOpen", SeamOwner::kCommerce};  // default: SeatPropsManager
+  Seam<bool()> couponOpen{"PackageServices.couponOpen", SeamOwner::kCommerce};  // default: BagManager::isCouponOpen
 
   // ---- parameters and build
-  std::function<bool(std::string_view key)> paramSwitch;          // default: getBoolValueWithVersionCode
-  std::function<Value(std::string_view key, const Value& def)> gameParam;  // default: getParamValue
+  // default: getBoolValueWithVersionCode
+  Seam<bool(std::string_view key)> paramSwitch{"PackageServices.paramSwitch", SeamOwner::kParams};
+  // default: getParamValue
+  Seam<Value(std::string_view key, const Value& def)> gameParam{"PackageServices.gameParam", SeamOwner::kTables};
   bool releaseBuild = false;                                      // default: kIsRelease
 
   // ---- views: a toast of `seconds` on the current controller's toast layer
-  std::function<void(std::string_view text, double seconds)> showToast;  // default: logged only
+  // default: logged only
+  Seam<void(std::string_view text, double seconds)> showToast{"PackageServices.showToast", SeamOwner::kScenes};
 };
 
 PackageServices& packageServices();

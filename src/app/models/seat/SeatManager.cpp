@@ -92,30 +92,10 @@ SeatManagerServices defaultServices() {
   };
   s.hallIsSingle = shippedHallIsSingle;
   s.roomWithRoomId = shippedRoomWithId;
-  s.updateCatalogueRoom = [](const excel::RoomRow&) {};
-  s.gameManagerSetSeatData = [](int, const SeatData::Ptr&) {};
   s.saveWeakGame = saveWeakGameToSeatFile;
-  s.saveWillStartGame = [] {};
-  s.restoreSeatData = [](int) {};
-  s.getBean = [] { return std::int64_t{0}; };
-  s.requestUserInfo = [](std::int64_t) {};
-  s.daysOfRegisterAfter = [] { return std::optional<std::int64_t>(); };
   s.recommendDiscardOpen = [] { return gParamsManager().getBoolValueWithVersionCode(kConfigRecommendDiscardOpen); };
-  s.setSurpassGameInfo = [](const Value&) {};
-  s.clearSeatPropsInfo = [] {};
-  s.resetRefuseAdInTable = [] {};
-  s.isTableScreen = [] { return false; };
-  s.enterOnlineTable = [] {};
-  s.showRestoreLoading = [] {};
-  s.hideLoading = [] {};
-  s.createComputerPlayers = [] {};
-  s.stopGameAi = [] {};
   s.aiImmediateAction = offerComputerMoves;
   s.aiImmediateConfirmLose = giveUpForTheDevice;
-  s.aiWillStartGame = [](std::int64_t, const excel::RoomRow&) { return std::vector<std::string>{}; };
-  s.reportSeatStart = [](const SeatData&) {};
-  s.reportSeatRestore = [](const std::string&, const std::string&) {};
-  s.reportSeatBeAuto = [] {};
   s.storeValue = [](std::string_view key, const Value& def) { return getValue(key, def); };
   s.setStoreValue = [](std::string_view key, Value value) { setValue(key, std::move(value)); };
   return s;
@@ -160,7 +140,6 @@ SeatManager::~SeatManager() {
 void SeatManager::init() {
   ManagerBase::init();
   const SeatManagerServices& s = seatManagerServices();
-  uid_ = s.storeValue(kUid, Value(0)).asInt();
   hallId_.reset();
   seatData_.reset();
   number_.reset();
@@ -247,7 +226,9 @@ bool SeatManager::getIsSingle() const {
   return seatManagerServices().hallIsSingle(*hallId_).value_or(false);
 }
 
-std::int64_t SeatManager::getSelfUid() const { return getIsSingle() ? UserData::kSelfRobotId : uid_; }
+std::int64_t SeatManager::getUid() const { return seatManagerServices().storeValue(kUid, Value(0)).asInt(0); }
+
+std::int64_t SeatManager::getSelfUid() const { return getIsSingle() ? UserData::kSelfRobotId : getUid(); }
 
 std::optional<int> SeatManager::getGameManager() const {
   if (!roomData_) return std::nullopt;
@@ -608,10 +589,10 @@ void SeatManager::handleError(int code, const Value& data) {
     case seat::SEAT_START:
     case seat::SEAT_NUMBER_ERROR:
     case seat::ACTION_FAILURE:
-    case seat::POP_CARD_NOT_EXIST: requestRestore(uid_); break;
+    case seat::POP_CARD_NOT_EXIST: requestRestore(getUid()); break;
     case seat::LACK_OF_GOLD:
     case seat::TOO_MUCH_GOLD:
-    case seat::GOLD_MISMATCHING: seatManagerServices().requestUserInfo(uid_); break;
+    case seat::GOLD_MISMATCHING: seatManagerServices().requestUserInfo(getUid()); break;
     default: break;
   }
   bus().sendMsg(EVENT_SEAT_ERROR, Value::map({{"code", code}, {"data", data.isAbsent() ? Value::map() : data}}));

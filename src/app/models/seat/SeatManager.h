@@ -45,6 +45,7 @@
 #include "app/network/RequestBase.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -55,49 +56,61 @@ class SeatManager;
 // start-up wiring; an empty member keeps its default.
 struct SeatManagerServices {
   // Sends a request to the game server; false with the refusal in `refusal`.
-  std::function<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendGameServer;
+  Seam<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendGameServer{
+      "SeatManagerServices.sendGameServer", SeamOwner::kNetwork};
   // The hall catalogue: whether a hall is an offline or tutorial hall (nothing for no hall).
-  std::function<std::optional<bool>(std::int64_t hallId)> hallIsSingle;
+  Seam<std::optional<bool>(std::int64_t hallId)> hallIsSingle{
+      "SeatManagerServices.hallIsSingle", SeamOwner::kGameModes};
   // The room catalogue by room id, and the write-back of a room the start push updated.
-  std::function<std::optional<excel::RoomRow>(std::int64_t roomId)> roomWithRoomId;
-  std::function<void(const excel::RoomRow& room)> updateCatalogueRoom;
+  Seam<std::optional<excel::RoomRow>(std::int64_t roomId)> roomWithRoomId{
+      "SeatManagerServices.roomWithRoomId", SeamOwner::kGameModes};
+  Seam<void(const excel::RoomRow& room)> updateCatalogueRoom{
+      "SeatManagerServices.updateCatalogueRoom", SeamOwner::kGameModes};
   // The game managers of the three modes.
-  std::function<void(int mode, const SeatData::Ptr& seat)> gameManagerSetSeatData;
+  Seam<void(int mode, const SeatData::Ptr& seat)> gameManagerSetSeatData{
+      "SeatManagerServices.gameManagerSetSeatData", SeamOwner::kGameModes};
   // Keeps the running weak-network table (its seat table, or nothing to forget it) for a later
   // restore: by default the `seat` entry of the seat file.
-  std::function<void(const std::optional<Value>& seatTable)> saveWeakGame;
-  std::function<void()> saveWillStartGame;
-  std::function<void(int mode)> restoreSeatData;
+  Seam<void(const std::optional<Value>& seatTable)> saveWeakGame{
+      "SeatManagerServices.saveWeakGame", SeamOwner::kGameModes};
+  Seam<void()> saveWillStartGame{"SeatManagerServices.saveWillStartGame", SeamOwner::kGameModes};
+  Seam<void(int mode)> restoreSeatData{"SeatManagerServices.restoreSeatData", SeamOwner::kGameModes};
   // The player's beans (the offline currency).
-  std::function<std::int64_t()> getBean;
+  Seam<std::int64_t()> getBean{"SeatManagerServices.getBean", SeamOwner::kGameModes};
   // The player's profile, registration day and the recommended-discard switch.
-  std::function<void(std::int64_t uid)> requestUserInfo;
-  std::function<std::optional<std::int64_t>()> daysOfRegisterAfter;
-  std::function<bool()> recommendDiscardOpen;
+  Seam<void(std::int64_t uid)> requestUserInfo{"SeatManagerServices.requestUserInfo", SeamOwner::kAccount};
+  Seam<std::optional<std::int64_t>()> daysOfRegisterAfter{
+      "SeatManagerServices.daysOfRegisterAfter", SeamOwner::kAccount};
+  Seam<bool()> recommendDiscardOpen{"SeatManagerServices.recommendDiscardOpen", SeamOwner::kParams};
   // Live operations and commerce told at a start.
-  std::function<void(const Value& surpassInfo)> setSurpassGameInfo;
-  std::function<void()> clearSeatPropsInfo;
-  std::function<void()> resetRefuseAdInTable;
+  Seam<void(const Value& surpassInfo)> setSurpassGameInfo{
+      "SeatManagerServices.setSurpassGameInfo", SeamOwner::kLiveOps};
+  Seam<void()> clearSeatPropsInfo{"SeatManagerServices.clearSeatPropsInfo", SeamOwner::kCommerce};
+  Seam<void()> resetRefuseAdInTable{"SeatManagerServices.resetRefuseAdInTable", SeamOwner::kLiveOps};
   // The current screen.
-  std::function<bool()> isTableScreen;
-  std::function<void()> enterOnlineTable;
-  std::function<void()> showRestoreLoading;
-  std::function<void()> hideLoading;
+  Seam<bool()> isTableScreen{"SeatManagerServices.isTableScreen", SeamOwner::kScenes};
+  Seam<void()> enterOnlineTable{"SeatManagerServices.enterOnlineTable", SeamOwner::kScenes};
+  Seam<void()> showRestoreLoading{"SeatManagerServices.showRestoreLoading", SeamOwner::kScenes};
+  Seam<void()> hideLoading{"SeatManagerServices.hideLoading", SeamOwner::kScenes};
   // The computer players: made at init so their listeners exist before any table; stopped at a
   // restore; the catch-up asks them for the next moves at once.
-  std::function<void()> createComputerPlayers;
-  std::function<void()> stopGameAi;
-  std::function<void(SeatManager& manager)> aiImmediateAction;
-  std::function<void(SeatManager& manager)> aiImmediateConfirmLose;
+  Seam<void()> createComputerPlayers{"SeatManagerServices.createComputerPlayers", SeamOwner::kComputerPlayers};
+  Seam<void()> stopGameAi{"SeatManagerServices.stopGameAi", SeamOwner::kComputerPlayers};
+  Seam<void(SeatManager& manager)> aiImmediateAction{
+      "SeatManagerServices.aiImmediateAction", SeamOwner::kComputerPlayers};
+  Seam<void(SeatManager& manager)> aiImmediateConfirmLose{
+      "SeatManagerServices.aiImmediateConfirmLose", SeamOwner::kComputerPlayers};
   // The dealing engines' notice of a game start; the lines they answer are logged.
-  std::function<std::vector<std::string>(std::int64_t gold, const excel::RoomRow& room)> aiWillStartGame;
+  Seam<std::vector<std::string>(std::int64_t gold, const excel::RoomRow& room)> aiWillStartGame{
+      "SeatManagerServices.aiWillStartGame", SeamOwner::kSmartEngine};
   // Statistics.
-  std::function<void(const SeatData& seat)> reportSeatStart;
-  std::function<void(const std::string& first, const std::string& second)> reportSeatRestore;
-  std::function<void()> reportSeatBeAuto;
+  Seam<void(const SeatData& seat)> reportSeatStart{"SeatManagerServices.reportSeatStart", SeamOwner::kStatistics};
+  Seam<void(const std::string& first, const std::string& second)> reportSeatRestore{
+      "SeatManagerServices.reportSeatRestore", SeamOwner::kStatistics};
+  Seam<void()> reportSeatBeAuto{"SeatManagerServices.reportSeatBeAuto", SeamOwner::kStatistics};
   // The player store.
-  std::function<Value(std::string_view key, const Value& def)> storeValue;
-  std::function<void(std::string_view key, Value value)> setStoreValue;
+  Seam<Value(std::string_view key, const Value& def)> storeValue{"SeatManagerServices.storeValue", SeamOwner::kStores};
+  Seam<void(std::string_view key, Value value)> setStoreValue{"SeatManagerServices.setStoreValue", SeamOwner::kStores};
 };
 
 void setSeatManagerServices(SeatManagerServices services);
@@ -125,8 +138,9 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void initPublishListener() override;
 
   // ---- state -----------------------------------------------------------------------------------
-  std::int64_t getUid() const { return uid_; }
-  void setUid(std::int64_t v) { uid_ = v; }
+  // The logged-in player's uid as the player store holds it now (0 when none): it changes with
+  // each login, so it is read when needed rather than kept from the manager's creation.
+  std::int64_t getUid() const;
   const std::optional<std::int64_t>& getHallId() const { return hallId_; }
   void setHallId(std::optional<std::int64_t> v) { hallId_ = v; }
   const std::optional<excel::RoomRow>& getRoomData() const { return roomData_; }
@@ -240,7 +254,6 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void endCatchUp();
   std::weak_ptr<SeatManager> weakSelf();
 
-  std::int64_t uid_ = 0;
   std::optional<std::int64_t> hallId_{};
   std::optional<excel::RoomRow> roomData_{};
   SeatData::Ptr seatData_{};

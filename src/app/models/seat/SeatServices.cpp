@@ -85,43 +85,22 @@ SeatServices defaultServices() {
     return std::nullopt;
   };
   s.didDraftedCard = [] { return getValue(kDidDraftedCard, Value(0)); };
-  s.singleGamePlayerTable = [](std::int64_t) { return std::optional<Value>(); };
-  s.installedEquipment = [] { return std::optional<std::vector<std::shared_ptr<ModelBase>>>(); };
-  s.buffShowPriority = [](std::int64_t) { return 9999; };
-  s.reportClientError = [](const std::string&) {};
-  s.reportDidDraftedCard = [](std::int64_t, std::int64_t, const Value&) {};
-  s.reportSeatSettle = [](const Value&, const SeatData&) {};
-  s.requestWeakSettle = [](const Value&, bool) {};
-  s.addMarqueeWithSettleData = [](const SeatLocalSettleData&) {};
-  s.resetToastData = [] {};
   s.random = []() -> excel::Random& { return globalRandom(); };
   s.debugValue = [](const std::string& key) { return getValue(key); };
-  s.debugZnAuto = [] { return false; };
-  s.debugZnStep = [] { return false; };
   s.dealTable = dealTableOfPath;
   s.znConfigPath = [] { return std::string(zn::ZN_ROOT_PATH).append(zn::GetZnConfigPath()); };
   s.znOldConfigPath = [] { return std::string(zn::ZN_ROOT_PATH).append(zn::kConfigFolderOld); };
-  s.tutorialPreparedHands = [] { return std::optional<std::vector<std::vector<int>>>(); };
   s.engineInitAi = [](SeatData& tableClass, Value& seatTable) {
     return smartEngineOn() && SeatZnAdapter::initAi(tableClass, seatTable);
   };
-  s.dealPlan = [](const Value&) { return std::optional<SeatDealPlan>(); };
   s.aiActionWithUid = [](SeatData& seat, std::int64_t uid) {
     return smartEngineOn() ? SeatZnAdapter::getAiActionWithUid(seat, uid) : std::shared_ptr<SeatActionData>();
   };
   s.aiParamsDataWithUid = recordParams;
-  s.aiIsRobotMustGiveup = [](SeatData&, std::int64_t) { return false; };
-  s.qysCount = [](int, std::int64_t, bool) { return std::optional<int>(); };
-  s.qdzCount = [](int, std::int64_t) { return std::optional<int>(); };
-  s.pphCount = [](int, std::int64_t) { return std::optional<int>(); };
-  s.vipBonus = [](std::int64_t) { return std::optional<SeatVipBonus>(); };
-  s.goodsGain = [](std::int64_t) { return std::optional<SeatGoodsGain>(); };
   s.giveUpRechargeGoodsId = [](std::int64_t roomId) {
     static const excel::GiveUpRechargeTable table = excel::GiveUpRechargeTable::load();
     return table.goodsForRoom(roomId);
   };
-  s.setBeanWithDict = [](const Value&) {};
-  s.reportRobotConfirmLoseGold = [](const SeatData&, std::int64_t, std::int64_t, std::int64_t, bool) {};
   return s;
 }
 

@@ -29,6 +29,7 @@
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "app/models/seat/DealCardModel.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace eng {
 class Scheduler;
@@ -63,74 +64,94 @@ struct SeatGoodsGain {
 
 struct SeatServices {
   // The catalogue room of a hall and room id (a copy), or nothing.
-  std::function<std::optional<excel::RoomRow>(std::int64_t hallId, std::int64_t roomId)> roomWithHallAndRoom;
+  Seam<std::optional<excel::RoomRow>(std::int64_t hallId, std::int64_t roomId)> roomWithHallAndRoom{
+      "SeatServices.roomWithHallAndRoom", SeamOwner::kGameModes};
   // The server-synchronised time in whole seconds.
-  std::function<std::int64_t()> serverTime;
+  Seam<std::int64_t()> serverTime{"SeatServices.serverTime", SeamOwner::kClock};
   // The timer that steps applied actions (the engine's scheduler by default).
-  std::function<eng::Scheduler&()> stepScheduler;
+  Seam<eng::Scheduler&()> stepScheduler{"SeatServices.stepScheduler", SeamOwner::kEngine};
   // The computer-player side's deal-model record of a player's deal model id.
-  std::function<std::optional<DealCardModelData>(const SeatData& seat, std::int64_t dealModelId)> dealModelData;
+  Seam<std::optional<DealCardModelData>(const SeatData& seat, std::int64_t dealModelId)> dealModelData{
+      "SeatServices.dealModelData", SeamOwner::kSmartEngine};
   // Debug settings of the player store (only asked in non-release builds).
-  std::function<bool()> debugFlowOpen;
-  std::function<std::optional<std::int64_t>()> debugDeltaGold;
+  Seam<bool()> debugFlowOpen{"SeatServices.debugFlowOpen", SeamOwner::kStores};
+  Seam<std::optional<std::int64_t>()> debugDeltaGold{"SeatServices.debugDeltaGold", SeamOwner::kStores};
   // The stored value of kDidDraftedCard (0 when absent).
-  std::function<Value()> didDraftedCard;
+  Seam<Value()> didDraftedCard{"SeatServices.didDraftedCard", SeamOwner::kStores};
   // The offline player store: the record of an offline uid, or nothing.
-  std::function<std::optional<Value>(std::int64_t uid)> singleGamePlayerTable;
+  Seam<std::optional<Value>(std::int64_t uid)> singleGamePlayerTable{
+      "SeatServices.singleGamePlayerTable", SeamOwner::kGameModes};
   // The bag's installed equipment of the local player; nothing while the bag is not known.
-  std::function<std::optional<std::vector<std::shared_ptr<ModelBase>>>()> installedEquipment;
+  Seam<std::optional<std::vector<std::shared_ptr<ModelBase>>>()> installedEquipment{
+      "SeatServices.installedEquipment", SeamOwner::kCommerce};
   // The showing priority of a buff (9999 without a configuration).
-  std::function<int(std::int64_t buffId)> buffShowPriority;
+  Seam<int(std::int64_t buffId)> buffShowPriority{"SeatServices.buffShowPriority", SeamOwner::kCommerce};
 
   // Statistics.
-  std::function<void(const std::string& text)> reportClientError;
-  std::function<void(std::int64_t gameId, std::int64_t roomId, const Value& drafted)> reportDidDraftedCard;
-  std::function<void(const Value& weakSettle, const SeatData& seat)> reportSeatSettle;
+  Seam<void(const std::string& text)> reportClientError{"SeatServices.reportClientError", SeamOwner::kStatistics};
+  Seam<void(std::int64_t gameId, std::int64_t roomId, const Value& drafted)> reportDidDraftedCard{
+      "SeatServices.reportDidDraftedCard", SeamOwner::kStatistics};
+  Seam<void(const Value& weakSettle, const SeatData& seat)> reportSeatSettle{
+      "SeatServices.reportSeatSettle", SeamOwner::kStatistics};
 
   // Game managers and live operations.
-  std::function<void(const Value& settleTable, bool keepalive)> requestWeakSettle;
-  std::function<void(const SeatLocalSettleData& settle)> addMarqueeWithSettleData;
-  std::function<void()> resetToastData;
+  Seam<void(const Value& settleTable, bool keepalive)> requestWeakSettle{
+      "SeatServices.requestWeakSettle", SeamOwner::kGameModes};
+  Seam<void(const SeatLocalSettleData& settle)> addMarqueeWithSettleData{
+      "SeatServices.addMarqueeWithSettleData", SeamOwner::kLiveOps};
+  Seam<void()> resetToastData{"SeatServices.resetToastData", SeamOwner::kGameModes};
 
   // ---- the tables the device runs ------------------------------------------------------------
   // The generator of deals, game ids and the robots' decisions (the app's shared generator).
-  std::function<excel::Random&()> random;
+  Seam<excel::Random&()> random{"SeatServices.random", SeamOwner::kCore};
   // A debug setting of the player store (read only in non-release builds).
-  std::function<Value(const std::string& key)> debugValue;
+  Seam<Value(const std::string& key)> debugValue{"SeatServices.debugValue", SeamOwner::kStores};
   // The automatic-play and step-debug switches of the computer players.
-  std::function<bool()> debugZnAuto;
-  std::function<bool()> debugZnStep;
+  Seam<bool()> debugZnAuto{"SeatServices.debugZnAuto", SeamOwner::kViews,
+                            SeamUnbound{"view not built yet: AI debug panels"}};
+  Seam<bool()> debugZnStep{"SeatServices.debugZnStep", SeamOwner::kViews,
+                            SeamUnbound{"view not built yet: AI debug panels"}};
   // The rows of a deal table by its path: spreadsheet tables by name; the dealing engine binds
   // its own folders (znConfigPath, znOldConfigPath) here.
-  std::function<const Value&(const std::string& path)> dealTable;
-  std::function<std::string()> znConfigPath;
-  std::function<std::string()> znOldConfigPath;
+  Seam<const Value&(const std::string& path)> dealTable{"SeatServices.dealTable", SeamOwner::kTables};
+  Seam<std::string()> znConfigPath{"SeatServices.znConfigPath", SeamOwner::kSmartEngine};
+  Seam<std::string()> znOldConfigPath{"SeatServices.znOldConfigPath", SeamOwner::kSmartEngine};
   // The tutorial's prepared hands (bottom, right, top, left); nothing without a tutorial.
-  std::function<std::optional<std::vector<std::vector<int>>>()> tutorialPreparedHands;
+  Seam<std::optional<std::vector<std::vector<int>>>()> tutorialPreparedHands{
+      "SeatServices.tutorialPreparedHands", SeamOwner::kGameModes};
   // The engine's own deal of a new local table, written into its seat table; false leaves the
   // deal to the table's dealer.
-  std::function<bool(SeatData& tableClass, Value& seatTable)> engineInitAi;
+  Seam<bool(SeatData& tableClass, Value& seatTable)> engineInitAi{"SeatServices.engineInitAi", SeamOwner::kSmartEngine};
   // The seat the table's own dealer prepares a hand for; nothing by default.
-  std::function<std::optional<SeatDealPlan>(const Value& seatTable)> dealPlan;
+  Seam<std::optional<SeatDealPlan>(const Value& seatTable)> dealPlan{
+      "SeatServices.dealPlan", SeamOwner::kComputerPlayers,
+      SeamDefault<std::optional<SeatDealPlan>(const Value&)>([](const Value&) { return std::optional<SeatDealPlan>(); })};
   // The engine's next action for a player (none by default).
-  std::function<std::shared_ptr<SeatActionData>(SeatData& seat, std::int64_t uid)> aiActionWithUid;
+  Seam<std::shared_ptr<SeatActionData>(SeatData& seat, std::int64_t uid)> aiActionWithUid{
+      "SeatServices.aiActionWithUid", SeamOwner::kSmartEngine};
   // The engine's parameters of a player (by default the record's own: `znParams` under the
   // smart engine, else `aiParams`).
-  std::function<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid;
-  std::function<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup;
+  Seam<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid{
+      "SeatServices.aiParamsDataWithUid", SeamOwner::kSmartEngine};
+  Seam<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup{
+      "SeatServices.aiIsRobotMustGiveup", SeamOwner::kComputerPlayers};
   // The older engine's thresholds of the special hands by tiles left in the wall and hall.
-  std::function<std::optional<int>(int remainCount, std::int64_t hallId, bool honours)> qysCount;
-  std::function<std::optional<int>(int remainCount, std::int64_t hallId)> qdzCount;
-  std::function<std::optional<int>(int remainCount, std::int64_t hallId)> pphCount;
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId, bool honours)> qysCount{
+      "SeatServices.qysCount", SeamOwner::kComputerPlayers};
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> qdzCount{
+      "SeatServices.qdzCount", SeamOwner::kComputerPlayers};
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> pphCount{
+      "SeatServices.pphCount", SeamOwner::kComputerPlayers};
   // VIP bonuses of a level and what goods bring (nothing by default).
-  std::function<std::optional<SeatVipBonus>(std::int64_t vipLevel)> vipBonus;
-  std::function<std::optional<SeatGoodsGain>(std::int64_t goodsId)> goodsGain;
+  Seam<std::optional<SeatVipBonus>(std::int64_t vipLevel)> vipBonus{"SeatServices.vipBonus", SeamOwner::kAccount};
+  Seam<std::optional<SeatGoodsGain>(std::int64_t goodsId)> goodsGain{"SeatServices.goodsGain", SeamOwner::kCommerce};
   // The goods of the quick recharge of a room (the give-up recharge table by default).
-  std::function<std::int64_t(std::int64_t roomId)> giveUpRechargeGoodsId;
+  Seam<std::int64_t(std::int64_t roomId)> giveUpRechargeGoodsId{
+      "SeatServices.giveUpRechargeGoodsId", SeamOwner::kTables};
   // Stores the offline balances and streaks {uid: {gold, wins, curWins}} in one save.
-  std::function<void(const Value& beans)> setBeanWithDict;
-  std::function<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)>
-      reportRobotConfirmLoseGold;
+  Seam<void(const Value& beans)> setBeanWithDict{"SeatServices.setBeanWithDict", SeamOwner::kGameModes};
+  Seam<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)> reportRobotConfirmLoseGold{
+      "SeatServices.reportRobotConfirmLoseGold", SeamOwner::kStatistics};
 };
 
 // Installs the services; members left empty keep their defaults.

@@ -42,6 +42,7 @@ STManager::Hooks STManager::appHooks() {
     return scene ? scene->getName() : std::string();
   };
   h.netDelayStatus = [] { return gSocketClient().getNetDelayStatus(); };
+  h.scheduler = []() -> eng::Scheduler& { return eng::Director::instance().scheduler(); };
   return h;
 }
 

@@ -41,6 +41,7 @@
 #include "app/models/st/StInputs.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -84,38 +85,51 @@ class STManager : public ManagerBase {
   // What the reporter reads of the rest of the client. An unset member gives the fallback named.
   struct Hooks {
     // -- device bridge
-    std::function<std::string()> version;              // getVersion; "unkown" when empty
-    std::function<std::int64_t()> channelId;           // device_getChannelId; 0
-    std::function<std::string()> udid;                 // device_getUDID; empty text
-    std::function<std::string()> apnTypeName;          // getApnTypeName; absent ("nil")
+    Seam<std::string()> version{"STManager::Hooks.version", SeamOwner::kDevice};  // getVersion; "unkown" when empty
+    Seam<std::int64_t()> channelId{"STManager::Hooks.channelId", SeamOwner::kDevice};  // device_getChannelId; 0
+    Seam<std::string()> udid{"STManager::Hooks.udid", SeamOwner::kDevice};  // device_getUDID; empty text
+    // getApnTypeName; absent ("nil")
+    Seam<std::string()> apnTypeName{"STManager::Hooks.apnTypeName", SeamOwner::kDevice};
     // -- log server: hands the request to the HTTP client; on refusal sets the reason
     // (HttpClient::lastRefusal). Unset: every send is refused for want of an address.
-    std::function<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendLogServer;
+    Seam<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendLogServer{
+        "STManager::Hooks.sendLogServer", SeamOwner::kNetwork};
     // -- engine: the scheduler of the send timer; unset: the director's.
-    std::function<eng::Scheduler&()> scheduler;
+    Seam<eng::Scheduler&()> scheduler{"STManager::Hooks.scheduler", SeamOwner::kEngine};
     // -- other managers
-    std::function<Value()> gold;                       // user manager getGold; -1
-    std::function<Value()> diamond;                    // user manager getDiamond; -1
-    std::function<std::string()> sceneName;            // running scene's class name; "UNKNOWN"
-    std::function<bool()> isLogin;                     // login manager getIsLogin; false
-    std::function<Value()> seatRoomId;                 // seat manager's room id; 0
-    std::function<Value()> smartKValue;                // manager_k get_k; absent
-    std::function<Value()> oldKValue;                  // AiKParamsManager getK; absent
-    std::function<Value()> smartTodayGameCount;        // manager_k get_today_game_count; absent
-    std::function<Value()> oldTodayGameCount;          // AiKParamsManager getTodayGameCount; absent
-    std::function<Value()> rankmatchRoundId;           // ranked-match profile getRoundId; absent
-    std::function<Value()> rankmatchRank;              // ranked-match profile getRank; absent
-    std::function<std::optional<bool>()> netDelayStatus;  // socket client; absent
-    std::function<Value()> treasureRoomId;             // treasure manager getCurRoomId; 0
+    Seam<Value()> gold{"STManager::Hooks.gold", SeamOwner::kAccount};  // user manager getGold; -1
+    Seam<Value()> diamond{"STManager::Hooks.diamond", SeamOwner::kAccount};  // user manager getDiamond; -1
+    // running scene's class name; "UNKNOWN"
+    Seam<std::string()> sceneName{"STManager::Hooks.sceneName", SeamOwner::kScenes};
+    Seam<bool()> isLogin{"STManager::Hooks.isLogin", SeamOwner::kAccount};  // login manager getIsLogin; false
+    Seam<Value()> seatRoomId{"STManager::Hooks.seatRoomId", SeamOwner::kTable};  // seat manager's room id; 0
+    Seam<Value()> smartKValue{"STManager::Hooks.smartKValue", SeamOwner::kSmartEngine};  // manager_k get_k; absent
+    // AiKParamsManager getK; absent
+    Seam<Value()> oldKValue{"STManager::Hooks.oldKValue", SeamOwner::kComputerPlayers};
+    // manager_k get_today_game_count; absent
+    Seam<Value()> smartTodayGameCount{"STManager::Hooks.smartTodayGameCount", SeamOwner::kSmartEngine};
+    // AiKParamsManager getTodayGameCount; absent
+    Seam<Value()> oldTodayGameCount{"STManager::Hooks.oldTodayGameCount", SeamOwner::kComputerPlayers};
+    // ranked-match profile getRoundId; absent
+    Seam<Value()> rankmatchRoundId{"STManager::Hooks.rankmatchRoundId", SeamOwner::kGameModes};
+    // ranked-match profile getRank; absent
+    Seam<Value()> rankmatchRank{"STManager::Hooks.rankmatchRank", SeamOwner::kGameModes};
+    // socket client; absent
+    Seam<std::optional<bool>()> netDelayStatus{"STManager::Hooks.netDelayStatus", SeamOwner::kNetwork};
+    // treasure manager getCurRoomId; 0
+    Seam<Value()> treasureRoomId{"STManager::Hooks.treasureRoomId", SeamOwner::kLiveOps};
     // The treasure record {name, progress, maxProgress} of a box level; absent when none.
-    std::function<Value(const Value& boxLevel)> treasureInfo;
-    std::function<Value()> miniGameCannonLevel;        // mini-game store "202_curPaotLevel"; 1
-    std::function<Value()> miniGameCannonPowers;       // list of cannon powers of game 202; absent
+    Seam<Value(const Value& boxLevel)> treasureInfo{"STManager::Hooks.treasureInfo", SeamOwner::kLiveOps};
+    // mini-game store "202_curPaotLevel"; 1
+    Seam<Value()> miniGameCannonLevel{"STManager::Hooks.miniGameCannonLevel", SeamOwner::kMiniGame};
+    // list of cannon powers of game 202; absent
+    Seam<Value()> miniGameCannonPowers{"STManager::Hooks.miniGameCannonPowers", SeamOwner::kMiniGame};
     // -- the two K engines, told of every finished hand by stSeatSettle
-    std::function<void(int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)>
-        oldKDidSettle;
+    Seam<void(int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)> oldKDidSettle{
+        "STManager::Hooks.oldKDidSettle", SeamOwner::kComputerPlayers};
     // Gives the lines it wants logged.
-    std::function<std::vector<std::string>(const Value& record)> smartDidSettle;
+    Seam<std::vector<std::string>(const Value& record)> smartDidSettle{
+        "STManager::Hooks.smartDidSettle", SeamOwner::kSmartEngine};
   };
 
   // The hooks of the running app: the device bridge, the HTTP client's log server, the

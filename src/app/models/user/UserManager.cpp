@@ -156,6 +156,10 @@ void UserManager::afterSelfInfo(const Value& answer) {
   callLink(links.requestRebateWheel, ownUid());
   callLink(links.requestRankmatchInfoConfig);
   if (askLink(links.paramSwitch, false, kConfigMiniGamesOpen)) callLink(links.requestMiniGameList);
+  callLink(links.requestPackagesAfterSelfInfo);
+  callLink(links.bagDidReceiveSelfInfo);
+  callLink(links.requestTreasureInfo);
+  callLink(links.requestSurpassInfo);
   GlobalMgr& registry = gMgr();
   registry.getVipManager().requestVipLevelPackageInfo();
   CustomizedManager& customized = registry.getCustomizedManager();

@@ -6,6 +6,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/SceneServices.h"
+#include "app/models/bag/BagRecords.h"
 #include "app/scenes/root/GuideRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/uikit/UiKit.h"
@@ -323,13 +324,14 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showUploadHead(const std::string
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showGainAwardAlert(const Value& award) {
-  if (!award.truthy()) return nullptr;
-  if (award.isMap() && award.has("items") && award["items"].empty()) return nullptr;
-  return showRegisteredDialog(AlertId::kGainAward, Value::map({{"award", award}}));
+  // An award of first-purchase items alone still plays the reveal (without a box).
+  if (!AwardData::hasRows(award)) return nullptr;
+  // The reward dialog runs its own entrance instead of the scale-in.
+  return showRegisteredDialog(AlertId::kGainAward, Value::map({{"award", award}}), false);
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showLevelUp(std::int64_t oldLevel, std::int64_t newLevel) {
-  return showRegisteredDialog(AlertId::kLevelUp, Value::map({{"oldLevel", oldLevel}, {"newLevel", newLevel}}));
+  return showRegisteredDialog(AlertId::kLevelUp, Value::map({{"oldLevel", oldLevel}, {"newLevel", newLevel}}), false);
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showTitleCompleteAlert(const Value& titles) {

@@ -24,6 +24,9 @@
 #include <vector>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/models/goods/GoodsData.h"
+#include "app/models/pay/OrderData.h"
+#include "app/models/room/RoomData.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 
@@ -209,6 +212,37 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   std::shared_ptr<AlertLayerBase> showSettingAlertLayer(const Value& params = Value());
   // The rules viewer on a tab: {markTabId, subId, hallId}; drawn at full size at once.
   std::shared_ptr<AlertLayerBase> showRulesAlertLayer(const Value& params);
+
+  // ---- catalogue: purchase offers and results (AlertRootLayerPurchases.cpp). Each fills its
+  // dialog's alert row from the goods or the order and opens the registered purchase dialog
+  // (the tables they pass: app/views/pay/PayDialogArgs.h); nothing for a missing id, goods,
+  // order or room.
+  // The quick recharge offer of `alertId` for the goods, with the room the player can afford.
+  std::shared_ptr<AlertLayerBase> showQuickRechargeAlertWithConfigId(std::optional<std::int64_t> alertId,
+                                                                     const GoodsDataPtr& goods,
+                                                                     const std::string& reason,
+                                                                     const RoomDataPtr& fitRoom = nullptr);
+  // Too little gold (beans for a single-player room) for `room`: the recharge goods for the
+  // shortfall.
+  std::shared_ptr<AlertLayerBase> showGoldNotenough(const RoomDataPtr& room, double shortfall,
+                                                    const RoomDataPtr& fitRoom = nullptr);
+  std::shared_ptr<AlertLayerBase> showDiamondNotenoughAlert(double shortfall, const std::string& reason = "钻石不足");
+  // The recharge-or-give-up offer during a hand, declining itself 18 s after it opened.
+  std::shared_ptr<AlertLayerBase> showSurrenderAlert(const RoomDataPtr& room);
+  static constexpr std::int64_t kSurrenderSeconds = 18;
+  // The diamond purchase dialog of goods priced in diamonds.
+  std::shared_ptr<AlertLayerBase> showGoodsBuyAlert(const GoodsDataPtr& goods, const std::string& reason);
+  // The dialog of a purchase with diamonds that went through (53, or 147 for table props, or 148
+  // for ranked-match items while the home screen shows its ranked-match button).
+  std::shared_ptr<AlertLayerBase> showBuySuccessfulAlert(const GoodsDataPtr& goods);
+  std::shared_ptr<NormalAlertLayer> showBuyFailedAlert(const GoodsDataPtr& goods);
+  std::shared_ptr<AlertLayerBase> showPayFailedAlert(const OrderData& order);
+  std::shared_ptr<AlertLayerBase> showPaySuccessAlert(const OrderData& order);
+  // The broke package's offer (package 10), with its end time when it has one.
+  std::shared_ptr<AlertLayerBase> showBrokePackageAlert(std::optional<std::int64_t> endTimestamp, bool isAutoShow);
+  std::shared_ptr<AlertLayerBase> showBeanPackageAlert();
+  // The recharge package of that goods id, growing out of `startPosition`.
+  std::shared_ptr<AlertLayerBase> showPackageAlert(std::optional<std::int64_t> packageGoodsId, eng::Vec2 startPosition);
 
  private:
   bool holds(const AlertLayerBase* alert) const;

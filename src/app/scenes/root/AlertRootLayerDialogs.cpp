@@ -271,7 +271,10 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showItemTimeOver(const Value& it
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showRechargeRankAlertLayer(const Value& params) {
-  return showRegisteredView(kRechargeRankView, params, true);
+  // Scaled in, but it takes touches at once.
+  auto alert = showRegisteredView(kRechargeRankView, params, false);
+  if (alert && holds(alert.get())) alert->show(false);
+  return alert;
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showServiceProtocolAlertLayer() {

@@ -65,12 +65,13 @@ void GuideRootLayer::setGuideStepIsDone(std::int64_t line, std::int64_t id, bool
   sceneServices().saveGuideStepState(line, id, done);
 }
 
-void GuideRootLayer::executeGuideStep(std::int64_t id, const Value& params, std::shared_ptr<eng::Node> node) {
+void GuideRootLayer::executeGuideStep(std::int64_t id, const Value& params, std::shared_ptr<eng::Node> node,
+                                      std::function<void()> callBack) {
   if (id == executingGuideId_) return;
   executingGuideId_ = id;
   removeGuideLayer();
   if (!hasPresentation(id)) return;
-  GuideStepRequest request{id, params, std::move(node), weakSelfAs<GuideRootLayer>()};
+  GuideStepRequest request{id, params, std::move(node), weakSelfAs<GuideRootLayer>(), std::move(callBack)};
   auto overlay = presentations()[id](request);
   if (!overlay) return;
   addChild(overlay, kGuideDepth);

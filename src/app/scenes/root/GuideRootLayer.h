@@ -20,6 +20,14 @@ namespace mj {
 
 class GuideRootLayer;
 
+// A guide overlay that can swallow every touch, also those inside its hole (once a controller
+// took the player's answer).
+class GuideBlockable {
+ public:
+  virtual ~GuideBlockable() = default;
+  virtual void setIsBlock(bool block) = 0;
+};
+
 // What a guide step's presentation gets: its parameters (the caller's table: `node` is given as
 // the node itself), the guide table row, and the layer it goes into.
 struct GuideStepRequest {
@@ -27,6 +35,8 @@ struct GuideStepRequest {
   Value params;
   std::shared_ptr<eng::Node> node;  // the element to point at
   std::weak_ptr<GuideRootLayer> rootLayer;
+  // Run after the guide was closed by its skip link (the caller's `callBack`), when given.
+  std::function<void()> callBack;
 };
 using GuidePresentation = std::function<std::shared_ptr<eng::Node>(const GuideStepRequest& request)>;
 using TutorialGuideFactory = std::function<std::shared_ptr<eng::Node>(const Value& params,
@@ -69,7 +79,8 @@ class GuideRootLayer : public LayerBase {
 
   bool checkGuideProgress(std::int64_t line, std::int64_t id) const;
   void setGuideStepIsDone(std::int64_t line, std::int64_t id, bool done);
-  void executeGuideStep(std::int64_t id, const Value& params = Value(), std::shared_ptr<eng::Node> node = nullptr);
+  void executeGuideStep(std::int64_t id, const Value& params = Value(), std::shared_ptr<eng::Node> node = nullptr,
+                        std::function<void()> callBack = nullptr);
   void removeGuideLayer();
   // True when the next tutorial hint was shown.
   bool executeGameTutorialGuide(Value params = Value(), std::shared_ptr<eng::Node> guideNode = nullptr);

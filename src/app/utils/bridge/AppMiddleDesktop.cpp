@@ -1,10 +1,13 @@
 #include "app/utils/bridge/AppMiddleDesktop.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/utils/bridge/BridgeLog.h"
 #include "app/utils/bridge/BridgeText.h"
+#include "app/utils/bridge/HostCallbacks.h"
 #include "app/configs/BuildConfig.h"
 #include "platform/crypto/Md5.h"
 
@@ -83,6 +86,50 @@ void AppMiddleManager::st_pay(double cash, std::int64_t source, std::string_view
   bridgeInfo("st_pay cash=" + std::to_string(cash) + " source=" + std::to_string(source) +
              " itemId=" + std::string(itemId) + " amount=" + std::to_string(amount) +
              " price=" + std::to_string(price));
+}
+
+DesktopPayAnswer desktopPayAnswer() {
+  const char* value = std::getenv(kDesktopPayEnv);
+  const std::string answer = value ? value : "";
+  if (answer == "success") return DesktopPayAnswer::Success;
+  if (answer == "cancel") return DesktopPayAnswer::Cancel;
+  if (answer == "fail") return DesktopPayAnswer::Fail;
+  return DesktopPayAnswer::None;
+}
+
+std::string desktopPayCallbackText(DesktopPayAnswer answer, std::int64_t uid, std::int64_t goodsId, std::int64_t price,
+                                   int payType, const std::string& orderId) {
+  // A phone host's codes: 200 submitted, -1 cancelled by the player, anything else refused.
+  std::string code = "200";
+  std::string message = "支付成功";
+  std::string errcode;
+  if (answer == DesktopPayAnswer::Cancel) {
+    code = "-1";
+    message = "用户取消支付";
+    errcode = "cancel";
+  } else if (answer == DesktopPayAnswer::Fail) {
+    code = "500";
+    message = "支付失败";
+    errcode = "desktop_fail";
+  }
+  return code + "|" + message + "|" + std::to_string(uid) + "|" + std::to_string(goodsId) + "|" +
+         std::to_string(price) + "|" + std::to_string(payType) + "|" + orderId + "|||" + errcode;
+}
+
+std::string AppMiddleManager::pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType,
+                                      std::string_view, std::string_view, std::int64_t, std::int64_t,
+                                      std::string_view orderId) {
+  const DesktopPayAnswer answer = desktopPayAnswer();
+  if (answer == DesktopPayAnswer::None) return {};
+  static std::int64_t serial = 0;
+  const std::string id = !orderId.empty() ? std::string(orderId)
+                                           : "desktop_" + std::to_string(static_cast<long long>(std::time(nullptr))) +
+                                                 "_" + std::to_string(goodsId) + "_" + std::to_string(++serial);
+  bridgeInfo("pay_pay answered by " + std::string(kDesktopPayEnv) + " for order " + id);
+  // The host callbacks hand the answer to the pay manager after their own delay, by then the
+  // pay manager keeps the order this call starts.
+  Pay_callBack(desktopPayCallbackText(answer, uid, goodsId, price, payType, id));
+  return id;
 }
 
 void AppMiddleManager::device_getPushTags() { postUnsupported(kMiddlePushGetTagsResult); }

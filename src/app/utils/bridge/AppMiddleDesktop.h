@@ -18,6 +18,11 @@
 //   everything the phone does (calls, camera, clipboard, installs, shares, payment, SMS,
 //   notifications, speech, ad SDK): false, empty, or nothing; the push token is empty, the
 //   notification lists "{}"
+//   payment             none, unless the environment variable MJ_DESKTOP_PAY chooses how a
+//                       pretend host answers every payment: "success" (submitted; the pay
+//                       server's answer or push then settles the order), "cancel" (the player
+//                       closed the pay screen) or "fail" (the channel refused); the answer comes
+//                       back through Pay_callBack as a phone's would
 
 #include "app/utils/bridge/AppMiddleMgr.h"
 
@@ -32,6 +37,14 @@ inline constexpr std::string_view kDesktopImei = "simulator";
 inline constexpr std::string_view kDesktopUuidPrefix = "mac_";
 inline constexpr std::string_view kDesktopAppName = "云杉麻将";
 inline constexpr std::string_view kDesktopPackageName = "com.rovan.velmora.simulator";
+inline constexpr const char* kDesktopPayEnv = "MJ_DESKTOP_PAY";
+
+// How the desktop answers a payment (MJ_DESKTOP_PAY, read at every payment).
+enum class DesktopPayAnswer { None, Success, Cancel, Fail };
+DesktopPayAnswer desktopPayAnswer();
+// The Pay_callBack text of a pretend host's answer to a payment.
+std::string desktopPayCallbackText(DesktopPayAnswer answer, std::int64_t uid, std::int64_t goodsId, std::int64_t price,
+                                   int payType, const std::string& orderId);
 
 class AppMiddleManager : public AppMiddleMgr {
  public:
@@ -106,10 +119,10 @@ class AppMiddleManager : public AppMiddleMgr {
   void ad_setBannerVisible(std::int64_t positionId, bool visible) override;
   void ad_setNativeExpressVisible(std::int64_t positionId, bool visible) override;
 
-  std::string pay_pay(std::int64_t, std::int64_t, std::int64_t, int, std::string_view, std::string_view,
-                      std::int64_t, std::int64_t, std::string_view) override {
-    return {};
-  }
+  // Nothing (the payment cannot start) unless MJ_DESKTOP_PAY chooses an answer; then the order
+  // id (the one given, else a new local one) and the answer through Pay_callBack.
+  std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType, std::string_view name,
+                      std::string_view desc, std::int64_t randNum, std::int64_t give, std::string_view orderId) override;
   void pay_setWechat(std::string_view) override {}
   std::vector<std::int64_t> pay_getEnableSmsPayGoodsIdList() override { return {}; }
   void pay_setGoodsJfidListString(std::string_view) override {}

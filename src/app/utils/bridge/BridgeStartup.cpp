@@ -17,6 +17,7 @@ void bindDeviceInputsToBridge() {
   };
   in.networkType = [] { return gAppMiddleMgr().app_getNetworkType(); };
   in.userDataSavePath = [] { return gAppMiddleMgr().device_getUserDataSavePath(); };
+  in.targetPlatform = [] { return std::string(currentPlatformName()); };
 }
 
 void installDeviceBridgeStep(StartupSequence& sequence) {

@@ -54,6 +54,29 @@ std::shared_ptr<RZButton> makeScaleButton(std::shared_ptr<eng::Node> face, float
   return ButtonHelper::createScaleButton(std::move(face), pressScale);
 }
 
+void addRowButtons(NormalAlertLayer& dialog, eng::Node& root, const AlertData& data, float offset, float bottom) {
+  const bool hasLeft = !data.leftBtnTitle.empty();
+  const bool hasRight = !data.rightBtnTitle.empty();
+  const float centre = root.getContentSize().width / 2.0f;
+  const auto place = [&](std::shared_ptr<RZButton> b, float x) {
+    if (!b) return b;
+    b->setAnchorPoint({0.5f, 0.0f});
+    b->setPosition(x, bottom);
+    root.addChild(b, 3);
+    return b;
+  };
+  if (hasLeft) {
+    dialog.setLeftButton(place(button(dialog, data.leftBtnType, data.leftBtnTitle, std::nullopt,
+                                      &NormalAlertLayer::leftOnClicked),
+                               hasRight ? centre - offset : centre));
+  }
+  if (hasRight) {
+    dialog.setRightButton(place(button(dialog, data.rightBtnType, data.rightBtnTitle, std::nullopt,
+                                       &NormalAlertLayer::rightOnClicked),
+                                hasLeft ? centre + offset : centre));
+  }
+}
+
 std::optional<ItemName> itemName(std::int64_t itemId) {
   ItemManager& items = gMgr().getItemManager();
   auto config = items.getItemConfigDataWithId(itemId);
@@ -63,6 +86,17 @@ std::optional<ItemName> itemName(std::int64_t itemId) {
     if (auto colour = quality->getFontColorData()) name.colour = {colour->r, colour->g, colour->b};
   }
   return name;
+}
+
+std::vector<ItemRecord> itemRecords(const Value& rows) {
+  std::vector<ItemRecord> out;
+  for (const Value& row : rows.items()) {
+    if (!row["id"].isNumber()) continue;
+    ItemRecord record{row["id"].asInt()};
+    if (row["count"].isNumber()) record.count = row["count"].asInt();
+    out.push_back(record);
+  }
+  return out;
 }
 
 void fitWidth(eng::Node& node, float width) {

@@ -8,16 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/ItemNode.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/RZButton.h"
+#include "app/utils/MsgBus.h"
 #include "engine/nodes/Label.h"
 #include "platform/value/Value.h"
 
 namespace mj {
-
-class ItemNode;
 
 namespace dialogs {
 
@@ -57,6 +59,11 @@ template <class Dialog, class Owner>
 std::shared_ptr<RZButton> scaleButton(Dialog& dialog, std::shared_ptr<eng::Node> face,
                                       void (Owner::*onClick)(RZButton&), float pressScale = 1.06f);
 
+// The row's left and right buttons with their bottoms `bottom` above the root's bottom, `offset`
+// either side of its middle (a lone one in the middle), reporting to the dialog's leftOnClicked
+// and rightOnClicked; set as the dialog's buttons.
+void addRowButtons(NormalAlertLayer& dialog, eng::Node& root, const AlertData& data, float offset, float bottom);
+
 // The item's configuration name and the font colour of its quality (white without one);
 // nothing without a configuration row.
 struct ItemName {
@@ -65,10 +72,28 @@ struct ItemName {
 };
 std::optional<ItemName> itemName(std::int64_t itemId);
 
+// The item rows {id, count} of a list (rows without an id are left out).
+std::vector<ItemRecord> itemRecords(const Value& rows);
+
 // A label scaled down to `width` when it is wider.
 void fitWidth(eng::Node& label, float width);
 
+// Registers the dialog's member `handler` for the bus event `name` (the dialog held weakly).
+template <class Dialog>
+void listen(Dialog& dialog, std::string_view name, void (Dialog::*handler)(const Value&));
+
 // ---- templates
+
+template <class Dialog>
+void listen(Dialog& dialog, std::string_view name, void (Dialog::*handler)(const Value&)) {
+  std::weak_ptr<Dialog> weak = std::static_pointer_cast<Dialog>(dialog.shared_from_this());
+  regMsg(
+      dialog,
+      [weak, handler](const MsgEvent& event) {
+        if (auto self = weak.lock()) ((*self).*handler)(event.msg);
+      },
+      name);
+}
 
 std::shared_ptr<RZButton> makeStyledButton(std::int64_t style, const std::string& title, std::optional<float> width);
 std::shared_ptr<RZButton> makeScaleButton(std::shared_ptr<eng::Node> face, float pressScale);

@@ -9,7 +9,16 @@
 #include "app/controllers/SceneServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/award/GainAwardAlertLayer.h"
+#include "app/views/public/equip/EquipInfoAlertLayer.h"
+#include "app/views/public/equip/ItemTimeOverAlertLayer.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
+#include "app/views/public/levelup/UpdateLevel.h"
+#include "app/views/public/notice/FeedbackAlertLayer.h"
+#include "app/views/public/notice/NoticeAlertLayer.h"
+#include "app/views/public/player/PlayerInfoAlertLayerBase.h"
+#include "app/views/public/rank/RechargeRankAlertLayer.h"
+#include "app/views/public/relief/ReliefAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -22,13 +31,24 @@ Factory factoryOf() {
 }
 
 const std::vector<std::pair<int, Factory>>& byId() {
-  static const std::vector<std::pair<int, Factory>> dialogs = {};
+  static const std::vector<std::pair<int, Factory>> dialogs = {
+      {AlertId::kNotice, factoryOf<NoticeAlertLayer>()},
+      {AlertId::kGainAward, factoryOf<GainAwardAlertLayer>()},
+      {AlertId::kLevelUp, factoryOf<UpdateLevel>()},
+      {AlertId::kEquipInfo, factoryOf<EquipInfoAlertLayer>()},
+  };
   return dialogs;
 }
 
 const std::vector<std::pair<std::string_view, Factory>>& byView() {
   static const std::vector<std::pair<std::string_view, Factory>> views = {
       {kNewPlayerGiftView, factoryOf<NewPlayerGiftAlertLayer>()},
+      {kItemTimeOverView, factoryOf<ItemTimeOverAlertLayer>()},
+      {kReliefView, factoryOf<ReliefAlertLayer>()},
+      {kFeedbackView, factoryOf<FeedbackAlertLayer>()},
+      {kRechargeRankView, factoryOf<RechargeRankAlertLayer>()},
+      {kPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<PlayerInfoAlertLayerBase>},
+      {kSeatPlayerInfoView, &PlayerInfoAlertLayerBase::openByPath<SeatPlayerInfoAlertLayer>},
   };
   return views;
 }

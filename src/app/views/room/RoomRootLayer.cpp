@@ -127,7 +127,7 @@ void RoomRootLayer::showNewPlayerGift() {
   Value items = Value::list();
   for (const auto& item : NewPlayerSingleConfig::items)
     items.push(Value::map({{"id", item.id}, {"count", item.count}}));
-  alerts->showRegisteredDialog(AlertId::kSingleNewPlayerGift, Value::map({{"data", Value::map({{"items", items}})}}));
+  alerts->showSingleNewPlayerGift(Value::map({{"items", items}}));
 }
 
 }  // namespace mj

@@ -15,6 +15,7 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/Effects.h"
+#include "app/views/advertisement/ADViews.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/AudioManager.h"
 #include "engine/Director.h"
@@ -38,6 +39,7 @@ constexpr int kHeadDepth = 80;
 constexpr int kFeeDepth = 99;
 constexpr int kVersusGlowDepth = 60;
 constexpr int kVersusDepth = 100;
+constexpr int kBannerDepth = 1000;
 constexpr float kGlowTrail = 35.0f;
 
 // Where the particles of the two shapes spawn: groups of rectangles in the shapes' own pixels,
@@ -403,6 +405,22 @@ void SearchRootLayer::searchOver() {
       eng::MoveBy::create(0.05, {8, -8}),
       eng::MoveBy::create(0.01, {-8, 8}),
   }));
+}
+
+void SearchRootLayer::onEnterTransitionFinish() {
+  SceneRootLayer::onEnterTransitionFinish();
+  // The banner above the screen's top-left corner, where the ad rules allow it.
+  if (!gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(kAdPosition)) return;
+  auto controller = getController();
+  if (!controller) return;
+  const eng::Size screen = screenSize();
+  const eng::Vec2 corner{0, screen.height - 86};
+  const auto shown = controller->showAdvertisement(kAdPosition, false,
+                                                   adPanelInfo(convertToWorldSpace(corner), {520, 86}));
+  if (!shown.panel) return;
+  shown.panel->setAnchorPoint({0.0f, 0.0f});
+  shown.panel->setPosition(corner);
+  addChild(shown.panel, kBannerDepth);
 }
 
 void SearchRootLayer::enterTable() { sceneServices().enterScene("GameOnlineScene", Value(), true); }

@@ -94,6 +94,7 @@ class SearchRootLayer : public SceneRootLayer {
   void searchOver();
   void enterTable();
 
+  void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 
   // The x offset of glow i (1 to 4) from the title's left end after `elapsed` seconds, for a

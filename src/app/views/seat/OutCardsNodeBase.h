@@ -44,7 +44,7 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   void showOutFlag(const CardData& tile);
   void hideOutFlag();
   void clear();
-  void setCardBackground(std::shared_ptr<CardBackgroundData> skin);
+  virtual void setCardBackground(std::shared_ptr<CardBackgroundData> skin);
   void setHandNodeCardData(std::int64_t handId, const std::vector<std::int64_t>& adorns);
   virtual std::shared_ptr<HandNodeBase> getHandNodeCardAnim() { return handNodeCardAnim_; }
 

@@ -26,7 +26,7 @@ class PairListNode : public NodeBase, public MsgListener {
 
   void setPairCardDataArr(const std::vector<PairData>& pairs);
   void clear() { setPairCardDataArr({}); }
-  void setCardBackground(std::shared_ptr<CardBackgroundData> skin);
+  virtual void setCardBackground(std::shared_ptr<CardBackgroundData> skin);
   void setAnimRotation(float degrees) { animRotation_ = degrees; }
   float getAnimRotation() const { return animRotation_; }
   void handleShowShangPaiAnim(const Value& msg);

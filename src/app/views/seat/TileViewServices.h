@@ -9,6 +9,7 @@
 
 #include "app/configs/equip/HandSkinPlan.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -18,22 +19,25 @@ class SeatActionData;
 
 struct TileViewServices {
   // The card-back skin the bag has installed (none: tiles draw no background).
-  std::function<std::shared_ptr<CardBackgroundData>()> currentCardBackground;
+  Seam<std::shared_ptr<CardBackgroundData>()> currentCardBackground{
+      "TileViewServices.currentCardBackground", SeamOwner::kCommerce};
   // Plays "sound/<name>.<suffix>".
-  std::function<void(std::string_view name)> playSound;
+  Seam<void(std::string_view name)> playSound{"TileViewServices.playSound", SeamOwner::kAudio};
   // The player store: read a setting, write one (saved by one delayed save).
-  std::function<Value(std::string_view key, const Value& def)> getSetting;
-  std::function<void(std::string_view key, const Value& value)> setSetting;
-  std::function<void()> saveSettingsSoon;
+  Seam<Value(std::string_view key, const Value& def)> getSetting{"TileViewServices.getSetting", SeamOwner::kStores};
+  Seam<void(std::string_view key, const Value& value)> setSetting{"TileViewServices.setSetting", SeamOwner::kStores};
+  Seam<void()> saveSettingsSoon{"TileViewServices.saveSettingsSoon", SeamOwner::kStores};
   // Whether the running table's room is an online one.
-  std::function<bool()> isOnlineTable;
+  Seam<bool()> isOnlineTable{"TileViewServices.isOnlineTable", SeamOwner::kTable};
   // The hand-skin plan of an animated discarding hand (the equipment tables and sheets).
-  std::function<equip::HandSkinPlan(const equip::HandSkinRequest& request)> handSkinPlan;
+  Seam<equip::HandSkinPlan(const equip::HandSkinRequest& request)> handSkinPlan{
+      "TileViewServices.handSkinPlan", SeamOwner::kTables};
   // The running table and the numbered action request of the table manager.
-  std::function<std::shared_ptr<SeatData>()> currentSeat;
-  std::function<void(std::shared_ptr<SeatActionData> action, std::int64_t number)> requestAction;
+  Seam<std::shared_ptr<SeatData>()> currentSeat{"TileViewServices.currentSeat", SeamOwner::kTable};
+  Seam<void(std::shared_ptr<SeatActionData> action, std::int64_t number)> requestAction{
+      "TileViewServices.requestAction", SeamOwner::kTable};
   // A fair coin for the throwing gesture (seeded in tests).
-  std::function<bool()> coinFlip;
+  Seam<bool()> coinFlip{"TileViewServices.coinFlip", SeamOwner::kCore};
   // Release builds ignore the stored debug overrides of the hand skin.
   bool isRelease = false;
 };

@@ -21,6 +21,9 @@
 #include "app/ManagerPaths.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/st/STManager.h"
+#include "app/models/toast/ToastManager.h"
+#include "app/network/Network.h"
+#include "app/network/NetworkTestSupport.h"
 #include "app/network/RequestBase.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/Stores.h"
@@ -31,6 +34,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/Texture.h"
+#include "fakes/FakeGameServer.h"
 
 namespace mj::dialogtest {
 
@@ -117,6 +121,20 @@ inline bool hasText(const std::shared_ptr<eng::Node>& root, const std::string& t
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// Statistics labels without the context field the reporter puts in front of every label.
+inline std::vector<std::string> tails(const std::vector<std::string>& labels, std::size_t drop = 1) {
+  std::vector<std::string> out;
+  for (const std::string& label : labels) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < drop && at != std::string::npos; ++i) {
+      const std::size_t semi = label.find(';', at);
+      at = semi == std::string::npos ? std::string::npos : semi + 1;
+    }
+    out.push_back(at == std::string::npos ? label : label.substr(at));
+  }
+  return out;
+}
+
 class DialogsTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
@@ -139,11 +157,22 @@ class DialogsTest : public scenetest::SceneTest {
     s.gameParam = [this](std::string_view key) { return params_[std::string(key)]; };
     s.playerProfile = [this] { return profile_; };
     s.openUrl = [this](const std::string& url) { opened_.push_back(url); };
+    s.enterSceneWithFade = [this](std::string_view name, const Value& params, double) {
+      requests_.push_back({std::string(name), params, false});
+      return true;
+    };
     s.alertData = real.alertData;
+    s.toastData = [](std::int64_t id, const Value& fields) -> const Value* {
+      return gMgr().getToastManager().getToastData(id, fields);
+    };
     adjust(s);
     setSceneServices(s);
   }
   void TearDown() override {
+    if (gameServer_) {
+      gSocketClient().close();
+      gameServer_.reset();
+    }
     clearManagers();
     gMgr().clearManager(ManagerPath::kSTManager);
     const GlobalMgr::FactoryEntry st = managerFactoryOfSTManager();
@@ -191,6 +220,27 @@ class DialogsTest : public scenetest::SceneTest {
   }
   std::size_t stCount() const { return gRZSTMgr().getAllEvent().size(); }
 
+  // Connects the app's game socket to a loopback game server.
+  void connectGameServer() {
+    gameServer_ = std::make_unique<fakes::FakeGameServer>(gSocketClient().schemas()->schema());
+    ASSERT_TRUE(gameServer_->ok());
+    bool connected = false;
+    ASSERT_TRUE(
+        gSocketClient().connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected && gameServer_->connections() >= 1; }));
+  }
+  // Frames until `name` reached the game server `n` times.
+  bool received(const std::string& name, std::size_t n = 1) {
+    return nettest::pumpUntil(headless(), [&] { return gameServer_->count(name) >= n; });
+  }
+  Value lastReceived(const std::string& name) const {
+    Value out;
+    for (const auto& r : gameServer_->received()) {
+      if (r.name == name) out = r.body;
+    }
+    return out;
+  }
+
   // Writes the screen as a PNG (kept under MJ_SCREENSHOT_DIR when set) and reads it back.
   std::unique_ptr<Screenshot> screenshot(const std::string& name) {
     const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
@@ -217,6 +267,7 @@ class DialogsTest : public scenetest::SceneTest {
   std::map<std::string, Value> params_;
   std::optional<ProfileRecord> profile_ = ProfileRecord{};
   std::vector<std::string> opened_;
+  std::unique_ptr<fakes::FakeGameServer> gameServer_;
 };
 
 }  // namespace mj::dialogtest

@@ -325,7 +325,7 @@ TEST_F(RoomListTest, ABannedAccountSeesTheNetworkErrorOnEntering) {
   }
   EXPECT_TRUE(found);
   // A forced-out account is not offered the new-player gift.
-  EXPECT_EQ(openDialog(*c, AlertId::kSingleNewPlayerGift), nullptr);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
 }
 
 TEST_F(RoomListTest, AFailedSearchIsToldOnceASecondAfterEntering) {
@@ -355,19 +355,20 @@ TEST_F(RoomListTest, NetworkFailuresAreIgnoredInTheOfflineLobby) {
 TEST_F(RoomListTest, TheOfflineGiftIsOfferedOnEveryOfflineEntryUntilTaken) {
   setValue(kTutorialIds, Value::map());
   auto c = enter<RoomController>("RoomScene", offlineArgs());
-  auto gift = openDialog(*c, AlertId::kSingleNewPlayerGift);
+  auto gift = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift);
   ASSERT_NE(gift, nullptr);
-  EXPECT_EQ(gift->args["data"]["items"][0]["id"], Value(901));
-  EXPECT_EQ(gift->args["data"]["items"][0]["count"], Value(3000));
+  const Value& award = alertExtrasOf(*gift)["awardData"];
+  EXPECT_EQ(award["items"][0]["id"], Value(901));
+  EXPECT_EQ(award["items"][0]["count"], Value(3000));
   auto again = enter<RoomController>("RoomScene", Value::map({{"isPopScene", true}}));
-  EXPECT_NE(openDialog(*again, AlertId::kSingleNewPlayerGift), nullptr);
+  EXPECT_NE(again->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
   setValue(kTutorialIds, Value::map({{"singlereward", true}}));
   auto taken = enter<RoomController>("RoomScene", offlineArgs());
-  EXPECT_EQ(openDialog(*taken, AlertId::kSingleNewPlayerGift), nullptr);
+  EXPECT_EQ(taken->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
   // The online lobby offers no offline gift.
   setValue(kTutorialIds, Value::map());
   auto online = enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
-  EXPECT_EQ(openDialog(*online, AlertId::kSingleNewPlayerGift), nullptr);
+  EXPECT_EQ(online->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
 }
 
 }  // namespace

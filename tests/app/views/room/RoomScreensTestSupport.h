@@ -15,6 +15,7 @@
 #include "../../utils/UtilsTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/ManagerPaths.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/game/GameModes.h"
@@ -28,6 +29,8 @@
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/public/GeneralDialogs.h"
+#include "app/views/room/RoomScreensStartup.h"
 
 namespace mj::roomtest {
 
@@ -82,6 +85,9 @@ class RoomScreensTest : public scenetest::SceneTest {
       return true;
     };
     setSceneServices(std::move(s));
+    // The real dialogs where they exist, probes for the others.
+    registerGeneralDialogs();
+    registerRoomScreens();
     for (int id : probedIds()) {
       AlertRootLayer::registerDialog(id, [id](const Value& args) {
         return makeView<ArgsDialog>(id, args);
@@ -90,6 +96,9 @@ class RoomScreensTest : public scenetest::SceneTest {
   }
 
   void TearDown() override {
+    // The probes leave the registry as the real start-up makes it.
+    registerGeneralDialogs();
+    registerRoomScreens();
     for (std::string_view path : kRoomScreenManagers) gMgr().clearManager(path);
     resetGameModeLinks();
     bindStores(nullptr, nullptr);
@@ -98,7 +107,7 @@ class RoomScreensTest : public scenetest::SceneTest {
   }
 
   // The dialog ids the screens open whose own views are other screens' work.
-  virtual std::vector<int> probedIds() const { return {9, 10, 16, 21, 37, 139}; }
+  virtual std::vector<int> probedIds() const { return {9, 10}; }
 
   // A loaded profile of the own player with that gold.
   void giveProfile(std::int64_t gold) {

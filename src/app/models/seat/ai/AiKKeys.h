@@ -5,10 +5,12 @@
 
 #include <string_view>
 
+#include "app/models/account/AccountNames.h"
+
 namespace mj {
 
 // ---- player store --------------------------------------------------------------------------
-inline constexpr std::string_view kAkRegisterTime = "ak_registerTime";
+// kAkRegisterTime ("ak_registerTime"): the login road stores it (AccountNames.h).
 inline constexpr std::string_view kAkLastLoginTime = "ak_lastLoginTime";
 inline constexpr std::string_view kAkFirstChargeTime = "ak_firstChargeTime";  // present: the user has paid
 inline constexpr std::string_view kAkLastChargeTime = "ak_lastChargeTime";

@@ -86,6 +86,8 @@ AiKParamsManager& AiKParamsManager::getInstance() { return gMgr().getAiKParamsMa
 
 void AiKParamsManager::installServices(AiKServices services) { installedServices() = std::move(services); }
 
+AiKServices& AiKParamsManager::appServices() { return installedServices(); }
+
 void AiKParamsManager::resetForTests() { didInitAiGame() = false; }
 
 void AiKParamsManager::init() {

@@ -33,6 +33,7 @@
 #include "app/models/seat/ai/HallAiData.h"
 #include "app/models/seat/ai/KParamsData.h"
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -40,19 +41,21 @@ namespace mj {
 // an empty hook gives.
 struct AiKServices {
   // The online parameter "aiMode1" as text (empty: its built-in default "1").
-  std::function<std::string()> aiMode1;
+  Seam<std::string()> aiMode1{"AiKServices.aiMode1", SeamOwner::kParams};
   // The statistics event of the A/B choice: the parameter's value and the group (empty: none).
-  std::function<void(std::string_view value, int group)> reportAiMode1;
+  Seam<void(std::string_view value, int group)> reportAiMode1{"AiKServices.reportAiMode1", SeamOwner::kStatistics};
   // The game type 1-6 of a hall (empty: the hall table, then the hall id's last digit).
-  std::function<std::optional<std::int64_t>(std::int64_t hallId)> hallGameType;
+  Seam<std::optional<std::int64_t>(std::int64_t hallId)> hallGameType{
+      "AiKServices.hallGameType", SeamOwner::kGameModes};
   // The smart engine's per-player parameters of one hand: for the players {uid, robot} in
   // table order, the game type and the debug overrides, a list of one map per player (empty:
   // none, logged, and every player gets an empty parameter map).
-  std::function<Value(const Value& players, std::int64_t gameType, const Value& debug)> smartHandParams;
+  Seam<Value(const Value& players, std::int64_t gameType, const Value& debug)> smartHandParams{
+      "AiKServices.smartHandParams", SeamOwner::kSmartEngine};
   // Where the engine's log lines go (empty: the AI log family).
-  std::function<void(std::string_view line)> log;
+  Seam<void(std::string_view line)> log{"AiKServices.log", SeamOwner::kCore};
   // The seed of the generator of the pacing draws (empty: the system's entropy).
-  std::function<std::uint64_t()> seed;
+  Seam<std::uint64_t()> seed{"AiKServices.seed", SeamOwner::kCore};
   // Debug settings (testK, forced deal ids, forced draw chances) count only when false.
   bool releaseBuild = kIsRelease;
 };
@@ -116,6 +119,8 @@ class AiKParamsManager : public ManagerBase {
   // The services every manager made afterwards starts with (start-up installs them before the
   // first table).
   static void installServices(AiKServices services);
+  // Those services themselves, for the start-up steps that bind one member each.
+  static AiKServices& appServices();
   // Forgets that the daily init ran in this run (tests only).
   static void resetForTests();
 

@@ -22,18 +22,13 @@ AiServices defaultServices() {
   s.scheduler = []() -> eng::Scheduler& { return seatServices().stepScheduler(); };
   s.random = []() -> excel::Random& { return seatServices().random(); };
   s.seatManager = [] { return std::dynamic_pointer_cast<SeatManager>(gMgr().getManager(SeatManager::kModulePath)); };
-  s.isLogin = [] { return gMgr().getLoginManager().getIsLogin(); };
-  s.addBean = [](std::int64_t amount, std::int64_t uid) { gMgr().getUserManager().addBean(amount, uid); };
   // The app's error handler posts "on.debug" and reports the client error with the traceback.
   s.reportFailure = [](const std::string& text) { debugTrace(text); };
   s.processorSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
-  s.debugZnStep = [] { return seatServices().debugZnStep(); };
   s.debugDelayTime = []() -> std::optional<double> {
     const Value v = getValue(kAiDelayTime);
     return v.toNumber();
   };
-  s.showToast = [](std::string_view text, double) { print_ai("toast: %s", std::string(text)); };
-  s.isAiPaused = [](const SeatData&) { return false; };
   s.chatTables = []() -> const excel::ChatTables& { return excel::ChatTables::shared(); };
   return s;
 }

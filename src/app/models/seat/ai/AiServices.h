@@ -20,6 +20,7 @@
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "engine/base/Scheduler.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -28,31 +29,33 @@ class SeatManager;
 
 struct AiServices {
   // The timer of the waits (by default the table's step timer, the engine's scheduler).
-  std::function<eng::Scheduler&()> scheduler;
+  Seam<eng::Scheduler&()> scheduler{"AiServices.scheduler", SeamOwner::kTable};
   // The generator of delays and chat choices (by default the table's, so one seed fixes a hand).
-  std::function<excel::Random&()> random;
+  Seam<excel::Random&()> random{"AiServices.random", SeamOwner::kTable};
   // The table manager whose table the computer plays (the registry's by default).
-  std::function<std::shared_ptr<SeatManager>()> seatManager;
+  Seam<std::shared_ptr<SeatManager>()> seatManager{"AiServices.seatManager", SeamOwner::kTable};
   // The user is logged in to the game server.
-  std::function<bool()> isLogin;
+  Seam<bool()> isLogin{"AiServices.isLogin", SeamOwner::kAccount};
   // Adds `amount` to the stored offline gold of the player `uid`.
-  std::function<void(std::int64_t amount, std::int64_t uid)> addBean;
+  Seam<void(std::int64_t amount, std::int64_t uid)> addBean{"AiServices.addBean", SeamOwner::kAccount};
   // A failure of the computer's own work: posted as "on.debug" and reported as a client error
   // (by default through the app's error handler).
-  std::function<void(const std::string& text)> reportFailure;
+  Seam<void(const std::string& text)> reportFailure{"AiServices.reportFailure", SeamOwner::kCore};
   // The process's processor time in seconds (only differences are read).
-  std::function<double()> processorSeconds;
+  Seam<double()> processorSeconds{"AiServices.processorSeconds", SeamOwner::kClock};
   // The step debugger is driving the table (debug builds only).
-  std::function<bool()> debugZnStep;
+  Seam<bool()> debugZnStep{"AiServices.debugZnStep", SeamOwner::kViews,
+                            SeamUnbound{"view not built yet: AI debug panels"}};
   // The stored debug delay (kAiDelayTime) when it holds a number.
-  std::function<std::optional<double>()> debugDelayTime;
+  Seam<std::optional<double>()> debugDelayTime{"AiServices.debugDelayTime", SeamOwner::kStores};
   // The running screen's toast.
-  std::function<void(std::string_view text, double seconds)> showToast;
+  Seam<void(std::string_view text, double seconds)> showToast{"AiServices.showToast", SeamOwner::kScenes};
   // The step debugger's pause mark of a table (its `disableAi`): while it is set, every start
   // of the driver stops it instead. False by default, until the table record carries the mark.
-  std::function<bool(const SeatData& seat)> isAiPaused;
+  Seam<bool(const SeatData& seat)> isAiPaused{"AiServices.isAiPaused", SeamOwner::kViews,
+                                             SeamUnbound{"view not built yet: AI step debugger"}};
   // The robot chat situations, phrases and faces.
-  std::function<const excel::ChatTables&()> chatTables;
+  Seam<const excel::ChatTables&()> chatTables{"AiServices.chatTables", SeamOwner::kTables};
 };
 
 // Installs the services; members left empty keep their defaults.

@@ -16,13 +16,7 @@ std::optional<std::array<std::vector<int>, 4>> shippedTutorialHands(std::int64_t
 
 VariantServices defaultServices() {
   VariantServices s;
-  s.requestUserSettle = [](const Value&) {};
-  s.reportRealTimeSettle = [](const SeatData&, const Value&) {};
-  s.reportLocalSettle = [](const SeatData&) {};
-  s.isRestoringForWeakGame = [] { return false; };
-  s.ownMaxLevel = [] { return std::optional<std::int64_t>(); };
   s.tutorialHands = shippedTutorialHands;
-  s.olderEngineLackCardType = [](const SeatData&, const SeatPlayerCardsData&) { return std::optional<int>(); };
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -23,18 +24,21 @@ class SeatPlayerCardsData;
 
 struct VariantServices {
   // Sends one player's early settle {gameId, roomId, settle} ("seat_weak_user_settle").
-  std::function<void(const Value& request)> requestUserSettle;
+  Seam<void(const Value& request)> requestUserSettle{"VariantServices.requestUserSettle", SeamOwner::kGameModes};
   // Statistics of one in-play payment (its record form) and of a hand's local settlement.
-  std::function<void(const SeatData& seat, const Value& payment)> reportRealTimeSettle;
-  std::function<void(const SeatData& seat)> reportLocalSettle;
+  Seam<void(const SeatData& seat, const Value& payment)> reportRealTimeSettle{
+      "VariantServices.reportRealTimeSettle", SeamOwner::kStatistics};
+  Seam<void(const SeatData& seat)> reportLocalSettle{"VariantServices.reportLocalSettle", SeamOwner::kStatistics};
   // True while the seat manager catches a restored weak-network game up.
-  std::function<bool()> isRestoringForWeakGame;
+  Seam<bool()> isRestoringForWeakGame{"VariantServices.isRestoringForWeakGame", SeamOwner::kTable};
   // The signed-in user's highest level; nothing while there is no user record.
-  std::function<std::optional<std::int64_t>()> ownMaxLevel;
+  Seam<std::optional<std::int64_t>()> ownMaxLevel{"VariantServices.ownMaxLevel", SeamOwner::kAccount};
   // The tutorial's preset hands of a hall: bottom, right, top, left; nothing without a row.
-  std::function<std::optional<std::array<std::vector<int>, 4>>(std::int64_t hallId)> tutorialHands;
+  Seam<std::optional<std::array<std::vector<int>, 4>>(std::int64_t hallId)> tutorialHands{
+      "VariantServices.tutorialHands", SeamOwner::kGameModes};
   // The older engine's void-suit choice for a player; nothing while that engine is absent.
-  std::function<std::optional<int>(const SeatData& seat, const SeatPlayerCardsData& player)> olderEngineLackCardType;
+  Seam<std::optional<int>(const SeatData& seat, const SeatPlayerCardsData& player)> olderEngineLackCardType{
+      "VariantServices.olderEngineLackCardType", SeamOwner::kComputerPlayers};
 };
 
 // Installs the services; members left empty keep their defaults.

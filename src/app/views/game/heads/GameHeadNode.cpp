@@ -181,7 +181,7 @@ void GameHeadNode::setGold(std::optional<std::int64_t> gold) {
   }
   goldStrip_->setVisible(true);
   // Local tables are played for beans.
-  const char* icon = isSingle_ ? "#icon_item_small_b_901.png" : "#icon_item_small_b_101.png";
+  const char* icon = isSingle_ ? "icon_item_small_b_901.png" : "icon_item_small_b_101.png";
   goldLabel_->setString(std::string("<img src='") + icon + "' scale=0.5 />" + stringWithNumer(*gold));
   goldLabel_->setAnchorPoint(0.5f, 0.5f);
   const eng::Size label = goldLabel_->getSize();

@@ -14,6 +14,8 @@
 namespace mj {
 
 void GameBuffInfoNode::init() {
+  // The buff icons are the table settlement's.
+  addPlist(kIconPlist);
   setCascadeOpacityEnabled(true);
   icon_ = newSprite();
   icon_->setAnchorPoint({1.0f, 0.5f});

@@ -38,6 +38,7 @@ class GameBuffInfoNode : public NodeBase {
   static constexpr double kRiseSeconds = 0.5;
   static constexpr double kHideAfter = 2.0;
   static constexpr const char* kDigitPrefix = "#font_num_table_word_y_";
+  static constexpr const char* kIconPlist = "texture/table_settle.plist";
 
   static std::shared_ptr<GameBuffInfoNode> create() { return makeView<GameBuffInfoNode>(); }
   const char* getDescription() const override { return "GameBuffInfoNode"; }

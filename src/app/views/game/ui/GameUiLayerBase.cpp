@@ -32,7 +32,6 @@
 #include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/game/ui/GameUiRoot.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
-#include "app/views/game/ui/TableUiServices.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -77,11 +76,6 @@ bool isAlertOpen(int id) {
   return stack && stack->getAlertLayerWithId(id) != nullptr;
 }
 
-// The relief dialog of the catalogue (registered by its screen); true when it opened.
-bool showReliefDialog(int id) {
-  auto* stack = alertStack();
-  return stack && stack->showRegisteredDialog(id, Value()) != nullptr;
-}
 
 }  // namespace
 
@@ -350,7 +344,7 @@ bool GameUiLayerBase::checkMoneyBeforeRequest(bool offerAdvertisement) {
     if (!online) {
       if (relief.checkSingleRelief()) {
         if (isAlertOpen(AlertId::kBeanRelief)) return false;
-        if (showReliefDialog(AlertId::kBeanRelief)) return false;
+        if (auto* stack = alertStack(); stack && stack->showSingleRelief()) return false;
       }
     } else {
       if (relief.checkNetRelief()) {
@@ -359,11 +353,11 @@ bool GameUiLayerBase::checkMoneyBeforeRequest(bool offerAdvertisement) {
           toast(kRequestingReliefToast);
           return false;
         }
-        if (showReliefDialog(AlertId::kGoldRelief)) return false;
+        if (auto* stack = alertStack(); stack && stack->showNetRelief()) return false;
       }
       if (offerAdvertisement && room->roomLevel == 1 &&
           gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(2)) {
-        tableUiServices().showAdvertisement(2);
+        if (auto controller = ControllerBase::current()) controller->showAdvertisement(2);
         return false;
       }
     }
@@ -491,6 +485,33 @@ void GameUiLayerBase::moreMenuDidClickedSetting(GameMoreMenu& menu) {
 void GameUiLayerBase::headNodeDidClicked(GameHeadNode& head) {
   auto holder = getTarget();
   if (auto* report = targetAs<HeadNodeDidClicked>()) report->headNodeDidClicked(head);
+}
+
+void GameUiLayerBase::resetTableMenuItems(bool needDeal) {
+  auto& menu = *tableMenu_;
+  const auto seat = getSeatData();
+  const bool ready = !needDeal && seat && seat->getIsXiaJiaoWithUid(getSelfUid());
+  if (ready) {
+    menu.addItemButton(kKeHuPaiBtn);
+  } else {
+    menu.removeItemButton(kKeHuPaiBtn);
+  }
+  const bool recommend = getValue(kRecommendDiscardState, Value(true)).truthy() &&
+                         gParamsManager().getBoolValueWithVersionCode(kConfigRecommendDiscardOpen) && seat &&
+                         seat->getStatus() == kSeatPlaying && !ready;
+  if (recommend) {
+    menu.addItemButton(kRecommendDiscardBtn, getValue(kRecommendDiscardSelected, Value(true)).truthy());
+  } else {
+    menu.removeItemButton(kRecommendDiscardBtn);
+  }
+}
+
+void GameUiLayerBase::showOwnWaitingTiles(bool showPoints, bool hideMark) {
+  const auto seat = getSeatData();
+  if (!seat) return;
+  const auto waits = seat->getPlayerCardsWaitWinArrWithUid(getSelfUid());
+  if (!waits || waits->empty()) return;
+  if (auto* answers = root()) answers->showTingGroup(*waits, showPoints, false, hideMark);
 }
 
 // ---- the drag-to-discard guide hand

@@ -221,6 +221,13 @@ class GameUiLayerBase : public LayerBase,
   void lockStartMenu();
   void unlockStartMenu();
   void changeGameNow();
+  // The winnable-tiles and recommended-discard items of the table menu, which the online and
+  // single-player tables keep: the first while the own hand is ready (never while dealing), the
+  // second while the feature is on, the hand is played and not ready; the stored choice selects
+  // the recommended-discard item only when it is created.
+  void resetTableMenuItems(bool needDeal);
+  // The seat layer's panel of the own waiting tiles, when there are any.
+  void showOwnWaitingTiles(bool showPoints, bool hideMark);
 
  private:
   std::weak_ptr<eng::Node> rootLayer_;

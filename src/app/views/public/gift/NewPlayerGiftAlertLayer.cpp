@@ -62,29 +62,7 @@ void NewPlayerGiftAlertLayer::init() {
   message_->setPosition(kWidth / 2.0f, height - kMessageTop);
   root->addChild(message_, 2);
 
-  const bool hasLeft = !data.leftBtnTitle.empty();
-  const bool hasRight = !data.rightBtnTitle.empty();
-  const float centre = kWidth / 2.0f;
-  if (hasLeft) {
-    auto left = dialogs::button(*this, data.leftBtnType, data.leftBtnTitle, std::nullopt,
-                                &NewPlayerGiftAlertLayer::leftOnClicked);
-    if (left) {
-      left->setAnchorPoint({0.5f, 0.0f});
-      left->setPosition(hasRight ? centre - kButtonOffset : centre, kButtonBottom);
-      root->addChild(left, 3);
-    }
-    setLeftButton(left);
-  }
-  if (hasRight) {
-    auto right = dialogs::button(*this, data.rightBtnType, data.rightBtnTitle, std::nullopt,
-                                 &NewPlayerGiftAlertLayer::rightOnClicked);
-    if (right) {
-      right->setAnchorPoint({0.5f, 0.0f});
-      right->setPosition(hasLeft ? centre + kButtonOffset : centre, kButtonBottom);
-      root->addChild(right, 3);
-    }
-    setRightButton(right);
-  }
+  dialogs::addRowButtons(*this, *root, data, kButtonOffset, kButtonBottom);
   buildStrip();
 
   show(true);
@@ -93,14 +71,7 @@ void NewPlayerGiftAlertLayer::init() {
 }
 
 void NewPlayerGiftAlertLayer::buildStrip() {
-  const Value& rows = award_["items"];
-  std::vector<ItemRecord> records;
-  for (const Value& row : rows.items()) {
-    if (!row["id"].isNumber()) continue;
-    ItemRecord record{row["id"].asInt()};
-    if (row["count"].isNumber()) record.count = row["count"].asInt();
-    records.push_back(record);
-  }
+  const std::vector<ItemRecord> records = dialogs::itemRecords(award_["items"]);
   if (records.empty()) return;
   const float contentWidth = kCellWidth * static_cast<float>(records.size());
   const bool scrolls = contentWidth > kStripWidth;

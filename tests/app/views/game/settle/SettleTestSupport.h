@@ -18,6 +18,9 @@
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
+#include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/variants/VariantTestSupport.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/UiKit.h"
@@ -29,6 +32,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -90,6 +94,7 @@ class SettleViewFixture : public test::VariantFixture {
     TileViewServices tiles;
     tiles.currentCardBackground = [] { return CardBackgroundData::create(Value::map({{"id", 0}})); };
     tiles.playSound = [](std::string_view) {};
+    tiles.currentSeat = [this] { return seat_; };
     setTileViewServices(tiles);
 
     SettleViewServices s;
@@ -167,6 +172,82 @@ class SettleViewFixture : public test::VariantFixture {
                         R"("task":{"id":6,"value":2,"double":2})"));
   }
 
+  // A RaVarav hand (XueLiuChengHe or FengKuangXueZhan) to its empty wall: the right seat
+  // declares a concealed kong, the wall runs out, the end checks find him a flower pig and the
+  // top seat not ready, and his kong is refunded. Nobody won. `beforeKong` runs just before the
+  // kong is declared.
+  std::shared_ptr<RaVaravSeatData> raVaravEmptyWall(int gameType, const std::function<void(RaVaravSeatData&)>& beforeKong = {}) {
+    auto seat = std::dynamic_pointer_cast<RaVaravSeatData>(createSeatDataForGameType(
+        gameType, test::seatTable(roomJson(test::room(kGameSingleMode, gameType)), -1000,
+                                  {{-1000, 0, R"("lack":3,"handList":[1,1,1,2,3,4,5,6,7,8,8,12,12,17])"},
+                                   {-1001, 0, R"("lack":3,"handList":[10,10,10,10,2,3,4,11,12,13,14,15,19])"},
+                                   {-1002, 0, R"("lack":1,"handList":[16,16,17,20,22,24,26,21,23,25,18,18,13])"},
+                                   {-1003, 0, R"("lack":2,"handList":[19,19,19,20,21,22,23,24,25,26,26,27,27])"}},
+                                  R"({"action":1,"number":1})", "", 2024)));
+    if (!seat) return nullptr;
+    seat_ = seat;
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDiscard, 17));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kDraw, seat->getOneRemainCardId(std::nullopt)));
+    if (beforeKong) beforeKong(*seat);
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kGang, std::nullopt, PairData::createAnGang(10)));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kGangDraw, seat->getOneRemainCardId(std::nullopt)));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kDiscard, seat->getPlayerCardsDataWithUid(-1001)->getDraw()));
+    for (int turn = 0; turn < 200 && seat->getStatus() != kSeatEnd; ++turn) {
+      auto drawer = seat->getEnableDrawUid();
+      if (!drawer || !play(*seat, *drawer, MjAction::kDraw, seat->getOneRemainCardId(std::nullopt))) break;
+      if (seat->getStatus() == kSeatEnd) break;
+      auto drawn = seat->getPlayerCardsDataWithUid(*drawer)->getDrawCardData();
+      if (!drawn || !play(*seat, *drawer, MjAction::kDiscard, drawn->getId())) break;
+    }
+    EXPECT_EQ(seat->getStatus(), kSeatEnd);
+    return seat;
+  }
+
+  // A XueZhanDaoDi hand three players win: the right seat on the bottom's discard, the left seat
+  // on the top's, then the bottom by self-draw; the top pays the last two.
+  std::shared_ptr<XueZhanDaoDiSeatData> xueZhanThreeWinners() {
+    auto seat = tableOf<XueZhanDaoDiSeatData>(
+        kRaVaravXueZhanGame,
+        test::seatTable(roomJson(test::room(kGameSingleMode, 6)), -1000,
+                        {{-1000, 0, R"("lack":3,"handList":[1,2,3,4,5,6,7,8,9,11,11,13,13,10])"},
+                         {-1001, 0, R"("lack":1,"handList":[19,19,19,21,22,23,24,25,26,27,27,10,10])"},
+                         {-1002, 0, R"("lack":2,"handList":[1,2,3,4,5,6,7,8,9,20,21,22,23])"},
+                         {-1003, 0, R"("lack":1,"handList":[14,14,14,15,16,17,25,25,26,26,18,18,18])"}},
+                        R"({"action":1,"number":1})", "", 66));
+    if (!seat) return nullptr;
+    seat_ = seat;
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDiscard, 10));
+    EXPECT_TRUE(play(*seat, -1001, MjAction::kWin));
+    EXPECT_TRUE(play(*seat, -1002, MjAction::kDraw, 25));
+    EXPECT_TRUE(play(*seat, -1002, MjAction::kDiscard, 25));
+    EXPECT_TRUE(play(*seat, -1003, MjAction::kWin));
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kDraw, 11));
+    EXPECT_TRUE(play(*seat, -1000, MjAction::kWin));
+    EXPECT_EQ(seat->getStatus(), kSeatEnd);
+    return seat;
+  }
+
+  // A GuiYang table whose last action is `win` (none: a drawn hand); the tiles entries by seat.
+  std::shared_ptr<GuiYangZhuoJiSeatData> guiYangTable(const std::vector<std::string>& cards, const std::string& win,
+                                                      const std::string& extra = "") {
+    std::vector<test::SeatSpec> seats;
+    for (int i = 0; i < 4; ++i) seats.push_back({-1000 - i, 0, cards[static_cast<std::size_t>(i)], R"("gold":1000)"});
+    auto seat = tableOf<GuiYangZhuoJiSeatData>(
+        kGuiYangZhuoJiGame, test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, 10)), -1000, seats, win, extra));
+    seat_ = seat;
+    return seat;
+  }
+
+  // The record of a server-settled table once the server's figures `settles` (rows of
+  // "on_seat_settle": uid, gold, deltaGold, buffList, equipAddGoldList, ...) have arrived.
+  static SeatLocalSettleData::Ptr withServerFigures(const SeatData& seat, const std::string& settles) {
+    auto record = seat.newLocalSettleData();
+    auto server = SeatOnlineSettleData::create(test::json("{\"settles\":" + settles + "}"));
+    EXPECT_TRUE(record && server);
+    if (record && server) record->setOnlineSettleData(server.get());
+    return record;
+  }
+
   eng::HeadlessBackend& headless() { return *headless_; }
   eng::Scene& scene() { return *scene_; }
   void frames(int n) { headless_->advanceFrames(n, 1.0 / 60.0); }
@@ -197,6 +278,10 @@ class SettleViewFixture : public test::VariantFixture {
 
 // The frame a sprite shows ("missing:<name>" for the engine's placeholder, "" for none).
 inline std::string frameOf(const eng::Node* node) {
+  if (auto* nine = dynamic_cast<const eng::Scale9Sprite*>(node)) {
+    if (nine->isPlaceholder()) return "missing:nine-slice";
+    return nine->getSpriteFrame() ? nine->getSpriteFrame()->getName() : "";
+  }
   auto* sprite = dynamic_cast<const eng::Sprite*>(node);
   if (!sprite) return "";
   if (sprite->isPlaceholder()) return "missing:" + sprite->getMissingName();
@@ -210,12 +295,15 @@ inline void forEachNode(eng::Node& root, const std::function<void(eng::Node&)>& 
   for (const auto& child : root.getChildren()) forEachNode(*child, fn);
 }
 
-// The texts of the labels below `root`, in tree order.
+// The texts of the labels below `root`, in tree order (not those inside rich labels).
+inline void collectLabels(eng::Node& node, std::vector<std::string>& texts) {
+  if (dynamic_cast<UiRichLabel*>(&node)) return;
+  if (auto* label = dynamic_cast<eng::Label*>(&node); label && !label->getString().empty()) texts.push_back(label->getString());
+  for (const auto& child : node.getChildren()) collectLabels(*child, texts);
+}
 inline std::vector<std::string> labelTexts(eng::Node& root) {
   std::vector<std::string> texts;
-  forEachNode(root, [&texts](eng::Node& n) {
-    if (auto* label = dynamic_cast<eng::Label*>(&n); label && !label->getString().empty()) texts.push_back(label->getString());
-  });
+  collectLabels(root, texts);
   return texts;
 }
 

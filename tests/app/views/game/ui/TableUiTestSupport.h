@@ -35,6 +35,7 @@
 #include "app/views/game/ui/GameUiRoot.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 
 namespace mj::tableuitest {
 
@@ -46,12 +47,16 @@ inline Value json(const std::string& text) {
   return v.value_or(Value());
 }
 
-// The frame a sprite shows ("missing:<name>" for the placeholder, "" for none).
+// The frame a sprite shows, or the image file's name for a whole-file sprite ("missing:<name>"
+// for the placeholder, "" for none).
 inline std::string frameOf(const eng::Sprite* sprite) {
   if (!sprite) return "";
   if (sprite->isPlaceholder()) return "missing:" + sprite->getMissingName();
-  const auto& frame = sprite->getSpriteFrame();
-  return frame ? frame->getName() : "";
+  if (const auto& frame = sprite->getSpriteFrame(); frame && !frame->getName().empty()) return frame->getName();
+  const auto texture = sprite->getTexture();
+  if (!texture) return "";
+  const std::string& key = texture->getKey();
+  return key.substr(key.find_last_of('/') + 1);
 }
 inline std::string frameOf(const std::shared_ptr<eng::Node>& node) {
   return frameOf(dynamic_cast<const eng::Sprite*>(node.get()));
@@ -170,6 +175,14 @@ class TableUiTest : public scenetest::SceneTest {
       return std::nullopt;
     };
     setSeatServices(std::move(s));
+    // The screen's controller really loads the sheets its views ask for.
+    SceneServices services = fakes();
+    services.fullPath = [](const std::string& p) { return p; };
+    services.loadAtlas = [this](const std::string& plist) {
+      plists_.push_back(plist);
+      addPVRSpriteFrames(plist);
+    };
+    setSceneServices(services);
     for (const char* sheet : {"texture/table_public.plist", "texture/tableui_public.plist",
                               "texture/font_num_jiesuan_yellow.plist", "texture/font_num_table_word.plist",
                               "anims/anim_guide_click.plist"}) {
@@ -259,11 +272,21 @@ class TableUiTest : public scenetest::SceneTest {
 
   void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
+  // An online switch, through the debug overrides of the player store.
+  void setOnlineSwitch(std::string_view key, bool on) {
+    setValue(kDebugOlineParamOpen, Value(true));
+    Value overrides = getValue(kDebugOlineParamConfig);
+    if (!overrides.isMap()) overrides = Value::map();
+    overrides.set(key, Value(on ? "true" : "false"));
+    setValue(kDebugOlineParamConfig, overrides);
+  }
+
   std::unique_ptr<testing::StoreEnvironment> env_;
   std::shared_ptr<UserDefaultManager> store_;
   std::shared_ptr<TodayManager> today_;
   std::vector<excel::RoomRow> rooms_;
   std::int64_t gold_ = 0;
+  std::vector<std::string> plists_;
   std::shared_ptr<ControllerBase> controller_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/Log.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
@@ -56,6 +57,7 @@ void SettleLayer::init() {
   }
   buildCells();
   buildBottom();
+  logSettlement();
 
   std::weak_ptr<SettleLayer> weak = weakSelfAs<SettleLayer>();
   returnBtn_ = ButtonHelper::createScaleButton(newSprite("#public_topbar_return.png"), 1.06f, eng::Size{100, 88});
@@ -169,6 +171,23 @@ void SettleLayer::buildBottom() {
   hint->setPosition(fs.width / 2.0f, 30.0f);
   fingerNode_->addChild(hint, 1);
   bottomNode_->addChild(fingerNode_, 1);
+}
+
+void SettleLayer::logSettlement() const {
+  // One line with what the hand settled, as the model has it: the record's rows in list order.
+  Value rows = Value::list();
+  if (const auto& record = args_.seatSettleData) {
+    for (const auto& row : record->getSettlePlayerDataArr()) {
+      Value points = Value::list();
+      for (int id : row->getPoints()) points.push(id);
+      rows.push(Value::map({{"uid", row->getUid()},
+                            {"direction", row->getDirection()},
+                            {"winStatus", row->getWinStatus()},
+                            {"deltaGold", row->getDeltaGold()},
+                            {"points", std::move(points)}}));
+    }
+  }
+  print_app(std::string(kSettlementLogPrefix) + Value::map({{"screen", getDescription()}, {"rows", std::move(rows)}}).toJson());
 }
 
 std::shared_ptr<SettleCellGroup> SettleLayer::newSettleCellGroup(const SettleCellGroupArgs& args) {

@@ -42,6 +42,9 @@
 namespace mj {
 
 inline constexpr const char* kTestDidShowSettle = "test_did_show_settle";
+// The log line a settlement screen writes when it opens, followed by the hand's rows as JSON
+// {screen, rows: [{uid, direction, winStatus, deltaGold, points}]}.
+inline constexpr const char* kSettlementLogPrefix = "settlement shown: ";
 
 // Ad positions of the screen.
 namespace SettleAdPosition {
@@ -120,6 +123,7 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
  private:
   void buildCells();
   void buildBottom();
+  void logSettlement() const;
   void didFinishFlyIn();
   bool canHold() const;
   std::vector<std::shared_ptr<eng::Node>> holdNodes() const;

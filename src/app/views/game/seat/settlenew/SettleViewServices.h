@@ -10,11 +10,11 @@
 // running controller when the moment comes.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "app/utils/Seam.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -23,27 +23,27 @@ class SeatData;
 
 struct SettleViewServices {
   // The table being played (the seat manager's), nothing when no table is open.
-  std::function<std::shared_ptr<SeatData>()> seatData;
+  Seam<std::shared_ptr<SeatData>()> seatData{"SettleViewServices.seatData", SeamOwner::kTable};
   // Whether the current hall is an offline hall (the seat manager's getIsSingle).
-  std::function<bool()> isSingleHall;
+  Seam<bool()> isSingleHall{"SettleViewServices.isSingleHall", SeamOwner::kTable};
   // The logged-in account's uid, nothing before a login.
-  std::function<std::optional<std::int64_t>()> accountUid;
+  Seam<std::optional<std::int64_t>()> accountUid{"SettleViewServices.accountUid", SeamOwner::kAccount};
   // Whether the ad of a position may show now for the value (the ad manager's check; a
   // successful check of the reward positions sets the position's reward to the value).
-  std::function<bool(std::int64_t position, const Value& value)> adAllowed;
+  Seam<bool(std::int64_t position, const Value& value)> adAllowed{"SettleViewServices.adAllowed", SeamOwner::kLiveOps};
   // The server's ad record of a position, absent when none.
-  std::function<Value(std::int64_t position)> adInfo;
+  Seam<Value(std::int64_t position)> adInfo{"SettleViewServices.adInfo", SeamOwner::kLiveOps};
   // An online switch read as a list of version codes (shareOpenWX, shareIsHasLink, ...).
-  std::function<bool(std::string_view key)> paramSwitch;
+  Seam<bool(std::string_view key)> paramSwitch{"SettleViewServices.paramSwitch", SeamOwner::kParams};
   // The automatic-play debug flag.
-  std::function<bool()> autoPlayDebug;
+  Seam<bool()> autoPlayDebug{"SettleViewServices.autoPlayDebug", SeamOwner::kComputerPlayers};
 
   // Statistics.
-  std::function<void(const Value& ad)> reportVideoButtonShowed;
-  std::function<void(const Value& ad, const Value& title)> reportVideoButtonClicked;
-  std::function<void()> reportShareClicked;
-  std::function<void(const Value& title)> reportButtonClicked;
-  std::function<void(std::int64_t uid, std::int64_t deltaGold)> reportPlayerClicked;
+  Seam<void(const Value& ad)> reportVideoButtonShowed{"SettleViewServices.reportVideoButtonShowed", SeamOwner::kStatistics};
+  Seam<void(const Value& ad, const Value& title)> reportVideoButtonClicked{"SettleViewServices.reportVideoButtonClicked", SeamOwner::kStatistics};
+  Seam<void()> reportShareClicked{"SettleViewServices.reportShareClicked", SeamOwner::kStatistics};
+  Seam<void(const Value& title)> reportButtonClicked{"SettleViewServices.reportButtonClicked", SeamOwner::kStatistics};
+  Seam<void(std::int64_t uid, std::int64_t deltaGold)> reportPlayerClicked{"SettleViewServices.reportPlayerClicked", SeamOwner::kStatistics};
 };
 
 // The services, with every empty member filled by its default.

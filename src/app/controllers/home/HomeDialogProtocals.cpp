@@ -1,0 +1,179 @@
+#include "app/controllers/home/HomeDialogProtocals.h"
+
+#include <memory>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/configs/ToastIdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/controllers/SceneServices.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/message/MessageManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/Network.h"
+#include "app/network/HttpClient.h"
+#include "app/network/RequestBase.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/scenes/root/LoadingRootLayer.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/utils/Stores.h"
+#include "app/utils/bridge/AppMiddleMgr.h"
+
+namespace mj {
+namespace {
+
+std::optional<std::int64_t> storedUid() {
+  const Value uid = getValue(kUid);
+  if (uid.isNumber()) return uid.asInt();
+  if (uid.isString() && !uid.str().empty()) {
+    try {
+      return std::stoll(uid.str());
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+LobbyDialogServices defaultLobbyDialogServices() {
+  LobbyDialogServices s;
+  s.sendFeedback = [](const Value& fields) {
+    // The answer is not awaited: the completion does nothing.
+    auto request = std::make_shared<RequestBase>(fields, [](RequestBase&) {}, "msg_submit_feedback");
+    return gHttpClient().sendLoginServer(request);
+  };
+  s.deviceFields = [] {
+    AppMiddleMgr& device = gAppMiddleMgr();
+    return Value::map({{"device", device.device_getDeviceName()},
+                       {"sysVer", device.device_getDeviceInfo()},
+                       {"channel", device.device_getChannelId()},
+                       {"apn", device.device_getApnType()},
+                       {"operator", device.device_getOperator()},
+                       {"version", device.getVersion()}});
+  };
+  s.uid = storedUid;
+  s.accountPassword = [] { return getValue(kPassword, "").asString(); };
+  s.setPassword = [](std::int64_t uid, const std::string& newPassword, const std::string& oldPassword) {
+    gMgr().getUserManager().requestSetPassword(uid, newPassword, oldPassword);
+  };
+  s.switchAccount = [](std::string_view account, const std::string& password) {
+    return gMgr().getLoginManager().switchAccount(account, password);
+  };
+  s.requestMessageAward = [](std::int64_t uid, const Value& id) {
+    gMgr().getMessageManager().requestMessageAward(Value(uid), id);
+  };
+  return s;
+}
+
+LobbyDialogServices& storage() {
+  static LobbyDialogServices services = defaultLobbyDialogServices();
+  return services;
+}
+
+template <class F>
+void fill(F& member, F fallback) {
+  if (!member) member = std::move(fallback);
+}
+
+}  // namespace
+
+LobbyDialogServices& lobbyDialogServices() { return storage(); }
+
+void setLobbyDialogServices(LobbyDialogServices given) {
+  LobbyDialogServices d = defaultLobbyDialogServices();
+  fill(given.sendFeedback, d.sendFeedback);
+  fill(given.deviceFields, d.deviceFields);
+  fill(given.uid, d.uid);
+  fill(given.accountPassword, d.accountPassword);
+  fill(given.setPassword, d.setPassword);
+  fill(given.switchAccount, d.switchAccount);
+  fill(given.requestMessageAward, d.requestMessageAward);
+  storage() = std::move(given);
+}
+
+// ---- feedback
+
+Value FeedbackAlertProtocal::feedbackFields(const std::string& text) {
+  const LobbyDialogServices& s = lobbyDialogServices();
+  const Value device = s.deviceFields();
+  const auto uid = s.uid();
+  return Value::map({{"uid", uid ? Value(*uid) : Value(0)},
+                     {"content", text},
+                     {"device", device["device"]},
+                     {"sysVer", device["sysVer"]},
+                     {"channel", device["channel"]},
+                     {"apn", device["apn"]},
+                     {"operator", device["operator"]},
+                     {"version", device["version"]}});
+}
+
+void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  auto controller = getTarget();
+  auto toasts = controller ? controller->getToastRootLayer() : nullptr;
+  if (sceneServices().networkStatus() == 0) {
+    if (toasts) toasts->addToastByConfigId(ToastId::kNetwordNotAvailable);
+    return;
+  }
+  if (!lobbyDialogServices().sendFeedback(feedbackFields(text))) {
+    if (toasts) toasts->addToast(std::string(kSendFailedToast));
+    return;
+  }
+  if (toasts) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);
+  dialog.hide(true);
+}
+
+void FeedbackAlertProtocal::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  if (auto controller = getTarget(); controller && controller->getAlertRootLayer())
+    controller->getAlertRootLayer()->showCallService();
+  dialog.hide(true);
+}
+
+// ---- passwords
+
+void ChangePasswordAlertProtocal::changePasswordConfirmClicked(AlertLayerBase&, const std::string& oldPassword,
+                                                               const std::string& newPassword) {
+  const LobbyDialogServices& s = lobbyDialogServices();
+  if (auto uid = s.uid()) s.setPassword(*uid, newPassword, oldPassword);
+}
+
+void ChangePasswordAlertProtocal::confirmOriginalPasswordClicked(AlertLayerBase&, const std::string& newPassword) {
+  const LobbyDialogServices& s = lobbyDialogServices();
+  if (auto uid = s.uid()) s.setPassword(*uid, newPassword, s.accountPassword());
+}
+
+// ---- account switch
+
+void LoginAlertProtocal::switchAccountConfirmClicked(AlertLayerBase&, const std::string& account,
+                                                     const std::string& password) {
+  lobbyDialogServices().switchAccount(account, password);
+  if (auto controller = getTarget(); controller && controller->getLoadingRootLayer())
+    controller->getLoadingRootLayer()->showSwitchAccount();
+}
+
+// ---- mail
+
+void MessageAlertProtocal::messageAlertDidClickedDelete(AlertLayerBase&, const Value& message) {
+  if (!message.isMap()) return;
+  auto controller = getTarget();
+  if (!controller || !controller->getAlertRootLayer()) return;
+  auto dialog = controller->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kDeleteMessage);
+  if (!dialog) return;
+  dialog->setId(AlertId::kDeleteMessage);
+  alertExtras(*dialog).set("messageData", message);
+}
+
+void MessageAlertProtocal::messageAlertDidClickedDeleteAll(AlertLayerBase&) {
+  auto controller = getTarget();
+  if (!controller || !controller->getAlertRootLayer()) return;
+  if (auto dialog = controller->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kDeleteAllMessage))
+    dialog->setId(AlertId::kDeleteAllMessage);
+}
+
+void MessageAlertProtocal::messageAlertDidClickedAward(AlertLayerBase&, const Value& message) {
+  if (!message.isMap()) return;
+  const LobbyDialogServices& s = lobbyDialogServices();
+  if (auto uid = s.uid()) s.requestMessageAward(*uid, message["id"]);
+}
+
+}  // namespace mj

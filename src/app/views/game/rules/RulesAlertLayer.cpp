@@ -1,0 +1,190 @@
+#include "app/views/game/rules/RulesAlertLayer.h"
+
+#include "app/GlobalMgr.h"
+#include "app/UpdateAgentFix.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/game/rules/RulesContentLayer.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace mj {
+
+// ---- the variant tab
+
+std::shared_ptr<RulesTabCell> RulesTabCell::create(eng::Size size) {
+  TabCellLook look;
+  look.size = size;
+  look.normalImage = "#btn_tab_2_normal.png";
+  look.selectedImage = "#btn_tab_2_on.png";
+  return createTab<RulesTabCell>(look);
+}
+
+void RulesTabCell::resetData(std::shared_ptr<const RuleTabData> tab) {
+  data_ = std::move(tab);
+  setTitleText(data_ ? data_->getName() : std::string());
+}
+
+// ---- the variant column
+
+void RulesTabMenuNode::init() {
+  setContentSize(params_.size);
+  tabs_ = gMgr().getRuleManager().getTabDataArr();
+  grid_ = GridViewLayer::create();
+  grid_->setTarget(selfAs<RulesTabMenuNode>());
+  grid_->setSize(params_.size);
+  grid_->setColumn(1);
+  grid_->setCellSize(RulesTabCell::kSize);
+  grid_->setViewPaddingRect({0, 0, 20, 0});
+  grid_->setIsFillTopDown(true);
+  grid_->setAutoEnableScroll(true);
+  grid_->setOnceUpdateCellCount(-1);
+  grid_->setCellNumber(static_cast<int>(tabs_.size()));
+  addChild(grid_);
+  grid_->reloadView();
+  // A selected tab below the column's bottom is scrolled into view, and drawn above the others.
+  std::weak_ptr<RulesTabMenuNode> weak = weakSelfAs<RulesTabMenuNode>();
+  performWithDelay(
+      *this,
+      [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& tab : self->tabs_) {
+          if (tab->getTid() != self->selectedTabId_) continue;
+          const float seq = static_cast<float>(tab->getSeq());
+          const float height = self->params_.size.height;
+          if (seq * kCellHeight > height) {
+            auto& scroll = *self->grid_->getScrollView();
+            scroll.setContentOffset({0, scroll.minContainerOffset().y + (seq - 1) * kCellHeight - height}, true);
+          }
+        }
+        if (self->selectedCell_) self->selectedCell_->setLocalZOrder(100);
+      },
+      1.0 / 60.0);
+}
+
+std::shared_ptr<eng::Node> RulesTabMenuNode::gridCellAtIndex(GridViewLayer&, int index) {
+  if (index < 1 || index > static_cast<int>(tabs_.size())) return nullptr;
+  auto cell = RulesTabCell::create();
+  cell->resetData(tabs_[static_cast<std::size_t>(index - 1)]);
+  std::weak_ptr<RulesTabMenuNode> weak = weakSelfAs<RulesTabMenuNode>();
+  cell->setClickedListener([weak](RZButton& button) {
+    auto self = weak.lock();
+    if (auto* tab = dynamic_cast<RulesTabCell*>(&button); self && tab) self->cellOnClicked(*tab);
+  });
+  if (cell->getData()->getTid() == selectedTabId_) {
+    cell->setSelected(true);
+    selectedCell_ = cell;
+  }
+  return cell;
+}
+
+std::shared_ptr<RulesTabCell> RulesTabMenuNode::cellOfTab(std::int64_t tabId) const {
+  for (int i = 1; i <= static_cast<int>(tabs_.size()); ++i) {
+    auto cell = std::dynamic_pointer_cast<RulesTabCell>(grid_->getCell(i));
+    if (cell && cell->getData() && cell->getData()->getTid() == tabId) return cell;
+  }
+  return nullptr;
+}
+
+void RulesTabMenuNode::selectTab(std::int64_t tabId) {
+  selectedTabId_ = tabId;
+  auto cell = cellOfTab(tabId);
+  if (selectedCell_ && selectedCell_ != cell) {
+    selectedCell_->setSelected(false);
+    selectedCell_->setLocalZOrder(1);
+  }
+  if (cell) {
+    cell->setSelected(true);
+    cell->setLocalZOrder(100);
+  }
+  selectedCell_ = cell;
+}
+
+void RulesTabMenuNode::cellOnClicked(RulesTabCell& cell) {
+  if (!cell.getData() || cell.getData()->getTid() == selectedTabId_) return;
+  selectTab(cell.getData()->getTid());
+  auto target = getTarget();
+  if (auto* t = mj::targetAs<RulesTabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, *cell.getData());
+}
+
+// ---- the dialog
+
+std::int64_t& RulesAlertLayer::markTabId() {
+  static std::int64_t tab = 1;
+  return tab;
+}
+
+void RulesAlertLayer::init() {
+  AlertLayerBase::init();
+  setId(AlertId::kRulesAlertLayer);
+  // The kit's frame pictures, then the viewer's own.
+  addPlist("texture/public.plist");
+  addPlist(kSheet);
+  const eng::Size size = params_["size"].isMap() ? eng::Size{static_cast<float>(params_["size"]["width"].asDouble()),
+                                                             static_cast<float>(params_["size"]["height"].asDouble())}
+                                                 : kDefaultSize;
+  const std::optional<std::int64_t> mark =
+      params_["markTabId"].isNumber() ? std::optional<std::int64_t>(params_["markTabId"].asInt()) : std::nullopt;
+  selectedTabId_ = mark.value_or(markTabId());
+  subId_ = params_["subId"].isNumber() ? static_cast<int>(params_["subId"].asInt()) : 1;
+
+  addBlockLayer();
+  setEnableOutside(true);
+  setEnableBackKeyToClose(true);
+  const eng::Size screen = screenSize();
+  auto root = eng::Node::create();
+  root->setContentSize(size);
+  root->setAnchorPoint({0.5f, 0.5f});
+  root->setPosition(screen.width / 2, screen.height / 2);
+  setBlock(*root, true);
+  setRootNode(root);
+  addChild(root, 1);
+
+  SubAlertFrameParams frame;
+  frame.size = size;
+  frame.titleUrl = kTitle;
+  frame.showFrameBg = false;
+  frame_ = SubAlertFrameNode::create(frame);
+  frame_->setTarget(selfAs<RulesAlertLayer>());
+  frame_->setPosition(0, 0);
+  root->addChild(frame_);
+  liftCloseButton(*frame_, *root);
+
+  RulesContentParams content;
+  content.gameType = selectedTabId_;
+  content.subId = subId_;
+  content_ = RulesContentLayer::create(content);
+  content_->setPosition(262, 10);
+  root->addChild(content_, 1);
+
+  RulesTabMenuParams menu;
+  menu.size = kMenuSize;
+  menu.markTabId = selectedTabId_;
+  menu_ = RulesTabMenuNode::create(menu);
+  menu_->setTarget(selfAs<RulesAlertLayer>());
+  menu_->setPosition(8, 24);
+  root->addChild(menu_, 2);
+
+  reloadView();
+}
+
+void RulesAlertLayer::tabMenuDidSelectedTab(RulesTabMenuNode&, const RuleTabData& tab) { showView(tab.getTid(), 1); }
+
+void RulesAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
+
+void RulesAlertLayer::reloadView() {
+  if (selectedTabId_ <= 0) selectedTabId_ = 1;
+  menu_->selectTab(selectedTabId_);
+  showView(selectedTabId_, subId_);
+}
+
+void RulesAlertLayer::showView(std::int64_t tabId, int subId) {
+  selectedTabId_ = tabId;
+  markTabId() = tabId;
+  subId_ = subId;
+  content_->updateTab(subId, tabId);
+  content_->showView(subId, tabId);
+}
+
+}  // namespace mj

@@ -1,0 +1,120 @@
+#include "app/views/public/notice/FeedbackAlertLayer.h"
+
+#include "app/GlobalMgr.h"
+#include "app/configs/ButtonIdConfig.h"
+#include "app/configs/ToastIdConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/models/sensitive/SensitiveWordManager.h"
+#include "app/models/st/STManager.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/public/DialogParts.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/nodes/Scale9Sprite.h"
+
+namespace mj {
+namespace {
+
+constexpr float kBoxLeft = 34.0f;
+constexpr float kBoxTop = 75.0f;
+constexpr eng::Size kBoxSize{550, 168};
+constexpr eng::Size kPanelSize{556, 230};
+constexpr float kButtonBottom = 40.0f;
+constexpr float kButtonOffset = 130.0f;
+
+}  // namespace
+
+void FeedbackAlertLayer::init() {
+  AlertLayerBase::init();
+  dialogs::loadSheets();
+  setEnableBackKeyToClose(true);
+  setEnableOutside(false);
+  addBlockLayer();
+  const eng::Size size{kWidth, kHeight};
+  setContentSize(size);
+  auto root = dialogs::addCentredRoot(*this, size);
+
+  frame_ = AlertFrameNode::create({.title = "联系我们", .close = true, .frameSize = size});
+  frame_->setTarget(selfAs<FeedbackAlertLayer>());
+  root->addChild(frame_, 0);
+
+  // The box's centre: its left edge 34 in, its top 75 down.
+  const eng::Vec2 centre{kBoxLeft + kBoxSize.width / 2.0f, kHeight - kBoxTop - kBoxSize.height / 2.0f};
+  // The panel hangs from just above the box, clear of the title band.
+  auto panel = newScale9Sprite(kPanel, centre.x, kHeight - kBoxTop + 3.0f - kPanelSize.height / 2.0f, kPanelSize);
+  root->addChild(panel, 1);
+  editBox_ = newEditbox({.size = kBoxSize,
+                         .placeHolder = "请输入您的宝贵意见",
+                         .placeHolderFontColor = eng::Color4B{0, 0, 0, 102},
+                         .placeHolderFontSize = 23,
+                         .textColor = eng::Color4B{0x40, 0x18, 0x00, 255},
+                         .fontSize = 23,
+                         .maxLength = kMaxLength,
+                         .inputMode = eng::EditBoxInputMode::Any});
+  editBox_->setPosition(centre);
+  editBox_->setOpacity(127);
+  root->addChild(editBox_, 2);
+
+  send_ = dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &FeedbackAlertLayer::sendOnClicked);
+  call_ = dialogs::button(*this, kNewGreenButton, "客服热线", std::nullopt, &FeedbackAlertLayer::callServiceOnClicked);
+  for (auto [button, x] : {std::pair{send_, kWidth / 2.0f + kButtonOffset}, std::pair{call_, kWidth / 2.0f - kButtonOffset}}) {
+    if (!button) continue;
+    button->setAnchorPoint({0.5f, 0.0f});
+    button->setPosition(x, kButtonBottom);
+    root->addChild(button, 3);
+  }
+  show(true);
+}
+
+void FeedbackAlertLayer::toast(std::int64_t toastId) {
+  auto controller = ControllerBase::current();
+  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToastByConfigId(toastId);
+}
+
+void FeedbackAlertLayer::sendOnClicked(RZButton&) {
+  const std::string text = editBox_ ? editBox_->getText() : std::string();
+  if (text.empty()) {
+    toast(ToastId::kInputFeedback);
+    return;
+  }
+  if (gMgr().getSensitiveWordManager().checkWord(text)) {
+    toast(ToastId::kInputFeedbackError);
+    return;
+  }
+  auto target = getTarget();
+  if (auto* t = dynamic_cast<FeedbackAlertDidClickedSend*>(target.get())) {
+    t->feedbackAlertDidClickedSend(*this, text);
+  } else {
+    hide(true);
+  }
+}
+
+void FeedbackAlertLayer::callServiceOnClicked(RZButton&) {
+  auto target = getTarget();
+  if (auto* t = dynamic_cast<FeedbackAlertDidClickedCallService*>(target.get())) {
+    t->feedbackAlertDidClickedCallService(*this);
+  } else {
+    hide(true);
+  }
+}
+
+void FeedbackAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
+
+void FeedbackAlertLayer::close() {
+  auto target = getTarget();
+  if (auto* t = dynamic_cast<FeedbackAlertDidClickedClose*>(target.get())) {
+    t->feedbackAlertDidClickedClose(*this);
+  } else {
+    hide(true);
+  }
+}
+
+void FeedbackAlertLayer::onExit() {
+  AlertLayerBase::onExit();
+  if (reported_) return;
+  reported_ = true;
+  gRZSTMgr().stAlertDuration(kDurationName, uiKit().deviceSeconds() - getCreateTime());
+}
+
+}  // namespace mj
