@@ -238,7 +238,7 @@ struct SettingKeyInfo {
 };
 
 // Every key above with its store, for the store editors and for checks over the catalogue.
-inline constexpr std::array<SettingKeyInfo, 127> kSettingKeys = {{
+inline constexpr std::array<SettingKeyInfo, 128> kSettingKeys = {{
     {kUid, SettingStore::Main},
     {kUuid, SettingStore::Main},
     {kPassword, SettingStore::Main},

@@ -25,7 +25,7 @@
 #include "app/utils/Stores.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/TableScreen.h"
-#include "app/views/game/TableUiOptional.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
@@ -276,7 +276,7 @@ void GameRootLayerBase::reloadEquip() {
 }
 
 void GameRootLayerBase::reloadSeatProps() {
-  if (auto* props = dynamic_cast<TableUiReloadSeatProps*>(uiLayer_.get())) props->reloadSeatProps();
+  if (auto* online = dynamic_cast<GameOnlineUiLayer*>(uiLayer_.get())) online->reloadSeatProps();
 }
 
 void GameRootLayerBase::updateActionMenu() {
@@ -317,7 +317,7 @@ void GameRootLayerBase::handleSeatEnd() {
   if (seatLayer_) seatLayer_->handleSeatEnd();
   if (uiLayer_) {
     uiLayer_->hideDraftDiscardAnim();
-    if (auto* end = dynamic_cast<TableUiHandleSeatEnd*>(uiLayer_.get())) end->handleSeatEnd();
+    if (auto* online = dynamic_cast<GameOnlineUiLayer*>(uiLayer_.get())) online->handleSeatEnd();
   }
 }
 
