@@ -238,7 +238,7 @@ struct SettingKeyInfo {
 };
 
 // Every key above with its store, for the store editors and for checks over the catalogue.
-inline constexpr std::array<SettingKeyInfo, 128> kSettingKeys = {{
+inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kUid, SettingStore::Main},
     {kUuid, SettingStore::Main},
     {kPassword, SettingStore::Main},
@@ -367,6 +367,6 @@ inline constexpr std::array<SettingKeyInfo, 128> kSettingKeys = {{
     {kDebugGetVersionDuration, SettingStore::Launcher},
     {kDebugIsShowRegengDebugInfo, SettingStore::Launcher},
     {kDebugMinDownloadDuration, SettingStore::Launcher},
-}};
+});
 
 }  // namespace mj

@@ -173,6 +173,8 @@ class DialogsTest : public scenetest::SceneTest {
       gSocketClient().close();
       gameServer_.reset();
     }
+    // The running scene's views hold the managers they were made with; they leave first.
+    eng::Director::instance().shutdown();
     clearManagers();
     gMgr().clearManager(ManagerPath::kSTManager);
     const GlobalMgr::FactoryEntry st = managerFactoryOfSTManager();

@@ -46,13 +46,17 @@ class RechargeRankTest : public DialogsTest {
     });
   }
   std::shared_ptr<RechargeRankAlertLayer> open(ControllerBase& c, std::int64_t startTime) {
+    // The home screen's own requests on entry stay unanswered by this server; the board's
+    // requests are the ones above them.
+    pendingBefore_ = gSocketClient().pendingRequests();
     return std::dynamic_pointer_cast<RechargeRankAlertLayer>(
         c.getAlertRootLayer()->showRechargeRankAlertLayer(Value::map({{"startTime", startTime}})));
   }
   bool answered(std::size_t n) {
     return received(kRankMessage, n) &&
-           nettest::pumpUntil(headless(), [] { return gSocketClient().pendingRequests() == 0; });
+           nettest::pumpUntil(headless(), [this] { return gSocketClient().pendingRequests() <= pendingBefore_; });
   }
+  std::size_t pendingBefore_ = 0;
   static std::shared_ptr<RechargeRankTableCell> cellAt(RechargeRankAlertLayer& d, std::size_t i) {
     return std::dynamic_pointer_cast<RechargeRankTableCell>(d.getTableView()->cellAtIndex(i));
   }

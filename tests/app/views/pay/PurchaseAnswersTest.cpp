@@ -62,6 +62,8 @@ TEST_F(PurchaseAnswersTest, SigningUpWaitsBehindABlockingOverlayThatGivesUpAfter
   // The alert routing finds the sign-up on the controller's components.
   auto* signup = offeredBy<RankmatchSignup>(*c, "signupRankmatch");
   ASSERT_NE(signup, nullptr);
+  // The home screen asks the game server for its own data on entry; only the sign-up counts here.
+  modeRequests.clear();
   signup->signupRankmatch(Value(3), Value(7), Value(12));
   ASSERT_EQ(modeRequests.size(), 1u);
   EXPECT_EQ(modeRequests[0]->getName(), REQUEST_RANKMATCH_SIGN_UP);
@@ -87,6 +89,7 @@ TEST_F(PurchaseAnswersTest, SigningUpWaitsBehindABlockingOverlayThatGivesUpAfter
 TEST_F(PurchaseAnswersTest, ASignUpThatCannotBeSentSaysWhyAndDropsTheOverlay) {
   auto c = enter("HomeScene");
   modesOnline = false;
+  modeRequests.clear();
   c->signupRankmatch(3, 7, 12);
   EXPECT_TRUE(modeRequests.empty());
   EXPECT_EQ(toastTexts(*c), std::vector<std::string>{"网络未连接无法请求"});

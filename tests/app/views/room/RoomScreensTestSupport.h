@@ -69,6 +69,10 @@ class RoomScreensTest : public scenetest::SceneTest {
     bindStores(store_, today_);
     setValue(kUid, Value(kOwnUid));
     GameModeLinks l = gameModeLinks();
+    // The account's own answers, as its start-up step binds them.
+    l.userGold = [] { return gMgr().getUserManager().getGold(); };
+    l.setUserGold = [](std::int64_t gold) { gMgr().getUserManager().setGold(gold); };
+    l.userData = [] { return gMgr().getUserManager().getUserData(); };
     l.paramSwitch = [this](std::string_view key) {
       auto it = switches_.find(std::string(key));
       return it != switches_.end() && it->second;
