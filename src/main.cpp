@@ -13,7 +13,7 @@ void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
-      "               [--autoplay N [--seed S] [--screenshots DIR]] [--check-wiring]\n"
+      "               [--check-wiring]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"

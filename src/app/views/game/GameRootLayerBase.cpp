@@ -42,7 +42,8 @@ namespace {
 constexpr const char* kTablePlists[] = {"texture/menu_icon.plist",       "texture/majiang.plist",
                                         "texture/title.plist",           "texture/table_public.plist",
                                         "texture/font_num_renwu.plist",  "texture/font_num_table.plist",
-                                        "texture/font_num_table_word.plist"};
+                                        "texture/font_num_table_word.plist", "texture/public.plist",
+                                        "texture/tableui_public.plist"};
 
 std::map<std::string, TableRootFactory, std::less<>>& tableRoots() {
   static std::map<std::string, TableRootFactory, std::less<>> roots;

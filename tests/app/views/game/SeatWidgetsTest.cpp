@@ -346,6 +346,15 @@ TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
   picker->setTarget(target_);
   settle();
   target_->lacks.clear();
+  // The prompt and the countdown stand on the frame, the frame over the table's centre.
+  auto frame = picker->getRootNode()->getChildByName("lackFrame");
+  ASSERT_TRUE(frame);
+  for (const char* text : {"lackPrompt", "lackTime"}) {
+    const eng::Vec2 at = centreOf(*picker->getRootNode()->getChildByName(text));
+    const eng::Vec2 c = centreOf(*frame);
+    EXPECT_NEAR(at.x, c.x, 1.0f) << text;
+    EXPECT_LT(std::abs(at.y - c.y), frame->getContentSize().height / 2) << text;
+  }
   tap(centreOf(*picker->getLackButton(CardIdConfig::kTongType)));
   EXPECT_EQ(target_->lacks, std::vector<int>{CardIdConfig::kTongType});
   EXPECT_FALSE(picker->hasGuideHand()) << "never in the tutorial";

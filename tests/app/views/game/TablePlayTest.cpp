@@ -67,12 +67,19 @@ struct PlayedHand {
   std::set<std::string> offered;
   std::filesystem::path midHand;
   DriveTree midTree;
+  std::vector<std::string> missingArt;  // the log's lines about pictures the art lacks
 };
+
+void keepMissingArt(DriverSession& client, PlayedHand& played) {
+  for (auto& line : client.log())
+    if (line.find("missing") != std::string::npos) played.missingArt.push_back(std::move(line));
+}
 
 // Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks).
 PlayedHand playHand(DriverSession& client, int turns = 500) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {
+    keepMissingArt(client, played);
     const DriveTree tree = client.tree();
     if (handEnded(tree)) {
       played.ended = true;
@@ -135,6 +142,8 @@ PlayedHand playHand(DriverSession& client, int turns = 500) {
     }
     client.wait(0.5);
   }
+  client.wait(2.0);  // the result and the settlement come in
+  keepMissingArt(client, played);
   return played;
 }
 
@@ -157,6 +166,10 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   EXPECT_GE(played.claims, 1) << "the action menu was used";
   const bool lackHall = hall == 103 || hall == 106;
   EXPECT_EQ(played.pickedLack, lackHall) << "only the RaVarav hands ask for the lack suit";
+  // Every picture the table shows during a hand, its end and its settlement is in the art.
+  std::string missing;
+  for (const auto& line : played.missingArt) missing += line + "\n";
+  EXPECT_TRUE(played.missingArt.empty()) << "hall " << hall << ":\n" << missing;
 
   ASSERT_FALSE(played.midHand.empty());
   auto image = PngImage::load(played.midHand);
