@@ -1,8 +1,8 @@
 // One frame of a busy offline table, drawn headless by the software renderer at 1138 x 640: the
-// real client's start-up and table screen (background, heads, menus), four seats with full
-// discard areas, melds on every seat, the centre panel with its countdown and the own seat's
-// action menu. The table record is set on the running game manager, so nothing plays while
-// the frames are drawn.
+// real client's start-up and table screen (background, heads, menus), a four-seat hand played
+// on by the computer players (the own seat in trusteeship) until 20 tiles are left in the wall,
+// so the discard areas are full and melds lie on the seats, with the centre panel, its countdown
+// and the trustee panel. The clock stands still while the frames are drawn, so nothing plays.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,7 +21,9 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/models/game/GameManagerBase.h"
+#include "app/GlobalMgr.h"
 #include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
@@ -30,46 +32,11 @@
 
 namespace {
 
-constexpr std::int64_t kHall = 101;
+constexpr std::int64_t kHall = 103;  // a four-seat hall
 
-std::string tiles(const std::vector<int>& ids) {
-  std::string out;
-  for (int id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
-  return out;
-}
-
-// The four seats' records: 20 discards each, two melds each, the rest of the hand concealed.
-std::string busyTable(const mj::GameRoomData& room, std::int64_t bankerUid) {
-  static const int kTileIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 41, 42, 43};
-  std::string players, cards;
-  int seatIndex = 0;
-  for (const auto& p : room.getPlayers()) {
-    const std::string uid = std::to_string(p["uid"].asInt());
-    std::string outs;
-    for (int i = 0; i < 20; ++i) {
-      const int tile = kTileIds[(seatIndex * 7 + i * 5) % 34];
-      outs += (outs.empty() ? "" : ",") + std::string("{\"card\":") + std::to_string(tile) + ",\"status\":0}";
-    }
-    const int a = kTileIds[(seatIndex * 3) % 27];
-    const int b = kTileIds[(seatIndex * 3 + 9) % 27];
-    const std::string pairs = "{\"action\":7,\"cards\":[" + std::to_string(a) + "]},{\"action\":8,\"cards\":[" +
-                              std::to_string(b) + "]}";
-    const std::string hand = seatIndex == 0 ? tiles({1, 2, 3, 11, 12, 13, 21, 22}) : tiles({5, 6, 7, 15, 16, 17, 25});
-    if (!players.empty()) {
-      players += ",";
-      cards += ",";
-    }
-    players += "{\"uid\":" + uid + ",\"nickname\":\"" + p["nickname"].asString("p") + "\",\"gold\":20000,\"online\":true}";
-    cards += "{\"uid\":" + uid + ",\"handList\":[" + hand + "],\"outList\":[" + outs + "],\"pairList\":[" + pairs + "]" +
-             (seatIndex == 0 ? ",\"draw\":23" : "") + "}";
-    ++seatIndex;
-  }
-  const auto& r = *room.getRoomData();
-  return "{\"bid\":" + std::to_string(bankerUid) + ",\"status\":" + std::to_string(mj::kSeatPlaying) +
-         ",\"gameId\":7,\"actionTime\":15,\"players\":[" + players + "],\"playerCards\":[" + cards +
-         "],\"room\":{\"hall\":" + std::to_string(r.hallId) + ",\"room\":" + std::to_string(r.roomId) + "}}";
-}
+// The hand is played on until the wall holds this many tiles: the discard areas are full and
+// melds lie on the seats.
+constexpr int kWallLeft = 20;
 
 void BM_BusyTableFrame(benchmark::State& state) {
   // The client's stores go to a folder of their own.
@@ -86,33 +53,40 @@ void BM_BusyTableFrame(benchmark::State& state) {
     for (int f = 0; f < static_cast<int>(seconds * 60.0); ++f) headless.advance(1.0 / 60.0);
   };
   std::shared_ptr<mj::GameRootLayerBase> root;
-  mj::enterOfflineTableWhenReady(kHall, false);
+  mj::enterOfflineTableWhenReady(kHall, true);
   for (int f = 0; f < 1800 && !root; ++f) {
     headless.advance(1.0 / 60.0);
     auto controller = mj::app() ? std::dynamic_pointer_cast<mj::ControllerBase>(mj::app()->getController()) : nullptr;
     root = controller ? std::dynamic_pointer_cast<mj::GameRootLayerBase>(controller->getSceneRootLayer()) : nullptr;
   }
   mj::GameManagerBase* manager = root ? root->getGameManager() : nullptr;
-  if (!manager || !manager->getGameRoomData() || manager->getGameRoomData()->getPlayers().empty()) {
+  if (!manager) {
     state.SkipWithError("the offline table did not open");
     director.shutdown();
     return;
   }
-  step(2.0);  // the entry transition
-  const auto& room = *manager->getGameRoomData();
-  auto seat = mj::SeatData::create(*mj::Value::parseJson(busyTable(room, room.getPlayers().front()["uid"].asInt())));
-  if (!seat) {
-    state.SkipWithError("the busy table record was refused");
+  // The computer plays the own seat too (trusteeship), at most ten minutes of table time.
+  bool hosted = false;
+  for (int f = 0; f < 36000; ++f) {
+    headless.advance(1.0 / 60.0);
+    auto seat = manager->getSeatData();
+    if (!seat || seat->getStatus() != mj::kSeatPlaying) continue;
+    if (!hosted) hosted = mj::gMgr().getSeatManager().requestHost(seat->getSelfUid()).sent;
+    if (seat->getRemainCount() <= kWallLeft) break;
+  }
+  auto seat = manager->getSeatData();
+  if (!seat || seat->getStatus() != mj::kSeatPlaying || seat->getRemainCount() > kWallLeft) {
+    state.SkipWithError("the hand did not reach a busy table");
     director.shutdown();
     return;
   }
-  manager->setSeatData(seat);
-  root->immediateReloadData(false);
   if (auto layer = root->getSeatLayer()) {
     layer->getActionMenuNode()->show({mj::MjAction::kPeng, mj::MjAction::kGang, mj::MjAction::kChowWin, mj::MjAction::kPass});
   }
   step(1.0);  // the menu slides in; label pictures are made
   headless.renderFrame();
+  // MJ_BENCH_SCREENSHOT=file writes the measured frame, to look at what is drawn.
+  if (const char* shot = std::getenv("MJ_BENCH_SCREENSHOT")) headless.saveScreenshot(shot);
   {
     bench::AllocReport<benchmark::State> allocs(state);
     for (auto _ : state) headless.renderFrame();
