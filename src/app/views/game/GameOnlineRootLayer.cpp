@@ -68,11 +68,7 @@ bool GameOnlineRootLayer::showRelief(double delay) {
 }
 
 std::shared_ptr<GameUiLayerBase> GameOnlineRootLayer::newUiLayer() {
-  GameUiLayerParams params;
-  params.rootLayer = weakSelfAs<eng::Node>();
-  params.gameManager = getGameManager();
-  params.autoStart = getAutoStart();
-  return GameOnlineUiLayer::create(params);
+  return GameOnlineUiLayer::create(uiLayerParams());
 }
 
 namespace {

@@ -147,13 +147,7 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   return createSeatLayer(gameType, std::move(params));
 }
 
-std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
-  GameUiLayerParams params;
-  params.rootLayer = weakSelfAs<eng::Node>();
-  params.gameManager = gameManager_;
-  params.autoStart = autoStart_;
-  return GameUiLayerBase::create(params);
-}
+std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() { return GameUiLayerBase::create(uiLayerParams()); }
 
 std::shared_ptr<AlertLayerBase> GameRootLayerBase::newPlayerInfoAlertLayer(const Value& params) {
   auto alerts = getAlertRootLayer();
@@ -170,6 +164,14 @@ std::shared_ptr<GameBackgroundLayer> GameRootLayerBase::getGameBackgroundLayer()
 }
 
 // ---- reads
+
+GameUiLayerParams GameRootLayerBase::uiLayerParams() {
+  GameUiLayerParams params;
+  params.rootLayer = weakSelfAs<eng::Node>();
+  params.gameManager = gameManager_;
+  params.autoStart = autoStart_;
+  return params;
+}
 
 SeatData::Ptr GameRootLayerBase::getSeatData() const { return gameManager_ ? gameManager_->getSeatData() : nullptr; }
 std::shared_ptr<GameRoomData> GameRootLayerBase::getGameRoomData() const {

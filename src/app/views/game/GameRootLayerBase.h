@@ -36,6 +36,7 @@ namespace mj {
 class GameBackgroundLayer;
 class GameSeatLayerBase;
 class GameUiLayerBase;
+struct GameUiLayerParams;
 class RZSwitchButton;
 
 struct GameRootLayerParams {
@@ -87,6 +88,9 @@ class GameRootLayerBase : public SceneRootLayer,
   // ---- pass-through reads (the game manager)
   GameManagerBase* getGameManager() const { return gameManager_; }
   bool getAutoStart() const { return autoStart_; }
+  // What the UI layer is made with (the newUiLayer factories): this root, its game manager and
+  // whether the table starts by itself.
+  GameUiLayerParams uiLayerParams();
   void setGameManager(GameManagerBase* manager) { gameManager_ = manager; }
   SeatData::Ptr getSeatData() const;
   std::shared_ptr<GameRoomData> getGameRoomData() const;

@@ -24,11 +24,7 @@ bool GameSingleRootLayer::showRelief(double delay) {
 }
 
 std::shared_ptr<GameUiLayerBase> GameSingleRootLayer::newUiLayer() {
-  GameUiLayerParams params;
-  params.rootLayer = weakSelfAs<eng::Node>();
-  params.gameManager = getGameManager();
-  params.autoStart = getAutoStart();
-  return GameSingleUiLayer::create(params);
+  return GameSingleUiLayer::create(uiLayerParams());
 }
 
 namespace {

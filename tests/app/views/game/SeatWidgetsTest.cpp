@@ -19,6 +19,7 @@
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
+#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/CardNode.h"
 #include "engine/layout/Layout.h"
@@ -62,15 +63,7 @@ class WidgetTarget : public NodeBase,
   int hostCancels = 0;
 };
 
-// Placeholder pictures drawn anywhere below `node` (a frame a view asks for that the art lacks).
-std::vector<std::string> missingPictures(eng::Node& node) {
-  std::vector<std::string> missing;
-  node.visitInDrawOrder([&](eng::Node& n) {
-    if (auto* s = dynamic_cast<eng::Sprite*>(&n); s && s->isPlaceholder()) missing.push_back(s->getMissingName());
-    if (auto* s = dynamic_cast<eng::Scale9Sprite*>(&n); s && s->isPlaceholder()) missing.push_back("nine-slice " + n.getName());
-  });
-  return missing;
-}
+using tabletest::missingPictures;
 
 class SeatWidgetsTest : public TableUiTest {
  protected:

@@ -19,6 +19,7 @@
 #include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/seat/SeatLack.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
+#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -52,14 +53,7 @@ class MissingArtLog {
   eng::LogSink previous_;
 };
 
-std::vector<std::string> placeholders(eng::Node& node) {
-  std::vector<std::string> missing;
-  node.visitInDrawOrder([&](eng::Node& n) {
-    if (auto* s = dynamic_cast<eng::Sprite*>(&n); s && s->isPlaceholder()) missing.push_back(s->getMissingName());
-    if (auto* s = dynamic_cast<eng::Scale9Sprite*>(&n); s && s->isPlaceholder()) missing.push_back("nine-slice " + n.getName());
-  });
-  return missing;
-}
+using tabletest::missingPictures;
 
 class TableArtTest : public TableUiTest {
  protected:
@@ -96,7 +90,7 @@ TEST_F(TableArtTest, EveryTableLayoutPlaysToItsEndWithItsPictures) {
   for (const auto& name : names) {
     auto anim = place(makeView<LayoutAnimNode>(name));
     EXPECT_TRUE(anim->isLoaded()) << name;
-    EXPECT_TRUE(placeholders(*anim).empty()) << name;
+    EXPECT_TRUE(missingPictures(*anim).empty()) << name;
   }
   wait(4.0);
   EXPECT_TRUE(log.lines.empty()) << log.joined();
@@ -120,7 +114,7 @@ TEST_F(TableArtTest, EveryActionButtonWordAndSeatMarkIsDrawn) {
   auto menu = place(SeatActionMenuNode::create(std::nullopt));
   menu->show({MjAction::kTing, MjAction::kChow, MjAction::kPeng, MjAction::kGang, MjAction::kWin, MjAction::kPass});
   wait(0.5);
-  EXPECT_TRUE(placeholders(*menu).empty());
+  EXPECT_TRUE(missingPictures(*menu).empty());
 
   // The lack suits: the picker with each suggestion, the head flags and the flight of each suit.
   for (int suit = 1; suit <= 3; ++suit) {
@@ -128,14 +122,14 @@ TEST_F(TableArtTest, EveryActionButtonWordAndSeatMarkIsDrawn) {
     controller_->getAlertRootLayer()->pushAlertLayer(picker);
     picker->show(true);
     wait(0.6);
-    EXPECT_TRUE(placeholders(*picker).empty()) << suit;
+    EXPECT_TRUE(missingPictures(*picker).empty()) << suit;
     picker->hide(false);
     auto flag = place(SeatLackNode::create());
     flag->setLack(suit);
     auto fly = place(SeatLackFlyAnimateNode::create({500, 300, 1}, {100, 100, 0.5f}));
     fly->playAnim(suit, {});
     wait(1.5);
-    EXPECT_TRUE(placeholders(*flag).empty()) << suit;
+    EXPECT_TRUE(missingPictures(*flag).empty()) << suit;
   }
   place(SeatLackingNode::create())->show();
 
@@ -155,7 +149,7 @@ TEST_F(TableArtTest, EveryActionButtonWordAndSeatMarkIsDrawn) {
   place(SeatHostNode::create())->show();
   place(SeatTitleAnimateNode::create())->playAnim(1);
   wait(3.0);
-  EXPECT_TRUE(placeholders(*controller_).empty()) << placeholders(*controller_).front();
+  EXPECT_TRUE(missingPictures(*controller_).empty()) << missingPictures(*controller_).front();
   EXPECT_TRUE(log.lines.empty()) << log.joined();
 }
 
@@ -166,7 +160,7 @@ TEST_F(TableArtTest, EveryRoomLevelsChangeAnimationIsDrawn) {
       auto node = make(level);
       ASSERT_TRUE(node) << level;
       place(node);
-      EXPECT_TRUE(placeholders(*node).empty()) << level;
+      EXPECT_TRUE(missingPictures(*node).empty()) << level;
       node->play({});
     }
     wait(2.0);
@@ -239,7 +233,7 @@ TEST_F(TableArtTest, ABusyTableOfEveryOfflineHallIsDrawnWithoutPlaceholders) {
     layer->getActionMenuNode()->show({MjAction::kPeng, MjAction::kGang, MjAction::kWin, MjAction::kPass});
     layer->showHostNode();
     wait(1.0);
-    EXPECT_TRUE(placeholders(*root).empty()) << placeholders(*root).front();
+    EXPECT_TRUE(missingPictures(*root).empty()) << missingPictures(*root).front();
     EXPECT_TRUE(log.lines.empty()) << log.joined();
     controller_->setSceneRootLayer(nullptr);
     root->removeFromParent();
