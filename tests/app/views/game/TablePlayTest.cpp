@@ -234,6 +234,43 @@ TEST(TablePlayWinTest, AHandWonByTheWinButtonEndsWithTheWinAlert) {
   EXPECT_TRUE(won) << "no seed gave the own seat a win to claim";
 }
 
+// After the hand the settlement's "继续游戏" runs the flow between hands with the player's real
+// beans: the drive's new player, short of the room's stake after losing this hand, is offered
+// the recharge or a lower room; "去低倍场" moves down a room; "开始" there, still short, brings
+// the day's first relief, and its "马上打牌" takes the beans and deals the hand.
+TEST(TablePlayNextTest, AfterTheHandTheShortPlayerMovesDownARoomAndStartsAgain) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  ASSERT_TRUE(playHand(client).ended);
+  ASSERT_TRUE(client.untilType("SettleLayer", 20));
+  client.wait(1.0);
+  auto next = client.tree().byText("继续游戏");
+  ASSERT_TRUE(next);
+  client.tap(*next);
+  client.wait(1.0);
+  EXPECT_FALSE(client.tree().byType("SettleLayer"));
+  ASSERT_TRUE(client.tree().byText("金豆不足")) << "the down-room recharge";
+  auto down = client.tree().byText("去低倍场");
+  ASSERT_TRUE(down);
+  client.tap(*down);
+  client.wait(3.0);  // the room change plays
+  EXPECT_FALSE(client.tree().byText("金豆不足"));
+  auto begin = client.findByName("beginBtn");
+  ASSERT_TRUE(begin && begin->touchable) << "the start menu of the lower room";
+  client.tap(*begin);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tree().byText("救济金")) << "broke in the lowest room: the relief first";
+  auto play = client.tree().byText("马上打牌");
+  ASSERT_TRUE(play);
+  client.tap(*play);
+  bool dealt = false;
+  for (int look = 0; look < 20 && !dealt; ++look) {
+    client.wait(0.5);
+    dealt = ownHand(client.tree()).size() >= 13;
+  }
+  EXPECT_TRUE(dealt) << "a hand is dealt in the lower room";
+}
+
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, TablePlayTest, ::testing::Values(101, 102, 103, 105, 106),
                          [](const ::testing::TestParamInfo<int>& info) { return "Hall" + std::to_string(info.param); });
 
