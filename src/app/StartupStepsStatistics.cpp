@@ -59,9 +59,11 @@ StSettlePlayer settlePlayerRecord(SeatData& seat, const SeatLocalSettlePlayerDat
 
 }  // namespace
 
-// The table of one hand as the reports read it. The table's getters that build their records on
-// first use (the own uid, the settlement) change nothing the hand shows.
-StSeatTable statisticsTableOf(const SeatData& constSeat) {
+// The table of one hand as the reports read it. The table's getters build their records on first
+// use and keep them: the own uid changes nothing the hand shows, but the settlement read before
+// the hand is settled would be kept and shown at its end. So only the reports of the settlement
+// itself (`withSettlement`) read it; the reports during the hand carry none.
+StSeatTable statisticsTableOf(const SeatData& constSeat, bool withSettlement = false) {
   SeatData& seat = const_cast<SeatData&>(constSeat);
   StSeatTable t;
   t.gameId = Value(seat.getGameId());
@@ -87,9 +89,7 @@ StSeatTable statisticsTableOf(const SeatData& constSeat) {
     }
     t.seats[static_cast<std::size_t>(d)] = std::move(p);
   }
-  // Only an ended hand has a settlement: asked during the hand (the report of its start), an
-  // offline table would work out and keep one with nobody's wins in it, and show that at the end.
-  if (auto settle = seat.getStatus() == kSeatEnd ? seat.getLocalSettleData() : nullptr) {
+  if (auto settle = withSettlement ? seat.getLocalSettleData() : nullptr) {
     StLocalSettle local;
     for (int d = 0; d < 4; ++d) {
       if (auto row = settle->getSettlePlayerDataWithDirection(d)) {
@@ -163,7 +163,7 @@ void bindTableReports() {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
   seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table));
+    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, true));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {
@@ -184,7 +184,7 @@ void bindTableReports() {
   variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
     gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table), realSettlementOf(table, payment));
   };
-  variants.reportLocalSettle = [](const SeatData& table) { gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table)); };
+  variants.reportLocalSettle = [](const SeatData& table) { gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, true)); };
   setVariantServices(std::move(variants));
 
   GameModeLinks modes;

@@ -40,19 +40,32 @@ std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
   return {};
 }
 
-bool handEnded(const DriveTree& tree) {
+std::string endAlert(const DriveTree& tree) {
   for (const char* type : {"SeatEndWinAlertLayer", "SeatEndTieAlertLayer", "SeatEndLoseAlertLayer"}) {
-    if (tree.byType(type)) return true;
+    if (tree.byType(type)) return type;
   }
-  return false;
+  return {};
 }
+
+bool handEnded(const DriveTree& tree) { return !endAlert(tree).empty(); }
+
+namespace {
+
+void keepMissingArt(DriverSession& client, PlayedHand& played) {
+  for (auto& line : client.log())
+    if (line.find("missing") != std::string::npos) played.missingArt.push_back(std::move(line));
+}
+
+}  // namespace
 
 PlayedHand playHandByTaps(DriverSession& client, int turns) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {
+    keepMissingArt(client, played);
     const DriveTree tree = client.tree();
-    if (handEnded(tree)) {
+    if (std::string type = endAlert(tree); !type.empty()) {
       played.ended = true;
+      played.endType = std::move(type);
       break;
     }
     std::vector<DriveNode> lack;
@@ -76,6 +89,7 @@ PlayedHand playHandByTaps(DriverSession& client, int turns) {
           if (!pick && word == want) pick = button;
       }
       for (const auto& [word, button] : menu) played.offered.insert(word);
+      if (pick && actionButtonWord(tree, *pick) == "hu") played.claimedWin = true;
       client.tap(pick ? *pick : menu.back().second);
       ++played.claims;
       client.wait(0.5);
@@ -113,6 +127,8 @@ PlayedHand playHandByTaps(DriverSession& client, int turns) {
     }
     client.wait(0.5);
   }
+  client.wait(2.0);  // the result and the settlement come in
+  keepMissingArt(client, played);
   return played;
 }
 

@@ -28,17 +28,25 @@ std::string actionButtonWord(const DriveTree& tree, const DriveNode& button);
 // The result alert of the hand (win, tie or loss) is on the screen.
 bool handEnded(const DriveTree& tree);
 
+// The type of the result alert on screen ("SeatEndWinAlertLayer", ...), or nothing while the
+// hand goes on.
+std::string endAlert(const DriveTree& tree);
+
 struct PlayedHand {
   int discards = 0;
   int claims = 0;
   bool pickedLack = false;
   bool ended = false;
+  std::string endType;              // the result alert that ended the hand
+  bool claimedWin = false;          // the own seat tapped the win button
+  std::vector<std::string> missingArt;  // the log's lines about pictures the art lacks
   std::set<std::string> offered;    // the words the action menu offered
   std::filesystem::path midHand;    // a screenshot after the third discard
   DriveTree midTree;                // the screen at that moment
 };
 
-// Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks).
+// Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks),
+// then lets the result and the settlement come in.
 // Claims prefer a win, then pung, kong, chow; the own turn discards the rightmost tile the hand
 // lets go.
 PlayedHand playHandByTaps(DriverSession& client, int turns = 500);

@@ -1,5 +1,7 @@
 #include "app/controllers/game/GameControllerBase.h"
 
+#include "app/views/game/ui/ChatAlertLayer.h"
+
 #include "app/controllers/protocals/PackageAlertProtocal.h"
 
 #include "app/GlobalMgr.h"
@@ -201,7 +203,11 @@ void GameControllerBase::handleOnRestore(const Value&) { reloadData(); }
 
 void GameControllerBase::handleAction(const Value& msg) {
   if (succeeded(msg)) {
-    if (auto root = getRootLayer()) root->updateActionMenu();
+    if (auto root = getRootLayer()) {
+      root->updateActionMenu();
+      // The online props panel opens again with a fresh countdown after each own action.
+      root->reloadSeatProps();
+    }
   } else {
     reloadData();
   }
@@ -418,13 +424,13 @@ void GameControllerBase::chatAlertLayerSendChatData(ChatAlertLayer& dialog, cons
                                      if (auto self = weak.lock()) self->disableChat_ = false;
                                    })}));
   GameManagerBase& manager = getGameManager();
-  const std::int64_t uid = getSelfUid();
+  const std::int64_t uid = dialog.uid.value_or(getSelfUid());
   if (auto* single = dynamic_cast<GameSingleManager*>(&manager)) {
     single->requestChat(uid, chat);
   } else if (auto* online = dynamic_cast<GameOnlineManager*>(&manager)) {
     online->requestChat(uid, chat);
   }
-  (void)dialog;
+  dialog.hide(true);
 }
 
 }  // namespace mj

@@ -1,17 +1,26 @@
 #include "app/views/game/GameOnlineRootLayer.h"
 
+#include <cstdlib>
+
 #include "app/DisplayTable.h"
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/protocals/AlertRouting.h"
+#include "app/configs/PackageIdConfig.h"
 #include "app/models/advertisement/AdvertisementManager.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/package/PackageConditionHelper.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/utils/RZTime.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
@@ -58,6 +67,119 @@ bool GameOnlineRootLayer::showRelief(double delay) {
   return true;
 }
 
+std::shared_ptr<GameUiLayerBase> GameOnlineRootLayer::newUiLayer() {
+  return GameOnlineUiLayer::create(uiLayerParams());
+}
+
+namespace {
+
+bool surpassLeaving() { return gMgr().getSurpassManager().isWillOutSurpassGame(); }
+
+std::int64_t goodsIdOf(const AlertLayerBase& dialog) {
+  const auto* goods = dynamic_cast<const GoodsDialog*>(&dialog);
+  auto data = goods ? goods->getGoodsData() : nullptr;
+  return data ? data->getId() : 0;
+}
+
+}  // namespace
+
+bool GameOnlineRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) {
+  if (!lowest) return false;
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return false;
+  PackageManager& packages = gMgr().getPackageManager();
+  if (!gMgr().getAdvertisementManager().isAdGroupUser() && packages.isNeedShowBrokePackage()) {
+    if (auto dialog = alerts->showBrokePackageAlert(std::nullopt, true)) {
+      packages.didShowBrokePackage();
+      packageConditionHelper().setIsTodayDidShowSeatRecharge(true);
+      packages.requestCommonTrigger(PackageIdConfig::kPoChan, goodsIdOf(*dialog));
+      return true;
+    }
+  }
+  GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithDeltaGold(0);
+  if (!goods) return false;
+  goods->setPackageId(PackageIdConfig::kPoChanKuaiChong);
+  const std::int64_t id = surpassLeaving() ? AlertId::kSurpassBroke : AlertId::kOnlineBroke;
+  if (!alerts->showQuickRechargeAlertWithConfigId(id, goods, kBrokeReason)) return false;
+  packages.didShowNormalBrokeCharge();
+  packageConditionHelper().setIsTodayDidShowSeatRecharge(true);
+  packages.requestCommonTrigger(PackageIdConfig::kPoChanKuaiChong, goods->getId());
+  return true;
+}
+
+bool GameOnlineRootLayer::showDownRoomCharge(const std::shared_ptr<const RoomData>& room) {
+  if (!room) return false;
+  auto alerts = getAlertRootLayer();
+  GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithDeltaGold(static_cast<double>(room->min - getSelfGold()));
+  if (!alerts || !goods) return false;
+  goods->setPackageId(0);
+  const std::int64_t id = surpassLeaving() ? AlertId::kSurpassDownRoom : AlertId::kOnlineDownRoom;
+  if (!alerts->showQuickRechargeAlertWithConfigId(id, goods, kDownRoomReason)) return false;
+  packageConditionHelper().setIsTodayDidShowSeatRecharge(true);
+  return true;
+}
+
+bool GameOnlineRootLayer::offerPackage39(const SeatData::Ptr& seat) {
+  if (!seat) return false;
+  const std::int64_t loss = std::llabs(seat->getRealTimeSettleTotalWithUid(getSelfUid()));
+  const auto [allowed, goodsId] = gMgr().getPackageManager().chekcEnableTriggerPackage(loss);
+  if (!allowed || !goodsId) return false;
+  std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
+  const std::int64_t gid = *goodsId;
+  runAction(eng::Sequence::create({eng::DelayTime::create(kPackage39Delay), eng::CallFunc::create([weak, gid] {
+                                     if (auto self = weak.lock()) self->openPackage39(gid);
+                                   })}));
+  return true;
+}
+
+void GameOnlineRootLayer::openPackage39(std::int64_t goodsId) {
+  gMgr().getPackageManager().requestPackageTrigger(
+      getSelfUid(), Value::map({{"pid", PackageIdConfig::kPackage39}, {"gids", Value::list({goodsId})}}));
+  auto alerts = getAlertRootLayer();
+  auto dialog = alerts ? alerts->showRegisteredDialog(
+                             AlertId::kPackage39AlertLayer,
+                             Value::map({{"pid", PackageIdConfig::kPackage39}, {"gid", goodsId}, {"isAuto", true}}))
+                       : nullptr;
+  if (!dialog) return;
+  // The deadline runs on the dialog, so that a purchase (which stops the dialog's actions) ends it.
+  const std::int64_t end = RZTime::GetCurrentTime() + kPackage39Seconds;
+  std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
+  std::weak_ptr<AlertLayerBase> weakDialog = dialog;
+  auto test = eng::CallFunc::create([weak, weakDialog, end] {
+    auto self = weak.lock();
+    auto offer = weakDialog.lock();
+    if (!self || !offer || RZTime::GetCurrentTime() < end) return;
+    offer->stopAllActions();
+    offer->hide(true);
+    if (auto stack = self->getAlertRootLayer()) stack->popAllAlertLayer(false, false);
+    self->checkChargeStatus();
+  });
+  dialog->runAction(eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), test})));
+}
+
+bool GameOnlineRootLayer::offerPackage37(bool startAfter) {
+  PackageManager& packages = gMgr().getPackageManager();
+  const Value& info = packages.getPackageInfo(PackageIdConfig::kPackage37);
+  if (!info.isMap() || info.has("gid") || packages.isPackageAlertLayerShowed(PackageIdConfig::kPackage37)) return false;
+  auto alerts = getAlertRootLayer();
+  auto dialog = alerts ? alerts->showRegisteredDialog(
+                             AlertId::kPackage37AlertLayer,
+                             Value::map({{"pid", PackageIdConfig::kPackage37}, {"isAuto", true}, {"closeNeedStart", startAfter}}))
+                       : nullptr;
+  if (!dialog) return false;
+  if (auto* keeps = dynamic_cast<PackageCloseNeedStart*>(dialog.get())) keeps->setCloseNeedStart(startAfter);
+  dialog->setTarget(selfAs<GameOnlineRootLayer>());
+  packages.updatePackageShowData(PackageIdConfig::kPackage37, true);
+  return true;
+}
+
+bool GameOnlineRootLayer::offerPackage07() {
+  auto data = gMgr().getPackageManager().getPackageAlertData(PackageIdConfig::kPackage07);
+  auto alerts = getAlertRootLayer();
+  if (!data || !alerts) return false;
+  return alerts->showRegisteredView(kPackage07View, data->toValue()) != nullptr;
+}
+
 std::int64_t GameOnlineRootLayer::getRegisterDay() const { return gMgr().getAiKParamsManager().getRegisterDay(); }
 
 bool GameOnlineRootLayer::isNeedShowUpRoomHintAlert() const {
@@ -87,6 +209,7 @@ void GameOnlineRootLayer::resetGame(bool startAfter) {
     showForceUpRoom(room);
     return;
   }
+  if (offerPackage37(startAfter) || offerPackage07()) return;
   if (status == 0) {
     if (startAfter) {
       startUiBegin();

@@ -25,7 +25,7 @@
 #include "app/utils/Stores.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/TableScreen.h"
-#include "app/views/game/TableUiOptional.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
@@ -42,7 +42,8 @@ namespace {
 constexpr const char* kTablePlists[] = {"texture/menu_icon.plist",       "texture/majiang.plist",
                                         "texture/title.plist",           "texture/table_public.plist",
                                         "texture/font_num_renwu.plist",  "texture/font_num_table.plist",
-                                        "texture/font_num_table_word.plist"};
+                                        "texture/font_num_table_word.plist", "texture/public.plist",
+                                        "texture/tableui_public.plist"};
 
 std::map<std::string, TableRootFactory, std::less<>>& tableRoots() {
   static std::map<std::string, TableRootFactory, std::less<>> roots;
@@ -146,13 +147,7 @@ std::shared_ptr<GameSeatLayerBase> GameRootLayerBase::newSeatLayer(std::optional
   return createSeatLayer(gameType, std::move(params));
 }
 
-std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() {
-  GameUiLayerParams params;
-  params.rootLayer = weakSelfAs<eng::Node>();
-  params.gameManager = gameManager_;
-  params.autoStart = autoStart_;
-  return GameUiLayerBase::create(params);
-}
+std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() { return GameUiLayerBase::create(uiLayerParams()); }
 
 std::shared_ptr<AlertLayerBase> GameRootLayerBase::newPlayerInfoAlertLayer(const Value& params) {
   auto alerts = getAlertRootLayer();
@@ -169,6 +164,14 @@ std::shared_ptr<GameBackgroundLayer> GameRootLayerBase::getGameBackgroundLayer()
 }
 
 // ---- reads
+
+GameUiLayerParams GameRootLayerBase::uiLayerParams() {
+  GameUiLayerParams params;
+  params.rootLayer = weakSelfAs<eng::Node>();
+  params.gameManager = gameManager_;
+  params.autoStart = autoStart_;
+  return params;
+}
 
 SeatData::Ptr GameRootLayerBase::getSeatData() const { return gameManager_ ? gameManager_->getSeatData() : nullptr; }
 std::shared_ptr<GameRoomData> GameRootLayerBase::getGameRoomData() const {
@@ -276,7 +279,7 @@ void GameRootLayerBase::reloadEquip() {
 }
 
 void GameRootLayerBase::reloadSeatProps() {
-  if (auto* props = dynamic_cast<TableUiReloadSeatProps*>(uiLayer_.get())) props->reloadSeatProps();
+  if (auto* online = dynamic_cast<GameOnlineUiLayer*>(uiLayer_.get())) online->reloadSeatProps();
 }
 
 void GameRootLayerBase::updateActionMenu() {
@@ -317,7 +320,7 @@ void GameRootLayerBase::handleSeatEnd() {
   if (seatLayer_) seatLayer_->handleSeatEnd();
   if (uiLayer_) {
     uiLayer_->hideDraftDiscardAnim();
-    if (auto* end = dynamic_cast<TableUiHandleSeatEnd*>(uiLayer_.get())) end->handleSeatEnd();
+    if (auto* online = dynamic_cast<GameOnlineUiLayer*>(uiLayer_.get())) online->handleSeatEnd();
   }
 }
 

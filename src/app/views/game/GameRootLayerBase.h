@@ -23,8 +23,10 @@
 #include <optional>
 #include <string>
 
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/scenes/root/SceneRootLayer.h"
+#include "app/views/game/TablePackageReports.h"
 #include "app/views/game/seat/SeatLayerReports.h"
 #include "app/views/game/ui/GameUiReports.h"
 #include "app/views/game/ui/GameUiRoot.h"
@@ -34,6 +36,7 @@ namespace mj {
 class GameBackgroundLayer;
 class GameSeatLayerBase;
 class GameUiLayerBase;
+struct GameUiLayerParams;
 class RZSwitchButton;
 
 struct GameRootLayerParams {
@@ -55,7 +58,12 @@ class GameRootLayerBase : public SceneRootLayer,
                           public MoreMenuDidClickedSetting,
                           public BiaoqingOnClicked,
                           public JiesuanOnClicked,
-                          public RecommendDiscardOnClicked {
+                          public RecommendDiscardOnClicked,
+                          public ReliefClosing,
+                          public RoomMoving,
+                          public UpRoomOffer,
+                          public TableGameReset,
+                          public Package39Closing {
  public:
   static constexpr double kReloadInterval = 1.0 / 60.0;
   static constexpr double kLockSeconds = 10.0;
@@ -79,6 +87,10 @@ class GameRootLayerBase : public SceneRootLayer,
 
   // ---- pass-through reads (the game manager)
   GameManagerBase* getGameManager() const { return gameManager_; }
+  bool getAutoStart() const { return autoStart_; }
+  // What the UI layer is made with (the newUiLayer factories): this root, its game manager and
+  // whether the table starts by itself.
+  GameUiLayerParams uiLayerParams();
   void setGameManager(GameManagerBase* manager) { gameManager_ = manager; }
   SeatData::Ptr getSeatData() const;
   std::shared_ptr<GameRoomData> getGameRoomData() const;
@@ -159,20 +171,24 @@ class GameRootLayerBase : public SceneRootLayer,
   bool showDownRoomCharge(const std::shared_ptr<const RoomData>& room) override;
   void downRoom(const std::shared_ptr<const RoomData>& room) override;
   void upRoom(const std::shared_ptr<const RoomData>& room, bool autoBegin) override;
+  // The move-up dialogs' answers (the alert routing).
+  void upRoom(const RoomDataPtr& room, bool autoBegin) override {
+    upRoom(std::shared_ptr<const RoomData>(room), autoBegin);
+  }
   void setFeeLabelVisible(bool visible) override;
   void showTingGroup(const std::vector<SeatWaitWinData>& waits, bool showPoints, bool toggle, bool hideMark) override;
 
   // ---- the flow after a hand and the charge status (GameRootLayerOffers.cpp)
-  virtual void resetGame(bool startAfter = false);
+  void resetGame(bool startAfter = false) override;
   void dealwithBroke(const std::shared_ptr<const RoomData>& room, const std::shared_ptr<const RoomData>& lowest);
   // The offer hooks: nothing here (false).
   virtual bool showRelief(double delay = 0.0);
   virtual bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest);
-  void closePackage39();
-  void closeRelief();
+  void closePackage39() override;
+  void closeRelief() override;
   void closeAd();
   // The up room of the game manager stays on offer; the start menu shows it.
-  void keepUpRoomOffer(const std::shared_ptr<const RoomData>& up);
+  void keepUpRoomOffer(const RoomDataPtr& up) override;
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
@@ -188,13 +204,15 @@ class GameRootLayerBase : public SceneRootLayer,
   void offerSurrender();
   // The online table's package 39 during a charge status; false here.
   virtual bool offerPackage39(const SeatData::Ptr& seat);
-  // The give-up offer of the seat's room (a quick recharge that gives up by itself after 18 s)
-  // and the quick recharge of a gold shortfall.
-  virtual void showSurrenderAlert();
-  virtual void showGoldShortfall(std::int64_t shortfall);
+  // The give-up offer of the seat's room (a quick recharge that gives up by itself after 18 s,
+  // AlertRootLayer::showSurrenderAlert) and the quick recharge of the shortfall to the seat room's
+  // minimum (showGoldNotenough).
+  void showSurrenderAlert();
+  void showGoldShortfall();
   void startUiBegin();
-  // The surrender dialog's id (the challenge's variant while a robot challenge is on).
-  static std::int64_t surrenderAlertId();
+  // The surrender dialog's id: the offline one at offline tables, else the challenge's variant
+  // while a robot challenge is on.
+  std::int64_t surrenderAlertId() const;
 
  private:
   void buildBorders();

@@ -123,7 +123,7 @@ void GameRootLayerBase::upRoom(const std::shared_ptr<const RoomData>& room, bool
   playRoomChange(SeatRoomChangeAnimateNode::createUp(room->roomLevel), autoBegin);
 }
 
-void GameRootLayerBase::keepUpRoomOffer(const std::shared_ptr<const RoomData>& up) {
+void GameRootLayerBase::keepUpRoomOffer(const RoomDataPtr& up) {
   if (!gameManager_) return;
   gameManager_->setCanUpRoomData(up ? cloneRoom(*up) : nullptr);
   if (uiLayer_) uiLayer_->resetStartMenu();
@@ -131,7 +131,8 @@ void GameRootLayerBase::keepUpRoomOffer(const std::shared_ptr<const RoomData>& u
 
 // ---- the charge status of the RaVarav hands
 
-std::int64_t GameRootLayerBase::surrenderAlertId() {
+std::int64_t GameRootLayerBase::surrenderAlertId() const {
+  if (getModeType() != kGameOnlineMode) return AlertId::kSingleXueZhanBroke;
   return gMgr().getSurpassManager().isWillOutSurpassGame() ? AlertId::kSurpassXueZhanBroke : AlertId::kXueZhanBroke;
 }
 
@@ -188,12 +189,18 @@ void GameRootLayerBase::closePackage39() { offerChargeRescue(false); }
 bool GameRootLayerBase::offerPackage39(const SeatData::Ptr&) { return false; }
 
 void GameRootLayerBase::showSurrenderAlert() {
-  print_app("GameRootLayerBase: the surrender offer opens with the purchase dialogs (not built yet)");
+  SeatData::Ptr seat = getSeatData();
+  const RoomData* room = seat ? seat->getRoomData() : nullptr;
+  auto alerts = getAlertRootLayer();
+  if (room && alerts) alerts->showSurrenderAlert(cloneRoom(*room));
 }
 
-void GameRootLayerBase::showGoldShortfall(std::int64_t shortfall) {
-  print_app("GameRootLayerBase: the shortfall offer of %lld opens with the purchase dialogs (not built yet)",
-            static_cast<long long>(shortfall));
+void GameRootLayerBase::showGoldShortfall() {
+  SeatData::Ptr seat = getSeatData();
+  const RoomData* room = seat ? seat->getRoomData() : nullptr;
+  auto alerts = getAlertRootLayer();
+  if (!room || !alerts) return;
+  alerts->showGoldNotenough(cloneRoom(*room), static_cast<double>(room->min - seat->getGoldWithUid(getSelfUid())));
 }
 
 void GameRootLayerBase::closeRelief() {
@@ -209,8 +216,7 @@ void GameRootLayerBase::closeRelief() {
     if (alerts && !alerts->getAlertLayerWithId(surrenderAlertId())) showSurrenderAlert();
     return;
   }
-  const auto* room = seat->getRoomData();
-  if (room) showGoldShortfall(room->min - seat->getGoldWithUid(uid));
+  showGoldShortfall();
 }
 
 void GameRootLayerBase::closeAd() {

@@ -4,7 +4,8 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
-#include "app/utils/Log.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/views/game/ui/GameSingleUiLayer.h"
 #include "engine/actions/Actions.h"
 
 namespace mj {
@@ -22,16 +23,33 @@ bool GameSingleRootLayer::showRelief(double delay) {
   return true;
 }
 
+std::shared_ptr<GameUiLayerBase> GameSingleRootLayer::newUiLayer() {
+  return GameSingleUiLayer::create(uiLayerParams());
+}
+
+namespace {
+
+bool showBeanRecharge(AlertRootLayer* alerts, const GoodsDataPtr& goods, std::int64_t alertId, const char* reason) {
+  if (!alerts || !goods) return false;
+  goods->setPackageId(0);
+  return alerts->showQuickRechargeAlertWithConfigId(alertId, goods, reason) != nullptr;
+}
+
+}  // namespace
+
 bool GameSingleRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) {
   if (!lowest) return false;
-  print_app("GameSingleRootLayer: the broke bean recharge opens with the purchase dialogs (not built yet)");
-  return false;
+  auto alerts = getAlertRootLayer();
+  return showBeanRecharge(alerts.get(), gMgr().getGoodsManager().getGoodsWithDeltaBean(0), AlertId::kSingleBroke,
+                          kBrokeReason);
 }
 
 bool GameSingleRootLayer::showDownRoomCharge(const std::shared_ptr<const RoomData>& room) {
   if (!room) return false;
-  print_app("GameSingleRootLayer: the down-room bean recharge opens with the purchase dialogs (not built yet)");
-  return false;
+  auto alerts = getAlertRootLayer();
+  const double shortfall = static_cast<double>(room->min - getSelfGold());
+  return showBeanRecharge(alerts.get(), gMgr().getGoodsManager().getGoodsWithDeltaBean(shortfall),
+                          AlertId::kSingleDownRoom, kDownRoomReason);
 }
 
 }  // namespace mj

@@ -3,7 +3,7 @@
 // root's offer hooks for beans: bean relief (at most the day's reliefs; true when one is left,
 // whether or not a dialog is opened now), the quick bean recharge when broke in the hall's lowest
 // room ("常规-单机破产快充", kSingleBroke) and instead of moving down a room ("常规-单机降场快充",
-// kSingleDownRoom); it names the offline settlement row (SingleSettleCell).
+// kSingleDownRoom); its UI layer is GameSingleUiLayer, its settlement row SingleSettleCell.
 
 #include "app/views/game/GameRootLayerBase.h"
 
@@ -24,6 +24,9 @@ class GameSingleRootLayer : public GameRootLayerBase {
   bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) override;
   bool showDownRoomCharge(const std::shared_ptr<const RoomData>& room) override;
   std::string getSettleCellName() const override { return "SingleSettleCell"; }
+
+ protected:
+  std::shared_ptr<GameUiLayerBase> newUiLayer() override;
 };
 
 }  // namespace mj

@@ -18,6 +18,7 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
+
 using testing::PlayedHand;
 using testing::ownHand;
 using testing::tileFaces;
@@ -42,6 +43,16 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   EXPECT_GE(played.claims, 1) << "the action menu was used";
   const bool lackHall = hall == 103 || hall == 106;
   EXPECT_EQ(played.pickedLack, lackHall) << "only the RaVarav hands ask for the lack suit";
+  // A hand the own seat won by its win button ends with the win alert (the RaVarav hands go on
+  // after a win, so there the alert tells the whole hand).
+  if (played.claimedWin && !lackHall) {
+    EXPECT_EQ(played.endType, "SeatEndWinAlertLayer") << "hall " << hall;
+  }
+
+  // Every picture the table shows during a hand, its end and its settlement is in the art.
+  std::string missing;
+  for (const auto& line : played.missingArt) missing += line + "\n";
+  EXPECT_TRUE(played.missingArt.empty()) << "hall " << hall << ":\n" << missing;
 
   ASSERT_FALSE(played.midHand.empty());
   auto image = PngImage::load(played.midHand);
@@ -77,8 +88,176 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   EXPECT_TRUE(near(image->at(300, 300), 0x1F, 0x6B, 0x45)) << rgb(image->at(300, 300));
 }
 
+// The result alert names the hand's real winner: in the two-player hall the own seat plays hands
+// of a few seeds (the first of them gives it a win today) until it wins one by its win button;
+// that hand ends with the win alert.
+TEST(TablePlayWinTest, AHandWonByTheWinButtonEndsWithTheWinAlert) {
+  bool won = false;
+  for (int seed = 8; seed <= 12 && !won; ++seed) {
+    SCOPED_TRACE(seed);
+    DriverSession client({"--skip-launch", "--seed", std::to_string(seed), "--enter-table", "101"});
+    ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+    const PlayedHand played = testing::playHandByTaps(client);
+    ASSERT_TRUE(played.ended);
+    if (!played.claimedWin) continue;
+    won = true;
+    EXPECT_EQ(played.endType, "SeatEndWinAlertLayer");
+  }
+  EXPECT_TRUE(won) << "no seed gave the own seat a win to claim";
+}
+
+// After the hand the settlement's "继续游戏" runs the flow between hands with the player's real
+// beans: the drive's new player, short of the room's stake after losing this hand, is offered
+// the recharge or a lower room; "去低倍场" moves down a room; "开始" there, still short, brings
+// the day's first relief, and its "马上打牌" takes the beans and deals the hand.
+TEST(TablePlayNextTest, AfterTheHandTheShortPlayerMovesDownARoomAndStartsAgain) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  ASSERT_TRUE(testing::playHandByTaps(client).ended);
+  ASSERT_TRUE(client.untilType("SettleLayer", 20));
+  client.wait(1.0);
+  auto next = client.tree().byText("继续游戏");
+  ASSERT_TRUE(next);
+  client.tap(*next);
+  client.wait(1.0);
+  EXPECT_FALSE(client.tree().byType("SettleLayer"));
+  ASSERT_TRUE(client.tree().byText("金豆不足")) << "the down-room recharge";
+  auto down = client.tree().byText("去低倍场");
+  ASSERT_TRUE(down);
+  client.tap(*down);
+  client.wait(3.0);  // the room change plays
+  EXPECT_FALSE(client.tree().byText("金豆不足"));
+  auto begin = client.findByName("beginBtn");
+  ASSERT_TRUE(begin && begin->touchable) << "the start menu of the lower room";
+  client.tap(*begin);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tree().byText("救济金")) << "broke in the lowest room: the relief first";
+  auto play = client.tree().byText("马上打牌");
+  ASSERT_TRUE(play);
+  client.tap(*play);
+  bool dealt = false;
+  for (int look = 0; look < 20 && !dealt; ++look) {
+    client.wait(0.5);
+    dealt = ownHand(client.tree()).size() >= 13;
+  }
+  EXPECT_TRUE(dealt) << "a hand is dealt in the lower room";
+}
+
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, TablePlayTest, ::testing::Values(101, 102, 103, 105, 106),
                          [](const ::testing::TestParamInfo<int>& info) { return "Hall" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+
+// The table's own buttons at an offline RaVarav table, tapped as a player taps them: each opens
+// what it names, the back key closes it again, and the hand goes on.
+class TableButtonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(client_.untilType("BottomPlayerCardsNode", 10)) << client_.stderrText();
+    ASSERT_TRUE(client_.untilName("lackButton", 20));
+    client_.wait(0.5);
+    auto lack = touchable("lackButton");
+    ASSERT_TRUE(lack);
+    client_.tap(*lack);
+    client_.wait(1.5);
+    ASSERT_FALSE(client_.tree().byType("SeatLackPickerLayer"));
+  }
+  std::optional<DriveNode> touchable(std::string_view name) {
+    for (const auto& n : client_.tree().allNamed(name))
+      if (n.touchable) return n;
+    return std::nullopt;
+  }
+  // Taps the named button; true when a node of `opens` is on screen a second later.
+  bool tapOpens(std::string_view name, std::string_view opens) {
+    auto button = touchable(name);
+    if (!button) {
+      ADD_FAILURE() << "no button " << name;
+      return false;
+    }
+    client_.tap(*button);
+    client_.wait(1.0);
+    return client_.tree().byType(opens).has_value();
+  }
+  bool closesByBack(std::string_view type) {
+    client_.key("back");
+    client_.wait(1.0);
+    return !client_.tree().byType(type);
+  }
+
+  DriverSession client_{{"--skip-launch", "--enter-table", "103"}};
+};
+
+TEST_F(TableButtonsTest, TheRightColumnOpensChatTheRunningSettlementAndTogglesTheRecommendation) {
+  EXPECT_TRUE(tapOpens("kBiaoQianBtn", "ChatAlertLayer")) << "聊天: the quick phrases";
+  EXPECT_TRUE(closesByBack("ChatAlertLayer"));
+  EXPECT_TRUE(tapOpens("kJieShuanBtn", "RealTimeSettleLayer")) << "结算: the payments of the running hand";
+  EXPECT_TRUE(closesByBack("RealTimeSettleLayer"));
+
+  // 推荐 switches the recommended discard off (its panel goes, a toast says how to get it back)
+  // and on again.
+  ASSERT_TRUE(client_.untilType("SeatRecommendDiscardNode", 30)) << "the own turn shows the recommendation";
+  EXPECT_TRUE(tapOpens("kRecommendDiscardBtn", "ToastNode"));
+  EXPECT_TRUE(client_.tree().byText("推荐出牌功能已关闭，点击右侧按钮可重新打开"));
+  EXPECT_FALSE(client_.tree().byType("SeatRecommendDiscardNode"));
+  client_.wait(3.0);
+  EXPECT_TRUE(tapOpens("kRecommendDiscardBtn", "SeatRecommendDiscardNode"));
+}
+
+TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForOnlineTables) {
+  auto plus = touchable("jiahaoBtn");
+  ASSERT_TRUE(plus);
+  client_.tap(*plus);
+  client_.wait(0.5);
+  const DriveTree open = client_.tree();
+  for (const char* name : {"exitBtn", "questionBtn", "settingBtn"}) {
+    auto button = open.byName(name);
+    ASSERT_TRUE(button) << name;
+    EXPECT_TRUE(button->touchable) << name;
+    EXPECT_GT(button->x, 700.0f) << name << " slid in at the top right";
+  }
+  // The trustee button is disabled at an offline table.
+  bool hostDisabled = false;
+  for (const auto& n : open.nodes()) hostDisabled |= n.image == std::optional<std::string>("table_public_more_menu_host_disable.png");
+  EXPECT_TRUE(hostDisabled);
+
+  EXPECT_TRUE(tapOpens("settingBtn", "GameSettingLayer"));
+  EXPECT_TRUE(closesByBack("GameSettingLayer"));
+  client_.tap(*touchable("jiahaoBtn"));
+  client_.wait(0.5);
+  EXPECT_TRUE(tapOpens("questionBtn", "RulesAlertLayer"));
+  EXPECT_TRUE(closesByBack("RulesAlertLayer"));
+  EXPECT_EQ(client_.scene(), "GameSingleScene");
+}
+
+TEST_F(TableButtonsTest, LeavingDuringAHandAsksFirstAndTheConfirmationLeavesTheTable) {
+  auto openExit = [this] {
+    client_.tap(*touchable("jiahaoBtn"));
+    client_.wait(0.5);
+    return tapOpens("exitBtn", "NormalAlertLayer");
+  };
+  ASSERT_TRUE(openExit());
+  EXPECT_TRUE(client_.tree().byText("继续游戏"));
+  // "继续游戏" closes the question and the hand goes on.
+  client_.tap(*client_.tree().byText("继续游戏"));
+  client_.wait(1.0);
+  EXPECT_FALSE(client_.tree().byType("NormalAlertLayer"));
+  EXPECT_EQ(client_.scene(), "GameSingleScene");
+  // "确定退出" gives the hand up and leaves the table.
+  ASSERT_TRUE(openExit());
+  auto leave = client_.tree().byText("确定退出");
+  ASSERT_TRUE(leave);
+  client_.tap(*leave);
+  client_.wait(3.0);
+  EXPECT_NE(client_.scene(), "GameSingleScene");
+}
 
 }  // namespace
 }  // namespace mj

@@ -59,6 +59,7 @@ void SeatLackPickerLayer::init() {
   addChild(root, 1);
   auto frame = AlertFrameNode::create(AlertFrameParams{.frameSize = {kPanelWidth, kPanelHeight}});
   frame->setName("lackFrame");
+  frame->setAnchorPoint({0.5f, 0.5f});
   frame->setPosition(cx, cy);
   root->addChild(frame);
   auto prompt = newRZLable({.text = "缺一门，才能胡，请选择...", .size = 22.0f, .color = eng::Color4B{64, 37, 19, 255}});

@@ -73,8 +73,6 @@ class SeatLackPickerLayer : public AlertLayerBase {
   bool hasGuideHand() const { return guideHand_ != nullptr; }
 
   void onEnterTransitionFinish() override;
-  // The picker stays until a suit is picked.
-  void close() override {}
 
  private:
   void countDown();

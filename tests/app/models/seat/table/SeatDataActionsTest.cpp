@@ -9,7 +9,10 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/models/UserData.h"
+#include "app/StartupStepsStatistics.h"
 #include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
 
 namespace mj {
@@ -305,6 +308,24 @@ TEST_F(SeatEndTest, SingleTablesPayAtOnceMarkBrokePlayersAndAnnounceTheEnd) {
   EXPECT_EQ(ends.events[0]["data"]["status"], Value(kSeatEnd));
   EXPECT_TRUE(seat->getIsNeedShowSettleLayer());
   for (const auto& p : seat->getPlayerDataArr()) EXPECT_EQ(p->getIsDidSettle(), std::optional<bool>(true));
+}
+
+TEST_F(SeatEndTest, TheReportsDuringTheHandLeaveTheSettlementToItsEnd) {
+  // The real reports: the start of the hand is reported while nobody has won yet.
+  const SeatManagerServices managerBefore = seatManagerServices();
+  const VariantServices variantsBefore = variantServices();
+  bindStatisticsSeams();
+  auto seat = userWinsTable(roomJson(test::room(kGameSingleMode, 2)), -1000, -1001, -1002, -1003);
+  ASSERT_TRUE(seat);
+  seatManagerServices().reportSeatStart(*seat);
+  ASSERT_TRUE(win(*seat, -1000));
+  auto settle = seat->getLocalSettleData();
+  setSeatManagerServices(managerBefore);
+  setVariantServices(variantsBefore);
+  ASSERT_TRUE(settle);
+  EXPECT_EQ(settle->getWinStatusWithUid(-1000), kWinStatus) << "the ended hand's settlement, not the standing at its start";
+  EXPECT_EQ(settle->getWinStatusWithUid(-1003), kLoseStatus);
+  EXPECT_GT(settle->getDeltaGoldWithUid(-1000), 0);
 }
 
 TEST_F(SeatEndTest, TutorialHandsEndWithoutASettlement) {

@@ -1,0 +1,464 @@
+// The seat layer's widgets on their own: the action menu's slide and reports, the centre
+// panel's countdown, spin and wall count, the meld choice, the ting list, the recommended
+// discard, the lack picker, the gang counters, the real-time payment mark and the trustee panel.
+#include <gtest/gtest.h>
+
+#include "app/configs/CardIdConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/utils/RZTime.h"
+#include "app/utils/Stores.h"
+#include "app/views/game/SeatRoomChangeAnimateNode.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
+#include "app/views/game/seat/SeatAnimations.h"
+#include "app/views/game/seat/SeatCenterNode.h"
+#include "app/views/game/seat/SeatHostNode.h"
+#include "app/views/game/seat/SeatLayerReports.h"
+#include "app/views/game/seat/SeatLack.h"
+#include "app/views/game/seat/SeatPairGroupNode.h"
+#include "app/views/game/seat/SeatRecommendDiscardNode.h"
+#include "app/views/game/seat/SeatStatusFlags.h"
+#include "app/views/game/seat/SeatTingGroupNode.h"
+#include "app/views/game/TableViewTestSupport.h"
+#include "app/views/game/ui/TableUiTestSupport.h"
+#include "app/views/seat/CardNode.h"
+#include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+
+namespace mj {
+namespace {
+
+using tableuitest::TableUiTest;
+
+// A target that answers every widget report and records them.
+class WidgetTarget : public NodeBase,
+                     public ActionMenuNodeDidSelectedAction,
+                     public ActionMenuNodeDidShowDone,
+                     public CenterNodeDidActionTimeout,
+                     public CenterNodeDidFinishedDeal,
+                     public HandleDidClickedRecommendDiscard,
+                     public HandleDidCloseRecommendDiscard,
+                     public LackPickerLayerDidSelected,
+                     public HostNodeDidClickedCancel {
+ public:
+  void actionMenuNodeDidSelectedAction(SeatActionMenuNode&, MjAction action) override { actions.push_back(toInt(action)); }
+  void actionMenuNodeDidShowDone(SeatActionMenuNode&) override { ++showDone; }
+  void centerNodeDidActionTimeout(SeatCenterNode&) override { ++timeouts; }
+  void centerNodeDidFinishedDeal(SeatCenterNode&) override { ++dealsFinished; }
+  void handleDidClickedRecommendDiscard(const std::optional<CardData>& tile) override {
+    recommended.push_back(tile ? tile->getId() : 0);
+  }
+  void handleDidCloseRecommendDiscard(SeatRecommendDiscardNode&) override { ++bubbleCloses; }
+  void lackPickerLayerDidSelected(SeatLackPickerLayer&, int lack) override { lacks.push_back(lack); }
+  void hostNodeDidClickedCancel(SeatHostNode&) override { ++hostCancels; }
+
+  std::vector<int> actions;
+  int showDone = 0;
+  int timeouts = 0;
+  int dealsFinished = 0;
+  std::vector<int> recommended;
+  int bubbleCloses = 0;
+  std::vector<int> lacks;
+  int hostCancels = 0;
+};
+
+using tabletest::missingPictures;
+
+class SeatWidgetsTest : public TableUiTest {
+ protected:
+  void SetUp() override {
+    TableUiTest::SetUp();
+    target_ = makeView<WidgetTarget>();
+    controller_->addChild(target_);
+    RZTime::setDeviceClock([this] { return now_; });
+    // The controller's sheet loading is recorded, not done, here: the sheets the widgets ask for
+    // are loaded as the table's root loads them.
+    for (const char* sheet : {"texture/majiang.plist", "texture/font_num_table.plist", "anims/anim_downroom.plist",
+                              "anims/anim_word_downroom.plist", "anims/anim_title_big_fire.plist",
+                              "anims/anim_word_uproom.plist", "anims/anim_title_glow.plist"}) {
+      ASSERT_TRUE(addPVRSpriteFrames(sheet)) << sheet;
+    }
+  }
+  void TearDown() override {
+    RZTime::setDeviceClock(nullptr);
+    target_.reset();
+    TableUiTest::TearDown();
+  }
+  template <class T>
+  std::shared_ptr<T> place(std::shared_ptr<T> view) {
+    view->setTarget(target_);
+    controller_->addChild(view);
+    settle();
+    return view;
+  }
+  // Seconds of the device clock and of the frames together.
+  void pass(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    for (int i = 0; i < whole; ++i) {
+      now_ += 1;
+      wait(1.0);
+    }
+    if (seconds > whole) wait(seconds - whole);
+  }
+  std::shared_ptr<WidgetTarget> target_;
+  std::int64_t now_ = 1800000000;
+};
+
+TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
+  auto menu = place(SeatActionMenuNode::create(std::nullopt));
+  EXPECT_EQ(menu->getPosition(), eng::Vec2(1138, 120)) << "its bottom-right corner at the screen edge";
+  menu->show({MjAction::kChow, MjAction::kPeng, MjAction::kPass});
+  ASSERT_EQ(menu->getButtons().size(), 3u);
+  // 10, then 120 further each (140 wide, overlapping by 20); the row is 10 + 3 x 120 + 5 wide.
+  EXPECT_EQ(menu->getButtons()[1]->getPositionX() - menu->getButtons()[0]->getPositionX(), 120);
+  EXPECT_EQ(menu->getButtons()[0]->getPositionX(), 10);
+  EXPECT_EQ(menu->getRootNode()->getContentSize().width, 375);
+  EXPECT_TRUE(menu->getIsShowing());
+  for (const auto& b : menu->getButtons()) EXPECT_FALSE(b->getEnabled()) << "locked while sliding";
+  wait(0.1);
+  EXPECT_EQ(target_->showDone, 0);
+  wait(0.12);  // 375 x 0.1 / 200 = 0.1875 s
+  EXPECT_EQ(target_->showDone, 1);
+  EXPECT_NEAR(menu->getRootNode()->getPositionX(), -375, 0.01);
+  for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled());
+  ASSERT_TRUE(menu->getActionButtonByActionId(MjAction::kPeng));
+  EXPECT_FALSE(menu->getActionButtonByActionId(MjAction::kDouble));
+
+  tap(centreOf(*menu->getActionButtonByActionId(MjAction::kPeng)));
+  EXPECT_EQ(target_->actions, std::vector<int>{toInt(MjAction::kPeng)});
+
+  menu->hide();
+  EXPECT_FALSE(menu->getIsShowing());
+  wait(0.15);
+  EXPECT_EQ(menu->getRootNode()->getPosition(), eng::Vec2(0, 0)) << "back off screen, ready for the next slide";
+  EXPECT_EQ(menu->getRootNode()->getOpacity(), 255);
+  EXPECT_TRUE(missingPictures(*menu).empty()) << missingPictures(*menu).front();
+}
+
+TEST_F(SeatWidgetsTest, EveryButtonLooksLikeItsAction) {
+  auto menu = place(SeatActionMenuNode::create(std::nullopt));
+  const std::pair<MjAction, const char*> looks[] = {
+      {MjAction::kTing, "ting"},   {MjAction::kChow, "chi"},  {MjAction::kPeng, "peng"},   {MjAction::kAnGang, "gang"},
+      {MjAction::kDrawWin, "hu"},  {MjAction::kDouble, "jiabei"}, {MjAction::kPass, "qi"},
+  };
+  std::vector<MjAction> all;
+  for (const auto& [action, word] : looks) all.push_back(action);
+  menu->show(all);
+  for (const auto& [action, word] : looks) {
+    auto button = menu->getActionButtonByActionId(action);
+    ASSERT_TRUE(button) << word;
+    auto title = eng::findNodeByName(*button, "actionTitle");
+    ASSERT_TRUE(title) << word;
+    EXPECT_EQ(tableuitest::frameOf(title), std::string("table_public_action_btn_title_") + word + ".png");
+  }
+  EXPECT_TRUE(missingPictures(*menu).empty());
+}
+
+TEST_F(SeatWidgetsTest, TheCountdownFollowsTheClockAndReportsTheTimeoutOnce) {
+  auto centre = place(SeatCenterNode::create(4, true));
+  centre->startTick(10, now_);
+  EXPECT_EQ(centre->getShownSecond(), 10);
+  sounds_.clear();
+  pass(4.0);
+  EXPECT_EQ(centre->getShownSecond(), 6);
+  EXPECT_EQ(centre->getTickLabel()->getChildren().empty() ? eng::Color3B{} : centre->getTickLabel()->getChildren()[0]->getColor(),
+            SeatCenterNode::kDigitColour);
+  pass(1.0);
+  EXPECT_EQ(centre->getShownSecond(), 5);
+  EXPECT_EQ(centre->getTickLabel()->getChildren()[0]->getColor(), SeatCenterNode::kWarningColour) << "red at 5";
+  EXPECT_TRUE(sounds_.empty());
+  pass(5.0);
+  EXPECT_EQ(centre->getShownSecond(), 0);
+  EXPECT_EQ(target_->timeouts, 1);
+  int clocks = 0;
+  for (const auto& s : sounds_) clocks += s.find("sound/clock") != std::string::npos;
+  EXPECT_EQ(clocks, 3) << "at 3, 2 and 1";
+  EXPECT_FALSE(centre->isTicking());
+  pass(3.0);
+  EXPECT_EQ(target_->timeouts, 1);
+
+  // Started long after the last action (a restore): 0 in red, no sound, no timeout.
+  sounds_.clear();
+  centre->startTick(10, now_ - 30);
+  pass(2.0);
+  EXPECT_EQ(centre->getShownSecond(), 0);
+  EXPECT_EQ(target_->timeouts, 1);
+  EXPECT_TRUE(sounds_.empty());
+  EXPECT_TRUE(centre->isTimeout());
+}
+
+TEST_F(SeatWidgetsTest, TheBankerSpinLandsOnTheBankerAfterItsLapsAndAsksForTheDeal) {
+  const auto r = room(1, 2);
+  auto centre = place(SeatCenterNode::create(4, true));
+  auto table = seat(r, {1, 2, 3, 4}, kSeatPlaying);
+  ASSERT_TRUE(table);
+  centre->resetSeatData(table, true);
+  EXPECT_TRUE(centre->getIsDealing());
+  EXPECT_EQ(centre->getShownRemainCount(), -1) << "the wall count hides while spinning";
+  // 3 to 5 laps of 4 directions at 12 steps a second land within 2 s, then 0.2 s later.
+  wait(2.0);
+  EXPECT_FALSE(centre->getIsDealing());
+  wait(0.3);
+  EXPECT_EQ(target_->dealsFinished, 1);
+  const auto banker = table->getBankerDirection();
+  ASSERT_TRUE(banker);
+  EXPECT_TRUE(centre->getBankerNode(*banker)->isVisible());
+  // The wall counts down the deal: 136 tiles, 53 dealt.
+  wait(2.0);
+  EXPECT_EQ(centre->getShownRemainCount(), 136 - 53) << "from 132 down to 83";
+}
+
+TEST_F(SeatWidgetsTest, TheMeldChoiceListsTheHighestNextToTheBackAndAnswersThroughCallbacks) {
+  auto panel = place(SeatPairGroupNode::create());
+  std::vector<int> picked;
+  int backs = 0;
+  panel->showGroup({*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
+                   [&](const PairData& p) { picked.push_back(p.getCardId()); }, [&] { ++backs; });
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_FALSE(panel->isVisible()) << "built 0.01 s later";
+  wait(0.05);
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_EQ(panel->getChoiceNodes().size(), 3u);
+  EXPECT_EQ(SeatPairGroupNode::pairOf(*panel->getChoiceNodes()[0])->getCardId(), 5) << "highest next to the back button";
+  EXPECT_GT(panel->getChoiceNodes()[0]->getPositionX(), panel->getChoiceNodes()[1]->getPositionX());
+  EXPECT_EQ(panel->getChoiceNodes()[0]->getPositionX() - panel->getChoiceNodes()[1]->getPositionX(), 240);
+  auto tiles = eng::findNodeByName(*panel->getChoiceNodes()[2], "pairTiles");
+  ASSERT_TRUE(tiles);
+  tap(centreOf(*tiles));
+  EXPECT_EQ(picked, std::vector<int>{3});
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_FALSE(panel->isVisible());
+
+  // The ting declaration: no melds, only the back button.
+  panel->showGroup({}, nullptr, [&] { ++backs; });
+  wait(0.05);
+  EXPECT_TRUE(panel->getChoiceNodes().empty());
+  tap(centreOf(*panel->getBackButton()));
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_TRUE(missingPictures(*panel).empty());
+}
+
+TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {
+  auto list = place(SeatTingGroupNode::create());
+  std::vector<SeatWaitWinData> waits;
+  for (int i = 0; i < 14; ++i) waits.emplace_back(i % 27 + 1, 8, i == 0 ? 0 : 2);
+  list->showGroup(waits, true, false);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->getRowCount(), 2) << "13 to a row";
+  std::vector<std::string> counts, points;
+  std::vector<bool> greyTiles;
+  for (const auto& item : list->getGroupNode()->getChildren()) {
+    if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount"))) counts.push_back(c->getString());
+    if (auto p = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingPoint"))) points.push_back(p->getString());
+    for (const auto& child : item->getChildren())
+      if (auto card = std::dynamic_pointer_cast<CardNode>(child)) greyTiles.push_back(card->isNumGray());
+  }
+  ASSERT_EQ(counts.size(), 14u);
+  EXPECT_EQ(counts[0], "0张");
+  EXPECT_EQ(counts[1], "2张");
+  EXPECT_EQ(points[0], "8番");
+  EXPECT_TRUE(greyTiles[0]) << "all copies seen: the face is greyed";
+  EXPECT_FALSE(greyTiles[1]);
+  // A second row stands above the first.
+  EXPECT_GT(list->getGroupNode()->getChildren()[13]->getPositionY(), list->getGroupNode()->getChildren()[0]->getPositionY());
+
+  // Offline, values never show; a touch outside the list hides it and goes on.
+  list->showGroup(waits, false, true);
+  points.clear();
+  for (const auto& item : list->getGroupNode()->getChildren())
+    if (eng::findNodeByName(*item, "tingPoint")) points.push_back("x");
+  EXPECT_TRUE(points.empty());
+  tap({20, 600});
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(missingPictures(*list).empty()) << missingPictures(*list).front();
+}
+
+TEST_F(SeatWidgetsTest, TheRecommendedDiscardCarriesItsHintOnceAndReportsItsTaps) {
+  setValue(kFirstShowRecommendDiscard, true);
+  auto bubble = place(SeatRecommendDiscardNode::create());
+  EXPECT_FALSE(bubble->isVisible());
+  bubble->resetData(CardData::create(12));
+  bubble->showNode(false);
+  EXPECT_TRUE(bubble->isVisible());
+  EXPECT_TRUE(bubble->hasHint()) << "the first bubble ever carries the tapping hand";
+  EXPECT_FALSE(getValue(kFirstShowRecommendDiscard, true).truthy());
+  tap(centreOf(*bubble->getBubbleButton()));
+  EXPECT_EQ(target_->recommended, std::vector<int>{12});
+  tap(centreOf(*bubble->getCloseButton()));
+  EXPECT_EQ(target_->bubbleCloses, 1);
+  bubble->hideNode(false);
+  EXPECT_FALSE(bubble->isVisible()) << "without a start point it vanishes at once";
+  bubble->showNode(false);
+  EXPECT_FALSE(bubble->hasHint());
+
+  // With a start point it flies from it and back into it.
+  bubble->setStartPos(eng::Vec2{1100, 500});
+  bubble->hideNode(true);
+  EXPECT_TRUE(bubble->isVisible());
+  wait(0.4);
+  EXPECT_FALSE(bubble->isVisible());
+  bubble->showNode(true);
+  EXPECT_EQ(bubble->getPosition(), eng::Vec2(1100, 500));
+  wait(0.3);
+  EXPECT_EQ(bubble->getPosition(), bubble->getHomePos());
+  EXPECT_EQ(bubble->getHomePos(), eng::Vec2(1132, 104));
+  EXPECT_TRUE(missingPictures(*bubble).empty()) << missingPictures(*bubble).front();
+}
+
+TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
+  setValue(kLackGuideHandCount, 0);
+  struct Case {
+    bool autoPick;
+    std::vector<int> expected;
+  };
+  for (const Case& c : {Case{true, {CardIdConfig::kSuoType}}, Case{false, {}}}) {
+    target_->lacks.clear();
+    auto picker = SeatLackPickerLayer::create({CardIdConfig::kSuoType, c.autoPick, false});
+    controller_->getAlertRootLayer()->pushAlertLayer(picker);
+    picker->setTarget(target_);
+    settle();
+    EXPECT_EQ(picker->getTimeLabel()->getString(), "10秒");
+    pass(1.0);
+    EXPECT_EQ(picker->getTimeLabel()->getString(), "9秒");
+    pass(9.0);
+    EXPECT_EQ(picker->getTimeLabel()->getString(), "0秒");
+    EXPECT_TRUE(target_->lacks.empty());
+    pass(1.0);
+    EXPECT_EQ(target_->lacks, c.expected) << "auto pick " << c.autoPick;
+    EXPECT_EQ(picker->getTimeLabel()->getString(), "0秒");
+    EXPECT_FALSE(picker->getEnableBackKeyToClose());
+    EXPECT_TRUE(picker->hasGuideHand()) << "the first pickers carry the guide hand";
+    EXPECT_TRUE(missingPictures(*picker).empty()) << missingPictures(*picker).front();
+    picker->removeFromParent();
+  }
+  // A click answers at once with the suit of the button.
+  auto picker = SeatLackPickerLayer::create({CardIdConfig::kWanType, true, true});
+  controller_->getAlertRootLayer()->pushAlertLayer(picker);
+  picker->setTarget(target_);
+  settle();
+  target_->lacks.clear();
+  // The prompt and the countdown stand on the frame, the frame over the table's centre.
+  auto frame = picker->getRootNode()->getChildByName("lackFrame");
+  ASSERT_TRUE(frame);
+  for (const char* text : {"lackPrompt", "lackTime"}) {
+    const eng::Vec2 at = centreOf(*picker->getRootNode()->getChildByName(text));
+    const eng::Vec2 c = centreOf(*frame);
+    EXPECT_NEAR(at.x, c.x, 1.0f) << text;
+    EXPECT_LT(std::abs(at.y - c.y), frame->getContentSize().height / 2) << text;
+  }
+  tap(centreOf(*picker->getLackButton(CardIdConfig::kTongType)));
+  EXPECT_EQ(target_->lacks, std::vector<int>{CardIdConfig::kTongType});
+  EXPECT_FALSE(picker->hasGuideHand()) << "never in the tutorial";
+  EXPECT_EQ(getValue(kLackGuideHandCount, 0).asInt(), 2);
+}
+
+TEST_F(SeatWidgetsTest, GangCountersByKind) {
+  struct Case {
+    std::vector<PairData> gangs;
+    int kinds;
+    float height;
+  };
+  const Case cases[] = {
+      {{*PairData::createAnGang(1), *PairData::createAnGang(2), *PairData::createAnGang(3)}, 1, 30},
+      {{*PairData::createAnGang(1), *PairData::createMingGang(2)}, 2, 58},
+      {{*PairData::createAnGang(1), *PairData::createMingGang(2), *PairData::createChowGang(3)}, 3, 86},
+  };
+  for (const Case& c : cases) {
+    auto dou = place(SeatDouNode::create());
+    dou->setDou(c.gangs);
+    EXPECT_EQ(dou->getShowDouNum(), c.kinds);
+    EXPECT_EQ(dou->getContentSize().height, c.height);
+    EXPECT_TRUE(missingPictures(*dou).empty());
+  }
+  auto dou = place(SeatDouNode::create());
+  dou->setDou(std::vector<PairData>{*PairData::createAnGang(1), *PairData::createAnGang(2), *PairData::createAnGang(3)});
+  EXPECT_EQ(dou->getCounts()[0], 3);
+  dou->clear();
+  EXPECT_EQ(dou->getShowDouNum(), 0);
+  EXPECT_FALSE(dou->isVisible());
+}
+
+TEST_F(SeatWidgetsTest, ARealTimePaymentShowsItsSignedAmountOnItsPlate) {
+  auto mark = place(SeatRealTimeSettleAnimateNode::create());
+  struct Case {
+    int status;
+    std::optional<std::int64_t> amount;
+    const char* text;
+    bool win;
+  };
+  const Case cases[] = {{kWinStatus, 0, "+0", true}, {kLoseStatus, 0, "-0", false}, {kLoseStatus, 300, "-300", false},
+                        {kWinStatus, std::nullopt, "+0", true}};
+  for (const Case& c : cases) {
+    mark->playAnim(c.status, c.amount, nullptr);
+    EXPECT_EQ(mark->getAmountText(), c.text);
+    EXPECT_EQ(mark->getWinPlate()->isVisible(), c.win);
+    EXPECT_EQ(mark->getLosePlate()->isVisible(), !c.win);
+    EXPECT_GE(mark->getWinPlate()->getContentSize().width, 226);
+  }
+  int firstDone = 0, secondDone = 0;
+  mark->playAnim(kWinStatus, 5, [&](SeatRealTimeSettleAnimateNode&) { ++firstDone; });
+  wait(0.5);
+  mark->playAnim(kWinStatus, 6, [&](SeatRealTimeSettleAnimateNode&) { ++secondDone; });
+  wait(1.6);
+  EXPECT_EQ(firstDone, 0) << "a replaced play does not report";
+  EXPECT_EQ(secondDone, 1);
+  EXPECT_FALSE(mark->getPanel()->isVisible());
+  EXPECT_TRUE(missingPictures(*mark).empty());
+}
+
+TEST_F(SeatWidgetsTest, TheTrusteePanelMovesUpAndAwayAndTakesTheTouchesOnIt) {
+  auto panel = place(SeatHostNode::create());
+  const float hidden = panel->getPositionY();
+  EXPECT_LT(hidden, -100);
+  panel->show();
+  panel->show();
+  EXPECT_EQ(panel->getPositionY(), 0);
+  tap(centreOf(*panel->getCancelButton()));
+  EXPECT_EQ(target_->hostCancels, 1);
+  panel->hide();
+  EXPECT_EQ(panel->getPositionY(), hidden);
+  EXPECT_TRUE(missingPictures(*panel).empty()) << missingPictures(*panel).front();
+}
+
+TEST_F(SeatWidgetsTest, RoomChangeAnimationsPlayOnceAndCallBack) {
+  for (auto make : {&SeatRoomChangeAnimateNode::createDown, &SeatRoomChangeAnimateNode::createUp}) {
+    auto node = make(3);
+    ASSERT_TRUE(node) << "the animation sheets ship with the art";
+    controller_->addChild(node);
+    settle();
+    EXPECT_TRUE(missingPictures(*node).empty()) << missingPictures(*node).front();
+    int done = 0;
+    node->play([&] { ++done; });
+    wait(1.0);
+    EXPECT_EQ(done, 0);
+    wait(0.8);
+    EXPECT_EQ(done, 1) << "about 1.65 s after it began";
+    EXPECT_FALSE(node->getParent());
+  }
+}
+
+TEST_F(SeatWidgetsTest, TheEffectsDrawTheirLayoutsAndRemoveThemselves) {
+  std::vector<std::shared_ptr<LayoutAnimNode>> effects{SeatHuPaiAnim::create(),     SeatFangPaoAnim::create(),
+                                                       SeatShangPaiAnim::create(),  SeatMingGangAnim::create(),
+                                                       SeatAnGangAnim::create(),    RaVaravGuaFengAnim::create(),
+                                                       RaVaravXueZhanDaoDiAnim::create()};
+  for (auto& effect : effects) {
+    controller_->addChild(effect);
+    EXPECT_TRUE(effect->isLoaded()) << effect->getLayoutName();
+    EXPECT_GT(effect->getDurationSeconds(), 0.3) << effect->getLayoutName();
+    EXPECT_TRUE(missingPictures(*effect).empty()) << effect->getLayoutName();
+  }
+  auto rain = RaVaravXiaYuAnim::create();
+  controller_->addChild(rain);
+  ASSERT_TRUE(rain->isLoaded());
+  wait(1.0);
+  EXPECT_NEAR(rain->getRippleCount(), 60, 2) << "a ripple every frame";
+  wait(2.0);
+  for (auto& effect : effects) EXPECT_FALSE(effect->getParent()) << effect->getLayoutName();
+  EXPECT_FALSE(rain->getParent());
+}
+
+}  // namespace
+}  // namespace mj

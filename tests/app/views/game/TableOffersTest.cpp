@@ -1,0 +1,343 @@
+// What the table does between two hands with the player's money against the room: start again,
+// the forced move up, relief, the broke and down-room recharges of the offline and the online
+// table, the online table's package 37 and its move-up hint; and the gold shortfall offered when
+// a relief dialog closes during a charge status.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/ChargeStatusConfig.h"
+#include "app/configs/PackageIdConfig.h"
+#include "app/controllers/protocals/AlertRouting.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/robot/RobotManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/GameApp.h"
+#include "app/models/relief/ReliefManager.h"
+#include "app/models/room/RoomManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/views/game/GameOnlineRootLayer.h"
+#include "app/views/game/GameSingleRootLayer.h"
+#include "app/views/game/TablePackageReports.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
+#include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/ui/GameSingleUiLayer.h"
+#include "app/views/game/ui/TableUiTestSupport.h"
+
+namespace mj {
+namespace {
+
+using tableuitest::FakeGameManager;
+using tableuitest::kOwnUid;
+using tableuitest::TableUiTest;
+
+// A purchase or package dialog that keeps what its opener passed.
+class RecordingDialog : public AlertLayerBase, public OfferDialog, public PackageCloseNeedStart {
+ public:
+  RecordingDialog(std::int64_t id, Value args) : args(std::move(args)) { setId(id); }
+  const char* getDescription() const override { return "RecordingDialog"; }
+  void init() override {
+    AlertLayerBase::init();
+    addBlockLayer();
+  }
+  std::shared_ptr<GoodsData> getGoodsData() const override {
+    return args["goodsId"].isNumber() ? gMgr().getGoodsManager().getGoodsWithId(args["goodsId"].asInt()) : nullptr;
+  }
+  void setCloseNeedStart(bool on) override { closeNeedStart = on; }
+  bool getCloseNeedStart() const override { return closeNeedStart.value_or(false); }
+
+  Value args;
+  std::optional<bool> closeNeedStart;
+};
+
+const std::int64_t kRecordedIds[] = {
+    AlertId::kSingleBroke,   AlertId::kSingleDownRoom,       AlertId::kOnlineBroke,
+    AlertId::kOnlineDownRoom, AlertId::kSurpassBroke,        AlertId::kSurpassDownRoom,
+    AlertId::kBrokePackage,  AlertId::kPackage37AlertLayer,  AlertId::kGoldNotEnough,
+    AlertId::kBeanNotEnough, AlertId::kSingleXueZhanBroke,   AlertId::kXueZhanBroke};
+
+// A game manager that really moves to the room it is sent to, as the table's managers do.
+class MovingGameManager : public FakeGameManager {
+ public:
+  EnterResult enterRoomWithData(const RoomDataPtr& room, bool stopOnMismatch) override {
+    if (room && getGameRoomData()) getGameRoomData()->setRoomData(room);
+    return FakeGameManager::enterRoomWithData(room, stopOnMismatch);
+  }
+};
+
+// Uses up today's bean reliefs (each one adds its beans; the caller sets the money after).
+void useUpSingleReliefs() {
+  ReliefManager& relief = gMgr().getReliefManager();
+  for (int i = 0; i < 50 && relief.checkSingleRelief(); ++i) relief.doGetSingleRelief();
+}
+
+class TableOffersTest : public TableUiTest {
+ protected:
+  void SetUp() override {
+    TableUiTest::SetUp();
+    // The recharge dialogs are filled from the real dialog catalogue.
+    SceneServices services = sceneServices();
+    services.alertData = defaultSceneServices().alertData;
+    // Online hands start only for a logged-in player.
+    services.isLogin = [] { return true; };
+    setSceneServices(services);
+    for (std::int64_t id : kRecordedIds) {
+      AlertRootLayer::registerDialog(id, [id](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+        return makeView<RecordingDialog>(id, args);
+      });
+    }
+    for (const char* sheet : {"texture/majiang.plist", "texture/font_num_table.plist"}) addPVRSpriteFrames(sheet);
+  }
+  void TearDown() override {
+    for (std::int64_t id : kRecordedIds) AlertRootLayer::registerDialog(id, nullptr);
+    root_.reset();
+    gMgr().clearManager(ManagerPath::kPackageManager);
+    TableUiTest::TearDown();
+  }
+
+  // The table of a catalogue room with the own player and three others seated, on the screen.
+  template <class Root>
+  void makeRoot(std::int64_t roomId) {
+    const auto r = catalogueRoom(roomId);
+    manager_.mode = r.isSingle ? kGameSingleMode : kGameOnlineMode;
+    const std::int64_t self = r.isSingle ? RobotManager::kSelfRobotId : kOwnUid;
+    manager_.setGameRoomData(gameRoom(r, {self, 2, 3, 4}));
+    manager_.setSeatData(seat(r, {self, 2, 3, 4}, kSeatEnd));
+    GameRootLayerParams params;
+    params.root = RootLayerParams{controller_, Value::map()};
+    params.gameManager = &manager_;
+    root_ = Root::create(params);
+    controller_->setSceneRootLayer(root_);
+    settle();
+    root_->immediateReloadData(false);
+    ASSERT_TRUE(root_->getSeatLayer());
+  }
+  void setMoney(std::int64_t money) {
+    if (manager_.mode == kGameOnlineMode) {
+      gold_ = money;
+    } else {
+      gMgr().getRobotManager().setBean(money);
+    }
+  }
+  // The settlement closed by its continue (true) or return (false) button, then the 0.5 s clearing.
+  void closeSettlement(bool continueButton) {
+    root_->seatLayerDidShowedSettle(*root_->getSeatLayer(), continueButton);
+    wait(0.6);
+  }
+  std::set<std::int64_t> openIds() const {
+    std::set<std::int64_t> ids;
+    for (const auto& a : controller_->getAlertRootLayer()->getAlertArr()) {
+      if (a->getId()) ids.insert(*a->getId());
+    }
+    return ids;
+  }
+  RecordingDialog* recorded(std::int64_t id) const {
+    return dynamic_cast<RecordingDialog*>(controller_->getAlertRootLayer()->getAlertLayerWithId(id).get());
+  }
+
+  MovingGameManager manager_;
+  std::shared_ptr<GameRootLayerBase> root_;
+};
+
+TEST_F(TableOffersTest, TheOfflineTableChoosesBetweenStartingMovingAndRecharging) {
+  struct Case {
+    const char* what;
+    std::int64_t roomId;
+    std::int64_t beans;
+    bool continueButton;
+    int starts;                 // new hands requested
+    std::set<std::int64_t> ids;  // dialogs open afterwards
+    bool reliefsUsedUp = true;
+  };
+  // Hall 102: 10201 takes 2000..60000 beans, 10202 10000..120000, 10205 150000 and up.
+  const Case cases[] = {
+      // (today's reliefs are used up from the second case on)
+      {"broke with a relief left: the relief comes instead", 10201, 500, true, 0, {}, false},
+      {"fits, continue", 10202, 20000, true, 1, {}},
+      {"exactly the minimum fits", 10202, 10000, true, 1, {}},
+      {"exactly the maximum fits", 10202, 120000, true, 1, {}},
+      {"fits, return", 10202, 20000, false, 0, {}},
+      {"above the maximum", 10202, 200000, true, 0, {AlertId::kForceUpRoom}},
+      {"a room without maximum never forces up", 10205, 5000000, true, 1, {}},
+      {"broke in the lowest room", 10201, 500, true, 0, {AlertId::kSingleBroke}},
+      {"short in a higher room", 10202, 3000, true, 0, {AlertId::kSingleDownRoom}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    makeRoot<GameSingleRootLayer>(k.roomId);
+    ASSERT_TRUE(dynamic_cast<GameSingleUiLayer*>(root_->getUiLayer().get()));
+    if (k.reliefsUsedUp) useUpSingleReliefs();
+    ASSERT_EQ(gMgr().getReliefManager().checkSingleRelief(), !k.reliefsUsedUp);
+    setMoney(k.beans);
+    manager_.starts = 0;
+    closeSettlement(k.continueButton);
+    EXPECT_EQ(manager_.starts, k.starts);
+    EXPECT_EQ(openIds(), k.ids);
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+}
+
+TEST_F(TableOffersTest, TheOfflineRechargesNameTheirReasonAndTheShortfallsGoods) {
+  makeRoot<GameSingleRootLayer>(10202);
+  setMoney(3000);
+  closeSettlement(true);
+  auto* down = recorded(AlertId::kSingleDownRoom);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->args["reason"].asString(), "常规-单机降场快充");
+  auto expected = gMgr().getGoodsManager().getGoodsWithDeltaBean(7000.0);
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(down->args["goodsId"].asInt(), expected->getId()) << "the bean goods for the 7000 missing";
+  EXPECT_EQ(down->getGoodsData()->getPackageId(), 0);
+
+  makeRoot<GameSingleRootLayer>(10201);
+  useUpSingleReliefs();
+  setMoney(0);
+  closeSettlement(true);
+  auto* broke = recorded(AlertId::kSingleBroke);
+  ASSERT_TRUE(broke);
+  EXPECT_EQ(broke->args["reason"].asString(), "常规-单机破产快充");
+  EXPECT_EQ(broke->args["goodsId"].asInt(), gMgr().getGoodsManager().getGoodsWithDeltaBean(0.0)->getId());
+}
+
+TEST_F(TableOffersTest, TheForcedMoveUpCarriesTheRoomTheMoneyFitsAndItsConfirmMovesAndStarts) {
+  makeRoot<GameSingleRootLayer>(10202);
+  setMoney(200000);
+  closeSettlement(true);
+  auto dialog = controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kForceUpRoom);
+  ASSERT_TRUE(dialog);
+  const auto* context = alertContextOf(*dialog);
+  ASSERT_TRUE(context && context->roomData);
+  EXPECT_EQ(context->roomData->roomId, 10205) << "the highest room of the hall that fits 200000 beans";
+  // The dialog's confirm (the alert routing) moves up; the hand starts after the animation.
+  auto* moving = dynamic_cast<RoomMoving*>(root_.get());
+  ASSERT_TRUE(moving);
+  manager_.starts = 0;
+  moving->upRoom(context->roomData, true);
+  ASSERT_TRUE(manager_.getRoomData());
+  EXPECT_EQ(manager_.getRoomData()->roomId, 10205);
+  wait(1.0);
+  EXPECT_EQ(manager_.starts, 0) << "not before the animation ends";
+  wait(1.5);
+  EXPECT_EQ(manager_.starts, 1);
+}
+
+TEST_F(TableOffersTest, TheOnlineTableOffersPackage37FirstAndStartsOnlyAfterItCloses) {
+  makeRoot<GameOnlineRootLayer>(20102);
+  ASSERT_TRUE(dynamic_cast<GameOnlineUiLayer*>(root_->getUiLayer().get()));
+  setMoney(20000);
+  gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"endTime", 99999999999}}));
+  manager_.starts = 0;
+  closeSettlement(true);
+  auto* package = recorded(AlertId::kPackage37AlertLayer);
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->args["pid"].asInt(), PackageIdConfig::kPackage37);
+  EXPECT_EQ(package->closeNeedStart, true);
+  EXPECT_EQ(manager_.starts, 0) << "the dialog comes before the new hand";
+  EXPECT_TRUE(gMgr().getPackageManager().isPackageAlertLayerShowed(PackageIdConfig::kPackage37));
+  // Its close runs the flow again through its target with the kept flag.
+  auto* reset = dynamic_cast<TableGameReset*>(package->getTarget().get());
+  ASSERT_TRUE(reset);
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  reset->resetGame(package->getCloseNeedStart());
+  wait(0.6);
+  EXPECT_EQ(manager_.starts, 1);
+  EXPECT_FALSE(recorded(AlertId::kPackage37AlertLayer)) << "shown once";
+}
+
+TEST_F(TableOffersTest, ABoughtPackage37OrAForcedMoveUpSkipsTheOffer) {
+  makeRoot<GameOnlineRootLayer>(20102);
+  gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"gid", 3701}}));
+  setMoney(20000);
+  closeSettlement(true);
+  EXPECT_EQ(openIds(), std::set<std::int64_t>{}) << "a bought tier";
+  gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"endTime", 99999999999}}));
+  setMoney(500000);
+  closeSettlement(true);
+  EXPECT_EQ(openIds(), std::set<std::int64_t>{AlertId::kForceUpRoom});
+}
+
+TEST_F(TableOffersTest, TheOnlineMoveUpHintShowsOncePerTableThenTheStartMenuOffersIt) {
+  makeRoot<GameOnlineRootLayer>(20101);
+  setMoney(40000);  // fits 20101 (1000..50000); 20104 (30000..) is the highest room it reaches
+  // On the day of registration (outside AI mode 2) the start menu offers the move, no hint.
+  closeSettlement(false);
+  EXPECT_FALSE(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSeatUpRoomHint));
+  ASSERT_TRUE(manager_.getCanUpRoomData());
+  EXPECT_EQ(manager_.getCanUpRoomData()->roomId, 20104);
+  wait(0.5);
+  aiModeSwitches().kAiMode2 = 1;
+  closeSettlement(false);
+  auto hint = controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSeatUpRoomHint);
+  ASSERT_TRUE(hint);
+  const auto* context = alertContextOf(*hint);
+  ASSERT_TRUE(context && context->upRoomData && context->currRoomData);
+  EXPECT_EQ(context->currRoomData->roomId, 20101);
+  const std::int64_t up = context->upRoomData->roomId;
+  EXPECT_GT(up, 20101);
+  EXPECT_FALSE(manager_.getCanUpRoomData()) << "the hint instead of the button";
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  wait(0.5);
+  closeSettlement(false);
+  EXPECT_FALSE(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSeatUpRoomHint)) << "once per table";
+  ASSERT_TRUE(manager_.getCanUpRoomData());
+  EXPECT_EQ(manager_.getCanUpRoomData()->roomId, up);
+  // Declining the hint (the alert routing) keeps the move up on offer.
+  auto* offer = dynamic_cast<UpRoomOffer*>(root_.get());
+  ASSERT_TRUE(offer);
+  offer->keepUpRoomOffer(nullptr);
+  EXPECT_FALSE(manager_.getCanUpRoomData());
+}
+
+TEST_F(TableOffersTest, OnlineBrokeAndShortOffersCountTheBrokeRecharges) {
+  makeRoot<GameOnlineRootLayer>(20101);
+  setMoney(0);
+  auto& packages = gMgr().getPackageManager();
+  const std::int64_t before = packages.getDidShowNormalBrokeChargeTimes();
+  closeSettlement(true);
+  auto* broke = recorded(AlertId::kOnlineBroke);
+  ASSERT_TRUE(broke) << "no relief and no advertisement left: the broke recharge";
+  EXPECT_EQ(broke->args["reason"].asString(), "常规-联机破产快充");
+  EXPECT_EQ(broke->getGoodsData()->getPackageId(), PackageIdConfig::kPoChanKuaiChong);
+  EXPECT_EQ(packages.getDidShowNormalBrokeChargeTimes(), before + 1);
+
+  makeRoot<GameOnlineRootLayer>(20103);
+  setMoney(10000);  // 20103 takes 15000
+  closeSettlement(true);
+  auto* down = recorded(AlertId::kOnlineDownRoom);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->args["reason"].asString(), "常规-联机降场快充");
+  EXPECT_EQ(down->args["goodsId"].asInt(), gMgr().getGoodsManager().getGoodsWithDeltaGold(5000.0)->getId());
+  EXPECT_EQ(down->getGoodsData()->getPackageId(), 0);
+}
+
+TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall) {
+  makeRoot<GameOnlineRootLayer>(20103);
+  gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 5000}})}}));
+  const auto r = catalogueRoom(20103);  // 15000 and up; the seat table gives everyone 5000
+  auto table = seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying,
+                    {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))});
+  manager_.setSeatData(table);
+  ASSERT_EQ(table->getPlayerCardsDataWithUid(kOwnUid)->getChargeStatus(), ChargeStatus::kCharge);
+  auto* closing = dynamic_cast<ReliefClosing*>(root_.get());
+  ASSERT_TRUE(closing);
+  closing->closeRelief();
+  auto* shortfall = recorded(AlertId::kGoldNotEnough);
+  ASSERT_TRUE(shortfall) << "a relief opened elsewhere: the gold the room asks for";
+  EXPECT_EQ(shortfall->args["reason"].asString(), "金币不足");
+  const std::int64_t missing = r.min - table->getGoldWithUid(kOwnUid);
+  ASSERT_EQ(missing, 10000);
+  EXPECT_EQ(shortfall->args["goodsId"].asInt(),
+            gMgr().getGoodsManager().getGoodsWithDeltaGold(static_cast<double>(missing))->getId());
+
+  // Out of a charge status nothing is offered.
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  manager_.setSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying));
+  closing->closeRelief();
+  EXPECT_EQ(openIds(), std::set<std::int64_t>{});
+}
+
+}  // namespace
+}  // namespace mj
