@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mj {
 
@@ -20,6 +22,10 @@ struct ClientOptions {
   std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
   bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
   std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
+  std::int64_t enterTutorial = 0;  // once home shows, this online hall's tutorial check (the offer)
+  // Online parameters read as given for the run (debug builds and headless runs): written to the
+  // debug overrides of the player store once start-up has bound it.
+  std::vector<std::pair<std::string, std::string>> onlineParams;
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;

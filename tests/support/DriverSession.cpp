@@ -112,7 +112,17 @@ std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::s
   return std::nullopt;
 }
 
-DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
+DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
+
+DriverSession::DriverSession(std::vector<std::string> args, const std::filesystem::path& writableFrom)
+    : folder_(freshFolder()) {
+  std::error_code ec;
+  fs::copy(writableFrom, folder_ / "writable", fs::copy_options::recursive, ec);
+  if (ec) ADD_FAILURE() << "DriverSession: cannot copy " << writableFrom << ": " << ec.message();
+  launch(args);
+}
+
+void DriverSession::launch(const std::vector<std::string>& args) {
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -269,7 +279,9 @@ bool DriverSession::screenshot(const fs::path& path) {
 
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
-  for (const Value& line : send(Value::map({{"cmd", "log"}}))["lines"].items()) lines.push_back(line.asString());
+  // The answer is kept: a loop over the items of a temporary would read a destroyed list.
+  const Value answer = send(Value::map({{"cmd", "log"}}));
+  for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;
 }
 

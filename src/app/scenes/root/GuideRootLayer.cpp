@@ -85,7 +85,8 @@ void GuideRootLayer::removeGuideLayer() {
   guideLayer_.reset();
 }
 
-bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng::Node> guideNode) {
+bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng::Node> guideNode,
+                                              std::function<void()> btnCallback) {
   const std::int64_t next = tutorialGuideId_.value_or(0) + 1;
   Value config = sceneServices().tutorialGuideInfo(next);
   if (config.isAbsent() || !tutorialFactory()) return false;
@@ -93,7 +94,7 @@ bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng:
   removeGuideLayer();
   if (!params.isMap()) params = Value::map();
   params.set("config", std::move(config));
-  auto overlay = tutorialFactory()(params, guideNode);
+  auto overlay = tutorialFactory()(params, guideNode, btnCallback);
   if (!overlay) return false;
   addChild(overlay, kTutorialDepth);
   guideLayer_ = std::move(overlay);
