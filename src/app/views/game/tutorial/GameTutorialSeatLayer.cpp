@@ -288,7 +288,13 @@ void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCards
     nextGuide(lack);
     return;
   }
-  if (family_ != TutorialFamily::kFengKuangXueZhan || didHuanzhang_) return;
+  if (family_ != TutorialFamily::kFengKuangXueZhan || didHuanzhang_) {
+    // No lesson on this draw: the script goes on (its next row may be the player's own
+    // automatic discard). The flag stays until the next reload, so a menu that slides in
+    // later in this moment shows no guide of its own.
+    afterDelay([](GameTutorialSeatLayer& self) { self.nextStep(); });
+    return;
+  }
   didHuanzhang_ = true;
   std::shared_ptr<CardNode> suo3;
   for (const auto& node : own->getCardNodeArr()) {

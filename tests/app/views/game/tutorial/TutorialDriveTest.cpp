@@ -1,5 +1,5 @@
-// The tutorial of the FengKuangXueZhan hall through the real client: a new player entering
-// the online hall (204) is offered its tutorial, plays the scripted hand by following each
+// The tutorials of the FengKuangXueZhan and XueZhanDaoDi halls through the real client: a new
+// player entering the online hall (204, 206) is offered its tutorial, plays the scripted hand by following each
 // guide overlay (the touchable hole, or the message box's button) to the finish alert, and the
 // hall counts as finished: a later run on the same device is not offered it again. The tutorial
 // table and a guide overlay are checked by pixels where the guide table puts them.
@@ -17,7 +17,20 @@ using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 
-const std::vector<std::string> kArgs = {"--skip-launch", "--online-param", "tutorialOpen=1", "--enter-tutorial", "204"};
+// An online hall with a tutorial, the chosen hall's name in the offer, and its guide table's
+// moments: all of them, and those that are message boxes.
+struct TutorialHall {
+  std::string hall;
+  std::string name;
+  int overlays = 0;
+  int boxes = 0;
+};
+
+std::vector<std::string> argsFor(const TutorialHall& h) {
+  return {"--skip-launch", "--online-param", "tutorialOpen=1", "--enter-tutorial", h.hall};
+}
+
+class TutorialDrive : public ::testing::TestWithParam<TutorialHall> {};
 
 struct GuideMoment {
   std::int64_t overlayId = 0;
@@ -43,15 +56,16 @@ bool near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-TEST(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOfferedItAgain) {
+TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOfferedItAgain) {
+  const TutorialHall& h = GetParam();
   std::filesystem::path writable;
   {
-    DriverSession client(kArgs);
+    DriverSession client(argsFor(h));
     ASSERT_TRUE(client.untilScene("GameTutorialScene", 60)) << client.stderrText();
     ASSERT_TRUE(client.untilName("tutorialStart", 5));
     DriveTree offer = client.tree();
     EXPECT_TRUE(offer.byText("欢迎来到"));
-    EXPECT_TRUE(offer.byText("疯狂血战")) << "the chosen hall's name in the offer";
+    EXPECT_TRUE(offer.byText(h.name)) << "the chosen hall's name in the offer";
     EXPECT_TRUE(offer.byText("本局不会结算金币"));
     EXPECT_FALSE(offer.byText("退出教学")) << "the way out shows only after the deal";
     ASSERT_TRUE(client.tap(*offer.byName("tutorialStart")));
@@ -107,9 +121,8 @@ TEST(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOffe
       }
     }
     ASSERT_TRUE(finished) << client.stderrText();
-    // The guide table of the hall: nine pointed moments and one message box.
-    EXPECT_EQ(overlays, 10);
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(overlays, h.overlays);
+    EXPECT_EQ(boxes, h.boxes);
     EXPECT_TRUE(tileGuideChecked);
     EXPECT_TRUE(client.tree().byText("退出教学")) << "the way out shows during the hand";
 
@@ -126,7 +139,7 @@ TEST(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOffe
     EXPECT_EQ(client.quit(), 0);
 
     // A later run on the same device: the hall's tutorial is done.
-    DriverSession again(kArgs, writable);
+    DriverSession again(argsFor(h), writable);
     ASSERT_TRUE(again.untilScene("HomeScene", 60)) << again.stderrText();
     EXPECT_FALSE(again.untilScene("GameTutorialScene", 10)) << "the finished tutorial was offered again";
     bool told = false;
@@ -134,6 +147,12 @@ TEST(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOffe
     EXPECT_TRUE(told) << "the hall's tutorial check ran and declined";
   }
 }
+
+// FengKuangXueZhan: nine pointed moments and the box after the first win (the whole guide
+// table); XueZhanDaoDi: its seven moments, the last the box after its only win.
+INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
+                         ::testing::Values(TutorialHall{"204", "疯狂血战", 10, 1}, TutorialHall{"206", "血战到底", 7, 1}),
+                         [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
 
 }  // namespace
 }  // namespace mj
