@@ -5,6 +5,7 @@
 #include "app/views/game/tutorial/GameTutorialAlerts.h"
 #include "app/views/game/tutorial/GameTutorialRootLayer.h"
 #include "app/views/guide/GameTutorialGuideLayer.h"
+#include "app/views/guide/HomeGuideLayer.h"
 
 namespace mj {
 
@@ -18,6 +19,7 @@ void registerTutorialViews() {
                                  return GameTutorialConfirmAlertLayer::create(args["hallName"].asString());
                                });
   registerTutorialGuideLayer(newGameTutorialGuideLayer);
+  registerHomeGuidePresentations();
 }
 
 }  // namespace mj
