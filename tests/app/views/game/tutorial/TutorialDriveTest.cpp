@@ -68,6 +68,10 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     EXPECT_TRUE(offer.byText(h.name)) << "the chosen hall's name in the offer";
     EXPECT_TRUE(offer.byText("本局不会结算金币"));
     EXPECT_FALSE(offer.byText("退出教学")) << "the way out shows only after the deal";
+    // The tutorial table has heads and nothing else: no menus, no start button, no hints.
+    for (const char* type : {"GameMoreMenu", "GameTableMenu", "GameStartMenuNode", "GameToastEventNode"}) {
+      EXPECT_FALSE(offer.byType(type)) << type;
+    }
     ASSERT_TRUE(client.tap(*offer.byName("tutorialStart")));
 
     int overlays = 0;
