@@ -29,21 +29,44 @@ std::shared_ptr<eng::Label> lineLabel(const std::string& text, eng::Color4B colo
   return label;
 }
 
+// The alert's content box in the middle of the screen; neither the back key nor an outside
+// tap closes a tutorial alert.
+std::shared_ptr<eng::Node> centredRoot(AlertLayerBase& alert, const char* name, float width, float height) {
+  alert.setEnableBackKeyToClose(false);
+  alert.setEnableOutside(false);
+  addPlist(GameTutorialGuideLayer::kPlist);
+  const eng::Size screen = screenSize();
+  auto root = eng::Node::create();
+  root->setName(name);
+  root->setContentSize({width, height});
+  root->setAnchorPoint({0.5f, 0.5f});
+  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
+  alert.addChild(root, 1);
+  alert.setRootNode(root);
+  return root;
+}
+
+// A button of the alert that reports to the target when it has the report, else hides the
+// alert.
+template <class Report, class Alert>
+void reportOrHide(RZButton& button, std::weak_ptr<Alert> weak, void (Report::*report)(AlertLayerBase&)) {
+  button.setClickedListener([weak, report](RZButton&) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto hold = self->getTarget();
+    if (auto* target = self->template targetAs<Report>()) {
+      (target->*report)(*self);
+    } else {
+      self->hide(true);
+    }
+  });
+}
+
 }  // namespace
 
 void GameTutorialConfirmAlertLayer::init() {
   AlertLayerBase::init();
-  setEnableBackKeyToClose(false);
-  setEnableOutside(false);
-  addPlist(GameTutorialGuideLayer::kPlist);
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setName("tutorialConfirm");
-  root->setContentSize({kWidth, kHeight});
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = centredRoot(*this, "tutorialConfirm", kWidth, kHeight);
 
   root->addChild(newScale9Sprite(GameTutorialGuideLayer::kBoxBackground, kWidth / 2.0f, kHeight / 2.0f,
                                  eng::Size{kWidth, kHeight}, eng::Rect{221, 110, 1, 1}),
@@ -76,16 +99,7 @@ void GameTutorialConfirmAlertLayer::init() {
     playButton_->setName("tutorialPlayGame");
     playButton_->setAnchorPoint({0.5f, 0.5f});
     playButton_->setPosition(mid - 110.0f, 60.0f);
-    playButton_->setClickedListener([weak](RZButton&) {
-      auto self = weak.lock();
-      if (!self) return;
-      auto hold = self->getTarget();
-      if (auto* target = self->targetAs<GameTutorialConfirmhAlertDidClickedPlayGame>()) {
-        target->gameTutorialConfirmhAlertDidClickedPlayGame(*self);
-      } else {
-        self->hide(true);
-      }
-    });
+    reportOrHide(*playButton_, weak, &GameTutorialConfirmhAlertDidClickedPlayGame::gameTutorialConfirmhAlertDidClickedPlayGame);
     root->addChild(playButton_, 3);
   }
   startButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kStartTitle);
@@ -93,33 +107,15 @@ void GameTutorialConfirmAlertLayer::init() {
     startButton_->setName("tutorialStart");
     startButton_->setAnchorPoint({0.5f, 0.5f});
     startButton_->setPosition(mid + 110.0f, 60.0f);
-    startButton_->setClickedListener([weak](RZButton&) {
-      auto self = weak.lock();
-      if (!self) return;
-      auto hold = self->getTarget();
-      if (auto* target = self->targetAs<GameTutorialConfirmhAlertDidClickedStartTutorail>()) {
-        target->gameTutorialConfirmhAlertDidClickedStartTutorail(*self);
-      } else {
-        self->hide(true);
-      }
-    });
+    reportOrHide(*startButton_, weak,
+                 &GameTutorialConfirmhAlertDidClickedStartTutorail::gameTutorialConfirmhAlertDidClickedStartTutorail);
     root->addChild(startButton_, 3);
   }
 }
 
 void GameTutorialFinishAlertLayer::init() {
   AlertLayerBase::init();
-  setEnableBackKeyToClose(false);
-  setEnableOutside(false);
-  addPlist(GameTutorialGuideLayer::kPlist);
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setName("tutorialFinish");
-  root->setContentSize({kWidth, kHeight});
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = centredRoot(*this, "tutorialFinish", kWidth, kHeight);
 
   auto layout = eng::LayoutLoader::load(kLayout);
   layout.root->setPosition(kWidth / 2.0f, kHeight / 2.0f);
@@ -132,17 +128,8 @@ void GameTutorialFinishAlertLayer::init() {
       continueButton_->setAnchorPoint({0.5f, 0.5f});
       const eng::Size hs = holder->getContentSize();
       continueButton_->setPosition(hs.width / 2.0f, hs.height / 2.0f);
-      std::weak_ptr<GameTutorialFinishAlertLayer> weak = weakSelfAs<GameTutorialFinishAlertLayer>();
-      continueButton_->setClickedListener([weak](RZButton&) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto hold = self->getTarget();
-        if (auto* target = self->targetAs<GameTutorialFinishAlertDidClickedContinue>()) {
-          target->gameTutorialFinishAlertDidClickedContinue(*self);
-        } else {
-          self->hide(true);
-        }
-      });
+      reportOrHide(*continueButton_, weakSelfAs<GameTutorialFinishAlertLayer>(),
+                   &GameTutorialFinishAlertDidClickedContinue::gameTutorialFinishAlertDidClickedContinue);
       holder->addChild(continueButton_, 10);
     }
   }
