@@ -152,6 +152,30 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
   }
 }
 
+// The two other ways out: "直接打牌" on the offer, and "退出教学" once it shows 5 s after the
+// deal (before, the back key does nothing); both lead to the chosen hall's table.
+TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHall) {
+  {
+    DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
+    ASSERT_TRUE(client.untilName("tutorialPlayGame", 60)) << client.stderrText();
+    ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
+    EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+  }
+  DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
+  ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
+  ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
+  ASSERT_TRUE(client.wait(2.0));
+  EXPECT_FALSE(client.findByText("退出教学")) << "the way out waits 5 s after the deal";
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(client.wait(1.0));
+  EXPECT_EQ(client.scene(), "GameTutorialScene") << "the back key does nothing before the way out shows";
+  ASSERT_TRUE(client.untilText("退出教学", 10));
+  auto exit = client.findByName("tutorialExit");
+  ASSERT_TRUE(exit);
+  ASSERT_TRUE(client.tap(*exit));
+  EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+}
+
 // FengKuangXueZhan: nine pointed moments and the box after the first win (the whole guide
 // table); XueZhanDaoDi: its seven moments, the last the box after its only win.
 INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
