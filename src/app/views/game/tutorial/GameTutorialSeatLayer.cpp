@@ -337,12 +337,28 @@ bool GameTutorialSeatLayer::rightDiscardContinues(int tile) const {
 
 void GameTutorialSeatLayer::handOutCardAnimateDidFinish(const SeatActionData::Ptr& action) {
   SeatData::Ptr seat = getSeatData();
-  if (!seat || !action || action->getUid() == getSelfUid()) return;
+  if (!seat || !action) return;
+  if (action->getUid() == getSelfUid()) {
+    // The player's own discards move the script from the discard hook, but a discard the script
+    // played for him (after a win of the flowing battle) has no tap behind it.
+    auto* tutorial = dynamic_cast<GameTutorialManager*>(getGameManager());
+    const std::int64_t current = tutorial ? tutorial->getCurrentActionId() : 0;
+    const auto* row = tutorial ? tutorial->getTutorialAutoActionInfoById(current) : nullptr;
+    if (row && row->id == current && row->uid == RobotManager::kSelfRobotId && row->actionId == toInt(MjAction::kDiscard)) {
+      afterDelay([](GameTutorialSeatLayer& self) { self.nextStep(); });
+    }
+    return;
+  }
   const auto direction = seat->getDirectionWithUid(action->getUid());
   const auto tile = action->getFirstCard();
   if (!direction || !tile) return;
-  // The right seat's discards are the player's to claim, but for the tiles that go past him.
-  if (*direction == kRightIndex && !rightDiscardContinues(tile->getId())) return;
+  // The right seat's discards are the player's to claim, but for the tiles that go past him;
+  // a discard the player is offered nothing on goes past him too (the flowing battle's script
+  // has the right seat discard the 4 of characters after the player's wins).
+  if (*direction == kRightIndex && !rightDiscardContinues(tile->getId())) {
+    const auto offered = seat->getEnableActionArrWithUid(getSelfUid());
+    if (offered && !offered->empty()) return;
+  }
   afterDelay([](GameTutorialSeatLayer& self) { self.nextStep(); });
 }
 

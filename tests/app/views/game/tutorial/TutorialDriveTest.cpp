@@ -1,5 +1,5 @@
-// The tutorials of the FengKuangXueZhan and XueZhanDaoDi halls through the real client: a new
-// player entering the online hall (204, 206) is offered its tutorial, plays the scripted hand by following each
+// The tutorials of the three blood-battle halls through the real client: a new player entering
+// the online hall (203, 204, 206) is offered its tutorial, plays the scripted hand by following each
 // guide overlay (the touchable hole, or the message box's button) to the finish alert, and the
 // hall counts as finished: a later run on the same device is not offered it again. The tutorial
 // table and a guide overlay are checked by pixels where the guide table puts them.
@@ -176,10 +176,11 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
   EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
 }
 
-// FengKuangXueZhan: nine pointed moments and the box after the first win (the whole guide
-// table); XueZhanDaoDi: its seven moments, the last the box after its only win.
+// Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
+// seven (its last the box after its only win); each has one message box.
 INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
-                         ::testing::Values(TutorialHall{"204", "疯狂血战", 10, 1}, TutorialHall{"206", "血战到底", 7, 1}),
+                         ::testing::Values(TutorialHall{"203", "血流成河", 9, 1}, TutorialHall{"204", "疯狂血战", 10, 1},
+                                           TutorialHall{"206", "血战到底", 7, 1}),
                          [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
 
 }  // namespace
