@@ -15,7 +15,8 @@ void usage() {
   std::printf(
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
-      "               [--check-wiring] [--open-dialog SPEC] [--server HOST:PORT]\n"
+      "               [--enter-tutorial HALL] [--online-param KEY=VALUE] [--check-wiring] [--open-dialog SPEC]\n"
+      "               [--server HOST:PORT]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -28,6 +29,10 @@ void usage() {
       "  --screenshots DIR  write a PNG of each autoplayed hand's last frame into DIR\n"
       "  --drive            (headless) one JSON command a line on standard input, one JSON answer a\n"
       "                     line on standard output; the clock moves only on wait, until and drag\n"
+      "  --online-param KEY=VALUE  (debug builds and headless runs) the online parameter KEY reads VALUE\n"
+      "                    for this run, as the debug overrides give it (repeatable)\n"
+      "  --enter-tutorial HALL  (debug builds and headless runs) once the home screen shows, enter online\n"
+      "                    hall HALL as far as its tutorial check: the tutorial is offered when due\n"
       "  --enter-table HALL after the start-up, straight into an offline table of that hall (101, 102,\n"
       "                     103, 105, 106); debug builds, or headless\n"
       "  --open-dialog SPEC after the start-up, one dialog on the home screen: alert:N (a row of the\n"
@@ -94,6 +99,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mahjong: --open-dialog takes alert:N, dialog:N, view:PATH or networkError\n");
         return 2;
       }
+    } else if (std::strcmp(arg, "--enter-tutorial") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      options.enterTutorial = std::strtoll(argv[++i], &end, 10);
+      if (!end || *end != '\0' || options.enterTutorial <= 0) {
+        std::fprintf(stderr, "mahjong: --enter-tutorial takes a hall id\n");
+        return 2;
+      }
+    } else if (std::strcmp(arg, "--online-param") == 0 && i + 1 < argc) {
+      const std::string pair = argv[++i];
+      const auto eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "mahjong: --online-param takes KEY=VALUE\n");
+        return 2;
+      }
+      options.onlineParams.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
     } else if (std::strcmp(arg, "--check-wiring") == 0) {
       options.checkWiring = true;
     } else if (std::strcmp(arg, "--server") == 0 && i + 1 < argc) {

@@ -10,6 +10,8 @@
 #include "app/GameApp.h"
 #include "app/scenes/SceneBase.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/tutorial/TutorialEntry.h"
+#include "app/views/game/tutorial/TutorialViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/game/seat/settlenew/VariantSeatLayers.h"
 #include "app/scenes/root/ToastRootLayer.h"
@@ -29,6 +31,8 @@
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/RZTime.h"
+#include "app/utils/Stores.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/views/pay/PayDialogsStartup.h"
@@ -123,6 +127,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerSettleViews();
   registerTableUiViews();
   registerVariantSeatLayers();
+
+  registerTutorialViews();
   startup->run();
   return startup;
 }
@@ -146,6 +152,17 @@ void runFrames(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   }
 }
 
+// The parameters of --online-param, as the debug overrides of the parameter manager: with the
+// overrides on, every other key reads its built-in default.
+void applyDebugOnlineParams(const std::vector<std::pair<std::string, std::string>>& params) {
+  if (params.empty()) return;
+  Value config = getValue(kDebugOlineParamConfig);
+  if (!config.isMap()) config = Value::map();
+  for (const auto& [key, value] : params) config.set(key, value);
+  setValue(kDebugOlineParamConfig, std::move(config));
+  setValue(kDebugOlineParamOpen, true);
+}
+
 // The launch stage first (logo, version check, updates), whose start-app step starts the app
 // stage; with skipLaunch only the launcher's boot step runs before the app stage.
 int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
@@ -156,8 +173,11 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   auto startApp = [&appStage, &options] {
     if (appStage) return;
     appStage = startAppStage();
+    applyDebugOnlineParams(options.onlineParams);
     if (options.enterTable != 0) enterOfflineTableWhenReady(options.enterTable);
     if (auto spec = parseDialogSpec(options.openDialog)) openDialogWhenReady(std::move(*spec));
+
+    if (options.enterTutorial != 0) offerTutorialWhenReady(options.enterTutorial);
   };
   LaunchStageOptions launchOptions;
   launchOptions.startApp = startApp;
@@ -224,6 +244,14 @@ int runClient(const ClientOptions& options) {
   }
   if (options.enterTable != 0 && kIsRelease && !options.headless) {
     std::fprintf(stderr, "mahjong: --enter-table is for debug builds and headless runs\n");
+    return 2;
+  }
+  if (options.enterTutorial != 0 && kIsRelease && !options.headless) {
+    std::fprintf(stderr, "mahjong: --enter-tutorial is for debug builds and headless runs\n");
+    return 2;
+  }
+  if (!options.onlineParams.empty() && kIsRelease && !options.headless) {
+    std::fprintf(stderr, "mahjong: --online-param is for debug builds and headless runs\n");
     return 2;
   }
   if (options.checkWiring && !options.headless) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mj {
 
@@ -23,6 +25,11 @@ struct ClientOptions {
   // After the start-up, one dialog of the catalogue on the home screen ("alert:N", "dialog:N",
   // "view:PATH" or "networkError"; see app/views/public/DialogOpener.h).
   std::string openDialog;
+
+  std::int64_t enterTutorial = 0;  // once home shows, this online hall's tutorial check (the offer)
+  // Online parameters read as given for the run (debug builds and headless runs): written to the
+  // debug overrides of the player store once start-up has bound it.
+  std::vector<std::pair<std::string, std::string>> onlineParams;
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;

@@ -112,11 +112,6 @@ std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::s
   return std::nullopt;
 }
 
-DriverSession::DriverSession(std::vector<std::string> args) : DriverSession(std::move(args), Prepare{}) {}
-
-DriverSession::DriverSession(std::vector<std::string> args, const Prepare& prepare) : folder_(freshFolder()) {
-  if (prepare) prepare(folder_ / "writable");
-
 bool DriveTree::isKind(std::string_view type, std::string_view kind) {
   static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
                                                           "XueZhanDaoDi", "ErRen", "DaZhong"};
@@ -145,7 +140,22 @@ std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::s
   return std::nullopt;
 }
 
-DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) {
+DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
+
+DriverSession::DriverSession(std::vector<std::string> args, const Prepare& prepare) : folder_(freshFolder()) {
+  if (prepare) prepare(folder_ / "writable");
+  launch(args);
+}
+
+DriverSession::DriverSession(std::vector<std::string> args, const std::filesystem::path& writableFrom)
+    : folder_(freshFolder()) {
+  std::error_code ec;
+  fs::copy(writableFrom, folder_ / "writable", fs::copy_options::recursive, ec);
+  if (ec) ADD_FAILURE() << "DriverSession: cannot copy " << writableFrom << ": " << ec.message();
+  launch(args);
+}
+
+void DriverSession::launch(const std::vector<std::string>& args) {
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -303,6 +313,8 @@ bool DriverSession::screenshot(const fs::path& path) {
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
   // The answer is kept while its lines are read (a reference into a temporary would dangle).
+
+  // The answer is kept: a loop over the items of a temporary would read a destroyed list.
   const Value answer = send(Value::map({{"cmd", "log"}}));
   for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;

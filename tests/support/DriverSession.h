@@ -91,12 +91,17 @@ class DriverSession {
   // to find there when it starts (a player store, say).
   using Prepare = std::function<void(const std::filesystem::path& writable)>;
   DriverSession(std::vector<std::string> args, const Prepare& prepare);
+
+  // A later run on the same device: the new session's writable folder starts as a copy of
+  // `writableFrom` (an earlier session's writableFolder(), after it quit).
+  DriverSession(std::vector<std::string> args, const std::filesystem::path& writableFrom);
   ~DriverSession();
   DriverSession(const DriverSession&) = delete;
   DriverSession& operator=(const DriverSession&) = delete;
 
   bool running() const { return pid_ > 0; }
   const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path writableFolder() const { return folder_ / "writable"; }
   std::string stderrText() const;
 
   // ---- raw commands
@@ -136,6 +141,7 @@ class DriverSession {
   std::chrono::milliseconds answerTimeout{std::chrono::seconds(120)};
 
  private:
+  void launch(const std::vector<std::string>& args);
   std::optional<std::string> readLine();
   int waitForExit();
   void kill();

@@ -443,7 +443,7 @@ TEST_F(SceneTest, AGuideStepMayRunOnlyWhenEveryConditionHolds) {
 
 TEST_F(SceneTest, TutorialHintsShowInOrderUntilThereIsNoNext) {
   std::vector<std::int64_t> shown;
-  registerTutorialGuideLayer([&shown](const Value& params, const std::shared_ptr<eng::Node>&) {
+  registerTutorialGuideLayer([&shown](const Value& params, const std::shared_ptr<eng::Node>&, const std::function<void()>&) {
     shown.push_back(params["config"]["id"].asInt());
     return std::make_shared<eng::Node>();
   });

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/controllers/game/GameControllerBase.h"
+#include "app/views/game/tutorial/GameTutorialReports.h"
 
 namespace mj {
 
@@ -55,7 +56,10 @@ class GameSingleController : public GameControllerBase {
   void handleDidUpdateOrderResultAtTable(const Value& msg) override;
 };
 
-class GameTutorialController : public GameControllerBase {
+class GameTutorialController : public GameControllerBase,
+                               public GameTutorialConfirmhAlertDidClickedStartTutorail,
+                               public GameTutorialConfirmhAlertDidClickedPlayGame,
+                               public GameTutorialInfoPanelOnClickedExit {
  public:
   static constexpr const char* kRootLayerPath = "game.tutorial.GameTutorialRootLayer";
   static constexpr const char* kConfirmAlertView = "game.tutorial.GameTutorialConfirmAlertLayer";
@@ -74,16 +78,16 @@ class GameTutorialController : public GameControllerBase {
   bool isExitButtonShown() const { return exitButtonShown_; }
 
   // The confirmation dialog's buttons and the info panel's exit button.
-  void gameTutorialConfirmhAlertDidClickedStartTutorail(AlertLayerBase& alert);
-  void gameTutorialConfirmhAlertDidClickedPlayGame(AlertLayerBase& alert);
-  void gameTutorialInfoPanelOnClickedExit();
+  void gameTutorialConfirmhAlertDidClickedStartTutorail(AlertLayerBase& alert) override;
+  void gameTutorialConfirmhAlertDidClickedPlayGame(AlertLayerBase& alert) override;
+  void gameTutorialInfoPanelOnClickedExit() override;
+  // Leaves for the online table of the hall the player had chosen (autoStart: the first hand
+  // starts at once), else the home scene; also the way on from the finish alert.
+  void leaveTutorial(bool autoStart, const char* reason);
 
  private:
   void startTutorialGame();
   void startShowExitButtonTick();
-  // Leaves for the online table of the hall the player had chosen (autoStart: the first hand
-  // starts at once), else the home scene.
-  void leaveTutorial(bool autoStart, const char* reason);
 
   bool started_ = false;
   bool exitButtonShown_ = false;

@@ -150,6 +150,8 @@ void GameTutorialManager::didExitScene(bool keepRoom) {
 }
 
 void GameTutorialManager::addDidTutorialFinishHall(std::int64_t hallId) {
+  // Every way out of a tutorial records its hall; the list keeps each hall once.
+  if (isDidTutorialFinishHall(hallId)) return;
   Value done = getValue(kDidTutorialFinishHallIds);
   if (!done.isList()) done = Value::list();
   done.push(hallId);

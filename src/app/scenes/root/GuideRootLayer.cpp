@@ -15,7 +15,9 @@ std::map<std::int64_t, GuidePresentation>& presentations() {
 }
 
 // Bound by the tutorial's guide overlay when it registers.
-Seam<std::shared_ptr<eng::Node>(const Value& params, const std::shared_ptr<eng::Node>& guideNode)> tutorialFactory{
+Seam<std::shared_ptr<eng::Node>(const Value& params, const std::shared_ptr<eng::Node>& guideNode,
+                                const std::function<void()>& btnCallback)>
+    tutorialFactory{
     "GuideRootLayer.tutorialGuideLayer", SeamOwner::kViews, SeamUnbound{"view not built yet: 新手教学引导"}};
 
 bool hasPresentation(std::int64_t id) {
@@ -85,7 +87,8 @@ void GuideRootLayer::removeGuideLayer() {
   guideLayer_.reset();
 }
 
-bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng::Node> guideNode) {
+bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng::Node> guideNode,
+                                              std::function<void()> btnCallback) {
   const std::int64_t next = tutorialGuideId_.value_or(0) + 1;
   Value config = sceneServices().tutorialGuideInfo(next);
   if (config.isAbsent() || !tutorialFactory) return false;
@@ -93,7 +96,7 @@ bool GuideRootLayer::executeGameTutorialGuide(Value params, std::shared_ptr<eng:
   removeGuideLayer();
   if (!params.isMap()) params = Value::map();
   params.set("config", std::move(config));
-  auto overlay = tutorialFactory(params, guideNode);
+  auto overlay = tutorialFactory(params, guideNode, btnCallback);
   if (!overlay) return false;
   addChild(overlay, kTutorialDepth);
   guideLayer_ = std::move(overlay);

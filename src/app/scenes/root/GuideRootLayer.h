@@ -39,8 +39,10 @@ struct GuideStepRequest {
   std::function<void()> callBack;
 };
 using GuidePresentation = std::function<std::shared_ptr<eng::Node>(const GuideStepRequest& request)>;
-using TutorialGuideFactory = std::function<std::shared_ptr<eng::Node>(const Value& params,
-                                                                      const std::shared_ptr<eng::Node>& guideNode)>;
+// The tutorial hint's overlay: the caller's params with `config` (the guide row), the element to
+// point at, and what the overlay's message-box button runs (may be empty).
+using TutorialGuideFactory = std::function<std::shared_ptr<eng::Node>(
+    const Value& params, const std::shared_ptr<eng::Node>& guideNode, const std::function<void()>& btnCallback)>;
 
 // Registers (or replaces) the presentation of step `id` for the run.
 void registerGuidePresentation(std::int64_t id, GuidePresentation presentation);
@@ -83,7 +85,8 @@ class GuideRootLayer : public LayerBase {
                         std::function<void()> callBack = nullptr);
   void removeGuideLayer();
   // True when the next tutorial hint was shown.
-  bool executeGameTutorialGuide(Value params = Value(), std::shared_ptr<eng::Node> guideNode = nullptr);
+  bool executeGameTutorialGuide(Value params = Value(), std::shared_ptr<eng::Node> guideNode = nullptr,
+                                std::function<void()> btnCallback = nullptr);
 
  private:
   std::weak_ptr<ControllerBase> controller_;

@@ -142,7 +142,7 @@ class GameRootLayerBase : public SceneRootLayer,
   void handleOnLeave(std::int64_t) {}
   void handleSeatEnd();
   void handleRealTimeSettle(const Value& data);
-  void handleConfirmLose(std::int64_t uid, bool lose);
+  virtual void handleConfirmLose(std::int64_t uid, bool lose);
   void handleOnLack(std::int64_t uid, int lack);
   void handleOnChangeChargeStatus();
   void checkChargeStatus();

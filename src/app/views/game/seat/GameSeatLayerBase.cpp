@@ -414,10 +414,11 @@ void GameSeatLayerBase::resetHandOutCardAnimate(const SeatData::Ptr& seat, const
   isPlayingDiscardAnim_ = true;
   managerPlayerLayer_->speakCard(action->getUid(), tile->getId());
   std::weak_ptr<GameSeatLayerBase> weak = weakSelfAs<GameSeatLayerBase>();
-  auto done = [weak] {
+  auto done = [weak, action] {
     auto self = weak.lock();
     if (!self) return;
     self->isPlayingDiscardAnim_ = false;
+    self->handOutCardAnimateDidFinish(action);
     self->immediateReloadData(false);
   };
   if (auto own = std::dynamic_pointer_cast<BottomPlayerCardsNode>(view)) {

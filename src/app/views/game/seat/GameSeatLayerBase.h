@@ -169,7 +169,10 @@ class GameSeatLayerBase : public LayerBase,
   void resetOutFlag(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   void resetGroupNode(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   void resetRemainCardCount(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
-  void resetHandOutCardAnimate(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
+  virtual void resetHandOutCardAnimate(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
+  // A discard's throw animation has ended (the table refreshes right after); the scripted
+  // tutorial moves on from here.
+  virtual void handOutCardAnimateDidFinish(const SeatActionData::Ptr&) {}
   void startActionTick(std::optional<int> direction);
   void showHostNode();
   void hideHostNode();
@@ -194,9 +197,9 @@ class GameSeatLayerBase : public LayerBase,
   void centerNodeDidFinishedDeal(SeatCenterNode& centre) override;
   void dealCardAnim(const SeatData::Ptr& seat);
   void playerCardsNodeDidFinishedDealAction(PlayerCardsNodeBase& view) override;
-  void dealDidFinished();
-  void showLackingLayer(const SeatLackPickerParams& params);
-  void hideLackingLayer();
+  virtual void dealDidFinished();
+  virtual void showLackingLayer(const SeatLackPickerParams& params);
+  virtual void hideLackingLayer();
   void lackPickerLayerDidSelected(SeatLackPickerLayer& picker, int lack) override;
   virtual void showSeatEndAnimate();
   void settleEndAnimateDidFinished(AlertLayerBase& alert) override;

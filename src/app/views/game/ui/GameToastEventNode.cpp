@@ -8,6 +8,7 @@
 #include "app/models/game/GameManagerBase.h"
 #include "app/models/gameToast/GameToastManager.h"
 #include "app/uikit/ButtonHelper.h"
+#include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
 #include "engine/actions/Actions.h"
@@ -30,6 +31,8 @@ eng::Size lerp(eng::Size from, eng::Size to, float t) {
 // ---- GameToastNode
 
 void GameToastNode::init() {
+  // The bubble and close pictures live in the table UI's sheet, which the table root does not load.
+  addPlist(kSheet);
   setContentSize(kMinSize);
   std::weak_ptr<GameToastNode> weak = weakSelfAs<GameToastNode>();
 

@@ -62,6 +62,7 @@ class GameToastNode : public NodeBase {
   static constexpr float kTextWidth = 464.0f;
   static constexpr double kStepSeconds = 0.01;
   static constexpr int kCloseTag = 2;
+  static constexpr const char* kSheet = "texture/tableui_public.plist";
   static constexpr const char* kBubbleFrame = "#public_qipao_bg_09.png";
   static constexpr const char* kCloseFrame = "#btn_close_2.png";
   static constexpr const char* kTipText = "提示";

@@ -1,0 +1,308 @@
+#include "app/views/guide/GameTutorialGuideLayer.h"
+
+#include <algorithm>
+
+#include "app/UpdateAgentFix.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/ButtonHelper.h"
+#include "app/uikit/RZButton.h"
+#include "app/uikit/UiKit.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/DisplayTable.h"
+#include "engine/Director.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Events.h"
+#include "engine/layout/Layout.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+
+namespace mj {
+namespace {
+
+constexpr eng::Color3B kDarkBrown{94, 52, 24};
+constexpr int kGlowDepth = 3;
+constexpr int kTipDepth = 5;
+constexpr int kRippleDepth = 9;
+constexpr int kHandDepth = 10;
+
+template <std::size_t N>
+std::optional<std::array<double, N>> numbersOf(const Value& v) {
+  if (!v.isList() || v.size() != N) return std::nullopt;
+  std::array<double, N> out{};
+  std::size_t i = 0;
+  for (const Value& item : v.items()) {
+    if (!item.isNumber()) return std::nullopt;
+    out[i++] = item.asDouble();
+  }
+  return out;
+}
+
+}  // namespace
+
+excel::TutorialGuideRow tutorialGuideRowOf(const Value& config) {
+  excel::TutorialGuideRow row;
+  row.id = config["id"].asInt();
+  row.tip = config["tip"].asString();
+  row.tipPos = numbersOf<2>(config["tipPos"]);
+  row.tipFlippedX = config["tipFlippedX"].truthy();
+  row.toast = config["toast"].asString();
+  row.stencilRect = numbersOf<4>(config["stencilRect"]);
+  row.handOffset = numbersOf<2>(config["handOffset"]);
+  row.frameFile = config["frameFile"].asString();
+  row.framePos = numbersOf<2>(config["framePos"]);
+  row.alertMsg = config["alertMsg"].asString();
+  row.btnTitle = config["btnTitle"].asString();
+  row.btnType = config["btnType"].asInt();
+  return row;
+}
+
+std::shared_ptr<eng::Node> newGameTutorialGuideLayer(const Value& params, const std::shared_ptr<eng::Node>& guideNode,
+                                                     const std::function<void()>& btnCallback) {
+  GameTutorialGuideParams p;
+  p.guideNode = guideNode;
+  p.btnCallback = btnCallback;
+  p.config = tutorialGuideRowOf(params["config"]);
+  return GameTutorialGuideLayer::create(std::move(p));
+}
+
+eng::Vec2 GameTutorialGuideLayer::designToScreen(double x, double y) {
+  const eng::Size screen = screenSize();
+  return {static_cast<float>(x + (screen.width - DESIGN_WIDTH) / 2.0),
+          static_cast<float>(y + (screen.height - DESIGN_HEIGHT) / 2.0)};
+}
+
+void GameTutorialGuideLayer::init() {
+  LayerBase::init();
+  setName(kViewName);
+  setContentSize(screenSize());
+  addPlist(kPlist);
+  const excel::TutorialGuideRow& row = params_.config;
+
+  if (params_.guideNode) {
+    const eng::Size size = params_.guideNode->getContentSize();
+    holeRect_ = row.stencilRect.value_or(
+        std::array<double, 4>{0.0, 0.0, size.width - kHoleShrink, size.height - kHoleShrink});
+    // The hole is cut into a fully transparent cover: the table is not darkened, the clipping
+    // only marks where touches go through.
+    stencil_ = newColorLayer(eng::Color4B{0, 0, 0, 255});
+    auto clipping = eng::ClippingNode::create(stencil_);
+    clipping->setInverted(true);
+    clipping->setName("guideHole");
+    auto cover = newColorLayer(eng::Color4B{0, 0, 0, 0});
+    cover->setContentSize(getContentSize());
+    clipping->addChild(cover);
+    addChild(clipping, 0);
+    // An empty node over the hole names the touchable place (the driver and tests find it).
+    holeMark_ = eng::Node::create();
+    holeMark_->setName(kHoleName);
+    addChild(holeMark_, 1);
+    if (row.handOffset) {
+      hand_ = newHandNode();
+      addChild(hand_, kHandDepth);
+    }
+    followGuideNode();
+    if (hand_) {
+      hand_->setPosition(handHome_);
+      playHandAnim();
+    }
+    // The guided element may still be moving in (a dialog scaling up, a menu sliding in): the
+    // hole and the hand's home follow it every frame.
+    std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
+    schedule(
+        *this,
+        [weak] {
+          if (auto self = weak.lock()) self->followGuideNode();
+        },
+        0.0);
+  } else {
+    isBlock_ = true;
+  }
+
+  if (!row.tip.empty()) {
+    tip_ = newTipPanel(row.tip, row.tipFlippedX);
+    const eng::Vec2 at = row.tipPos ? designToScreen((*row.tipPos)[0], (*row.tipPos)[1]) : eng::Vec2{};
+    tip_->setPosition(at);
+    addChild(tip_, kTipDepth);
+  }
+
+  if (!row.frameFile.empty()) {
+    glow_ = newSprite(row.frameFile);
+    glow_->setName("guideGlow");
+    glow_->setAnchorPoint({0.0f, 0.0f});
+    const eng::Vec2 at = row.framePos ? designToScreen((*row.framePos)[0], (*row.framePos)[1]) : eng::Vec2{};
+    glow_->setPosition(at);
+    glowFirstY_ = at.y;
+    addChild(glow_, kGlowDepth);
+  }
+
+  if (!row.alertMsg.empty()) {
+    alert_ = newAlert(row.alertMsg, row.btnTitle, row.btnType);
+    alert_->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    addChild(alert_, kTipDepth);
+  }
+
+  listener_ = eng::EventListenerTouchOneByOne::create();
+  listener_->setSwallowTouches(true);
+  std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
+  listener_->onTouchBegan = [weak](const eng::Touch& touch) {
+    auto self = weak.lock();
+    return self && self->onTouchBegan(touch.getLocation());
+  };
+  eng::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener_, *this);
+}
+
+void GameTutorialGuideLayer::followGuideNode() {
+  if (!params_.guideNode) return;
+  // The guide node's bottom-left corner, in this overlay's space.
+  const eng::Vec2 anchor = convertToNodeSpace(params_.guideNode->convertToWorldSpace({0.0f, 0.0f}));
+  if (hole_ && anchor == anchor_) return;
+  anchor_ = anchor;
+  hole_ = eng::Rect{anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),
+                    std::max(0.0f, static_cast<float>(holeRect_[2])), std::max(0.0f, static_cast<float>(holeRect_[3]))};
+  stencil_->setContentSize(hole_->size);
+  stencil_->setPosition(hole_->origin);
+  holeMark_->setContentSize(hole_->size);
+  holeMark_->setPosition(hole_->origin);
+  const auto& offset = params_.config.handOffset;
+  if (!hand_ || !offset) return;
+  const bool atHome = hand_->getPosition() == handHome_;
+  handHome_ = {anchor_.x + static_cast<float>((*offset)[0]), anchor_.y + static_cast<float>((*offset)[1])};
+  if (atHome) hand_->setPosition(handHome_);
+}
+
+bool GameTutorialGuideLayer::onTouchBegan(eng::Vec2 worldPoint) {
+  if (!isRealVisible(*this)) return false;
+  const eng::Vec2 p = convertToNodeSpace(worldPoint);
+  auto ripple = newWaterLines();
+  ripple->setPosition(p);
+  addChild(ripple, kRippleDepth);
+  if (hand_) {
+    hand_->stopAllActions();
+    hand_->setPosition(p);
+    std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
+    hand_->runAction(eng::Sequence::create({eng::MoveTo::create(kHandReturnSeconds, handHome_), eng::CallFunc::create([weak] {
+                                              if (auto self = weak.lock()) self->playHandAnim();
+                                            })}));
+  }
+  if (!isBlock_ && hole_ && hole_->containsPoint(p)) return false;
+  showToast();
+  return true;
+}
+
+void GameTutorialGuideLayer::showToast() {
+  if (params_.config.toast.empty()) return;
+  auto controller = ControllerBase::current();
+  if (!controller || !controller->getToastRootLayer()) return;
+  controller->getToastRootLayer()->addToast(params_.config.toast);
+}
+
+void GameTutorialGuideLayer::popupOutCardGrow() {
+  if (!glow_ || !glowFirstY_) return;
+  glow_->setPositionY(*glowFirstY_ + kGlowLift);
+}
+
+std::shared_ptr<eng::Node> GameTutorialGuideLayer::newHandNode() {
+  // A holder, so the hand's looping timeline can be started afresh when it comes home.
+  auto holder = eng::Node::create();
+  holder->setName("guideHand");
+  return holder;
+}
+
+void GameTutorialGuideLayer::playHandAnim() {
+  if (!hand_) return;
+  hand_->removeAllChildren();
+  auto layout = eng::LayoutLoader::load(kHandLayout);
+  hand_->addChild(layout.root);
+  if (layout.timeline) eng::playTimeline(layout, true);
+}
+
+std::shared_ptr<eng::Node> GameTutorialGuideLayer::newWaterLines() {
+  auto layout = eng::LayoutLoader::load(kRippleLayout);
+  auto root = layout.root;
+  root->setName("guideRipple");
+  if (layout.timeline) eng::playTimeline(layout, false);
+  std::weak_ptr<eng::Node> weak = root;
+  performWithDelay(
+      *root,
+      [weak] {
+        if (auto node = weak.lock()) node->removeFromParent();
+      },
+      kRippleSeconds);
+  return root;
+}
+
+std::shared_ptr<eng::Node> GameTutorialGuideLayer::newTipPanel(const std::string& text, bool flipped) {
+  RichLabelParams p;
+  p.fontSize = 28.0f;
+  p.lineSpace = 5.0f;
+  p.fontColor = kDarkBrown;
+  p.align = RichAlign("居中");
+  auto label = UiRichLabel::create(p);
+  label->setString(text);
+  const eng::Size textSize = label->getSize();
+  const float width = textSize.width + 100.0f;
+  const float height = textSize.height > 130.0f ? textSize.height + 80.0f : 130.0f;
+  auto panel = eng::Node::create();
+  panel->setName("guideTip");
+  panel->setContentSize({width, height});
+  auto bg = newScale9Sprite(kTipBackground, width / 2.0f, height / 2.0f, eng::Size{width, height}, eng::Rect{76, 65, 1, 1});
+  bg->setFlippedX(flipped);
+  panel->addChild(bg, 0);
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(width / 2.0f, height / 2.0f);
+  panel->addChild(label, 1);
+  return panel;
+}
+
+std::shared_ptr<eng::Node> GameTutorialGuideLayer::newAlert(const std::string& msg, const std::string& btnTitle,
+                                                            std::int64_t btnType) {
+  auto box = eng::Node::create();
+  box->setName("guideAlert");
+  box->setContentSize({kBoxWidth, kBoxHeight});
+  box->setAnchorPoint({0.5f, 0.5f});
+  auto bg = newScale9Sprite(kBoxBackground, kBoxWidth / 2.0f, kBoxHeight / 2.0f, eng::Size{kBoxWidth, kBoxHeight},
+                            eng::Rect{221, 110, 1, 1});
+  box->addChild(bg, 0);
+  auto lady = newSprite(kLady);
+  lady->setAnchorPoint({0.0f, 0.0f});
+  lady->setPosition(0.0f, 0.0f);
+  box->addChild(lady, 1);
+  const float textLeft = lady->getContentSize().width + 10.0f;
+  RichLabelParams p;
+  p.fontSize = 24.0f;
+  p.lineSpace = 5.0f;
+  p.fontColor = kDarkBrown;
+  p.align = RichAlign("左对齐");
+  p.maxWidth = kBoxWidth - textLeft - 20.0f;
+  auto label = UiRichLabel::create(p);
+  label->setString(msg);
+  // The message hangs from the box's top, so a long one stays clear of the button.
+  label->setAnchorPoint({0.0f, 1.0f});
+  label->setPosition(textLeft, kBoxHeight - 8.0f);
+  box->addChild(label, 1);
+  if (!btnTitle.empty() && btnType > 0) {
+    alertButton_ = ButtonHelper::createButtonWithType(btnType, btnTitle);
+    if (alertButton_) {
+      alertButton_->setName("guideAlertButton");
+      const eng::Size b = alertButton_->getContentSize();
+      alertButton_->setAnchorPoint({0.5f, 0.0f});
+      alertButton_->setPosition(textLeft + (kBoxWidth - textLeft) / 2.0f, 25.0f);
+      (void)b;
+      std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
+      alertButton_->setClickedListener([weak](RZButton&) {
+        auto self = weak.lock();
+        if (self && self->params_.btnCallback) self->params_.btnCallback();
+      });
+      box->addChild(alertButton_, 2);
+    }
+  }
+  return box;
+}
+
+}  // namespace mj

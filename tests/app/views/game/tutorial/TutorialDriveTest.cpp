@@ -1,0 +1,187 @@
+// The tutorials of the three blood-battle halls through the real client: a new player entering
+// the online hall (203, 204, 206) is offered its tutorial, plays the scripted hand by following each
+// guide overlay (the touchable hole, or the message box's button) to the finish alert, and the
+// hall counts as finished: a later run on the same device is not offered it again. The tutorial
+// table and a guide overlay are checked by pixels where the guide table puts them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+using testing::PngImage;
+
+// An online hall with a tutorial, the chosen hall's name in the offer, and its guide table's
+// moments: all of them, and those that are message boxes.
+struct TutorialHall {
+  std::string hall;
+  std::string name;
+  int overlays = 0;
+  int boxes = 0;
+};
+
+std::vector<std::string> argsFor(const TutorialHall& h) {
+  return {"--skip-launch", "--online-param", "tutorialOpen=1", "--enter-tutorial", h.hall};
+}
+
+class TutorialDrive : public ::testing::TestWithParam<TutorialHall> {};
+
+struct GuideMoment {
+  std::int64_t overlayId = 0;
+  std::optional<DriveNode> hole;
+  std::optional<DriveNode> button;
+  std::string glow;  // the glow picture over the tiles the moment is about
+};
+
+std::optional<GuideMoment> guideOf(const DriveTree& tree) {
+  auto overlay = tree.byName("guide.GameTutorialGuideLayer");
+  if (!overlay) return std::nullopt;
+  GuideMoment m;
+  m.overlayId = overlay->id;
+  for (const auto& node : tree.subtree(overlay->id)) {
+    if (node.name == "guideHoleRect") m.hole = node;
+    if (node.name == "guideAlertButton") m.button = node;
+    if (node.name == "guideGlow" && node.image) m.glow = *node.image;
+  }
+  return m;
+}
+
+bool near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOfferedItAgain) {
+  const TutorialHall& h = GetParam();
+  std::filesystem::path writable;
+  {
+    DriverSession client(argsFor(h));
+    ASSERT_TRUE(client.untilScene("GameTutorialScene", 60)) << client.stderrText();
+    ASSERT_TRUE(client.untilName("tutorialStart", 5));
+    DriveTree offer = client.tree();
+    EXPECT_TRUE(offer.byText("欢迎来到"));
+    EXPECT_TRUE(offer.byText(h.name)) << "the chosen hall's name in the offer";
+    EXPECT_TRUE(offer.byText("本局不会结算金币"));
+    EXPECT_FALSE(offer.byText("退出教学")) << "the way out shows only after the deal";
+    // The tutorial table has heads and nothing else: no menus, no start button, no hints.
+    for (const char* type : {"GameMoreMenu", "GameTableMenu", "GameStartMenuNode", "GameToastEventNode"}) {
+      EXPECT_FALSE(offer.byType(type)) << type;
+    }
+    ASSERT_TRUE(client.tap(*offer.byName("tutorialStart")));
+
+    int overlays = 0;
+    int boxes = 0;
+    std::int64_t lastOverlay = 0;
+    bool tileGuideChecked = false;
+    bool finished = false;
+    for (int second = 0; second < 150 && !finished; ++second) {
+      ASSERT_TRUE(client.wait(1.0));
+      DriveTree tree = client.tree();
+      if (tree.byName("tutorialContinue")) {
+        finished = true;
+        client.screenshot(client.folder() / "finish.png");
+        break;
+      }
+      auto moment = guideOf(tree);
+      if (!moment || moment->overlayId == lastOverlay) continue;
+      lastOverlay = moment->overlayId;
+      ++overlays;
+      if (moment->button) {
+        ++boxes;
+        ASSERT_TRUE(client.tap(*moment->button));
+        continue;
+      }
+      ASSERT_TRUE(moment->hole) << "every overlay of this script points at something or holds a button";
+      const DriveNode hole = *moment->hole;
+      // A touch outside the hole is refused: the overlay stays and shows its toast.
+      ASSERT_TRUE(client.tapAt(569, 600));
+      ASSERT_TRUE(client.wait(0.2));
+      auto still = guideOf(client.tree());
+      ASSERT_TRUE(still && still->overlayId == moment->overlayId) << "a refused touch changed the guide";
+      if (!tileGuideChecked && moment->glow == "game_tutorial_glow_1card.png") {
+        // The first tile guide (the void suit's tile): glow, speech bubble and panel drawn.
+        tileGuideChecked = true;
+        ASSERT_TRUE(client.screenshot(client.folder() / "tile_guide.png"));
+        auto image = PngImage::load(client.folder() / "tile_guide.png");
+        ASSERT_TRUE(image);
+        // The glow frame's outline (framePos 1002, 18 of the guide table), in yellow.
+        EXPECT_TRUE(near(image->at(1004, 60), 255, 196, 0, 60)) << "glow outline";
+        // The bubble's light inside, right of its position (640, 200).
+        EXPECT_TRUE(near(image->at(700, 270), 255, 251, 234, 30)) << "speech bubble";
+        // The info panel's background in the top-left corner.
+        EXPECT_TRUE(near(image->at(12, 520), 255, 243, 214, 30)) << "info panel";
+      }
+      // The guided tile is selected, then discarded; a button takes one tap.
+      ASSERT_TRUE(client.tap(hole));
+      ASSERT_TRUE(client.wait(0.3));
+      auto after = guideOf(client.tree());
+      if (after && after->overlayId == moment->overlayId) {
+        ASSERT_TRUE(client.tap(hole));
+      }
+    }
+    ASSERT_TRUE(finished) << client.stderrText();
+    EXPECT_EQ(overlays, h.overlays);
+    EXPECT_EQ(boxes, h.boxes);
+    EXPECT_TRUE(tileGuideChecked);
+    EXPECT_TRUE(client.tree().byText("退出教学")) << "the way out shows during the hand";
+
+    auto image = PngImage::load(client.folder() / "finish.png");
+    ASSERT_TRUE(image);
+    // The finish animation's banner in the middle of the screen (orange), over the table.
+    EXPECT_TRUE(near(image->mean(370, 360, 20, 20), 242, 178, 51, 40)) << "finish banner";
+
+    auto cont = client.findByName("tutorialContinue");
+    ASSERT_TRUE(cont);
+    ASSERT_TRUE(client.tap(*cont));
+    ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << "continue leads to the chosen hall's table";
+    writable = client.writableFolder();
+    EXPECT_EQ(client.quit(), 0);
+
+    // A later run on the same device: the hall's tutorial is done.
+    DriverSession again(argsFor(h), writable);
+    ASSERT_TRUE(again.untilScene("HomeScene", 60)) << again.stderrText();
+    EXPECT_FALSE(again.untilScene("GameTutorialScene", 10)) << "the finished tutorial was offered again";
+    bool told = false;
+    for (const auto& line : again.log()) told = told || line.find("offers no tutorial") != std::string::npos;
+    EXPECT_TRUE(told) << "the hall's tutorial check ran and declined";
+  }
+}
+
+// The two other ways out: "直接打牌" on the offer, and "退出教学" once it shows 5 s after the
+// deal (before, the back key does nothing); both lead to the chosen hall's table.
+TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHall) {
+  {
+    DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
+    ASSERT_TRUE(client.untilName("tutorialPlayGame", 60)) << client.stderrText();
+    ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
+    EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+  }
+  DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
+  ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
+  ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
+  ASSERT_TRUE(client.wait(2.0));
+  EXPECT_FALSE(client.findByText("退出教学")) << "the way out waits 5 s after the deal";
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(client.wait(1.0));
+  EXPECT_EQ(client.scene(), "GameTutorialScene") << "the back key does nothing before the way out shows";
+  ASSERT_TRUE(client.untilText("退出教学", 10));
+  auto exit = client.findByName("tutorialExit");
+  ASSERT_TRUE(exit);
+  ASSERT_TRUE(client.tap(*exit));
+  EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+}
+
+// Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
+// seven (its last the box after its only win); each has one message box.
+INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
+                         ::testing::Values(TutorialHall{"203", "血流成河", 9, 1}, TutorialHall{"204", "疯狂血战", 10, 1},
+                                           TutorialHall{"206", "血战到底", 7, 1}),
+                         [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
+
+}  // namespace
+}  // namespace mj

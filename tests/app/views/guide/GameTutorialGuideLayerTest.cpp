@@ -1,0 +1,158 @@
+// The tutorial's guide overlay on the headless engine: touches in the hole reach the guided
+// element below, others are taken; without a guide node every touch below is taken but the
+// overlay's own box button still works; the hole, the hand and the glow stand where the row
+// puts them, the glow rises once, and a row without tip or glow shows neither.
+#include <gtest/gtest.h>
+
+#include "../../uikit/UiKitTestSupport.h"
+#include "app/views/guide/GameTutorialGuideLayer.h"
+#include "app/uikit/RZButton.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+
+namespace mj {
+namespace {
+
+class GameTutorialGuideLayerTest : public uitest::UiKitTest {
+ protected:
+  void SetUp() override {
+    UiKitTest::SetUp();
+    catcher_ = std::make_unique<uitest::TouchCatcher>(scene());
+    target_ = eng::Node::create();
+    target_->setContentSize({140, 140});
+    target_->setPosition(600, 100);
+    scene().addChild(target_, 1);
+  }
+  std::shared_ptr<GameTutorialGuideLayer> open(excel::TutorialGuideRow row, bool withNode = true,
+                                               std::function<void()> callback = nullptr) {
+    GameTutorialGuideParams params;
+    params.guideNode = withNode ? target_ : nullptr;
+    params.btnCallback = std::move(callback);
+    params.config = std::move(row);
+    auto overlay = GameTutorialGuideLayer::create(std::move(params));
+    scene().addChild(overlay, 100);
+    settle();
+    return overlay;
+  }
+  std::unique_ptr<uitest::TouchCatcher> catcher_;
+  std::shared_ptr<eng::Node> target_;
+};
+
+TEST_F(GameTutorialGuideLayerTest, OnlyTouchesInTheHoleReachWhatLiesBelow) {
+  excel::TutorialGuideRow row;
+  row.id = 2;
+  row.stencilRect = std::array<double, 4>{25, 25, 90, 90};
+  row.handOffset = std::array<double, 2>{120, 80};
+  auto overlay = open(row);
+  ASSERT_TRUE(overlay->getHole());
+  EXPECT_EQ(*overlay->getHole(), (eng::Rect{625, 125, 90, 90}));
+  ASSERT_TRUE(overlay->getHandNode());
+  EXPECT_EQ(overlay->getHandHome(), (eng::Vec2{720, 180}));
+
+  tap({670, 170});  // inside the hole
+  EXPECT_EQ(catcher_->began, 1);
+  for (eng::Vec2 outside : {eng::Vec2{610, 110}, eng::Vec2{720, 170}, eng::Vec2{100, 600}}) tap(outside);
+  EXPECT_EQ(catcher_->began, 1) << "touches outside the hole are taken by the overlay";
+}
+
+TEST_F(GameTutorialGuideLayerTest, ARowWithoutStencilGetsTheNodeLessFortyAndEveryTouchLeavesARipple) {
+  excel::TutorialGuideRow row;
+  row.id = 3;
+  auto overlay = open(row);
+  ASSERT_TRUE(overlay->getHole());
+  EXPECT_EQ(*overlay->getHole(), (eng::Rect{600, 100, 100, 100}));
+  EXPECT_FALSE(overlay->getHandNode()) << "no hand without handOffset";
+  EXPECT_FALSE(overlay->getTipPanel());
+  EXPECT_FALSE(overlay->getGlow());
+  tap({650, 150});
+  tap({50, 50});
+  int ripples = 0;
+  for (const auto& child : overlay->getChildren()) ripples += child->getName() == "guideRipple" ? 1 : 0;
+  EXPECT_EQ(ripples, 2) << "accepted and refused touches both ripple";
+  frames(60);
+  ripples = 0;
+  for (const auto& child : overlay->getChildren()) ripples += child->getName() == "guideRipple" ? 1 : 0;
+  EXPECT_EQ(ripples, 0) << "ripples go after 5/6 s";
+}
+
+TEST_F(GameTutorialGuideLayerTest, TheHoleFollowsAGuidedElementThatIsStillMovingIn) {
+  excel::TutorialGuideRow row;
+  row.id = 1;
+  row.stencilRect = std::array<double, 4>{0, 0, 50, 50};
+  auto overlay = open(row);
+  target_->setPosition(300, 200);
+  frames(2);
+  ASSERT_TRUE(overlay->getHole());
+  EXPECT_EQ(overlay->getHole()->origin, (eng::Vec2{300, 200}));
+  tap({320, 220});
+  EXPECT_EQ(catcher_->began, 1);
+}
+
+TEST_F(GameTutorialGuideLayerTest, AMessageBoxRefusesEveryTouchBelowButItsButtonWorks) {
+  excel::TutorialGuideRow row;
+  row.id = 7;
+  row.alertMsg = "胡牌后还可以继续打牌，<div fontcolor=#ff0000>再次胡牌</div>继续赢钱！";
+  row.btnTitle = "我知道了";
+  row.btnType = 3;
+  int pressed = 0;
+  auto overlay = open(row, false, [&pressed] { ++pressed; });
+  EXPECT_TRUE(overlay->getIsBlock());
+  EXPECT_FALSE(overlay->getHole());
+  EXPECT_FALSE(overlay->getHandNode());
+  ASSERT_TRUE(overlay->getAlert());
+  ASSERT_TRUE(overlay->getAlertButton());
+  tap({650, 150});
+  tap({20, 20});
+  EXPECT_EQ(catcher_->began, 0);
+  tap(centreOf(*overlay->getAlertButton()));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(catcher_->began, 0);
+
+  excel::TutorialGuideRow noButton = row;
+  noButton.btnType = 0;
+  auto plain = open(noButton, false);
+  EXPECT_TRUE(plain->getAlert());
+  EXPECT_FALSE(plain->getAlertButton()) << "a box without both title and style has no button";
+}
+
+TEST_F(GameTutorialGuideLayerTest, TheTipAndGlowStandInTheDesignAreaAndTheGlowRisesOnce) {
+  excel::TutorialGuideRow row;
+  row.id = 3;
+  row.tip = "定缺的牌要尽早打出";
+  row.tipPos = std::array<double, 2>{640, 200};
+  row.tipFlippedX = true;
+  row.frameFile = "#game_tutorial_glow_1card.png";
+  row.framePos = std::array<double, 2>{1002, 18};
+  auto overlay = open(row);
+  ASSERT_TRUE(overlay->getTipPanel());
+  EXPECT_EQ(overlay->getTipPanel()->getPosition(), (eng::Vec2{640, 200}));
+  EXPECT_GE(overlay->getTipPanel()->getContentSize().height, 130.0f);
+  ASSERT_TRUE(overlay->getGlow());
+  EXPECT_EQ(overlay->getGlow()->getPosition(), (eng::Vec2{1002, 18}));
+  overlay->popupOutCardGrow();
+  overlay->popupOutCardGrow();
+  EXPECT_EQ(overlay->getGlow()->getPositionY(), 43.0f) << "25 above its first place, not 50";
+}
+
+TEST(GameTutorialGuideRow, TheGuideRootsRecordBecomesARowAndBadFieldsStayAbsent) {
+  const Value config = Value::map({{"id", 4},
+                                   {"tip", "明杠"},
+                                   {"tipPos", Value::list({420, 250})},
+                                   {"stencilRect", Value::list({0, 0, 120})},
+                                   {"handOffset", Value::list({60, "x"})},
+                                   {"toast", "请点击“杠”按钮"},
+                                   {"btnType", 3}});
+  const excel::TutorialGuideRow row = tutorialGuideRowOf(config);
+  EXPECT_EQ(row.id, 4);
+  EXPECT_EQ(row.tip, "明杠");
+  ASSERT_TRUE(row.tipPos);
+  EXPECT_EQ((*row.tipPos)[1], 250);
+  EXPECT_FALSE(row.stencilRect) << "three numbers are no rectangle";
+  EXPECT_FALSE(row.handOffset) << "a text is no coordinate";
+  EXPECT_EQ(row.toast, "请点击“杠”按钮");
+  EXPECT_EQ(row.btnType, 3);
+  EXPECT_TRUE(row.alertMsg.empty());
+}
+
+}  // namespace
+}  // namespace mj
