@@ -113,8 +113,11 @@ std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::s
 }
 
 bool DriveTree::isKind(std::string_view type, std::string_view kind) {
+  // The variants' and the families' own classes, and the offline and online tables' ones.
   static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
-                                                          "XueZhanDaoDi", "ErRen", "DaZhong"};
+                                                          "XueZhanDaoDi", "ErRen",          "DaZhong",
+                                                          "GuoBiao",       "RaVarav",       "Single",
+                                                          "Online"};
   if (type == kind) return true;
   for (std::string_view prefix : kVariantPrefixes) {
     if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
@@ -296,6 +299,14 @@ bool DriverSession::wait(double seconds) { return isOk(send(Value::map({{"cmd", 
 bool DriverSession::untilScene(std::string_view scene, double timeout) {
   return isOk(send(Value::map({{"cmd", "until"}, {"scene", scene}, {"timeout", timeout}})));
 }
+bool DriverSession::untilKind(std::string_view kind, double timeout) {
+  for (double waited = 0; waited <= timeout; waited += 0.25) {
+    if (tree().byKind(kind)) return true;
+    wait(0.25);
+  }
+  return false;
+}
+
 bool DriverSession::untilType(std::string_view type, double timeout) {
   return isOk(send(Value::map({{"cmd", "until"}, {"type", type}, {"timeout", timeout}})));
 }
@@ -313,8 +324,6 @@ bool DriverSession::screenshot(const fs::path& path) {
 std::vector<std::string> DriverSession::log() {
   std::vector<std::string> lines;
   // The answer is kept while its lines are read (a reference into a temporary would dangle).
-
-  // The answer is kept: a loop over the items of a temporary would read a destroyed list.
   const Value answer = send(Value::map({{"cmd", "log"}}));
   for (const Value& line : answer["lines"].items()) lines.push_back(line.asString());
   return lines;

@@ -127,6 +127,9 @@ class DriverSession {
   bool wait(double seconds);
   bool untilScene(std::string_view scene, double timeout);
   bool untilType(std::string_view type, double timeout);
+  // Frames of a quarter second until a node of that kind (the class or a variant's own, see
+  // DriveTree::isKind) shows, or `timeout` seconds passed.
+  bool untilKind(std::string_view kind, double timeout);
   bool untilName(std::string_view name, double timeout);
   bool untilText(std::string_view text, double timeout);
 

@@ -60,7 +60,7 @@ TEST(PlayRoadTest, OfflineFromTheHomeScreenThroughTheRoomListToTheEndOfAHand) {
   ASSERT_TRUE(played.ended);
   EXPECT_GE(played.discards, 1);
   // The settlement follows the hand's result; its return button leaves the table.
-  ASSERT_TRUE(client.untilType("SettleCell", 15)) << touchables(client.tree());
+  ASSERT_TRUE(client.untilKind("SettleCell", 15)) << touchables(client.tree());
   auto leave = untilImage(client, "public_topbar_return.png", 5);
   ASSERT_TRUE(leave) << touchables(client.tree());
   client.tap(*leave);
@@ -153,7 +153,7 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   }
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
-  EXPECT_TRUE(paced(client, [&] { return client.findByType("SettleCell").has_value(); }, 15))
+  EXPECT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
 }
 

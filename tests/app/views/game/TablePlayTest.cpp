@@ -114,13 +114,15 @@ TEST(TablePlayNextTest, AfterTheHandTheShortPlayerMovesDownARoomAndStartsAgain) 
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   ASSERT_TRUE(testing::playHandByTaps(client).ended);
-  ASSERT_TRUE(client.untilType("SettleLayer", 20));
+  // The variant's own settlement ("ErRenSettleLayer" at this hall).
+  for (int i = 0; i < 40 && !client.tree().byKind("SettleLayer"); ++i) client.wait(0.5);
+  ASSERT_TRUE(client.tree().byKind("SettleLayer"));
   client.wait(1.0);
   auto next = client.tree().byText("继续游戏");
   ASSERT_TRUE(next);
   client.tap(*next);
   client.wait(1.0);
-  EXPECT_FALSE(client.tree().byType("SettleLayer"));
+  EXPECT_FALSE(client.tree().byKind("SettleLayer"));
   ASSERT_TRUE(client.tree().byText("金豆不足")) << "the down-room recharge";
   auto down = client.tree().byText("去低倍场");
   ASSERT_TRUE(down);

@@ -121,22 +121,22 @@ TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
   EXPECT_GE(played.discards, 3);
 
   // The settlement, then its return leaves the player at the table between hands.
-  ASSERT_TRUE(client.untilType("SettleLayer", 8)) << "the settlement";
+  ASSERT_TRUE(client.untilKind("SettleLayer", 8)) << "the settlement";
   // Its buttons come once the cells have flown in.
   DriveTree settle;
   for (int look = 0; look < 20 && !buttonWith(settle, "public_topbar_return.png"); ++look) {
     ASSERT_TRUE(client.wait(0.5));
     settle = client.tree();
   }
-  auto settleLayer = settle.byType("SettleLayer");
+  auto settleLayer = settle.byKind("SettleLayer");
   ASSERT_TRUE(settleLayer);
-  EXPECT_GE(settle.allOfType("SettleCell").size(), 4u) << "one cell a seat";
+  EXPECT_GE(settle.allOfKind("SettleCell").size(), 4u) << "one cell a seat";
   shot(client, "settle.png");
   auto back = buttonWith(settle, "public_topbar_return.png");
   ASSERT_TRUE(back) << "the settlement's return";
   ASSERT_TRUE(client.tap(*back));
   ASSERT_TRUE(client.wait(1.5));
-  EXPECT_FALSE(client.findByType("SettleLayer"));
+  EXPECT_FALSE(client.tree().byKind("SettleLayer"));
   EXPECT_EQ(client.scene(), "GameSingleScene");
 
   // The table's exit (in its more menu) goes back to the room list.

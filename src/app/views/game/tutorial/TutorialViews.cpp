@@ -5,7 +5,6 @@
 #include "app/views/game/tutorial/GameTutorialAlerts.h"
 #include "app/views/game/tutorial/GameTutorialRootLayer.h"
 #include "app/views/guide/GameTutorialGuideLayer.h"
-#include "app/views/guide/HomeGuideLayer.h"
 
 namespace mj {
 
@@ -19,7 +18,6 @@ void registerTutorialViews() {
                                  return GameTutorialConfirmAlertLayer::create(args["hallName"].asString());
                                });
   registerTutorialGuideLayer(newGameTutorialGuideLayer);
-  registerHomeGuidePresentations();
 }
 
 }  // namespace mj

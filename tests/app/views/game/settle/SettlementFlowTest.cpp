@@ -280,6 +280,11 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
       s.tap(*start);
       ++starts;
     }
+    // Short of the room's stake: the table offers the lower room, and the day's relief when
+    // broke; the player takes them as offered.
+    for (const char* answer : {"去低倍场", "马上打牌"}) {
+      if (auto offer = t.byText(answer); !dealt && offer) s.tap(*offer);
+    }
   }
   EXPECT_TRUE(dealt) << "hall " << param.hall << ": the second hand was dealt";
 }
