@@ -47,8 +47,10 @@ std::string callbackText(std::string_view name, int code, std::string_view msg, 
 }  // namespace
 
 AuthorizeManager::~AuthorizeManager() {
-  if (!accountLinks().scheduler) return;
-  for (eng::TimerId id : timers_) accountLinks().scheduler().unschedule(id);
+  // The scheduler the timers were put on, not the links: at the end of the run the links may
+  // already be gone when the managers go.
+  if (!timerScheduler_) return;
+  for (eng::TimerId id : timers_) timerScheduler_->unschedule(id);
 }
 
 void AuthorizeManager::init() {
@@ -146,7 +148,8 @@ void AuthorizeManager::authorizeLoginWithType(int type) {
 }
 
 void AuthorizeManager::simulate(double delay, std::string text) {
-  timers_.push_back(accountLinks().scheduler().scheduleOnce(
+  timerScheduler_ = &accountLinks().scheduler();
+  timers_.push_back(timerScheduler_->scheduleOnce(
       [weak = weak_from_this(), text = std::move(text)] {
         if (auto self = weak.lock()) self->onPlatformCallback(text);
       },

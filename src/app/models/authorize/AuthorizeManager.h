@@ -94,6 +94,7 @@ class AuthorizeManager : public ManagerBase, public std::enable_shared_from_this
   bool waitLogin_ = false;
   bool debugLoginSuccess_ = false;
   std::vector<eng::TimerId> timers_;
+  eng::Scheduler* timerScheduler_ = nullptr;  // where the timers above were scheduled
 };
 
 }  // namespace mj

@@ -45,12 +45,11 @@ void keepSecret(const std::string& text) {
 }  // namespace
 
 LoginManager::~LoginManager() {
-  const AccountLinks& links = accountLinks();
-  if (links.scheduler) {
-    eng::Scheduler& scheduler = links.scheduler();
-    if (reconnectTimer_ != eng::kInvalidTimer) scheduler.unschedule(reconnectTimer_);
-    if (connectRetry_ != eng::kInvalidTimer) scheduler.unschedule(connectRetry_);
-  }
+  // The scheduler the timers were put on, not the links: at the end of the run the links may
+  // already be gone when the managers go.
+  if (!timerScheduler_) return;
+  if (reconnectTimer_ != eng::kInvalidTimer) timerScheduler_->unschedule(reconnectTimer_);
+  if (connectRetry_ != eng::kInvalidTimer) timerScheduler_->unschedule(connectRetry_);
 }
 
 void LoginManager::init() {
@@ -281,7 +280,8 @@ void LoginManager::connected(bool ok, const std::string& host, int port, bool ma
   }
   // The socket client may have reported the failure (which ends a login) before this answer.
   isLogining_ = true;
-  connectRetry_ = accountLinks().scheduler().scheduleOnce(
+  timerScheduler_ = &accountLinks().scheduler();
+  connectRetry_ = timerScheduler_->scheduleOnce(
       [weak = weak_from_this(), host, port] {
         auto self = weak.lock();
         if (!self) return;
@@ -396,7 +396,8 @@ void LoginManager::initReconnect() {
 
 void LoginManager::startReconnectTimer() {
   if (reconnectTimer_ != eng::kInvalidTimer) return;
-  reconnectTimer_ = accountLinks().scheduler().scheduleOnce(
+  timerScheduler_ = &accountLinks().scheduler();
+  reconnectTimer_ = timerScheduler_->scheduleOnce(
       [weak = weak_from_this()] {
         auto self = weak.lock();
         if (!self) return;

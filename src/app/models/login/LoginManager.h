@@ -135,6 +135,7 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   int maxReconnectCount_ = 0;
   eng::TimerId reconnectTimer_ = eng::kInvalidTimer;
   eng::TimerId connectRetry_ = eng::kInvalidTimer;
+  eng::Scheduler* timerScheduler_ = nullptr;  // where the two timers above were scheduled
   // Bumped by every connect, so the completion of a superseded one does nothing.
   std::uint64_t connectGeneration_ = 0;
 };
