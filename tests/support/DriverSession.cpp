@@ -1,9 +1,12 @@
 #include "support/DriverSession.h"
 
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +43,54 @@ fs::path freshFolder() {
 
 bool isOk(const Value& answer) { return answer["ok"].asBool(false); }
 
+// "127.0.0.1:PORT" of a port this test process holds bound and never listens on, so a connect
+// there is refused at once. A session that names no server of its own plays against it: the
+// client's default hosts would send every login and statistics post through the machine's name
+// service, whose answer time (seconds when the resolver is busy) would decide what the screen
+// shows, such as the blocking "logging in" overlay of a login still running at the home.
+std::string refusingServerAddress() {
+  static const std::string address = [] {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+      ADD_FAILURE() << "DriverSession: no port to refuse connections on";
+      return std::string("127.0.0.1:1");
+    }
+    // The socket stays open (and bound) for the life of the process.
+    return "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
+  }();
+  return address;
+}
+
 }  // namespace
+
+SilentServer::SilentServer() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof at;
+  // Connections complete in the kernel's backlog; nobody accepts or reads them.
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(fd_, 64) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+    ADD_FAILURE() << "SilentServer: cannot listen";
+    return;
+  }
+  port_ = ntohs(at.sin_port);
+}
+
+SilentServer::~SilentServer() { release(); }
+
+void SilentServer::release() {
+  // Closing a listening socket resets the connections still in its backlog; the port stays
+  // bound by nobody, so a later connect is refused.
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
 
 DriveNode DriveNode::fromValue(const Value& v) {
   DriveNode n;
@@ -170,6 +220,10 @@ void DriverSession::launch(const std::vector<std::string>& args) {
   const std::string errors = (folder_ / "stderr.txt").string();
   std::vector<std::string> argv{exe.string(), "--headless", "--drive"};
   argv.insert(argv.end(), args.begin(), args.end());
+  if (std::find(args.begin(), args.end(), "--server") == args.end()) {
+    argv.push_back("--server");
+    argv.push_back(refusingServerAddress());
+  }
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(in[0], 0);

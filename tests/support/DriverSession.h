@@ -18,6 +18,10 @@
 // not answer is killed and the command fails (answers {"error": ...}), so a hung client fails
 // the test instead of hanging it. The client's standard error (its log) goes to
 // folder() / "stderr.txt"; `stderrText()` reads it for a failure message.
+//
+// A session whose arguments name no `--server` gets one at a local port that refuses every
+// connection: the client plays offline as with no server anywhere, and its failed logins and
+// posts fail at once instead of after however long the machine's name service takes.
 
 #include <SDL.h>
 
@@ -81,6 +85,23 @@ class DriveTree {
 
  private:
   std::vector<DriveNode> nodes_;
+};
+
+// A server at "127.0.0.1:PORT" that takes connections and never answers, as a server far away
+// on a bad network does: the client's requests wait until it is released. release() drops the
+// waiting connections (they fail at once) and refuses every later one.
+class SilentServer {
+ public:
+  SilentServer();
+  ~SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  void release();
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
 };
 
 class DriverSession {

@@ -29,7 +29,9 @@ class HomeDrive : public ::testing::Test {
 };
 
 TEST(HomeRoadDrive, StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWithTheOfflineToast) {
-  DriverSession client({"--skip-launch"});
+  // A server that does not answer keeps the login screen up until the test lets the login fail.
+  testing::SilentServer server;
+  DriverSession client({"--skip-launch", "--server", server.address()});
   ASSERT_TRUE(client.running());
   EXPECT_EQ(client.scene(), "LoginScene");
   ASSERT_TRUE(client.wait(3.0));
@@ -41,8 +43,9 @@ TEST(HomeRoadDrive, StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWi
   EXPECT_TRUE(near(login->at(860, 80), 0x3A, 0x24, 0x14)) << "not yet filled " << describe(login->at(860, 80));
   EXPECT_TRUE(near(login->at(100, 500), 0x2B, 0x5E, 0x45)) << "the background " << describe(login->at(100, 500));
 
-  // The login fails within 15 s and the home scene shows the offline toast: its dark box over
-  // the screen, three seconds long, then gone.
+  // The login fails (at the latest at the screen's own 15 s) and the home scene shows the
+  // offline toast: its dark box over the screen, three seconds long, then gone.
+  server.release();
   ASSERT_TRUE(client.untilScene("HomeScene", 13.5)) << client.stderrText();
   ASSERT_TRUE(client.untilText(kOfflineToast, 1.0));
   ASSERT_TRUE(client.wait(1.0));
