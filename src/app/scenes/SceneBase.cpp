@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/AppDecisions.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
@@ -80,7 +81,7 @@ void SceneBase::authorizeResult(const Value& msg) {
     s.enterScene("LoginScene", Value(), true);
     return;
   }
-  const std::string toast = s.onlineSwitch(kConfigSingleOpen) ? "当前未登录账号,只能进行单机游戏" : "当前未登录账号";
+  const std::string toast(s.onlineSwitch(kConfigSingleOpen) ? kToastOfflineOnlySingle : kToastOfflineOnly);
   s.enterScene("HomeScene", Value::map({{"toast", toast}}), false);
 }
 

@@ -39,7 +39,8 @@ void GameManagerPlayerLayer::init() {
   readyRoot_ = eng::Node::create();
   rootNode_->addChild(readyRoot_, 1);
   // Bubbles and faces stand above the table menu, on the UI's top layer.
-  eng::Node& top = params_.topLayer ? *params_.topLayer : static_cast<eng::Node&>(*rootNode_);
+  const auto topLayer = params_.topLayer.lock();
+  eng::Node& top = topLayer ? *topLayer : static_cast<eng::Node&>(*rootNode_);
   chatRoot_ = eng::Node::create();
   top.addChild(chatRoot_, 1);
   faceRoot_ = eng::Node::create();

@@ -47,9 +47,10 @@ class GameSpeaker;
 struct GameManagerPlayerLayerParams {
   std::optional<std::int64_t> playerCount{};
   bool isSingle = false;
-  std::shared_ptr<eng::Node> bottomLayer{};
-  std::shared_ptr<eng::Node> middleLayer{};
-  std::shared_ptr<eng::Node> topLayer{};
+  // The UI layer's own layers: the player layer is a child of one of them, so it holds them weakly.
+  std::weak_ptr<eng::Node> bottomLayer{};
+  std::weak_ptr<eng::Node> middleLayer{};
+  std::weak_ptr<eng::Node> topLayer{};
   bool isShowHeadVip = true;
 };
 
@@ -127,9 +128,9 @@ class GameManagerPlayerLayer : public LayerBase, public MsgListener, public Head
   bool isShowHeadVip() const { return params_.isShowHeadVip; }
   void setIsShowHeadVip(bool on) { params_.isShowHeadVip = on; }
   const std::shared_ptr<eng::Node>& getRootNode() const { return rootNode_; }
-  const std::shared_ptr<eng::Node>& getBottomLayer() const { return params_.bottomLayer; }
-  const std::shared_ptr<eng::Node>& getMiddleLayer() const { return params_.middleLayer; }
-  const std::shared_ptr<eng::Node>& getTopLayer() const { return params_.topLayer; }
+  std::shared_ptr<eng::Node> getBottomLayer() const { return params_.bottomLayer.lock(); }
+  std::shared_ptr<eng::Node> getMiddleLayer() const { return params_.middleLayer.lock(); }
+  std::shared_ptr<eng::Node> getTopLayer() const { return params_.topLayer.lock(); }
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

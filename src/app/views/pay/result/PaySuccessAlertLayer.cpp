@@ -292,7 +292,8 @@ void PaySuccessAlertLayer::playBigGoldLabelAction(std::int64_t count) {
   const std::int64_t target = start + count;
   const double rate = static_cast<double>(count) / 0.3;
   auto elapsed = std::make_shared<double>(0.0);
-  auto handle = std::make_shared<eng::ActionPtr>();
+  // The call stops its own repeat; it holds its action weakly (a strong hold would keep both alive).
+  auto handle = std::make_shared<std::weak_ptr<eng::Action>>();
   std::weak_ptr<eng::Label> weakLabel = bigCount_;
   std::weak_ptr<PaySuccessAlertLayer> weak = weakSelfAs<PaySuccessAlertLayer>();
   *handle = schedule(
@@ -306,7 +307,7 @@ void PaySuccessAlertLayer::playBigGoldLabelAction(std::int64_t count) {
         std::int64_t value = start + static_cast<std::int64_t>(std::floor(rate * *elapsed + static_cast<double>(r) * 0.1));
         if (value >= target) {
           value = target;
-          if (*handle) label->stopAction(*handle);
+          if (auto self = handle->lock()) label->stopAction(self);
         }
         label->setString(std::to_string(value));
       },

@@ -134,7 +134,8 @@ void PayVipInfoNode::playActionParent() {
   const int first = levelUp ? 1 : 6;
   const int endTick = levelUp ? 25 : 22;
   auto tick = std::make_shared<int>(2);
-  auto ticker = std::make_shared<eng::ActionPtr>();
+  // The call stops its own repeat; it holds its action weakly (a strong hold would keep both alive).
+  auto ticker = std::make_shared<std::weak_ptr<eng::Action>>();
   std::weak_ptr<PayVipInfoNode> weak = weakSelfAs<PayVipInfoNode>();
   std::weak_ptr<eng::Sprite> weakGlow = glow;
   *ticker = schedule(
@@ -154,7 +155,7 @@ void PayVipInfoNode::playActionParent() {
         }
         if (*tick >= endTick) {
           g->removeFromParent();
-          if (*ticker) self->stopAction(*ticker);
+          if (auto action = ticker->lock()) self->stopAction(action);
         }
       },
       0.1);
