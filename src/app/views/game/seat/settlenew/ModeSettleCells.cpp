@@ -221,10 +221,11 @@ void OnlineSettleCellPropsStatusNode::showPropsStatus(const SeatLocalSettlePlaye
 }
 
 void OnlineSettleCellPropsStatusNode::showBuffIcon(std::int64_t buffId, std::int64_t status, int position) {
-  if (!panel_) return;
+  const auto panel = panel_.lock();
+  if (!panel) return;
   char name[32];
   std::snprintf(name, sizeof name, "sprite_status_%02d", position);
-  auto sprite = std::dynamic_pointer_cast<eng::Sprite>(findViewByName(*panel_, name));
+  auto sprite = std::dynamic_pointer_cast<eng::Sprite>(findViewByName(*panel, name));
   if (!sprite) return;
   showSpriteSource(*sprite, "#table_settle_buff_icon_" + std::to_string(buffId) + ".png");
   sprite->setOpacity(0);

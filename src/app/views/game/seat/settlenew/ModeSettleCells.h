@@ -122,7 +122,7 @@ class OnlineSettleCellPropsStatusNode : public SettleCellPropsStatusNode {
   bool getIsCounting() const { return counting_; }
 
  private:
-  std::shared_ptr<eng::Node> panel_;
+  std::weak_ptr<eng::Node> panel_;  // the strip's parent
   std::shared_ptr<UiRichLabel> doubleGoldLabel_;
   std::shared_ptr<eng::Label> shieldLabel_;
   double elapsed_ = 0.0;
