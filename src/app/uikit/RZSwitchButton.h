@@ -37,6 +37,7 @@ class RZSwitchButton : public NodeBase {
                                                 std::shared_ptr<eng::Node> onFrameNode = nullptr);
   RZSwitchButton();
   const char* getDescription() const override { return "RZSwitchButton"; }
+  using NodeBase::init;
   // Builds the switch from the seven nodes; false when a required one is missing.
   bool init(std::shared_ptr<eng::Node> markNode, std::shared_ptr<eng::Node> offNode, std::shared_ptr<eng::Node> onNode,
             std::shared_ptr<eng::Node> offThumbNode, std::shared_ptr<eng::Node> onThumbNode,
