@@ -272,7 +272,10 @@ HomeServices defaultHomeServices() {
     if (first) setValue(kFirstEnterHomeFlag, false);
     return first;
   };
-  s.didGetQianyi = [] { return customized().getDidGetQianyi(); };
+  // The chain waits until the migration information is known (asked after the own profile, or
+  // known at once when the feature is off), not until its award was taken: most players never
+  // take one, and their chain would wait for ever (no sign-in, guide, notice or package).
+  s.didGetQianyi = [] { return customized().getIsQianyiInfoKnown(); };
   s.didShowQianyi = [] { return customized().getDidShowQianyi(); };
   s.setDidShowQianyi = [](bool flag) { customized().setDidShowQianyi(flag); };
   s.qianyiNeedShowAlert = [] { return customized().getNeedShowAlert(); };

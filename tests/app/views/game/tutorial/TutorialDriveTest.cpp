@@ -56,6 +56,27 @@ bool near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
+bool sameRect(const DriveNode& a, const DriveNode& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The guided button or tile may still be moving in when its overlay shows (the lack picker's
+// buttons fly up from the corner, a drawn tile slides into the hand), and the hole follows it.
+// A person waits until it stands still and touches it where it is: the moment as it is once its
+// hole kept its place for a tenth of a second (at most 2 s), or nothing when the overlay went.
+std::optional<GuideMoment> settledGuide(DriverSession& client, const GuideMoment& seen) {
+  GuideMoment last = seen;
+  for (int step = 0; step < 20; ++step) {
+    if (!client.wait(0.1)) return std::nullopt;
+    auto now = guideOf(client.tree());
+    if (!now || now->overlayId != seen.overlayId) return std::nullopt;
+    const bool still = !now->hole || (last.hole && sameRect(*now->hole, *last.hole));
+    last = *now;
+    if (still) return last;
+  }
+  return last;
+}
+
 TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOfferedItAgain) {
   const TutorialHall& h = GetParam();
   std::filesystem::path writable;
@@ -74,30 +95,56 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     }
     ASSERT_TRUE(client.tap(*offer.byName("tutorialStart")));
 
+    // The first guide shows with the lack picker, over its suggested suit, while the picker's
+    // buttons still fly in: its hole goes with the button and stays on it once it stands.
+    ASSERT_TRUE(client.untilName("guide.GameTutorialGuideLayer", 10)) << "no guide with the lack picker";
+    {
+      const DriveTree first = client.tree();
+      auto seen = guideOf(first);
+      ASSERT_TRUE(seen && seen->hole);
+      auto settled = settledGuide(client, *seen);
+      ASSERT_TRUE(settled && settled->hole) << "the first guide went by itself";
+      const DriveTree now = client.tree();
+      auto glow = now.byName("lackGlow");
+      ASSERT_TRUE(glow) << "the suggested suit glows";
+      std::optional<DriveNode> suggested;
+      for (const DriveNode& button : now.allNamed("lackButton")) {
+        if (button.contains(glow->centreX(), glow->centreY())) suggested = button;
+      }
+      ASSERT_TRUE(suggested);
+      EXPECT_TRUE(suggested->contains(settled->hole->centreX(), settled->hole->centreY()))
+          << "the hole stays where the picker flew in from, not on the suggested suit";
+    }
+
     int overlays = 0;
     int boxes = 0;
     std::int64_t lastOverlay = 0;
     bool tileGuideChecked = false;
     bool finished = false;
     for (int second = 0; second < 150 && !finished; ++second) {
-      ASSERT_TRUE(client.wait(1.0));
       DriveTree tree = client.tree();
       if (tree.byName("tutorialContinue")) {
         finished = true;
         client.screenshot(client.folder() / "finish.png");
         break;
       }
-      auto moment = guideOf(tree);
-      if (!moment || moment->overlayId == lastOverlay) continue;
-      lastOverlay = moment->overlayId;
-      ++overlays;
-      if (moment->button) {
-        ++boxes;
-        ASSERT_TRUE(client.tap(*moment->button));
+      auto seen = guideOf(tree);
+      if (!seen || seen->overlayId == lastOverlay) {
+        ASSERT_TRUE(client.wait(1.0));
         continue;
       }
-      ASSERT_TRUE(moment->hole) << "every overlay of this script points at something or holds a button";
-      const DriveNode hole = *moment->hole;
+      lastOverlay = seen->overlayId;
+      ++overlays;
+      if (seen->button) {
+        ++boxes;
+        ASSERT_TRUE(client.tap(*seen->button));
+        ASSERT_TRUE(client.wait(1.0));
+        continue;
+      }
+      ASSERT_TRUE(seen->hole) << "every overlay of this script points at something or holds a button";
+      auto moment = settledGuide(client, *seen);
+      // A later win of the flowing battle is taken for the player after 1 s: its guide may go.
+      if (!moment) continue;
       // A touch outside the hole is refused: the overlay stays and shows its toast.
       ASSERT_TRUE(client.tapAt(569, 600));
       ASSERT_TRUE(client.wait(0.2));
@@ -116,13 +163,15 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         // The info panel's background in the top-left corner.
         EXPECT_TRUE(near(image->at(12, 520), 255, 243, 214, 30)) << "info panel";
       }
-      // The guided tile is selected, then discarded; a button takes one tap.
-      ASSERT_TRUE(client.tap(hole));
+      // The guided tile is selected (raised, the hole with it), then discarded; a button takes
+      // one tap.
+      ASSERT_TRUE(client.tap(*still->hole));
       ASSERT_TRUE(client.wait(0.3));
       auto after = guideOf(client.tree());
-      if (after && after->overlayId == moment->overlayId) {
-        ASSERT_TRUE(client.tap(hole));
+      if (after && after->overlayId == moment->overlayId && after->hole) {
+        ASSERT_TRUE(client.tap(*after->hole));
       }
+      ASSERT_TRUE(client.wait(1.0));
     }
     ASSERT_TRUE(finished) << client.stderrText();
     EXPECT_EQ(overlays, h.overlays);
@@ -179,11 +228,8 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
 // Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
 // seven (its last the box after its only win); each has one message box.
 INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
-                         ::testing::Values(TutorialHall{"204", "疯狂血战", 10, 1}, TutorialHall{"206", "血战到底", 7, 1}),
-                         [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
-// Known fault: at hall 203 (血流成河) a touch outside the first guide's hole changes the guide
-// since the variant seat layers came in; the case is back once that is mended.
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, TutorialDrive, ::testing::Values(TutorialHall{"203", "血流成河", 9, 1}),
+                         ::testing::Values(TutorialHall{"203", "血流成河", 9, 1}, TutorialHall{"204", "疯狂血战", 10, 1},
+                                           TutorialHall{"206", "血战到底", 7, 1}),
                          [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
 
 }  // namespace
