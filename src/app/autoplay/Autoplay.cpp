@@ -4,20 +4,26 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/GlobalMgr.h"
 #include "app/configs/EventConfig.h"
+#include "app/controllers/game/GameTableEntry.h"
 #include "app/mahjong-zn/ZnEngine.h"
-#include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiServices.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
+#include "app/views/game/seat/settlenew/SettleLayer.h"
+#include "app/views/game/seat/settlenew/SettleViewServices.h"
+#include "engine/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Scene.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -72,6 +78,87 @@ std::string AutoplayHand::toJsonLine() const {
   return line.toJson();
 }
 
+namespace {
+
+// Frames the client may take to let a table in, to play the deal, and to bring the settlement
+// screen up after the hand's end (ten, twenty and thirty seconds).
+constexpr long kEntryFrames = 60L * 10;
+constexpr long kDealFrames = 60L * 20;
+constexpr long kSettleFrames = 60L * 30;
+// The settlement's buttons slide in after it reports itself shown; the picture waits for them.
+constexpr long kSettleButtonFrames = 30;
+
+constexpr const char* kTableScene = "GameSingleScene";
+
+// The table screen around the hands of the screenshot mode. Each hand enters the offline table
+// of its hall; the deal plays on the client's clock while the table clock stands still, and the
+// deal's end starts the computer players as it does for a person, so the table clock sees the
+// hand the model-only mode plays. After the end the client alone runs on to the settlement.
+class TableScreen : public MsgListener {
+ public:
+  explicit TableScreen(std::function<void()> advanceFrame) : advanceFrame_(std::move(advanceFrame)) {
+    previousSettle_ = settleViewServices();
+    SettleViewServices settle = previousSettle_;
+    // The settlement tells the computer players' tool when it is up.
+    settle.autoPlayDebug = [] { return true; };
+    setSettleViewServices(std::move(settle));
+    regMsg(*this, [this](const MsgEvent&) { settleShown_ = true; }, kTestDidShowSettle);
+  }
+  ~TableScreen() override {
+    unregAllMsg(*this);
+    setSettleViewServices(previousSettle_);
+  }
+  TableScreen(const TableScreen&) = delete;
+  TableScreen& operator=(const TableScreen&) = delete;
+
+  std::string listenerName() const override { return "autoplay table screen"; }
+
+  // Frames until the offline table of the hall runs, out of any transition. False when the hall
+  // has no offline room or the table did not come in time.
+  bool enter(std::int64_t hallId) {
+    eng::Director& director = eng::Director::instance();
+    bool asked = false;
+    for (long f = 0; f < kEntryFrames; ++f) {
+      if (!asked && !director.isInTransition()) {
+        const TableEntry entry = enterOfflineTable(hallId, false);
+        if (entry == TableEntry::kNoRoom) return false;
+        asked = entry == TableEntry::kEntered;
+      }
+      if (asked && !director.isInTransition()) {
+        eng::Scene* running = director.getRunningScene();
+        if (running && running->getName() == kTableScene) return true;
+      }
+      advanceFrame_();
+    }
+    return false;
+  }
+
+  // Frames of the client alone while the deal plays, until its end starts the computer players.
+  bool playDeal() {
+    for (long f = 0; f < kDealFrames; ++f) {
+      if (AiManager::getInstance().getEnableGameAi()) return true;
+      advanceFrame_();
+    }
+    return AiManager::getInstance().getEnableGameAi();
+  }
+
+  // Frames of the client alone until the settlement screen is up with its buttons.
+  bool showSettlement() {
+    settleShown_ = false;
+    long f = 0;
+    for (; f < kSettleFrames && !settleShown_; ++f) advanceFrame_();
+    for (long b = 0; b < kSettleButtonFrames; ++b) advanceFrame_();
+    return settleShown_;
+  }
+
+ private:
+  std::function<void()> advanceFrame_;
+  SettleViewServices previousSettle_;
+  bool settleShown_ = false;
+};
+
+}  // namespace
+
 bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& advanceFrame,
                  const std::function<bool(const std::string& path)>& saveFrame,
                  const std::function<void(const AutoplayHand&)>& report) {
@@ -101,6 +188,8 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
   };
   ai.scheduler = [clock]() -> eng::Scheduler& { return *clock; };
   setAiServices(std::move(ai));
+  std::optional<TableScreen> screen;
+  if (advanceFrame) screen.emplace(advanceFrame);
 
   bool allStarted = true;
   for (long i = 0; i < options.hands; ++i) {
@@ -108,8 +197,16 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     hand.index = i;
     hand.hallId = autoplayHalls()[static_cast<std::size_t>(i) % autoplayHalls().size()];
     hand.seed = options.seed + static_cast<std::uint32_t>(i);
+    if (screen && !screen->enter(hand.hallId)) {
+      print_app("autoplay: the table of hall %lld could not be entered", static_cast<long long>(hand.hallId));
+      allStarted = false;
+      break;
+    }
     table->random.seed(hand.seed);
-    zn::ZnEngine::setShared(std::make_unique<zn::ZnEngine>(std::make_shared<zn::zn_adapter>(), hand.seed));
+    // One smart engine for the run, as in the app: its pacing keeps what the earlier hands taught
+    // it. (A new engine each hand would read the pacing file back, whose save waits on the
+    // client's clock: the model-only hands would forget, the table screen's would not.)
+    zn::ZnEngine::shared().seed(hand.seed);
 
     GameSingleManager& single = gMgr().getGameSingleManager();
     SeatManager& seats = gMgr().getSeatManager();
@@ -126,8 +223,15 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
       break;
     }
     hand.gameType = seat->getGameType().value_or(0);
+    // The own seat goes under trusteeship: the same robot play in both modes.
     seats.requestHost(seat->getSelfUid());
-    sendMsg(EVENT_START_GAMEAI);
+    if (!screen) {
+      sendMsg(EVENT_START_GAMEAI);
+    } else if (!screen->playDeal()) {
+      print_app("autoplay: the deal of hand %ld never started the computer players", i);
+      allStarted = false;
+      break;
+    }
     // Frame by frame with the client around the table, or straight to the table clock's next
     // call when nothing else runs: the same calls come on the same frames either way.
     while (hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd) {
@@ -146,6 +250,9 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
         hand.players.push_back({uid, settle->getWinStatusWithUid(uid), settle->getDeltaGoldWithUid(uid), settle->getPointsWithUid(uid)});
       }
     }
+    if (screen && hand.ended && !screen->showSettlement()) {
+      print_app("autoplay: the settlement of hand %ld did not show", i);
+    }
     if (!options.screenshotDir.empty() && saveFrame) {
       char name[32];
       std::snprintf(name, sizeof name, "/hand_%03ld.png", i);
@@ -153,8 +260,10 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     }
     report(hand);
     sendMsg(EVENT_STOP_GAMEAI);
-    single.didExitScene(false);
+    // The table screen leaves its table when the next hand's table comes in.
+    if (!screen) single.didExitScene(false);
   }
+  screen.reset();
   setSeatServices(table->previous);
   setAiServices(table->previousAi);
   setGameModeLinks(table->previousModes);

@@ -45,10 +45,13 @@ struct AutoplayHand {
 const std::vector<std::int64_t>& autoplayHalls();
 
 // Plays the hands; `advanceFrame` moves the client on by one frame of 1/60 s and `saveFrame`
-// writes the current frame to a PNG. Without `advanceFrame` the hands are played on the table
-// model and its computer players alone, the table's clock jumping to its next call: the same
-// lines, much faster. Each hand's line goes to `report` as it ends. False when a hand could not
-// be started.
+// writes the current frame to a PNG. With `advanceFrame` each hand is played on the table
+// screen: the offline table of its hall is entered, the deal plays, the trustee and the computer
+// players play the hand, and the picture is taken on its settlement screen. Without it the hands
+// are played on the table model and its computer players alone, the table's clock jumping to its
+// next call: the same lines, much faster. Each hand's line goes to `report` as it ends. False
+// when a hand could not be started (or, on the table screen, its table not entered or its deal
+// never finished).
 bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& advanceFrame,
                  const std::function<bool(const std::string& path)>& saveFrame,
                  const std::function<void(const AutoplayHand&)>& report);
