@@ -277,9 +277,11 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
     auto exactly = [&detail](const std::string& text) {
       return std::any_of(detail.begin(), detail.end(), [&](const DriveNode& n) { return n.text && *n.text == text; });
     };
+    // In the name of a payment he received: a paid one starts with "被" ("被自摸(平胡)").
     auto within = [&detail](const std::string& name) {
-      return std::any_of(detail.begin(), detail.end(),
-                         [&](const DriveNode& n) { return n.text && n.text->find(name) != std::string::npos; });
+      return std::any_of(detail.begin(), detail.end(), [&](const DriveNode& n) {
+        return n.text && n.text->rfind("被", 0) != 0 && n.text->find(name) != std::string::npos;
+      });
     };
     for (const Value& pattern : rows[*winner]["patterns"].items()) {
       const std::string name = pattern["name"].asString();
