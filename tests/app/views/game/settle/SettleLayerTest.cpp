@@ -9,6 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatLocalSettleData.h"
 #include "app/utils/Log.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
@@ -55,6 +56,19 @@ class SettleLayerTest : public settletest::SettleViewFixture {
     scene().addChild(layer, 100);
     frames(1);
     return layer;
+  }
+  // The line the screen logs when it opens, as JSON.
+  std::optional<Value> openLogged(const SeatData::Ptr& seat, SeatLocalSettleData::Ptr record = nullptr) {
+    std::vector<std::string> lines;
+    log::setLineTap([&lines](std::string_view line) { lines.emplace_back(line); });
+    open(seat, kSingleSettleCellView, true, std::move(record));
+    log::setLineTap(nullptr);
+    std::optional<Value> logged;
+    for (const auto& line : lines) {
+      const auto at = line.find(kSettlementLogPrefix);
+      if (at != std::string::npos) logged = Value::parseJson(line.substr(at + std::string(kSettlementLogPrefix).size()));
+    }
+    return logged;
   }
   // The screen after the bar has settled.
   std::shared_ptr<SettleLayer> openAndSettle(const SeatData::Ptr& seat, std::string cellName = kSingleSettleCellView) {
@@ -118,15 +132,7 @@ TEST_F(SettleLayerTest, CardsFlyHomeOneAfterAnotherAndCountTheirGold) {
 }
 
 TEST_F(SettleLayerTest, OpeningLogsWhatTheHandSettledOnOneLine) {
-  std::vector<std::string> lines;
-  log::setLineTap([&lines](std::string_view line) { lines.emplace_back(line); });
-  auto layer = open(daZhongSelfDrawn());
-  log::setLineTap(nullptr);
-  std::optional<Value> logged;
-  for (const auto& line : lines) {
-    const auto at = line.find(kSettlementLogPrefix);
-    if (at != std::string::npos) logged = Value::parseJson(line.substr(at + std::string(kSettlementLogPrefix).size()));
-  }
+  auto logged = openLogged(daZhongSelfDrawn());
   ASSERT_TRUE(logged);
   EXPECT_EQ((*logged)["screen"].str(), "DaZhongSettleLayer");
   const auto& rows = seat_->getLocalSettleData()->getSettlePlayerDataArr();
@@ -138,6 +144,47 @@ TEST_F(SettleLayerTest, OpeningLogsWhatTheHandSettledOnOneLine) {
     EXPECT_EQ(r["points"].size(), rows[i]->getPoints().size());
   }
   EXPECT_EQ((*logged)["rows"].items()[1]["points"].items()[0].asInt(), 32) << "the winner's pattern";
+}
+
+TEST_F(SettleLayerTest, TheLoggedPatternsOfRaVaravAndGuiYangRowsAreNamedAsTheirDetailsListThem) {
+  // XueZhanDaoDi: each winner's patterns by their names in the RaVarav table, each one written
+  // into the name of a win he was paid for; the top seat only paid and has none.
+  auto xueZhan = xueZhanThreeWinners();
+  ASSERT_TRUE(xueZhan);
+  auto logged = openLogged(xueZhan);
+  ASSERT_TRUE(logged);
+  const auto& rows = xueZhan->getLocalSettleData()->getSettlePlayerDataArr();
+  ASSERT_EQ((*logged)["rows"].size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Value& patterns = (*logged)["rows"].items()[i]["patterns"];
+    const auto* row = dynamic_cast<const RaVaravSeatLocalSettlePlayerData*>(rows[i].get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(patterns.size(), row->getPoints().size()) << "one name per point id";
+    EXPECT_EQ(patterns.empty(), row->getWinCardDataArr().empty()) << "only winners have patterns";
+    for (const Value& pattern : patterns.items()) {
+      const std::string name = pattern["name"].str();
+      EXPECT_FALSE(name.empty());
+      EXPECT_GT(pattern["point"].asInt(), 0) << name;
+      bool written = false;
+      for (const auto& part : row->getRealTimeSettlePlayerDataArr()) {
+        written = written || (part->getStatus() == kWinStatus && part->getPointName().find(name) != std::string::npos);
+      }
+      EXPECT_TRUE(written) << name;
+    }
+  }
+  EXPECT_TRUE((*logged)["rows"].items()[2]["patterns"].empty());
+
+  // GuiYang: the lines a player receives, by name with their fans; the feeder of the kong only
+  // pays (被点豆) and has none.
+  auto guiYang = guiYangTable({R"("isJiaoZui":true,"handList":[10,10],"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])",
+                               R"("isJiaoZui":true)", R"("isJiaoZui":true)", R"("isJiaoZui":true)"},
+                              "");
+  logged = openLogged(guiYang, guiYang->newLocalSettleData());
+  ASSERT_TRUE(logged);
+  EXPECT_EQ((*logged)["rows"].items()[0]["patterns"],
+            Value::list({Value::map({{"name", "幺鸡"}, {"point", 6}}), Value::map({{"name", "点豆"}, {"point", 3}})}));
+  EXPECT_TRUE((*logged)["rows"].items()[2]["patterns"].empty());
 }
 
 TEST_F(SettleLayerTest, TwoCardsStandWithAGapOf150From220PointsIn) {

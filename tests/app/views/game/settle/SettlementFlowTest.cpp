@@ -7,6 +7,7 @@
 // GuiYang hall shows the catch-chicken reveal with the chickens the model counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -168,11 +169,21 @@ bool near(SDL_Color c, int r, int g, int b, int tolerance = 28) {
 }
 std::string rgb(SDL_Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
+// How a winner's detail lists the patterns the table scored.
+enum class PatternsShown {
+  kFans,          // GuoBiao: one cell per pattern, its name and "N番"
+  kInPaymentNames,  // RaVarav: written into the name of each win he was paid for ("自摸(清一色 2根)")
+  kLines,         // GuiYang: one line per point, its name and "+N番"
+};
+
 struct Hall {
   int hall;
   const char* screen;
+  PatternsShown patterns;
   int seed = 11;  // a hand somebody wins, after which the own player can still afford the room
 };
+
+bool isRaVarav(const Hall& h) { return h.patterns == PatternsShown::kInPaymentNames; }
 
 class SettlementFlowTest : public ::testing::TestWithParam<Hall> {};
 
@@ -249,18 +260,60 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
     EXPECT_LE(sum, 0) << "what the losers pay covers what the winners take";
   }
 
-  // A winner's detail lists the patterns the table scored for him.
+  // A winner's detail lists the patterns the table scored for him (each seeded hand is won).
+  EXPECT_TRUE(winner) << "hall " << param.hall << ": no winner with patterns";
   if (winner) {
     auto cell = s.tree().byName("cell_" + std::to_string(*winner + 1));
     ASSERT_TRUE(cell);
     s.tap(*cell);
     s.wait(1.0);
-    const DriveTree detail = s.tree();
+    const DriveTree tree = s.tree();
+    // Only the detail panel counts: the cards' own lines may name the table's best pattern.
+    std::vector<DriveNode> detail;
+    for (const auto& node : tree.nodes()) {
+      if (node.type.ends_with("PlayerSettleDetailNode")) detail = tree.subtree(node.id);
+    }
+    ASSERT_FALSE(detail.empty()) << "the tap opened the winner's detail";
+    auto exactly = [&detail](const std::string& text) {
+      return std::any_of(detail.begin(), detail.end(), [&](const DriveNode& n) { return n.text && *n.text == text; });
+    };
+    // In the name of a payment he received: a paid one starts with "被" ("被自摸(平胡)").
+    auto within = [&detail](const std::string& name) {
+      return std::any_of(detail.begin(), detail.end(), [&](const DriveNode& n) {
+        return n.text && n.text->rfind("被", 0) != 0 && n.text->find(name) != std::string::npos;
+      });
+    };
     for (const Value& pattern : rows[*winner]["patterns"].items()) {
-      EXPECT_TRUE(detail.byText(pattern["name"].asString())) << pattern["name"].asString();
-      EXPECT_TRUE(detail.byText(std::to_string(pattern["point"].asInt()) + "番") ||
-                  detail.byText(std::to_string(pattern["point"].asInt()) + "倍"))
-          << pattern.toJson();
+      const std::string name = pattern["name"].asString();
+      const std::string point = std::to_string(pattern["point"].asInt());
+      switch (param.patterns) {
+        case PatternsShown::kFans:
+          EXPECT_TRUE(exactly(name)) << name;
+          EXPECT_TRUE(exactly(point + "番")) << pattern.toJson();
+          break;
+        case PatternsShown::kInPaymentNames:
+          EXPECT_TRUE(within(name)) << name;
+          break;
+        case PatternsShown::kLines:
+          EXPECT_TRUE(exactly(name)) << name;
+          EXPECT_TRUE(exactly("+" + point + "番")) << pattern.toJson();
+          break;
+      }
+    }
+  }
+  // RaVarav gold moves while the hand is played: each player's figure is the sum of his parts in
+  // every payment the table reported, the end checks included.
+  if (isRaVarav(param)) {
+    const auto payments = client.logged("real-time payment: ");
+    EXPECT_FALSE(payments.empty());
+    for (const Value& row : rows.items()) {
+      std::int64_t paid = 0;
+      for (const Value& record : payments) {
+        for (const Value& line : record["settles"].items()) {
+          if (line["uid"].asInt() == row["uid"].asInt()) paid += line["deltaGold"].asInt();
+        }
+      }
+      EXPECT_EQ(row["deltaGold"].asInt(), paid) << "uid " << row["uid"].asInt();
     }
   }
 
@@ -290,9 +343,11 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
 }
 
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, SettlementFlowTest,
-                         ::testing::Values(Hall{101, "ErRenSettleLayer"}, Hall{102, "DaZhongSettleLayer"},
-                                           Hall{103, "XueLiuChengHeSettleLayer"}, Hall{105, "GuiYangZhuoJiSettleLayer"},
-                                           Hall{106, "XueZhanDaoDiSettleLayer"}),
+                         ::testing::Values(Hall{101, "ErRenSettleLayer", PatternsShown::kFans},
+                                           Hall{102, "DaZhongSettleLayer", PatternsShown::kFans},
+                                           Hall{103, "XueLiuChengHeSettleLayer", PatternsShown::kInPaymentNames},
+                                           Hall{105, "GuiYangZhuoJiSettleLayer", PatternsShown::kLines},
+                                           Hall{106, "XueZhanDaoDiSettleLayer", PatternsShown::kInPaymentNames}),
                          [](const ::testing::TestParamInfo<Hall>& info) { return "Hall" + std::to_string(info.param.hall); });
 
 // The own payments of a RaVarav hand, from the payment records the table reported.

@@ -215,6 +215,36 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
   EXPECT_FLOAT_EQ(longList->getScrollView()->getContentOffset().y, 0.0f) << "scrolled to the bottom";
 }
 
+TEST_F(VariantSettleDetailTest, RaVaravFiguresAreTheSumOfThePlayersInHandPayments) {
+  // Gold moves while the hand is played (kongs, wins, the end checks, refunds): each card's
+  // figure is what the player's payments added up to, not a settlement of the last win.
+  struct Case {
+    const char* name;
+    std::function<SeatData::Ptr()> play;
+  } cases[] = {
+      {"XueLiuChengHe empty wall", [this] { return SeatData::Ptr(raVaravEmptyWall(kRaVaravXueLiuGame)); }},
+      {"FengKuangXueZhan empty wall", [this] { return SeatData::Ptr(raVaravEmptyWall(kRaVaravFengKuangGame)); }},
+      {"XueZhanDaoDi three winners", [this] { return SeatData::Ptr(xueZhanThreeWinners()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto seat = c.play();
+    ASSERT_TRUE(seat);
+    ASSERT_FALSE(seat->getRealTimeSettleDataArr().empty());
+    auto record = seat->getLocalSettleData();
+    ASSERT_TRUE(record);
+    bool moved = false;
+    for (const auto& row : record->getSettlePlayerDataArr()) {
+      std::int64_t paid = 0;
+      for (const auto& payment : seat->getRealTimeSettleDataArr()) paid += payment->getDeltaGoldWithUid(row->getUid());
+      EXPECT_EQ(row->getDeltaGold(), paid) << row->getUid();
+      EXPECT_EQ(row->getWinStatus(), paid > 0 ? kWinStatus : paid < 0 ? kLoseStatus : kTieStatus) << row->getUid();
+      moved = moved || paid != 0;
+    }
+    EXPECT_TRUE(moved);
+  }
+}
+
 TEST_F(VariantSettleDetailTest, RaVaravTotalsCountTheWinTilesOrInXueZhanDaoDiTheGoldOfTheHand) {
   using namespace settle;
   auto seat = xueZhanThreeWinners();

@@ -251,6 +251,14 @@ class TableUiTest : public scenetest::SceneTest {
   // A seat table of `r`; `status` and the per-player entries as JSON fragments.
   SeatData::Ptr seat(const excel::RoomRow& r, const std::vector<std::int64_t>& uids, int status,
                      const std::vector<std::string>& cards = {}, const std::string& extra = {}) {
+    auto made = SeatData::create(seatTable(r, uids, status, cards, extra));
+    EXPECT_TRUE(made) << seatTable(r, uids, status, cards, extra).toJson();
+    return made;
+  }
+
+  // The server's form of that seat table, for a test that makes the variant's own table from it.
+  Value seatTable(const excel::RoomRow& r, const std::vector<std::int64_t>& uids, int status,
+                  const std::vector<std::string>& cards = {}, const std::string& extra = {}) {
     std::string players, entries;
     for (std::size_t i = 0; i < uids.size(); ++i) {
       const std::string uid = std::to_string(uids[i]);
@@ -265,9 +273,7 @@ class TableUiTest : public scenetest::SceneTest {
                              ",\"gameId\":7,\"players\":[" + players + "],\"playerCards\":[" + entries +
                              "],\"room\":{\"hall\":" + std::to_string(r.hallId) + ",\"room\":" +
                              std::to_string(r.roomId) + "}" + (extra.empty() ? "" : "," + extra) + "}";
-    auto made = SeatData::create(json(text));
-    EXPECT_TRUE(made) << text;
-    return made;
+    return json(text);
   }
 
   void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }

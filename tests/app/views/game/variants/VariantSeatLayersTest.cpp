@@ -9,6 +9,8 @@
 #include "app/configs/MjActionConfig.h"
 #include "app/configs/MjGameTypeConfig.h"
 #include "app/models/seat/VariantTables.h"
+#include "app/models/seat/ai/SeatZnOldAdapter.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravRealTimeSettleData.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/MsgBus.h"
@@ -47,6 +49,12 @@ class VariantSeatLayersTest : public TableUiTest {
   void SetUp() override {
     TableUiTest::SetUp();
     registerVariantTables();
+    // The lack suggestion of the older engine, as the start-up binds it.
+    VariantServices variants;
+    variants.olderEngineLackCardType = [](const SeatData& seat, const SeatPlayerCardsData& player) {
+      return SeatZnOldAdapter::getBestLackCardType(const_cast<SeatData&>(seat), player);
+    };
+    setVariantServices(std::move(variants));
     registerVariantSeatLayers();
     registerSettleViews();
     for (const char* sheet : {"texture/majiang.plist", "texture/font_num_table.plist", "texture/ravarav_marks.plist"}) {
@@ -56,6 +64,7 @@ class VariantSeatLayersTest : public TableUiTest {
   void TearDown() override {
     for (int type = 1; type <= 6; ++type) registerSeatLayerClass(type, nullptr);
     root_.reset();
+    resetVariantServices();
     TableUiTest::TearDown();
   }
 
@@ -72,11 +81,19 @@ class VariantSeatLayersTest : public TableUiTest {
   }
   SeatData::Ptr show(int status, const std::vector<std::string>& cards = {}, const std::string& extra = {},
                      const std::vector<std::int64_t>& uids = kFour) {
-    auto table = seat(room_, uids, status, cards, extra);
+    auto table = variantSeat(uids, status, cards, extra);
     manager_.setSeatData(table);
     root_->immediateReloadData(false);
     wait(0.1);
     return table;
+  }
+  // The variant's own table, as the seat manager makes it from the server's seat table.
+  SeatData::Ptr variantSeat(const std::vector<std::int64_t>& uids, int status, const std::vector<std::string>& cards = {},
+                            const std::string& extra = {}) {
+    const Value text = seatTable(room_, uids, status, cards, extra);
+    auto made = createSeatDataForGameType(room_.gameType, text);
+    EXPECT_TRUE(made) << text.toJson();
+    return made;
   }
   std::shared_ptr<GameSeatLayerBase> layer() const { return root_->getSeatLayer(); }
   template <class T>
@@ -142,8 +159,7 @@ TEST_F(VariantSeatLayersTest, EachGameTypeGetsItsSeatLayerOverlayTingUnitAndSett
   }
 }
 
-// Not passing yet (the layer or the seat fixture is unfinished): see the branch report.
-TEST_F(VariantSeatLayersTest, DISABLED_TheRaVaravPickerIsOpenExactlyWhileTheOwnLackIsMissing) {
+TEST_F(VariantSeatLayersTest, TheRaVaravPickerIsOpenExactlyWhileTheOwnLackIsMissing) {
   makeRoot(kRaVaravXueLiuGame, kFour);
   const std::string hand = "\"handList\":[1,2,3,4,5,10,11,19,20,21,22,23,24]";
   show(kSeatLack, {hand});
@@ -234,8 +250,7 @@ TEST_F(VariantSeatLayersTest, PaymentsWaitForTheKongWordAndRecordsArrivingTogeth
   EXPECT_DOUBLE_EQ(marks->getSettleDelayTime(), 0.0);
 }
 
-// Not passing yet (the layer or the seat fixture is unfinished): see the branch report.
-TEST_F(VariantSeatLayersTest, DISABLED_XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAndTakesItOffAtTheEndAndTheDeal) {
+TEST_F(VariantSeatLayersTest, XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAndTakesItOffAtTheEndAndTheDeal) {
   makeRoot(kRaVaravXueZhanGame, kFour);
   BusLog bus({"show_head_fire_effect", "hide_head_fire_effect"});
   // Two players won and left: the two others burn, from the first refresh that finds them.
@@ -256,17 +271,18 @@ TEST_F(VariantSeatLayersTest, DISABLED_XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAn
   layer()->handleSeatEnd();
   ASSERT_EQ(bus.of("hide_head_fire_effect").size(), 1u);
   EXPECT_EQ(bus.of("hide_head_fire_effect")[0]["directions"], Value::list({0, 1, 2, 3}));
-  auto next = seat(room_, kFour, kSeatPlaying);
+  auto next = variantSeat(kFour, kSeatPlaying);
   next->setNeedDeal(true);
   manager_.setSeatData(next);
   root_->reloadData();
   EXPECT_EQ(bus.of("hide_head_fire_effect").size(), 2u) << "a new deal starts without fire";
 }
 
-// Not passing yet (the layer or the seat fixture is unfinished): see the branch report.
-TEST_F(VariantSeatLayersTest, DISABLED_TheLackPushThatStartsPlayRestartsTheCountdown) {
+TEST_F(VariantSeatLayersTest, TheLackPushThatStartsPlayRestartsTheCountdown) {
   makeRoot(kRaVaravFengKuangGame, kFour);
-  auto table = show(kSeatLack, {"\"lack\":1"});
+  // The hand's start as the dealing leaves it: the dealer (the player) is to discard first.
+  const std::string start = "\"lastAction\":{\"number\":1,\"uid\":-1000,\"action\":1,\"nextUids\":[-1000]}";
+  auto table = show(kSeatLack, {"\"lack\":1"}, start);
   auto centre = layer()->getCenterNode();
   layer()->stopActionTick();
   root_->handleOnLack(2, 2);
@@ -278,8 +294,7 @@ TEST_F(VariantSeatLayersTest, DISABLED_TheLackPushThatStartsPlayRestartsTheCount
 
 // ---- GuoBiao
 
-// Not passing yet (the layer or the seat fixture is unfinished): see the branch report.
-TEST_F(VariantSeatLayersTest, DISABLED_TheTwoPlayerTableShowsItsTaskDoneMarksAndDoubleCounts) {
+TEST_F(VariantSeatLayersTest, TheTwoPlayerTableShowsItsTaskDoneMarksAndDoubleCounts) {
   makeRoot(kGuoBiaoErRenGame, {kSelfRobotId, 2});
   auto erRen = std::dynamic_pointer_cast<ErRenSeatLayer>(layer());
   root_->immediateReloadData(false);

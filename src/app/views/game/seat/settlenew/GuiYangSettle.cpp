@@ -195,4 +195,15 @@ void GuiYangZhuoJiSettleLayer::showGameUI() {
                                          })}));
 }
 
+Value GuiYangZhuoJiSettleLayer::loggedPatternsOf(const SeatLocalSettlePlayerData& row) const {
+  Value patterns = Value::list();
+  const auto* guiYang = dynamic_cast<const GuiYangZhuoJiSeatLocalSettlePlayerData*>(&row);
+  if (!guiYang) return patterns;
+  for (const auto& line : guiYang->getShowDataArr()) {
+    if (!line || !line->getStatus()) continue;
+    patterns.push(Value::map({{"name", line->getPointData().name}, {"point", line->getAllPoint()}}));
+  }
+  return patterns;
+}
+
 }  // namespace mj

@@ -57,6 +57,9 @@ class GuiYangZhuoJiSettleLayer : public SettleLayer {
   std::shared_ptr<SettleCellGroup> newSettleCellGroup(const SettleCellGroupArgs& args) override;
   std::shared_ptr<eng::Node> newGameUI(const SettleLayerArgs& args) override;
   void showGameUI() override;
+  // The scoring lines he receives (wins, chickens, beans, the ready check), by the names of the
+  // GuiYang point table, each with its fans, as his detail lists them.
+  Value loggedPatternsOf(const SeatLocalSettlePlayerData& row) const override;
 };
 
 // The way of winning a point id names, and whether it is highlighted; nothing for any other id.

@@ -7,6 +7,7 @@
 #include "app/configs/MjConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatLocalSettleData.h"
+#include "app/models/seat/mjRaVarav/logic/RaVaravPointDataBase.h"
 #include "app/views/game/seat/settlenew/SettleDetailParts.h"
 #include "app/views/seat/CardNode.h"
 
@@ -230,6 +231,16 @@ const char* RaVaravSettleLayer::getDescription() const {
 
 std::shared_ptr<SettleCellGroup> RaVaravSettleLayer::newSettleCellGroup(const SettleCellGroupArgs& args) {
   return makeView<RaVaravSettleCellGroup>(args, kind_);
+}
+
+Value RaVaravSettleLayer::loggedPatternsOf(const SeatLocalSettlePlayerData& row) const {
+  Value patterns = Value::list();
+  for (int id : row.getPoints()) {
+    if (auto pattern = RaVaravPointDataBase::create(id)) {
+      patterns.push(Value::map({{"name", pattern->name}, {"point", pattern->point}}));
+    }
+  }
+  return patterns;
 }
 
 }  // namespace mj

@@ -86,6 +86,9 @@ class RaVaravSettleLayer : public SettleLayer {
   RaVaravSettleLayer(SettleLayerArgs args, RaVaravSettleKind kind) : SettleLayer(std::move(args)), kind_(kind) {}
   const char* getDescription() const override;
   std::shared_ptr<SettleCellGroup> newSettleCellGroup(const SettleCellGroupArgs& args) override;
+  // The patterns of the wins he was paid for, named by the RaVarav pattern table, each with its
+  // multiple; his detail writes them into the names of those payments.
+  Value loggedPatternsOf(const SeatLocalSettlePlayerData& row) const override;
   RaVaravSettleKind getKind() const { return kind_; }
 
  private:

@@ -180,19 +180,23 @@ void SettleLayer::logSettlement() const {
     for (const auto& row : record->getSettlePlayerDataArr()) {
       Value points = Value::list();
       for (int id : row->getPoints()) points.push(id);
-      Value patterns = Value::list();
-      for (const PointDataBase& pattern : row->getPointDataArr()) {
-        patterns.push(Value::map({{"name", pattern.name}, {"point", pattern.point}}));
-      }
       rows.push(Value::map({{"uid", row->getUid()},
                             {"direction", row->getDirection()},
                             {"winStatus", row->getWinStatus()},
                             {"deltaGold", row->getDeltaGold()},
                             {"points", std::move(points)},
-                            {"patterns", std::move(patterns)}}));
+                            {"patterns", loggedPatternsOf(*row)}}));
     }
   }
   print_app(std::string(kSettlementLogPrefix) + Value::map({{"screen", getDescription()}, {"rows", std::move(rows)}}).toJson());
+}
+
+Value SettleLayer::loggedPatternsOf(const SeatLocalSettlePlayerData& row) const {
+  Value patterns = Value::list();
+  for (const PointDataBase& pattern : row.getPointDataArr()) {
+    patterns.push(Value::map({{"name", pattern.name}, {"point", pattern.point}}));
+  }
+  return patterns;
 }
 
 std::shared_ptr<SettleCellGroup> SettleLayer::newSettleCellGroup(const SettleCellGroupArgs& args) {

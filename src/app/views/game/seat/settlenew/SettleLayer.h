@@ -77,6 +77,9 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
   virtual std::shared_ptr<eng::Node> newGameUI(const SettleLayerArgs& args);
   virtual void showGameUI() {}
   virtual std::shared_ptr<AddResourceDetailNode> newAddResourceDetailNode(const AddResourceInfo& info);
+  // The scoring patterns of a row as the settlement's log line names them, [{name, point}]: what
+  // the row's detail lists by name. The base gives the row's fans (the GuoBiao tables).
+  virtual Value loggedPatternsOf(const SeatLocalSettlePlayerData& row) const;
 
   // ---- what the player does
   void shareOnClicked();
