@@ -9,6 +9,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
 #include "app/scenes/SceneBase.h"
+#include "app/utils/GameState.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/tutorial/TutorialEntry.h"
 #include "app/views/game/tutorial/TutorialViews.h"
@@ -29,6 +30,7 @@
 #include "app/views/room/RoomScreensStartup.h"
 #include "app/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
+#include "app/utils/GameState.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
@@ -282,6 +284,8 @@ int runClient(const ClientOptions& options) {
     status = runStages(options, offscreen);
   }
   if (!options.screenshot.empty() && !director.saveScreenshot(options.screenshot)) status = 1;
+  // A change made in the run's last tenth of a second is still waiting for its delayed save.
+  GameState::saveAllPending();
   director.shutdown();
   return status;
 }

@@ -1,5 +1,7 @@
 #include "app/utils/GameState.h"
 
+#include <vector>
+
 #include "app/utils/Crypto.h"
 #include "app/utils/Log.h"
 #include "app/utils/StoreSettings.h"
@@ -150,6 +152,16 @@ bool GameState::save(const Value& values) {
   return true;
 }
 
+namespace {
+
+// The states with a delayed save pending, for saveAllPending (frame thread only).
+std::vector<std::weak_ptr<GameState>>& statesWithPendingSave() {
+  static std::vector<std::weak_ptr<GameState>> states;
+  return states;
+}
+
+}  // namespace
+
 void GameState::delaySave(std::shared_ptr<const Value> values, double delay) {
   print_app("GameState.delaySave");
   if (!valid_ || pending_) return;
@@ -160,18 +172,40 @@ void GameState::delaySave(std::shared_ptr<const Value> values, double delay) {
     return;
   }
   pending_ = true;
+  pendingValues_ = std::move(values);
   std::weak_ptr<GameState> weakSelf = weak_from_this();
-  const auto id = scheduler->scheduleOnce(delay, [weakSelf, values = std::move(values)] {
+  const auto id = scheduler->scheduleOnce(delay, [weakSelf] {
     auto self = weakSelf.lock();
-    if (!self) return;
+    if (!self || !self->pending_) return;
     self->pending_ = false;
     self->delayHandle_ = DelayScheduler::kNoTask;
+    const auto values = std::move(self->pendingValues_);
     if (values) self->save(*values);
   });
   // A scheduler may run a task of no delay at once; then nothing is pending any more.
   if (pending_) {
     delayHandle_ = id;
     delayScheduler_ = scheduler;
+    auto& states = statesWithPendingSave();
+    std::erase_if(states, [](const std::weak_ptr<GameState>& s) { return s.expired(); });
+    states.push_back(weakSelf);
+  }
+}
+
+bool GameState::savePendingNow() {
+  if (!pending_) return false;
+  if (auto scheduler = delayScheduler_.lock()) scheduler->cancel(delayHandle_);
+  pending_ = false;
+  delayHandle_ = DelayScheduler::kNoTask;
+  const auto values = std::move(pendingValues_);
+  return values && save(*values);
+}
+
+void GameState::saveAllPending() {
+  auto states = std::move(statesWithPendingSave());
+  statesWithPendingSave().clear();
+  for (const auto& weak : states) {
+    if (auto state = weak.lock()) state->savePendingNow();
   }
 }
 

@@ -66,6 +66,11 @@ class GameState : public std::enable_shared_from_this<GameState> {
   // Saves `values` as they stand `delay` seconds from now, unless a delayed save is pending
   // already: that one carries every change made before it fires.
   void delaySave(std::shared_ptr<const Value> values, double delay);
+  // Writes a pending delayed save now (and cancels its timer); false when none was pending.
+  bool savePendingNow();
+  // Writes every state file's pending save now: the run is ending, and a save still waiting for
+  // its delay would otherwise be lost with the last change it carries.
+  static void saveAllPending();
   const std::string& getGameStatePath() const { return dataFilename__; }
 
   bool isValid() const { return valid_; }
@@ -103,6 +108,7 @@ class GameState : public std::enable_shared_from_this<GameState> {
   std::string encodeSign__ = "rz_sign";
   DelayScheduler::TaskId delayHandle_ = DelayScheduler::kNoTask;
   std::weak_ptr<DelayScheduler> delayScheduler_;
+  std::shared_ptr<const Value> pendingValues_;
   bool pending_ = false;
   bool valid_ = false;
   int lastLoadError_ = 0;

@@ -333,5 +333,24 @@ TEST_F(GameStateTest, APendingSaveOfAStoreThatGoesAwayDoesNotHappen) {
   EXPECT_FALSE(std::filesystem::exists(env.dir.file("state.data")));
 }
 
+TEST_F(GameStateTest, TheEndOfTheRunWritesEveryPendingSaveOnceAndItsTimerWritesNothingMore) {
+  auto io = std::make_shared<testing::CountingIo>();
+  auto state = store();
+  state->setFileIo(io);
+  auto live = std::make_shared<Value>(Value::map({{"n", 1}}));
+  state->delaySave(live, 0.1);
+  live->set("n", 2);  // changed after the request: the save writes the table as it stands
+
+  GameState::saveAllPending();
+  EXPECT_EQ(io->writes, 1);
+  EXPECT_FALSE(state->hasPendingSave());
+  EXPECT_EQ(env.scheduler->pending(), 0u) << "the delayed save's timer is cancelled";
+  EXPECT_EQ(store()->load(), Value::map({{"n", 2}}));
+  env.scheduler->advance(1.0);
+  GameState::saveAllPending();
+  EXPECT_EQ(io->writes, 1) << "nothing was pending any more";
+  EXPECT_FALSE(state->savePendingNow());
+}
+
 }  // namespace
 }  // namespace mj
