@@ -2,6 +2,8 @@
 
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
+#include "app/configs/PackageIdConfig.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/account/AccountLinks.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/game/GameModeLinks.h"
@@ -41,6 +43,14 @@ void bindPackageAnswers() {
   setGameModeLinks(std::move(modes));
 
   miniGameServicesInForce().chargeTimes = [] { return packageConditionHelper().getCountPayTimes(); };
+
+  // The gold counter's offer of the first-recharge package to a player who never paid.
+  sceneServices().quickChargePackage = []() -> std::optional<Value> {
+    if (packageConditionHelper().isPayed()) return std::nullopt;
+    const auto data = packages().getPackageAlertData(PackageIdConfig::kPackage20);
+    if (!data || !data->fields["isQuickChargeOpen"].truthy()) return std::nullopt;
+    return data->toValue();
+  };
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/configs/GameModeConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/ZnRoot.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/mahjong-zn/zn/base/ZnSmartPlay.h"
@@ -90,6 +91,9 @@ void bindEngineAnswers() {
   seat.qysCount = [](int, std::int64_t, bool) { return std::optional<int>(); };
   seat.qdzCount = [](int, std::int64_t) { return std::optional<int>(); };
   seat.pphCount = [](int, std::int64_t) { return std::optional<int>(); };
+  // The engine's debug switches (the automatic game's component turns them on).
+  seat.debugZnAuto = [] { return zn::DEBUG_ZN_AUTO(); };
+  seat.debugZnStep = [] { return zn::DEBUG_ZN_STEP(); };
   setSeatServices(std::move(seat));
 
   // A purchase tilts the table in play towards the player: the robots lose their prepared

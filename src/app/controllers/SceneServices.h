@@ -147,6 +147,11 @@ struct SceneServices {
   Seam<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count,
                      std::optional<std::int64_t> price, std::optional<std::int64_t> bid)> requestSaleTimeItem{"SceneServices.requestSaleTimeItem", SeamOwner::kCommerce};
 
+  // ---- gift packages: the first-recharge package's dialog data ({data} of its dialog) while its
+  // quick charge is open and the player has never paid; nothing otherwise (the gold counter then
+  // offers the quick recharge)
+  Seam<std::optional<Value>()> quickChargePackage{"SceneServices.quickChargePackage", SeamOwner::kPackages};
+
   // ---- user manager's level-up record
   Seam<std::optional<std::int64_t>()> oldLevel{"SceneServices.oldLevel", SeamOwner::kAccount};
   Seam<std::optional<std::int64_t>()> newLevel{"SceneServices.newLevel", SeamOwner::kAccount};

@@ -21,11 +21,19 @@ bool& stepSwitch() {
   static bool on = false;
   return on;
 }
+bool& autoSwitch() {
+  static bool on = false;
+  return on;
+}
 }  // namespace
 
 bool DEBUG_ZN_STEP() { return !kIsRelease && stepSwitch(); }
 
 void setDebugZnStep(bool on) { stepSwitch() = on; }
+
+bool DEBUG_ZN_AUTO() { return !kIsRelease && autoSwitch(); }
+
+void setDebugZnAuto(bool on) { autoSwitch() = on; }
 
 std::string_view GetZnConfigPath() { return aiModeSwitches().kAiMode4 == 1 ? kConfigFolderB : kConfigFolderA; }
 

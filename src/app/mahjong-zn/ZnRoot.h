@@ -29,6 +29,11 @@ void setZnDebugForTests(bool on);
 bool DEBUG_ZN_STEP();
 void setDebugZnStep(bool on);
 
+// The automatic game's switch (debug builds only): while it is on, the computer plays the user's
+// seat as well, and the settlement reports itself so that the next hand can start by itself.
+bool DEBUG_ZN_AUTO();
+void setDebugZnAuto(bool on);
+
 // The config folder of the smart engine's tables: B when the switch kAiMode4 is 1, else A.
 std::string_view GetZnConfigPath();
 // The config set most engine tables come from: GetZnConfigPath() while the smart engine plays

@@ -279,6 +279,34 @@ TEST_F(SceneTest, TheGoldCounterNeedsTheConnectionButTheBeanCounterDoesNot) {
   EXPECT_EQ(gold.args[0]["reason"].str(), "快速购买-加金币");
 }
 
+TEST_F(SceneTest, APlayerWhoNeverPaidIsOfferedTheFirstRechargePackageByTheGoldCounter) {
+  DialogRegistration gold(AlertId::kQuickChargeGold);
+  DialogRegistration first(AlertId::kPackage20AlertLayer);
+  std::optional<Value> offer = Value::map({{"pid", 20}, {"isQuickChargeOpen", true}});
+  SceneServices s = fakes();
+  s.quickChargePackage = [&offer] { return offer; };
+  setSceneServices(s);
+  isLogin_ = true;
+  auto c = enter("StoreScene");
+  auto bar = makeView<ProfileNode>(ProfileParams{});
+  c->profileDidClickedAddGold(*bar);
+  ASSERT_EQ(first.args.size(), 1u);
+  EXPECT_EQ(first.args[0]["data"]["pid"].asInt(), 20);
+  EXPECT_TRUE(gold.args.empty()) << "the package instead of the quick recharge";
+  // Once the player paid (or the package's quick charge closed), the quick recharge again.
+  offer.reset();
+  c->profileDidClickedAddGold(*bar);
+  EXPECT_EQ(first.args.size(), 1u);
+  ASSERT_EQ(gold.args.size(), 1u);
+  EXPECT_EQ(gold.args[0]["reason"].str(), "快速购买-加金币");
+  // Without the connection neither opens.
+  isLogin_ = false;
+  offer = Value::map({{"pid", 20}});
+  c->profileDidClickedAddGold(*bar);
+  EXPECT_EQ(first.args.size(), 1u);
+  EXPECT_EQ(gold.args.size(), 1u);
+}
+
 TEST_F(SceneTest, ThePlayerInfoDialogHidesAtOnceAndTheHeadUploadPutsTheScreenBack) {
   auto home = enter("HomeScene");
   auto info = probe(*home, AlertId::kDetailedInfoAlertLayer);

@@ -27,6 +27,7 @@
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "support/DriverSession.h"
+#include "support/PlayerStoreFile.h"
 
 namespace mj {
 namespace {
@@ -71,15 +72,7 @@ class PurchaseDriveTest : public ::testing::Test {
     const int loginPort = login_->port();
     const std::string payBase = pay_->url("");
     return [loginPort, payBase](const std::filesystem::path& writable) {
-      auto scheduler = std::make_shared<testing::ManualScheduler>();
-      setUserDataSavePath(writable.string() + "/");
-      setDelayScheduler(scheduler);
-      {
-        auto store = std::make_shared<UserDefaultManager>();
-        store->init();
-        auto today = std::make_shared<TodayManager>();
-        today->init();
-        bindStores(store, today);
+      testing::writePlayerStore(writable, [&] {
         setValue(kLoginHttpIp, "127.0.0.1");
         setValue(kLoginHttpPort, loginPort);
         setValue(kLogHttpIp, "127.0.0.1");
@@ -91,9 +84,8 @@ class PurchaseDriveTest : public ::testing::Test {
         setValue(kPayBaseUrl, payBase);
         setValue(kDefaultPayType, 2);  // Alipay, the last pay type this player used
         setValue("testPay", false);    // the debug build's test pay types stay out of the offer
-        scheduler->advance(5.0);
-        bindStores(nullptr, nullptr);
-      }
+      });
+      setUserDataSavePath(writable.string() + "/");
       // The parameters of an earlier run: Alipay and WeChat are sold on every channel, and a
       // payment is confirmed before it starts (on every version).
       const Value everyChannel = Value::map({{"0", "2,4"}});
@@ -103,7 +95,6 @@ class PurchaseDriveTest : public ::testing::Test {
                                          {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
                                                                 {std::string(kConfigPayTypeListSupport), everyChannel},
                                                                 {std::string(kConfigSmsIsNeedConfirm), everyVersion}})}})));
-      setDelayScheduler(nullptr);
       setUserDataSavePath("");
     };
   }

@@ -20,7 +20,7 @@ using testing::DriverSession;
 
 struct OnlineCase {
   const char* name;
-  std::vector<std::string> taps;  // after the home hall: "#picture" or "@NodeClass"
+  std::vector<std::string> taps;  // after the home hall: "#picture" or "@driver name" (see byDriverName)
   std::chrono::milliseconds startDelay;
   std::int64_t gold;                    // the guest account's gold
   const char* during;                   // a scene the taps lead to before the wait, or nullptr
@@ -34,7 +34,7 @@ bool tapOne(DriverSession& client, const std::string& what) {
   for (double t = 0; t < 3; t += 0.1) {
     const auto tree = client.tree();
     std::optional<testing::DriveNode> node = what[0] == '#' ? testing::byImage(tree, what.substr(1))
-                                                            : testing::tappable(tree, what.substr(1));
+                                                            : testing::byDriverName(tree, what.substr(1));
     if (node) return client.tap(*node);
     testing::paced(client, [] { return false; }, 0.1);
   }
@@ -57,7 +57,7 @@ TEST_P(OnlineButtonsTest, DoesWhatItSays) {
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   ASSERT_TRUE(testing::paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
-  ASSERT_TRUE(tapOne(client, "@HomeMjHallNode"));
+  ASSERT_TRUE(tapOne(client, "@hall_203"));
   ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
   testing::paced(client, [] { return false; }, 1.0);
   for (const std::string& tap : c.taps) {
@@ -89,12 +89,12 @@ const OnlineCase kCases[] = {
      {"ChooseMjModeScene"}, "MjModeListNode", "HomeRoomCell"},
     {"BackFromTheHallsGoesHome", {"#public_topbar_return.png", "#public_topbar_return.png"}, milliseconds(0), 200000,
      nullptr, 0, {"HomeScene"}, "HomeMjHallNode"},
-    {"QuickStartSearchesAndSeats", {"@QuickStartNode"}, milliseconds(300), 200000, nullptr, 0,
+    {"QuickStartSearchesAndSeats", {"@quickStart"}, milliseconds(300), 200000, nullptr, 0,
      {"SearchScene", "GameOnlineScene"}, nullptr},
     // The first room takes any balance; richer players are sent up by its gold check.
-    {"TheFirstRoomSearchesAndSeats", {"@HomeRoomCell"}, milliseconds(300), 3000, nullptr, 0,
+    {"TheFirstRoomSearchesAndSeats", {"@room_203*"}, milliseconds(300), 3000, nullptr, 0,
      {"SearchScene", "GameOnlineScene"}, nullptr},
-    {"ASearchNobodyAnswersGivesUpAfter15s", {"@QuickStartNode"}, milliseconds(60000), 200000, "SearchScene", 16,
+    {"ASearchNobodyAnswersGivesUpAfter15s", {"@quickStart"}, milliseconds(60000), 200000, "SearchScene", 16,
      {"HomeScene"}, nullptr},
 };
 

@@ -1,8 +1,9 @@
 // The two roads a player takes to a hand, through the real client driven as a person drives it
-// (look at the screen, tap it): offline from the home screen's offline hall through the room list
-// to the table and the end of the hand; online as a guest against the loopback game service
-// (login, the hall's room picker, quick start, the search screen, the online table, the
-// settlement the server records).
+// (look at the screen, tap it): offline from start-up (the launch stage, the login scene) and the
+// home screen's offline hall through the room list to the table, the end of the hand and back
+// home; online as a guest against the loopback game service (login, the hall's room picker, quick
+// start, the search screen, the online table, the settlement the server records) and back home
+// with the gold the server keeps, to the hall's rooms and home again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,14 +23,17 @@ using testing::DriveTree;
 
 using testing::byImage;
 using testing::clearHomeDialogs;
+using testing::namedWithText;
 using testing::paced;
 using testing::pacedScene;
 using testing::tappable;
 using testing::touchables;
 using testing::untilImage;
 
-TEST(PlayRoadTest, OfflineFromTheHomeScreenThroughTheRoomListToTheEndOfAHand) {
-  DriverSession client({"--skip-launch"});
+TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
+  // From start-up: the launch stage finds no update server and goes on to the login scene.
+  DriverSession client(std::vector<std::string>{});
+  ASSERT_TRUE(client.untilScene("LoginScene", 5)) << client.stderrText();
   ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   // No server: the login gave up and the home says what is left to play.
   EXPECT_TRUE(client.untilText("当前未登录账号,只能进行单机游戏", 2));
@@ -46,12 +50,12 @@ TEST(PlayRoadTest, OfflineFromTheHomeScreenThroughTheRoomListToTheEndOfAHand) {
     client.wait(1.0);
   }
   DriveTree rooms = client.tree();
-  auto hall = byImage(rooms, "room_single_wf_btn_3.png");
+  auto hall = rooms.byName("hall_102");
   ASSERT_TRUE(hall) << touchables(rooms);
   client.tap(*hall);
   ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
   client.wait(1.0);
-  auto first = client.findByText("初级场");
+  auto first = namedWithText(client.tree(), "room_102", "初级场");
   ASSERT_TRUE(first) << touchables(client.tree());
   client.tap(*first);
   ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
@@ -118,11 +122,32 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   client.tap(*hall);
   ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.stderrText();
   client.wait(1.0);
-  auto quick = tappable(client.tree(), "QuickStartNode");
-  ASSERT_TRUE(quick) << "the picker's quick start";
+  auto quick = client.findByName("quickStart");
+  ASSERT_TRUE(quick) << "the picker's quick start\n" << touchables(client.tree());
   client.tap(*quick);
   // Quick start seats the player: the search screen, then the table the server starts.
   ASSERT_TRUE(pacedScene(client, "SearchScene", 5)) << client.stderrText();
+  {
+    const std::string path = testing::keepShot(client, "search.png");
+    auto search = testing::PngImage::load(path);
+    ASSERT_TRUE(search);
+    // The search screen: the night-blue sweep behind everything; the hall's and the room's name
+    // plates side by side under the title, darker than the sky; the own head (a pink placeholder
+    // face) at the bottom centre.
+    const SDL_Color sky = search->at(300, 500);
+    EXPECT_GT(sky.b, sky.r + 30) << "the search's sky " << int(sky.r) << "," << int(sky.g) << "," << int(sky.b);
+    for (const float x : {430.0f, 600.0f}) {
+      const SDL_Color plate = search->at(x, 335);
+      EXPECT_LT(plate.r + plate.g + plate.b + 30, sky.r + sky.g + sky.b) << "a name plate at x " << x;
+    }
+    EXPECT_TRUE(client.findByType("SearchHead")) << touchables(client.tree());
+    for (const float x : {540.0f, 600.0f}) {
+      // The head picture's upper corners, beside the placeholder's glyph.
+      const SDL_Color head = search->at(x, 150);
+      EXPECT_GT(head.r, 150) << "the own head at x " << x;
+      EXPECT_GT(head.r, head.g + 40) << "the own head at x " << x;
+    }
+  }
   ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 20)) << client.stderrText();
   EXPECT_EQ(server.handsStarted(), 1);
   ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
@@ -153,8 +178,49 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   }
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
-  EXPECT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
+
+  // The settlement's return leaves the player at the table; its exit goes home, where the top bar
+  // shows the gold the server keeps.
+  std::optional<DriveNode> leave;
+  ASSERT_TRUE(paced(client, [&] { return (leave = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+      << touchables(client.tree());
+  client.tap(*leave);
+  paced(client, [] { return false; }, 1.5);
+  EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "the settlement closed";
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+  testing::closeTableDialogs(client);
+  auto more = client.findByName("jiahaoBtn");
+  ASSERT_TRUE(more) << touchables(client.tree());
+  client.tap(*more);
+  paced(client, [] { return false; }, 1.0);
+  auto exit = client.findByName("exitBtn");
+  ASSERT_TRUE(exit) << touchables(client.tree());
+  client.tap(*exit);
+  // A next hand already dealt: leaving it is confirmed.
+  paced(client, [] { return false; }, 0.5);
+  if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  clearHomeDialogs(client);
+  const std::string kept = std::to_string(server.goldOf(uid));
+  EXPECT_TRUE(paced(client, [&] { return client.findByText(kept).has_value(); }, 5))
+      << "the home's gold after the hand, " << kept << "\n" << touchables(client.tree());
+
+  // The hall's rooms once more, and back home by the top bar's return, as a player looks around.
+  ASSERT_TRUE(paced(client, [&] { return client.findByName("hall_203").has_value(); }, 5)) << touchables(client.tree());
+  client.tap(*client.findByName("hall_203"));
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 1.0);
+  EXPECT_EQ(testing::namedFrom(client.tree(), "room_203").size(), 6u) << "the hall's six room cells\n"
+                                                                      << touchables(client.tree());
+  for (int step = 0; step < 2 && client.scene() != "HomeScene"; ++step) {
+    auto back = untilImage(client, "public_topbar_return.png", 3);
+    ASSERT_TRUE(back) << touchables(client.tree());
+    client.tap(*back);
+    paced(client, [] { return false; }, 1.0);
+  }
+  EXPECT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene();
 }
 
 }  // namespace

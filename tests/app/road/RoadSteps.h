@@ -4,11 +4,14 @@
 // clock in small steps so its answers come in time.
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "support/DriverSession.h"
 
@@ -63,6 +66,38 @@ inline std::optional<DriveNode> byImage(const DriveTree& tree, std::string_view 
   return std::nullopt;
 }
 
+// The buttons whose driver names begin with `prefix`, in the order the screen holds them: the
+// room list names its hall cards "hall_<hall id>", the sheets and the picker name their room
+// cells "room_<room id>" (in catalogue order), "quickStart" and "questionMark".
+inline std::vector<DriveNode> namedFrom(const DriveTree& tree, std::string_view prefix) {
+  std::vector<DriveNode> found;
+  for (const auto& node : tree.nodes()) {
+    if (node.name.rfind(prefix, 0) == 0) found.push_back(node);
+  }
+  return found;
+}
+
+// The node named `name`, or, for a name that ends in "*", the first whose name begins with the
+// rest ("room_102*": the first room cell of hall 102).
+inline std::optional<DriveNode> byDriverName(const DriveTree& tree, std::string_view name) {
+  if (!name.empty() && name.back() == '*') {
+    const auto found = namedFrom(tree, name.substr(0, name.size() - 1));
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+  return tree.byName(name);
+}
+
+// The first button named from `prefix` that shows `text` inside it (a room cell by its name).
+inline std::optional<DriveNode> namedWithText(const DriveTree& tree, std::string_view prefix, std::string_view text) {
+  for (const auto& node : namedFrom(tree, prefix)) {
+    for (const auto& inner : tree.subtree(node.id)) {
+      if (inner.text && *inner.text == text) return node;
+    }
+  }
+  return std::nullopt;
+}
+
 // Polls the screen every half second until a touchable node shows that picture (or one inside a
 // touchable node does).
 inline std::optional<DriveNode> untilImage(DriverSession& client, std::string_view image, double seconds) {
@@ -77,6 +112,41 @@ inline std::optional<DriveNode> untilImage(DriverSession& client, std::string_vi
     client.wait(0.5);
   }
   return std::nullopt;
+}
+
+// A screenshot in the session's folder (and, when MJ_SCREENSHOT_DIR names a folder, a copy there
+// as "road_<name>", to look at after the run); its path, empty when the client took none.
+inline std::string keepShot(DriverSession& client, const std::string& name) {
+  const auto path = client.folder() / name;
+  if (!client.screenshot(path)) return {};
+  if (const char* keep = std::getenv("MJ_SCREENSHOT_DIR"); keep && *keep) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / ("road_" + name),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  return path.string();
+}
+
+// Closes the dialogs a hand's end may raise over the table (an offer, a gift) by their close
+// buttons, as a player who wants to leave does.
+inline void closeTableDialogs(DriverSession& client) {
+  for (int i = 0; i < 4; ++i) {
+    const DriveTree tree = client.tree();
+    std::optional<DriveNode> close;
+    for (const auto& node : tree.nodes()) {
+      if (!node.image || *node.image != "public_alert_btn_close.png") continue;
+      for (auto up = std::optional<DriveNode>(node); up; up = tree.byId(up->parent)) {
+        if (up->touchable) {
+          close = up;
+          break;
+        }
+      }
+      if (close) break;
+    }
+    if (!close) return;
+    client.tap(*close);
+    paced(client, [] { return false; }, 0.6);
+  }
 }
 
 // Every touchable node with the pictures and texts inside it, for a failure's message.

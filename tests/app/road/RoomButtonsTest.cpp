@@ -15,7 +15,8 @@ namespace {
 
 using testing::DriverSession;
 
-// What a case taps, one after the other: a picture ("#" + frame), or a text.
+// What a case taps, one after the other: a picture ("#" + frame), a button by its driver name
+// ("@" + name, or "@" + the beginning of a name and "*": the first such button), or a text.
 struct Tap {
   std::string what;
 };
@@ -31,6 +32,13 @@ bool tapOne(DriverSession& client, const Tap& tap) {
   if (tap.what.rfind('#', 0) == 0) {
     auto node = testing::untilImage(client, tap.what.substr(1), 3);
     return node && client.tap(*node);
+  }
+  if (tap.what.rfind('@', 0) == 0) {
+    for (double t = 0; t < 3; t += 0.5) {
+      if (auto node = testing::byDriverName(client.tree(), tap.what.substr(1))) return client.tap(*node);
+      client.wait(0.5);
+    }
+    return false;
   }
   for (double t = 0; t < 3; t += 0.5) {
     if (auto node = client.findByText(tap.what)) return client.tap(*node);
@@ -69,17 +77,17 @@ TEST_P(RoomButtonsTest, DoesWhatItSays) {
 const ButtonCase kCases[] = {
     {"OfflineEntryOpensTheRoomList", {{"#public_topbar_djc.png"}}, "RoomScene", "RoomHallCell"},
     {"BackGoesHome", {{"#public_topbar_djc.png"}, {"#public_topbar_return.png"}}, "HomeScene", "HomeMjHallNode"},
-    {"AHallCardOpensItsRoomSheet", {{"#public_topbar_djc.png"}, {"#room_single_wf_btn_3.png"}}, "RoomScene", "RoomSmallCell"},
+    {"AHallCardOpensItsRoomSheet", {{"#public_topbar_djc.png"}, {"@hall_102"}}, "RoomScene", "RoomSmallCell"},
     {"ARoomEntersTheOfflineTable",
-     {{"#public_topbar_djc.png"}, {"#room_single_wf_btn_3.png"}, {"初级场"}},
+     {{"#public_topbar_djc.png"}, {"@hall_102"}, {"@room_102*"}},
      "GameSingleScene",
      nullptr},
     {"QuickStartEntersTheOfflineTable",
-     {{"#public_topbar_djc.png"}, {"#room_single_wf_btn_3.png"}, {"#btn_room_ksks.png"}},
+     {{"#public_topbar_djc.png"}, {"@hall_102"}, {"@quickStart"}},
      "GameSingleScene",
      nullptr},
     {"TheQuestionMarkOpensTheRules",
-     {{"#public_topbar_djc.png"}, {"#room_single_wf_btn_3.png"}, {"#btn_help_4.png"}},
+     {{"#public_topbar_djc.png"}, {"@hall_102"}, {"@questionMark"}},
      "RoomScene",
      "RulesAlertLayer"},
     {"TheHomeSettingButtonOpensTheSettings", {{"#public_topbar_setting.png"}}, "HomeScene", "SettingAlertLayer"},

@@ -2,11 +2,13 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/BuildConfig.h"
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/TestGameProtocal.h"
 #include "app/controllers/room/RoomEntry.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -178,6 +180,19 @@ GameManagerBase& GameSingleController::getGameManager() const { return gMgr().ge
 void GameSingleController::initSceneRootLayer(const RootLayerParams& params) {
   setEnableAutoLogin(false);
   installRootLayer(params, GameSingleRootLayer::create(rootParams(params)));
+}
+
+void GameSingleController::initComponent(const Value& params) {
+  GameControllerBase::initComponent(params);
+  if (kIsRelease) return;
+  testGame_ = std::make_shared<TestGameProtocal>();
+  addComponent(testGame_);
+  testGame_->initGame();
+}
+
+void GameSingleController::onExitTransitionStart() {
+  if (testGame_) testGame_->exitGame();
+  GameControllerBase::onExitTransitionStart();
 }
 
 void GameSingleController::initEventListener() {

@@ -18,6 +18,8 @@
 
 namespace mj {
 
+class TestGameProtocal;
+
 class GameOnlineManager;
 class GameSingleManager;
 class GameTutorialManager;
@@ -48,12 +50,19 @@ class GameSingleController : public GameControllerBase {
   std::string getClassName() const override { return "GameSingleController"; }
   GameManagerBase& getGameManager() const override;
   void initSceneRootLayer(const RootLayerParams& params) override;
+  // Debug builds also get the automatic game (TestGameProtocal), started at once.
+  void initComponent(const Value& params) override;
+  void onExitTransitionStart() override;
   void initEventListener() override;
   void checkGoldEnough() override;
   void didCancelPay(const Value& goods, bool atTable = false) override;
   void dealWithAfterCancelPay();
   void handleResponseBeanRelief(const Value& msg);
   void handleDidUpdateOrderResultAtTable(const Value& msg) override;
+  const std::shared_ptr<TestGameProtocal>& getTestGame() const { return testGame_; }
+
+ private:
+  std::shared_ptr<TestGameProtocal> testGame_;
 };
 
 class GameTutorialController : public GameControllerBase,

@@ -76,6 +76,13 @@ void showQuickRecharge(ControllerBase& controller, std::int64_t alertId, std::st
 void ProfileNodeProtocal::profileDidClickedAddGold(ProfileNode&) {
   auto controller = getTarget();
   if (!controller || !controller->checkNetword()) return;
+  // A player who never paid is offered the first-recharge package instead, while its quick
+  // charge is open.
+  if (auto package = sceneServices().quickChargePackage()) {
+    if (auto alerts = controller->getAlertRootLayer())
+      alerts->showRegisteredDialog(AlertId::kPackage20AlertLayer, Value::map({{"data", std::move(*package)}}));
+    return;
+  }
   showQuickRecharge(*controller, AlertId::kQuickChargeGold, kAddGoldReason);
 }
 

@@ -44,6 +44,7 @@ void MjModeListNode::init() {
     button->setAnchorPoint({0.0f, 0.5f});
     button->setPosition(buttonPosition(static_cast<int>(i) + 1, screen));
     button->setEnabled(true);
+    button->setName("hall_" + std::to_string(hall->getId()));
     button->setClickedListener([weak, hall](RZButton&) {
       auto self = weak.lock();
       if (!self) return;

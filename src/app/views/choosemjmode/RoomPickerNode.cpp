@@ -164,6 +164,7 @@ void RoomPickerNode::init() {
 
   std::weak_ptr<RoomPickerNode> weak = weakSelfAs<RoomPickerNode>();
   rules_ = ButtonHelper::createScaleButton(newSprite(kRulesButton));
+  rules_->setName("questionMark");
   rules_->setAnchorPoint({0.0f, 0.5f});
   rules_->setPosition(frameOrigin.x + 343, topY);
   rules_->setClickedListener([weak](RZButton& button) {
@@ -188,6 +189,7 @@ void RoomPickerNode::init() {
 
   auto face = QuickStartNode::create();
   quick_ = ButtonHelper::createScaleButton(face, ButtonHelper::kScaleButtonPressScale, QuickStartNode::kDefaultSize);
+  quick_->setName("quickStart");
   quick_->setScale(kQuickStartScale);
   quick_->setAnchorPoint({1.0f, 1.0f});
   quick_->setPosition(screen.width - 60, frameOrigin.y + 15);
@@ -236,6 +238,9 @@ void RoomPickerNode::setRoomListData(std::shared_ptr<const HallData> hall, const
     auto* face = dynamic_cast<HomeRoomCell*>(cells_[i]->getNormalBackground().get());
     if (!face) continue;
     face->setCellData(i < rooms.size() ? rooms[i] : nullptr);
+    // A cell's button is known by the room it shows; an empty cell by its place.
+    cells_[i]->setName(i < rooms.size() && rooms[i] ? "room_" + std::to_string(rooms[i]->roomId)
+                                                      : "room_empty_" + std::to_string(i + 1));
   }
 }
 

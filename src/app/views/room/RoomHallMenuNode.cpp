@@ -47,6 +47,8 @@ void RoomHallCell::init() {
 void RoomHallCell::resetData(const std::shared_ptr<const HallData>& hall) {
   hall_ = hall;
   if (!hall) return;
+  // The card's button is known by its hall (as the home screen's hall buttons are).
+  button_->setName("hall_" + std::to_string(hall->getId()));
   setHallImage(hall->getSingleButtonImage());
   if (hall->getIsSingle()) {
     showSingleMode("#" + hall->getNameImage());

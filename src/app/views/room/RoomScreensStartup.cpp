@@ -22,17 +22,13 @@ void registerRoomScreens() {
   AlertRootLayer::registerView("game.rules.RulesAlertLayer",
                                [](const Value& args) { return RulesAlertLayer::create(args); });
 
+  // The halls themselves (hallExists, singleHallIds) are the game modes' answers; the room
+  // screens answer the quick start of a hall.
   SceneServices s = sceneServices();
-  s.hallExists = [](std::int64_t hallId) { return gMgr().getHallManager().getHallWithId(hallId) != nullptr; };
   s.quickEnterRoom = [](std::int64_t hallId) {
     auto controller = ControllerBase::current();
     auto hall = gMgr().getHallManager().getHallWithId(hallId);
     if (controller && hall) controller->quickEnterRoom(hall);
-  };
-  s.singleHallIds = [] {
-    Value ids = Value::list();
-    for (std::int64_t id : gMgr().getHallManager().getShowSingleHallIdList()) ids.push(id);
-    return ids;
   };
   setSceneServices(std::move(s));
 }

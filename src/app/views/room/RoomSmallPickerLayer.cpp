@@ -63,6 +63,7 @@ void RoomSmallPickerLayer::build() {
     auto button = ButtonHelper::createScaleButton(cell, ButtonHelper::kScaleButtonPressScale, kCellSize);
     button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition(cellCentre(static_cast<int>(i) + 1, screen.width));
+    button->setName("room_" + std::to_string(rooms_[i]->roomId));
     RoomDataPtr room = rooms_[i];
     button->setClickedListener([weak, room](RZButton&) {
       auto self = weak.lock();
@@ -80,6 +81,7 @@ void RoomSmallPickerLayer::build() {
   content_->addChild(title_, 1);
 
   rules_ = newQuestionMark();
+  rules_->setName("questionMark");
   rules_->setAnchorPoint({0.5f, 0.0f});
   rules_->setPosition(cx - 254, 20);
   content_->addChild(rules_, 1);
@@ -107,6 +109,7 @@ void RoomSmallPickerLayer::build() {
   titleImage->setPosition(faceSize.width * 0.5f, faceSize.height * 0.55f);
   face->addChild(titleImage, 1);
   quick_ = ButtonHelper::createScaleButton(face, ButtonHelper::kScaleButtonPressScale, faceSize);
+  quick_->setName("quickStart");
   quick_->setScale(0.8f);
   quick_->setAnchorPoint({0.5f, 0.0f});
   quick_->setPosition(cx + 336, 10);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
 
 namespace mj::hometest {
@@ -36,11 +37,7 @@ inline std::string describe(SDL_Color c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
-inline std::optional<DriveNode> byImage(const DriveTree& tree, std::string_view image) {
-  for (const DriveNode& n : tree.nodes())
-    if (n.image && *n.image == image) return n;
-  return std::nullopt;
-}
+using testing::byImage;
 
 // Waits out a login still under way when the home screen opened: its overlay stays until the
 // register request fails (on the real clock: the simulated one moves slowly meanwhile, so the

@@ -1,5 +1,6 @@
-// The whole offline road through the real client with no server, as a person walks it: start-up,
-// the failed login and the home screen with its toast; the offline entry to the room list (the
+// The whole offline road through the real client with no server, as a person walks it: start-up
+// from the launch stage (the logo, the version check that finds no server, the login scene), the
+// failed login and the home screen with its toast; the offline entry to the room list (the
 // new-player gift taken on the way); a hall card and its room sheet; the first room and the hand
 // played by taps to its settlement; the settlement's return, the table's exit back to the room
 // list, and the room list's return to the home screen. Screenshots along the way are checked by
@@ -31,30 +32,36 @@ std::optional<DriveNode> buttonWith(const DriveTree& tree, std::string_view what
   return std::nullopt;
 }
 
-// The hall cards of the room list, left to right (the tall buttons of the strip).
+// The hall cards of the room list by their names ("hall_<id>"), left to right.
 std::vector<DriveNode> hallCards(const DriveTree& tree) {
-  std::vector<DriveNode> cards;
-  for (const DriveNode& b : tree.allOfType("RZButton"))
-    if (b.touchable && b.height > 400) cards.push_back(b);
+  std::vector<DriveNode> cards = testing::namedFrom(tree, "hall_");
   std::sort(cards.begin(), cards.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
   return cards;
 }
 
 std::string shot(DriverSession& client, const char* name) {
-  const auto path = client.folder() / name;
-  EXPECT_TRUE(client.screenshot(path)) << name;
-  if (const char* keep = std::getenv("MJ_SCREENSHOT_DIR"); keep && *keep) {
-    std::error_code ec;
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / (std::string("road_") + name),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-  }
-  return path.string();
+  std::string path = testing::keepShot(client, name);
+  EXPECT_FALSE(path.empty()) << name;
+  return path;
 }
 
 TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
-  DriverSession client({"--skip-launch"});
+  DriverSession client(std::vector<std::string>{});
 
-  // Start-up: the login fails and the home screen says so.
+  // Start-up: the launch stage's logo on its dark screen, while the version check finds no
+  // server; then the login scene, whose login fails, and the home screen says so.
+  ASSERT_TRUE(client.wait(0.3));
+  ASSERT_TRUE(client.findByName("logo")) << "the launch stage's logo\n" << client.stderrText();
+  EXPECT_EQ(client.scene(), "") << "the launch stage runs before any scene of the game";
+  {
+    const auto image = PngImage::load(shot(client, "launch.png"));
+    ASSERT_TRUE(image);
+    const SDL_Color logo = image->at(420, 300);
+    EXPECT_GT(logo.r, logo.g + 80) << "the logo's red plate " << describe(logo);
+    const SDL_Color around = image->at(60, 60);
+    EXPECT_LT(around.r + around.g + around.b, 3 * 90) << "the dark screen around it " << describe(around);
+  }
+  ASSERT_TRUE(client.untilScene("LoginScene", 5)) << "the launch stage goes on without a server\n" << client.stderrText();
   ASSERT_TRUE(client.untilScene("HomeScene", 20)) << client.stderrText();
   EXPECT_TRUE(client.untilText(kOfflineToast, 1.0));
   ASSERT_TRUE(untilHomeReady(client));
@@ -78,7 +85,12 @@ TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
 
   const DriveTree list = client.tree();
   const std::vector<DriveNode> cards = hallCards(list);
+  // The shown offline halls, in their priority order.
+  std::vector<std::string> names;
+  for (const DriveNode& card : cards) names.push_back(card.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"hall_103", "hall_106", "hall_102", "hall_101", "hall_105"}));
   ASSERT_GE(cards.size(), 3u) << "the strip of offline halls";
+  ASSERT_EQ(cards[2].name, "hall_102");
   {
     const auto image = PngImage::load(shot(client, "rooms.png"));
     ASSERT_TRUE(image);
@@ -94,13 +106,19 @@ TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
   ASSERT_TRUE(client.untilText("初级场", 2)) << "the room sheet";
   ASSERT_TRUE(client.wait(0.5));
   const DriveTree sheet = client.tree();
+  // Six room cells, each a button named by its room of this hall, in catalogue order.
+  const std::vector<DriveNode> cells = testing::namedFrom(sheet, "room_102");
+  EXPECT_EQ(cells.size(), 6u);
   for (const char* room : {"初级场", "中级场", "高级场", "精英场", "大师场", "雀神场"})
-    EXPECT_TRUE(sheet.byText(room)) << room;
-  EXPECT_TRUE(buttonWith(sheet, "btn_room_ksks_title.png")) << "the sheet's quick start (快速开始)";
+    EXPECT_TRUE(testing::namedWithText(sheet, "room_102", room)) << room;
+  auto quick = sheet.byName("quickStart");
+  ASSERT_TRUE(quick) << "the sheet's quick start (快速开始)";
+  EXPECT_TRUE(buttonWith(sheet, "btn_room_ksks_title.png")) << "the quick start shows its title";
+  EXPECT_TRUE(sheet.byName("questionMark")) << "the sheet's rules button";
   {
     const auto image = PngImage::load(shot(client, "sheet.png"));
     ASSERT_TRUE(image);
-    auto cell = buttonWith(sheet, "初级场");
+    auto cell = testing::namedWithText(sheet, "room_102", "初级场");
     ASSERT_TRUE(cell);
     // The cell's brown plate beside its name; the strip behind the sheet is dimmed.
     const SDL_Color plate = image->at(cell->x + 12, cell->centreY());
@@ -110,8 +128,9 @@ TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
   }
 
   // The first room starts the offline game; the hand is played by taps to its end.
-  auto first = buttonWith(sheet, "初级场");
+  auto first = testing::namedWithText(sheet, "room_102", "初级场");
   ASSERT_TRUE(first);
+  EXPECT_EQ(first->name, cells.front().name) << "the first cell is the first room";
   ASSERT_TRUE(client.tap(*first));
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5));
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 5));

@@ -1,0 +1,41 @@
+#pragma once
+// Writes the player store a driven client finds in its writable folder at start-up, for a
+// DriverSession's `prepare`: `fill` sets the values (setValue) while the store is bound.
+//
+//   DriverSession client(args, [](const std::filesystem::path& writable) {
+//     testing::writePlayerStore(writable, [] { setValue(kDebugAutoGame, true); });
+//   });
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/utils/DelayScheduler.h"
+#include "app/utils/Stores.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDataPath.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/UtilsTestSupport.h"
+
+namespace mj::testing {
+
+inline void writePlayerStore(const std::filesystem::path& writable, const std::function<void()>& fill) {
+  auto scheduler = std::make_shared<ManualScheduler>();
+  setUserDataSavePath(writable.string() + "/");
+  setDelayScheduler(scheduler);
+  {
+    auto store = std::make_shared<UserDefaultManager>();
+    store->init();
+    auto today = std::make_shared<TodayManager>();
+    today->init();
+    bindStores(store, today);
+    fill();
+    // The store writes its file on its scheduler.
+    scheduler->advance(5.0);
+    bindStores(nullptr, nullptr);
+  }
+  setDelayScheduler(nullptr);
+  setUserDataSavePath("");
+}
+
+}  // namespace mj::testing
