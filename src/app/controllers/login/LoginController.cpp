@@ -1,5 +1,6 @@
 #include "app/controllers/login/LoginController.h"
 
+#include "app/AppDecisions.h"
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/EventConfig.h"
@@ -150,7 +151,7 @@ void LoginController::handleNetworkStatus(const Value&) { didLoginFailed(7); }
 void LoginController::didLoginFailed(int code) {
   outcome_ = code;
   const bool single = sceneServices().onlineSwitch(kConfigSingleOpen);
-  finish(Value::map({{"failedCode", code}, {"toast", single ? kSingleToast : kNoAccountToast}}));
+  finish(Value::map({{"failedCode", code}, {"toast", std::string(single ? kToastOfflineOnlySingle : kToastOfflineOnly)}}));
 }
 
 void LoginController::didLoginSuccessful() {

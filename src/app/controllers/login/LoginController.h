@@ -60,8 +60,6 @@ class LoginController : public ControllerBase, public PrivacyPolicyAlertDidClick
   static constexpr double kWaitProgress = 0.95;
   static constexpr double kOutcomeBarSeconds = 0.2;
   static constexpr double kSceneChangeDelay = 0.21;
-  static constexpr const char* kSingleToast = "当前未登录账号,只能进行单机游戏";
-  static constexpr const char* kNoAccountToast = "当前未登录账号";
 
   explicit LoginController(Value params);
   const char* getDescription() const override { return "LoginController"; }

@@ -202,8 +202,10 @@ TEST_F(HomeControllerTest, TheQuickStartEntersItsHallAtItsMinimumLevelUnlessTheT
 
 TEST_F(HomeControllerTest, MoreModesAndTheHallSimulationWorkWithoutALogin) {
   isLogin_ = false;
+  homeHalls_ = {203, 206, 202, 201};  // more halls than the column shows: the menu offers "more"
   auto c = enterHome();
   auto m = menuOf(*c);
+  ASSERT_TRUE(m->getMoreModesButton());
   c->handleMenuDidClickedMoreMode(*m, *m->getMoreModesButton());
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].name, "ChooseMjModeScene");
