@@ -43,7 +43,7 @@ class AutoplayPinnedLinesTest : public ::testing::TestWithParam<int> {
 
 TEST_P(AutoplayPinnedLinesTest, ASeedPlaysItsPinnedHandsByteForByte) {
   const int seed = GetParam();
-  const fs::path pinned = fs::path(__FILE__).parent_path() / "data" / ("hands25_seed" + std::to_string(seed) + ".jsonl");
+  const fs::path pinned = fs::path(MJ_AUTOPLAY_PINNED_DIR) / ("hands25_seed" + std::to_string(seed) + ".jsonl");
   const std::vector<std::string> expected = linesOf(pinned);
   ASSERT_EQ(expected.size(), 25u) << pinned;
 
