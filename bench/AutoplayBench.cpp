@@ -7,6 +7,7 @@
 // the round (a multiple of the hall count keeps the mix even).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -30,13 +31,38 @@ long handsPerRound() {
   return 40 * halls;
 }
 
+// The client's stores go to a folder of their own, made once for the process and removed when
+// it ends: the client still writes its stores as the process exits, after the benchmark ran. The
+// name is kept in a plain array, which outlives every object the exit destroys.
+const char* storesFolder() {
+  static char folder[64] = "";
+  if (folder[0] == '\0') {
+    const std::string path = (std::filesystem::temp_directory_path() / "mj_autoplay_bench_XXXXXX").string();
+    if (path.size() >= sizeof folder) return nullptr;
+    std::copy(path.begin(), path.end(), folder);
+    folder[path.size()] = '\0';
+    if (!mkdtemp(folder)) {
+      folder[0] = '\0';
+      return nullptr;
+    }
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+  }
+  return folder;
+}
+
 void BM_AutoplayHands(benchmark::State& state) {
-  // The client's stores go to a folder of their own, so every run starts from the same profile.
-  std::string folder = (std::filesystem::temp_directory_path() / "mj_autoplay_bench_XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  // A fresh profile for every run, so every run starts from the same K and cadence state.
+  const char* root = storesFolder();
+  if (!root) {
     state.SkipWithError("no temporary folder");
     return;
   }
+  static int runs = 0;
+  const std::string folder = std::string(root) + "/run" + std::to_string(++runs);
+  std::filesystem::create_directories(folder);
   setenv("MJ_WRITABLE_PATH", folder.c_str(), 1);
   eng::Director& director = eng::Director::instance();
   director.startHeadless();
@@ -69,8 +95,6 @@ void BM_AutoplayHands(benchmark::State& state) {
   }
   startup.reset();
   director.shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_AutoplayHands)->Unit(benchmark::kMillisecond);
 
