@@ -405,45 +405,48 @@ std::optional<std::int64_t> manager_k::getPointIdWithWfId(std::int64_t wfId) {
   return row ? std::optional(row->point) : std::nullopt;
 }
 
-manager_k::KTables* manager_k::tablesFor(std::int64_t wfId) {
+const manager_k::KTables* manager_k::tablesFor(std::int64_t wfId) {
   const auto kId = getKIdWithWfId(wfId);
   if (!kId) return nullptr;
   auto& slot = tables_[*kId];
   if (slot) return slot.get();
-  slot = std::make_unique<KTables>();
   ZnConfig& config = engine_.config();
   const std::string_view set = currentConfigSet();
-  auto file = [&](std::string_view suffix) { return ZnConfig::numberedFile(*kId, suffix); };
-  auto path = [&](std::string_view folder, std::string_view suffix) { return ZnConfig::modulePath(folder, file(suffix)); };
-
-  excel::Problems problems;
-  const std::string kModule = path(set, "_k_config");
-  const Value& kRows = config.module(set, file("_k_config"));
-  if (!kRows.isList()) print_zn("Error: no K table %s", kModule);
-  excel::forEachRow(kModule, kRows.isList() ? kRows : Value::list(), problems, [&](excel::RowReader& r, std::size_t) {
-    data_k row = data_k::fromRow(r);
-    if (r.ok()) slot->k[row.getK()] = std::move(row);  // a later row of the same K replaces it
-  });
-  excel::logProblems(problems);
-  slot->normalUser = readPlayerRows(config.module(set, file("_k_normal_user_config")), path(set, "_k_normal_user_config"));
-  slot->tingUser = readPlayerRows(config.module(set, file("_k_ting_user_config")), path(set, "_k_ting_user_config"));
-  slot->normalRobot = readPlayerRows(config.module(set, file("_k_normal_robot_config")), path(set, "_k_normal_robot_config"));
-  slot->tingRobot = readPlayerRows(config.module(set, file("_k_ting_robot_config")), path(set, "_k_ting_robot_config"));
   // Sections serve only the smart engine's own set, card weights only the older set.
   const std::string_view own = GetZnConfigPath();
-  slot->normalSections = readSections(config.module(own, file("_k_normal_ev_section_config")),
-                                      path(own, "_k_normal_ev_section_config"));
-  slot->tingSections = readSections(config.module(own, file("_k_ting_ev_section_config")),
-                                    path(own, "_k_ting_ev_section_config"));
-  slot->normalCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_normal_card_config")),
-                                            path(kConfigFolderOld, "_k_normal_card_config"));
-  slot->tingCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_ting_card_config")),
-                                          path(kConfigFolderOld, "_k_ting_card_config"));
+  auto file = [&](std::string_view suffix) { return ZnConfig::numberedFile(*kId, suffix); };
+  auto path = [&](std::string_view folder, std::string_view suffix) { return ZnConfig::modulePath(folder, file(suffix)); };
+  const std::string key = file("_k") + "|" + std::string(set) + "|" + std::string(own);
+  slot = config.sharedTable<KTables>(key, [&] {
+    KTables tables;
+    excel::Problems problems;
+    const std::string kModule = path(set, "_k_config");
+    const Value& kRows = config.module(set, file("_k_config"));
+    if (!kRows.isList()) print_zn("Error: no K table %s", kModule);
+    excel::forEachRow(kModule, kRows.isList() ? kRows : Value::list(), problems, [&](excel::RowReader& r, std::size_t) {
+      data_k row = data_k::fromRow(r);
+      if (r.ok()) tables.k[row.getK()] = std::move(row);  // a later row of the same K replaces it
+    });
+    excel::logProblems(problems);
+    tables.normalUser = readPlayerRows(config.module(set, file("_k_normal_user_config")), path(set, "_k_normal_user_config"));
+    tables.tingUser = readPlayerRows(config.module(set, file("_k_ting_user_config")), path(set, "_k_ting_user_config"));
+    tables.normalRobot = readPlayerRows(config.module(set, file("_k_normal_robot_config")), path(set, "_k_normal_robot_config"));
+    tables.tingRobot = readPlayerRows(config.module(set, file("_k_ting_robot_config")), path(set, "_k_ting_robot_config"));
+    tables.normalSections = readSections(config.module(own, file("_k_normal_ev_section_config")),
+                                         path(own, "_k_normal_ev_section_config"));
+    tables.tingSections = readSections(config.module(own, file("_k_ting_ev_section_config")),
+                                       path(own, "_k_ting_ev_section_config"));
+    tables.normalCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_normal_card_config")),
+                                               path(kConfigFolderOld, "_k_normal_card_config"));
+    tables.tingCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_ting_card_config")),
+                                             path(kConfigFolderOld, "_k_ting_card_config"));
+    return tables;
+  });
   return slot.get();
 }
 
 const std::map<std::int64_t, data_k>* manager_k::getKDataDictWithWfId(std::int64_t wfId) {
-  KTables* t = tablesFor(wfId);
+  const KTables* t = tablesFor(wfId);
   return t ? &t->k : nullptr;
 }
 
@@ -454,7 +457,7 @@ const data_k* manager_k::getKDataWithWfIdAndK(std::int64_t wfId, std::int64_t k)
 
 #define MJ_ZN_PLAYER_TABLE(Getter, RowGetter, member)                                                  \
   const std::map<std::int64_t, data_k_player>* manager_k::Getter(std::int64_t wfId) {                  \
-    KTables* t = tablesFor(wfId);                                                                      \
+    const KTables* t = tablesFor(wfId);                                                                \
     return t ? &t->member : nullptr;                                                                   \
   }                                                                                                    \
   const data_k_player* manager_k::RowGetter(std::int64_t wfId, std::int64_t k) {                       \
@@ -468,22 +471,22 @@ MJ_ZN_PLAYER_TABLE(getTingKRobotDataDictWithWfId, getTingKRobotDataWithWfIdAndK,
 #undef MJ_ZN_PLAYER_TABLE
 
 const std::vector<EvSection>* manager_k::getNormalEvSectionListWithWfId(std::int64_t wfId) {
-  KTables* t = tablesFor(wfId);
+  const KTables* t = tablesFor(wfId);
   return t ? &t->normalSections : nullptr;
 }
 
 const std::vector<EvSection>* manager_k::getTingEvSectionListWithWfId(std::int64_t wfId) {
-  KTables* t = tablesFor(wfId);
+  const KTables* t = tablesFor(wfId);
   return t ? &t->tingSections : nullptr;
 }
 
 const std::vector<double>* manager_k::getNormalCardWeightListWithWfId(std::int64_t wfId) {
-  KTables* t = tablesFor(wfId);
+  const KTables* t = tablesFor(wfId);
   return t ? &t->normalCardWeights : nullptr;
 }
 
 const std::vector<double>* manager_k::getTingCardWeightListWithWfId(std::int64_t wfId) {
-  KTables* t = tablesFor(wfId);
+  const KTables* t = tablesFor(wfId);
   return t ? &t->tingCardWeights : nullptr;
 }
 

@@ -165,7 +165,7 @@ class manager_k {
     std::vector<double> normalCardWeights;
     std::vector<double> tingCardWeights;
   };
-  KTables* tablesFor(std::int64_t wfId);
+  const KTables* tablesFor(std::int64_t wfId);
 
   // Actions with one log line each: "=" with a value, "+" with a value, "=" without one.
   void set(ParamId id, Value value, Value& userData, Value& paramMap);
@@ -182,7 +182,8 @@ class manager_k {
   std::optional<LastRoom> lastRoom_;
   bool wfLoaded_ = false;
   std::map<std::int64_t, WfZnRow> wfRows_;
-  std::map<std::int64_t, std::unique_ptr<KTables>> tables_;  // by the game type's K table number
+  // By the game type's K table number; shared with the other engines (ZnConfig::sharedTable).
+  std::map<std::int64_t, std::shared_ptr<const KTables>> tables_;
   Value lastZnParams_;
 };
 

@@ -11,35 +11,39 @@
 namespace mj::zn {
 
 const std::vector<CadenceRule>& util_cadence::getZnCadenceConfig() {
-  if (loaded_) return rules_;
-  loaded_ = true;
+  if (rules_) return *rules_;
   const std::string_view set = currentConfigSet();
-  excel::Problems problems;
-  excel::forEachRow(ZnConfig::modulePath(set, "zn_cadence_config"), engine_.config().module(set, "zn_cadence_config"),
-                    problems, [&](excel::RowReader& r, std::size_t) {
-                      CadenceRule rule;
-                      rule.id = r.integer("id");
-                      rule.seq = r.integerOr("seq", 0);
-                      rule.eventId = r.integer("eventId");
-                      for (int n = 1; n <= kMaxColumns; ++n) {
-                        const Value& conditions = r.raw("conditionList" + std::to_string(n));
-                        for (const auto& c : conditions.items()) {
-                          if (c.isList()) rule.conditionList.push_back(CadenceCondition::fromValue(c));
-                          else r.note("a condition that is not a list");
+  ZnConfig& config = engine_.config();
+  rules_ = config.sharedTable<std::vector<CadenceRule>>(set, [&] {
+    std::vector<CadenceRule> rules;
+    excel::Problems problems;
+    excel::forEachRow(ZnConfig::modulePath(set, "zn_cadence_config"), config.module(set, "zn_cadence_config"),
+                      problems, [&](excel::RowReader& r, std::size_t) {
+                        CadenceRule rule;
+                        rule.id = r.integer("id");
+                        rule.seq = r.integerOr("seq", 0);
+                        rule.eventId = r.integer("eventId");
+                        for (int n = 1; n <= kMaxColumns; ++n) {
+                          const Value& conditions = r.raw("conditionList" + std::to_string(n));
+                          for (const auto& c : conditions.items()) {
+                            if (c.isList()) rule.conditionList.push_back(CadenceCondition::fromValue(c));
+                            else r.note("a condition that is not a list");
+                          }
+                          const Value& actions = r.raw("actionList" + std::to_string(n));
+                          for (const auto& a : actions.items()) {
+                            if (a.isList()) rule.actionList.push_back(CadenceAction::fromValue(a));
+                            else r.note("an action that is not a list");
+                          }
                         }
-                        const Value& actions = r.raw("actionList" + std::to_string(n));
-                        for (const auto& a : actions.items()) {
-                          if (a.isList()) rule.actionList.push_back(CadenceAction::fromValue(a));
-                          else r.note("an action that is not a list");
-                        }
-                      }
-                      if (r.ok()) rules_.push_back(std::move(rule));
-                    });
-  excel::logProblems(problems);
-  std::stable_sort(rules_.begin(), rules_.end(), [](const CadenceRule& a, const CadenceRule& b) {
-    return a.seq != b.seq ? a.seq < b.seq : a.id < b.id;
+                        if (r.ok()) rules.push_back(std::move(rule));
+                      });
+    excel::logProblems(problems);
+    std::stable_sort(rules.begin(), rules.end(), [](const CadenceRule& a, const CadenceRule& b) {
+      return a.seq != b.seq ? a.seq < b.seq : a.id < b.id;
+    });
+    return rules;
   });
-  return rules_;
+  return *rules_;
 }
 
 std::vector<const CadenceRule*> util_cadence::getZnCadenceListWithEventId(std::int64_t eventId) {

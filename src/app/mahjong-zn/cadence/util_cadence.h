@@ -6,6 +6,7 @@
 // conditions and one of actions.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/mahjong-zn/cadence/CadenceTypes.h"
@@ -41,8 +42,8 @@ class util_cadence {
 
  private:
   ZnEngine& engine_;
-  bool loaded_ = false;
-  std::vector<CadenceRule> rules_;
+  // Read once and shared with the other engines (ZnConfig::sharedTable).
+  std::shared_ptr<const std::vector<CadenceRule>> rules_;
 };
 
 }  // namespace mj::zn

@@ -59,53 +59,56 @@ constexpr std::array<LiveParam, 7> kLiveParams = {{
 
 }  // namespace
 
-void util_cadence_params::loadTables() {
-  if (loaded_) return;
-  loaded_ = true;
+const util_cadence_params::Tables& util_cadence_params::loadTables() {
+  if (tables_) return *tables_;
   ZnConfig& config = engine_.config();
   const std::string_view set = currentConfigSet();
-  excel::Problems problems;
-  const Value& rows = config.module(set, "zn_params_config");
-  const std::string module = ZnConfig::modulePath(set, "zn_params_config");
-  for (const auto& [key, row] : rows.entries()) {
-    excel::RowReader r(module + " key " + key, row, problems);
-    auto id = excel::parseIdKey(key);
-    if (!id) {
-      r.problem("the key is not a param id");
-      continue;
+  tables_ = config.sharedTable<Tables>(set, [&] {
+    Tables t;
+    excel::Problems problems;
+    const Value& rows = config.module(set, "zn_params_config");
+    const std::string module = ZnConfig::modulePath(set, "zn_params_config");
+    for (const auto& [key, row] : rows.entries()) {
+      excel::RowReader r(module + " key " + key, row, problems);
+      auto id = excel::parseIdKey(key);
+      if (!id) {
+        r.problem("the key is not a param id");
+        continue;
+      }
+      ZnParamRow p;
+      p.id = static_cast<ParamId>(*id);
+      p.name = r.textOr("name", key);
+      p.key = r.text("key");
+      p.keyTypeText = r.text("keyType");
+      p.keyType = keyTypeOf(p.keyTypeText);
+      p.valueType = r.textOr("valueType", "");
+      p.bounds.def = r.raw("default");
+      p.bounds.min = boundColumn(r, "min");
+      p.bounds.max = boundColumn(r, "max");
+      if (r.ok()) t.rows[p.id] = std::move(p);
     }
-    ZnParamRow p;
-    p.id = static_cast<ParamId>(*id);
-    p.name = r.textOr("name", key);
-    p.key = r.text("key");
-    p.keyTypeText = r.text("keyType");
-    p.keyType = keyTypeOf(p.keyTypeText);
-    p.valueType = r.textOr("valueType", "");
-    p.bounds.def = r.raw("default");
-    p.bounds.min = boundColumn(r, "min");
-    p.bounds.max = boundColumn(r, "max");
-    if (r.ok()) rows_[p.id] = std::move(p);
-  }
-  const Value& wfRows = config.module(set, "zn_params_wf_config");
-  const std::string wfModule = ZnConfig::modulePath(set, "zn_params_wf_config");
-  for (const auto& [wfText, keys] : wfRows.entries()) {
-    auto wfId = excel::parseIdKey(wfText);
-    if (!wfId) {
-      problems.push_back(wfModule + ": key " + wfText + " is not a game type");
-      continue;
+    const Value& wfRows = config.module(set, "zn_params_wf_config");
+    const std::string wfModule = ZnConfig::modulePath(set, "zn_params_wf_config");
+    for (const auto& [wfText, keys] : wfRows.entries()) {
+      auto wfId = excel::parseIdKey(wfText);
+      if (!wfId) {
+        problems.push_back(wfModule + ": key " + wfText + " is not a game type");
+        continue;
+      }
+      for (const auto& [paramKey, row] : keys.entries()) {
+        excel::RowReader r(wfModule + " " + wfText + "." + paramKey, row, problems);
+        ParamBounds b{r.raw("default"), boundColumn(r, "min"), boundColumn(r, "max")};
+        t.wfRows[*wfId][paramKey] = std::move(b);
+      }
     }
-    for (const auto& [paramKey, row] : keys.entries()) {
-      excel::RowReader r(wfModule + " " + wfText + "." + paramKey, row, problems);
-      ParamBounds b{r.raw("default"), boundColumn(r, "min"), boundColumn(r, "max")};
-      wfRows_[*wfId][paramKey] = std::move(b);
-    }
-  }
-  excel::logProblems(problems);
+    excel::logProblems(problems);
+    return t;
+  });
+  return *tables_;
 }
 
 const std::map<ParamId, ZnParamRow>& util_cadence_params::getZnParamsConfig() {
-  loadTables();
-  return rows_;
+  return loadTables().rows;
 }
 
 const ZnParamRow* util_cadence_params::getZnParam(ParamId id) {
@@ -115,8 +118,7 @@ const ZnParamRow* util_cadence_params::getZnParam(ParamId id) {
 }
 
 const std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>>& util_cadence_params::getZnParamsWfConfig() {
-  loadTables();
-  return wfRows_;
+  return loadTables().wfRows;
 }
 
 const ParamBounds* util_cadence_params::getWfZnParam(std::string_view key, std::int64_t wfId) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,12 +76,15 @@ class util_cadence_params {
  private:
   Value liveValue(const ZnParamRow& row, const Value& userData, const Value& paramMap);
   Value sumActiveDays(const Value& userData, const Value& paramMap, std::size_t field);
-  void loadTables();
+  struct Tables {
+    std::map<ParamId, ZnParamRow> rows;
+    std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>> wfRows;
+  };
+  const Tables& loadTables();
 
   ZnEngine& engine_;
-  bool loaded_ = false;
-  std::map<ParamId, ZnParamRow> rows_;
-  std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>> wfRows_;
+  // Read once and shared with the other engines (ZnConfig::sharedTable).
+  std::shared_ptr<const Tables> tables_;
 };
 
 }  // namespace mj::zn

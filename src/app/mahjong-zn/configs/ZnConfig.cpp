@@ -61,6 +61,8 @@ std::optional<std::string> readBelowExecutable(const std::string& resourcePath) 
 struct FileTables {
   ZnConfig::FileReader reader = readBelowExecutable;
   std::map<std::string, std::unique_ptr<Value>, std::less<>> parsed;
+  // The typed tables built from them (ZnConfig::sharedTable), by type and key.
+  std::map<std::string, std::shared_ptr<const void>, std::less<>> built;
 };
 
 FileTables& fileTables() {
@@ -134,6 +136,14 @@ void ZnConfig::setFileReader(FileReader reader) {
   FileTables& t = fileTables();
   t.reader = reader ? std::move(reader) : FileReader(readBelowExecutable);
   t.parsed.clear();
+  t.built.clear();
+}
+
+std::shared_ptr<const void>& ZnConfig::sharedSlot(std::string_view type, std::string_view key) {
+  std::string name(type);
+  name += '|';
+  name += key;
+  return fileTables().built[name];
 }
 
 }  // namespace mj::zn

@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/value/Value.h"
 
@@ -35,6 +37,20 @@ class ZnConfig {
   void setModule(std::string_view folder, std::string_view file, Value rows);
   void clearOverrides();
 
+  // A typed table built from shipped modules, built once and shared by every config object that
+  // reads the shipped modules as they stand: the app makes an engine for each hand it plays, and
+  // rebuilding the same rules and K tables each time cost more than the hand's own decisions.
+  // `key` names what `build` reads (its modules and config sets); a config object with an
+  // override builds its own, and setFileReader drops every shared table. `build` must read only
+  // modules of this object, never its overrides' absence or the engine's state.
+  template <typename T, typename Build>
+  std::shared_ptr<const T> sharedTable(std::string_view key, Build&& build) {
+    if (!overrides_.empty()) return std::make_shared<const T>(build());
+    std::shared_ptr<const void>& slot = sharedSlot(typeid(T).name(), key);
+    if (!slot) slot = std::make_shared<const T>(build());
+    return std::static_pointer_cast<const T>(slot);
+  }
+
   static std::string modulePath(std::string_view folder, std::string_view file);
   // "wf%02d" followed by `suffix`: the file name of a numbered module.
   static std::string numberedFile(std::int64_t id, std::string_view suffix);
@@ -46,6 +62,8 @@ class ZnConfig {
   static void setFileReader(FileReader reader);
 
  private:
+  static std::shared_ptr<const void>& sharedSlot(std::string_view type, std::string_view key);
+
   std::map<std::string, Value, std::less<>> overrides_;
   std::set<std::string, std::less<>> reportedMissing_;
 };

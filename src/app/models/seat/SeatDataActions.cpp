@@ -409,7 +409,9 @@ void SeatData::didSettle() {
   getWeakSettle();
   isNeedShowSettleLayer_ = true;
   seatServices().resetToastData();
-  sendMsg(EVENT_SEAT_END, Value::map({{"data", toTable()}}));
+  // The whole table is written out for the table screen; a table played with nobody listening
+  // (headless autoplay) would write it for nothing at the end of every hand.
+  if (appMsgBus().registrationCount(EVENT_SEAT_END) > 0) sendMsg(EVENT_SEAT_END, Value::map({{"data", toTable()}}));
 }
 
 bool SeatData::onlineSettle(SeatOnlineSettleData::Ptr settle) {

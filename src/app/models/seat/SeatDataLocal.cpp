@@ -105,7 +105,8 @@ Value SeatData::createSingleGame(std::int64_t uid, const SeatGameRoomData& room)
   t.set("status", getStartStatus());
   t.set("uid", uid);
   initAi(t);
-  print_manager("seatTable %s", t.toJson());
+  // A release build logs nothing; the whole table's text is not made for it either.
+  if constexpr (!kIsRelease) print_manager("seatTable %s", t.toJson());
   return t;
 }
 
@@ -146,7 +147,7 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
     start.set("nextUids", Value::list({banker}));
     t.set("lastAction", std::move(start));
   }
-  print_manager("seatTable %s", t.toJson());
+  if constexpr (!kIsRelease) print_manager("seatTable %s", t.toJson());
   return t;
 }
 

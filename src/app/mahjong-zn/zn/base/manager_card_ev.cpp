@@ -63,27 +63,39 @@ std::vector<std::optional<ZnSpecialPointRow>> manager_card_ev::parseSpecialPoint
 }
 
 const ZnEvTable& manager_card_ev::getCardEvaluationMapWithWfId(std::int64_t wfId) {
-  if (auto it = tables_.find(wfId); it != tables_.end()) return it->second;
-  ZnEvTable table;
+  if (auto it = tables_.find(wfId); it != tables_.end()) return *it->second;
+  std::shared_ptr<const ZnEvTable> table;
   if (const auto id = engine_.k().getDealIdWithWfId(wfId)) {
-    table = ZnEvTable::fromRows(engine_.config().module(GetZnConfigPath(), ZnConfig::numberedFile(*id, "_card_ev_config")));
+    ZnConfig& config = engine_.config();
+    const std::string_view own = GetZnConfigPath();
+    const std::string file = ZnConfig::numberedFile(*id, "_card_ev_config");
+    table = config.sharedTable<ZnEvTable>(std::string(own) + file,
+                                          [&] { return ZnEvTable::fromRows(config.module(own, file)); });
   } else {
     print_zn("Error: game type %d has no card evaluation table", wfId);
+    table = std::make_shared<const ZnEvTable>();
   }
-  return tables_.emplace(wfId, table).first->second;
+  return *tables_.emplace(wfId, std::move(table)).first->second;
 }
 
 const ZnSpecialPointRow* manager_card_ev::getSpecialPointRow(std::int64_t wfId, int remainCount) {
   auto it = points_.find(wfId);
   if (it == points_.end()) {
-    std::vector<std::optional<ZnSpecialPointRow>> rows;
+    std::shared_ptr<const SpecialPoints> rows;
     if (const auto id = engine_.k().getPointIdWithWfId(wfId)) {
-      rows = parseSpecialPoints(engine_.config().module(GetZnConfigPath(), ZnConfig::numberedFile(*id, "_special_point_config")));
+      ZnConfig& config = engine_.config();
+      const std::string_view own = GetZnConfigPath();
+      const std::string file = ZnConfig::numberedFile(*id, "_special_point_config");
+      rows = config.sharedTable<SpecialPoints>(std::string(own) + file,
+                                               [&] { return parseSpecialPoints(config.module(own, file)); });
+    } else {
+      rows = std::make_shared<const SpecialPoints>();
     }
     it = points_.emplace(wfId, std::move(rows)).first;
   }
-  if (remainCount < 0 || static_cast<std::size_t>(remainCount) >= it->second.size()) return nullptr;
-  const auto& row = it->second[static_cast<std::size_t>(remainCount)];
+  const SpecialPoints& points = *it->second;
+  if (remainCount < 0 || static_cast<std::size_t>(remainCount) >= points.size()) return nullptr;
+  const auto& row = points[static_cast<std::size_t>(remainCount)];
   return row ? &*row : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,9 +57,12 @@ class manager_card_ev {
   static std::vector<std::optional<ZnSpecialPointRow>> parseSpecialPoints(const Value& rows);
 
  private:
+  using SpecialPoints = std::vector<std::optional<ZnSpecialPointRow>>;
+
   ZnEngine& engine_;
-  std::map<std::int64_t, ZnEvTable> tables_;
-  std::map<std::int64_t, std::vector<std::optional<ZnSpecialPointRow>>> points_;
+  // By game type; the tables are shared with the other engines (ZnConfig::sharedTable).
+  std::map<std::int64_t, std::shared_ptr<const ZnEvTable>> tables_;
+  std::map<std::int64_t, std::shared_ptr<const SpecialPoints>> points_;
 };
 
 }  // namespace mj::zn
