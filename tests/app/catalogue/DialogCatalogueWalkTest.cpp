@@ -26,6 +26,7 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/task/TaskDialogs.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -55,7 +56,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kVipAlertLayer),
       idKey(A::kTitleAlertLayer),
       idKey(A::kCompleteTitle),
-      idKey(A::kTaskAlertLayer),
       idKey(A::kMessageAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
@@ -142,6 +142,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerGeneralDialogs();
     registerSettleViews();
     registerTableUiViews();
+    registerTaskDialogs();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -241,6 +242,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"showUploadHead", {viewKey(kUploadHeadView)},
          [this](AlertRootLayer& s) { return s.showUploadHead(pictureFile(tempDir_), Value()); }},
         {"table chat", {viewKey(kChatAlertView)}, view(kChatAlertView)},
+        {"showTaskAlertLayer", {idKey(A::kTaskAlertLayer)}, [](AlertRootLayer& s) { return s.showTaskAlertLayer(Value::map()); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},

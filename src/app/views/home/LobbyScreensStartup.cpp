@@ -5,11 +5,13 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/views/task/TaskDialogs.h"
 
 namespace mj {
 
 void registerLobbyScreens() {
   registerGuidePresentations();
+  registerTaskDialogs();
   AlertRootLayer::registerView(LoginHelpAlertLayer::kViewPath, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return LoginHelpAlertLayer::create();
   });
