@@ -164,9 +164,9 @@ TEST_F(TaskAlertLayerTest, OpeningAsksForTheDayListAndItsAnswerReloadsTheRows) {
     return Value::map({{"code", 200}, {"tasks", Value::list({dayTask(5, 5), dayTask(6, 1)})}});
   });
   auto c = enter("ProbeScene");
-  auto dialog = open(*c);
+  auto dialog = std::dynamic_pointer_cast<TaskAlertLayer>(c->getAlertRootLayer()->showTaskAlertLayer(Value::map()));
   ASSERT_NE(dialog, nullptr);
-  // Nothing known yet: an empty frame.
+  // Nothing known yet: an empty frame until the answer.
   EXPECT_TRUE(dialog->getListView()->getDataSource().empty());
   ASSERT_TRUE(received(kInfoMessage));
   EXPECT_EQ(lastReceived(kInfoMessage)["uid"].asInt(), kUidValue);
