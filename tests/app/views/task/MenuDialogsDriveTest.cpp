@@ -41,10 +41,6 @@ bool untilOpened(DriverSession& client, std::string_view type) {
   return false;
 }
 
-bool hasLine(const std::vector<std::string>& lines, std::string_view part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
-
 TEST_P(MenuDialogsDriveTest, TheDialogIsDrawnOverTheHomeScreenAndClosesAsThePlayerCloses) {
   const DialogCase& k = GetParam();
   DriverSession client({"--skip-launch", "--open-dialog", k.spec});
@@ -91,7 +87,7 @@ TEST_P(MenuDialogsDriveTest, TheDialogIsDrawnOverTheHomeScreenAndClosesAsThePlay
   EXPECT_FALSE(client.findByType(k.type)) << k.spec << " did not close";
   EXPECT_EQ(client.scene(), "HomeScene");
   const auto lines = client.log();
-  EXPECT_FALSE(hasLine(lines, "no dialog registered"));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;
   client.quit();
 }
 
