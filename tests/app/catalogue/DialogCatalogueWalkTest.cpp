@@ -26,6 +26,7 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
 #include "engine/render/RenderTexture.h"
 
@@ -56,7 +57,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kVipAlertLayer),
       idKey(A::kTitleAlertLayer),
       idKey(A::kCompleteTitle),
-      idKey(A::kMessageAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
@@ -143,6 +143,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerSettleViews();
     registerTableUiViews();
     registerTaskDialogs();
+    registerMessageDialogs();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -243,6 +244,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
          [this](AlertRootLayer& s) { return s.showUploadHead(pictureFile(tempDir_), Value()); }},
         {"table chat", {viewKey(kChatAlertView)}, view(kChatAlertView)},
         {"showTaskAlertLayer", {idKey(A::kTaskAlertLayer)}, [](AlertRootLayer& s) { return s.showTaskAlertLayer(Value::map()); }},
+        {"mail box", {idKey(A::kMessageAlertLayer)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kMessageAlertLayer, Value::map()); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},

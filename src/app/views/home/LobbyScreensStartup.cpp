@@ -5,6 +5,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
 
 namespace mj {
@@ -12,6 +13,7 @@ namespace mj {
 void registerLobbyScreens() {
   registerGuidePresentations();
   registerTaskDialogs();
+  registerMessageDialogs();
   AlertRootLayer::registerView(LoginHelpAlertLayer::kViewPath, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return LoginHelpAlertLayer::create();
   });
