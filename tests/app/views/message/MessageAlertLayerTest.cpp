@@ -172,7 +172,7 @@ TEST_F(MessageAlertLayerTest, TheHighestRankedMailIsSelectedMarkedReadAndShownAn
 }
 
 TEST_F(MessageAlertLayerTest, ReceivingOneRewardShowsItMarksTheItemsAndTheTab) {
-  serve(Value::list({mail(1, 100, 2, 2)}),
+  serve(Value::list({mail(1, 100, 2, 2), mail(2, 200, 1)}),
         Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 1000}})})}}));
   auto c = enter("HomeScene");
   auto d = open(*c);
@@ -188,7 +188,36 @@ TEST_F(MessageAlertLayerTest, ReceivingOneRewardShowsItMarksTheItemsAndTheTab) {
   EXPECT_TRUE(content->getDeleteBtn()->isVisible());
   for (const auto& item : content->getCellArr()) EXPECT_TRUE(item->getDoneSprite()->isVisible());
   EXPECT_EQ(tab(*d, 1)->getIconUrl(), "#mail_icon_5.png");
-  EXPECT_TRUE(d->getMessageFrame()->getTabMenu()->getDeleteAllButton()->isVisible());
+  // The new mail 2 was never opened: it stays unread and keeps the receive-all button.
+  EXPECT_EQ(status(2), 1);
+  EXPECT_TRUE(d->getMessageFrame()->getTabMenu()->getGetAllButton()->isVisible());
+  EXPECT_FALSE(d->getMessageFrame()->getTabMenu()->getDeleteAllButton()->isVisible());
+}
+
+TEST_F(MessageAlertLayerTest, ReceivingAllMarksEveryBuiltViewAndSelectsTheManagersFirstMail) {
+  serve(Value::list({mail(1, 100, 2, 2), mail(2, 200, 1)}));
+  gameServer_->respond("message_get_all_award", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"items", items(2)}});
+  });
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  auto list = d->getMessageFrame()->getTabMenu();
+  auto content = d->getMessageFrame()->getCurrentView();
+  ASSERT_EQ(d->getMessageFrame()->getSelectedId(), 1);
+  ASSERT_TRUE(list->getGetAllButton()->isVisible());
+  tapNode(*list->getGetAllButton());
+  ASSERT_TRUE(received("message_get_all_award"));
+  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return topId(*c) == AlertId::kGainAward; }));
+  EXPECT_EQ(status(1), 5);
+  EXPECT_EQ(tab(*d, 1)->getIconUrl(), "#mail_icon_5.png");
+  EXPECT_FALSE(content->getConfirmBtn()->isVisible());
+  for (const auto& item : content->getCellArr()) EXPECT_TRUE(item->getDoneSprite()->isVisible());
+  // The list is rebuilt with the manager's mail to select first: the new mail 2, now read, and
+  // nothing is unread any more.
+  EXPECT_EQ(d->getMessageFrame()->getSelectedId(), 2);
+  EXPECT_EQ(status(2), 3);
+  EXPECT_FALSE(list->getGetAllButton()->isVisible());
+  EXPECT_TRUE(list->getDeleteAllButton()->isVisible());
 }
 
 TEST_F(MessageAlertLayerTest, AFailedReceiveEnablesTheButtonAgainAndShowsNothing) {
