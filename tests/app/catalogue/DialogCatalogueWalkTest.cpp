@@ -26,6 +26,7 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/detail/SwitchAccountLayer.h"
 #include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
 #include "engine/render/RenderTexture.h"
@@ -66,7 +67,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackageReturnAlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
-      idKey(A::kSwitchAccount),
       viewKey("SignAlertLayer"),
       viewKey("sign.SignCellInfoLayer"),
       viewKey("CustomizedSignAlertLayer"),
@@ -144,6 +144,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTableUiViews();
     registerTaskDialogs();
     registerMessageDialogs();
+    registerSwitchAccountForm();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -244,6 +245,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
          [this](AlertRootLayer& s) { return s.showUploadHead(pictureFile(tempDir_), Value()); }},
         {"table chat", {viewKey(kChatAlertView)}, view(kChatAlertView)},
         {"showTaskAlertLayer", {idKey(A::kTaskAlertLayer)}, [](AlertRootLayer& s) { return s.showTaskAlertLayer(Value::map()); }},
+        {"switch account", {idKey(A::kSwitchAccount)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kSwitchAccount, Value::map(), false); }},
         {"mail box", {idKey(A::kMessageAlertLayer)},
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kMessageAlertLayer, Value::map()); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},

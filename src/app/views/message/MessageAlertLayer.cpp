@@ -5,15 +5,14 @@
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
-#include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/home/LobbyDialogReports.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/models/activity/LiveOpsServices.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/st/STManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
-#include "app/utils/Stores.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -259,9 +258,7 @@ void MessageAlertLayer::onEnterTransitionFinish() {
   dialogs::listen(*this, kAwardEvent, &MessageAlertLayer::handleAward);
   dialogs::listen(*this, kAllAwardEvent, &MessageAlertLayer::handleAllAward);
   dialogs::listen(*this, kDeleteAllEvent, &MessageAlertLayer::handleDeleteAll);
-  const auto uid = getValue(kUid).toNumber();
-  const auto sent =
-      gMgr().getMessageManager().requestSystemMessageList(uid ? Value(static_cast<std::int64_t>(*uid)) : Value());
+  const auto sent = gMgr().getMessageManager().requestSystemMessageList(liveops::uid());
   // A request that could not leave (no connection) is a failed one: the stored mails show.
   if (!sent) handleList(Value());
 }

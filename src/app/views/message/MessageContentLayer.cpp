@@ -5,18 +5,17 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/ButtonIdConfig.h"
-#include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/models/activity/LiveOpsServices.h"
 #include "app/models/message/MessageManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
-#include "app/utils/Stores.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -199,9 +198,7 @@ void MessageContentLayer::updateAwardMessage(int code) {
 
 void MessageContentLayer::confirmOnClicked(RZButton& button) {
   button.setEnabled(false);
-  const auto uid = getValue(kUid).toNumber();
-  const auto sent = gMgr().getMessageManager().requestMessageAward(
-      uid ? Value(static_cast<std::int64_t>(*uid)) : Value(), Value(data_->getId()));
+  const auto sent = gMgr().getMessageManager().requestMessageAward(liveops::uid(), Value(data_->getId()));
   // A request that never left (no connection) gets no answer: the button takes touches again.
   if (!sent) button.setEnabled(true);
 }
