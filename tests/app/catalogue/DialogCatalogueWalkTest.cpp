@@ -26,6 +26,9 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/detail/SwitchAccountLayer.h"
+#include "app/views/message/MessageDialogs.h"
+#include "app/views/task/TaskDialogs.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -55,8 +58,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kVipAlertLayer),
       idKey(A::kTitleAlertLayer),
       idKey(A::kCompleteTitle),
-      idKey(A::kTaskAlertLayer),
-      idKey(A::kMessageAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
@@ -66,7 +67,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackageReturnAlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
-      idKey(A::kSwitchAccount),
       viewKey("SignAlertLayer"),
       viewKey("sign.SignCellInfoLayer"),
       viewKey("CustomizedSignAlertLayer"),
@@ -142,6 +142,9 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerGeneralDialogs();
     registerSettleViews();
     registerTableUiViews();
+    registerTaskDialogs();
+    registerMessageDialogs();
+    registerSwitchAccountForm();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -241,6 +244,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"showUploadHead", {viewKey(kUploadHeadView)},
          [this](AlertRootLayer& s) { return s.showUploadHead(pictureFile(tempDir_), Value()); }},
         {"table chat", {viewKey(kChatAlertView)}, view(kChatAlertView)},
+        {"showTaskAlertLayer", {idKey(A::kTaskAlertLayer)}, [](AlertRootLayer& s) { return s.showTaskAlertLayer(Value::map()); }},
+        {"switch account", {idKey(A::kSwitchAccount)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kSwitchAccount, Value::map(), false); }},
+        {"mail box", {idKey(A::kMessageAlertLayer)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kMessageAlertLayer, Value::map()); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},

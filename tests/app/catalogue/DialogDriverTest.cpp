@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"alert:1", "您本次登录还没打牌呢，去牌桌上试试手气吧~", "试试手气", nullptr, "重新连接"},
         // the privacy consent: disagreeing says why it is needed; agreeing closes it
         TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "不同意", nullptr, "您需要同意隐私政策才能继续使用本游戏。"},
-        TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "同  意", nullptr, nullptr}),
+        TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "同  意", nullptr, nullptr},
+        // the account switch: an empty form names what is missing; cancelling closes it
+        TapCase{"dialog:1005", "切换账号", "确  定", nullptr, "账号不能为空!"},
+        TapCase{"dialog:1005", "切换账号", "取  消", nullptr, nullptr}),
     describe);
 
 TEST(DialogDriverReconnectTest, ReconnectAsksTheLoginServerAgainAndTheFailureStaysAnswerable) {

@@ -8,6 +8,7 @@
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/user/UserManager.h"
@@ -161,6 +162,8 @@ void MessageAlertProtocal::messageAlertDidClickedDelete(AlertLayerBase&, const V
   if (!dialog) return;
   dialog->setId(AlertId::kDeleteMessage);
   alertExtras(*dialog).set("messageData", message);
+  // The confirmation's right button deletes the mail the routing finds in the dialog's context.
+  alertContext(*dialog).messageData = MessageData::create(message);
 }
 
 void MessageAlertProtocal::messageAlertDidClickedDeleteAll(AlertLayerBase&) {

@@ -5,11 +5,17 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/views/detail/SwitchAccountLayer.h"
+#include "app/views/message/MessageDialogs.h"
+#include "app/views/task/TaskDialogs.h"
 
 namespace mj {
 
 void registerLobbyScreens() {
   registerGuidePresentations();
+  registerTaskDialogs();
+  registerMessageDialogs();
+  registerSwitchAccountForm();
   AlertRootLayer::registerView(LoginHelpAlertLayer::kViewPath, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return LoginHelpAlertLayer::create();
   });
