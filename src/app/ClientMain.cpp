@@ -39,6 +39,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/DialogOpener.h"
 #include "app/views/public/GeneralDialogs.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -126,6 +127,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerAppScenes();
   registerSettleViews();
   registerTableUiViews();
+  registerVipViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

@@ -26,6 +26,7 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -52,7 +53,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kVipAlertLayer),
       idKey(A::kTitleAlertLayer),
       idKey(A::kCompleteTitle),
       idKey(A::kTaskAlertLayer),
@@ -73,7 +73,6 @@ const std::vector<std::string>& notBuiltYet() {
       viewKey("CustomizedSignHelpLayer"),
       viewKey("LoginHelpAlertLayer"),
       viewKey("TreasureChestAlertLayer"),
-      viewKey(kVipUpLevelEffectView),
       viewKey("ExchangeRealLayer"),
       viewKey("ExchangeHuafeiLayer"),
       viewKey("ExchangeHongBaoKaLayer"),
@@ -142,6 +141,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerGeneralDialogs();
     registerSettleViews();
     registerTableUiViews();
+    registerVipViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -235,6 +235,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
               Value::map({{"isSingle", false},
                           {"record", playerRecord()},
                           {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}))},
+        {"VIP", {idKey(A::kVipAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kVipAlertLayer, Value::map()); }},
+        {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
          [](AlertRootLayer& s) { return s.showRulesAlertLayer(Value::map({{"markTabId", 1}, {"hallId", 103}})); }},
