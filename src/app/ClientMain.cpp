@@ -39,6 +39,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/DialogOpener.h"
 #include "app/views/public/GeneralDialogs.h"
+#include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -128,6 +129,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerSettleViews();
   registerTableUiViews();
   registerVipViews();
+  registerTitleViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

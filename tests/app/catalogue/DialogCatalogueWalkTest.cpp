@@ -26,6 +26,7 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
+#include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
@@ -53,7 +54,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kTitleAlertLayer),
       idKey(A::kCompleteTitle),
       idKey(A::kTaskAlertLayer),
       idKey(A::kMessageAlertLayer),
@@ -142,6 +142,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerSettleViews();
     registerTableUiViews();
     registerVipViews();
+    registerTitleViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -237,6 +238,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
                           {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}))},
         {"VIP", {idKey(A::kVipAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kVipAlertLayer, Value::map()); }},
         {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
+        {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
          [](AlertRootLayer& s) { return s.showRulesAlertLayer(Value::map({{"markTabId", 1}, {"hallId", 103}})); }},

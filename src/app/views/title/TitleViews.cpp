@@ -1,0 +1,23 @@
+#include "app/views/title/TitleViews.h"
+
+#include "app/configs/AlertIdConfig.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/views/game/seat/SeatAnimations.h"
+#include "app/views/title/TitleAlertLayer.h"
+#include "app/views/title/TitleAnimNode.h"
+
+namespace mj {
+
+void registerTitleViews() {
+  AlertRootLayer::registerDialog(AlertId::kTitleAlertLayer, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return TitleAlertLayer::create(args);
+  });
+  // A fresh badge for each play above a seat; it starts once the seat has placed it.
+  SeatTitleAnimateNode::setTitleBadgeFactory([](std::int64_t titleId, std::function<void()> played) {
+    auto badge = TitleAnimNode::create(titleId);
+    badge->play(std::move(played));
+    return std::static_pointer_cast<eng::Node>(badge);
+  });
+}
+
+}  // namespace mj
