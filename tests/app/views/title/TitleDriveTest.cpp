@@ -51,39 +51,12 @@ TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
   client.quit();
 }
 
-struct TitleTap {
-  const char* before;  // a button tapped first, or nullptr
-  const char* name;   // the button tapped
-  const char* shows;  // a text that appears, or nullptr
-  const char* gone;   // a text that goes, or nullptr
-  const char* sent;   // a request the game server receives, or nullptr
-};
-
-class TitleButtonsTest : public TitleDriveTest, public ::testing::WithParamInterface<TitleTap> {};
+class TitleButtonsTest : public TitleDriveTest, public ::testing::WithParamInterface<DialogTap> {};
 
 TEST_P(TitleButtonsTest, TheButtonDoesWhatItSays) {
-  const TitleTap& k = GetParam();
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTitles(client));
-  if (k.before) {
-    auto first = client.findByName(k.before);
-    ASSERT_TRUE(first) << k.before;
-    ASSERT_TRUE(client.tap(*first));
-    client.wait(0.5);
-  }
-  auto button = client.findByName(k.name);
-  ASSERT_TRUE(button) << k.name << ": " << texts(client);
-  ASSERT_TRUE(client.tap(*button));
-  if (k.shows) {
-    EXPECT_TRUE(within(client, 5, [&] { return shows(client, k.shows); })) << texts(client);
-  }
-  if (k.gone) {
-    EXPECT_TRUE(within(client, 5, [&] { return !shows(client, k.gone); })) << texts(client);
-  }
-  if (k.sent) {
-    EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
-  }
-  expectEveryDialogRegistered(client);
+  ASSERT_NO_FATAL_FAILURE(tapAndCheck(client, GetParam()));
   client.quit();
 }
 
@@ -91,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
     Titles, TitleButtonsTest,
     ::testing::Values(
         // wearing the gained title: the toast names it, the button turns to take it off
-        TitleTap{nullptr, "titleWear", "您已装备称号：雀坛新丁", nullptr, "user_setting_info"},
+        DialogTap{nullptr, "titleWear", "您已装备称号：雀坛新丁", nullptr, "user_setting_info"},
         // 雀坛新星's tab, then its achievement's reward: asked of the server
-        TitleTap{"titleTab_102", "achievementAward", nullptr, nullptr, "user_get_achievement_award"},
+        DialogTap{"titleTab_102", "achievementAward", nullptr, nullptr, "user_get_achievement_award"},
         // another tab: its achievement
-        TitleTap{nullptr, "titleTab_103", "玩家等级达到15级", nullptr, nullptr},
+        DialogTap{nullptr, "titleTab_103", "玩家等级达到15级", nullptr, nullptr},
         // the close button
-        TitleTap{nullptr, "titleClose", nullptr, "完成以下成就可获得称号", nullptr}),
-    [](const ::testing::TestParamInfo<TitleTap>& info) { return std::string(info.param.name); });
+        DialogTap{nullptr, "titleClose", nullptr, "完成以下成就可获得称号", nullptr}),
+    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing

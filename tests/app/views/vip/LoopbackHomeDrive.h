@@ -28,6 +28,15 @@
 
 namespace mj::testing {
 
+// One button of a dialog tapped, and what it does.
+struct DialogTap {
+  const char* before;  // a button tapped first, or nullptr
+  const char* name;    // the button tapped
+  const char* shows;   // a text that appears, or nullptr
+  const char* gone;    // a text that goes, or nullptr
+  const char* sent;    // a request the game server receives once, or nullptr
+};
+
 class LoopbackHomeDrive : public ::testing::Test {
  protected:
   static constexpr std::int64_t kUid = 5301;
@@ -129,6 +138,28 @@ class LoopbackHomeDrive : public ::testing::Test {
       std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
     }
     return PngImage::load(path);
+  }
+  // Taps the case's buttons on the open dialog and checks what they do.
+  void tapAndCheck(DriverSession& client, const DialogTap& k) {
+    if (k.before) {
+      auto first = client.findByName(k.before);
+      ASSERT_TRUE(first) << k.before;
+      ASSERT_TRUE(client.tap(*first));
+      client.wait(0.5);
+    }
+    auto button = client.findByName(k.name);
+    ASSERT_TRUE(button) << k.name << ": " << texts(client);
+    ASSERT_TRUE(client.tap(*button));
+    if (k.shows) {
+      EXPECT_TRUE(within(client, 5, [&] { return shows(client, k.shows); })) << texts(client);
+    }
+    if (k.gone) {
+      EXPECT_TRUE(within(client, 5, [&] { return !shows(client, k.gone); })) << texts(client);
+    }
+    if (k.sent) {
+      EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
+    }
+    expectEveryDialogRegistered(client);
   }
   static void expectEveryDialogRegistered(DriverSession& client) {
     for (const std::string& line : client.log()) EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;

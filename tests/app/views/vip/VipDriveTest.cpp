@@ -59,32 +59,12 @@ TEST_F(VipDriveTest, TheHomeVipButtonOpensTheDialogDrawnWithThePlayersLevel) {
   client.quit();
 }
 
-struct VipTap {
-  const char* name;    // the button tapped
-  const char* shows;   // a text that appears, or nullptr
-  const char* gone;    // a text that goes, or nullptr
-  const char* sent;    // a request the game server receives, or nullptr
-};
-
-class VipButtonsTest : public VipDriveTest, public ::testing::WithParamInterface<VipTap> {};
+class VipButtonsTest : public VipDriveTest, public ::testing::WithParamInterface<DialogTap> {};
 
 TEST_P(VipButtonsTest, TheButtonDoesWhatItSays) {
-  const VipTap& k = GetParam();
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openVip(client));
-  auto button = client.findByName(k.name);
-  ASSERT_TRUE(button) << k.name;
-  ASSERT_TRUE(client.tap(*button));
-  if (k.shows) {
-    EXPECT_TRUE(within(client, 5, [&] { return shows(client, k.shows); })) << texts(client);
-  }
-  if (k.gone) {
-    EXPECT_TRUE(within(client, 5, [&] { return !shows(client, k.gone); })) << texts(client);
-  }
-  if (k.sent) {
-    EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
-  }
-  expectEveryDialogRegistered(client);
+  ASSERT_NO_FATAL_FAILURE(tapAndCheck(client, GetParam()));
   client.quit();
 }
 
@@ -92,16 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
     Vip, VipButtonsTest,
     ::testing::Values(
         // the get-points alert opens above the dialog
-        VipTap{"getPoints", "贵族积分", nullptr, nullptr},
+        DialogTap{nullptr, "getPoints", "贵族积分", nullptr, nullptr},
         // the next level's page: its title at once
-        VipTap{"nextPage", "贵族4福利一览", "贵族3福利一览", nullptr},
+        DialogTap{nullptr, "nextPage", "贵族4福利一览", "贵族3福利一览", nullptr},
         // the back arrow to level 2
-        VipTap{"previousPage", "贵族2福利一览", "贵族3福利一览", nullptr},
+        DialogTap{nullptr, "previousPage", "贵族2福利一览", "贵族3福利一览", nullptr},
         // the claim: sent once, the award shown by the controller
-        VipTap{"rewardBtn", nullptr, nullptr, "user_vip_level_package_award"},
+        DialogTap{nullptr, "rewardBtn", nullptr, nullptr, "user_vip_level_package_award"},
         // the close button
-        VipTap{"vipClose", nullptr, "当前等级：贵族3", nullptr}),
-    [](const ::testing::TestParamInfo<VipTap>& info) { return std::string(info.param.name); });
+        DialogTap{nullptr, "vipClose", nullptr, "当前等级：贵族3", nullptr}),
+    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing
