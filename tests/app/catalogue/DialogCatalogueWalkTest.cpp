@@ -54,7 +54,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kCompleteTitle),
       idKey(A::kTaskAlertLayer),
       idKey(A::kMessageAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
@@ -238,6 +237,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
                           {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}))},
         {"VIP", {idKey(A::kVipAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kVipAlertLayer, Value::map()); }},
         {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
+        {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
+         [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

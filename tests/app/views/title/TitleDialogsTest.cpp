@@ -20,6 +20,7 @@
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/views/title/TitleAlertLayer.h"
 #include "app/views/title/TitleAnimNode.h"
+#include "app/views/title/TitleCompleteAlertLayer.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/GoalProgressBar.h"
 #include "engine/nodes/Label.h"
@@ -335,6 +336,59 @@ TEST_F(TitleDialogsTest, TheDialogIsDrawnWithTabsRowsAndTheStateButton) {
   const eng::Color4B fill = shot->at(bar.getMinX() + 20.0f, bar.getMidY() - 8.0f);
   EXPECT_GT(fill.g, fill.r + 40);
   EXPECT_GE(shot->colours(worldBox(*d->getListView())), 6);
+}
+
+// ---- the title-gained celebration
+
+TEST_F(TitleDialogsTest, TheGainedTitlesFlyIntoTheirBlockAndTheButtonsComeAfterASecond) {
+  auto c = enter("HomeScene");
+  struct Case {
+    std::vector<std::int64_t> titles;
+    int rows;
+  };
+  for (const Case& k : {Case{{101}, 1}, Case{{101, 102, 103, 201, 202, 301}, 2}}) {
+    SCOPED_TRACE(k.titles.size());
+    Value list = Value::list();
+    for (auto id : k.titles) list.push(id);
+    auto alert = std::dynamic_pointer_cast<TitleCompleteAlertLayer>(c->getAlertRootLayer()->showTitleCompleteAlert(list));
+    ASSERT_NE(alert, nullptr);
+    const auto& places = alert->getCellPlaces();
+    ASSERT_EQ(places.size(), k.titles.size());
+    const eng::Size screen = screenSize();
+    if (k.rows == 1) {
+      EXPECT_NEAR(places[0].x, screen.width / 2.0f, 0.5f);
+    } else {
+      // Six titles: two rows of three, the second 194 points below the first.
+      EXPECT_NEAR(places[0].y - places[3].y, 194.0f, 0.5f);
+      EXPECT_NEAR(places[1].x, screen.width / 2.0f, 0.5f);
+      EXPECT_NEAR(places[1].x - places[0].x, 275.0f, 0.5f);
+    }
+    // The first second: no button, the back key does nothing.
+    frames(30);
+    EXPECT_EQ(alert->getConfirmButton(), nullptr);
+    pressBack();
+    frames(2);
+    EXPECT_NE(alert->getParent(), nullptr);
+    frames(40);
+    ASSERT_NE(alert->getConfirmButton(), nullptr);
+    EXPECT_EQ(alert->getShareButton(), nullptr) << "sharing is off by default";
+    EXPECT_NEAR(worldBox(*alert->getConfirmButton()).getMidX(), screen.width / 2.0f, 1.0f);
+    EXPECT_GE(worldBox(*alert->getConfirmButton()).getMinY(), 0.0f);
+    frames(60);  // every title has landed
+    auto shot = screenshot("title_gained_" + std::to_string(k.titles.size()));
+    ASSERT_TRUE(shot->ok());
+    // The yellow confirm button is drawn where it stands.
+    const eng::Rect button = worldBox(*alert->getConfirmButton());
+    const eng::Color4B yellow = shot->at(button.getMidX() - 40.0f, button.getMidY() + 10.0f);
+    EXPECT_GT(yellow.r, 180);
+    EXPECT_GT(yellow.g, 150);
+    EXPECT_LT(yellow.b, 120);
+    tapNode(*alert->getConfirmButton());
+    frames(20);
+    EXPECT_EQ(alert->getParent(), nullptr) << "the controller hides it on confirm";
+  }
+  // Nothing to celebrate: refused.
+  EXPECT_EQ(c->getAlertRootLayer()->showTitleCompleteAlert(Value::list()), nullptr);
 }
 
 }  // namespace
