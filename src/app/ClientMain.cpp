@@ -41,6 +41,8 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/public/DialogOpener.h"
 #include "app/views/public/GeneralDialogs.h"
+#include "app/views/title/TitleViews.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -128,6 +130,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerAppScenes();
   registerSettleViews();
   registerTableUiViews();
+  registerVipViews();
+  registerTitleViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

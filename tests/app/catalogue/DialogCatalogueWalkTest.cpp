@@ -29,6 +29,8 @@
 #include "app/views/detail/SwitchAccountLayer.h"
 #include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
+#include "app/views/title/TitleViews.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -55,9 +57,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kVipAlertLayer),
-      idKey(A::kTitleAlertLayer),
-      idKey(A::kCompleteTitle),
       idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
@@ -73,7 +72,6 @@ const std::vector<std::string>& notBuiltYet() {
       viewKey("CustomizedSignHelpLayer"),
       viewKey("LoginHelpAlertLayer"),
       viewKey("TreasureChestAlertLayer"),
-      viewKey(kVipUpLevelEffectView),
       viewKey("ExchangeRealLayer"),
       viewKey("ExchangeHuafeiLayer"),
       viewKey("ExchangeHongBaoKaLayer"),
@@ -145,6 +143,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTaskDialogs();
     registerMessageDialogs();
     registerSwitchAccountForm();
+    registerVipViews();
+    registerTitleViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -238,6 +238,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
               Value::map({{"isSingle", false},
                           {"record", playerRecord()},
                           {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}))},
+        {"VIP", {idKey(A::kVipAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kVipAlertLayer, Value::map()); }},
+        {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
+        {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
+         [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
+        {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
          [](AlertRootLayer& s) { return s.showRulesAlertLayer(Value::map({{"markTabId", 1}, {"hallId", 103}})); }},

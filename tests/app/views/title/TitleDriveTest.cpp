@@ -1,0 +1,77 @@
+// The title dialog in the real client: the player logs in at a loopback game server, taps 称号 on
+// the home screen's bottom menu, and the dialog asks for his achievements: 101 reached (its title
+// 雀坛新丁, the first tab, is gained) and 102 with its reward waiting. He looks at the dialog and
+// taps its buttons.
+
+#include <gtest/gtest.h>
+
+#include "../vip/LoopbackHomeDrive.h"
+
+namespace mj::testing {
+namespace {
+
+class TitleDriveTest : public LoopbackHomeDrive {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(startServers(
+        Value::map({{"uid", kUid}, {"nickname", "阿称"}, {"lv", 5}, {"gold", 6000}, {"newtitle", 0}})));
+    const Value list = Value::list({Value::map({{"id", 101}, {"progress", 1}, {"done", false}}),
+                                    Value::map({{"id", 102}, {"progress", 5}, {"done", false}})});
+    game_->respond("user_get_achievement_info", [list](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"achievements", list}});
+    });
+    game_->respond("user_get_achievement_award", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 2000}})})}});
+    });
+    game_->respond("user_setting_info", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+  }
+  static void openTitles(DriverSession& client) { openFromHome(client, "6000", "titleOnClicked", "完成以下成就可获得称号"); }
+};
+
+TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openTitles(client));
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "玩家等级达到1级(已达成)"); })) << texts(client);
+  const auto tree = client.tree();
+  const auto first = tree.byName("titleTab_101");
+  const auto second = tree.byName("titleTab_102");
+  ASSERT_TRUE(first && second);
+  // The order was fixed before the answer: by id.
+  EXPECT_GT(first->y, second->y);
+  EXPECT_TRUE(tree.byName("titleWear")) << "雀坛新丁 is gained";
+  EXPECT_FALSE(tree.byName("achievementAward")) << "achievement 101 has no reward";
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+
+  auto shot = screenshot(client, "drive_titles.png");
+  ASSERT_TRUE(shot);
+  // The selected tab in its yellow "on" colour, the one below it in the greyer normal colour.
+  const SDL_Color on = shot->mean(first->x + first->width - 50, first->y + 12, 20, 10);
+  const SDL_Color off = shot->mean(second->x + second->width - 50, second->y + 12, 20, 10);
+  EXPECT_GT(on.r - on.b, off.r - off.b + 30) << int(on.r) << "," << int(on.b) << " / " << int(off.r) << "," << int(off.b);
+  client.quit();
+}
+
+class TitleButtonsTest : public TitleDriveTest, public ::testing::WithParamInterface<DialogTap> {};
+
+TEST_P(TitleButtonsTest, TheButtonDoesWhatItSays) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openTitles(client));
+  ASSERT_NO_FATAL_FAILURE(tapAndCheck(client, GetParam()));
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleButtonsTest,
+    ::testing::Values(
+        // wearing the gained title: the toast names it, the button turns to take it off
+        DialogTap{nullptr, "titleWear", "您已装备称号：雀坛新丁", nullptr, "user_setting_info"},
+        // 雀坛新星's tab, then its achievement's reward: asked of the server
+        DialogTap{"titleTab_102", "achievementAward", nullptr, nullptr, "user_get_achievement_award"},
+        // another tab: its achievement
+        DialogTap{nullptr, "titleTab_103", "玩家等级达到15级", nullptr, nullptr},
+        // the close button
+        DialogTap{nullptr, "titleClose", nullptr, "完成以下成就可获得称号", nullptr}),
+    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj::testing

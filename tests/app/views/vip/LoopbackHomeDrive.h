@@ -1,0 +1,173 @@
+#pragma once
+// A driven client that logs in at a loopback login and game server (the player store of its first
+// start names them) and waits on the home screen, for the drives of the daily-feature dialogs
+// opened from the home screen's bottom menu. The game server's answers are the test's to set.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/configs/SettingKeyConfig.h"
+#include "app/network/MessageSchemas.h"
+#include "app/network/NetworkTestSupport.h"
+#include "app/utils/DelayScheduler.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDataPath.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/UtilsTestSupport.h"
+#include "fakes/FakeGameServer.h"
+#include "fakes/FakeHttpServer.h"
+#include "support/DriverSession.h"
+
+namespace mj::testing {
+
+// One button of a dialog tapped, and what it does.
+struct DialogTap {
+  const char* before;  // a button tapped first, or nullptr
+  const char* name;    // the button tapped
+  const char* shows;   // a text that appears, or nullptr
+  const char* gone;    // a text that goes, or nullptr
+  const char* sent;    // a request the game server receives once, or nullptr
+};
+
+class LoopbackHomeDrive : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t kUid = 5301;
+
+  // Logs in as `user` (the self-information record).
+  void startServers(const Value& user) {
+    schemas_ = nettest::shippedSchemas();
+    ASSERT_TRUE(schemas_->schema()) << schemas_->error();
+    login_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
+    game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
+    ASSERT_TRUE(game_->ok());
+    const Value answer = Value::map({{"code", 200},
+                                     {"uid", kUid},
+                                     {"password", "pw-5301"},
+                                     {"token", "tok-5301"},
+                                     {"ip", "127.0.0.1"},
+                                     {"port", static_cast<std::int64_t>(game_->port())},
+                                     {"http", static_cast<std::int64_t>(login_->port())},
+                                     {"registerTime", 1700000000 - 86400 * 3},
+                                     {"isGuest", false}});
+    for (const char* name : {"usr_register", "usr_login", "usr_login_udid"}) {
+      login_->respond(name, [answer](const Value&) { return answer; });
+    }
+    game_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+    game_->respond("user_self_info", [user](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"user", user}, {"gameId", 0}, {"roomId", 0}});
+    });
+  }
+
+  // The player store the client reads at its start: the login server on the loopback.
+  DriverSession::Prepare loopbackStore() {
+    const int loginPort = login_->port();
+    return [loginPort](const std::filesystem::path& writable) {
+      auto scheduler = std::make_shared<ManualScheduler>();
+      setUserDataSavePath(writable.string() + "/");
+      setDelayScheduler(scheduler);
+      auto store = std::make_shared<UserDefaultManager>();
+      store->init();
+      auto today = std::make_shared<TodayManager>();
+      today->init();
+      bindStores(store, today);
+      setValue(kLoginHttpIp, "127.0.0.1");
+      setValue(kLoginHttpPort, loginPort);
+      setValue(kLogHttpIp, "127.0.0.1");
+      setValue(kLogHttpPort, loginPort);
+      setValue(kUploadHttpIp, "127.0.0.1");
+      setValue(kUploadHttpPort, loginPort);
+      setValue(kParamHttpUrl, "127.0.0.1:" + std::to_string(loginPort));
+      setValue(kUserHeadUrl, "127.0.0.1:" + std::to_string(loginPort));
+      scheduler->advance(5.0);
+      bindStores(nullptr, nullptr);
+      setDelayScheduler(nullptr);
+      setUserDataSavePath("");
+    };
+  }
+
+  // Home, logged in (the profile bar shows `gold`), then the bottom menu's button `name` until
+  // `shown` appears.
+  static void openFromHome(DriverSession& client, const std::string& gold, const char* name, const std::string& shown) {
+    ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
+    ASSERT_TRUE(within(client, 10, [&] { return shows(client, gold); })) << client.stderrText();
+    client.wait(3);  // the loading curtain lifts and lets touches through
+    auto button = client.findByName(name);
+    ASSERT_TRUE(button) << "no " << name << " on the home screen";
+    ASSERT_TRUE(client.tap(*button));
+    ASSERT_TRUE(within(client, 5, [&] { return shows(client, shown); })) << texts(client);
+    client.wait(1.0);  // the scale-in and the first answers
+  }
+  template <class Done>
+  static bool within(DriverSession& client, double seconds, Done done) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      client.wait(0.25);
+    }
+    return done();
+  }
+  // A text on the screen that contains `text` (a rich text's whole line).
+  static bool shows(DriverSession& client, const std::string& text) {
+    const auto tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.text && n.text->find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  static std::string texts(DriverSession& client) {
+    std::string all;
+    const auto tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.text && n.text->size() > 1) all += *n.text + " | ";
+    }
+    return all;
+  }
+  // Writes the screen to `name` in the client's folder (and under MJ_SCREENSHOT_DIR when set).
+  static std::optional<PngImage> screenshot(DriverSession& client, const std::string& name) {
+    const auto path = client.folder() / name;
+    if (!client.screenshot(path)) return std::nullopt;
+    if (const char* keep = std::getenv("MJ_SCREENSHOT_DIR"); keep && *keep) {
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    }
+    return PngImage::load(path);
+  }
+  // Taps the case's buttons on the open dialog and checks what they do.
+  void tapAndCheck(DriverSession& client, const DialogTap& k) {
+    if (k.before) {
+      auto first = client.findByName(k.before);
+      ASSERT_TRUE(first) << k.before;
+      ASSERT_TRUE(client.tap(*first));
+      client.wait(0.5);
+    }
+    auto button = client.findByName(k.name);
+    ASSERT_TRUE(button) << k.name << ": " << texts(client);
+    ASSERT_TRUE(client.tap(*button));
+    if (k.shows) {
+      EXPECT_TRUE(within(client, 5, [&] { return shows(client, k.shows); })) << texts(client);
+    }
+    if (k.gone) {
+      EXPECT_TRUE(within(client, 5, [&] { return !shows(client, k.gone); })) << texts(client);
+    }
+    if (k.sent) {
+      EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
+    }
+    expectEveryDialogRegistered(client);
+  }
+  static void expectEveryDialogRegistered(DriverSession& client) {
+    for (const std::string& line : client.log()) EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;
+  }
+
+  std::shared_ptr<MessageSchemas> schemas_;
+  std::unique_ptr<fakes::FakeHttpServer> login_;
+  std::unique_ptr<fakes::FakeGameServer> game_;
+};
+
+}  // namespace mj::testing
