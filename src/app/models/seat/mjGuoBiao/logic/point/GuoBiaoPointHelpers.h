@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "app/configs/PointIdConfig.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
@@ -58,3 +59,13 @@ inline bool threeSuits(const SuitNumberMasks& s, int a, int b, int c) {
 }
 
 }  // namespace mj::guobiao_point
+
+// Defines a half's registerX (the catalogue: class name and test per id) and matchX (every test
+// inlined in one pass, no call through the catalogue per pattern) from its (id, class) list.
+// The chicken hand and the card hog are given by the scoring loop itself, so matchX skips them.
+#define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, &T::isMatch};
+#define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
+  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::isMatch(d)) matched.set(id);
+#define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
+  void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
+  void match##Half(const MjData& d, PointIdSet& matched) { LIST(MJ_GUOBIAO_MATCH_PATTERN) }

@@ -381,19 +381,7 @@ struct LowerFour {
 
 }  // namespace
 
-void registerMajor(GuoBiaoPointClassTable& t) {
-#define MJ_REGISTER_PATTERN(id, T) t[id] = {#T, &T::isMatch};
-  MJ_GUOBIAO_MAJOR_PATTERNS(MJ_REGISTER_PATTERN)
-#undef MJ_REGISTER_PATTERN
-}
-
-// Every test inlined here in one pass: no call through the catalogue per pattern.
-void matchMajor(const MjData& d, PointIdSet& matched) {
-#define MJ_MATCH_PATTERN(id, T) \
-  if (id != CHICKEN_HAND && id != CARD_HOG && T::isMatch(d)) matched.set(id);
-  MJ_GUOBIAO_MAJOR_PATTERNS(MJ_MATCH_PATTERN)
-#undef MJ_MATCH_PATTERN
-}
+MJ_GUOBIAO_DEFINE_HALF(Major, MJ_GUOBIAO_MAJOR_PATTERNS)
 
 #undef MJ_GUOBIAO_MAJOR_PATTERNS
 

@@ -343,19 +343,7 @@ struct Jiang258 {
 
 }  // namespace
 
-void registerMinor(GuoBiaoPointClassTable& t) {
-#define MJ_REGISTER_PATTERN(id, T) t[id] = {#T, &T::isMatch};
-  MJ_GUOBIAO_MINOR_PATTERNS(MJ_REGISTER_PATTERN)
-#undef MJ_REGISTER_PATTERN
-}
-
-// Every test inlined here in one pass: no call through the catalogue per pattern.
-void matchMinor(const MjData& d, PointIdSet& matched) {
-#define MJ_MATCH_PATTERN(id, T) \
-  if (id != CHICKEN_HAND && id != CARD_HOG && T::isMatch(d)) matched.set(id);
-  MJ_GUOBIAO_MINOR_PATTERNS(MJ_MATCH_PATTERN)
-#undef MJ_MATCH_PATTERN
-}
+MJ_GUOBIAO_DEFINE_HALF(Minor, MJ_GUOBIAO_MINOR_PATTERNS)
 
 #undef MJ_GUOBIAO_MINOR_PATTERNS
 
