@@ -83,6 +83,9 @@ void MjData::rebuild() {
   ke_ = {};
   anKe_ = {};
   shunzi_ = {};
+  shunziNumbers_ = {};
+  keNumbers_ = {};
+  fourCount_ = 0;
   fullFlush_ = allSize_ > 0;
   outside_ = allSize_ > 0;
   TileCounts inMelds{};
@@ -96,18 +99,23 @@ void MjData::rebuild() {
     if (kind == MjPairType::kJiang && jiang_ == 0) jiang_ = id;
     if (p.isGang()) gang_.push(id);
     if (kind == MjPairType::kAnGang) anGang_.push(id);
-    if (p.isKe()) ke_.push(id);
+    if (p.isKe()) {
+      ke_.push(id);
+      keNumbers_.add(id);
+    }
     if (kind == MjPairType::kAnGang || kind == MjPairType::kAnKe) anKe_.push(id);
-    if (p.isSequence()) shunzi_.push(id);
+    if (p.isSequence()) {
+      shunzi_.push(id);
+      shunziNumbers_.add(id);
+    }
     if (tile::typeOf(id) != firstType) fullFlush_ = false;
     if (!p.containTerminal() && !p.containHonor()) outside_ = false;
+    // A tile counts as a four the moment its fourth copy is seen.
     const PairTiles tiles = p.getAllCardData();
-    for (auto t : tiles.view()) ++inMelds[t];
+    for (auto t : tiles.view())
+      if (tile::isValid(t) && ++inMelds[t] == 4) ++fourCount_;
   }
   if (allSize_ == 7) jiang_ = 0;
-  fourCount_ = 0;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (inMelds[id] >= 4) ++fourCount_;
 }
 
 }  // namespace mj

@@ -60,6 +60,20 @@ struct MeldTileList {
   std::span<const std::uint8_t> view() const&& = delete;  // a view of a temporary would dangle
 };
 
+// Per suit (index 1-3), bit n-1 set when a meld's representative tile of number n is there:
+// the numbers of the sequences' middles or of the pungs, as the scoring patterns compare them.
+struct SuitNumberMasks {
+  std::array<std::uint16_t, 4> bySuit{};
+
+  void add(int id) {
+    if (tile::isOrdinal(id))
+      bySuit[static_cast<std::size_t>(tile::typeOf(id))] |= static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1));
+  }
+  bool has(int suit, int num) const {
+    return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 && ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
+  }
+};
+
 class MjData {
  public:
   static constexpr std::size_t kMaxMelds = 11;
@@ -115,6 +129,9 @@ class MjData {
   std::span<const std::uint8_t> getAllKeCardData() const { return ke_.view(); }
   std::span<const std::uint8_t> getAllAnKeCardData() const { return anKe_.view(); }
   std::span<const std::uint8_t> getAllShunziCardData() const { return shunzi_.view(); }
+  // The numbers of getAllShunziCardData and getAllKeCardData by suit.
+  const SuitNumberMasks& getShunziNumbers() const { return shunziNumbers_; }
+  const SuitNumberMasks& getKeNumbers() const { return keNumbers_; }
   const PairData* getKnittedStraight() const;
   bool getIsAllKes() const { return ke_.size == 4; }
   bool getIsJinGouGou() const { return groupSize_ == 1; }
@@ -141,6 +158,7 @@ class MjData {
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;
   MeldTileList gang_{}, anGang_{}, ke_{}, anKe_{}, shunzi_{};
+  SuitNumberMasks shunziNumbers_{}, keNumbers_{};
   bool fullFlush_ = false;
   bool outside_ = false;
   int fourCount_ = 0;

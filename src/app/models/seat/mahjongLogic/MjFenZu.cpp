@@ -181,7 +181,10 @@ void MjFenZu::buildIndex() {
   for (auto i : idx) sortedKeys_.push_back(lines_[i].key);
 
   // Per-suit answers, from the runs of each suit's counts.
-  suitFlags_.assign(kKeySpace, 0);
+  suitFlags_.assign((kKeySpace + 3) / 4, 0);
+  auto setFlags = [this](std::uint32_t key, std::uint8_t flags) {
+    suitFlags_[key >> 2] = static_cast<std::uint8_t>(suitFlags_[key >> 2] | (flags << ((key & 3u) * 2)));
+  };
   std::array<int, 10> c{};
   for (std::uint32_t key = 0; key < kKeySpace; ++key) {
     std::uint32_t rest = key;
@@ -210,8 +213,8 @@ void MjFenZu::buildIndex() {
       if (len % 3 == 2) ++pairs;
       n = m;
     }
-    if (ok && pairs == 0) suitFlags_[key] = kSuitMelds;
-    if (ok && pairs == 1) suitFlags_[key] = kSuitMeldsAndPair;
+    if (ok && pairs == 0) setFlags(key, kSuitMelds);
+    if (ok && pairs == 1) setFlags(key, kSuitMeldsAndPair);
   }
 }
 
@@ -223,6 +226,11 @@ const MjFenZu& MjFenZu::shared() {
     return t;
   }();
   return table;
+}
+
+std::uint8_t MjFenZu::suitFlags(std::uint32_t key) const {
+  if (key >= kKeySpace) return 0;
+  return static_cast<std::uint8_t>((suitFlags_[key >> 2] >> ((key & 3u) * 2)) & 3u);
 }
 
 std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {

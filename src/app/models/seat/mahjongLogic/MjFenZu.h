@@ -75,7 +75,7 @@ class MjFenZu {
   // exactly one pair (bit 2).
   static constexpr std::uint8_t kSuitMelds = 1;
   static constexpr std::uint8_t kSuitMeldsAndPair = 2;
-  std::uint8_t suitFlags(std::uint32_t key) const { return key < kKeySpace ? suitFlags_[key] : 0; }
+  std::uint8_t suitFlags(std::uint32_t key) const;
   // Every split of the held tiles (3n+2 of them, at most 14), first run varying slowest; false
   // when they cannot be split.
   bool splitHand(const TileCounts& counts, FenZuHandSplits& out) const;
@@ -112,7 +112,7 @@ class MjFenZu {
   std::vector<Line> lines_;                // in text order
   std::vector<std::uint32_t> sortedKeys_;  // ascending, for lookups
   std::vector<std::uint16_t> sortedLine_;  // line index of each sorted key
-  std::vector<std::uint8_t> suitFlags_;    // kKeySpace entries
+  std::vector<std::uint8_t> suitFlags_;    // two bits per key, four keys a byte (the table stays in cache)
   std::size_t splitTotal_ = 0;
 };
 

@@ -52,6 +52,22 @@ UnitState unitState(const TileCounts& counts) {
   return u;
 }
 
+// The ids of the first unit that is not complete (a suit's nine or one honour).
+TileMask failingUnitMask(const UnitState& u) {
+  TileMask m;
+  for (int s = 0; s < 3; ++s)
+    if (!(u.suitState[s] & 1)) {
+      m.bits = std::uint64_t{0x1ff} << (9 * s + 1);
+      return m;
+    }
+  for (int id = 28; id <= kMaxTileId; ++id)
+    if (!(u.honourState[id] & 1)) {
+      m.set(id);
+      return m;
+    }
+  return m;
+}
+
 bool completeNow(const UnitState& u) { return u.failing == 0 && u.pairs == 1; }
 
 // Whether the hand plus one tile of `id` is complete in the normal form.
@@ -244,6 +260,7 @@ TileMask MjHandDataEx::getEnableWinCardDataArrForSevenPair() const {
       ++threes;
       if (!triple) triple = id;
     }
+    if (ones + threes > 1) return m;  // two odd counts: no seven pairs with one more tile
   }
   if (ones == 1 && threes == 0) m.set(single);
   else if (ones == 0 && threes == 1) m.set(triple);
@@ -330,7 +347,12 @@ TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
   TileMask out;
   if (total_ == 0 || total_ > 13 || total_ % 3 != 1) return out;
   const UnitState u = unitState(counts_);
-  getMayWinCardIdList(heldMask()).forEach([&](int id) {
+  // One tile changes one unit: with two units short no tile completes the hand, and with one
+  // short only that unit's tiles can.
+  if (u.failing > 1) return out;
+  TileMask candidates = getMayWinCardIdList(heldMask());
+  if (u.failing == 1) candidates.bits &= failingUnitMask(u).bits;
+  candidates.forEach([&](int id) {
     if (completeWith(u, counts_, id)) out.set(id);
   });
   return out;

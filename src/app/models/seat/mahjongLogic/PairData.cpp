@@ -41,10 +41,29 @@ void PairData::setCards(std::span<const int> cards) {
 
 void PairData::updateCardId() {
   cardId_ = 0;
+  numbers_ = 0;
+  green_ = false;
+  reversible_ = false;
   if (action_ == MjPairType::kKnittedStraight || cards_.empty()) return;
   int sum = 0;
   for (auto id : cards_.view()) sum += id;
   cardId_ = static_cast<std::uint8_t>(sum / cards_.size);
+
+  // Numbers are asked only of a meld whose representative tile is suited; the tiles are those
+  // the meld stands for (a pung's three, a kong's four), not the ids it was recorded with.
+  const PairTiles all = getAllCardData();
+  if (tile::isOrdinal(cardId_)) {
+    for (auto id : all.view()) {
+      const int n = tile::numOf(id);
+      if (n >= 1 && n <= 9) numbers_ = static_cast<std::uint16_t>(numbers_ | (1u << (n - 1)));
+    }
+  }
+  green_ = !all.empty();
+  for (auto id : all.view()) green_ = green_ && tile::isGreen(id);
+  if (isSequence())
+    reversible_ = tile::isReversible(cardId_ - 1) && tile::isReversible(cardId_) && tile::isReversible(cardId_ + 1);
+  else
+    reversible_ = tile::isReversible(cardId_);
 }
 
 std::optional<PairData> PairData::createChow(int centreId, int claimedId) {
@@ -158,8 +177,14 @@ PairTiles PairData::getAllCardData() const {
     case MjPairType::kChow:
     case MjPairType::kShunzi:
     case MjPairType::kKnittedStraight: {
+      // At most nine ids: an insertion sort, without the general sort's set-up.
       out = cards_;
-      std::sort(out.ids.begin(), out.ids.begin() + out.size);
+      for (std::size_t i = 1; i < out.size; ++i) {
+        const std::uint8_t v = out.ids[i];
+        std::size_t j = i;
+        for (; j > 0 && out.ids[j - 1] > v; --j) out.ids[j] = out.ids[j - 1];
+        out.ids[j] = v;
+      }
       break;
     }
     case MjPairType::kPeng:
@@ -213,25 +238,8 @@ int PairData::questionNum() const {
   return tile::numOf(cardId_);
 }
 
-bool PairData::containOrdinalNum(int n) const {
-  if (action_ == MjPairType::kKnittedStraight || !tile::isOrdinal(cardId_)) return false;
-  const PairTiles all = getAllCardData();
-  for (auto id : all.view())
-    if (tile::numOf(id) == n) return true;
-  return false;
-}
-
 bool PairData::containHonor() const {
   return action_ != MjPairType::kKnittedStraight && tile::isHonor(cardId_);
-}
-
-bool PairData::isGreen() const {
-  if (action_ == MjPairType::kKnittedStraight) return false;
-  const PairTiles all = getAllCardData();
-  if (all.empty()) return false;
-  for (auto id : all.view())
-    if (!tile::isGreen(id)) return false;
-  return true;
 }
 
 bool PairData::isLowerFour() const {
@@ -257,13 +265,6 @@ bool PairData::isMiddle() const {
 bool PairData::isUpper() const {
   const int n = questionNum();
   return n != 0 && (isSequence() ? n >= 8 : n >= 7);
-}
-
-bool PairData::isReversible() const {
-  if (action_ == MjPairType::kKnittedStraight || cardId_ == 0) return false;
-  if (isSequence())
-    return tile::isReversible(cardId_ - 1) && tile::isReversible(cardId_) && tile::isReversible(cardId_ + 1);
-  return tile::isReversible(cardId_);
 }
 
 std::string PairData::tostring() const {

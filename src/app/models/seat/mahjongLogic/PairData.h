@@ -55,7 +55,10 @@ class PairData {
   std::span<const std::uint8_t> getCards() const { return cards_.view(); }
   std::int64_t getUid() const { return uid_; }
   std::int64_t getFromUid() const { return fromUid_; }
-  void setAction(MjPairType action) { action_ = action; }
+  void setAction(MjPairType action) {
+    action_ = action;
+    updateCardId();
+  }
   void setCards(std::span<const int> cards);
   void setUid(std::int64_t uid) { uid_ = uid; }
   void setFromUid(std::int64_t uid) { fromUid_ = uid; }
@@ -75,16 +78,16 @@ class PairData {
   bool isGang() const;  // any kong
 
   bool containCardId(int id) const;
-  bool containOrdinalNum(int n) const;
-  bool containTerminal() const { return containOrdinalNum(1) || containOrdinalNum(9); }
+  bool containOrdinalNum(int n) const { return n >= 1 && n <= 9 && ((numbers_ >> (n - 1)) & 1u) != 0; }
+  bool containTerminal() const { return (numbers_ & 0x101u) != 0; }
   bool containHonor() const;
-  bool isGreen() const;
+  bool isGreen() const { return green_; }
   bool isLowerFour() const;
   bool isUpperFour() const;
   bool isLower() const;
   bool isMiddle() const;
   bool isUpper() const;
-  bool isReversible() const;
+  bool isReversible() const { return reversible_; }
 
   std::string tostring() const;
 
@@ -95,6 +98,8 @@ class PairData {
   }
 
  private:
+  // The representative tile and the tile facts the scoring patterns ask of every meld of every
+  // group, worked out once whenever the kind or the tiles change.
   void updateCardId();
   // The representative tile's number when the meld can be asked number questions, else 0.
   int questionNum() const;
@@ -102,6 +107,9 @@ class PairData {
   MjPairType action_ = MjPairType::kUnknown;
   PairTiles cards_{};
   std::uint8_t cardId_ = 0;
+  std::uint16_t numbers_ = 0;  // bit n-1: a suited tile of number n is in the meld
+  bool green_ = false;
+  bool reversible_ = false;
   std::int64_t uid_ = 0;
   std::int64_t fromUid_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 
-#include <bitset>
+#include <array>
 
 #include "app/configs/PointIdConfig.h"
 #include "app/configs/fromExcel/MjPointConfig.h"
@@ -31,20 +31,39 @@ std::optional<GuoBiaoPointClass> GuoBiaoMjCalculate::getPointDataWithName(std::s
   return std::nullopt;
 }
 
+namespace {
+
+// The mutex ids of each pattern as id sets, from the pattern table.
+const std::array<PointIdSet, MjPointConfig::kMaxId + 1>& mutexSets() {
+  static const auto sets = [] {
+    std::array<PointIdSet, MjPointConfig::kMaxId + 1> out{};
+    const auto& values = MjPointConfig::values();
+    for (int id = 1; id <= MjPointConfig::kMaxId; ++id)
+      for (int m = 1; m <= MjPointConfig::kMaxId; ++m)
+        if (values.mutex[static_cast<std::size_t>(id)].test(static_cast<std::size_t>(m))) out[static_cast<std::size_t>(id)].set(m);
+    return out;
+  }();
+  return sets;
+}
+
+}  // namespace
+
 PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
   using namespace PointIdConfig;
-  const auto& classes = GuoBiaoPointClassConfig();
-  const auto& values = MjPointConfig::values();
+  // Whether a pattern matches does not depend on the others, so every test runs first and the
+  // exclusions are then applied in ascending id order: an id struck by an earlier match is
+  // dropped, exactly as if it had not been tried.
+  PointIdSet matched;
+  guobiao_point::matchMajor(d, matched);
+  guobiao_point::matchMinor(d, matched);
+  const auto& mutex = mutexSets();
+  PointIdSet struck;
   PointList result;
-  std::bitset<MjPointConfig::kMaxId + 1> struck;
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    if (id == CHICKEN_HAND || id == CARD_HOG) continue;
-    const auto index = static_cast<std::size_t>(id);
-    if (struck.test(index) || !classes[index].isMatch) continue;
-    if (!classes[index].isMatch(d)) continue;
+  matched.forEach([&](int id) {
+    if (struck.test(id)) return;
     result.push(id);
-    struck |= values.mutex[index];
-  }
+    struck |= mutex[static_cast<std::size_t>(id)];
+  });
   const int hogs = d.getFourCount() - static_cast<int>(d.getAllGangCardData().size());
   for (int i = 0; i < hogs; ++i) result.push(CARD_HOG);
   if (result.empty()) result.push(CHICKEN_HAND);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "app/configs/PointIdConfig.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
@@ -25,31 +26,46 @@ bool allMelds(const MjData& d, Pred pred) {
   return true;
 }
 
-// Bit (type-1)*9 + (num-1) for each suited id; a per-suit view of which numbers are present.
-struct SuitNumbers {
-  std::array<std::uint16_t, 4> bySuit{};  // index 1-3: bit n-1 set when number n is present
-  std::array<std::uint8_t, kMaxTileId + 1> count{};
-};
-
-inline SuitNumbers suitNumbers(std::span<const std::uint8_t> ids) {
-  SuitNumbers s;
-  for (auto id : ids) {
-    ++s.count[id];
-    if (tile::isOrdinal(id)) s.bySuit[static_cast<std::size_t>(tile::typeOf(id))] |= static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1));
+// The most copies of one id in the list (a list of sequence middles: the repeats of a chow).
+inline int mostRepeats(std::span<const std::uint8_t> ids) {
+  int most = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    int n = 0;
+    for (auto other : ids) n += other == ids[i];
+    most = n > most ? n : most;
   }
-  return s;
+  return most;
 }
 
-inline bool has(const SuitNumbers& s, int suit, int num) {
-  return num >= 1 && num <= 9 && (s.bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u;
-}
+inline bool has(const SuitNumberMasks& s, int suit, int num) { return s.has(suit, num); }
 
-// Three different suits holding the numbers a, b and c, one each.
-inline bool threeSuits(const SuitNumbers& s, int a, int b, int c) {
-  static constexpr int kPerm[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-  for (const auto& p : kPerm)
-    if (has(s, p[0], a) && has(s, p[1], b) && has(s, p[2], c)) return true;
-  return false;
+// Three different suits holding the numbers a, b and c, one each. Answered from a table over
+// which of the three numbers each suit holds (three bits a suit): entry m1 | m2 << 3 | m3 << 6
+// is true when some order of the suits gives a to one, b to another and c to the third.
+inline constexpr auto kThreeSuitsTable = [] {
+  std::array<bool, 512> table{};
+  constexpr int kPerm[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (int index = 0; index < 512; ++index) {
+    const int m[3] = {index & 7, (index >> 3) & 7, index >> 6};
+    for (const auto& p : kPerm)
+      table[static_cast<std::size_t>(index)] = table[static_cast<std::size_t>(index)] || ((m[p[0]] & 1) && (m[p[1]] & 2) && (m[p[2]] & 4));
+  }
+  return table;
+}();
+
+inline bool threeSuits(const SuitNumberMasks& s, int a, int b, int c) {
+  auto held = [&](int suit) { return (s.has(suit, a) ? 1 : 0) | (s.has(suit, b) ? 2 : 0) | (s.has(suit, c) ? 4 : 0); };
+  return kThreeSuitsTable[static_cast<std::size_t>(held(1) | held(2) << 3 | held(3) << 6)];
 }
 
 }  // namespace mj::guobiao_point
+
+// Defines a half's registerX (the catalogue: class name and test per id) and matchX (every test
+// inlined in one pass, no call through the catalogue per pattern) from its (id, class) list.
+// The chicken hand and the card hog are given by the scoring loop itself, so matchX skips them.
+#define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, &T::isMatch};
+#define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
+  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::isMatch(d)) matched.set(id);
+#define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
+  void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
+  void match##Half(const MjData& d, PointIdSet& matched) { LIST(MJ_GUOBIAO_MATCH_PATTERN) }

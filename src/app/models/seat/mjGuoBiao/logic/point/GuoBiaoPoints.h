@@ -3,6 +3,8 @@
 // catalogue (GuoBiaoPointClassConfig) maps every id 1-92 to its class name and test.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
@@ -21,10 +23,33 @@ using GuoBiaoPointClassTable = std::array<GuoBiaoPointClass, 93>;
 // id -> class; entry 0 is empty.
 const GuoBiaoPointClassTable& GuoBiaoPointClassConfig();
 
+// A set of pattern ids 0-127, iterated in ascending id order.
+struct PointIdSet {
+  std::array<std::uint64_t, 2> words{};
+
+  void set(int id) { words[static_cast<std::size_t>(id >> 6)] |= std::uint64_t{1} << (id & 63); }
+  void reset(int id) { words[static_cast<std::size_t>(id >> 6)] &= ~(std::uint64_t{1} << (id & 63)); }
+  bool test(int id) const { return ((words[static_cast<std::size_t>(id >> 6)] >> (id & 63)) & 1u) != 0; }
+  PointIdSet& operator|=(const PointIdSet& o) {
+    words[0] |= o.words[0];
+    words[1] |= o.words[1];
+    return *this;
+  }
+  template <typename F>
+  void forEach(F&& f) const {
+    for (std::size_t w = 0; w < words.size(); ++w)
+      for (std::uint64_t b = words[w]; b != 0; b &= b - 1) f(static_cast<int>(64 * w) + std::countr_zero(b));
+  }
+};
+
 namespace guobiao_point {
 // Each half fills its ids of the catalogue.
 void registerMajor(GuoBiaoPointClassTable& table);  // 1-46
 void registerMinor(GuoBiaoPointClassTable& table);  // 47-92
+// Each half adds the ids of its patterns that the frame matches; the chicken hand and the card
+// hog are not asked (the scoring loop gives them apart).
+void matchMajor(const MjData& d, PointIdSet& matched);
+void matchMinor(const MjData& d, PointIdSet& matched);
 }  // namespace guobiao_point
 
 }  // namespace mj

@@ -210,11 +210,7 @@ struct ThreeWinds {
 struct PureTripleChow {
   static bool isMatch(const MjData& d) {
     const auto chows = d.getAllShunziCardData();
-    if (chows.size() < 3) return false;
-    const SuitNumbers s = suitNumbers(chows);
-    for (auto id : chows)
-      if (s.count[id] >= 3) return true;
-    return false;
+    return chows.size() >= 3 && mostRepeats(chows) >= 3;
   }
 };
 struct SevenPairs {
@@ -244,7 +240,7 @@ struct PureShiftedKes {
   static bool isMatch(const MjData& d) {
     const auto ke = d.getAllKeCardData();
     if (ke.size() < 3) return false;
-    const SuitNumbers s = suitNumbers(ke);
+    const SuitNumberMasks& s = d.getKeNumbers();
     for (int suit = 1; suit <= 3; ++suit)
       for (int n = 1; n <= 7; ++n)
         if (has(s, suit, n) && has(s, suit, n + 1) && has(s, suit, n + 2)) return true;
@@ -264,7 +260,7 @@ struct PureStraight {
   static bool isMatch(const MjData& d) {
     const auto chows = d.getAllShunziCardData();
     if (chows.size() < 3) return false;
-    const SuitNumbers s = suitNumbers(chows);
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int suit = 1; suit <= 3; ++suit)
       if (has(s, suit, 2) && has(s, suit, 5) && has(s, suit, 8)) return true;
     return false;
@@ -294,7 +290,7 @@ struct PureShiftedChows {
   static bool isMatch(const MjData& d) {
     const auto chows = d.getAllShunziCardData();
     if (chows.size() < 3) return false;
-    const SuitNumbers s = suitNumbers(chows);
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int suit = 1; suit <= 3; ++suit)
       for (int step : {1, 2})
         for (int n = 2; n + 2 * step <= 8; ++n)
@@ -311,7 +307,7 @@ struct TripleKe {
   static bool isMatch(const MjData& d) {
     const auto ke = d.getAllKeCardData();
     if (ke.size() < 3) return false;
-    const SuitNumbers s = suitNumbers(ke);
+    const SuitNumberMasks& s = d.getKeNumbers();
     for (int n = 1; n <= 9; ++n)
       if (has(s, 1, n) && has(s, 2, n) && has(s, 3, n)) return true;
     return false;
@@ -333,60 +329,60 @@ struct LowerFour {
   static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isLowerFour(); }); }
 };
 
-template <typename T>
-constexpr GuoBiaoPointClass entry(std::string_view name) {
-  return {name, &T::isMatch};
-}
+// The half's catalogue: (pattern id, class), in id order. The class name is the catalogue's
+// name of the pattern; the scoring loop and the single lookups both read this one list.
+#define MJ_GUOBIAO_MAJOR_PATTERNS(X) \
+  X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs) \
+  X(BIG_FOUR_WINDS, BigFourWinds) \
+  X(BIG_THREE_DRAGONS, BigThreeDragons) \
+  X(ALL_GREEN, AllGreen) \
+  X(NINE_GATE, NineGate) \
+  X(FOUR_GANGS, FourGangs) \
+  X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs) \
+  X(THIRTEEN_ORPHANS, ThirteenOrphans) \
+  X(TIAN_HU, TianHu) \
+  X(DI_HU, DiHu) \
+  X(REN_HU, RenHu) \
+  X(ALL_TERMINALS, AllTerminals) \
+  X(LITTLE_FOUR_WINDS, LittleFourWinds) \
+  X(LITTLE_THREE_DRAGONS, LittleThreeDragons) \
+  X(ALL_HONORS, AllHonors) \
+  X(FOUR_ANKES, FourAnKe) \
+  X(PURE_TERMINAL_CHOWS, PureTerminalChows) \
+  X(QUADRUPLE_CHOW, QuadrupleChow) \
+  X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes) \
+  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs) \
+  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs) \
+  X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows) \
+  X(THREE_GANGS, ThreeGangs) \
+  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors) \
+  X(TIAN_TING, TianTing) \
+  X(FOUR_HONORS_KES, FourHonorsKes) \
+  X(THREE_WINDS, ThreeWinds) \
+  X(PURE_TRIPLE_CHOW, PureTripleChow) \
+  X(SEVEN_PAIRS, SevenPairs) \
+  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard) \
+  X(ALL_EVEN_KES, AllEvenKes) \
+  X(FULL_FLUSH, FullFlush) \
+  X(PURE_SHIFTED_KES, PureShiftedKes) \
+  X(UPPER_CARDS, UpperCards) \
+  X(MIDDLE_CARDS, MiddleCards) \
+  X(LOWER_CARDS, LowerCards) \
+  X(PURE_STRAIGHT, PureStraight) \
+  X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows) \
+  X(PURE_SHIFTED_CHOWS, PureShiftedChows) \
+  X(ALL_FIVES, AllFives) \
+  X(TRIPLE_KE, TripleKe) \
+  X(THREE_ANKES, ThreeAnKes) \
+  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard) \
+  X(KNITTED_STRAIGHT, KnittedStraight) \
+  X(UPPER_FOUR, UpperFour) \
+  X(LOWER_FOUR, LowerFour)
 
 }  // namespace
 
-void registerMajor(GuoBiaoPointClassTable& t) {
-  t[SPECIAL_SEVEN_PAIRS] = entry<SpecialSevenPairs>("SpecialSevenPairs");
-  t[BIG_FOUR_WINDS] = entry<BigFourWinds>("BigFourWinds");
-  t[BIG_THREE_DRAGONS] = entry<BigThreeDragons>("BigThreeDragons");
-  t[ALL_GREEN] = entry<AllGreen>("AllGreen");
-  t[NINE_GATE] = entry<NineGate>("NineGate");
-  t[FOUR_GANGS] = entry<FourGangs>("FourGangs");
-  t[SEVEN_SHIFTED_PAIRS] = entry<SevenShiftedPairs>("SevenShiftedPairs");
-  t[THIRTEEN_ORPHANS] = entry<ThirteenOrphans>("ThirteenOrphans");
-  t[TIAN_HU] = entry<TianHu>("TianHu");
-  t[DI_HU] = entry<DiHu>("DiHu");
-  t[REN_HU] = entry<RenHu>("RenHu");
-  t[ALL_TERMINALS] = entry<AllTerminals>("AllTerminals");
-  t[LITTLE_FOUR_WINDS] = entry<LittleFourWinds>("LittleFourWinds");
-  t[LITTLE_THREE_DRAGONS] = entry<LittleThreeDragons>("LittleThreeDragons");
-  t[ALL_HONORS] = entry<AllHonors>("AllHonors");
-  t[FOUR_ANKES] = entry<FourAnKe>("FourAnKe");
-  t[PURE_TERMINAL_CHOWS] = entry<PureTerminalChows>("PureTerminalChows");
-  t[QUADRUPLE_CHOW] = entry<QuadrupleChow>("QuadrupleChow");
-  t[FOUR_PURE_SHIFTED_KES] = entry<FourPureShiftedKes>("FourPureShiftedKes");
-  t[THREE_DRAGONS_SEVEN_PAIRS] = entry<ThreeDragonsSevenPairs>("ThreeDragonsSevenPairs");
-  t[FOUR_WINDS_SEVEN_PAIRS] = entry<FourWindsSevenPairs>("FourWindsSevenPairs");
-  t[FOUR_PURE_SHIFTED_CHOWS] = entry<FourPureShiftedChows>("FourPureShiftedChows");
-  t[THREE_GANGS] = entry<ThreeGangs>("ThreeGangs");
-  t[ALL_TERMINAL_AND_HONORS] = entry<AllTerminalAndHonors>("AllTerminalAndHonors");
-  t[TIAN_TING] = entry<TianTing>("TianTing");
-  t[FOUR_HONORS_KES] = entry<FourHonorsKes>("FourHonorsKes");
-  t[THREE_WINDS] = entry<ThreeWinds>("ThreeWinds");
-  t[PURE_TRIPLE_CHOW] = entry<PureTripleChow>("PureTripleChow");
-  t[SEVEN_PAIRS] = entry<SevenPairs>("SevenPairs");
-  t[GREATER_HONORS_AND_KNITTED_CARD] = entry<GreaterHonorsAndKnittedCard>("GreaterHonorsAndKnittedCard");
-  t[ALL_EVEN_KES] = entry<AllEvenKes>("AllEvenKes");
-  t[FULL_FLUSH] = entry<FullFlush>("FullFlush");
-  t[PURE_SHIFTED_KES] = entry<PureShiftedKes>("PureShiftedKes");
-  t[UPPER_CARDS] = entry<UpperCards>("UpperCards");
-  t[MIDDLE_CARDS] = entry<MiddleCards>("MiddleCards");
-  t[LOWER_CARDS] = entry<LowerCards>("LowerCards");
-  t[PURE_STRAIGHT] = entry<PureStraight>("PureStraight");
-  t[THREE_SUITED_TERMINAL_CHOWS] = entry<ThreeSuitedTerminalChows>("ThreeSuitedTerminalChows");
-  t[PURE_SHIFTED_CHOWS] = entry<PureShiftedChows>("PureShiftedChows");
-  t[ALL_FIVES] = entry<AllFives>("AllFives");
-  t[TRIPLE_KE] = entry<TripleKe>("TripleKe");
-  t[THREE_ANKES] = entry<ThreeAnKes>("ThreeAnKes");
-  t[LESSER_HONORS_AND_KNITTED_CARD] = entry<LesserHonorsAndKnittedCard>("LesserHonorsAndKnittedCard");
-  t[KNITTED_STRAIGHT] = entry<KnittedStraight>("KnittedStraight");
-  t[UPPER_FOUR] = entry<UpperFour>("UpperFour");
-  t[LOWER_FOUR] = entry<LowerFour>("LowerFour");
-}
+MJ_GUOBIAO_DEFINE_HALF(Major, MJ_GUOBIAO_MAJOR_PATTERNS)
+
+#undef MJ_GUOBIAO_MAJOR_PATTERNS
 
 }  // namespace mj::guobiao_point

@@ -34,15 +34,19 @@ HandChowsAround handChowsAround(const MjData& d, int t) {
   return h;
 }
 
+// The three-suit patterns need three sequences or pungs at least; the count is asked first.
 struct MixedStraight {
-  static bool isMatch(const MjData& d) { return threeSuits(suitNumbers(d.getAllShunziCardData()), 2, 5, 8); }
+  static bool isMatch(const MjData& d) {
+    return d.getAllShunziCardData().size() >= 3 && threeSuits(d.getShunziNumbers(), 2, 5, 8);
+  }
 };
 struct ReversibleCards {
   static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isReversible(); }); }
 };
 struct MixedTripleChow {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
+    if (d.getAllShunziCardData().size() < 3) return false;
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int n = 2; n <= 8; ++n)
       if (has(s, 1, n) && has(s, 2, n) && has(s, 3, n)) return true;
     return false;
@@ -50,7 +54,8 @@ struct MixedTripleChow {
 };
 struct MixedShiftedKes {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllKeCardData());
+    if (d.getAllKeCardData().size() < 3) return false;
+    const SuitNumberMasks& s = d.getKeNumbers();
     for (int n = 1; n <= 7; ++n)
       if (threeSuits(s, n, n + 1, n + 2)) return true;
     return false;
@@ -97,7 +102,8 @@ struct HalfFlush {
 };
 struct MixedShiftedChows {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
+    if (d.getAllShunziCardData().size() < 3) return false;
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int n = 2; n <= 6; ++n)
       if (threeSuits(s, n, n + 1, n + 2)) return true;
     return false;
@@ -171,7 +177,7 @@ struct CardHog {
 };
 struct DoubleKe {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllKeCardData());
+    const SuitNumberMasks& s = d.getKeNumbers();
     for (int n = 1; n <= 9; ++n)
       if (has(s, 1, n) + has(s, 2, n) + has(s, 3, n) >= 2) return true;
     return false;
@@ -190,15 +196,12 @@ struct AllSimples {
 };
 struct PureDoubleChow {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
-    for (auto id : d.getAllShunziCardData())
-      if (s.count[id] >= 2) return true;
-    return false;
+    return mostRepeats(d.getAllShunziCardData()) >= 2;
   }
 };
 struct MixedDoubleChow {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int n = 2; n <= 8; ++n)
       if (has(s, 1, n) + has(s, 2, n) + has(s, 3, n) >= 2) return true;
     return false;
@@ -206,7 +209,7 @@ struct MixedDoubleChow {
 };
 struct ShortStraight {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int suit = 1; suit <= 3; ++suit)
       for (int n = 2; n + 3 <= 8; ++n)
         if (has(s, suit, n) && has(s, suit, n + 3)) return true;
@@ -215,7 +218,7 @@ struct ShortStraight {
 };
 struct TwoTerminalChows {
   static bool isMatch(const MjData& d) {
-    const SuitNumbers s = suitNumbers(d.getAllShunziCardData());
+    const SuitNumberMasks& s = d.getShunziNumbers();
     for (int suit = 1; suit <= 3; ++suit)
       if (has(s, suit, 2) && has(s, suit, 8)) return true;
     return false;
@@ -288,60 +291,60 @@ struct Jiang258 {
   }
 };
 
-template <typename T>
-constexpr GuoBiaoPointClass entry(std::string_view name) {
-  return {name, &T::isMatch};
-}
+// The half's catalogue: (pattern id, class), in id order. The class name is the catalogue's
+// name of the pattern; the scoring loop and the single lookups both read this one list.
+#define MJ_GUOBIAO_MINOR_PATTERNS(X) \
+  X(MIXED_STRAIGHT, MixedStraight) \
+  X(REVERSIBLE_CARDS, ReversibleCards) \
+  X(MIXED_TRIPLE_CHOW, MixedTripleChow) \
+  X(MIXED_SHIFTED_KES, MixedShiftedKes) \
+  X(CHICKEN_HAND, ChickenHand) \
+  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard) \
+  X(LAST_CARD_CLAIM, LastCardClaim) \
+  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard) \
+  X(ROBBING_GANGS, RobbingGangs) \
+  X(LITTLE_THREE_WINDS, LittleThreeWinds) \
+  X(ALL_KES, AllKes) \
+  X(HALF_FLUSH, HalfFlush) \
+  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows) \
+  X(ALL_TYPES, AllTypes) \
+  X(MELDED_HAND, MeldedHand) \
+  X(TWO_ANGANGS, TwoAnGangs) \
+  X(TWO_DRAGON_KES, TwoDragonKes) \
+  X(OUTSIDE_HAND, OutsideHand) \
+  X(FULLY_CONCEALED, FullyConcealed) \
+  X(TWO_MINGGANGS, TwoMingGangs) \
+  X(LAST_CARD, LastCard) \
+  X(DRAGON_KE, DragonKe) \
+  X(PREVALENT_WIND, PrevalentWind) \
+  X(SEAT_WIND, SeatWind) \
+  X(CONCEALED_HAND, ConcealedHand) \
+  X(ALL_CHOWS, AllChows) \
+  X(CARD_HOG, CardHog) \
+  X(DOUBLE_KE, DoubleKe) \
+  X(TWO_ANKES, TwoAnKes) \
+  X(ANGANG, AnGang) \
+  X(ALL_SIMPLES, AllSimples) \
+  X(PURE_DOUBLE_CHOW, PureDoubleChow) \
+  X(MIXED_DOUBLE_CHOW, MixedDoubleChow) \
+  X(SHORT_STRAIGHT, ShortStraight) \
+  X(TWO_TERMINAL_CHOWS, TwoTerminalChows) \
+  X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors) \
+  X(MINGGANG, MingGang) \
+  X(ONE_VOIDED_SUIT, OneVoidedSuit) \
+  X(NO_HONORS, NoHonors) \
+  X(EDGE_WAIT, EdgeWait) \
+  X(CLOSED_WAIT, ClosedWait) \
+  X(SINGLE_WAIT, SingleWait) \
+  X(SELF_DRAW, SelfDraw) \
+  X(FLOWER_CARD, FlowerCard) \
+  X(DID_TING, DidTing) \
+  X(JIANG258, Jiang258)
 
 }  // namespace
 
-void registerMinor(GuoBiaoPointClassTable& t) {
-  t[MIXED_STRAIGHT] = entry<MixedStraight>("MixedStraight");
-  t[REVERSIBLE_CARDS] = entry<ReversibleCards>("ReversibleCards");
-  t[MIXED_TRIPLE_CHOW] = entry<MixedTripleChow>("MixedTripleChow");
-  t[MIXED_SHIFTED_KES] = entry<MixedShiftedKes>("MixedShiftedKes");
-  t[CHICKEN_HAND] = entry<ChickenHand>("ChickenHand");
-  t[SELF_DRAW_LAST_CARD] = entry<SelfDrawLastCard>("SelfDrawLastCard");
-  t[LAST_CARD_CLAIM] = entry<LastCardClaim>("LastCardClaim");
-  t[OUT_WITH_REPLACEMENT_CARD] = entry<OutWithReplacementCard>("OutWithReplacementCard");
-  t[ROBBING_GANGS] = entry<RobbingGangs>("RobbingGangs");
-  t[LITTLE_THREE_WINDS] = entry<LittleThreeWinds>("LittleThreeWinds");
-  t[ALL_KES] = entry<AllKes>("AllKes");
-  t[HALF_FLUSH] = entry<HalfFlush>("HalfFlush");
-  t[MIXED_SHIFTED_CHOWS] = entry<MixedShiftedChows>("MixedShiftedChows");
-  t[ALL_TYPES] = entry<AllTypes>("AllTypes");
-  t[MELDED_HAND] = entry<MeldedHand>("MeldedHand");
-  t[TWO_ANGANGS] = entry<TwoAnGangs>("TwoAnGangs");
-  t[TWO_DRAGON_KES] = entry<TwoDragonKes>("TwoDragonKes");
-  t[OUTSIDE_HAND] = entry<OutsideHand>("OutsideHand");
-  t[FULLY_CONCEALED] = entry<FullyConcealed>("FullyConcealed");
-  t[TWO_MINGGANGS] = entry<TwoMingGangs>("TwoMingGangs");
-  t[LAST_CARD] = entry<LastCard>("LastCard");
-  t[DRAGON_KE] = entry<DragonKe>("DragonKe");
-  t[PREVALENT_WIND] = entry<PrevalentWind>("PrevalentWind");
-  t[SEAT_WIND] = entry<SeatWind>("SeatWind");
-  t[CONCEALED_HAND] = entry<ConcealedHand>("ConcealedHand");
-  t[ALL_CHOWS] = entry<AllChows>("AllChows");
-  t[CARD_HOG] = entry<CardHog>("CardHog");
-  t[DOUBLE_KE] = entry<DoubleKe>("DoubleKe");
-  t[TWO_ANKES] = entry<TwoAnKes>("TwoAnKes");
-  t[ANGANG] = entry<AnGang>("AnGang");
-  t[ALL_SIMPLES] = entry<AllSimples>("AllSimples");
-  t[PURE_DOUBLE_CHOW] = entry<PureDoubleChow>("PureDoubleChow");
-  t[MIXED_DOUBLE_CHOW] = entry<MixedDoubleChow>("MixedDoubleChow");
-  t[SHORT_STRAIGHT] = entry<ShortStraight>("ShortStraight");
-  t[TWO_TERMINAL_CHOWS] = entry<TwoTerminalChows>("TwoTerminalChows");
-  t[KE_OF_TERMINALS_OR_HONORS] = entry<KeOfTerminalsOrhHonors>("KeOfTerminalsOrhHonors");
-  t[MINGGANG] = entry<MingGang>("MingGang");
-  t[ONE_VOIDED_SUIT] = entry<OneVoidedSuit>("OneVoidedSuit");
-  t[NO_HONORS] = entry<NoHonors>("NoHonors");
-  t[EDGE_WAIT] = entry<EdgeWait>("EdgeWait");
-  t[CLOSED_WAIT] = entry<ClosedWait>("ClosedWait");
-  t[SINGLE_WAIT] = entry<SingleWait>("SingleWait");
-  t[SELF_DRAW] = entry<SelfDraw>("SelfDraw");
-  t[FLOWER_CARD] = entry<FlowerCard>("FlowerCard");
-  t[DID_TING] = entry<DidTing>("DidTing");
-  t[JIANG258] = entry<Jiang258>("Jiang258");
-}
+MJ_GUOBIAO_DEFINE_HALF(Minor, MJ_GUOBIAO_MINOR_PATTERNS)
+
+#undef MJ_GUOBIAO_MINOR_PATTERNS
 
 }  // namespace mj::guobiao_point
