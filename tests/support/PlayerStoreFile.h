@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "app/configs/SettingKeyConfig.h"
 #include "app/utils/DelayScheduler.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
@@ -18,6 +20,20 @@
 #include "app/utils/UtilsTestSupport.h"
 
 namespace mj::testing {
+
+// Inside `fill`: every HTTP service the store names (login, log, upload, parameters, head
+// pictures) at one server on this machine's loopback, at `port`.
+inline void setLoopbackEndpoints(int port) {
+  const std::string hostPort = "127.0.0.1:" + std::to_string(port);
+  setValue(kLoginHttpIp, "127.0.0.1");
+  setValue(kLoginHttpPort, port);
+  setValue(kLogHttpIp, "127.0.0.1");
+  setValue(kLogHttpPort, port);
+  setValue(kUploadHttpIp, "127.0.0.1");
+  setValue(kUploadHttpPort, port);
+  setValue(kParamHttpUrl, hostPort);
+  setValue(kUserHeadUrl, hostPort);
+}
 
 inline void writePlayerStore(const std::filesystem::path& writable, const std::function<void()>& fill) {
   auto scheduler = std::make_shared<ManualScheduler>();

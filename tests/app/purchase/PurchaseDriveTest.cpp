@@ -73,14 +73,7 @@ class PurchaseDriveTest : public ::testing::Test {
     const std::string payBase = pay_->url("");
     return [loginPort, payBase](const std::filesystem::path& writable) {
       testing::writePlayerStore(writable, [&] {
-        setValue(kLoginHttpIp, "127.0.0.1");
-        setValue(kLoginHttpPort, loginPort);
-        setValue(kLogHttpIp, "127.0.0.1");
-        setValue(kLogHttpPort, loginPort);
-        setValue(kUploadHttpIp, "127.0.0.1");
-        setValue(kUploadHttpPort, loginPort);
-        setValue(kParamHttpUrl, "127.0.0.1:" + std::to_string(loginPort));
-        setValue(kUserHeadUrl, "127.0.0.1:" + std::to_string(loginPort));
+        testing::setLoopbackEndpoints(loginPort);
         setValue(kPayBaseUrl, payBase);
         setValue(kDefaultPayType, 2);  // Alipay, the last pay type this player used
         setValue("testPay", false);    // the debug build's test pay types stay out of the offer

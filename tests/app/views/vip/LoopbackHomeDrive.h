@@ -25,6 +25,7 @@
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "support/DriverSession.h"
+#include "support/PlayerStoreFile.h"
 
 namespace mj::testing {
 
@@ -70,26 +71,9 @@ class LoopbackHomeDrive : public ::testing::Test {
   DriverSession::Prepare loopbackStore() {
     const int loginPort = login_->port();
     return [loginPort](const std::filesystem::path& writable) {
-      auto scheduler = std::make_shared<ManualScheduler>();
-      setUserDataSavePath(writable.string() + "/");
-      setDelayScheduler(scheduler);
-      auto store = std::make_shared<UserDefaultManager>();
-      store->init();
-      auto today = std::make_shared<TodayManager>();
-      today->init();
-      bindStores(store, today);
-      setValue(kLoginHttpIp, "127.0.0.1");
-      setValue(kLoginHttpPort, loginPort);
-      setValue(kLogHttpIp, "127.0.0.1");
-      setValue(kLogHttpPort, loginPort);
-      setValue(kUploadHttpIp, "127.0.0.1");
-      setValue(kUploadHttpPort, loginPort);
-      setValue(kParamHttpUrl, "127.0.0.1:" + std::to_string(loginPort));
-      setValue(kUserHeadUrl, "127.0.0.1:" + std::to_string(loginPort));
-      scheduler->advance(5.0);
-      bindStores(nullptr, nullptr);
-      setDelayScheduler(nullptr);
-      setUserDataSavePath("");
+      testing::writePlayerStore(writable, [loginPort] {
+        testing::setLoopbackEndpoints(loginPort);
+      });
     };
   }
 
