@@ -42,8 +42,13 @@ struct SeededTable {
   SeatServices previous;
   AiServices previousAi;
   GameModeLinks previousModes;
-  double simulatedSeconds = 0;
+  double simulatedSeconds = 0;  // into the hand being played
+  long hand = 0;
 };
+
+// The table's clock time: a release build takes an offline game's id (which seeds its deal) from
+// it, so a run read off the wall clock would not replay. Each hand starts an hour after the last.
+constexpr std::int64_t kAutoplayEpoch = 1700000000;
 
 // Frames until the table clock's next call, at least one and at most `limit`.
 long framesToNextCall(const eng::Scheduler& clock, long limit) {
@@ -173,6 +178,11 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
   };
   eng::Scheduler* clock = &table->clock;
   s.stepScheduler = [clock]() -> eng::Scheduler& { return *clock; };
+  s.serverTime = [weak]() -> std::int64_t {
+    auto t = weak.lock();
+    if (!t) return kAutoplayEpoch;
+    return kAutoplayEpoch + t->hand * 3600 + static_cast<std::int64_t>(t->simulatedSeconds);
+  };
   setSeatServices(std::move(s));
   table->previousModes = gameModeLinks();
   GameModeLinks modes = table->previousModes;
@@ -197,6 +207,8 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     hand.index = i;
     hand.hallId = autoplayHalls()[static_cast<std::size_t>(i) % autoplayHalls().size()];
     hand.seed = options.seed + static_cast<std::uint32_t>(i);
+    table->hand = i;
+    table->simulatedSeconds = 0;
     if (screen && !screen->enter(hand.hallId)) {
       print_app("autoplay: the table of hall %lld could not be entered", static_cast<long long>(hand.hallId));
       allStarted = false;
