@@ -183,4 +183,22 @@ class FakeHttpServer {
   std::vector<Seen> seen_;
 };
 
+// Answers the client's three ways in (register, login, device login) as the account `uid`, whose
+// game server listens on `gamePort` and whose HTTP services are this server.
+inline void answerLoginsAs(FakeHttpServer& login, std::int64_t uid, int gamePort) {
+  const std::string id = std::to_string(uid);
+  const Value answer = Value::map({{"code", 200},
+                                   {"uid", uid},
+                                   {"password", "pw-" + id},
+                                   {"token", "tok-" + id},
+                                   {"ip", "127.0.0.1"},
+                                   {"port", static_cast<std::int64_t>(gamePort)},
+                                   {"http", static_cast<std::int64_t>(login.port())},
+                                   {"registerTime", 1700000000 - 86400 * 3},
+                                   {"isGuest", false}});
+  for (const char* name : {"usr_register", "usr_login", "usr_login_udid"}) {
+    login.respond(name, [answer](const Value&) { return answer; });
+  }
+}
+
 }  // namespace mj::fakes

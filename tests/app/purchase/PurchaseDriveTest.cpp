@@ -45,18 +45,7 @@ class PurchaseDriveTest : public ::testing::Test {
     game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
     ASSERT_TRUE(game_->ok());
     pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
-    const Value answer = Value::map({{"code", 200},
-                                     {"uid", kUid},
-                                     {"password", "pw-5001"},
-                                     {"token", "tok-5001"},
-                                     {"ip", "127.0.0.1"},
-                                     {"port", static_cast<std::int64_t>(game_->port())},
-                                     {"http", static_cast<std::int64_t>(login_->port())},
-                                     {"registerTime", 1700000000 - 86400 * 3},
-                                     {"isGuest", false}});
-    for (const char* name : {"usr_register", "usr_login", "usr_login_udid"}) {
-      login_->respond(name, [answer](const Value&) { return answer; });
-    }
+    fakes::answerLoginsAs(*login_, kUid, game_->port());
     game_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
     game_->respond("user_self_info", [this](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200},
