@@ -26,9 +26,8 @@
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
-#include "app/views/detail/SwitchAccountLayer.h"
-#include "app/views/message/MessageDialogs.h"
-#include "app/views/task/TaskDialogs.h"
+#include "app/views/home/LobbyScreensStartup.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
@@ -70,7 +69,6 @@ const std::vector<std::string>& notBuiltYet() {
       viewKey("sign.SignCellInfoLayer"),
       viewKey("CustomizedSignAlertLayer"),
       viewKey("CustomizedSignHelpLayer"),
-      viewKey("LoginHelpAlertLayer"),
       viewKey("TreasureChestAlertLayer"),
       viewKey("ExchangeRealLayer"),
       viewKey("ExchangeHuafeiLayer"),
@@ -140,9 +138,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerGeneralDialogs();
     registerSettleViews();
     registerTableUiViews();
-    registerTaskDialogs();
-    registerMessageDialogs();
-    registerSwitchAccountForm();
+    registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
     gMgr().getNoticeManager().updateNoticeInfo(
@@ -254,6 +250,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kSwitchAccount, Value::map(), false); }},
         {"mail box", {idKey(A::kMessageAlertLayer)},
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kMessageAlertLayer, Value::map()); }},
+        {"login help", {viewKey(LoginHelpAlertLayer::kViewPath)},
+         [](AlertRootLayer& s) { return s.showRegisteredView(LoginHelpAlertLayer::kViewPath, Value::map(), false); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},
