@@ -171,6 +171,12 @@ void GameState::delaySave(std::shared_ptr<const Value> values, double delay) {
     if (values) save(*values);
     return;
   }
+  // Entries of states whose save has since been written (or that are gone) leave the list, so it
+  // holds each waiting state once however long the run.
+  std::erase_if(statesWithPendingSave(), [](const std::weak_ptr<GameState>& s) {
+    auto state = s.lock();
+    return !state || !state->pending_;
+  });
   pending_ = true;
   pendingValues_ = std::move(values);
   std::weak_ptr<GameState> weakSelf = weak_from_this();
@@ -186,9 +192,7 @@ void GameState::delaySave(std::shared_ptr<const Value> values, double delay) {
   if (pending_) {
     delayHandle_ = id;
     delayScheduler_ = scheduler;
-    auto& states = statesWithPendingSave();
-    std::erase_if(states, [](const std::weak_ptr<GameState>& s) { return s.expired(); });
-    states.push_back(weakSelf);
+    statesWithPendingSave().push_back(weakSelf);
   }
 }
 
