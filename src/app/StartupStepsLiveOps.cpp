@@ -31,6 +31,7 @@
 #include "app/models/treasure/TreasureManager.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/utils/Stores.h"
+#include "app/views/activity/ActivityViews.h"
 
 namespace mj {
 namespace {
@@ -184,6 +185,7 @@ void bindLiveOpsSeams() {
   bindLoginRoad();
   bindCommerceQuestions();
   bindTableQuestions();
+  registerActivityViews();
 }
 
 void installLiveOpsStartupStep(StartupSequence& sequence) {

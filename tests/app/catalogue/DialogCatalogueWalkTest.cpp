@@ -21,6 +21,7 @@
 #include "app/scenes/root/AlertRootLayerRegistry.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/activity/ActivityViews.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/pay/PayDialogArgs.h"
@@ -53,7 +54,6 @@ std::string viewKey(const std::string& path) { return "view:" + path; }
 const std::vector<std::string>& notBuiltYet() {
   namespace A = AlertId;
   static const std::vector<std::string> keys = {
-      idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
@@ -141,6 +141,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
+    registerActivityViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -238,6 +239,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
         {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
          [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
+        {"activity centre", {idKey(A::kActivity)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kActivity, Value::map()); }},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

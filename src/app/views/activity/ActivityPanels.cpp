@@ -1,0 +1,52 @@
+#include "app/views/activity/ActivityPanels.h"
+
+#include <map>
+#include <utility>
+
+#include "app/utils/Log.h"
+
+namespace mj {
+namespace {
+
+std::map<std::string, ActivityPanelFactory, std::less<>>& panels() {
+  static std::map<std::string, ActivityPanelFactory, std::less<>> registry;
+  return registry;
+}
+
+}  // namespace
+
+void registerActivityPanel(std::string className, ActivityPanelFactory factory) {
+  if (!factory) return;
+  panels()[std::move(className)] = std::move(factory);
+}
+
+bool hasActivityPanel(std::string_view className) { return panels().find(className) != panels().end(); }
+
+std::shared_ptr<NodeBase> createActivityPanel(std::string_view className, const Value& args) {
+  const eng::Size size = activityPanelSize(args, {0.0f, 0.0f});
+  auto found = panels().find(className);
+  if (found != panels().end()) {
+    if (auto panel = found->second(args)) return panel;
+    print_app("activity panel " + std::string(className) + " made nothing");
+  }
+  return ActivityEmptyPanel::create(std::string(className), size);
+}
+
+eng::Size activityPanelSize(const Value& args, eng::Size fallback) {
+  const Value& s = args["size"];
+  if (!s.isMap() || !s["width"].isNumber() || !s["height"].isNumber()) return fallback;
+  return {static_cast<float>(s["width"].asDouble()), static_cast<float>(s["height"].asDouble())};
+}
+
+Value activityPanelArgs(eng::Size size, Value data) {
+  Value args = Value::map({{"size", Value::map({{"width", size.width}, {"height", size.height}})}});
+  if (!data.isAbsent()) args.set("data", std::move(data));
+  return args;
+}
+
+void ActivityEmptyPanel::init() {
+  setContentSize(size_);
+  print_app("activity panel not built yet: " + className_ + " (the tab shows an empty panel)");
+}
+
+}  // namespace mj

@@ -1,0 +1,357 @@
+// The activity centre on the scene framework with the real sprite sheets: the tab column from the
+// activity manager (empty offline), the choice of the first tab, panels made once per tab through
+// the panel registry and hidden and shown on tab changes, the red points a first and a later
+// showing clear, the template host's failure panel and its reload button, the answers on the bus
+// (counts, award failures) and closing.
+
+#include <gtest/gtest.h>
+
+#include "../dialogs/DialogsTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/models/activity/ActivityManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/Badges.h"
+#include "app/utils/MsgBus.h"
+#include "app/views/activity/ActivityAlertLayer.h"
+#include "app/views/activity/ActivityPanels.h"
+#include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityViews.h"
+#include "app/views/activity/SpecialActivityRootLayer.h"
+#include "engine/nodes/Label.h"
+
+namespace mj::dialogtest {
+namespace {
+
+constexpr std::int64_t kPictureA = 1900001;
+constexpr std::int64_t kPictureB = 1900002;
+constexpr std::int64_t kServerActivity = 501;
+
+// A panel that records what the centre calls on it.
+class ProbePanel : public NodeBase, public ActivityPanelVisibility, public ActivityPanelSetData, public ActivityPanelSetCount {
+ public:
+  explicit ProbePanel(const Value& args) : args_(args) {}
+  void init() override {
+    setContentSize(activityPanelSize(args_, {0, 0}));
+    ++made;
+  }
+  void hideLayer() override {
+    ++hides;
+    setVisible(false);
+  }
+  void showLayer() override {
+    ++shows;
+    setVisible(true);
+  }
+  void setData(const std::shared_ptr<ActivityData>& record) override { lastId = record ? record->getId() : 0; }
+  void setActivityCount(std::int64_t count) override { lastCount = count; }
+
+  Value args_;
+  static inline int made = 0;
+  int hides = 0;
+  int shows = 0;
+  std::int64_t lastId = 0;
+  std::int64_t lastCount = -1;
+};
+
+class ActivityAlertLayerTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    registerActivityViews();
+    ProbePanel::made = 0;
+  }
+  void TearDown() override {
+    // The real panels again, for the tests that follow in this process.
+    registerActivityViews();
+    DialogsTest::TearDown();
+  }
+  static void pictures(std::initializer_list<std::int64_t> ids) {
+    Value list = Value::list();
+    std::int64_t seq = 1;
+    for (std::int64_t id : ids) {
+      list.push(Value::map({{"tabId", id}, {"tabName", "图" + std::to_string(id % 10)}, {"seq", seq++},
+                            {"banner", ""}, {"leftButton", "规则"}, {"rightButton", "前往"},
+                            {"ruleTitle", "规则标题"}, {"ruleMsg", "规则内容"}, {"isClose", true}}));
+    }
+    gMgr().getActivityManager().setPicActionsInfo(list);
+  }
+  // The server's activity list, answered by the loopback game server.
+  void serverList(const Value& rows) {
+    connectGameServer();
+    gameServer_->respond(std::string(REQUEST_ACTIVITY_LIST), [rows](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"activitys", rows}});
+    });
+    ASSERT_TRUE(gMgr().getActivityManager().requestActivityList(Value(kUidValue)));
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [] { return gMgr().getActivityManager().getActivityListData().has_value(); }));
+  }
+  std::shared_ptr<ActivityAlertLayer> open(ControllerBase& c, Value args = Value::map()) {
+    auto d = std::dynamic_pointer_cast<ActivityAlertLayer>(c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, args));
+    settleDialogs();
+    return d;
+  }
+  static std::vector<std::int64_t> tabIds(const ActivityAlertLayer& d) {
+    std::vector<std::int64_t> ids;
+    for (const auto& r : d.getTabMenuNode()->getDataSource()) ids.push_back(r->getId());
+    return ids;
+  }
+  void pick(const ActivityAlertLayer& d, std::int64_t id) {
+    auto cell = d.getTabMenuNode()->cellOf(id);
+    ASSERT_NE(cell, nullptr) << id;
+    d.getTabMenuNode()->cellOnClicked(*cell);
+    frames(2);
+  }
+  static bool redPointShown(const ActivityAlertLayer& d, std::int64_t id) {
+    auto cell = d.getTabMenuNode()->cellOf(id);
+    return cell && cell->getRedPoint()->isVisible();
+  }
+};
+
+TEST_F(ActivityAlertLayerTest, AnEmptyListGivesAnEmptyColumnWithoutError) {
+  auto menu = ActivityTabMenuNode::create(ActivityTabMenuNode::kCentreSize);
+  menu->setSelectedTabId(kPictureA);
+  menu->reloadListView();
+  EXPECT_TRUE(menu->getCellList().empty());
+  EXPECT_EQ(menu->getSelectedTabCell(), nullptr);
+  menu->hideRedPoint(kPictureA);
+  menu->updateRedPointNum(ActivityData::create(Value::map({{"id", kPictureA}})));
+  EXPECT_EQ(menu->getContentSize().width, 248);
+  EXPECT_EQ(ActivityTabMenuNode::create()->getContentSize().height, 515);
+}
+
+TEST_F(ActivityAlertLayerTest, TheBackKeyLeavesTheCentreOpenAndTheCloseButtonClosesIt) {
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  // Showing nothing changes nothing.
+  const auto before = d->getCurrentContentLayer();
+  d->showActivityContentLayer(nullptr);
+  EXPECT_EQ(d->getCurrentContentLayer(), before);
+  pressBack();
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), d);
+  ASSERT_NE(d->getFrame()->getCloseButton(), nullptr);
+  tapNode(*d->getFrame()->getCloseButton());
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
+}
+
+TEST_F(ActivityAlertLayerTest, TheOpeningTabIsTheOneAskedForWhenOfferedElseTheFirst) {
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  struct Case {
+    Value tabId;
+    std::int64_t selected;
+  };
+  for (const Case& k : {Case{Value(), kPictureA}, Case{Value(kPictureB), kPictureB}, Case{Value(777), kPictureA},
+                        Case{Value(std::to_string(kPictureB)), kPictureB}}) {
+    SCOPED_TRACE(k.tabId.toString());
+    Value args = Value::map();
+    if (!k.tabId.isAbsent()) args.set("tabId", k.tabId);
+    auto d = open(*c, args);
+    ASSERT_NE(d, nullptr);
+    const auto ids = tabIds(*d);
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids[0], kPictureA);
+    EXPECT_EQ(ids[1], kPictureB);
+    EXPECT_EQ(d->getSelectedTabId(), k.selected);
+    ASSERT_NE(d->getTabMenuNode()->getSelectedTabCell(), nullptr);
+    EXPECT_EQ(d->getTabMenuNode()->getSelectedTabCell()->getData()->getId(), k.selected);
+    EXPECT_TRUE(d->getTabMenuNode()->getSelectedTabCell()->getSelected());
+    auto panel = std::dynamic_pointer_cast<ActivityPicActionLayer>(d->getCurrentContentLayer());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getData()["tabId"].asInt(), k.selected);
+    EXPECT_EQ(panel->getContentSize().width, ActivityAlertLayer::kContentSize.width);
+    c->getAlertRootLayer()->popAllAlertLayer(true);
+    frames(10);
+  }
+}
+
+TEST_F(ActivityAlertLayerTest, PanelsAreMadeOnceAndHiddenAndShownOnTabChanges) {
+  registerActivityPanel(ActivityPicActionLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return makeView<ProbePanel>(args);
+  });
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  auto first = std::dynamic_pointer_cast<ProbePanel>(d->getCurrentContentLayer());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->args_["size"]["width"].asInt(), 690);
+  EXPECT_EQ(first->args_["size"]["height"].asInt(), 460);
+  EXPECT_EQ(first->args_["data"]["tabId"].asInt(), kPictureA);
+  EXPECT_EQ(first->getTarget(), d);
+  pick(*d, kPictureB);
+  auto second = std::dynamic_pointer_cast<ProbePanel>(d->getCurrentContentLayer());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first->hides, 1);
+  EXPECT_FALSE(first->isVisible());
+  pick(*d, kPictureA);
+  EXPECT_EQ(d->getCurrentContentLayer(), first);
+  EXPECT_EQ(first->shows, 2);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(second->hides, 1);
+  EXPECT_EQ(ProbePanel::made, 2);
+  // Picking the selected tab again changes nothing.
+  pick(*d, kPictureA);
+  EXPECT_EQ(first->shows, 2);
+  // A changed count reaches the cached panel of its activity and the tab's number.
+  auto record = gMgr().getActivityManager().getActivityDataWithId(kPictureB);
+  ASSERT_NE(record, nullptr);
+  record->setCount(4);
+  record->setRedPoint(true, 4);
+  sendMsg("kDidOnBuyActivityCount", Value::map({{"data", record->toEventTable()}}));
+  EXPECT_EQ(second->lastId, kPictureB);
+  EXPECT_EQ(second->lastCount, 4);
+  EXPECT_TRUE(redPointShown(*d, kPictureB));
+  EXPECT_EQ(d->getTabMenuNode()->cellOf(kPictureB)->getRedPoint()->getLabel()->getString(), "4");
+}
+
+TEST_F(ActivityAlertLayerTest, AFirstShowingClearsTheRedPointLaterAndAnotherShowingAtOnce) {
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", kPictureB}}));
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(redPointShown(*d, kPictureA));
+  // The opening tab's red point goes 0.3 seconds after its first showing.
+  frames(30);
+  EXPECT_FALSE(redPointShown(*d, kPictureB));
+  pick(*d, kPictureA);
+  EXPECT_TRUE(redPointShown(*d, kPictureA));
+  frames(25);
+  EXPECT_FALSE(redPointShown(*d, kPictureA));
+  EXPECT_TRUE(gMgr().getActivityManager().isActivityViewed(kPictureA));
+  // Shown again after a reload (the manager sees it viewed, so the mark stays off).
+  d->setSelectedTabId(Value(kPictureB));
+  d->reloadView();
+  EXPECT_EQ(d->getSelectedTabId(), kPictureB);
+  EXPECT_FALSE(redPointShown(*d, kPictureB));
+}
+
+TEST_F(ActivityAlertLayerTest, AClassNobodyRegisteredMakesAnEmptyPanelOfTheGivenSize) {
+  auto panel = createActivityPanel("ActivityNoSuchLayer", activityPanelArgs({690, 460}, Value()));
+  auto empty = std::dynamic_pointer_cast<ActivityEmptyPanel>(panel);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getClassName(), "ActivityNoSuchLayer");
+  EXPECT_EQ(empty->getContentSize().width, 690);
+  EXPECT_TRUE(empty->getChildren().empty());
+  EXPECT_FALSE(hasActivityPanel("ActivityNoSuchLayer"));
+  EXPECT_TRUE(hasActivityPanel(ActivityPicActionLayer::kClassName));
+}
+
+TEST_F(ActivityAlertLayerTest, AServerActivityWithoutAnInstalledTemplateShowsTheFailurePanelAndReloadTriesAgain) {
+  pictures({kPictureA});
+  serverList(Value::list({Value::map({{"id", kServerActivity}, {"name", "服务器活动"}, {"tplId", 0}, {"seq", 40}})}));
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", kServerActivity}}));
+  ASSERT_NE(d, nullptr);
+  const auto ids = tabIds(*d);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), kServerActivity), ids.end());
+  auto host = d->getSpecialActivityRootLayer();
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_TRUE(host->isShowedFialLayer());
+  EXPECT_EQ(host->getFailure()["aid"].asInt(), kServerActivity);
+  EXPECT_TRUE(hasText(host, SpecialActivityRootLayer::kFailText));
+  EXPECT_FALSE(d->getTabContentLayerDict().contains(kServerActivity));
+  EXPECT_TRUE(gMgr().getActivityManager().isViewedActivityTpl(kServerActivity));
+  auto reload = std::dynamic_pointer_cast<RZButton>(host->getFailLayer()->getChildByName("activityTplReload"));
+  ASSERT_NE(reload, nullptr);
+  for (int press = 0; press < 2; ++press) {
+    tapNode(*reload);
+    EXPECT_TRUE(host->isShowedFialLayer());
+    EXPECT_FALSE(d->getTabContentLayerDict().contains(kServerActivity));
+  }
+  // Another tab hides the host; a failure reported for another tab changes nothing.
+  pick(*d, kPictureA);
+  EXPECT_FALSE(host->isVisible());
+  d->activityUpdateFailed(Value::map({{"tplId", 9}, {"aid", kServerActivity}}));
+  EXPECT_FALSE(host->isVisible());
+  EXPECT_NE(std::dynamic_pointer_cast<ActivityPicActionLayer>(d->getCurrentContentLayer()), nullptr);
+}
+
+TEST_F(ActivityAlertLayerTest, AFailedAwardAnswerShowsTheToastAndASuccessfulCommentClaimClosesTheCentre) {
+  pictures({kPictureA});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  sendMsg("responseGetActivityAward", Value::map({{"code", 500}, {"data", Value::map({{"aid", kPictureA}})}}));
+  frames(1);
+  const auto toasts = toastTexts(*c);
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), ActivityAlertLayer::kAwardFailedToast), toasts.end());
+  sendMsg("responseGetCommentAward", Value::map({{"code", 500}}));
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), d);
+  sendMsg("responseGetCommentAward", Value::map({{"code", 200}}));
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
+}
+
+TEST_F(ActivityAlertLayerTest, ThePictureButtonsOpenTheRulesAndJumpAndClose) {
+  pictures({kPictureA});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  auto panel = std::dynamic_pointer_cast<ActivityPicActionLayer>(d->getCurrentContentLayer());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->getLeftButton(), nullptr);
+  ASSERT_NE(panel->getRightButton(), nullptr);
+  EXPECT_LT(centreOf(*panel->getLeftButton()).x, centreOf(*panel->getRightButton()).x);
+  tapNode(*panel->getLeftButton());
+  settleDialogs();
+  auto rules = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kPicActionRule);
+  ASSERT_NE(rules, nullptr);
+  auto row = std::dynamic_pointer_cast<NormalAlertLayer>(rules);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getData().title, "规则标题");
+  EXPECT_EQ(row->getData().msg, "规则内容");
+  rules->hide(false);
+  frames(5);
+  // No jump action in the record: the right button only closes (isClose).
+  tapNode(*panel->getRightButton());
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
+}
+
+TEST_F(ActivityAlertLayerTest, ARecordWithoutButtonTitlesShowsTheBannerAlone) {
+  auto panel = ActivityPicActionLayer::create(activityPanelArgs({690, 460}, Value::map({{"tabId", kPictureA}})));
+  EXPECT_EQ(panel->getLeftButton(), nullptr);
+  EXPECT_EQ(panel->getRightButton(), nullptr);
+  ASSERT_NE(panel->getBanner(), nullptr);
+  EXPECT_EQ(panel->getBanner()->getContentSize().width, 690 - 24);
+  auto lone = ActivityPicActionLayer::create(activityPanelArgs({690, 460}, Value::map({{"rightButton", "前往"}})));
+  ASSERT_NE(lone->getRightButton(), nullptr);
+  EXPECT_FLOAT_EQ(lone->getRightButton()->getPositionX(), 345.0f);
+  EXPECT_EQ(ActivityPicActionLayer::create()->getContentSize().width, ActivityPicActionLayer::kDefaultSize.width);
+}
+
+TEST_F(ActivityAlertLayerTest, TheCentreDrawsItsTitleTabsAndPanel) {
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  frames(40);
+  auto shot = screenshot("activity_centre");
+  ASSERT_TRUE(shot->ok());
+  // The selected tab's yellow face and an unselected tab's beige one.
+  const eng::Rect selected = worldBox(*d->getTabMenuNode()->cellOf(kPictureA));
+  const eng::Rect other = worldBox(*d->getTabMenuNode()->cellOf(kPictureB));
+  EXPECT_TRUE(near(shot->at(selected.getMaxX() - 30, selected.getMidY() - 20), eng::Color4B{0xF6, 0xD7, 0x7A, 255}, 30));
+  EXPECT_TRUE(near(shot->at(other.getMaxX() - 30, other.getMidY() - 20), eng::Color4B{0xD6, 0xC3, 0xA0, 255}, 30));
+  // The tab icon of the picture activities and the red point of the tab not yet shown.
+  EXPECT_FALSE(near(shot->at(other.getMinX() + 50, other.getMidY()), eng::Color4B{0xD6, 0xC3, 0xA0, 255}, 30));
+  // The title image's red.
+  ASSERT_NE(d->getFrame()->getTitleImage(), nullptr);
+  const eng::Rect title = worldBox(*d->getFrame()->getTitleImage());
+  EXPECT_TRUE(near(shot->at(title.getMinX() + 12, title.getMidY()), eng::Color4B{0xC0, 0x39, 0x2B, 255}, 40));
+  // The panel draws in the content area right of the column.
+  const eng::Rect panel = worldBox(*d->getCurrentContentLayer());
+  EXPECT_GT(panel.getMinX(), selected.getMaxX() - 1);
+  EXPECT_GT(shot->colours(panel), 3);
+}
+
+}  // namespace
+}  // namespace mj::dialogtest
