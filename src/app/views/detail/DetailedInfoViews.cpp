@@ -325,7 +325,7 @@ void DetailedInfoNode::reloadData() {
       isChangedNickName_ = false;
       setValue(kNickname, Value(nickname_));
     }
-    accountLabel_->setString(getValue(kUid, "").asString());
+    accountLabel_->setString(valueText(getValue(kUid)));
     const std::string& area = user->getArea();
     areaLabel_->setString(area.empty() ? "未知" : area);
     if (nicknameInput_) nicknameInput_->setText(nickname_);
@@ -351,7 +351,8 @@ void DetailedInfoNode::reloadData() {
     vipLabel_->setString(std::to_string(user->getVipLevel()));
   } else {
     sex_ = getValue(kSex, 0).asInt(0);
-    const std::string uid = getValue(kUid, "").asString();
+    const Value storedUid = getValue(kUid);
+    const std::string uid = storedUid.isNumber() || storedUid.isString() ? valueText(storedUid) : std::string();
     accountLabel_->setString(uid.empty() || uid == "0" ? kNeedLogin : uid);
     const std::string stored = getValue(kNickname, "").asString();
     const std::string shown = stored.empty() ? kNeedLogin : stored;
