@@ -2,6 +2,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/detail/CameraChoiceAlertLayer.h"
 #include "app/views/detail/DetailedInfoAlertLayer.h"
+#include "app/views/detail/PhoneForms.h"
 
 namespace mj {
 
@@ -13,6 +14,16 @@ void registerProfileViews() {
   AlertRootLayer::registerDialog(AlertId::kCameraChoiceAlertLayer,
                                  [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
                                    return CameraChoiceAlertLayer::create(args);
+                                 });
+  AlertRootLayer::registerDialog(AlertId::kBindPhoneAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+    return BindPhoneAlertLayer::create();
+  });
+  AlertRootLayer::registerDialog(AlertId::kChangePhoneAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+    return ChangePhoneAlertLayer::create();
+  });
+  AlertRootLayer::registerDialog(AlertId::kBindPhoneSuccessfulAlertLayer,
+                                 [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+                                   return BindPhoneSuccessfulAlertLayer::create();
                                  });
 }
 
