@@ -68,9 +68,6 @@ const std::vector<std::string>& notBuiltYet() {
       viewKey("CustomizedSignAlertLayer"),
       viewKey("CustomizedSignHelpLayer"),
       viewKey("TreasureChestAlertLayer"),
-      viewKey("ExchangeRealLayer"),
-      viewKey("ExchangeHuafeiLayer"),
-      viewKey("ExchangeHongBaoKaLayer"),
   };
   return keys;
 }
@@ -256,6 +253,12 @@ class DialogCatalogueWalkTest : public DialogsTest {
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kBindPhoneSuccessfulAlertLayer, Value::map()); }},
         {"change phone", {idKey(A::kChangePhoneAlertLayer)},
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kChangePhoneAlertLayer, Value::map()); }},
+        {"red-packet card exchange", {viewKey("ExchangeHongBaoKaLayer")},
+         view("ExchangeHongBaoKaLayer", Value::map({{"data", Value::map({{"id", 7501}, {"count", 1}, {"bid", 9}})}}))},
+        {"phone credit exchange", {viewKey("ExchangeHuafeiLayer")},
+         view("ExchangeHuafeiLayer", Value::map({{"data", Value::map({{"id", 7307}, {"count", 1}, {"bid", 8}})}}))},
+        {"real goods exchange", {viewKey("ExchangeRealLayer")},
+         view("ExchangeRealLayer", Value::map({{"data", Value::map({{"id", 10107}, {"count", 1}, {"bid", 7}})}}))},
         {"mail box", {idKey(A::kMessageAlertLayer)},
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kMessageAlertLayer, Value::map()); }},
         {"login help", {viewKey(LoginHelpAlertLayer::kViewPath)},

@@ -128,7 +128,8 @@ class DetailedInfoAlertLayer : public AlertLayerBase,
   bool reported_ = false;
 };
 
-// Registers the profile dialog and the forms it opens with the alert stack.
+// Registers the profile dialog, the forms it opens and the bag's exchange forms with the alert
+// stack.
 void registerProfileViews();
 
 }  // namespace mj

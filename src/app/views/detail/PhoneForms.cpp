@@ -38,6 +38,7 @@ std::shared_ptr<eng::EditBox> numberBox(const char* placeholder, int maxLength) 
   params.placeHolder = placeholder;
   params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
   params.fontSize = 24;
+  params.placeHolderFontSize = 22;
   params.textColor = eng::Color4B{64, 24, 0, 255};
   params.inputMode = eng::EditBoxInputMode::Numeric;
   params.maxLength = maxLength;
@@ -109,7 +110,8 @@ void PhoneFormBase::addInputRows(eng::Node& parent, float width, float top) {
   const float codeY = top - 90.0f;
   row("验证码:", codeY);
   verificationCodeInput_ = numberBox("输入6位验证码", 6);
-  verificationCodeInput_->setContentSize({kInputSize.width - 110.0f, kInputSize.height});
+  const float codeWidth = 190.0f;
+  verificationCodeInput_->setContentSize({codeWidth, kInputSize.height});
   verificationCodeInput_->setPosition(inputLeft, codeY);
   parent.addChild(verificationCodeInput_, 2);
   verificationCodeTips_ = dialogs::label("", 20, kRed, eng::TextHAlignment::Left);
@@ -117,7 +119,7 @@ void PhoneFormBase::addInputRows(eng::Node& parent, float width, float top) {
   verificationCodeTips_->setPosition(inputLeft, codeY - 40.0f);
   parent.addChild(verificationCodeTips_, 2);
   verificationCodeBtn_ = placed(dialogs::button(*this, kA4YellowButton, kCodeTitle, 125.0f, &PhoneFormBase::onGetVerificationCodeClicked),
-                                parent, std::min(width - 80.0f, inputLeft + kInputSize.width + 30.0f), codeY, "getCode");
+                                parent, std::min(width - 72.0f, inputLeft + codeWidth + 78.0f), codeY, "getCode");
 }
 
 void PhoneFormBase::setTip(const std::shared_ptr<eng::Label>& tip, const std::string& text, bool timed) {

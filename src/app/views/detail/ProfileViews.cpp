@@ -3,10 +3,12 @@
 #include "app/views/detail/CameraChoiceAlertLayer.h"
 #include "app/views/detail/DetailedInfoAlertLayer.h"
 #include "app/views/detail/PhoneForms.h"
+#include "app/views/exchange/ExchangeForms.h"
 
 namespace mj {
 
 void registerProfileViews() {
+  registerExchangeForms();
   AlertRootLayer::registerDialog(AlertId::kDetailedInfoAlertLayer,
                                  [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
                                    return DetailedInfoAlertLayer::create(args);
