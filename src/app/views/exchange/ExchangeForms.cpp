@@ -40,8 +40,8 @@ void ExchangeFormBase::init() {
   const std::vector<Field> rows = fields();
   const bool itemLine = itemLinePrefix() != nullptr;
   const bool withNote = note() != nullptr;
-  const float height = 170.0f + kRowHeight * static_cast<float>(rows.size()) + (itemLine ? 44.0f : 0.0f) +
-                       (withNote ? 64.0f : 0.0f);
+  const float height = 170.0f + kRowHeight * static_cast<float>(rows.size()) + (itemLine ? 56.0f : 0.0f) +
+                       (withNote ? 80.0f : 0.0f);
   const eng::Size size{kWidth, height};
   auto root = dialogs::openCentred(*this, size, false, false);
   auto frame = AlertFrameNode::create({.title = title(), .close = true, .frameSize = size});
@@ -61,6 +61,7 @@ void ExchangeFormBase::init() {
     EditBoxParams params;
     params.size = kInputSize;
     params.bg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
+    params.disabledBg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
     params.placeHolder = f.placeholder;
     params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
     params.placeHolderFontSize = 22;
@@ -107,12 +108,12 @@ void ExchangeFormBase::init() {
     std::string name;
     if (auto config = gMgr().getItemManager().getItemConfigDataWithId(data_->getId())) name = config->getName();
     itemNameLabel_ = dialogs::label(std::string(itemLinePrefix()) + name, 24);
-    itemNameLabel_->setPosition(kWidth / 2.0f, y + 18.0f);
+    itemNameLabel_->setPosition(kWidth / 2.0f, y + 22.0f);
     root->addChild(itemNameLabel_, 2);
   }
   if (withNote) {
     auto red = dialogs::label(note(), 19, kRed);
-    red->setPosition(kWidth / 2.0f, 128.0f);
+    red->setPosition(kWidth / 2.0f, 145.0f);
     root->addChild(red, 2);
   }
   confirm_ = dialogs::button(*this, kNewYellowButton, buttonTitle(), std::nullopt, &ExchangeFormBase::onConfirmClicked);
