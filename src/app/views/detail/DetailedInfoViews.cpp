@@ -34,7 +34,9 @@ namespace mj {
 namespace {
 
 constexpr eng::Color3B kGreen{2, 174, 6};
-constexpr eng::Color3B kValueColour{150, 70, 20};
+// The panel stands on the frame's blue: light captions, warm yellow values.
+constexpr eng::Color3B kCaptionColour{250, 244, 230};
+constexpr eng::Color3B kValueColour{255, 214, 102};
 constexpr float kCaptionX = 14.0f;
 constexpr float kValueX = 128.0f;
 constexpr float kSecondCaptionX = 318.0f;
@@ -48,7 +50,7 @@ std::string trimmed(const std::string& text) {
 }
 
 std::shared_ptr<eng::Label> leftLabel(eng::Node& parent, const std::string& text, float x, float y, float size,
-                                      eng::Color3B colour = dialogs::kTextColour) {
+                                      eng::Color3B colour = kCaptionColour) {
   auto label = dialogs::label(text, size, colour, eng::TextHAlignment::Left);
   label->setAnchorPoint({0.0f, 0.5f});
   label->setPosition(x, y);

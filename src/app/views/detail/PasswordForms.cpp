@@ -66,6 +66,7 @@ void PasswordFormBase::initLayout(const char* title, const std::vector<Row>& row
     params.returnType = eng::EditBoxReturnType::Default;
     params.maxLength = 16;
     auto box = newEditbox(params);
+    box->setName("passwordInput" + std::to_string(inputs_.size() + 1));
     box->setAnchorPoint({0.0f, 0.5f});
     box->setPosition(kInputLeft, y);
     root->addChild(box, 2);
