@@ -7,6 +7,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/Stores.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/detail/ProfileReports.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
@@ -16,17 +17,12 @@ namespace mj {
 void CameraChoiceAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kCameraChoiceAlertLayer);
-  dialogs::loadSheets();
   eng::Size size = kDefaultSize;
   const Value& s = params_["size"];
   if (s.isMap() && s["width"].isNumber() && s["height"].isNumber())
     size = {static_cast<float>(s["width"].asDouble()), static_cast<float>(s["height"].asDouble())};
-  auto root = dialogs::openCentred(*this, size, true, false);
-  auto frame = AlertFrameNode::create({.title = "更换头像", .close = true, .frameSize = size});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  frame->setTarget(selfAs<CameraChoiceAlertLayer>());
-  if (frame->getCloseButton()) frame->getCloseButton()->setName("cameraChoiceClose");
-  root->addChild(frame, 0);
+  auto root =
+      forms::openFramed(*this, {.title = "更换头像", .size = size, .closeName = "cameraChoiceClose", .backKey = true}).root;
 
   auto line = dialogs::label("快上传一张美美哒照片，让大家都来关注你吧", 24);
   line->setPosition(size.width / 2.0f, size.height - 105.0f);

@@ -20,6 +20,7 @@
 #include "app/uikit/Badges.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/detail/ProfileReports.h"
 #include "app/views/detail/ProfileToast.h"
 #include "app/views/public/DialogParts.h"
@@ -173,24 +174,16 @@ void DetailedInfoNode::init() {
 
   leftLabel(*this, "昵    称:", kCaptionX, r2, 24);
   if (s.onlineSwitch(kConfigChangeNicknameOpen)) {
-    EditBoxParams params;
-    params.size = {300, 46};
-    params.bg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, params.size);
-    params.placeHolder = "请输入昵称";
-    params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
-    params.fontSize = 24;
-    params.textColor = eng::Color4B{150, 70, 20, 255};
-    params.maxLength = 30;
-    params.inputMode = eng::EditBoxInputMode::SingleLine;
-    params.text = getValue(kNickname, "").asString();
     std::weak_ptr<DetailedInfoNode> weak = weakSelfAs<DetailedInfoNode>();
-    params.callback = [weak](const EditBoxEventRecord& event) {
-      if (event.name != "changed") return;
-      if (auto self = weak.lock()) self->onNicknameEdit();
-    };
-    nicknameInput_ = newEditbox(params);
+    nicknameInput_ = forms::input({.size = {300, 46},
+                                   .placeholder = "请输入昵称",
+                                   .maxLength = 30,
+                                   .text = getValue(kNickname, "").asString(),
+                                   .callback = [weak](const EditBoxEventRecord& event) {
+                                     if (event.name != "changed") return;
+                                     if (auto self = weak.lock()) self->onNicknameEdit();
+                                   }});
     nicknameInput_->setName("nickname");
-    nicknameInput_->setAnchorPoint({0.0f, 0.5f});
     nicknameInput_->setPosition(kValueX, r2);
     addChild(nicknameInput_, 2);
   } else {

@@ -7,6 +7,7 @@
 #include "app/engineExt/TextHelpers.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/RZButton.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -20,7 +21,6 @@ constexpr float kWidth = 580.0f;
 constexpr float kLabelRight = 175.0f;
 constexpr float kInputLeft = 195.0f;
 constexpr float kRowHeight = 86.0f;
-constexpr eng::Color3B kRed{0xE5, 0x1C, 0x23};
 
 bool legalPasswordCharacters(const std::string& text) {
   for (unsigned char c : text) {
@@ -40,13 +40,9 @@ std::string PasswordFormBase::newPasswordProblem(const std::string& password, co
 }
 
 void PasswordFormBase::initLayout(const char* title, const std::vector<Row>& rows) {
-  dialogs::loadSheets();
   const float height = 190.0f + kRowHeight * static_cast<float>(rows.size());
   const eng::Size size{kWidth, height};
-  auto root = dialogs::openCentred(*this, size, false, false);
-  auto frame = AlertFrameNode::create({.title = title, .close = false, .frameSize = size});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  root->addChild(frame, 0);
+  auto root = forms::openFramed(*this, {.title = title, .size = size}).root;
 
   float y = height - 110.0f;
   for (const Row& row : rows) {
@@ -54,25 +50,16 @@ void PasswordFormBase::initLayout(const char* title, const std::vector<Row>& row
     label->setAnchorPoint({1.0f, 0.5f});
     label->setPosition(kLabelRight, y);
     root->addChild(label, 2);
-    EditBoxParams params;
-    params.size = kInputSize;
-    params.bg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
-    params.placeHolder = row.placeholder;
-    params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
-    params.fontSize = 24;
-    params.textColor = eng::Color4B{64, 24, 0, 255};
-    params.isPassword = true;
-    params.inputMode = eng::EditBoxInputMode::EmailAddress;
-    params.returnType = eng::EditBoxReturnType::Default;
-    params.maxLength = 16;
-    auto box = newEditbox(params);
+    auto box = forms::input({.size = kInputSize,
+                             .placeholder = row.placeholder,
+                             .mode = eng::EditBoxInputMode::EmailAddress,
+                             .maxLength = 16,
+                             .password = true});
     box->setName("passwordInput" + std::to_string(inputs_.size() + 1));
-    box->setAnchorPoint({0.0f, 0.5f});
     box->setPosition(kInputLeft, y);
     root->addChild(box, 2);
     inputs_.push_back(box);
-    auto tip = dialogs::label("", 20, kRed, eng::TextHAlignment::Left);
-    tip->setAnchorPoint({0.0f, 0.5f});
+    auto tip = forms::tip();
     tip->setPosition(kInputLeft, y - kInputSize.height / 2.0f - 13.0f);
     root->addChild(tip, 2);
     tips_.push_back(tip);

@@ -14,6 +14,7 @@
 #include "app/network/NetCode.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/detail/ProfileReports.h"
 #include "app/views/detail/ProfileToast.h"
 #include "app/views/public/DialogParts.h"
@@ -27,24 +28,12 @@ namespace mj {
 namespace {
 
 constexpr eng::Size kInputSize{250, 50};
-constexpr eng::Color3B kRed{0xE5, 0x1C, 0x23};
 constexpr eng::Color3B kStepGreen{16, 152, 68};
 constexpr eng::Color3B kBlack{0, 0, 0};
 
 std::shared_ptr<eng::EditBox> numberBox(const char* placeholder, int maxLength) {
-  EditBoxParams params;
-  params.size = kInputSize;
-  params.bg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
-  params.placeHolder = placeholder;
-  params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
-  params.fontSize = 24;
-  params.placeHolderFontSize = 22;
-  params.textColor = eng::Color4B{64, 24, 0, 255};
-  params.inputMode = eng::EditBoxInputMode::Numeric;
-  params.maxLength = maxLength;
-  auto box = newEditbox(params);
-  box->setAnchorPoint({0.0f, 0.5f});
-  return box;
+  return forms::input(
+      {.size = kInputSize, .placeholder = placeholder, .mode = eng::EditBoxInputMode::Numeric, .maxLength = maxLength});
 }
 
 // The failure toasts of a binding (type 1) and of a verification (type 2).
@@ -102,8 +91,7 @@ void PhoneFormBase::addInputRows(eng::Node& parent, float width, float top) {
   phoneNumberInput_ = numberBox("输入11位手机号", 11);
   phoneNumberInput_->setPosition(inputLeft, top);
   parent.addChild(phoneNumberInput_, 2);
-  phoneNumberTips_ = dialogs::label("", 20, kRed, eng::TextHAlignment::Left);
-  phoneNumberTips_->setAnchorPoint({0.0f, 0.5f});
+  phoneNumberTips_ = forms::tip();
   phoneNumberTips_->setPosition(inputLeft, top - 40.0f);
   parent.addChild(phoneNumberTips_, 2);
 
@@ -114,8 +102,7 @@ void PhoneFormBase::addInputRows(eng::Node& parent, float width, float top) {
   verificationCodeInput_->setContentSize({codeWidth, kInputSize.height});
   verificationCodeInput_->setPosition(inputLeft, codeY);
   parent.addChild(verificationCodeInput_, 2);
-  verificationCodeTips_ = dialogs::label("", 20, kRed, eng::TextHAlignment::Left);
-  verificationCodeTips_->setAnchorPoint({0.0f, 0.5f});
+  verificationCodeTips_ = forms::tip();
   verificationCodeTips_->setPosition(inputLeft, codeY - 40.0f);
   parent.addChild(verificationCodeTips_, 2);
   verificationCodeBtn_ = placed(dialogs::button(*this, kA4YellowButton, kCodeTitle, 125.0f, &PhoneFormBase::onGetVerificationCodeClicked),
@@ -205,13 +192,7 @@ void PhoneFormBase::stopCountdown(bool enabled) {
 void BindPhoneAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kBindPhoneAlertLayer);
-  dialogs::loadSheets();
-  auto root = dialogs::openCentred(*this, kSize, false, false);
-  auto frame = AlertFrameNode::create({.title = "绑定手机", .close = true, .frameSize = kSize});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  frame->setTarget(selfAs<BindPhoneAlertLayer>());
-  if (frame->getCloseButton()) frame->getCloseButton()->setName("bindPhoneClose");
-  root->addChild(frame, 0);
+  auto root = forms::openFramed(*this, {.title = "绑定手机", .size = kSize, .closeName = "bindPhoneClose"}).root;
   addInputRows(*root, kSize.width, kSize.height - 120.0f);
   auto note = dialogs::label("通过手机短信获取验证码，不会产生任何费用", 20);
   note->setPosition(kSize.width / 2.0f, 125.0f);
@@ -259,14 +240,8 @@ void BindPhoneAlertLayer::handleSubmitAnswer(const Value& msg) {
 void ChangePhoneAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kChangePhoneAlertLayer);
-  dialogs::loadSheets();
   addPlist("texture/profile.plist");
-  auto root = dialogs::openCentred(*this, kSize, false, false);
-  auto frame = AlertFrameNode::create({.title = "修改手机", .close = true, .frameSize = kSize});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  frame->setTarget(selfAs<ChangePhoneAlertLayer>());
-  if (frame->getCloseButton()) frame->getCloseButton()->setName("changePhoneClose");
-  root->addChild(frame, 0);
+  auto root = forms::openFramed(*this, {.title = "修改手机", .size = kSize, .closeName = "changePhoneClose"}).root;
 
   // The step marks across the top, joined by two lines.
   const char* names[3] = {"验证手机", "输入新手机", "修改成功"};
@@ -417,12 +392,8 @@ void ChangePhoneAlertLayer::showSubmitDone() {
 void BindPhoneSuccessfulAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kBindPhoneSuccessfulAlertLayer);
-  dialogs::loadSheets();
   addPlist("texture/profile.plist");
-  auto root = dialogs::openCentred(*this, kSize, false, false);
-  auto frame = AlertFrameNode::create({.title = "绑定提示", .close = false, .frameSize = kSize});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  root->addChild(frame, 0);
+  auto root = forms::openFramed(*this, {.title = "绑定提示", .size = kSize}).root;
   auto tick = newSprite("#btn_checkbox_1_on.png");
   tick->setPosition(kSize.width / 2.0f - 150.0f, kSize.height - 140.0f);
   root->addChild(tick, 2);

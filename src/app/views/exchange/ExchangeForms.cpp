@@ -12,6 +12,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -36,20 +37,15 @@ void ExchangeFormBase::init() {
     printInfo("exchange form without a bag entry: nothing to redeem");
     return;
   }
-  dialogs::loadSheets();
   const std::vector<Field> rows = fields();
   const bool itemLine = itemLinePrefix() != nullptr;
   const bool withNote = note() != nullptr;
   const float height = 170.0f + kRowHeight * static_cast<float>(rows.size()) + (itemLine ? 56.0f : 0.0f) +
                        (withNote ? 80.0f : 0.0f);
   const eng::Size size{kWidth, height};
-  auto root = dialogs::openCentred(*this, size, false, false);
-  auto frame = AlertFrameNode::create({.title = title(), .close = true, .frameSize = size});
-  frame->setAnchorPoint({0.0f, 0.0f});
-  frame->setTarget(selfAs<ExchangeFormBase>());
-  close_ = frame->getCloseButton();
-  if (close_) close_->setName("exchangeClose");
-  root->addChild(frame, 0);
+  const forms::Framed framed = forms::openFramed(*this, {.title = title(), .size = size, .closeName = "exchangeClose"});
+  const auto& root = framed.root;
+  close_ = framed.frame->getCloseButton();
 
   float y = height - 105.0f;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -58,27 +54,19 @@ void ExchangeFormBase::init() {
     label->setAnchorPoint({1.0f, 0.5f});
     label->setPosition(kLabelRight, y);
     root->addChild(label, 2);
-    EditBoxParams params;
-    params.size = kInputSize;
-    params.bg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
-    params.disabledBg = newScale9Sprite("#public_input_bg_01.png", std::nullopt, std::nullopt, kInputSize);
-    params.placeHolder = f.placeholder;
-    params.placeHolderFontColor = eng::Color4B{160, 140, 120, 255};
-    params.placeHolderFontSize = 22;
-    params.fontSize = 24;
-    params.textColor = eng::Color4B{64, 24, 0, 255};
-    params.inputMode = f.digits ? eng::EditBoxInputMode::PhoneNumber : eng::EditBoxInputMode::SingleLine;
+    forms::InputSpec spec{.size = kInputSize,
+                          .placeholder = f.placeholder,
+                          .mode = f.digits ? eng::EditBoxInputMode::PhoneNumber : eng::EditBoxInputMode::SingleLine};
     const Value remembered = getValue(f.settingKey);
-    if (remembered.isString() || remembered.isNumber()) params.text = valueText(remembered);
+    if (remembered.isString() || remembered.isNumber()) spec.text = valueText(remembered);
     if (f.digits) {
       std::weak_ptr<ExchangeFormBase> weak = weakSelfAs<ExchangeFormBase>();
-      params.callback = [weak, i](const EditBoxEventRecord& event) {
+      spec.callback = [weak, i](const EditBoxEventRecord& event) {
         if (event.name != "changed") return;
         if (auto self = weak.lock()) self->filterDigits(i);
       };
     }
-    auto box = newEditbox(params);
-    box->setAnchorPoint({0.0f, 0.5f});
+    auto box = forms::input(spec);
     box->setPosition(kInputLeft, y);
     root->addChild(box, 2);
     if (f.picked) {
@@ -97,8 +85,7 @@ void ExchangeFormBase::init() {
       root->addChild(touch, 3);
     }
     inputs_.push_back(box);
-    auto tip = dialogs::label("", 20, kRed, eng::TextHAlignment::Left);
-    tip->setAnchorPoint({0.0f, 0.5f});
+    auto tip = forms::tip();
     tip->setPosition(kInputLeft, y - kInputSize.height / 2.0f - 12.0f);
     root->addChild(tip, 2);
     tips_.push_back(tip);

@@ -132,6 +132,12 @@ TEST_F(ProfileDriveTest, AFirstPasswordReachesTheGameServerAndNeverTheLog) {
     ASSERT_TRUE(client.tap(*box));
     ASSERT_TRUE(client.text("Qz_83tw"));
   }
+  auto shot = screenshot(client, "drive_password.png");
+  ASSERT_TRUE(shot);
+  // The form's light panel over the dimmed profile; the box being typed into keeps its light box.
+  const auto first = client.findByName("passwordInput2");
+  const SDL_Color box = shot->mean(first->x + first->width - 30, first->centreY() - 5, 20, 10);
+  EXPECT_GT(box.r + box.g + box.b, 650) << int(box.r) << "," << int(box.g) << "," << int(box.b);
   auto confirm = client.findByName("passwordConfirm");
   ASSERT_TRUE(confirm);
   ASSERT_TRUE(client.tap(*confirm));
