@@ -156,6 +156,16 @@ std::optional<std::string> PhoneFormBase::readCode() {
   return text;
 }
 
+std::optional<PhoneFormBase::Submission> PhoneFormBase::readSubmission(const std::string& refused, const char* refusedTip) {
+  const auto phone = readPhone(refused, refusedTip);
+  if (!phone) return std::nullopt;
+  const auto code = readCode();
+  if (!code) return std::nullopt;
+  clearTip(phoneNumberTips_);
+  clearTip(verificationCodeTips_);
+  return Submission{*phone, *code};
+}
+
 void PhoneFormBase::startCountdown() {
   stopCountdown(false);
   remaining_ = kCountdownSeconds;
@@ -210,15 +220,11 @@ void BindPhoneAlertLayer::onGetVerificationCodeClicked(RZButton&) {
 }
 
 void BindPhoneAlertLayer::onSubmitClicked(RZButton&) {
-  const auto phone = readPhone();
-  if (!phone) return;
-  const auto code = readCode();
-  if (!code) return;
-  clearTip(phoneNumberTips_);
-  clearTip(verificationCodeTips_);
-  submitPhoneNumber_ = *phone;
+  const auto submission = readSubmission();
+  if (!submission) return;
+  submitPhoneNumber_ = submission->phone;
   submitBtn_->setEnabled(false);
-  if (auto* t = targetAs<BindPhoneAlertReports>()) t->bindPhoneAlertOnSubmitClicked(*phone, *code);
+  if (auto* t = targetAs<BindPhoneAlertReports>()) t->bindPhoneAlertOnSubmitClicked(submission->phone, submission->code);
 }
 
 void BindPhoneAlertLayer::handleSubmitAnswer(const Value& msg) {
@@ -318,15 +324,11 @@ void ChangePhoneAlertLayer::onNextSetpClicked(RZButton&) {
 }
 
 void ChangePhoneAlertLayer::onSubmitClicked(RZButton&) {
-  const auto phone = readPhone(oldPhoneNumber_, kSameAsOld);
-  if (!phone) return;
-  const auto code = readCode();
-  if (!code) return;
-  clearTip(phoneNumberTips_);
-  clearTip(verificationCodeTips_);
-  submitPhoneNumber_ = *phone;
+  const auto submission = readSubmission(oldPhoneNumber_, kSameAsOld);
+  if (!submission) return;
+  submitPhoneNumber_ = submission->phone;
   submitBtn_->setEnabled(false);
-  if (auto* t = targetAs<ChangePhoneAlertReports>()) t->changePhoneAlertOnSubmitClicked(*phone, *code);
+  if (auto* t = targetAs<ChangePhoneAlertReports>()) t->changePhoneAlertOnSubmitClicked(submission->phone, submission->code);
 }
 
 void ChangePhoneAlertLayer::onConfirmClicked(RZButton&) { hide(true); }

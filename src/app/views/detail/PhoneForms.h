@@ -72,9 +72,15 @@ class PhoneFormBase : public AlertLayerBase, public FrameNodeDidClickedClose, pu
  protected:
   // The phone and code rows and the code button, their top at `top` on `parent`.
   void addInputRows(eng::Node& parent, float width, float top);
-  // The number, or nothing after writing the phone tip (timed when `timed`).
+  // The number, or nothing after writing the phone tip (`refused` is refused with `refusedTip`).
   std::optional<std::string> readPhone(const std::string& refused = {}, const char* refusedTip = nullptr);
   std::optional<std::string> readCode();
+  // The number, then the code; both tips emptied when both pass.
+  struct Submission {
+    std::string phone;
+    std::string code;
+  };
+  std::optional<Submission> readSubmission(const std::string& refused = {}, const char* refusedTip = nullptr);
   void setTip(const std::shared_ptr<eng::Label>& tip, const std::string& text, bool timed);
   void clearTip(const std::shared_ptr<eng::Label>& tip);
   void startCountdown();
