@@ -32,6 +32,7 @@ constexpr eng::Color3B kRed{0xE5, 0x1C, 0x23};
 
 void ExchangeFormBase::init() {
   AlertLayerBase::init();
+  setId(alertId());
   data_ = params_["data"].isMap() ? BagItemData::create(params_["data"]) : nullptr;
   if (!data_) {
     printInfo("exchange form without a bag entry: nothing to redeem");
@@ -132,6 +133,8 @@ void ExchangeFormBase::clearTips() {
 
 // ---- the red-packet card
 
+std::int64_t ExchangeHongBaoKaLayer::alertId() const { return AlertId::kExchangeHongBaoKa; }
+
 std::vector<ExchangeFormBase::Field> ExchangeHongBaoKaLayer::fields() const {
   return {{"输入姓名", "请输入您的微信昵称或姓名", kExchangeHongBaoKaName},
           {"手机号码", "请优先输入绑定微信的手机号", kExchangeHongBaoKaPhone, true}};
@@ -161,6 +164,8 @@ void ExchangeHongBaoKaLayer::onConfirmClicked(RZButton&) {
 
 // ---- the phone credit
 
+std::int64_t ExchangeHuafeiLayer::alertId() const { return AlertId::kExchangeHuafei; }
+
 std::vector<ExchangeFormBase::Field> ExchangeHuafeiLayer::fields() const {
   return {{"输入号码", "请输入手机号码", kExchangePhone, true}, {"确认号码", "再次输入手机号码", kExchangePhone, true}};
 }
@@ -189,6 +194,8 @@ void ExchangeHuafeiLayer::onConfirmClicked(RZButton&) {
 }
 
 // ---- real goods
+
+std::int64_t ExchangeRealLayer::alertId() const { return AlertId::kExchangeReal; }
 
 std::vector<ExchangeFormBase::Field> ExchangeRealLayer::fields() const {
   return {{"真实姓名", "请输入您的真实姓名", kExchangeRealName},
@@ -231,19 +238,13 @@ void ExchangeRealLayer::onConfirmClicked(RZButton&) {
 
 void registerExchangeForms() {
   AlertRootLayer::registerView(ExchangeHongBaoKaLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    auto form = ExchangeHongBaoKaLayer::create(args);
-    form->setId(AlertId::kExchangeHongBaoKa);
-    return form;
+    return ExchangeHongBaoKaLayer::create(args);
   });
   AlertRootLayer::registerView(ExchangeHuafeiLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    auto form = ExchangeHuafeiLayer::create(args);
-    form->setId(AlertId::kExchangeHuafei);
-    return form;
+    return ExchangeHuafeiLayer::create(args);
   });
   AlertRootLayer::registerView(ExchangeRealLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    auto form = ExchangeRealLayer::create(args);
-    form->setId(AlertId::kExchangeReal);
-    return form;
+    return ExchangeRealLayer::create(args);
   });
 }
 

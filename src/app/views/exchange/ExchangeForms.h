@@ -83,6 +83,7 @@ class ExchangeFormBase : public AlertLayerBase, public FrameNodeDidClickedClose 
   virtual void onConfirmClicked(RZButton& button) = 0;
 
  protected:
+  virtual std::int64_t alertId() const = 0;
   virtual const char* title() const = 0;
   virtual std::vector<Field> fields() const = 0;
   // "领取 " / "兑换 " before the item's name, or nothing for no such line.
@@ -117,6 +118,7 @@ class ExchangeHongBaoKaLayer : public ExchangeFormBase {
   void onConfirmClicked(RZButton& button) override;
 
  protected:
+  std::int64_t alertId() const override;
   const char* title() const override { return "填写信息"; }
   std::vector<Field> fields() const override;
   const char* itemLinePrefix() const override { return "领取 "; }
@@ -135,6 +137,7 @@ class ExchangeHuafeiLayer : public ExchangeFormBase {
   void onConfirmClicked(RZButton& button) override;
 
  protected:
+  std::int64_t alertId() const override;
   const char* title() const override { return "话费兑换"; }
   std::vector<Field> fields() const override;
   const char* itemLinePrefix() const override { return "兑换 "; }
@@ -158,6 +161,7 @@ class ExchangeRealLayer : public ExchangeFormBase {
   void areaChangeCallback(const std::vector<std::string>& names);
 
  protected:
+  std::int64_t alertId() const override;
   const char* title() const override { return "填写信息"; }
   std::vector<Field> fields() const override;
   const char* buttonTitle() const override { return "提    交"; }

@@ -565,6 +565,20 @@ TEST_F(ProfileDialogTest, OnTheDesktopEitherSourceOpensTheUploadOnItsOwnPicture)
   }
 }
 
+TEST_F(ProfileDialogTest, TheFullLevelBadgeOpensTheLevelAlertWithTheMaximum) {
+  giveProfile(Value::map({{"lv", 50}, {"maxLv", 50}}));
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  const auto& badge = d->getInfoNode()->getFullLevelFlag();
+  ASSERT_TRUE(badge->isVisible());
+  tapNode(*badge);
+  frames(20);
+  auto alert = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kUserLevelDesc));
+  ASSERT_NE(alert, nullptr);
+  const std::string msg = alert->getData().msg;
+  EXPECT_NE(msg.find("最高可升到50级"), std::string::npos) << msg;
+}
+
 TEST_F(ProfileDialogTest, TheDialogReportsHowLongItWasOpen) {
   auto c = enter("HomeScene");
   auto d = open(*c);

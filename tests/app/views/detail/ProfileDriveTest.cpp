@@ -118,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(ProfileDriveTest, ATypedNicknameIsSavedAndTheAnswerToasted) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  auto box = client.findByName("nickname");
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(client.tap(*box));
+  ASSERT_TRUE(client.text("王"));
+  client.wait(0.3);
+  auto save = client.findByName("saveInfo");
+  ASSERT_TRUE(save);
+  ASSERT_TRUE(client.tap(*save));
+  ASSERT_TRUE(within(client, 5, [&] { return game_->count("user_setting_info") == 1; })) << texts(client);
+  Value body;
+  for (const auto& r : game_->received())
+    if (r.name == "user_setting_info") body = r.body;
+  EXPECT_EQ(body["nickname"].asString(), "阿信王");
+  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "设置成功"); })) << texts(client);
+  EXPECT_TRUE(has(client, "DetailedInfoAlertLayer")) << "a save keeps the profile open";
+  client.quit();
+}
+
 TEST_F(ProfileDriveTest, AFirstPasswordReachesTheGameServerAndNeverTheLog) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
