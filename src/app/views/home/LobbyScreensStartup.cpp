@@ -5,6 +5,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/views/detail/DetailedInfoAlertLayer.h"
 #include "app/views/detail/SwitchAccountLayer.h"
 #include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
@@ -16,6 +17,7 @@ void registerLobbyScreens() {
   registerTaskDialogs();
   registerMessageDialogs();
   registerSwitchAccountForm();
+  registerProfileViews();
   AlertRootLayer::registerView(LoginHelpAlertLayer::kViewPath, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return LoginHelpAlertLayer::create();
   });
