@@ -31,6 +31,7 @@
 #include "app/models/treasure/TreasureManager.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/utils/Stores.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
 
 namespace mj {
 namespace {
@@ -188,6 +189,7 @@ void bindLiveOpsSeams() {
 
 void installLiveOpsStartupStep(StartupSequence& sequence) {
   sequence.append(StartupStep::kAccessors, bindLiveOpsSeams);
+  sequence.append(StartupStep::kAccessors, registerRewardDialogs);
 }
 
 }  // namespace mj

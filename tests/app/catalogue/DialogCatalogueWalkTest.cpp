@@ -29,6 +29,7 @@
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/title/TitleViews.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
@@ -56,7 +57,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kActivity),            // 活动中心
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
@@ -141,6 +141,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
+    registerRewardDialogs();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -238,6 +239,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
         {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
          [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
+        {"golden eggs", {idKey(A::kGoldenEggsAlertLayer)},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kGoldenEggsAlertLayer,
+                                         Value::map({{"data", Value::map({{"status", 1}, {"endTimestamp", 4000000000LL}})}}));
+         }},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

@@ -1,0 +1,11 @@
+#pragma once
+// The live-operations dialogs with the alert stack: the golden-egg hen under its alert id
+// (kGoldenEggsAlertLayer 1081), opened by the golden-egg icon of the home menu and of the online
+// table with {data = ActivityManager::getGoldenEggsAlertData()}. Run by the live-operations
+// start-up step; tests call it directly.
+
+namespace mj {
+
+void registerRewardDialogs();
+
+}  // namespace mj
