@@ -16,6 +16,8 @@
 #include "app/utils/MsgBus.h"
 #include "app/views/activity/eggs/GoldenEggsAlertLayer.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/home/HomeServices.h"
+#include "app/views/home/HomeSideButtons.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
 
@@ -340,6 +342,49 @@ TEST_F(GoldenEggsDialogTest, TheScreenShowsTheHenTheEggAndTheButton) {
   EXPECT_GT(shot->colours(worldBox(*d->getTalkLabel())), 2) << "the bubble's words";
   const eng::Vec2 frame = d->getContent()->convertToWorldSpace({30.0f, 30.0f});
   EXPECT_TRUE(near(shot->at(frame.x, frame.y), {255, 241, 201, 255}, 20)) << "frame";
+}
+
+// The table's icon: the idle bob, and the asking once its time is up.
+class GoldenEggsIconBobTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    HomeServices s;
+    s.requestGoldenEggsInfo = [this] { ++asked_; };
+    setHomeServices(std::move(s));
+  }
+  void TearDown() override {
+    setHomeServices({});
+    DialogsTest::TearDown();
+  }
+  int asked_ = 0;
+};
+
+TEST_F(GoldenEggsIconBobTest, TheIconBobsFiveDownAndBackAndAsksAfterEachBobOnceItsTimeIsUp) {
+  auto c = enter("ProbeScene");
+  auto icon = GoldenEggsIconNode::create();
+  icon->setPosition(300.0f, 200.0f);
+  c->addChild(icon, 50);
+  icon->setEndTimestamp(server_ + 3);
+  icon->startIdle();
+  frames(60);  // one second: at the bottom
+  EXPECT_NEAR(icon->getPositionY(), 195.0f, 0.2f);
+  frames(61);
+  EXPECT_NEAR(icon->getPositionY(), 200.0f, 0.2f);
+  EXPECT_EQ(asked_, 0) << "the egg's time is not up";
+  server_ += 3;
+  frames(120);
+  EXPECT_EQ(asked_, 1);
+  frames(120);
+  EXPECT_EQ(asked_, 2) << "asks after every bob until a refresh moves the end time";
+  // A refresh in the middle of a bob starts over from where the icon stands at rest.
+  frames(30);
+  icon->setEndTimestamp(server_ + 600);
+  icon->startIdle();
+  EXPECT_FLOAT_EQ(icon->getPositionY(), 200.0f);
+  frames(240);
+  EXPECT_EQ(asked_, 2);
+  EXPECT_NEAR(icon->getPositionY(), 200.0f, 0.2f);
 }
 
 }  // namespace
