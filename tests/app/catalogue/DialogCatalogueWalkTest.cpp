@@ -244,6 +244,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
            return s.showRegisteredDialog(A::kGoldenEggsAlertLayer,
                                          Value::map({{"data", Value::map({{"status", 1}, {"endTimestamp", 4000000000LL}})}}));
          }},
+        {"red packet reveal", {viewKey("ShouQiHongBaoAnimAlertLayer")},
+         view("ShouQiHongBaoAnimAlertLayer", Value::map({{"money", 88}}))},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

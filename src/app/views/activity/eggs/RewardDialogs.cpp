@@ -3,12 +3,16 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/eggs/GoldenEggsAlertLayer.h"
+#include "app/views/activity/hongbao/ShouQiHongBaoAnimAlertLayer.h"
 
 namespace mj {
 
 void registerRewardDialogs() {
   AlertRootLayer::registerDialog(AlertId::kGoldenEggsAlertLayer, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return GoldenEggsAlertLayer::create(args);
+  });
+  AlertRootLayer::registerView(ShouQiHongBaoAnimAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return ShouQiHongBaoAnimAlertLayer::create(args);
   });
 }
 
