@@ -246,6 +246,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
          }},
         {"red packet reveal", {viewKey("ShouQiHongBaoAnimAlertLayer")},
          view("ShouQiHongBaoAnimAlertLayer", Value::map({{"money", 88}}))},
+        {"vote rules", {viewKey("activity.vote.VoteRuleAlertLayer")},
+         view("activity.vote.VoteRuleAlertLayer", Value::map({{"data", Value::map({{"ruleMsg", "每天助威"}})}}))},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

@@ -4,6 +4,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/eggs/GoldenEggsAlertLayer.h"
 #include "app/views/activity/hongbao/ShouQiHongBaoAnimAlertLayer.h"
+#include "app/views/activity/vote/VoteRuleAlertLayer.h"
 
 namespace mj {
 
@@ -13,6 +14,9 @@ void registerRewardDialogs() {
   });
   AlertRootLayer::registerView(ShouQiHongBaoAnimAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return ShouQiHongBaoAnimAlertLayer::create(args);
+  });
+  AlertRootLayer::registerView(VoteRuleAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return VoteRuleAlertLayer::create(args);
   });
 }
 
