@@ -34,7 +34,6 @@ constexpr int kHenJoyTag = 7102;
 constexpr int kEggTag = 7103;
 constexpr int kClockTag = 7104;
 constexpr eng::Color3B kBrown{96, 48, 8};
-constexpr eng::Color3B kGold{255, 214, 64};
 
 ActivityManager& activity() { return gMgr().getActivityManager(); }
 
