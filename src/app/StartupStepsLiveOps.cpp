@@ -32,6 +32,7 @@
 #include "app/uikit/MarqueeBox.h"
 #include "app/utils/Stores.h"
 #include "app/views/activity/ActivityViews.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
 
 namespace mj {
 namespace {
@@ -190,6 +191,7 @@ void bindLiveOpsSeams() {
 
 void installLiveOpsStartupStep(StartupSequence& sequence) {
   sequence.append(StartupStep::kAccessors, bindLiveOpsSeams);
+  sequence.append(StartupStep::kAccessors, registerRewardDialogs);
 }
 
 }  // namespace mj

@@ -30,6 +30,7 @@
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/title/TitleViews.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
@@ -56,7 +57,6 @@ const std::vector<std::string>& notBuiltYet() {
   static const std::vector<std::string> keys = {
       idKey(A::kRank),                // 排行榜
       idKey(A::kRankmatchNoticeAlertLayer),
-      idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
       idKey(A::kPackage22AlertLayer),
@@ -137,6 +137,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerVipViews();
     registerTitleViews();
     registerActivityViews();
+    registerRewardDialogs();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -235,6 +236,15 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
          [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
         {"activity centre", {idKey(A::kActivity)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kActivity, Value::map()); }},
+        {"golden eggs", {idKey(A::kGoldenEggsAlertLayer)},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kGoldenEggsAlertLayer,
+                                         Value::map({{"data", Value::map({{"status", 1}, {"endTimestamp", 4000000000LL}})}}));
+         }},
+        {"red packet reveal", {viewKey("ShouQiHongBaoAnimAlertLayer")},
+         view("ShouQiHongBaoAnimAlertLayer", Value::map({{"money", 88}}))},
+        {"vote rules", {viewKey("activity.vote.VoteRuleAlertLayer")},
+         view("activity.vote.VoteRuleAlertLayer", Value::map({{"data", Value::map({{"ruleMsg", "每天助威"}})}}))},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

@@ -331,8 +331,9 @@ void HomeController::handleGetUserWelfare(const Value& msg) {
 }
 
 void HomeController::handleGoldenEggsGetAward(const Value& msg) {
-  const Value& award = msg["data"]["award"].isAbsent() ? msg["award"] : msg["data"]["award"];
-  if (!award.isAbsent() && getAlertRootLayer()) getAlertRootLayer()->showGainAwardAlert(award);
+  // The activity manager posts the egg's award table as `data` (absent for a failed claim).
+  const Value& award = msg["data"];
+  if (award.isMap() && getAlertRootLayer()) getAlertRootLayer()->showGainAwardAlert(award);
 }
 
 void HomeController::handleAdGetInfo(const Value& msg) {

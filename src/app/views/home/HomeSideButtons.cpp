@@ -145,6 +145,21 @@ void GoldenEggsIconNode::remainStep() {
   remain_->setString(getRemainTime(*endTimestamp_, now()));
 }
 
+void GoldenEggsIconNode::startIdle() {
+  constexpr int kIdleTag = 7201;
+  if (!idleHome_) idleHome_ = getPosition();
+  stopActionByTag(kIdleTag);
+  setPosition(*idleHome_);
+  std::weak_ptr<GoldenEggsIconNode> weak = std::static_pointer_cast<GoldenEggsIconNode>(shared_from_this());
+  auto bob = eng::RepeatForever::create(eng::Sequence::create(
+      {eng::MoveBy::create(1.0, {0.0f, -5.0f}), eng::MoveBy::create(1.0, {0.0f, 5.0f}), eng::CallFunc::create([weak] {
+         auto self = weak.lock();
+         if (self && self->isExpired()) homeServices().requestGoldenEggsInfo();
+       })}));
+  bob->setTag(kIdleTag);
+  runAction(bob);
+}
+
 void GoldenEggsIconNode::hideRemainTime() {
   remain_->stopAllActions();
   remain_->setVisible(false);

@@ -85,6 +85,10 @@ class GoldenEggsIconNode : public RZButton {
   void hideTalkTip();
   void showRemainTime();
   void hideRemainTime();
+  // The table's idle bob: 5 points down in 1 s and back in 1 s, without end; after each bob an
+  // icon whose time is up asks for fresh info. A new call starts over from the place the first
+  // call found, so refreshes during a bob do not let the icon creep down.
+  void startIdle();
   bool isExpired() const;
   const std::shared_ptr<eng::Node>& getTalkTip() const { return tip_; }
   const std::shared_ptr<eng::Label>& getRemainLabel() const { return remain_; }
@@ -94,6 +98,7 @@ class GoldenEggsIconNode : public RZButton {
   void remainStep();
 
   std::optional<std::int64_t> endTimestamp_;
+  std::optional<eng::Vec2> idleHome_;
   std::shared_ptr<eng::Node> tip_;
   std::shared_ptr<eng::Node> tipHolder_;
   std::shared_ptr<eng::Label> remain_;

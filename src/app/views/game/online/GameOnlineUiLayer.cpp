@@ -399,11 +399,13 @@ void GameOnlineUiLayer::refreshGoldenEggsIconNode() {
   if (status == 1) {
     goldenEggsNode_->setEndTimestamp(info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt);
     goldenEggsNode_->showTalkTip();
+    goldenEggsNode_->startIdle();
     goldenEggsNode_->hideRemainTime();
   } else if (status == 2) {
     goldenEggsNode_->setEndTimestamp(info["startTimestamp"].isNumber() ? std::optional(info["startTimestamp"].asInt())
                                                                        : std::nullopt);
     goldenEggsNode_->hideTalkTip();
+    goldenEggsNode_->startIdle();
     goldenEggsNode_->showRemainTime();
   } else {
     removeGoldenEggsIconNode();
@@ -422,7 +424,7 @@ void GameOnlineUiLayer::goldenEggsIconNodeOnClick(GoldenEggsIconNode&, bool expi
   const auto data = activity.getGoldenEggsAlertData();
   if (!data) return;
   gRZSTMgr().stLEGoldenEggsAlertShowed(Value("牌桌"), activity.getGoldenEggsInfo()["status"]);
-  if (auto* stack = alertStack()) stack->showRegisteredDialog(AlertId::kGoldenEggsAlertLayer, *data);
+  if (auto* stack = alertStack()) stack->showRegisteredDialog(AlertId::kGoldenEggsAlertLayer, Value::map({{"data", *data}}));
 }
 
 // ---- the end of a hand
