@@ -8,6 +8,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/SceneControllers.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/store/StoreManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/uikit/AlertFrameNode.h"
@@ -16,6 +17,7 @@
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/views/pay/buy/GoodsBuyAlertLayer.h"
 #include "app/views/pay/buy/QuickRechargeAlertLayer.h"
+#include "app/utils/RZTime.h"
 #include "app/views/vip/VipViews.h"
 #include "app/views/store/GoodsListView.h"
 #include "app/views/store/StoreRootLayer.h"
@@ -187,6 +189,20 @@ TEST_F(StoreScreenTest, TheControllerSwitchesTabsWithTheHighlight) {
   EXPECT_FALSE(root->getSubTabMenuNode()->isVisible());
 }
 
+TEST_F(StoreScreenTest, TheDiamondDialogsBuyExperienceSwitchesTheShopToTheExperienceSubTab) {
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  goods(801)->getItemConfig()->setLevel(50);
+  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(controller->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  ASSERT_NE(dialog, nullptr);
+  frames(30);
+  tapNode(*dialog->getConfirmButton());
+  EXPECT_EQ(root->getSelectedTabId(), StoreTabId::kItem);
+  EXPECT_EQ(root->getSelectedSubTabId(), 303);
+  EXPECT_EQ(listed(*root), goodsOfSubTab(303));
+  EXPECT_EQ(root->getTabMenuNode()->getSelectedTabCell()->getData()->getTId(), StoreTabId::kItem);
+}
+
 TEST_F(StoreScreenTest, ATabCellShowsItsRedPointOrBubble) {
   struct Case {
     bool hasRedPoint;
@@ -296,6 +312,39 @@ TEST_F(StoreScreenTest, ACardShowsItsMarkAndFirstPurchaseTextOnlyWithTheSwitchOn
   card->resetData(goods(9003));
   EXPECT_FALSE(card->getMarkNode()->isVisible());
   EXPECT_FALSE(card->getRedPointNode()->isVisible());
+}
+
+TEST_F(StoreScreenTest, TheVideoOfferCountsDownAnHourAfterItsLastAwardAndRefusesTapsMeanwhile) {
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  const std::int64_t now = RZTime::GetCurrentTime();
+  gMgr().getAdvertisementManager().setAdsInfo(Value::map(
+      {{"posList", Value::list({Value::map({{"positionId", 17}, {"lastAwardTime", now - 600}})})},
+       {"adInfoList", Value::list()}}));
+  auto video = GoodsData::make(Value::map({{"id", -1}, {"name", "免费金币"}}));
+  auto card = GoodsCell::create();
+  root->addChild(card, 50);
+  card->resetData(video);
+  EXPECT_EQ(card->getRemainTime(), 3000);
+  EXPECT_TRUE(showsText(*card->getPriceLabel(), "49:60后领取")) << "ten minutes after the award";
+  EXPECT_FALSE(card->getRedPointNode()->isVisible());
+  card->cellOnClicked(*card->getCardButton());
+  frames(2);
+  EXPECT_EQ(toastTexts(*controller), std::vector<std::string>{"视频观看倒计时尚未结束"});
+  // It ticks on the server clock; at the hour's end the offer reads "免费领取" again.
+  env_->deviceNow += 1000;
+  frames(70);
+  EXPECT_TRUE(showsText(*card->getPriceLabel(), "33:20后领取"));
+  env_->deviceNow += 2000;
+  frames(70);
+  EXPECT_EQ(card->getRemainTime(), 0);
+  EXPECT_TRUE(showsText(*card->getPriceLabel(), "免费领取"));
+  EXPECT_TRUE(card->getRedPointNode()->isVisible());
+  // Without a record of the position the offer shows no countdown.
+  gMgr().getAdvertisementManager().setAdsInfo(Value());
+  card->resetData(video);
+  EXPECT_EQ(card->getRemainTime(), 0);
+  EXPECT_TRUE(showsText(*card->getPriceLabel(), "免费领取"));
 }
 
 TEST_F(StoreScreenTest, ATappedGoodsTakesItsRoad) {
