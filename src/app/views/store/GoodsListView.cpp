@@ -21,6 +21,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
+#include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
@@ -34,14 +35,6 @@ constexpr eng::Size kIconBox{198, 126};
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Color3B kPriceRatio{120, 86, 59};
 
-std::shared_ptr<eng::Label> plainLabel(float size, eng::Color3B colour) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  p.align = eng::TextHAlignment::Center;
-  p.valign = eng::TextVAlignment::Center;
-  return newRZLable(p);
-}
 
 std::string firstPurchaseText(const std::string& count, const std::string& name) {
   return "<div1 fontcolor=#78563B>首次购买</div1><div1>\n</div1><div1 fontcolor=#ff2600>额外赠送" + count + name +
@@ -151,7 +144,7 @@ void GoodsCell::init() {
   face->setContentSize(size_);
   face->addChild(newScale9Sprite(kBackground, w / 2.0f, h / 2.0f, size_));
 
-  titleLabel_ = plainLabel(24, kWhite);
+  titleLabel_ = dialogs::label("", 24, kWhite);
   titleLabel_->setPosition(w / 2.0f, h - 24.0f);
   face->addChild(titleLabel_, 2);
 
@@ -173,7 +166,7 @@ void GoodsCell::init() {
   iconNode_->setPosition(w / 2.0f, h / 2.0f + 6.0f);
   face->addChild(iconNode_, 1);
 
-  priceDescLabel_ = plainLabel(17, kPriceRatio);
+  priceDescLabel_ = dialogs::label("", 17, kPriceRatio);
   priceDescLabel_->setPosition(w / 2.0f, 92.0f);
   priceDescLabel_->setVisible(false);
   face->addChild(priceDescLabel_, 2);

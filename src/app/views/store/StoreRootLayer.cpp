@@ -151,13 +151,7 @@ void StoreRootLayer::init() {
 
 std::shared_ptr<RZButton> StoreRootLayer::newContactButton() {
   const std::string phone = sceneServices().onlineText(kConfigServiceCall);
-  LabelParams p;
-  p.text = "客服热线\n" + phone;
-  p.size = 20;
-  p.color = kContactColour;
-  p.align = eng::TextHAlignment::Center;
-  p.valign = eng::TextVAlignment::Center;
-  auto label = newRZLable(p);
+  auto label = dialogs::label("客服热线\n" + phone, 20, kContactColour);
   const eng::Size labelSize = label->getContentSize();
   auto face = eng::Node::create();
   face->setContentSize({labelSize.width, 40.0f});

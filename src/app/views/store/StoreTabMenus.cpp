@@ -8,6 +8,7 @@
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/Badges.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -18,14 +19,7 @@ constexpr eng::Color3B kTabTitle{82, 38, 3};
 constexpr float kTabTitleSize = 25.0f;
 constexpr float kSubTabTitleSize = 28.0f;
 
-std::shared_ptr<eng::Label> titleLabel(float size, eng::Color3B colour) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  p.align = eng::TextHAlignment::Center;
-  p.valign = eng::TextVAlignment::Center;
-  return newRZLable(p);
-}
+std::shared_ptr<eng::Label> titleLabel(float size, eng::Color3B colour) { return dialogs::label("", size, colour); }
 
 // The button's touch handler forwards to the owner while both live.
 template <class Cell, class Owner>

@@ -17,6 +17,7 @@
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/pay/common/PurchaseKit.h"
+#include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 
@@ -30,12 +31,7 @@ constexpr float kRowsX = 430.0f;
 constexpr float kBonusX = 625.0f;
 
 std::shared_ptr<eng::Label> leftLabel(float size, eng::Color3B colour) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  p.align = eng::TextHAlignment::Left;
-  p.valign = eng::TextVAlignment::Center;
-  auto label = newRZLable(p);
+  auto label = dialogs::label("", size, colour, eng::TextHAlignment::Left);
   label->setAnchorPoint({0.0f, 0.5f});
   return label;
 }
