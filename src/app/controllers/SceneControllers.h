@@ -56,10 +56,18 @@ class BagController : public ControllerBase,
   const char* getDescription() const override { return "BagController"; }
   std::string getClassName() const override { return "BagController"; }
   void initComponent(const Value& params) override;
+  // The bag's screen: BagRootLayer, reloaded on the bag's answers and the item pushes.
+  void initSceneRootLayer(const RootLayerParams& params) override;
+  void initEventListener() override;
+  void onEnterTransitionFinish() override;
+  void backOnClicked() override;
   void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
+
+ private:
+  void reloadBag(const Value& msg);
 };
 
 
