@@ -9,6 +9,7 @@
 #include "app/uikit/UiKit.h"
 #include "app/views/bag/BagItemListView.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/store/StoreTabMenus.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -96,12 +97,7 @@ std::shared_ptr<eng::Node> BagTabMenuNode::gridCellAtIndex(GridViewLayer&, int i
   const auto& tab = dataSource_[static_cast<std::size_t>(index - 1)];
   auto cell = BagTabCell::create();
   cell->setName("bagTab_" + std::to_string(tab->getTId()));
-  std::weak_ptr<BagTabMenuNode> weak = weakSelfAs<BagTabMenuNode>();
-  cell->setClickedListener([weak](RZButton& pressed) {
-    auto self = weak.lock();
-    auto* clicked = dynamic_cast<BagTabCell*>(&pressed);
-    if (self && clicked) self->cellOnClicked(*clicked);
-  });
+  forwardCellClicks(*cell, *this, &BagTabMenuNode::cellOnClicked);
   cell->resetData(tab);
   if (tab->getTId() == selectedTabId_) {
     cell->setSelected(true);
@@ -113,13 +109,7 @@ std::shared_ptr<eng::Node> BagTabMenuNode::gridCellAtIndex(GridViewLayer&, int i
 void BagTabMenuNode::cellOnClicked(BagTabCell& cell) {
   const auto& tab = cell.getData();
   if (!tab || tab->getTId() == selectedTabId_) return;
-  if (auto previous = selectedTabCell_.lock()) {
-    previous->setSelected(false);
-    previous->setLocalZOrder(1);
-  }
-  cell.setSelected(true);
-  cell.setLocalZOrder(100);
-  selectedTabCell_ = std::static_pointer_cast<BagTabCell>(cell.shared_from_this());
+  markSelectedCell(selectedTabCell_, cell);
   selectedTabId_ = tab->getTId();
   auto target = getTarget();
   if (auto* t = mj::targetAs<BagTabDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, tab);

@@ -21,17 +21,6 @@ constexpr float kSubTabTitleSize = 28.0f;
 
 std::shared_ptr<eng::Label> titleLabel(float size, eng::Color3B colour) { return dialogs::label("", size, colour); }
 
-// The button's touch handler forwards to the owner while both live.
-template <class Cell, class Owner>
-void forwardClicks(Cell& cell, Owner& owner, void (Owner::*onClick)(Cell&)) {
-  std::weak_ptr<Owner> weakOwner = std::static_pointer_cast<Owner>(owner.shared_from_this());
-  cell.setClickedListener([weakOwner, onClick](RZButton& pressed) {
-    auto self = weakOwner.lock();
-    auto* clicked = dynamic_cast<Cell*>(&pressed);
-    if (self && clicked) ((*self).*onClick)(*clicked);
-  });
-}
-
 }  // namespace
 
 // ---- StoreTabCell
@@ -134,7 +123,7 @@ std::shared_ptr<eng::Node> StoreTabMenuNode::gridCellAtIndex(GridViewLayer&, int
   const auto& tab = dataSource_[static_cast<std::size_t>(index - 1)];
   auto cell = StoreTabCell::create({kItemWidth, kItemHeight});
   cell->setName("storeTab_" + std::to_string(tab->getTId()));
-  forwardClicks(*cell, *this, &StoreTabMenuNode::cellOnClicked);
+  forwardCellClicks(*cell, *this, &StoreTabMenuNode::cellOnClicked);
   cell->resetData(tab);
   if (tab->getTId() == selectedTabId_) {
     cell->setSelected(true);
@@ -146,13 +135,7 @@ std::shared_ptr<eng::Node> StoreTabMenuNode::gridCellAtIndex(GridViewLayer&, int
 void StoreTabMenuNode::cellOnClicked(StoreTabCell& cell) {
   const auto& tab = cell.getData();
   if (!tab || tab->getTId() == selectedTabId_) return;
-  if (auto previous = selectedTabCell_.lock()) {
-    previous->setSelected(false);
-    previous->setLocalZOrder(1);
-  }
-  cell.setSelected(true);
-  cell.setLocalZOrder(100);
-  selectedTabCell_ = std::static_pointer_cast<StoreTabCell>(cell.shared_from_this());
+  markSelectedCell(selectedTabCell_, cell);
   selectedTabId_ = tab->getTId();
   auto target = getTarget();
   if (auto* t = mj::targetAs<TabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, tab);
@@ -246,7 +229,7 @@ std::shared_ptr<eng::Node> StoreSubTabMenuNode::gridCellAtIndex(GridViewLayer&, 
   const auto& subTab = dataSource_[static_cast<std::size_t>(index - 1)];
   auto cell = StoreSubTabCell::create({kItemWidth, kItemHeight}, type);
   cell->setName("storeSubTab_" + std::to_string(subTab->getTId()));
-  forwardClicks(*cell, *this, &StoreSubTabMenuNode::cellOnClicked);
+  forwardCellClicks(*cell, *this, &StoreSubTabMenuNode::cellOnClicked);
   cell->resetData(subTab);
   if (subTab->getTId() == selectedTabId_) {
     cell->setSelected(true);
@@ -258,13 +241,7 @@ std::shared_ptr<eng::Node> StoreSubTabMenuNode::gridCellAtIndex(GridViewLayer&, 
 void StoreSubTabMenuNode::cellOnClicked(StoreSubTabCell& cell) {
   const auto& subTab = cell.getData();
   if (!subTab || subTab->getTId() == selectedTabId_) return;
-  if (auto previous = selectedTabCell_.lock()) {
-    previous->setSelected(false);
-    previous->setLocalZOrder(1);
-  }
-  cell.setSelected(true);
-  cell.setLocalZOrder(100);
-  selectedTabCell_ = std::static_pointer_cast<StoreSubTabCell>(cell.shared_from_this());
+  markSelectedCell(selectedTabCell_, cell);
   selectedTabId_ = subTab->getTId();
   auto target = getTarget();
   if (auto* t = mj::targetAs<TabMenuDidSelectedSubTab>(target)) t->tabMenuDidSelectedSubTab(*this, subTab);

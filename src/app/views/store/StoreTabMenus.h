@@ -35,6 +35,30 @@ class StoreSubTabMenuNode;
 
 using StoreTabList = std::vector<std::shared_ptr<StoreTabData>>;
 
+// The tab menus' (the shop's and the bag's) highlight: the previous cell back to the normal look
+// and depth 1, the clicked one selected and drawn above its neighbours, remembered.
+template <class Cell>
+void markSelectedCell(std::weak_ptr<Cell>& selected, Cell& cell) {
+  if (auto previous = selected.lock()) {
+    previous->setSelected(false);
+    previous->setLocalZOrder(1);
+  }
+  cell.setSelected(true);
+  cell.setLocalZOrder(100);
+  selected = std::static_pointer_cast<Cell>(cell.shared_from_this());
+}
+
+// A menu cell's clicks go to the menu's `onClick` while the menu lives.
+template <class Cell, class Owner>
+void forwardCellClicks(Cell& cell, Owner& owner, void (Owner::*onClick)(Cell&)) {
+  std::weak_ptr<Owner> weakOwner = std::static_pointer_cast<Owner>(owner.shared_from_this());
+  cell.setClickedListener([weakOwner, onClick](RZButton& pressed) {
+    auto self = weakOwner.lock();
+    auto* clicked = dynamic_cast<Cell*>(&pressed);
+    if (self && clicked) ((*self).*onClick)(*clicked);
+  });
+}
+
 // ---- reports to the menus' target
 
 class TabMenuDidSelectedTab {
