@@ -347,6 +347,50 @@ TEST_F(StoreScreenTest, TheVideoOfferCountsDownAnHourAfterItsLastAwardAndRefuses
   EXPECT_TRUE(showsText(*card->getPriceLabel(), "免费领取"));
 }
 
+TEST_F(StoreScreenTest, TheVideoOfferHeadsTheGoldTabAheadOfTheFreePackageAndIsReportedOnce) {
+  gMgr().getStoreManager().setFreePackageOpen(true);
+  commerceServices().adAllowed = [](std::int64_t position) { return position == StoreManager::kVideoAdPosition; };
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  auto ids = listed(*root);
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(ids.front(), -1);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), -2), 0) << "never both offers";
+  // The manager's cached list holds no offer.
+  for (const auto& g : gMgr().getStoreManager().getGoodsDataArrWithTid(StoreTabId::kGold)) EXPECT_GT(g->getId(), 0);
+  root->reloadView();
+  root->handleVipChange(Value());
+  EXPECT_EQ(stLabels(kLEAdVideoBtnShowed).size(), 1u);
+  // Other tabs list their goods unchanged.
+  root->tabMenuDidSelectedTab(*root->getTabMenuNode(), tab(StoreTabId::kDiamond));
+  ids = listed(*root);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 0);
+  // While the award of a watched video is awaited, a tap starts no second video but is reported.
+  root->handleAdPlayEnd(Value::map({{"code", 200}, {"positionId", 17}}));
+  EXPECT_EQ(root->getVideoAdStatus(), 1);
+  auto card = GoodsCell::create();
+  card->resetData(gMgr().getStoreManager().getVideoGoodsData());
+  root->goodsListCellDidClicked(*root->getListView(), *card, nullptr);
+  EXPECT_EQ(stLabels(kLEAdVideoBtnClicked).size(), 1u);
+  EXPECT_TRUE(controller->getAlertRootLayer()->getAlertArr().empty());
+  root->handleAdShowed(Value::map({{"positionId", 17}}));
+  EXPECT_EQ(root->getVideoAdStatus(), 1) << "a shown event does not end the wait";
+  root->handleGetAdAward(Value::map({{"code", 500}, {"positionId", 17}}));
+  EXPECT_EQ(root->getVideoAdStatus(), 0);
+}
+
+TEST_F(StoreScreenTest, TheCustomerServiceLineOpensTheContactDialog) {
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(root->getContactButton(), nullptr);
+  EXPECT_TRUE(showsText(*root->getContactButton(), "客服热线"));
+  tapNode(*root->getContactButton());
+  frames(2);
+  const auto& alerts = controller->getAlertRootLayer()->getAlertArr();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_TRUE(showsText(*alerts.back(), "客服电话")) << "the contact dialog";
+}
+
 TEST_F(StoreScreenTest, ATappedGoodsTakesItsRoad) {
   auto root = open();
   ASSERT_NE(root, nullptr);
