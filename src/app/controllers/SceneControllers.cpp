@@ -1,8 +1,61 @@
 #include "app/controllers/SceneControllers.h"
 
+#include "app/GlobalMgr.h"
 #include "app/controllers/protocals/BaseProtocals.h"
+#include "app/models/advertisement/AdvertisementManager.h"
+#include "app/models/bag/BagManager.h"
+#include "app/views/bag/BagRootLayer.h"
+#include "app/views/store/StoreRootLayer.h"
 
 namespace mj {
+
+void StoreController::initSceneRootLayer(const RootLayerParams& params) {
+  setSceneRootLayer(StoreRootLayer::create(params));
+}
+
+std::shared_ptr<StoreRootLayer> StoreController::getStoreRootLayer() const {
+  return std::dynamic_pointer_cast<StoreRootLayer>(getSceneRootLayer());
+}
+
+void StoreController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  if (gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(kScreenAdPosition))
+    showAdvertisement(kScreenAdPosition);
+  if (auto root = getStoreRootLayer()) root->reloadView();
+}
+
+void StoreController::changeStoreTab(std::int64_t tabId, std::int64_t subTabId) {
+  if (auto root = getStoreRootLayer())
+    root->changeStoreTab(tabId, subTabId ? std::optional<std::int64_t>(subTabId) : std::nullopt);
+}
+
+void BagController::initSceneRootLayer(const RootLayerParams& params) {
+  setSceneRootLayer(BagRootLayer::create(params));
+}
+
+void BagController::initEventListener() {
+  ControllerBase::initEventListener();
+  listen("responseBagInfo", &BagController::reloadBag);
+  listen("responseEquipInfo", &BagController::reloadBag);
+  listen("onPublishUserItems", &BagController::reloadBag);
+}
+
+void BagController::reloadBag(const Value&) {
+  reloadProfile();
+  if (const auto& root = getSceneRootLayer()) root->reloadView();
+}
+
+void BagController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  BagManager& bag = gMgr().getBagManager();
+  bag.didEnterScene();
+  bag.updateBagInfo();
+}
+
+void BagController::backOnClicked() {
+  gMgr().getBagManager().updateIsHasUnread();
+  popScene();
+}
 
 void BagController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);

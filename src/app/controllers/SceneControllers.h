@@ -9,6 +9,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameControllers.h"
+#include "app/controllers/protocals/PurchaseReports.h"
 
 namespace mj {
 
@@ -22,9 +23,27 @@ namespace mj {
 
 MJ_SCENE_CONTROLLER(ActivityDetailsController, ControllerBase)
 MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
-MJ_SCENE_CONTROLLER(StoreController, ControllerBase)
 
 #undef MJ_SCENE_CONTROLLER
+
+// The shop's controller: it builds StoreRootLayer from the entry arguments, shows the shop's
+// screen ad (position 16) once the entry has finished, and switches tabs for the dialogs that
+// send the player to another tab of the shop.
+class StoreRootLayer;
+class StoreController : public ControllerBase, public StoreTabChanger {
+ public:
+  static constexpr std::int64_t kScreenAdPosition = 16;
+  using ControllerBase::ControllerBase;
+  const char* getDescription() const override { return "StoreController"; }
+  std::string getClassName() const override { return "StoreController"; }
+  void initSceneRootLayer(const RootLayerParams& params) override;
+  void onEnterTransitionFinish() override;
+  // The back button (and key): the scene before the shop, the home screen without one.
+  void backOnClicked() override { popScene(); }
+  // A sub tab of 0 asks for none.
+  void changeStoreTab(std::int64_t tabId, std::int64_t subTabId) override;
+  std::shared_ptr<StoreRootLayer> getStoreRootLayer() const;
+};
 
 // The bag screen's controller: it also answers the sell dialog.
 class BagController : public ControllerBase,
@@ -37,10 +56,18 @@ class BagController : public ControllerBase,
   const char* getDescription() const override { return "BagController"; }
   std::string getClassName() const override { return "BagController"; }
   void initComponent(const Value& params) override;
+  // The bag's screen: BagRootLayer, reloaded on the bag's answers and the item pushes.
+  void initSceneRootLayer(const RootLayerParams& params) override;
+  void initEventListener() override;
+  void onEnterTransitionFinish() override;
+  void backOnClicked() override;
   void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
+
+ private:
+  void reloadBag(const Value& msg);
 };
 
 

@@ -327,7 +327,7 @@ TEST_F(SceneTest, TheRestoreFlagLastsWhileItsOverlayIsUp) {
 }
 
 TEST_F(SceneTest, ABlockingOverlaySwallowsTouchesAndANonBlockingOneLetsThemThrough) {
-  auto c = enter("StoreScene");
+  auto c = enter("TestScene");  // an empty screen: nothing of its own takes the touch
   uitest::TouchCatcher below(*current_, -10);
   LoadingOptions block;
   block.needBlock = true;
@@ -487,7 +487,7 @@ TEST_F(SceneTest, TheMarqueeNeedsItsSwitchesAndStartsASecondAfterEntering) {
   // Without texts neither call makes it scroll forever; a marquee-less screen ignores them.
   root->scrollShowMarquee();
   EXPECT_TRUE(root->getMarqueeBox()->isTimerRunning());
-  auto bare = enter("BagScene");
+  auto bare = enter("TestScene");  // a screen without a marquee (the bag has one now)
   bare->getSceneRootLayer()->scrollShowMarquee();
   bare->getSceneRootLayer()->clearShowMarquee();
   bare->getSceneRootLayer()->reloadProfile();

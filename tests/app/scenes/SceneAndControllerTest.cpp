@@ -82,7 +82,7 @@ TEST_F(SceneTest, AnUnknownNameShowsAPlainScene) {
 }
 
 TEST_F(SceneTest, TheCommonSheetsLoadOnceAndUnusedSheetsGoWithTheOldController) {
-  auto a = enter("StoreScene");
+  auto a = enter("TestScene");  // a screen that loads no sheets of its own
   const std::vector<std::string> common = {"/res/texture/unc_alert.plist", "/res/texture/unc_btn.plist",
                                            "/res/texture/unc_public.plist"};
   const std::vector<std::string> before = a->getPlistArr();

@@ -1,0 +1,79 @@
+// The bag in the real client (`mahjong --headless --drive`): the player logs in at a loopback
+// login and game server whose bag answer holds a few items, taps the bag on the home screen's
+// bottom menu, sees the items of the "全  部" tab, switches tabs and goes to the shop.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../vip/LoopbackHomeDrive.h"
+
+namespace mj::testing {
+namespace {
+
+class BagDriveTest : public LoopbackHomeDrive {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(startServers(
+        Value::map({{"uid", kUid}, {"nickname", "阿包"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 0}, {"vipPoint", 0}})));
+    // Two double cards and a fragment chest (props, which stack) and three silver rings
+    // (equipment, which does not: one cell a ring).
+    game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200},
+                         {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}),
+                                                Value::map({{"id", 7201}, {"count", 1}}),
+                                                Value::map({{"id", 3101}, {"count", 3}, {"bid", 7}})})}});
+    });
+  }
+  static std::vector<std::string> itemNames(DriverSession& client) {
+    std::vector<std::string> out;
+    const auto tree = client.tree();
+    for (const auto& n : tree.nodes())
+      if (n.name.rfind("bagItem_", 0) == 0 && n.name != "bagItem_empty") out.push_back(n.name);
+    return out;
+  }
+};
+
+TEST_F(BagDriveTest, TheHomeBagButtonShowsTheBagsItemsByTab) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return !itemNames(client).empty(); })) << texts(client);
+  const auto all = itemNames(client);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "bagItem_3101"), 3) << "a ring a cell";
+  EXPECT_EQ(std::count(all.begin(), all.end(), "bagItem_20001"), 1) << "stacked cards share a cell";
+  EXPECT_EQ(all.size(), 5u);
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  // At least five rows of four cells, the empty ones included.
+  EXPECT_GE(tree.allOfType("BagItemCell").size(), 20u);
+  auto shot = screenshot(client, "drive_bag_all.png");
+  ASSERT_TRUE(shot);
+  // The selected tab is the light picture; a cell's light background in the grid.
+  const auto tab = tree.byName("bagTab_4");
+  ASSERT_TRUE(tab);
+  const SDL_Color marked = shot->mean(tab->x + 150, tab->y + 10, 20, 10);
+  EXPECT_GT(marked.r + marked.g, 420) << int(marked.r) << "," << int(marked.g) << "," << int(marked.b);
+  // The equipment tab lists the rings alone; back on all, everything returns.
+  auto equip = client.findByName("bagTab_1");
+  ASSERT_TRUE(equip);
+  ASSERT_TRUE(client.tap(*equip));
+  client.wait(0.5);
+  EXPECT_EQ(itemNames(client), (std::vector<std::string>(3, "bagItem_3101"))) << texts(client);
+  auto every = client.findByName("bagTab_4");
+  ASSERT_TRUE(every);
+  ASSERT_TRUE(client.tap(*every));
+  client.wait(0.5);
+  EXPECT_EQ(itemNames(client), all);
+  // "商店" opens the shop on its equipment tab.
+  auto store = client.findByName("bagStore");
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(client.tap(*store));
+  ASSERT_TRUE(client.untilScene("StoreScene", 5)) << client.scene();
+  client.wait(1);
+  EXPECT_TRUE(client.findByName("storeSubTab_401")) << texts(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::testing
