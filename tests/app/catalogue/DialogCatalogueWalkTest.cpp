@@ -15,14 +15,17 @@
 #include "app/driver/NodeTree.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/room/RoomData.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/AlertRootLayerRegistry.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/RZTime.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
@@ -62,7 +65,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackage20AlertLayer),
       idKey(A::kPackage22AlertLayer),
       idKey(A::kPackage37AlertLayer),
-      idKey(A::kPackageReturnAlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
       viewKey("SignAlertLayer"),
@@ -141,6 +143,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
+    registerPackageReturnDialog();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -197,6 +200,16 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"showBrokePackageAlert", {idKey(A::kBrokePackage)},
          [](AlertRootLayer& s) { return s.showBrokePackageAlert(std::nullopt, false); }},
         {"showBeanPackageAlert", {idKey(A::kBeanPackage)}, [](AlertRootLayer& s) { return s.showBeanPackageAlert(); }},
+        {"returning-player package", {idKey(A::kPackageReturnAlertLayer)},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setHuiGuiInfo(Value::map(
+               {{"today", 2},
+                {"endTimestamp", RZTime::GetCurrentTime() + 86400},
+                {"awardList", Value::list({Value::map({{"id", 1}, {"didAward", 2}, {"items", award()["items"]}}),
+                                           Value::map({{"id", 2}, {"didAward", 1}, {"items", award()["items"]}})})},
+                {"chargeInfo", Value::list({Value::map({{"gid", 526}, {"didBuy", 0}})})}}));
+           return s.showRegisteredDialog(A::kPackageReturnAlertLayer, Value::map({{"pid", 5}}));
+         }},
         {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
          [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},
         {"pay type picker", {viewKey(pay::kPayTypePickerView)},
