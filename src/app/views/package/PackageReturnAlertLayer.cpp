@@ -108,6 +108,7 @@ std::shared_ptr<eng::Node> PackageReturnTabMenuNode::gridCellAtIndex(GridViewLay
   if (index < 1 || index > static_cast<int>(dataSource_.size())) return eng::Node::create();
   auto cell = PackageReturnCell::create();
   cell->resetData(dataSource_[static_cast<std::size_t>(index - 1)]);
+  cell->setName("returnTab_" + std::to_string(cell->getTab().tid));
   std::weak_ptr<PackageReturnTabMenuNode> weak = weakSelfAs<PackageReturnTabMenuNode>();
   cell->setClickedListener([weak](RZButton& b) {
     auto self = weak.lock();
@@ -174,6 +175,7 @@ void PackageReturnAlertLayer::init() {
   frame_ = AlertFrameNode::create(frame);
   frame_->setTarget(selfAs<PackageReturnAlertLayer>());
   root->addChild(frame_, 0);
+  if (frame_->getCloseButton()) frame_->getCloseButton()->setName("returnClose");
 
   const Value& info = info_["huiGuiInfo"];
   const eng::Vec2 pagePlace{kSize.width - 24.0f - kPackageReturnPageSize.width / 2.0f, 32.0f + kPackageReturnPageSize.height / 2.0f};
