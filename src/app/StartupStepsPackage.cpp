@@ -11,6 +11,7 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 
 namespace mj {
@@ -64,6 +65,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     packageStorageHelper();
     bindPackageSeams();
     registerPackageReturnDialog();
+    registerPackage22Dialog();
   });
 }
 

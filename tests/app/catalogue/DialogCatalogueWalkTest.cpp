@@ -25,6 +25,7 @@
 #include "app/utils/RZTime.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
@@ -63,7 +64,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
-      idKey(A::kPackage22AlertLayer),
       idKey(A::kPackage37AlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
@@ -144,6 +144,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerVipViews();
     registerTitleViews();
     registerPackageReturnDialog();
+    registerPackage22Dialog();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -209,6 +210,12 @@ class DialogCatalogueWalkTest : public DialogsTest {
                                            Value::map({{"id", 2}, {"didAward", 1}, {"items", award()["items"]}})})},
                 {"chargeInfo", Value::list({Value::map({{"gid", 526}, {"didBuy", 0}})})}}));
            return s.showRegisteredDialog(A::kPackageReturnAlertLayer, Value::map({{"pid", 5}}));
+         }},
+        {"back-to-peak package", {idKey(A::kPackage22AlertLayer)},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               22, Value::map({{"maxGold", 1234567}, {"endTimestamp", RZTime::GetCurrentTime() + 86400}}));
+           return s.showRegisteredDialog(A::kPackage22AlertLayer, Value::map({{"pid", 22}}));
          }},
         {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
          [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},
