@@ -12,6 +12,7 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 
 namespace mj {
@@ -66,6 +67,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     bindPackageSeams();
     registerPackageReturnDialog();
     registerPackage22Dialog();
+    registerPackage37Dialog();
   });
 }
 

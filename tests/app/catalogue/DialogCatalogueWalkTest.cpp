@@ -26,6 +26,7 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
@@ -64,7 +65,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
-      idKey(A::kPackage37AlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
       viewKey("SignAlertLayer"),
@@ -145,6 +145,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTitleViews();
     registerPackageReturnDialog();
     registerPackage22Dialog();
+    registerPackage37Dialog();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -216,6 +217,13 @@ class DialogCatalogueWalkTest : public DialogsTest {
            gMgr().getPackageManager().setPackageInfo(
                22, Value::map({{"maxGold", 1234567}, {"endTimestamp", RZTime::GetCurrentTime() + 86400}}));
            return s.showRegisteredDialog(A::kPackage22AlertLayer, Value::map({{"pid", 22}}));
+         }},
+        {"super ATM package", {idKey(A::kPackage37AlertLayer), viewKey("package.Package37AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               37, Value::map({{"awardList", Value::list({Value::map({{"gid", 570}, {"minGold", 5000}, {"items", award()["items"]}}),
+                                                          Value::map({{"gid", 571}, {"minGold", 9000}, {"items", award()["items"]}})})}}));
+           return s.showRegisteredDialog(A::kPackage37AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
          [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},
