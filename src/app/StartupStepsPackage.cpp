@@ -13,6 +13,7 @@
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 
 namespace mj {
@@ -68,6 +69,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackageReturnDialog();
     registerPackage22Dialog();
     registerPackage37Dialog();
+    registerPackage39Dialog();
   });
 }
 

@@ -27,6 +27,7 @@
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
@@ -146,6 +147,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackageReturnDialog();
     registerPackage22Dialog();
     registerPackage37Dialog();
+    registerPackage39Dialog();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -224,6 +226,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
                37, Value::map({{"awardList", Value::list({Value::map({{"gid", 570}, {"minGold", 5000}, {"items", award()["items"]}}),
                                                           Value::map({{"gid", 571}, {"minGold", 9000}, {"items", award()["items"]}})})}}));
            return s.showRegisteredDialog(A::kPackage37AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"avenger package", {idKey(A::kPackage39AlertLayer), viewKey("package.Package39AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(39, Value::map({{"isAble", 1}}));
+           return s.showRegisteredDialog(A::kPackage39AlertLayer, Value::map({{"isAuto", true}, {"gid", 476}}));
          }},
         {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
          [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},

@@ -14,13 +14,12 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
-#include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/utils/RZTime.h"
+#include "app/views/package/PackageButtonReport.h"
 #include "app/views/pay/PayDialogArgs.h"
-#include "app/views/pay/common/PurchaseKit.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -360,10 +359,7 @@ void Package37AlertLayer::closeOnClicked() {
 }
 
 void Package37AlertLayer::report(std::string_view label, const GoodsDataPtr& goods) const {
-  const pay::PurchaseReport report{name_, goods};
-  const auto payType = report.recommendedPayType();
-  gRZSTMgr().stLEPayAlertButtonClicked(name_, goods ? goods->getId() : 0, payType ? Value(*payType) : Value(),
-                                       std::string(label), Value(), report.hasFirstGift());
+  package::reportButton(name_, label, goods);
 }
 
 void Package37AlertLayer::onEnterTransitionFinish() {
