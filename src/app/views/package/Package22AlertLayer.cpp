@@ -11,9 +11,9 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
-#include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/utils/Log.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
@@ -155,8 +155,7 @@ void Package22AlertLayer::init() {
 
 void Package22AlertLayer::buyOnClicked(RZButton& button) {
   if (steps_.isExpired()) {
-    auto controller = ControllerBase::current();
-    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(kEndedToast));
+    package::toast(kEndedToast);
     return;
   }
   // A peak no goods fits buys nothing.

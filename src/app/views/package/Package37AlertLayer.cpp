@@ -15,10 +15,9 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/user/UserManager.h"
-#include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/utils/RZTime.h"
-#include "app/views/package/PackageButtonReport.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
@@ -336,9 +335,7 @@ void Package37AlertLayer::claimOnClicked(RZButton&) {
     gMgr().getPackageManager().requestPackageGetAward(packageServices().uid(), kPid);
     return;
   }
-  auto controller = ControllerBase::current();
-  if (controller && controller->getToastRootLayer())
-    controller->getToastRootLayer()->addToast("低于" + amountText(claimMinimum_.value_or(0)) + "再来领，不要太贪心哦");
+  package::toast("低于" + amountText(claimMinimum_.value_or(0)) + "再来领，不要太贪心哦");
 }
 
 void Package37AlertLayer::closeOnClickedButton(RZButton&) { closeOnClicked(); }

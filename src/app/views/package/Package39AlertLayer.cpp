@@ -13,7 +13,7 @@
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/views/game/TablePackageReports.h"
-#include "app/views/package/PackageButtonReport.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"

@@ -16,12 +16,13 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/st/STManager.h"
-#include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/common/PurchaseKit.h"
+#include "app/views/public/DialogParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -49,16 +50,6 @@ std::shared_ptr<eng::Node> addPageFrame(eng::Node& page) {
   auto border = newScale9Sprite(kBorder, size.width / 2.0f, size.height / 2.0f, size);
   page.addChild(border, 1);
   return inside;
-}
-
-std::shared_ptr<eng::Label> text(const std::string& words, float size, eng::Color3B colour) {
-  LabelParams p;
-  p.text = words;
-  p.size = size;
-  p.color = eng::Color4B{colour.r, colour.g, colour.b, 255};
-  auto label = newRZLable(p);
-  label->setAnchorPoint({0.5f, 0.5f});
-  return label;
 }
 
 std::string numberText(std::int64_t n) { return std::to_string(n); }
@@ -106,14 +97,14 @@ void PackageReturnDayCell::init() {
   addChild(titleBand, 1);
   char title[32];
   std::snprintf(title, sizeof title, "第%lld天", static_cast<long long>(day_["id"].asInt(0)));
-  auto titleLabel = text(title, 24, {255, 255, 255});
+  auto titleLabel = dialogs::label(title, 24, {255, 255, 255});
   titleLabel->setPosition(mid, kSize.height - 30.0f);
   titleLabel->setName("dayTitle");
   addChild(titleLabel, 2);
 
   const Value& first = day_["items"][0];
   addChild(newScale9Sprite(kGoldBand, mid, 23.5f, eng::Size{220.0f, 47.0f}), 1);
-  auto goldLabel = text(numberText(first["count"].asInt(0)) + "金币", 24, {110, 50, 10});
+  auto goldLabel = dialogs::label(numberText(first["count"].asInt(0)) + "金币", 24, {110, 50, 10});
   goldLabel->setPosition(mid, 23.5f);
   goldLabel->setName("dayGold");
   addChild(goldLabel, 2);
@@ -350,9 +341,8 @@ void PackageReturnRechargeNode::init() {
 }
 
 void PackageReturnRechargeNode::buyOnClicked(RZButton& button) {
-  auto controller = ControllerBase::current();
   if (end_) {
-    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(kEndedToast));
+    package::toast(kEndedToast);
     return;
   }
   button.setEnabled(false);
@@ -365,7 +355,7 @@ void PackageReturnRechargeNode::buyOnClicked(RZButton& button) {
   }
   // The order's result is routed to the returning-player package by this mark.
   goods->setPackageId(PackageIdConfig::kHuiGui);
-  if (controller) controller->buyGoods(goods, true, std::string(kReason), coupon);
+  if (auto controller = ControllerBase::current()) controller->buyGoods(goods, true, std::string(kReason), coupon);
   const pay::PurchaseReport report{std::string(kReportReason), goods};
   gRZSTMgr().stLEPayAlertButtonClicked(std::string(kReportReason), goods->getId(),
                                        report.recommendedPayType() ? Value(*report.recommendedPayType()) : Value(),

@@ -1,6 +1,8 @@
-#include "app/views/package/PackageButtonReport.h"
+#include "app/views/package/PackageFlowHelpers.h"
 
+#include "app/controllers/ControllerBase.h"
 #include "app/models/st/STManager.h"
+#include "app/scenes/root/ToastRootLayer.h"
 #include "app/views/pay/common/PurchaseKit.h"
 
 namespace mj::package {
@@ -10,6 +12,11 @@ void reportButton(const std::string& name, std::string_view label, const GoodsDa
   const auto payType = report.recommendedPayType();
   gRZSTMgr().stLEPayAlertButtonClicked(name, goods ? goods->getId() : 0, payType ? Value(*payType) : Value(),
                                        std::string(label), Value(), report.hasFirstGift());
+}
+
+void toast(std::string_view text) {
+  auto controller = ControllerBase::current();
+  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text));
 }
 
 }  // namespace mj::package

@@ -1,0 +1,20 @@
+#pragma once
+// What the package dialogs with a flow of their own share.
+//
+// reportButton: the tap report of the dialogs that sell several tiers or close on their own (the
+// super ATM, the avenger package): stLEPayAlertButtonClicked with the dialog's name, the goods id
+// (0 without goods), its recommended pay type, the button's title, no shown pay types and its
+// first-purchase gift flag.
+// toast: a toast on the current screen (the offers that have ended say so this way).
+
+#include <string>
+#include <string_view>
+
+#include "app/models/goods/GoodsData.h"
+
+namespace mj::package {
+
+void reportButton(const std::string& name, std::string_view label, const GoodsDataPtr& goods);
+void toast(std::string_view text);
+
+}  // namespace mj::package
