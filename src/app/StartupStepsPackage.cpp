@@ -12,6 +12,7 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
@@ -68,6 +69,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     bindPackageSeams();
     registerPackageReturnDialog();
     registerPackage22Dialog();
+    registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
   });

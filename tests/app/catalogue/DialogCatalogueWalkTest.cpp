@@ -16,6 +16,7 @@
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
+#include "app/models/package/PackageServices.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/room/RoomData.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -26,6 +27,7 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
@@ -146,6 +148,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTitleViews();
     registerPackageReturnDialog();
     registerPackage22Dialog();
+    registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
     gMgr().getNoticeManager().updateNoticeInfo(
@@ -226,6 +229,16 @@ class DialogCatalogueWalkTest : public DialogsTest {
                37, Value::map({{"awardList", Value::list({Value::map({{"gid", 570}, {"minGold", 5000}, {"items", award()["items"]}}),
                                                           Value::map({{"gid", 571}, {"minGold", 9000}, {"items", award()["items"]}})})}}));
            return s.showRegisteredDialog(A::kPackage37AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"table props package", {idKey(A::kPackage35AlertLayer), viewKey("package.Package35AlertLayer")},
+         [](AlertRootLayer& s) {
+           // The table props are on for this opening only.
+           auto& open = packageServices().seatPropsOpen;
+           auto before = open;
+           open = [] { return true; };
+           auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
+           open = before;
+           return dialog;
          }},
         {"avenger package", {idKey(A::kPackage39AlertLayer), viewKey("package.Package39AlertLayer")},
          [](AlertRootLayer& s) {

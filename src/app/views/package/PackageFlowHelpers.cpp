@@ -2,6 +2,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/models/st/STManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/views/pay/common/PurchaseKit.h"
 
@@ -17,6 +18,20 @@ void reportButton(const std::string& name, std::string_view label, const GoodsDa
 void toast(std::string_view text) {
   auto controller = ControllerBase::current();
   if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text));
+}
+
+void showItemTooltip(const RZButton& icon, const ItemRecord& item) {
+  auto controller = ControllerBase::current();
+  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  if (!alerts) return;
+  const eng::Size s = icon.getContentSize();
+  const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
+  Value data = Value::map({{"id", item.id}});
+  if (item.count) data.set("count", *item.count);
+  alerts->showRegisteredView(
+      "sign.SignCellInfoLayer",
+      Value::map({{"data", data},
+                  {"rect", Value::list({corner.x, corner.y, s.width * icon.getScaleX(), s.height * icon.getScaleY()})}}));
 }
 
 }  // namespace mj::package

@@ -6,15 +6,20 @@
 // (0 without goods), its recommended pay type, the button's title, no shown pay types and its
 // first-purchase gift flag.
 // toast: a toast on the current screen (the offers that have ended say so this way).
+// showItemTooltip: the item detail tooltip ("sign.SignCellInfoLayer" with {data {id, count},
+// rect}) beside the touched icon: its lower left corner in the world and its size times its scale.
 
 #include <string>
 #include <string_view>
 
 #include "app/models/goods/GoodsData.h"
+#include "app/uikit/ItemNode.h"
+#include "app/uikit/RZButton.h"
 
 namespace mj::package {
 
 void reportButton(const std::string& name, std::string_view label, const GoodsDataPtr& goods);
 void toast(std::string_view text);
+void showItemTooltip(const RZButton& icon, const ItemRecord& item);
 
 }  // namespace mj::package

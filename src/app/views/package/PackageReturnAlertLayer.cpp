@@ -21,6 +21,7 @@
 #include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -287,18 +288,7 @@ void PackageReturnAlertLayer::frameNodeDidClickedClose(NodeBase&) {
 }
 
 void PackageReturnAlertLayer::onCellClickItem(RZButton& button, ItemNode& itemNode) {
-  auto alerts = currentAlerts();
-  const auto record = itemNode.getData();
-  if (!alerts || !record) return;
-  // The tooltip places itself beside the touched icon.
-  const eng::Size s = button.getContentSize();
-  const eng::Vec2 corner = button.convertToWorldSpace({0.0f, 0.0f});
-  Value data = Value::map({{"id", record->id}});
-  if (record->count) data.set("count", *record->count);
-  alerts->showRegisteredView("sign.SignCellInfoLayer",
-                             Value::map({{"data", data},
-                                         {"rect", Value::list({corner.x, corner.y, s.width * button.getScaleX(),
-                                                               s.height * button.getScaleY()})}}));
+  if (const auto record = itemNode.getData()) package::showItemTooltip(button, *record);
 }
 
 void PackageReturnAlertLayer::handleAwardAnswer(const Value& msg) {
