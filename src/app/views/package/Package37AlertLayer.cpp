@@ -26,18 +26,7 @@
 namespace mj {
 namespace {
 
-constexpr std::int64_t kGoldItem = 101;
 constexpr eng::Size kTierSize{220, 220};
-
-std::int64_t goldOf(const Value& items) {
-  std::int64_t sum = 0;
-  for (const Value& item : items.items()) {
-    if (item["id"].asInt(0) == kGoldItem) sum += item["count"].asInt(0);
-  }
-  return sum;
-}
-
-std::int64_t goldOf(const GoodsData& goods) { return goldOf(goods.getItems()); }
 
 std::shared_ptr<eng::Label> named(const std::string& text, float size, eng::Color3B colour, const char* name) {
   auto l = dialogs::label(text, size, colour);
@@ -241,7 +230,7 @@ void Package37AlertLayer::showBuyPanel() {
     tier->index = static_cast<int>(i) + 1;
     tier->goods = goods;
     tier->price->setString(pay::yuanText(static_cast<double>(pay::priceFen(*goods))) + "元");
-    tier->amountText = amountText(goldOf(*goods));
+    tier->amountText = amountText(package::goldOf(goods->getItems()));
     tier->unlimited->setString("无限领取" + tier->amountText);
     if (tier->index == chosen_) {
       tier->choose->setVisible(true);
@@ -270,7 +259,7 @@ void Package37AlertLayer::showClaimPanel() {
   std::int64_t minimum = 0;
   for (const Value& entry : data_["awardList"].items()) {
     if (entry["gid"].asInt(-1) == data_["gid"].asInt()) {
-      tierGold = goldOf(entry["items"]);
+      tierGold = package::goldOf(entry["items"]);
       minimum = entry["minGold"].asInt(0);
       break;
     }

@@ -20,18 +20,6 @@
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
-namespace {
-
-std::int64_t goldOf(const GoodsData& goods) {
-  std::int64_t sum = 0;
-  for (const Value& item : goods.getItems().items()) {
-    if (item["id"].asInt(0) == 101) sum += item["count"].asInt(0);
-  }
-  return sum;
-}
-
-}  // namespace
-
 Package39AlertLayer::Package39AlertLayer(Params params)
     : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {
   name_ = pay::textOf(data_, "name", kReason);
@@ -69,7 +57,7 @@ void Package39AlertLayer::init() {
   priceLabel_->setName("text_price");
   auto link = dialogs::label("即可获得", 34, white);
   link->setName("text_jkhd");
-  goldLabel_ = dialogs::label(std::to_string(goldOf(*goods)) + "金币", 40, gold);
+  goldLabel_ = dialogs::label(std::to_string(package::goldOf(goods->getItems())) + "金币", 40, gold);
   goldLabel_->setName("text_gold");
   const std::shared_ptr<eng::Label> parts[] = {lead, priceLabel_, link, goldLabel_};
   float width = 0.0f;

@@ -20,6 +20,14 @@ void toast(std::string_view text) {
   if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text));
 }
 
+std::int64_t goldOf(const Value& items) {
+  std::int64_t sum = 0;
+  for (const Value& item : items.items()) {
+    if (item["id"].asInt(0) == 101) sum += item["count"].asInt(0);
+  }
+  return sum;
+}
+
 void showItemTooltip(const RZButton& icon, const ItemRecord& item) {
   auto controller = ControllerBase::current();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
