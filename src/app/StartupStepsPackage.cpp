@@ -11,6 +11,11 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package35AlertLayer.h"
+#include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package39AlertLayer.h"
+#include "app/views/package/PackageReturnAlertLayer.h"
 
 namespace mj {
 namespace {
@@ -62,6 +67,11 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     packageConditionHelper();
     packageStorageHelper();
     bindPackageSeams();
+    registerPackageReturnDialog();
+    registerPackage22Dialog();
+    registerPackage35Dialog();
+    registerPackage37Dialog();
+    registerPackage39Dialog();
   });
 }
 

@@ -15,6 +15,8 @@
 #include "app/driver/NodeTree.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/package/PackageServices.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/room/RoomData.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -22,8 +24,14 @@
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/activity/ActivityViews.h"
+#include "app/utils/RZTime.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package35AlertLayer.h"
+#include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package39AlertLayer.h"
+#include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
@@ -59,9 +67,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kRankmatchNoticeAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
-      idKey(A::kPackage22AlertLayer),
-      idKey(A::kPackage37AlertLayer),
-      idKey(A::kPackageReturnAlertLayer),
       idKey(A::kShouQiHongBaoAlertLayer),
       viewKey("SignAlertLayer"),
       viewKey("sign.SignCellInfoLayer"),
@@ -138,6 +143,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTitleViews();
     registerActivityViews();
     registerRewardDialogs();
+    registerPackageReturnDialog();
+    registerPackage22Dialog();
+    registerPackage35Dialog();
+    registerPackage37Dialog();
+    registerPackage39Dialog();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -194,6 +204,44 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"showBrokePackageAlert", {idKey(A::kBrokePackage)},
          [](AlertRootLayer& s) { return s.showBrokePackageAlert(std::nullopt, false); }},
         {"showBeanPackageAlert", {idKey(A::kBeanPackage)}, [](AlertRootLayer& s) { return s.showBeanPackageAlert(); }},
+        {"returning-player package", {idKey(A::kPackageReturnAlertLayer)},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setHuiGuiInfo(Value::map(
+               {{"today", 2},
+                {"endTimestamp", RZTime::GetCurrentTime() + 86400},
+                {"awardList", Value::list({Value::map({{"id", 1}, {"didAward", 2}, {"items", award()["items"]}}),
+                                           Value::map({{"id", 2}, {"didAward", 1}, {"items", award()["items"]}})})},
+                {"chargeInfo", Value::list({Value::map({{"gid", 526}, {"didBuy", 0}})})}}));
+           return s.showRegisteredDialog(A::kPackageReturnAlertLayer, Value::map({{"pid", 5}}));
+         }},
+        {"back-to-peak package", {idKey(A::kPackage22AlertLayer)},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               22, Value::map({{"maxGold", 1234567}, {"endTimestamp", RZTime::GetCurrentTime() + 86400}}));
+           return s.showRegisteredDialog(A::kPackage22AlertLayer, Value::map({{"pid", 22}}));
+         }},
+        {"super ATM package", {idKey(A::kPackage37AlertLayer), viewKey("package.Package37AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               37, Value::map({{"awardList", Value::list({Value::map({{"gid", 570}, {"minGold", 5000}, {"items", award()["items"]}}),
+                                                          Value::map({{"gid", 571}, {"minGold", 9000}, {"items", award()["items"]}})})}}));
+           return s.showRegisteredDialog(A::kPackage37AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"table props package", {idKey(A::kPackage35AlertLayer), viewKey("package.Package35AlertLayer")},
+         [](AlertRootLayer& s) {
+           // The table props are on for this opening only.
+           auto& open = packageServices().seatPropsOpen;
+           auto before = open;
+           open = [] { return true; };
+           auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
+           open = before;
+           return dialog;
+         }},
+        {"avenger package", {idKey(A::kPackage39AlertLayer), viewKey("package.Package39AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(39, Value::map({{"isAble", 1}}));
+           return s.showRegisteredDialog(A::kPackage39AlertLayer, Value::map({{"isAuto", true}, {"gid", 476}}));
+         }},
         {"showPackageAlert", {viewKey(pay::kPackageAlertView)},
          [](AlertRootLayer& s) { return s.showPackageAlert(404, {569.0f, 320.0f}); }},
         {"pay type picker", {viewKey(pay::kPayTypePickerView)},

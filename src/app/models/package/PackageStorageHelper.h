@@ -45,6 +45,7 @@ class PackageStorageHelper {
   void clearLocalData();
   void didChangeDay();
   void setDirtyData(bool dirty) { dirtyData_ = dirty; }
+  bool getDirtyData() const { return dirtyData_; }
 
   // ---- rows
   // Drops expired rows first; nothing before the first list or add.

@@ -31,7 +31,10 @@ std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value
   const bool isAuto = args["isAuto"].truthy();
   // Opening the package from the box settles its goods red point first.
   packageStorageHelper().updateStorageRedPointData(false, pid, PackageStorageHelper::Goods, true);
-  const auto data = gMgr().getPackageManager().getPackageAlertData(pid, Value::map({{"isAuto", isAuto}}));
+  // The opener's parameters go along: the avenger package needs the goods id it was triggered with.
+  Value params = args.isMap() ? args : Value::map();
+  params.set("isAuto", isAuto);
+  const auto data = gMgr().getPackageManager().getPackageAlertData(pid, params);
   if (!data) {
     print_app("package %d dialog not opened: no offer", static_cast<int>(pid));
     return nullptr;

@@ -116,6 +116,8 @@ class PackageDialogSteps : public MsgListener {
   // A fresh styled button (style 3) as the buy button, not yet added anywhere.
   std::shared_ptr<RZButton> newBuyButton(std::string_view title = kBuyTitle, std::string_view label = kBuyTitle,
                                          std::int64_t styleId = 3);
+  // A buy button the dialog styled itself: cancelled and failed payments enable it again.
+  void useBuyButton(std::shared_ptr<RZButton> button) { buy_ = std::move(button); }
   // Gives the goods to the buy button's coupon badge.
   void setCouponGoods();
 
