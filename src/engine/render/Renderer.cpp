@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -22,11 +23,16 @@ SDL_BlendMode toSdlBlendMode(BlendMode mode) {
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
   vertices_.reserve(4096);
   indices_.reserve(6144);
+  SDL_RendererInfo info{};
+  if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    scaledCopies_ = std::make_unique<ScaledCopies>(sdl_);
+  }
 }
 
 Renderer::~Renderer() {
   *alive_ = false;
   placeholder_.reset();
+  scaledCopies_.reset();
   // The SDL renderer is still alive here (the backend outlives this object).
   for (const Scratch& s : scratch_) {
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -52,6 +58,7 @@ void Renderer::beginFrame(Color4B clear) {
 
 void Renderer::endFrame() {
   flush();
+  if (scaledCopies_) scaledCopies_->endFrame();
   if (!clips_.empty()) {
     clips_.clear();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -311,14 +318,24 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     if (dst.w <= 0.0f || dst.h <= 0.0f) return;
     track(a);
     track(b);
-    const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                           static_cast<int>(src.h)};
+    SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                     static_cast<int>(src.h)};
     int flip = SDL_FLIP_NONE;
     if (flipX != (world.a < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY != (world.d < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+    // An opaque picture at full alpha blends to itself: copy it.
+    const bool copy = blend == BlendMode::Normal && color.a == 255 && texture->isOpaque(srcRect);
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    if (scaledCopies_ && !copy && flip == SDL_FLIP_NONE && (width != srcRect.w || height != srcRect.h)) {
+      const std::uint64_t picture = texture->serial() * 2 + (sdlTexture != texture->sdl() ? 1 : 0);
+      if (SDL_Texture* kept = scaledCopies_->find(picture, sdlTexture, srcRect, width, height)) {
+        sdlTexture = kept;
+        srcRect = {0, 0, width, height};
+      }
+    }
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_SetTextureBlendMode(sdlTexture, toSdlBlendMode(blend));
+    SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : toSdlBlendMode(blend));
     SDL_RenderCopyExF(sdl_, sdlTexture, &srcRect, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);

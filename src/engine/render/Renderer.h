@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class ScaledCopies;
 class Texture;
 
 enum class BlendMode : std::uint8_t {
@@ -98,6 +99,8 @@ class Renderer {
   SDL_Rect endBounds();
 
   const RenderStats& stats() const { return stats_; }
+  // The kept stretched pictures (ScaledCopies.h); null unless the renderer is the software one.
+  const ScaledCopies* scaledCopies() const { return scaledCopies_.get(); }
   // The texture drawn for frames that are missing: a visible checked box.
   const std::shared_ptr<Texture>& placeholderTexture();
   // Set while the renderer exists; textures free their SDL texture only while it is set (the
@@ -151,6 +154,8 @@ class Renderer {
   bool tracking_ = false;
   float boundsMinX_ = 0.0f, boundsMinY_ = 0.0f, boundsMaxX_ = 0.0f, boundsMaxY_ = 0.0f;
   std::shared_ptr<Texture> placeholder_;
+  // Only the software renderer stretches on the processor; a GPU stretches for nothing.
+  std::unique_ptr<ScaledCopies> scaledCopies_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

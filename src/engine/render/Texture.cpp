@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -28,9 +30,72 @@ std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* s
   t->texture_ = sdl;
   t->width_ = surface->w;
   t->height_ = surface->h;
+  static std::uint64_t made = 0;
+  t->serial_ = ++made;
   t->key_ = std::move(key);
   t->rendererAlive_ = renderer.lifeToken();
+  t->mapOpaqueBlocks(*surface);
   return t;
+}
+
+void Texture::mapOpaqueBlocks(const SDL_Surface& surface) {
+  blocksWide_ = (width_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  blocksHigh_ = (height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  const std::size_t blocks = static_cast<std::size_t>(blocksWide_) * static_cast<std::size_t>(blocksHigh_);
+  const SDL_PixelFormat* format = surface.format;
+  if (!format || blocks == 0) return;
+  if (format->Amask == 0) {
+    // No alpha channel: every pixel is opaque.
+    opaqueBlocks_.assign((blocks + 63) / 64, ~std::uint64_t{0});
+    return;
+  }
+  opaqueBlocks_.assign((blocks + 63) / 64, 0);
+  if (format->BytesPerPixel != 4 || !surface.pixels) return;  // unknown layout: blend everything
+  const std::uint32_t alphaMask = format->Amask;
+  // A block row at a time: a block stays opaque until one of its pixels is not.
+  std::vector<bool> clear(static_cast<std::size_t>(blocksWide_));
+  for (int by = 0; by < blocksHigh_; ++by) {
+    std::fill(clear.begin(), clear.end(), true);
+    const int yEnd = std::min(height_, (by + 1) * kOpaqueBlock);
+    for (int y = by * kOpaqueBlock; y < yEnd; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                static_cast<std::ptrdiff_t>(y) * surface.pitch);
+      for (int x = 0; x < width_; ++x) {
+        if ((row[x] & alphaMask) != alphaMask) clear[static_cast<std::size_t>(x / kOpaqueBlock)] = false;
+      }
+    }
+    for (int bx = 0; bx < blocksWide_; ++bx) {
+      if (!clear[static_cast<std::size_t>(bx)]) continue;
+      const std::size_t bit = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) +
+                              static_cast<std::size_t>(bx);
+      opaqueBlocks_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+  }
+}
+
+bool Texture::isOpaque(const SDL_Rect& source) const {
+  if (opaqueBlocks_.empty() || source.w <= 0 || source.h <= 0) return false;
+  const int x0 = std::max(0, source.x), y0 = std::max(0, source.y);
+  const int x1 = std::min(width_, source.x + source.w), y1 = std::min(height_, source.y + source.h);
+  if (x0 >= x1 || y0 >= y1) return false;
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(x0)) << 48) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint16_t>(y0)) << 32) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint16_t>(x1)) << 16) |
+                            static_cast<std::uint64_t>(static_cast<std::uint16_t>(y1));
+  if (auto it = opaqueRects_.find(key); it != opaqueRects_.end()) return it->second;
+  bool opaque = true;
+  for (int by = y0 / kOpaqueBlock; opaque && by <= (y1 - 1) / kOpaqueBlock; ++by) {
+    for (int bx = x0 / kOpaqueBlock; bx <= (x1 - 1) / kOpaqueBlock; ++bx) {
+      const std::size_t bit = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) +
+                              static_cast<std::size_t>(bx);
+      if (!(opaqueBlocks_[bit / 64] >> (bit % 64) & 1)) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  opaqueRects_.emplace(key, opaque);
+  return opaque;
 }
 
 Texture::~Texture() {

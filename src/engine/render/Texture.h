@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -30,8 +33,16 @@ class Texture {
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }
   Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // Unique for every texture made in this run (an SDL texture's address is reused).
+  std::uint64_t serial() const { return serial_; }
   // The full path of the image file, or the key it was made under.
   const std::string& getKey() const { return key_; }
+
+  // True when every pixel of `source` (in texture pixels) is fully opaque: such a picture drawn
+  // at full alpha is a plain copy, which the software renderer does many times faster than a
+  // blend. Answered from a map of 8 x 8 blocks made with the texture (conservative: a block
+  // the rect only touches counts whole) and remembered per rect.
+  bool isOpaque(const SDL_Rect& source) const;
 
  private:
   Texture() = default;
@@ -40,8 +51,17 @@ class Texture {
   bool greyTried_ = false;
   int width_ = 0;
   int height_ = 0;
+  std::uint64_t serial_ = 0;
   std::string key_;
   std::weak_ptr<bool> rendererAlive_;
+  // One bit per block of kOpaqueBlock x kOpaqueBlock pixels, set when the block is opaque.
+  static constexpr int kOpaqueBlock = 8;
+  int blocksWide_ = 0;
+  int blocksHigh_ = 0;
+  std::vector<std::uint64_t> opaqueBlocks_;
+  mutable std::unordered_map<std::uint64_t, bool> opaqueRects_;
+
+  void mapOpaqueBlocks(const SDL_Surface& surface);
 };
 
 class TextureCache {
