@@ -15,6 +15,15 @@ function(mj_target_defaults target)
   endif()
 endfunction()
 
+# The disk of a build machine is small: libraries are archived thin (the archive names its
+# objects instead of holding a second copy) and debug sections are written compressed.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+add_compile_options(-gz)
+add_link_options(-Wl,--compress-debug-sections=zlib)
+
 # mj_add_library(name folder...) builds a static library from every .cpp below the folders.
 function(mj_add_library name)
   set(sources)
