@@ -8,7 +8,9 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityPanels.h"
+#include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivitySignLayer.h"
 
 namespace mj {
 
@@ -27,6 +29,12 @@ void registerActivityViews() {
   });
   registerActivityPanel(ActivityPicActionLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityPicActionLayer::create(args);
+  });
+  registerActivityPanel(ActivityExchangeCodeLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityExchangeCodeLayer::create(args);
+  });
+  registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivitySignLayer::create(args);
   });
 }
 

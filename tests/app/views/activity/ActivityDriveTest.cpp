@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // the sign-in tab: the failure panel goes with the server activity's tab
         DialogTap{"activityTab_501", "activityTab_1000023", nullptr, "活动加载失败，请重新尝试", nullptr},
+        // the exchange centre's redeem with nothing typed: its tip, nothing sent
+        DialogTap{"activityTab_1000002", "exchangeCodeRedeem", "兑换码不能为空", nullptr, nullptr},
+        // the daily draw's button closes the centre on its way to the wheel
+        DialogTap{"activityTab_1000023", "openDraw", nullptr, "周末狂欢", nullptr},
         // the close button closes the whole centre
         DialogTap{nullptr, "activityClose", nullptr, "周末狂欢", nullptr}),
     [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });

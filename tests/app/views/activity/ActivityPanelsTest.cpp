@@ -1,0 +1,146 @@
+// The built-in panels of the activity centre on the scene framework: the exchange centre (the
+// redeem against a loopback game server, the tips of refused codes and their 3 seconds, the entry
+// box's limit and its place off the screen while another tab shows) and the daily draw (the
+// report and the closing of the centre).
+
+#include <gtest/gtest.h>
+
+#include "../dialogs/DialogsTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/activity/ActivityManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiKit.h"
+#include "app/views/activity/ActivityAlertLayer.h"
+#include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivitySignLayer.h"
+#include "app/views/activity/ActivityViews.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/EditBox.h"
+
+namespace mj::dialogtest {
+namespace {
+
+class ActivityPanelsTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    registerActivityViews();
+  }
+  std::shared_ptr<ActivityAlertLayer> open(ControllerBase& c, std::int64_t tab) {
+    auto d = std::dynamic_pointer_cast<ActivityAlertLayer>(
+        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", tab}})));
+    settleDialogs();
+    return d;
+  }
+  // The exchange tab of an open centre (the centre opened on it).
+  std::shared_ptr<ActivityExchangeCodeLayer> exchangeTab(ControllerBase& c) {
+    auto d = open(c, kExchangeCodeId);
+    if (!d || d->getSelectedTabId() != kExchangeCodeId) return nullptr;
+    return std::dynamic_pointer_cast<ActivityExchangeCodeLayer>(d->getCurrentContentLayer());
+  }
+  void redeem(ActivityExchangeCodeLayer& tab, const std::string& code) {
+    tab.getInput()->setText(code);
+    tapNode(*tab.getRedeemButton());
+  }
+};
+
+TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
+  connectGameServer();
+  struct Case {
+    const char* code;
+    int answer;
+    const char* tip;  // nullptr: the reward dialog
+  };
+  const std::vector<Case> cases = {{"USED-1", 2009, ActivityExchangeCodeLayer::kUsedTip},
+                                   {"AGAIN-1", 2010, ActivityExchangeCodeLayer::kAlreadyTip},
+                                   {"OLD-1", 2011, ActivityExchangeCodeLayer::kTimeoutTip},
+                                   {"WRONG-1", 2015, ActivityExchangeCodeLayer::kWrongTip},
+                                   {"  ", 500, ActivityExchangeCodeLayer::kWrongTip},
+                                   {"GIFT-1", 200, nullptr}};
+  gameServer_->respond("user_exchange_code", [cases](const Value& body) -> std::optional<Value> {
+    for (const Case& k : cases) {
+      if (body["code"].asString() == k.code) {
+        return Value::map({{"code", k.answer}, {"items", Value::list({Value::map({{"id", 101}, {"count", 500}})})}});
+      }
+    }
+    return Value::map({{"code", 999}});
+  });
+  auto c = enter("HomeScene");
+  auto tab = exchangeTab(*c);
+  ASSERT_NE(tab, nullptr);
+  std::size_t sent = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    redeem(*tab, k.code);
+    EXPECT_FALSE(tab->getRedeemButton()->getEnabled());
+    ASSERT_TRUE(received("user_exchange_code", ++sent));
+    EXPECT_EQ(lastReceived("user_exchange_code")["code"].asString(), k.code);  // as typed
+    EXPECT_EQ(lastReceived("user_exchange_code")["uid"].asInt(), kUidValue);
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return tab->getRedeemButton()->getEnabled(); }));
+    EXPECT_EQ(tab->getInput()->getText(), "");
+    if (k.tip) {
+      EXPECT_TRUE(tab->getTipLabel()->isVisible());
+      EXPECT_EQ(tab->getTipLabel()->getString(), k.tip);
+    } else {
+      settleDialogs();
+      EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+    }
+  }
+}
+
+TEST_F(ActivityPanelsTest, AnEmptyCodeIsNotSentAndATipLastsThreeSecondsFromItsLatestShowing) {
+  auto c = enter("HomeScene");
+  auto tab = exchangeTab(*c);
+  ASSERT_NE(tab, nullptr);
+  redeem(*tab, "");
+  EXPECT_EQ(tab->getTipLabel()->getString(), ActivityExchangeCodeLayer::kEmptyTip);
+  EXPECT_TRUE(tab->getTipLabel()->isVisible());
+  EXPECT_TRUE(tab->getRedeemButton()->getEnabled());
+  frames(120);  // 2 s
+  tab->setTipLabelTxt(ActivityExchangeCodeLayer::kWrongTip);
+  frames(120);  // 2 s after the second tip: still shown
+  EXPECT_TRUE(tab->getTipLabel()->isVisible());
+  EXPECT_EQ(tab->getTipLabel()->getString(), ActivityExchangeCodeLayer::kWrongTip);
+  frames(70);
+  EXPECT_FALSE(tab->getTipLabel()->isVisible());
+  // At most 30 characters are taken.
+  EXPECT_EQ(tab->getInput()->getMaxLength(), ActivityExchangeCodeLayer::kMaxLength);
+}
+
+TEST_F(ActivityPanelsTest, TheEntryBoxLeavesTheScreenWhileAnotherTabShowsAndComesBack) {
+  auto c = enter("HomeScene");
+  auto d = open(*c, kExchangeCodeId);
+  ASSERT_NE(d, nullptr);
+  auto tab = std::dynamic_pointer_cast<ActivityExchangeCodeLayer>(d->getCurrentContentLayer());
+  ASSERT_NE(tab, nullptr);
+  const eng::Vec2 place = tab->getInput()->getPosition();
+  auto sign = d->getTabMenuNode()->cellOf(kSignId);
+  ASSERT_NE(sign, nullptr);
+  d->getTabMenuNode()->cellOnClicked(*sign);
+  EXPECT_FALSE(tab->isVisible());
+  EXPECT_FLOAT_EQ(tab->getInput()->getPositionX(), screenSize().width / 2.0f * 3.0f);
+  d->getTabMenuNode()->cellOnClicked(*d->getTabMenuNode()->cellOf(kExchangeCodeId));
+  EXPECT_TRUE(tab->isVisible());
+  EXPECT_EQ(tab->getInput()->getPosition(), place);
+  EXPECT_EQ(d->getCurrentContentLayer(), tab);
+}
+
+TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
+  auto c = enter("HomeScene");
+  auto d = open(*c, kSignId);
+  ASSERT_NE(d, nullptr);
+  auto tab = std::dynamic_pointer_cast<ActivitySignLayer>(d->getCurrentContentLayer());
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->getOpenButton(), nullptr);
+  EXPECT_EQ(tab->getOpenButton()->getParent(), tab.get());
+  tapNode(*tab->getOpenButton());
+  frames(20);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
+  bool reported = false;
+  for (const std::string& label : stLabels(110)) reported = reported || label.find("每日抽奖;false") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace mj::dialogtest
