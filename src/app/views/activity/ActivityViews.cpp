@@ -8,6 +8,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityPanels.h"
+#include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
@@ -32,6 +33,9 @@ void registerActivityViews() {
   });
   registerActivityPanel(ActivityExchangeCodeLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityExchangeCodeLayer::create(args);
+  });
+  registerActivityPanel(ActivityCommentGuideLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityCommentGuideLayer::create(args);
   });
   registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivitySignLayer::create(args);

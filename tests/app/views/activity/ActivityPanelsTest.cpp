@@ -11,7 +11,9 @@
 #include "app/models/activity/ActivityManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
 #include "app/views/activity/ActivityAlertLayer.h"
+#include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityViews.h"
@@ -20,6 +22,17 @@
 
 namespace mj::dialogtest {
 namespace {
+
+// A phone whose market app opens (or not) and that remembers what it was asked.
+class MarketBridge : public AppMiddleManager {
+ public:
+  bool rateToMarketApp(std::string_view app, std::string_view market) override {
+    asked.push_back(std::string(app) + "|" + std::string(market));
+    return opens;
+  }
+  bool opens = true;
+  std::vector<std::string> asked;
+};
 
 class ActivityPanelsTest : public DialogsTest {
  protected:
@@ -73,7 +86,6 @@ TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.code);
     redeem(*tab, k.code);
-    EXPECT_FALSE(tab->getRedeemButton()->getEnabled());
     ASSERT_TRUE(received("user_exchange_code", ++sent));
     EXPECT_EQ(lastReceived("user_exchange_code")["code"].asString(), k.code);  // as typed
     EXPECT_EQ(lastReceived("user_exchange_code")["uid"].asInt(), kUidValue);
@@ -89,7 +101,7 @@ TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
   }
 }
 
-TEST_F(ActivityPanelsTest, AnEmptyCodeIsNotSentAndATipLastsThreeSecondsFromItsLatestShowing) {
+TEST_F(ActivityPanelsTest, AnEmptyCodeIsNotSentATipLastsThreeSecondsFromItsLatestShowingAndAnUnansweredCodeWaits) {
   auto c = enter("HomeScene");
   auto tab = exchangeTab(*c);
   ASSERT_NE(tab, nullptr);
@@ -106,6 +118,10 @@ TEST_F(ActivityPanelsTest, AnEmptyCodeIsNotSentAndATipLastsThreeSecondsFromItsLa
   EXPECT_FALSE(tab->getTipLabel()->isVisible());
   // At most 30 characters are taken.
   EXPECT_EQ(tab->getInput()->getMaxLength(), ActivityExchangeCodeLayer::kMaxLength);
+  // Without a connection no answer comes: the button waits disabled.
+  redeem(*tab, "CODE-1");
+  frames(60);
+  EXPECT_FALSE(tab->getRedeemButton()->getEnabled());
 }
 
 TEST_F(ActivityPanelsTest, TheEntryBoxLeavesTheScreenWhileAnotherTabShowsAndComesBack) {
@@ -140,6 +156,86 @@ TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
   bool reported = false;
   for (const std::string& label : stLabels(110)) reported = reported || label.find("每日抽奖;false") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+class CommentGuidePanelTest : public ActivityPanelsTest {
+ protected:
+  void SetUp() override {
+    ActivityPanelsTest::SetUp();
+    bridge_ = new MarketBridge();
+    previous_ = setAppMiddleMgr(std::unique_ptr<AppMiddleMgr>(bridge_));
+  }
+  void TearDown() override {
+    setAppMiddleMgr(std::move(previous_));
+    ActivityPanelsTest::TearDown();
+  }
+  static void record(int flag) {
+    gMgr().getActivityManager().setCommentGuideInfo(
+        Value::map({{"id", 7}, {"banner", ""}, {"commentFlag", flag}, {"time", 30},
+                    {"actionInfo", Value::map({{"appPkg", "com.game"}, {"marketPkg", "com.market"}})}}));
+  }
+  std::shared_ptr<ActivityCommentGuideLayer> commentTab(ControllerBase& c) {
+    auto d = open(c, kCommentGuide);
+    if (!d || d->getSelectedTabId() != kCommentGuide) return nullptr;
+    return std::dynamic_pointer_cast<ActivityCommentGuideLayer>(d->getCurrentContentLayer());
+  }
+  MarketBridge* bridge_ = nullptr;
+  std::unique_ptr<AppMiddleMgr> previous_;
+};
+
+TEST_F(CommentGuidePanelTest, ComingBackAfterTheMarketTurnsTheButtonIntoTheClaimOnlyAfterALongEnoughStay) {
+  struct Case {
+    bool marketOpens;
+    std::int64_t away;
+    bool claimable;
+    bool toast;
+  };
+  for (const Case& k : {Case{true, 40, true, false}, Case{true, 30, true, false}, Case{true, 10, false, true},
+                        Case{false, 40, false, false}}) {
+    SCOPED_TRACE(std::to_string(k.away) + (k.marketOpens ? " opened" : " not opened"));
+    record(0);
+    setValue("kAppCommentFlag", Value(0));
+    bridge_->opens = k.marketOpens;
+    auto c = enter("HomeScene");
+    auto tab = commentTab(*c);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->getGoButton()->isVisible());
+    EXPECT_FALSE(tab->getClaimButton()->isVisible());
+    tapNode(*tab->getGoButton());
+    ASSERT_FALSE(bridge_->asked.empty());
+    EXPECT_EQ(bridge_->asked.back(), "com.game|com.market");
+    stores_.deviceNow += k.away;
+    sendMsg("APP_ENTER_FOREGROUND_EVENT");
+    frames(1);
+    EXPECT_EQ(tab->getClaimButton()->isVisible(), k.claimable);
+    EXPECT_EQ(tab->getGoButton()->isVisible(), !k.claimable);
+    EXPECT_EQ(getValue("kAppCommentFlag").asInt(0), k.claimable ? 1 : 0);
+    EXPECT_EQ(gMgr().getActivityManager().getCommentGuideInfo()["commentFlag"].asInt(0), k.claimable ? 1 : 0);
+    const auto toasts = toastTexts(*c);
+    EXPECT_EQ(std::find(toasts.begin(), toasts.end(), ActivityCommentGuideLayer::kTooShortToast) != toasts.end(), k.toast);
+    EXPECT_EQ(tab->getLeftAt(), 0);
+    // Back again without going to the market: nothing changes.
+    sendMsg("APP_ENTER_FOREGROUND_EVENT");
+    EXPECT_EQ(tab->getClaimButton()->isVisible(), k.claimable);
+  }
+}
+
+TEST_F(CommentGuidePanelTest, AKeptFlagOpensOnTheClaimAndAFailedClaimEnablesItAgain) {
+  connectGameServer();
+  record(1);
+  auto c = enter("HomeScene");
+  auto tab = commentTab(*c);
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(tab->getClaimButton()->isVisible());
+  EXPECT_FALSE(tab->getGoButton()->isVisible());
+  tapNode(*tab->getClaimButton());
+  EXPECT_FALSE(tab->getClaimButton()->getEnabled());
+  ASSERT_TRUE(received("activity_tcp_beg_praise_award"));
+  EXPECT_EQ(lastReceived("activity_tcp_beg_praise_award")["id"].asInt(), 7);
+  sendMsg("responseGetCommentAward", Value::map({{"code", 500}}));
+  EXPECT_TRUE(tab->getClaimButton()->getEnabled());
+  EXPECT_TRUE(tab->getClaimButton()->isVisible());
+  EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
 }
 
 }  // namespace
