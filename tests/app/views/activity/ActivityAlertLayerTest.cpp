@@ -21,6 +21,13 @@
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/SpecialActivityRootLayer.h"
 #include "engine/nodes/Label.h"
+#include "launch/LaunchConfig.h"
+#include "launch/LaunchRegengManager.h"
+#include "platform/crypto/Md5.h"
+#include "app/views/activity/ActivityTemplates.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace mj::dialogtest {
 namespace {
@@ -271,6 +278,74 @@ TEST_F(ActivityAlertLayerTest, AServerActivityWithoutAnInstalledTemplateShowsThe
   d->activityUpdateFailed(Value::map({{"tplId", 9}, {"aid", kServerActivity}}));
   EXPECT_FALSE(host->isVisible());
   EXPECT_NE(std::dynamic_pointer_cast<ActivityPicActionLayer>(d->getCurrentContentLayer()), nullptr);
+}
+
+// An installed template package: its page module and the record of its files' digests.
+void installTemplate(std::int64_t tplId, const std::string& page) {
+  namespace fs = std::filesystem;
+  const fs::path folder = ActivityManager::templateFolder(tplId);
+  fs::create_directories(folder / "src");
+  const std::string name = "src/ActivityTemplateLayer.json";
+  std::ofstream(folder / name, std::ios::binary) << page;
+  RegengInfo info;
+  info.appVersion = ActivityManager::templateName(tplId);
+  info.resVersion = 1;
+  info.files.push_back({name, md5Hex(page), static_cast<std::int64_t>(page.size())});
+  std::ofstream(folder / std::string(kRegengInfoFileName), std::ios::binary) << formatRegengInfo(info);
+}
+
+TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAndFollowsTheCount) {
+  installTemplate(7, R"({"title":"周末狂欢","text":"每局都有奖","countText":"剩余次数：{count}"})");
+  pictures({kPictureA});
+  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
+                          Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"seq", 41}})}));
+  EXPECT_FALSE(gMgr().getActivityManager().getUpdateingActivityTplById(7).has_value());
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", 601}}));
+  ASSERT_NE(d, nullptr);
+  auto host = d->getSpecialActivityRootLayer();
+  ASSERT_NE(host, nullptr);
+  EXPECT_FALSE(host->isShowedFialLayer());
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getTitleLabel()->getString(), "周末狂欢");
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(page->getDir(), "activity_tpl_7");
+  EXPECT_EQ(page->getTag(), 601);
+  EXPECT_EQ(page->getParent(), host->getClippingNode().get());
+  EXPECT_EQ(page->getTarget(), d);
+  // Another tab hides the host; coming back shows the same page at once.
+  pick(*d, kPictureA);
+  EXPECT_FALSE(host->isVisible());
+  pick(*d, 601);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(d->getCurrentContentLayer(), page);
+  EXPECT_TRUE(page->isVisible());
+  // The second activity of the same template gets a page of its own.
+  pick(*d, 602);
+  auto second = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, page);
+  EXPECT_FALSE(page->isVisible());
+  // A used-up count reaches the cached page.
+  auto record = gMgr().getActivityManager().getActivityDataWithId(601);
+  ASSERT_NE(record, nullptr);
+  record->setCount(1);
+  sendMsg("kDidOnDeductActivityCount", Value::map({{"data", record->toEventTable()}}));
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：1");
+}
+
+TEST_F(ActivityAlertLayerTest, ATemplateFileChangedSinceItsInstallIsNeverOpened) {
+  installTemplate(8, R"({"title":"原样"})");
+  std::ofstream(std::filesystem::path(ActivityManager::templateFolder(8)) / "src/ActivityTemplateLayer.json",
+                std::ios::binary | std::ios::trunc)
+      << R"({"title":"被改过"})";
+  EXPECT_FALSE(openActivityTemplateModule(8, kActivityTemplateModule).has_value());
+  // Module names that would leave the package are refused before any file is read.
+  for (const char* bad : {"src..ActivityTemplateLayer", ".src", "src/../x", "src.Layer;rm", ""}) {
+    EXPECT_FALSE(activityTemplateModuleFile(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(activityTemplateModuleFile("src.ActivityIntroductionLayer"), "src/ActivityIntroductionLayer.json");
 }
 
 TEST_F(ActivityAlertLayerTest, AFailedAwardAnswerShowsTheToastAndASuccessfulCommentClaimClosesTheCentre) {
