@@ -15,7 +15,10 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/Badges.h"
 #include "app/utils/MsgBus.h"
+#include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/views/activity/ActivityAlertLayer.h"
+#include "app/views/activity/ActivityDetailsRootLayer.h"
+#include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityViews.h"
@@ -346,6 +349,63 @@ TEST_F(ActivityAlertLayerTest, ATemplateFileChangedSinceItsInstallIsNeverOpened)
     EXPECT_FALSE(activityTemplateModuleFile(bad).has_value()) << bad;
   }
   EXPECT_EQ(activityTemplateModuleFile("src.ActivityIntroductionLayer"), "src/ActivityIntroductionLayer.json");
+}
+
+TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActivitysAnswers) {
+  installTemplate(7, R"({"title":"周末狂欢","countText":"剩余次数：{count}"})");
+  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}})}));
+  auto record = gMgr().getActivityManager().getActivityDataWithId(601);
+  ASSERT_NE(record, nullptr);
+  auto c = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map({{"data", record->toEventTable()}}));
+  ASSERT_NE(c, nullptr);
+  frames(5);
+  auto root = c->getDetailsRootLayer();
+  ASSERT_NE(root, nullptr);
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(root->getDetailsLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getContentSize().width, ActivityDetailsRootLayer::kViewSize.width);
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(page->getTarget(), c);
+  EXPECT_FALSE(root->getDidShowLoading());
+  frames(30);
+  auto shot = screenshot("activity_details");
+  ASSERT_TRUE(shot->ok());
+  // The page's panel in the middle of the screen, the title picture's red above the frame.
+  EXPECT_GT(shot->colours(worldBox(*page)), 3);
+  EXPECT_TRUE(near(shot->at(569 - 100, 290 + 310 - 4), eng::Color4B{0xC0, 0x39, 0x2B, 255}, 40));
+  // Another template's download is ignored; a bought count reloads the view.
+  root->showInfo(9);
+  EXPECT_EQ(root->getDetailsLayer(), page);
+  record->setCount(5);
+  sendMsg("kDidOnBuyActivityCount", Value::map({{"data", record->toEventTable()}}));
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：5");
+  EXPECT_EQ(root->getData()->getCount(), 5);
+  // A failed claim: the toast for 3 seconds.
+  sendMsg("responseGetActivityAward", Value::map({{"code", 500}}));
+  const auto toasts = toastTexts(*c);
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), ActivityAlertLayer::kAwardFailedToast), toasts.end());
+  // The menu shows only the back button.
+  auto menu = std::dynamic_pointer_cast<SceneMenuNode>(root->getMenuNode());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->getReturnBtn(), nullptr);
+  EXPECT_TRUE(menu->getTopBar() == nullptr || !menu->getTopBar()->isVisible());
+}
+
+TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate) {
+  auto c = enter<ActivityDetailsController>(
+      "ActivityDetailsScene", Value::map({{"data", Value::map({{"contextFileName", ActivityExchangeCodeLayer::kClassName}})}}));
+  ASSERT_NE(c, nullptr);
+  frames(5);
+  auto root = c->getDetailsRootLayer();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getDetailsLayer(), nullptr);
+  EXPECT_EQ(root->getData(), nullptr);
+  ASSERT_EQ(root->getContent()->getChildren().size(), 1u);
+  EXPECT_NE(std::dynamic_pointer_cast<ActivityExchangeCodeLayer>(root->getContent()->getChildren().front()), nullptr);
+  // Without data the scene stays empty.
+  auto empty = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getDetailsRootLayer()->getContent(), nullptr);
 }
 
 TEST_F(ActivityAlertLayerTest, AFailedAwardAnswerShowsTheToastAndASuccessfulCommentClaimClosesTheCentre) {
