@@ -46,11 +46,12 @@ class ActivityPanelsTest : public DialogsTest {
     settleDialogs();
     return d;
   }
-  // The exchange tab of an open centre (the centre opened on it).
-  std::shared_ptr<ActivityExchangeCodeLayer> exchangeTab(ControllerBase& c) {
-    auto d = open(c, kExchangeCodeId);
-    if (!d || d->getSelectedTabId() != kExchangeCodeId) return nullptr;
-    return std::dynamic_pointer_cast<ActivityExchangeCodeLayer>(d->getCurrentContentLayer());
+  // The panel of tab `id` of a centre opened on it; nothing when the tab is not the selected one.
+  template <class Panel>
+  std::shared_ptr<Panel> tabOf(ControllerBase& c, std::int64_t id) {
+    auto d = open(c, id);
+    if (!d || d->getSelectedTabId() != id) return nullptr;
+    return std::dynamic_pointer_cast<Panel>(d->getCurrentContentLayer());
   }
   void redeem(ActivityExchangeCodeLayer& tab, const std::string& code) {
     tab.getInput()->setText(code);
@@ -80,7 +81,7 @@ TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
     return Value::map({{"code", 999}});
   });
   auto c = enter("HomeScene");
-  auto tab = exchangeTab(*c);
+  auto tab = tabOf<ActivityExchangeCodeLayer>(*c, kExchangeCodeId);
   ASSERT_NE(tab, nullptr);
   std::size_t sent = 0;
   for (const Case& k : cases) {
@@ -103,7 +104,7 @@ TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
 
 TEST_F(ActivityPanelsTest, AnEmptyCodeIsNotSentATipLastsThreeSecondsFromItsLatestShowingAndAnUnansweredCodeWaits) {
   auto c = enter("HomeScene");
-  auto tab = exchangeTab(*c);
+  auto tab = tabOf<ActivityExchangeCodeLayer>(*c, kExchangeCodeId);
   ASSERT_NE(tab, nullptr);
   redeem(*tab, "");
   EXPECT_EQ(tab->getTipLabel()->getString(), ActivityExchangeCodeLayer::kEmptyTip);
@@ -144,9 +145,7 @@ TEST_F(ActivityPanelsTest, TheEntryBoxLeavesTheScreenWhileAnotherTabShowsAndCome
 
 TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
   auto c = enter("HomeScene");
-  auto d = open(*c, kSignId);
-  ASSERT_NE(d, nullptr);
-  auto tab = std::dynamic_pointer_cast<ActivitySignLayer>(d->getCurrentContentLayer());
+  auto tab = tabOf<ActivitySignLayer>(*c, kSignId);
   ASSERT_NE(tab, nullptr);
   ASSERT_NE(tab->getOpenButton(), nullptr);
   EXPECT_EQ(tab->getOpenButton()->getParent(), tab.get());
@@ -174,11 +173,6 @@ class CommentGuidePanelTest : public ActivityPanelsTest {
         Value::map({{"id", 7}, {"banner", ""}, {"commentFlag", flag}, {"time", 30},
                     {"actionInfo", Value::map({{"appPkg", "com.game"}, {"marketPkg", "com.market"}})}}));
   }
-  std::shared_ptr<ActivityCommentGuideLayer> commentTab(ControllerBase& c) {
-    auto d = open(c, kCommentGuide);
-    if (!d || d->getSelectedTabId() != kCommentGuide) return nullptr;
-    return std::dynamic_pointer_cast<ActivityCommentGuideLayer>(d->getCurrentContentLayer());
-  }
   MarketBridge* bridge_ = nullptr;
   std::unique_ptr<AppMiddleMgr> previous_;
 };
@@ -197,7 +191,7 @@ TEST_F(CommentGuidePanelTest, ComingBackAfterTheMarketTurnsTheButtonIntoTheClaim
     setValue("kAppCommentFlag", Value(0));
     bridge_->opens = k.marketOpens;
     auto c = enter("HomeScene");
-    auto tab = commentTab(*c);
+    auto tab = tabOf<ActivityCommentGuideLayer>(*c, kCommentGuide);
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->getGoButton()->isVisible());
     EXPECT_FALSE(tab->getClaimButton()->isVisible());
@@ -224,7 +218,7 @@ TEST_F(CommentGuidePanelTest, AKeptFlagOpensOnTheClaimAndAFailedClaimEnablesItAg
   connectGameServer();
   record(1);
   auto c = enter("HomeScene");
-  auto tab = commentTab(*c);
+  auto tab = tabOf<ActivityCommentGuideLayer>(*c, kCommentGuide);
   ASSERT_NE(tab, nullptr);
   ASSERT_TRUE(tab->getClaimButton()->isVisible());
   EXPECT_FALSE(tab->getGoButton()->isVisible());
