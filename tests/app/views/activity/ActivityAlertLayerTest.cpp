@@ -408,6 +408,56 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate)
   EXPECT_EQ(empty->getDetailsRootLayer()->getContent(), nullptr);
 }
 
+TEST_F(ActivityAlertLayerTest, AKeptAwardShowsOnceOnOpeningItsTabOrWithTheNextSuccessfulAnswer) {
+  pictures({kPictureA, kPictureB});
+  const Value award = Value::map({{"aid", kPictureA}, {"items", Value::list({Value::map({{"id", 101}, {"count", 300}})})}});
+  ActivityManager& a = gMgr().getActivityManager();
+  a.setNeedShowAwardAlertActicity(kPictureA, award);
+  auto c = enter("HomeScene");
+  // Opened on another tab: the award stays kept.
+  auto d = open(*c, Value::map({{"tabId", kPictureB}}));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  EXPECT_FALSE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+  // The successful answer for its activity shows it and forgets it; a second one shows nothing.
+  sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", award}}));
+  settleDialogs();
+  auto shown = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+  shown->hide(false);
+  frames(5);
+  sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", award}}));
+  settleDialogs();
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  c->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(10);
+  // Opened on its tab, the centre shows it on entry.
+  a.setNeedShowAwardAlertActicity(kPictureA, award);
+  open(*c, Value::map({{"tabId", kPictureA}}));
+  EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  EXPECT_TRUE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+}
+
+TEST_F(ActivityAlertLayerTest, AnActivityListAnswerReloadsOnlyWhenItNamesAnActivityWithoutATab) {
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    std::vector<std::int64_t> ids;
+    bool reloads;
+  };
+  for (const Case& k : {Case{{kPictureA}, false}, Case{{}, false}, Case{{kPictureB, 4242}, true}}) {
+    SCOPED_TRACE(k.ids.size());
+    const auto before = d->getTabMenuNode()->getCellList().front();
+    Value list = Value::list();
+    for (std::int64_t id : k.ids) list.push(Value::map({{"id", id}}));
+    sendMsg("responseActivityList", Value::map({{"code", 200}, {"data", list}}));
+    EXPECT_EQ(d->getTabMenuNode()->getCellList().front() != before, k.reloads);
+  }
+}
+
 TEST_F(ActivityAlertLayerTest, AFailedAwardAnswerShowsTheToastAndASuccessfulCommentClaimClosesTheCentre) {
   pictures({kPictureA});
   auto c = enter("HomeScene");
