@@ -10,6 +10,7 @@
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 
@@ -36,6 +37,9 @@ void registerActivityViews() {
   });
   registerActivityPanel(ActivityCommentGuideLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityCommentGuideLayer::create(args);
+  });
+  registerActivityPanel(ActivityPackageLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityPackageLayer::create(args);
   });
   registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivitySignLayer::create(args);

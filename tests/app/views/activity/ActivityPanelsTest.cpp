@@ -8,6 +8,7 @@
 #include "../dialogs/DialogsTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/RZEventKeyConfig.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
@@ -15,6 +16,7 @@
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityViews.h"
 #include "engine/nodes/Label.h"
@@ -155,6 +157,67 @@ TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
   bool reported = false;
   for (const std::string& label : stLabels(110)) reported = reported || label.find("每日抽奖;false") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+Value packageRecord(const Value& gifts, const std::string& giftText) {
+  Value items = Value::list({Value::map({{"id", 101}, {"count", 60000}})});
+  for (const Value& g : gifts.items()) items.push(g);
+  return Value::map({{"id", 1001}, {"name", "6元礼包"}, {"rmb", 6}, {"packageDesc", "超值六元礼包"},
+                     {"packageGiftDesc", giftText}, {"items", items}});
+}
+
+TEST_F(ActivityPanelsTest, TheRechargePackageShowsItsGiftsInOneRowUnderTheirText) {
+  struct Case {
+    Value gifts;
+    std::string giftText;
+    std::size_t cells;
+    const char* shown;  // the gift text, or nullptr for none
+  };
+  const Value gold = Value::map({{"id", 101}, {"count", 1000}, {"isGift", true}});
+  const Value diamonds = Value::map({{"id", 201}, {"count", 5}, {"isGift", true}});
+  for (const Case& k : {Case{Value::list(), "", 0, nullptr}, Case{Value::list({gold}), "", 1, ActivityPackageLayer::kGiftText},
+                        Case{Value::list({gold, diamonds}), "再送两样", 2, "再送两样"}}) {
+    SCOPED_TRACE(k.cells);
+    auto layer = ActivityPackageLayer::create(activityPanelArgs({690, 460}, packageRecord(k.gifts, k.giftText)));
+    ASSERT_NE(layer->getPackage(), nullptr);
+    EXPECT_EQ(layer->getGiftCells().size(), k.cells);
+    if (k.shown) {
+      ASSERT_NE(layer->getGiftTextLabel(), nullptr);
+      EXPECT_EQ(std::dynamic_pointer_cast<eng::Label>(layer->getGiftTextLabel())->getString(), k.shown);
+    } else {
+      EXPECT_EQ(layer->getGiftTextLabel(), nullptr);
+    }
+    ASSERT_NE(layer->getBuyButton(), nullptr);
+  }
+  // The row's first cell and step, from the panel's middle, by the number of gifts.
+  struct Row {
+    std::size_t count;
+    float first, step;
+  };
+  for (const Row& r : {Row{1, 25, 0}, Row{2, -40, 130}, Row{3, -60, 125}, Row{4, -90, 120}, Row{5, -80, 130}, Row{8, -80, 130}}) {
+    EXPECT_EQ(ActivityPackageLayer::giftRow(r.count), std::make_pair(r.first, r.step)) << r.count;
+  }
+  // Without a record nothing is built and the button does nothing.
+  EXPECT_EQ(ActivityPackageLayer::create(activityPanelArgs({690, 460}, Value()))->getBuyButton(), nullptr);
+}
+
+TEST_F(ActivityPanelsTest, TheRechargePackagesBuyStaysEnabledAndAnOrderUpdateReadsTheCurrentPackage) {
+  auto c = enter("HomeScene");
+  auto layer = ActivityPackageLayer::create(
+      activityPanelArgs({690, 460}, packageRecord(Value::list({Value::map({{"id", 101}, {"count", 1000}, {"isGift", true}})}), "")));
+  c->getSceneRootLayer()->addChild(layer, 500);
+  frames(2);
+  const std::size_t before = stLabels(kLEPackageMenuClicked).size();
+  tapNode(*layer->getBuyButton());
+  EXPECT_EQ(stLabels(kLEPackageMenuClicked).size(), before + 1);
+  EXPECT_TRUE(layer->getBuyButton()->getEnabled());
+  // No current package in the manager any more: the order update disables the button.
+  sendMsg("kDidUpdateOrderResult", Value::map());
+  EXPECT_FALSE(layer->getBuyButton()->getEnabled());
+  frames(20);
+  auto shot = screenshot("activity_package");
+  ASSERT_TRUE(shot->ok());
+  EXPECT_GT(shot->colours(worldBox(*layer->getGiftCells().front())), 3);
 }
 
 class CommentGuidePanelTest : public ActivityPanelsTest {
