@@ -38,10 +38,24 @@ std::optional<ActivityTemplateFactory> openActivityTemplateModule(std::int64_t t
 // a plain dotted module name.
 std::optional<std::string> activityTemplateModuleFile(std::string_view module);
 
+// What the details scene calls on its template view: the fresh record after a list, award or
+// count answer, and the award of a successful claim (optional).
+class ActivityDetailsReload {
+ public:
+  virtual ~ActivityDetailsReload() = default;
+  virtual void reloadView(const std::shared_ptr<ActivityData>& record) = 0;
+};
+class ActivityDetailsAward {
+ public:
+  virtual ~ActivityDetailsAward() = default;
+  virtual void pushAwardInfo(const Value& award) = 0;
+};
+
 // One page of a template: its title, its text and the activity's count.
 class ActivityTemplatePage : public NodeBase,
                              public ActivityPanelSetData,
-                             public ActivityPanelSetCount {
+                             public ActivityPanelSetCount,
+                             public ActivityDetailsReload {
  public:
   // `page` is the module's description; `args` {dir, size}.
   static std::shared_ptr<ActivityTemplatePage> create(Value page, const Value& args, std::shared_ptr<ActivityData> record) {
@@ -56,7 +70,7 @@ class ActivityTemplatePage : public NodeBase,
   void setData(const std::shared_ptr<ActivityData>& record) override;
   void setActivityCount(std::int64_t count) override;
   // The details scene's refresh with the fresh record.
-  void reloadView(const std::shared_ptr<ActivityData>& record) { setData(record); }
+  void reloadView(const std::shared_ptr<ActivityData>& record) override { setData(record); }
 
   const std::string& getDir() const { return dir_; }
   const std::shared_ptr<ActivityData>& getData() const { return record_; }

@@ -8,7 +8,11 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityPanels.h"
+#include "app/views/activity/ActivityCommentGuideLayer.h"
+#include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivitySignLayer.h"
 
 namespace mj {
 
@@ -27,6 +31,18 @@ void registerActivityViews() {
   });
   registerActivityPanel(ActivityPicActionLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityPicActionLayer::create(args);
+  });
+  registerActivityPanel(ActivityExchangeCodeLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityExchangeCodeLayer::create(args);
+  });
+  registerActivityPanel(ActivityCommentGuideLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityCommentGuideLayer::create(args);
+  });
+  registerActivityPanel(ActivityPackageLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivityPackageLayer::create(args);
+  });
+  registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
+    return ActivitySignLayer::create(args);
   });
 }
 

@@ -15,12 +15,22 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/Badges.h"
 #include "app/utils/MsgBus.h"
+#include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/views/activity/ActivityAlertLayer.h"
+#include "app/views/activity/ActivityDetailsRootLayer.h"
+#include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/SpecialActivityRootLayer.h"
 #include "engine/nodes/Label.h"
+#include "launch/LaunchConfig.h"
+#include "launch/LaunchRegengManager.h"
+#include "platform/crypto/Md5.h"
+#include "app/views/activity/ActivityTemplates.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace mj::dialogtest {
 namespace {
@@ -271,6 +281,181 @@ TEST_F(ActivityAlertLayerTest, AServerActivityWithoutAnInstalledTemplateShowsThe
   d->activityUpdateFailed(Value::map({{"tplId", 9}, {"aid", kServerActivity}}));
   EXPECT_FALSE(host->isVisible());
   EXPECT_NE(std::dynamic_pointer_cast<ActivityPicActionLayer>(d->getCurrentContentLayer()), nullptr);
+}
+
+// An installed template package: its page module and the record of its files' digests.
+void installTemplate(std::int64_t tplId, const std::string& page) {
+  namespace fs = std::filesystem;
+  const fs::path folder = ActivityManager::templateFolder(tplId);
+  fs::create_directories(folder / "src");
+  const std::string name = "src/ActivityTemplateLayer.json";
+  std::ofstream(folder / name, std::ios::binary) << page;
+  RegengInfo info;
+  info.appVersion = ActivityManager::templateName(tplId);
+  info.resVersion = 1;
+  info.files.push_back({name, md5Hex(page), static_cast<std::int64_t>(page.size())});
+  std::ofstream(folder / std::string(kRegengInfoFileName), std::ios::binary) << formatRegengInfo(info);
+}
+
+TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAndFollowsTheCount) {
+  installTemplate(7, R"({"title":"周末狂欢","text":"每局都有奖","countText":"剩余次数：{count}"})");
+  pictures({kPictureA});
+  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
+                          Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"seq", 41}})}));
+  EXPECT_FALSE(gMgr().getActivityManager().getUpdateingActivityTplById(7).has_value());
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", 601}}));
+  ASSERT_NE(d, nullptr);
+  auto host = d->getSpecialActivityRootLayer();
+  ASSERT_NE(host, nullptr);
+  EXPECT_FALSE(host->isShowedFialLayer());
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getTitleLabel()->getString(), "周末狂欢");
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(page->getDir(), "activity_tpl_7");
+  EXPECT_EQ(page->getTag(), 601);
+  EXPECT_EQ(page->getParent(), host->getClippingNode().get());
+  EXPECT_EQ(page->getTarget(), d);
+  // Another tab hides the host; coming back shows the same page at once.
+  pick(*d, kPictureA);
+  EXPECT_FALSE(host->isVisible());
+  pick(*d, 601);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(d->getCurrentContentLayer(), page);
+  EXPECT_TRUE(page->isVisible());
+  // The second activity of the same template gets a page of its own.
+  pick(*d, 602);
+  auto second = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, page);
+  EXPECT_FALSE(page->isVisible());
+  // A used-up count reaches the cached page.
+  auto record = gMgr().getActivityManager().getActivityDataWithId(601);
+  ASSERT_NE(record, nullptr);
+  record->setCount(1);
+  sendMsg("kDidOnDeductActivityCount", Value::map({{"data", record->toEventTable()}}));
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：1");
+}
+
+TEST_F(ActivityAlertLayerTest, ATemplateFileChangedSinceItsInstallIsNeverOpened) {
+  installTemplate(8, R"({"title":"原样"})");
+  std::ofstream(std::filesystem::path(ActivityManager::templateFolder(8)) / "src/ActivityTemplateLayer.json",
+                std::ios::binary | std::ios::trunc)
+      << R"({"title":"被改过"})";
+  EXPECT_FALSE(openActivityTemplateModule(8, kActivityTemplateModule).has_value());
+  // Module names that would leave the package are refused before any file is read.
+  for (const char* bad : {"src..ActivityTemplateLayer", ".src", "src/../x", "src.Layer;rm", ""}) {
+    EXPECT_FALSE(activityTemplateModuleFile(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(activityTemplateModuleFile("src.ActivityIntroductionLayer"), "src/ActivityIntroductionLayer.json");
+}
+
+TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActivitysAnswers) {
+  installTemplate(7, R"({"title":"周末狂欢","countText":"剩余次数：{count}"})");
+  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}})}));
+  auto record = gMgr().getActivityManager().getActivityDataWithId(601);
+  ASSERT_NE(record, nullptr);
+  auto c = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map({{"data", record->toEventTable()}}));
+  ASSERT_NE(c, nullptr);
+  frames(5);
+  auto root = c->getDetailsRootLayer();
+  ASSERT_NE(root, nullptr);
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(root->getDetailsLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getContentSize().width, ActivityDetailsRootLayer::kViewSize.width);
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(page->getTarget(), c);
+  EXPECT_FALSE(root->getDidShowLoading());
+  frames(30);
+  auto shot = screenshot("activity_details");
+  ASSERT_TRUE(shot->ok());
+  // The page's panel in the middle of the screen, the title picture's red above the frame.
+  EXPECT_GT(shot->colours(worldBox(*page)), 3);
+  EXPECT_TRUE(near(shot->at(569 - 100, 290 + 310 - 4), eng::Color4B{0xC0, 0x39, 0x2B, 255}, 40));
+  // Another template's download is ignored; a bought count reloads the view.
+  root->showInfo(9);
+  EXPECT_EQ(root->getDetailsLayer(), page);
+  record->setCount(5);
+  sendMsg("kDidOnBuyActivityCount", Value::map({{"data", record->toEventTable()}}));
+  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：5");
+  EXPECT_EQ(root->getData()->getCount(), 5);
+  // A failed claim: the toast for 3 seconds.
+  sendMsg("responseGetActivityAward", Value::map({{"code", 500}}));
+  const auto toasts = toastTexts(*c);
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), ActivityAlertLayer::kAwardFailedToast), toasts.end());
+  // The menu shows only the back button.
+  auto menu = std::dynamic_pointer_cast<SceneMenuNode>(root->getMenuNode());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->getReturnBtn(), nullptr);
+  EXPECT_TRUE(menu->getTopBar() == nullptr || !menu->getTopBar()->isVisible());
+}
+
+TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate) {
+  auto c = enter<ActivityDetailsController>(
+      "ActivityDetailsScene", Value::map({{"data", Value::map({{"contextFileName", ActivityExchangeCodeLayer::kClassName}})}}));
+  ASSERT_NE(c, nullptr);
+  frames(5);
+  auto root = c->getDetailsRootLayer();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getDetailsLayer(), nullptr);
+  EXPECT_EQ(root->getData(), nullptr);
+  ASSERT_EQ(root->getContent()->getChildren().size(), 1u);
+  EXPECT_NE(std::dynamic_pointer_cast<ActivityExchangeCodeLayer>(root->getContent()->getChildren().front()), nullptr);
+  // Without data the scene stays empty.
+  auto empty = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getDetailsRootLayer()->getContent(), nullptr);
+}
+
+TEST_F(ActivityAlertLayerTest, AKeptAwardShowsOnceOnOpeningItsTabOrWithTheNextSuccessfulAnswer) {
+  pictures({kPictureA, kPictureB});
+  const Value award = Value::map({{"aid", kPictureA}, {"items", Value::list({Value::map({{"id", 101}, {"count", 300}})})}});
+  ActivityManager& a = gMgr().getActivityManager();
+  a.setNeedShowAwardAlertActicity(kPictureA, award);
+  auto c = enter("HomeScene");
+  // Opened on another tab: the award stays kept.
+  auto d = open(*c, Value::map({{"tabId", kPictureB}}));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  EXPECT_FALSE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+  // The successful answer for its activity shows it and forgets it; a second one shows nothing.
+  sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", award}}));
+  settleDialogs();
+  auto shown = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+  shown->hide(false);
+  frames(5);
+  sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", award}}));
+  settleDialogs();
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  c->getAlertRootLayer()->popAllAlertLayer(true);
+  frames(10);
+  // Opened on its tab, the centre shows it on entry.
+  a.setNeedShowAwardAlertActicity(kPictureA, award);
+  open(*c, Value::map({{"tabId", kPictureA}}));
+  EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
+  EXPECT_TRUE(a.getNeedShowAwardAlertActicity(kPictureA).isAbsent());
+}
+
+TEST_F(ActivityAlertLayerTest, AnActivityListAnswerReloadsOnlyWhenItNamesAnActivityWithoutATab) {
+  pictures({kPictureA, kPictureB});
+  auto c = enter("HomeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    std::vector<std::int64_t> ids;
+    bool reloads;
+  };
+  for (const Case& k : {Case{{kPictureA}, false}, Case{{}, false}, Case{{kPictureB, 4242}, true}}) {
+    SCOPED_TRACE(k.ids.size());
+    const auto before = d->getTabMenuNode()->getCellList().front();
+    Value list = Value::list();
+    for (std::int64_t id : k.ids) list.push(Value::map({{"id", id}}));
+    sendMsg("responseActivityList", Value::map({{"code", 200}, {"data", list}}));
+    EXPECT_EQ(d->getTabMenuNode()->getCellList().front() != before, k.reloads);
+  }
 }
 
 TEST_F(ActivityAlertLayerTest, AFailedAwardAnswerShowsTheToastAndASuccessfulCommentClaimClosesTheCentre) {

@@ -1,0 +1,60 @@
+#pragma once
+// The panel of the recharge package (tab 1000005): the package's headline (its packageDesc, rich
+// text), its gift items in one row under "还可免费获赠以下物品哦！" (or the package's own gift text)
+// and "购   买" with the best coupon of the bag for it. The purchase is the current controller's
+// (buyGoods, reason "充值礼包"); the button stays enabled on its tap and is re-evaluated on every
+// order update: enabled while the package manager's current package is this one. Made with
+// {size (821.5 x 471 without one), data = the package record}; driver name "packageBuy".
+
+#include <memory>
+
+#include "app/models/package/PackageRecords.h"
+#include "app/utils/MsgBus.h"
+#include "app/views/activity/ActivityPanels.h"
+
+namespace mj {
+
+class RZButton;
+class UiRichLabel;
+
+class ActivityPackageLayer : public NodeBase, public ActivityPanelVisibility, public MsgListener {
+ public:
+  static constexpr const char* kClassName = "ActivityPackageLayer";
+  static constexpr eng::Size kDefaultSize{821.5f, 471};
+  static constexpr const char* kGiftText = "还可免费获赠以下物品哦！";
+  static constexpr const char* kReason = "充值礼包";
+  static constexpr const char* kBubble = "#activity_package_bubble.png";
+
+  static std::shared_ptr<ActivityPackageLayer> create(const Value& args = Value()) {
+    return makeView<ActivityPackageLayer>(args);
+  }
+  explicit ActivityPackageLayer(const Value& args);
+  const char* getDescription() const override { return "ActivityPackageLayer"; }
+  void init() override;
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+
+  void hideLayer() override;
+  void showLayer() override;
+  void confirmOnClicked(RZButton& button);
+  void resetButton();
+  // One gift: the icon, its name with the count on a dark bar, the bubble over it (138 x 138).
+  std::shared_ptr<eng::Node> getGiftCell(const ItemData& item);
+  // The first cell's offset from the middle and the step between cells for `count` gifts.
+  static std::pair<float, float> giftRow(std::size_t count);
+
+  const std::shared_ptr<PackageData>& getPackage() const { return package_; }
+  const std::shared_ptr<RZButton>& getBuyButton() const { return buy_; }
+  const std::vector<std::shared_ptr<eng::Node>>& getGiftCells() const { return cells_; }
+  const std::shared_ptr<eng::Node>& getGiftTextLabel() const { return giftText_; }
+
+ private:
+  eng::Size size_{};
+  std::shared_ptr<PackageData> package_;
+  std::shared_ptr<UiRichLabel> headline_;
+  std::shared_ptr<eng::Node> giftText_;
+  std::vector<std::shared_ptr<eng::Node>> cells_;
+  std::shared_ptr<RZButton> buy_;
+};
+
+}  // namespace mj
