@@ -11,6 +11,7 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/package/PackageDialogsStartup.h"
 
 namespace mj {
 namespace {
@@ -62,6 +63,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     packageConditionHelper();
     packageStorageHelper();
     bindPackageSeams();
+    registerPackageDialogsA();
   });
 }
 
