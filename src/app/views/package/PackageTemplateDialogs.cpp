@@ -376,14 +376,14 @@ std::initializer_list<const char*> Package25AlertLayer::sheets() const {
 void Package25AlertLayer::buildElements(eng::Node& panel) {
   auto idle = newSprite("#package_template_box_closed.png");
   idle->setName("idleAnim");
-  idle->setPosition(kPanelSize.width / 2.0f, 270.0f);
+  idle->setPosition(kPanelSize.width / 2.0f, 250.0f);
   panel.addChild(idle, 2);
   auto open = newSprite("#package_template_box_open.png");
   open->setName("openAnim");
-  open->setPosition(kPanelSize.width / 2.0f, 270.0f);
+  open->setPosition(kPanelSize.width / 2.0f, 250.0f);
   open->setVisible(false);
   panel.addChild(open, 2);
-  auto gold = named("goldContainer", {kPanelSize.width / 2.0f, 380.0f});
+  auto gold = named("goldContainer", {kPanelSize.width / 2.0f, 378.0f});
   panel.addChild(gold, 3);
   auto price = named("priceNode", {kPanelSize.width / 2.0f, 166.0f});
   LabelParams p;

@@ -115,7 +115,7 @@ TEST_F(PackageTemplateDialogsTest, EachPackageOpensItsOwnDialogByNumberAndReport
     ASSERT_EQ(shown.size(), shownBefore + 1);
     EXPECT_NE(shown.back().find(d->getName() + ";604;"), std::string::npos) << shown.back();
     // Drawn: the panel in more than a few colours, the yellow buy button where it stands.
-    auto shot = screenshot("package_" + std::to_string(k.pid));
+    auto shot = screenshot("package_open_" + std::to_string(k.pid));
     ASSERT_TRUE(shot->ok());
     const eng::Rect panel = worldBox(*d->getLayout());
     EXPECT_GT(shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}), 8);
