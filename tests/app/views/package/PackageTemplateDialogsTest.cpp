@@ -2,10 +2,8 @@
 // the package manager's offers: what they draw, their buy and close paths, the answers of the
 // purchase flow, the countdown and package 25's treasure box.
 
-#include <filesystem>
-
-#include "../dialogs/DialogsTestSupport.h"
 #include "../pay/PurchaseTestSupport.h"
+#include "PackageDialogTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/OrderStatusConfig.h"
@@ -20,8 +18,8 @@
 namespace mj::purchasetest {
 namespace {
 
-using dialogtest::Screenshot;
-using dialogtest::worldBox;
+using packageviewtest::worldBox;
+using packageviewtest::yellowish;
 
 struct Heard : MsgListener {
   std::vector<Value> closed;
@@ -60,14 +58,8 @@ class PackageTemplateDialogsTest : public PurchaseTest {
     auto label = std::dynamic_pointer_cast<UiRichLabel>(place->getChildByName("digits"));
     return label ? label->getString() : "<no digits>";
   }
-  std::unique_ptr<Screenshot> screenshot(const std::string& name) {
-    const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-    const std::filesystem::path folder =
-        keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
-    if (!headless().saveScreenshot(path)) return std::make_unique<Screenshot>(nullptr);
-    return std::make_unique<Screenshot>(eng::loadImageSurface(path));
+  std::unique_ptr<packageviewtest::Screenshot> screenshot(const std::string& name) {
+    return packageviewtest::packageShot(headless(), name);
   }
   void payResult(std::int64_t pid, int status) {
     sendMsg("package" + std::to_string(pid) + "PayResult",
@@ -120,7 +112,7 @@ TEST_F(PackageTemplateDialogsTest, EachPackageOpensItsOwnDialogByNumberAndReport
     const eng::Rect panel = worldBox(*d->getLayout());
     EXPECT_GT(shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}), 8);
     if (d->getBuyButton()->isVisible()) {
-      EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+      EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish),
                 500);
     }
     c->getAlertRootLayer()->popAllAlertLayer(true);
@@ -180,7 +172,7 @@ TEST_F(PackageTemplateDialogsTest, Package23DrawsItsPricesAndGoldInDigitImages) 
   EXPECT_LT(middle.g, 90);
   const eng::Color4B corner = shot->at(4, 4);
   EXPECT_LT(corner.r + corner.g + corner.b, 200);
-  EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+  EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish),
             500);
 }
 
