@@ -1,9 +1,13 @@
 #include "app/views/package/PackageDialogsStartup.h"
 
+#include "app/views/package/Package36AlertLayer.h"
 #include "app/views/package/PackageTemplateDialogs.h"
 
 namespace mj {
 
-void registerPackageDialogsA() { registerTemplatePackageDialogs(); }
+void registerPackageDialogsA() {
+  registerTemplatePackageDialogs();
+  registerPackage36Dialog();
+}
 
 }  // namespace mj
