@@ -273,6 +273,12 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"package 26", {idKey(A::kPackage26AlertLayer), viewKey("package.Package26AlertLayer")}, packageByNumber(26)},
         {"package 27", {idKey(A::kPackage27AlertLayer), viewKey("package.Package27AlertLayer")}, packageByNumber(27)},
         {"package 28", {idKey(A::kPackage28AlertLayer), viewKey("package.Package28AlertLayer")}, packageByNumber(28)},
+        {"package 18", {idKey(A::kPackage18AlertLayer), viewKey("package.Package18AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageInfoSuccessful(
+               18, Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", RZTime::GetCurrentTime() + 600}}));
+           return s.showRegisteredDialog(A::kPackage18AlertLayer, Value::map({{"pid", 18}}));
+         }},
         {"package 36", {idKey(A::kPackage36AlertLayer), viewKey("package.Package36AlertLayer")},
          [](AlertRootLayer& s) {
            gMgr().getPackageManager().getPackageHelper(36).triggerSuccessful(

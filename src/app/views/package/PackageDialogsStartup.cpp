@@ -1,5 +1,6 @@
 #include "app/views/package/PackageDialogsStartup.h"
 
+#include "app/views/package/Package18AlertLayer.h"
 #include "app/views/package/Package36AlertLayer.h"
 #include "app/views/package/PackageTemplateDialogs.h"
 
@@ -7,6 +8,7 @@ namespace mj {
 
 void registerPackageDialogsA() {
   registerTemplatePackageDialogs();
+  registerPackage18Dialog();
   registerPackage36Dialog();
 }
 
