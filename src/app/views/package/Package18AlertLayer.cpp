@@ -93,18 +93,7 @@ void Package18AlertLayer::init() {
   pay::loadPurchaseAtlases();
   gMgr().getPackageManager().updatePackageShowData(kPid, true);
 
-  addBlockLayer();
-  setEnableOutside(false);
-  setEnableBackKeyToClose(false);
-  const eng::Size screen = screenSize();
-  root_ = eng::Node::create();
-  root_->setName("rootPanel");
-  root_->setContentSize(kPanel);
-  root_->setAnchorPoint({0.5f, 0.5f});
-  root_->setPosition(screen.width / 2.0f, screen.height / 2.0f);
-  setBlock(*root_, true);
-  addChild(root_, 1);
-  setRootNode(root_);
+  root_ = package::addModalRoot(*this, "rootPanel", kPanel);
   auto bg = newSprite("#package_18_bg.png");
   bg->setName("bg");
   bg->setPosition(kPanel.width / 2.0f, kPanel.height / 2.0f);

@@ -123,18 +123,7 @@ void Package36AlertLayer::initLayout() {
     if (gid.isNumber()) bought_.push_back(gid.asInt());
   }
 
-  addBlockLayer();
-  setEnableOutside(false);
-  setEnableBackKeyToClose(false);
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setName("content");
-  root->setContentSize(kContentSize);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
-  setBlock(*root, true);
-  addChild(root, 1);
-  setRootNode(root);
+  auto root = package::addModalRoot(*this, "content", kContentSize);
 
   auto bg = newSprite("#package_36_bg.png");
   bg->setName("bg");

@@ -113,19 +113,9 @@ void PackageNormalAlertBase::initLayout() {
                        PackageNormalFrame::kAtlas});
   const Value& info = params_.alertInfo;
   const double gold = params_.goodsData ? params_.goodsData->getGainGoldCount(false) : 0.0;
-  addBlockLayer();
+  auto root = package::addModalRoot(*this, "content", kContentSize);
   setEnableOutside(info["enableOutside"].truthy());
   setEnableBackKeyToClose(info["enableBack"].truthy());
-
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setName("content");
-  root->setContentSize(kContentSize);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2.0f, screen.height / 2.0f);
-  setBlock(*root, true);
-  addChild(root, 1);
-  setRootNode(root);
 
   auto picture = newSprite(info["contentImageName"].isString() ? info["contentImageName"].str() : std::string());
   picture->setName("contentImage");

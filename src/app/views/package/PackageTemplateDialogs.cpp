@@ -133,19 +133,7 @@ void PackageTemplateAlertLayer::init() {
   addPlist(kAtlas);
   for (const char* sheet : sheets()) addPlist(sheet);
 
-  addBlockLayer();
-  setEnableOutside(false);
-  setEnableBackKeyToClose(false);
-
-  const eng::Size screen = screenSize();
-  layout_ = eng::Node::create();
-  layout_->setName("package" + std::to_string(pid_));
-  layout_->setContentSize(kPanelSize);
-  layout_->setAnchorPoint({0.5f, 0.5f});
-  layout_->setPosition(screen.width / 2.0f, screen.height / 2.0f + layoutRise());
-  addChild(layout_, 1);
-  setRootNode(layout_);
-  setBlock(*layout_, true);
+  layout_ = package::addModalRoot(*this, "package" + std::to_string(pid_), kPanelSize, layoutRise());
 
   auto bg = newSprite("#package_template_bg_" + std::to_string(pid_) + ".png");
   bg->setName("bg");
