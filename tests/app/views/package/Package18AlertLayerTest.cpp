@@ -13,24 +13,8 @@
 namespace mj::purchasetest {
 namespace {
 
-struct Closed : MsgListener {
-  int count = 0;
-};
-
-class Package18AlertLayerTest : public PurchaseTest {
+class Package18AlertLayerTest : public packageviewtest::PackageDialogTest {
  protected:
-  void SetUp() override {
-    PurchaseTest::SetUp();
-    registerPackageDialogsA();
-    c = enter("StoreScene");
-    ASSERT_NE(c, nullptr);
-    params[std::string(kConfigSmsIsNeedConfirm)] = false;
-    regMsg(closed, [this](const MsgEvent&) { ++closed.count; }, EVENT_PACKAGE_ALERT_CLOSED);
-  }
-  void TearDown() override {
-    unregAllMsg(closed);
-    PurchaseTest::TearDown();
-  }
   std::int64_t now() const { return RZTime::GetCurrentTime(); }
   PackageManager& manager() { return gMgr().getPackageManager(); }
   void offerCard() {
@@ -47,8 +31,6 @@ class Package18AlertLayerTest : public PurchaseTest {
   std::string remain(const Package18AlertLayer& d) {
     return std::dynamic_pointer_cast<eng::Label>(d.element("text_remain_time"))->getString();
   }
-  std::shared_ptr<ControllerBase> c;
-  Closed closed;
 };
 
 TEST_F(Package18AlertLayerTest, TheOfferSellsTheCardAndAnAbandonedPurchaseGivesTheButtonBack) {
@@ -105,7 +87,7 @@ TEST_F(Package18AlertLayerTest, InForceItCountsDownAndGoesWhenTheForceEnds) {
   env_->deviceNow += 5;
   frames(3);
   EXPECT_TRUE(d->getHiding()) << "the force is over";
-  EXPECT_EQ(closed.count, 0);
+  EXPECT_TRUE(closedEvents().empty());
 
   // A refresh that finds the force over returns to the offer instead.
   offerCard();
@@ -137,7 +119,7 @@ TEST_F(Package18AlertLayerTest, TheTableButtonEntersARoomAndCloseReportsOnlyInFo
   EXPECT_TRUE(again->getHiding());
   ASSERT_EQ(stLabels(kLEPackage18AlertBtnClick).size(), 2u) << "the close of a card in force is reported";
   EXPECT_NE(stLabels(kLEPackage18AlertBtnClick)[1].find("关闭"), std::string::npos);
-  EXPECT_EQ(closed.count, 0) << "no close event";
+  EXPECT_TRUE(closedEvents().empty()) << "no close event";
   frames(30);
 
   // The offer's close reports nothing.

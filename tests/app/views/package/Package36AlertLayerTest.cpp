@@ -18,24 +18,8 @@
 namespace mj::purchasetest {
 namespace {
 
-struct Closed : MsgListener {
-  std::vector<Value> events;
-};
-
-class Package36AlertLayerTest : public PurchaseTest {
+class Package36AlertLayerTest : public packageviewtest::PackageDialogTest {
  protected:
-  void SetUp() override {
-    PurchaseTest::SetUp();
-    registerPackageDialogsA();
-    c = enter("StoreScene");
-    ASSERT_NE(c, nullptr);
-    params[std::string(kConfigSmsIsNeedConfirm)] = false;
-    regMsg(closed, [this](const MsgEvent& e) { closed.events.push_back(e.msg); }, EVENT_PACKAGE_ALERT_CLOSED);
-  }
-  void TearDown() override {
-    unregAllMsg(closed);
-    PurchaseTest::TearDown();
-  }
   // The engine's offer: the cheapest goods of the ladder and up, with the board's state.
   void offer(Value extra = Value::map()) {
     Value info = Value::map({{"pid", 36}, {"price", 0}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}});
@@ -53,8 +37,6 @@ class Package36AlertLayerTest : public PurchaseTest {
                        {"status", status},
                        {"awardItems", Value::list({Value::map({{"id", 101}, {"count", 15000}})})}});
   }
-  std::shared_ptr<ControllerBase> c;
-  Closed closed;
 };
 
 TEST_F(Package36AlertLayerTest, DiscountAndGoldTexts) {
@@ -193,9 +175,9 @@ TEST_F(Package36AlertLayerTest, ClosingPostsTheCloseEventWithoutAStatistic) {
   EXPECT_FALSE(d->getHiding());
   tapNode(*d->getFrame()->getCloseNode());
   EXPECT_TRUE(d->getHiding());
-  ASSERT_EQ(closed.events.size(), 1u);
-  EXPECT_EQ(closed.events[0]["pid"].asInt(), 36);
-  EXPECT_EQ(closed.events[0]["endTimestamp"].asInt(), end);
+  ASSERT_EQ(closedEvents().size(), 1u);
+  EXPECT_EQ(closedEvents()[0]["pid"].asInt(), 36);
+  EXPECT_EQ(closedEvents()[0]["endTimestamp"].asInt(), end);
   EXPECT_EQ(stLabels(kLEPayAlertButtonClicked).size(), taps);
 }
 

@@ -12,22 +12,8 @@
 namespace mj::purchasetest {
 namespace {
 
-struct Closed : MsgListener {
-  int count = 0;
-};
-
-class PackageNormalAlertBaseTest : public PurchaseTest {
+class PackageNormalAlertBaseTest : public packageviewtest::PackageDialogTest {
  protected:
-  void SetUp() override {
-    PurchaseTest::SetUp();
-    c = enter("StoreScene");
-    ASSERT_NE(c, nullptr);
-    regMsg(closed, [this](const MsgEvent&) { ++closed.count; }, EVENT_PACKAGE_ALERT_CLOSED);
-  }
-  void TearDown() override {
-    unregAllMsg(closed);
-    PurchaseTest::TearDown();
-  }
   static Value info() {
     return Value::map({{"titleImageName", "#package_public_title_tjlb.png"},
                        {"contentImageName", "#package_public_content_1.png"},
@@ -46,8 +32,6 @@ class PackageNormalAlertBaseTest : public PurchaseTest {
     auto label = std::dynamic_pointer_cast<UiRichLabel>(node.getChildByName("digits"));
     return label ? label->getString() : "";
   }
-  std::shared_ptr<ControllerBase> c;
-  Closed closed;
 };
 
 TEST_F(PackageNormalAlertBaseTest, TheAmountScalesChangeAtAHundred) {
@@ -110,7 +94,7 @@ TEST_F(PackageNormalAlertBaseTest, TheFrameClosesTheBaseQuietlyAndAnAbandonedPur
   EXPECT_TRUE(d->getActionButton()->getEnabled());
   tapNode(*d->getFrame()->getCloseNode());
   EXPECT_TRUE(d->getHiding());
-  EXPECT_EQ(closed.count, 0);
+  EXPECT_TRUE(closedEvents().empty());
 
   // Without goods nothing re-enables it.
   auto bare = open({nullptr, info(), RZTime::GetCurrentTime() + 60, std::nullopt});
@@ -125,7 +109,7 @@ TEST_F(PackageNormalAlertBaseTest, CloseTimeHidesItAndAHiddenCountdownStillEndsT
   EXPECT_FALSE(timed->getHiding());
   frames(70);
   EXPECT_TRUE(timed->getHiding());
-  EXPECT_EQ(closed.count, 0);
+  EXPECT_TRUE(closedEvents().empty());
   frames(30);
 
   auto d = open({goods(604), info(), RZTime::GetCurrentTime() + 1, std::nullopt});

@@ -21,24 +21,8 @@ namespace {
 using packageviewtest::worldBox;
 using packageviewtest::yellowish;
 
-struct Heard : MsgListener {
-  std::vector<Value> closed;
-};
-
-class PackageTemplateDialogsTest : public PurchaseTest {
+class PackageTemplateDialogsTest : public packageviewtest::PackageDialogTest {
  protected:
-  void SetUp() override {
-    PurchaseTest::SetUp();
-    registerPackageDialogsA();
-    c = enter("StoreScene");
-    ASSERT_NE(c, nullptr);
-    params[std::string(kConfigSmsIsNeedConfirm)] = false;
-    regMsg(heard, [this](const MsgEvent& e) { heard.closed.push_back(e.msg); }, EVENT_PACKAGE_ALERT_CLOSED);
-  }
-  void TearDown() override {
-    unregAllMsg(heard);
-    PurchaseTest::TearDown();
-  }
   std::int64_t now() const { return RZTime::GetCurrentTime(); }
   // The server's offer of package `pid` for goods `gid`.
   void offer(std::int64_t pid, std::int64_t gid, std::optional<std::int64_t> end) {
@@ -66,8 +50,6 @@ class PackageTemplateDialogsTest : public PurchaseTest {
             Value::map({{"data", Value::map({{"status", status}, {"goodsId", 604}})}}));
   }
 
-  std::shared_ptr<ControllerBase> c;
-  Heard heard;
 };
 
 TEST_F(PackageTemplateDialogsTest, EachPackageOpensItsOwnDialogByNumberAndReportsIt) {
@@ -216,14 +198,14 @@ TEST_F(PackageTemplateDialogsTest, BuyingGoesThroughThePurchaseFlowAndWaitsForIt
   const std::size_t taps = stLabels(kLEPayAlertButtonClicked).size();
   payResult(23, OrderStatus::kPaySucceeded);
   EXPECT_TRUE(d->getHiding());
-  EXPECT_TRUE(heard.closed.empty()) << "a paid offer closes without the close event";
+  EXPECT_TRUE(closedEvents().empty()) << "a paid offer closes without the close event";
   EXPECT_EQ(stLabels(kLEPayAlertButtonClicked).size(), taps) << "and without a statistic";
 }
 
 TEST_F(PackageTemplateDialogsTest, TheCloseControlsPostTheCloseEventAndTheKeysDoNothing) {
   for (std::int64_t pid : {23, 26}) {
     SCOPED_TRACE(pid);
-    heard.closed.clear();
+    closedEvents().clear();
     const std::int64_t end = now() + 600;
     offer(pid, 604, end);
     auto d = open(pid);
@@ -236,9 +218,9 @@ TEST_F(PackageTemplateDialogsTest, TheCloseControlsPostTheCloseEventAndTheKeysDo
     EXPECT_FALSE(d->getHiding()) << "a tap outside leaves it open";
     tapNode(*d->getCloseControl());
     EXPECT_TRUE(d->getHiding());
-    ASSERT_EQ(heard.closed.size(), 1u);
-    EXPECT_EQ(heard.closed[0]["pid"].asInt(), pid);
-    EXPECT_EQ(heard.closed[0]["endTimestamp"].asInt(), end);
+    ASSERT_EQ(closedEvents().size(), 1u);
+    EXPECT_EQ(closedEvents()[0]["pid"].asInt(), pid);
+    EXPECT_EQ(closedEvents()[0]["endTimestamp"].asInt(), end);
     EXPECT_NE(stLabels(kLEPayAlertButtonClicked).back().find("关闭"), std::string::npos);
     frames(30);
   }
