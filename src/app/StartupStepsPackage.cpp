@@ -16,6 +16,7 @@
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
+#include "app/views/package/PackageDialogsStartup.h"
 
 namespace mj {
 namespace {
@@ -72,6 +73,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
+    registerPackageDialogsA();
   });
 }
 

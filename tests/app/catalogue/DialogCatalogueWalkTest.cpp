@@ -34,6 +34,9 @@
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
+#include "app/models/package/PackageManager.h"
+#include "app/utils/RZTime.h"
+#include "app/views/package/PackageDialogsStartup.h"
 #include "app/views/room/RoomScreensStartup.h"
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
@@ -148,6 +151,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
+    registerPackageDialogsA();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -164,6 +168,14 @@ class DialogCatalogueWalkTest : public DialogsTest {
 
   std::vector<Entry> catalogue() {
     namespace A = AlertId;
+    // A package dialog opened by its number over the server's offer of goods 604.
+    const auto packageByNumber = [](std::int64_t pid) {
+      return [pid](AlertRootLayer& s) {
+        gMgr().getPackageManager().setPackageInfo(
+            pid, Value::map({{"pid", pid}, {"gid", 604}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}}));
+        return s.showRegisteredDialog(AlertId::kPackage23AlertLayer + (pid - 23), Value::map({{"pid", pid}}));
+      };
+    };
     const auto view = [](const char* path, Value args = Value::map()) {
       return [path = std::string(path), args](AlertRootLayer& s) { return s.showRegisteredView(path, args); };
     };
@@ -326,6 +338,24 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},
+        {"package 23", {idKey(A::kPackage23AlertLayer), viewKey("package.Package23AlertLayer")}, packageByNumber(23)},
+        {"package 24", {idKey(A::kPackage24AlertLayer), viewKey("package.Package24AlertLayer")}, packageByNumber(24)},
+        {"package 25", {idKey(A::kPackage25AlertLayer), viewKey("package.Package25AlertLayer")}, packageByNumber(25)},
+        {"package 26", {idKey(A::kPackage26AlertLayer), viewKey("package.Package26AlertLayer")}, packageByNumber(26)},
+        {"package 27", {idKey(A::kPackage27AlertLayer), viewKey("package.Package27AlertLayer")}, packageByNumber(27)},
+        {"package 28", {idKey(A::kPackage28AlertLayer), viewKey("package.Package28AlertLayer")}, packageByNumber(28)},
+        {"package 18", {idKey(A::kPackage18AlertLayer), viewKey("package.Package18AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageInfoSuccessful(
+               18, Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", RZTime::GetCurrentTime() + 600}}));
+           return s.showRegisteredDialog(A::kPackage18AlertLayer, Value::map({{"pid", 18}}));
+         }},
+        {"package 36", {idKey(A::kPackage36AlertLayer), viewKey("package.Package36AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageHelper(36).triggerSuccessful(
+               Value::map({{"pid", 36}, {"price", 0}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}}));
+           return s.showRegisteredDialog(A::kPackage36AlertLayer, Value::map({{"pid", 36}}));
+         }},
     };
   }
 

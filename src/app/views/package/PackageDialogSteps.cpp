@@ -11,6 +11,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/controllers/protocals/PackageAlertProtocal.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
@@ -66,6 +67,22 @@ void reportPackageShown(const PackageDialog& dialog, bool isAuto) {
   const auto payType = report.recommendedPayType();
   gRZSTMgr().stLEPayAlertShowed(dialog.getName(), ids, payType ? Value(*payType) : Value(), Value(), report.hasFirstGift(),
                                 isAuto);
+}
+
+std::shared_ptr<eng::Node> addModalRoot(AlertLayerBase& dialog, const std::string& name, eng::Size size, float rise) {
+  dialog.addBlockLayer();
+  dialog.setEnableOutside(false);
+  dialog.setEnableBackKeyToClose(false);
+  const eng::Size screen = screenSize();
+  auto root = eng::Node::create();
+  root->setName(name);
+  root->setContentSize(size);
+  root->setAnchorPoint({0.5f, 0.5f});
+  root->setPosition(screen.width / 2.0f, screen.height / 2.0f + rise);
+  setBlock(*root, true);
+  dialog.addChild(root, 1);
+  dialog.setRootNode(root);
+  return root;
 }
 
 void loadSheets(std::initializer_list<const char*> sheets) {

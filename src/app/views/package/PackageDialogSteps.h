@@ -81,6 +81,12 @@ std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value
 // stLEPayAlertShowed of a shown package dialog.
 void reportPackageShown(const PackageDialog& dialog, bool isAuto);
 
+// A package dialog's modal frame: the dimmer, neither an outside tap nor the back key closing
+// it, and its root node of `size` centred on the screen (`rise` points above the centre),
+// swallowing the touches that begin on it; the root is returned, already the dialog's.
+std::shared_ptr<eng::Node> addModalRoot(AlertLayerBase& dialog, const std::string& name, eng::Size size,
+                                        float rise = 0.0f);
+
 // Loads digit or picture sheets through the current controller (once per controller).
 void loadSheets(std::initializer_list<const char*> sheets);
 

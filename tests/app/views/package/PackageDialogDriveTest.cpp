@@ -1,0 +1,141 @@
+// A driven client logged in at the loopback servers, whose game server holds one template
+// package offer: the home screen's stored-package button opens its dialog, drawn over the dimmed
+// home screen; buying goes to the payment (which fails, so the pay-failed dialog shows and, once
+// closed, the buy button is back); the close button ends it.
+
+#include <cstdlib>
+#include <ctime>
+
+#include "../vip/LoopbackHomeDrive.h"
+
+namespace mj::testing {
+namespace {
+
+class PackageDialogDriveTest : public LoopbackHomeDrive {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}})));
+    pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
+    game_->respond("package_get_info", [](const Value&) -> std::optional<Value> {
+      const std::int64_t end = static_cast<std::int64_t>(std::time(nullptr)) + 7200;
+      return Value::map({{"code", 200},
+                         {"packageInfo", Value::list({Value::map({{"pid", 23}, {"gid", 604}, {"endTimestamp", end}})})}});
+    });
+  }
+  void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
+
+  // The player store of the first start: the loopback login and pay servers, Alipay as the
+  // player's last pay type.
+  DriverSession::Prepare payingStore() {
+    const int loginPort = login_->port();
+    const std::string payBase = pay_->url("");
+    return [loginPort, payBase](const std::filesystem::path& writable) {
+      testing::writePlayerStore(writable, [&] {
+        testing::setLoopbackEndpoints(loginPort);
+        setValue(kPayBaseUrl, payBase);
+        setValue(kDefaultPayType, 2);
+        setValue("testPay", false);
+      });
+    };
+  }
+
+  // Taps the button titled `title`.
+  static void tapButton(DriverSession& client, const std::string& title) {
+    const auto tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.text != title) continue;
+      if (auto button = tree.ancestorOfType(n, "RZButton")) {
+        ASSERT_TRUE(client.tap(*button));
+        return;
+      }
+    }
+    FAIL() << "no button " << title << ": " << texts(client);
+  }
+  static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
+    const auto tree = client.tree();
+    const auto all = tree.allOfType(dialogType);
+    ASSERT_FALSE(all.empty()) << dialogType;
+    std::optional<DriveNode> close;
+    for (const auto& n : tree.subtree(all.back().id)) {
+      if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
+    }
+    ASSERT_TRUE(close) << dialogType << " has no close button";
+    ASSERT_TRUE(client.tap(*close));
+  }
+  // Whether the named button is drawn disabled (not touchable).
+  static bool isDimmed(DriverSession& client, const std::string& name) {
+    const auto node = client.findByName(name);
+    return !node || !node->touchable;
+  }
+
+  std::unique_ptr<fakes::FakeHttpServer> pay_;
+
+  static void openFromTheBox(DriverSession& client) {
+    ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
+    ASSERT_TRUE(within(client, 15, [&] { return client.findByName("kPackageButton").has_value(); })) << texts(client);
+    client.wait(3);
+    auto button = client.findByName("kPackageButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(client.tap(*button));
+    ASSERT_TRUE(within(client, 5, [&] { return client.findByType("Package23AlertLayer").has_value(); })) << [&] {
+      std::string lines;
+      const DriveTree now = client.tree();
+      for (const DriveNode& n : now.nodes())
+        if (n.type.find("Layer") != std::string::npos || n.type.find("Guide") != std::string::npos) lines += n.type + " " + n.name + "\n";
+      return lines;
+    }();
+    client.wait(1.0);
+  }
+};
+
+TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButtonsWork) {
+  setenv("MJ_DESKTOP_PAY", "cancel", 1);
+  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore());
+  ASSERT_NO_FATAL_FAILURE(openFromTheBox(client));
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  EXPECT_TRUE(shows(client, "活动结束剩余:")) << texts(client);
+  EXPECT_TRUE(shows(client, "立即购买"));
+
+  auto shot = screenshot(client, "drive_package_23.png");
+  ASSERT_TRUE(shot);
+  const auto buy = tree.byName("getPackageButton");
+  ASSERT_TRUE(buy);
+  // The yellow buy button, the package's red panel above it, the dimmed home screen at the edge.
+  const SDL_Color button = shot->mean(buy->centreX() - 20, buy->centreY() - 6, 40, 12);
+  EXPECT_GT(button.r, 170);
+  EXPECT_GT(button.g, 120);
+  EXPECT_LT(button.b, 140);
+  const SDL_Color panel = shot->mean(buy->centreX() - 20, buy->y + buy->height + 140, 40, 10);
+  EXPECT_GT(panel.r, 120) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+  EXPECT_LT(panel.g, 90);
+  const SDL_Color corner = shot->mean(10, 300, 20, 40);
+  EXPECT_LT(corner.r + corner.g + corner.b, 360);
+
+  // Buying: past the real-name form (cancelled, which lets the purchase go on), the payment
+  // fails and the pay-failed dialog says so; closing it brings the buy button back.
+  ASSERT_TRUE(client.tap(*buy));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "实名认证"); })) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  // The confirmation shows only where the online parameters ask for it.
+  if (within(client, 2, [&] { return shows(client, "是否确认"); })) {
+    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  }
+  ASSERT_TRUE(within(client, 10, [&] { return client.findByType("PayFailAlertLayer").has_value(); })) << texts(client);
+  EXPECT_TRUE(isDimmed(client, "getPackageButton")) << "the tapped buy button waits for the purchase's end";
+  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
+  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
+  EXPECT_TRUE(client.findByType("Package23AlertLayer").has_value()) << "the package dialog stays";
+  EXPECT_TRUE(within(client, 3, [&] { return !isDimmed(client, "getPackageButton"); })) << "the buy button is back";
+
+  // Closing.
+  const auto close = client.tree().byName("closeButton");
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(client.tap(*close));
+  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("Package23AlertLayer"); })) << texts(client);
+  expectEveryDialogRegistered(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::testing
