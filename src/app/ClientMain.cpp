@@ -43,6 +43,7 @@
 #include "app/views/public/GeneralDialogs.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/sign/SignViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -132,6 +133,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerTableUiViews();
   registerVipViews();
   registerTitleViews();
+  registerSignViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

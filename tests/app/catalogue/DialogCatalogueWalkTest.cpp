@@ -30,6 +30,7 @@
 #include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/sign/SignViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -63,10 +64,7 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackage22AlertLayer),
       idKey(A::kPackage37AlertLayer),
       idKey(A::kPackageReturnAlertLayer),
-      idKey(A::kShouQiHongBaoAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
-      viewKey("SignAlertLayer"),
-      viewKey("sign.SignCellInfoLayer"),
       viewKey("CustomizedSignAlertLayer"),
       viewKey("CustomizedSignHelpLayer"),
       viewKey("TreasureChestAlertLayer"),
@@ -141,6 +139,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
+    registerSignViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -238,6 +237,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"VIP level-up", {viewKey(kVipUpLevelEffectView)}, view(kVipUpLevelEffectView, Value::map({{"addlevel", 1}}))},
         {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
          [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
+        {"sign-in wheel", {idKey(A::kShouQiHongBaoAlertLayer)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kShouQiHongBaoAlertLayer, Value::map()); }},
+        {"sign-in wheel by path", {viewKey("SignAlertLayer")}, view("SignAlertLayer")},
+        {"item card", {viewKey("sign.SignCellInfoLayer")},
+         view("sign.SignCellInfoLayer", Value::map({{"data", Value::map({{"id", 101}, {"count", 3000}})}, {"bottomStr", "获奖后请前往“邮件”领奖"}}))},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
