@@ -44,6 +44,7 @@
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
 #include "app/views/sign/SignViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -134,6 +135,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerVipViews();
   registerTitleViews();
   registerSignViews();
+  registerCustomizedViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

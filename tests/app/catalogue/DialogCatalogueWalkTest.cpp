@@ -31,6 +31,7 @@
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
 #include "app/views/sign/SignViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -65,8 +66,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackage37AlertLayer),
       idKey(A::kPackageReturnAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
-      viewKey("CustomizedSignAlertLayer"),
-      viewKey("CustomizedSignHelpLayer"),
       viewKey("TreasureChestAlertLayer"),
       viewKey("ExchangeRealLayer"),
       viewKey("ExchangeHuafeiLayer"),
@@ -140,6 +139,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerVipViews();
     registerTitleViews();
     registerSignViews();
+    registerCustomizedViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -242,6 +242,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"sign-in wheel by path", {viewKey("SignAlertLayer")}, view("SignAlertLayer")},
         {"item card", {viewKey("sign.SignCellInfoLayer")},
          view("sign.SignCellInfoLayer", Value::map({{"data", Value::map({{"id", 101}, {"count", 3000}})}, {"bottomStr", "获奖后请前往“邮件”领奖"}}))},
+        {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
+        {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

@@ -405,6 +405,24 @@ TEST_F(SignViewsTest, ADrawTurnsThePointerToThePrizeAndShowsTheAward) {
   EXPECT_EQ(gameServer_->count("user_sign02022_draw_award"), 1u);
 }
 
+TEST_F(SignViewsTest, AnAdvertisementsAwardPressesTheOpenWheelsCentreButton) {
+  ASSERT_NO_FATAL_FAILURE(loadWheel(wheel(4, 0)));
+  answerDraw(Value::map({{"code", 200}, {"pos", 1}, {"items", items(101, 1000)}}));
+  auto c = enter("ProbeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  // Another position's award, or a failed one, leaves the wheel alone.
+  sendMsg("handle_get_ad_award", Value::map({{"code", 200}, {"positionId", 5}, {"data", Value::map()}}));
+  sendMsg("handle_get_ad_award", Value::map({{"code", 500}, {"positionId", 4}}));
+  frames(2);
+  EXPECT_EQ(d->getDrawStatus(), SignAlertLayer::kReady);
+  sendMsg("handle_get_ad_award", Value::map({{"code", 200}, {"positionId", 4}}));
+  EXPECT_EQ(toastTexts(*c).back(), "获得一次签到次数");
+  EXPECT_EQ(d->getDrawStatus(), SignAlertLayer::kDrawing);
+  ASSERT_TRUE(received("user_sign02022_draw_award"));
+  EXPECT_EQ(tails(stLabels(kLEDailyDrawLayerClicked)).back(), "免费签到;正常");
+}
+
 TEST_F(SignViewsTest, AFailedDrawLeavesTheWheelUsable) {
   struct Case {
     int code;
