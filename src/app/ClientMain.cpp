@@ -45,6 +45,7 @@
 #include "app/views/vip/VipViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/treasure/TreasureViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -136,6 +137,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerTitleViews();
   registerSignViews();
   registerCustomizedViews();
+  registerTreasureViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

@@ -32,6 +32,7 @@
 #include "app/views/vip/VipViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/treasure/TreasureViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -66,7 +67,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kPackage37AlertLayer),
       idKey(A::kPackageReturnAlertLayer),
       idKey(A::kCameraChoiceAlertLayer),
-      viewKey("TreasureChestAlertLayer"),
       viewKey("ExchangeRealLayer"),
       viewKey("ExchangeHuafeiLayer"),
       viewKey("ExchangeHongBaoKaLayer"),
@@ -140,6 +140,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTitleViews();
     registerSignViews();
     registerCustomizedViews();
+    registerTreasureViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -244,6 +245,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
          view("sign.SignCellInfoLayer", Value::map({{"data", Value::map({{"id", 101}, {"count", 3000}})}, {"bottomStr", "获奖后请前往“邮件”领奖"}}))},
         {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
         {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
+        {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
