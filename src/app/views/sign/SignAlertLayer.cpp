@@ -166,7 +166,7 @@ void SignAlertLayer::init() {
   buildSidePanel(*root);
 
   btnClose_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &SignAlertLayer::closeOnClicked);
-  btnClose_->setName("signClose");
+  btnClose_->setName("btnClose");
   btnClose_->setAnchorPoint({0.5f, 0.5f});
   btnClose_->setPosition(kDesign.width - 48.0f, kDesign.height - 48.0f);
   root->addChild(btnClose_, 12);

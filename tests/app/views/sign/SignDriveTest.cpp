@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a prize opens its card with the prize's quantity
         DialogTap{nullptr, "signPrize_2", "数量：2000个", nullptr, nullptr},
         // the close button: the wheel goes
-        DialogTap{nullptr, "signClose", nullptr, "累计5次", nullptr}),
+        DialogTap{nullptr, "btnClose", nullptr, "累计5次", nullptr}),
     [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
