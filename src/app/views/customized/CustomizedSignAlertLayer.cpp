@@ -215,18 +215,7 @@ std::shared_ptr<eng::Node> CustomizedSignAlertLayer::gridCellAtIndex(GridViewLay
 }
 
 void CustomizedSignAlertLayer::cellOnClicked(CustomizedSignItemCell& cell) {
-  if (!cell.getData()) return;
-  auto controller = ControllerBase::current();
-  if (!controller || !controller->getAlertRootLayer()) return;
-  const ItemNode& icon = *cell.getItemNode();
-  const eng::Size s = icon.getContentSize();
-  const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
-  const ItemRecord& item = *cell.getData();
-  controller->getAlertRootLayer()->showRegisteredView(
-      kSignCellInfoView,
-      Value::map({{"data", Value::map({{"id", item.id}, {"count", item.count.value_or(0)}})},
-                  {"rect", Value::map({{"x", corner.x}, {"y", corner.y}, {"width", s.width * icon.getScaleX()},
-                                       {"height", s.height * icon.getScaleY()}})}}));
+  if (cell.getData()) showItemCardBeside(*cell.getItemNode(), *cell.getData());
 }
 
 void CustomizedSignAlertLayer::report(const char* label) { customized().stClickedButtonAtCustomizedSignAlert(label); }

@@ -498,16 +498,7 @@ void SignAlertLayer::itemOnClicked(RZButton& button) {
     if (s.btnItem.get() == &button) slot = &s;
   }
   if (!slot || !slot->itemData) return;
-  auto* c = controller(getTarget());
-  if (!c || !c->getAlertRootLayer()) return;
-  const eng::Size size = button.getContentSize();
-  const eng::Vec2 corner = button.convertToWorldSpace({0.0f, 0.0f});
-  Value data = Value::map({{"id", slot->itemData->id}, {"count", slot->itemData->count.value_or(0)}});
-  c->getAlertRootLayer()->showRegisteredView(
-      kSignCellInfoView,
-      Value::map({{"data", data},
-                  {"rect", Value::map({{"x", corner.x}, {"y", corner.y}, {"width", size.width * button.getScaleX()},
-                                       {"height", size.height * button.getScaleY()}})}}));
+  showItemCardBeside(button, *slot->itemData);
 }
 
 void SignAlertLayer::getAwardOnClicked(SignAwardCell&, const Value& row) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/GlobalMgr.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/scenes/root/AlertRootLayer.h"
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/item/ItemData.h"
@@ -97,6 +99,18 @@ ItemCardTexts itemCardTexts(const ItemData* config, std::int64_t count, std::opt
   if (config && config->getBuffInfo() && !config->getBuffInfo()->empty()) t.skill = "装备技能：" + *config->getBuffInfo();
   t.detail = config ? config->getDetail() : std::string();
   return t;
+}
+
+std::shared_ptr<AlertLayerBase> showItemCardBeside(const eng::Node& icon, const ItemRecord& item) {
+  auto controller = ControllerBase::current();
+  if (!controller || !controller->getAlertRootLayer()) return nullptr;
+  const eng::Size s = icon.getContentSize();
+  const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
+  return controller->getAlertRootLayer()->showRegisteredView(
+      kSignCellInfoView,
+      Value::map({{"data", Value::map({{"id", item.id}, {"count", item.count.value_or(0)}})},
+                  {"rect", Value::map({{"x", corner.x}, {"y", corner.y}, {"width", s.width * icon.getScaleX()},
+                                       {"height", s.height * icon.getScaleY()}})}}));
 }
 
 std::optional<eng::Rect> SignCellInfoLayer::rectOf(const Value& rect) {

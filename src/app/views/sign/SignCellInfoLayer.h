@@ -50,6 +50,11 @@ struct ItemCardTexts {
 };
 ItemCardTexts itemCardTexts(const ItemData* config, std::int64_t count, std::optional<std::int64_t> playerLevel);
 
+struct ItemRecord;
+// Opens the card of `item` on the current controller's alert stack beside `icon` as drawn (its
+// lower-left corner on the screen, its size times its scale); nothing without a controller.
+std::shared_ptr<AlertLayerBase> showItemCardBeside(const eng::Node& icon, const ItemRecord& item);
+
 class SignCellInfoLayer : public AlertLayerBase, public FrameNodeDidClickedClose {
  public:
   static constexpr float kWidth = 430.0f;

@@ -1,10 +1,13 @@
 #include "app/views/treasure/TreasureBoxPicture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/engineExt/DisplayFactories.h"
 #include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
@@ -73,6 +76,16 @@ void TreasureBoxPicture::updateStatus(int status) {
                eng::Sequence::create({eng::FadeTo::create(0.5, 173), eng::FadeTo::create(0.5, 255)})));
          })}));
   }
+}
+
+void showBoxProgress(eng::Label& text, eng::Scale9Sprite& fill, std::int64_t progress, std::int64_t target,
+                     float fullWidth) {
+  char line[48];
+  std::snprintf(line, sizeof line, "%lld/%lld", static_cast<long long>(progress), static_cast<long long>(target));
+  text.setString(line);
+  const float width = progress > 0 && target > 0 ? fullWidth * std::min<float>(1.0f, float(progress) / float(target)) : 0.0f;
+  fill.setContentSize({width, fill.getContentSize().height});
+  fill.setVisible(width > 0.0f);
 }
 
 }  // namespace mj

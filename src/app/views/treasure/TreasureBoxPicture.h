@@ -17,6 +17,8 @@
 #include "app/uikit/NodeBase.h"
 
 namespace eng {
+class Label;
+class Scale9Sprite;
 class Sprite;
 }
 
@@ -52,5 +54,10 @@ class TreasureBoxPicture : public NodeBase {
   std::shared_ptr<eng::Sprite> backGlow_;
   std::shared_ptr<eng::Sprite> innerGlow_;
 };
+
+// A box's progress on its bar: "progress/target" and the fill `fullWidth` times progress / target
+// (none unless both are above 0).
+void showBoxProgress(eng::Label& text, eng::Scale9Sprite& fill, std::int64_t progress, std::int64_t target,
+                     float fullWidth);
 
 }  // namespace mj

@@ -77,12 +77,7 @@ void TreasureChestBoxNode::resetData(const Value& record) {
   if (progress == curProgress_ && target == maxProgress_) return;
   curProgress_ = progress;
   maxProgress_ = target;
-  char text[48];
-  std::snprintf(text, sizeof text, "%lld/%lld", static_cast<long long>(progress), static_cast<long long>(target));
-  progressLab_->setString(text);
-  const float width = progress > 0 && target > 0 ? kBarWidth * std::min<float>(1.0f, float(progress) / float(target)) : 0.0f;
-  progressImg_->setContentSize({width, 24.0f});
-  progressImg_->setVisible(width > 0.0f);
+  showBoxProgress(*progressLab_, *progressImg_, progress, target, kBarWidth);
   status_ = target > 0 && progress == target ? 1 : 0;
   picture_->updateStatus(status_);
 }
@@ -290,17 +285,7 @@ void TreasureChestAlertLayer::detailOnClicked(RZButton&) {
 
 void TreasureChestAlertLayer::closeOnClicked(RZButton&) { hide(true); }
 
-void TreasureChestAlertLayer::itemOnClicked(RZButton& button, const ItemRecord& item) {
-  auto controller = ControllerBase::current();
-  if (!controller || !controller->getAlertRootLayer()) return;
-  const eng::Size s = button.getContentSize();
-  const eng::Vec2 corner = button.convertToWorldSpace({0.0f, 0.0f});
-  controller->getAlertRootLayer()->showRegisteredView(
-      kSignCellInfoView,
-      Value::map({{"data", Value::map({{"id", item.id}, {"count", item.count.value_or(0)}})},
-                  {"rect", Value::map({{"x", corner.x}, {"y", corner.y}, {"width", s.width * button.getScaleX()},
-                                       {"height", s.height * button.getScaleY()}})}}));
-}
+void TreasureChestAlertLayer::itemOnClicked(RZButton& button, const ItemRecord& item) { showItemCardBeside(button, item); }
 
 void TreasureChestAlertLayer::handleAnswer(const Value& msg) {
   if (msg["code"].asInt() == NetCode::OK) reloadView();

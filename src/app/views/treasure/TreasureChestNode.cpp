@@ -96,12 +96,7 @@ void TreasureChestNode::createBoxButton(std::int64_t level) {
 }
 
 void TreasureChestNode::updateStatus(int status, std::int64_t progress, std::int64_t target) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%lld/%lld", static_cast<long long>(progress), static_cast<long long>(target));
-  progressLab_->setString(text);
-  const float width = progress > 0 && target > 0 ? kBarWidth * std::min<float>(1.0f, float(progress) / float(target)) : 0.0f;
-  progressImg_->setContentSize({width, 24.0f});
-  progressImg_->setVisible(width > 0.0f);
+  showBoxProgress(*progressLab_, *progressImg_, progress, target, kBarWidth);
   if (status == status_) return;
   status_ = status;
   picture_->updateStatus(status);
