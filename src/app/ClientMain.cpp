@@ -43,6 +43,9 @@
 #include "app/views/public/GeneralDialogs.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/sign/SignViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/treasure/TreasureViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
@@ -132,6 +135,9 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerTableUiViews();
   registerVipViews();
   registerTitleViews();
+  registerSignViews();
+  registerCustomizedViews();
+  registerTreasureViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

@@ -43,6 +43,9 @@
 #include "app/views/title/TitleViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/sign/SignViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/treasure/TreasureViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -70,12 +73,6 @@ const std::vector<std::string>& notBuiltYet() {
       idKey(A::kRankmatchNoticeAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
-      idKey(A::kShouQiHongBaoAlertLayer),
-      viewKey("SignAlertLayer"),
-      viewKey("sign.SignCellInfoLayer"),
-      viewKey("CustomizedSignAlertLayer"),
-      viewKey("CustomizedSignHelpLayer"),
-      viewKey("TreasureChestAlertLayer"),
   };
   return keys;
 }
@@ -152,6 +149,9 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage37Dialog();
     registerPackage39Dialog();
     registerPackageDialogsA();
+    registerSignViews();
+    registerCustomizedViews();
+    registerTreasureViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -305,6 +305,14 @@ class DialogCatalogueWalkTest : public DialogsTest {
          view("ShouQiHongBaoAnimAlertLayer", Value::map({{"money", 88}}))},
         {"vote rules", {viewKey("activity.vote.VoteRuleAlertLayer")},
          view("activity.vote.VoteRuleAlertLayer", Value::map({{"data", Value::map({{"ruleMsg", "每天助威"}})}}))},
+        {"sign-in wheel", {idKey(A::kShouQiHongBaoAlertLayer)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kShouQiHongBaoAlertLayer, Value::map()); }},
+        {"sign-in wheel by path", {viewKey("SignAlertLayer")}, view("SignAlertLayer")},
+        {"item card", {viewKey("sign.SignCellInfoLayer")},
+         view("sign.SignCellInfoLayer", Value::map({{"data", Value::map({{"id", 101}, {"count", 3000}})}, {"bottomStr", "获奖后请前往“邮件”领奖"}}))},
+        {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
+        {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
+        {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},

@@ -43,8 +43,8 @@ inline std::optional<DriveNode> tappable(const DriveTree& tree, std::string_view
   return std::nullopt;
 }
 
-// Closes what the home screen opens on a first start (dialogs with a close button) until the
-// hall buttons can be touched.
+// Closes what the home screen opens on a first start (dialogs with a close button, then the
+// new player's guide by its link "关闭引导") until the hall buttons can be touched.
 inline void clearHomeDialogs(DriverSession& client) {
   for (int i = 0; i < 8; ++i) {
     client.wait(1.0);
@@ -53,6 +53,7 @@ inline void clearHomeDialogs(DriverSession& client) {
     for (const auto& node : tree.nodes()) {
       if (node.touchable && (node.name == "closeButton" || node.name == "btnClose")) close = node;
     }
+    if (!close) close = tree.byText("关闭引导");
     if (!close) return;
     client.tap(*close);
   }
