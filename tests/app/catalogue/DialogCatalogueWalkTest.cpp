@@ -25,6 +25,7 @@
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
+#include "app/views/rankmatch/RankmatchViews.h"
 #include "app/views/room/RoomScreensStartup.h"
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
@@ -54,8 +55,6 @@ const std::vector<std::string>& notBuiltYet() {
   namespace A = AlertId;
   static const std::vector<std::string> keys = {
       idKey(A::kActivity),            // 活动中心
-      idKey(A::kRank),                // 排行榜
-      idKey(A::kRankmatchNoticeAlertLayer),
       idKey(A::kGoldenEggsAlertLayer),
       idKey(A::kDetailedInfoAlertLayer),
       idKey(A::kPackage07AlertLayer),
@@ -141,6 +140,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerLobbyScreens();
     registerVipViews();
     registerTitleViews();
+    registerRankmatchViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -253,6 +253,17 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"login help", {viewKey(LoginHelpAlertLayer::kViewPath)},
          [](AlertRootLayer& s) { return s.showRegisteredView(LoginHelpAlertLayer::kViewPath, Value::map(), false); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
+        {"ranked match", {idKey(A::kRank)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kRank, Value::map({{"entranceName", "大厅"}})); }},
+        {"ranked-match notice", {idKey(A::kRankmatchNoticeAlertLayer)},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(
+               A::kRankmatchNoticeAlertLayer,
+               Value::map({{"signUpFlag", false},
+                           {"modelData", Value::map({{"id", 3}, {"title", "血战到底"}, {"hallIds", Value::list({203})}})},
+                           {"roundData", Value::map({{"id", 72}, {"startTime", "20:00:00"}, {"endTime", "21:30:00"},
+                                                     {"awardName", "10元话费"}})}}));
+         }},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},
     };
