@@ -226,7 +226,8 @@ void RankmatchAlertLayer::init() {
 
   close_ = dialogs::scaleButton(*this, newSprite("#yhf_btn_close.png"), &RankmatchAlertLayer::closeOnClicked, 1.06f);
   close_->setName("rankmatchClose");
-  close_->setPosition(size.width - 42.0f, size.height - 42.0f);
+  close_->setAnchorPoint({0.5f, 0.5f});
+  close_->setPosition(size.width - 48.0f, size.height - 56.0f);
   body_->addChild(close_, 3);
 }
 

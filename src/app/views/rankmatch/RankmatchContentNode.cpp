@@ -85,6 +85,7 @@ void RankmatchContentNode::init() {
   face->addChild(word, 0);
   rule_ = dialogs::scaleButton(*this, face, &RankmatchContentNode::ruleButtonClicked, 1.06f);
   rule_->setName("rankmatchRules");
+  rule_->setAnchorPoint({0.5f, 0.5f});
   rule_->setPosition(kLeftColumn / 2.0f, 34.0f);
   addChild(rule_, 2);
 

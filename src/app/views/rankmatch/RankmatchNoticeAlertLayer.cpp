@@ -88,6 +88,7 @@ void RankmatchNoticeAlertLayer::init() {
   root->addChild(title, 2);
   auto close = dialogs::scaleButton(*this, newSprite("#yhf_btn_close.png"), &RankmatchNoticeAlertLayer::onDidClickedClose);
   close->setName("rankNoticeClose");
+  close->setAnchorPoint({0.5f, 0.5f});
   close->setPosition(kSize.width - 24.0f, kSize.height - 24.0f);
   root->addChild(close, 3);
 
@@ -98,7 +99,7 @@ void RankmatchNoticeAlertLayer::init() {
   text.align = eng::TextHAlignment::Center;
   message_ = UiRichLabel::create(text);
   message_->setAnchorPoint({0.5f, 0.5f});
-  message_->setPosition(kSize.width / 2.0f, kSize.height / 2.0f + 30.0f);
+  message_->setPosition(kSize.width / 2.0f, kSize.height / 2.0f + 44.0f);
   root->addChild(message_, 2);
 
   if (params_.signUpFlag) {
@@ -108,7 +109,8 @@ void RankmatchNoticeAlertLayer::init() {
   }
   if (main_) {
     main_->setName("rankNoticeMain");
-    main_->setPosition(kSize.width / 2.0f, 96.0f);
+    main_->setAnchorPoint({0.5f, 0.5f});
+    main_->setPosition(kSize.width / 2.0f, 92.0f);
     root->addChild(main_, 2);
   }
 
@@ -117,6 +119,7 @@ void RankmatchNoticeAlertLayer::init() {
   const eng::Size boxSize = boxOff->getContentSize();
   box_ = RZButton::createWithNode(boxSize, boxOff, nullptr, nullptr, boxOn);
   box_->setName("rankNoticeCheckBox");
+  box_->setAnchorPoint({0.5f, 0.5f});
   std::weak_ptr<RankmatchNoticeAlertLayer> weak = weakSelfAs<RankmatchNoticeAlertLayer>();
   box_->setClickedListener([weak](RZButton& b) {
     if (auto self = weak.lock()) self->boxTapped(b);
@@ -138,6 +141,7 @@ void RankmatchNoticeAlertLayer::init() {
   infoFace->addChild(underline);
   auto info = dialogs::scaleButton(*this, infoFace, &RankmatchNoticeAlertLayer::onDidClickedInfo);
   info->setName("rankNoticeInfo");
+  info->setAnchorPoint({0.5f, 0.5f});
   info->setPosition(kSize.width - 40.0f - infoSize.width / 2.0f, 34.0f);
   root->addChild(info, 2);
   reloadData();

@@ -23,9 +23,11 @@ namespace {
 constexpr eng::Color3B kGold{0xff, 0xd7, 0x3a};
 constexpr eng::Color3B kSilver{0xd8, 0xe0, 0xe8};
 constexpr eng::Color3B kBronze{0xe0, 0x90, 0x50};
+// The rows stand on the dialog's dark red body.
+constexpr eng::Color3B kRowText{0xff, 0xe8, 0xc0};
 
 std::shared_ptr<eng::Label> leftLabel(float size, float x, float y) {
-  auto l = dialogs::label("", size, kRankmatchDarkRed, eng::TextHAlignment::Left);
+  auto l = dialogs::label("", size, kRowText, eng::TextHAlignment::Left);
   l->setAnchorPoint({0.0f, 0.5f});
   l->setPosition(x, y);
   return l;
@@ -66,7 +68,7 @@ void RankmatchRankTableCell::init() {
   content_->addChild(button_, 0);
   auto line = newScale9Sprite("#yhf_row_line.png", size_.width / 2.0f, 1.0f, eng::Size{size_.width - 20.0f, 2.0f});
   content_->addChild(line, 1);
-  rank_ = UiRichLabel::create(RichLabelParams{.fontSize = 30, .fontColor = kRankmatchDarkRed});
+  rank_ = UiRichLabel::create(RichLabelParams{.fontSize = 30, .fontColor = kRowText});
   rank_->setAnchorPoint({0.5f, 0.5f});
   rank_->setPosition(56.0f, y);
   content_->addChild(rank_, 2);
@@ -95,7 +97,7 @@ void RankmatchRankTableCell::init() {
     if (auto* t = self->targetAs<RankmatchRankPlaceReports>()) t->rankTableCellClickedAward(*self, *self->award_);
   });
   content_->addChild(award_, 3);
-  footerLabel_ = dialogs::label("", 22, kRankmatchDarkRed);
+  footerLabel_ = dialogs::label("", 22, kRowText);
   footerLabel_->setVisible(false);
   addChild(footerLabel_, 1);
 }
