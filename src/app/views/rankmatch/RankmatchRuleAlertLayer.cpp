@@ -56,6 +56,39 @@ class RuleTableCell : public TableViewCellBase {
   const char* getDescription() const override { return "RuleTableCell"; }
 };
 
+// A page of the rules: the header bar across its top and below it the table of its rows (302
+// high at most), asked of the page while it lives.
+template <class Page>
+std::shared_ptr<eng::TableView> addRuleTable(Page& page, eng::Size size, float rowHeight,
+                                             const std::vector<const char*>& headings) {
+  auto header = headerBar(size.width, headings);
+  header->setPosition(0.0f, size.height - kHeaderHeight);
+  page.addChild(header, 1);
+  std::weak_ptr<Page> weak = std::static_pointer_cast<Page>(page.shared_from_this());
+  TableViewParams list;
+  list.viewSize = {size.width, std::min(302.0f, size.height - kHeaderHeight)};
+  list.numberOfCellsInTableView = [weak](eng::TableView&) -> std::size_t {
+    auto self = weak.lock();
+    return self ? self->getRows().size() : 0;
+  };
+  list.cellSize = eng::Size{size.width, rowHeight};
+  list.tableCellAtIndex = [weak](eng::TableView& t, std::size_t i) -> std::shared_ptr<eng::TableViewCell> {
+    auto self = weak.lock();
+    return self ? self->tableCellAtIndex(t, i) : nullptr;
+  };
+  auto table = newTableView(list);
+  page.addChild(table, 1);
+  return table;
+}
+
+// Reloads the rows, keeping the scroll offset when the content height is unchanged and not zero.
+void reloadKeepingOffset(eng::TableView& table) {
+  const float oldHeight = table.getContainerSize().height;
+  const eng::Vec2 offset = table.getContentOffset();
+  table.reloadData();
+  if (oldHeight > 0.0f && oldHeight == table.getContainerSize().height) table.setContentOffset(offset);
+}
+
 }  // namespace
 
 // ---- the tab
@@ -83,23 +116,7 @@ void RankRuleContentTabCell::resetData(const std::optional<RankmatchRuleTab>& en
 void RankmatchRuleJBLayer::init() {
   setContentSize(size_);
   setAnchorPoint({0.5f, 0.0f});
-  auto header = headerBar(size_.width, {"玩法", "房间", "打牌奖杯", "胜局加奖杯"});
-  header->setPosition(0.0f, size_.height - kHeaderHeight);
-  addChild(header, 1);
-  std::weak_ptr<RankmatchRuleJBLayer> weak = weakSelfAs<RankmatchRuleJBLayer>();
-  TableViewParams list;
-  list.viewSize = {size_.width, std::min(302.0f, size_.height - kHeaderHeight)};
-  list.numberOfCellsInTableView = [weak](eng::TableView&) -> std::size_t {
-    auto self = weak.lock();
-    return self ? self->rows_.size() : 0;
-  };
-  list.cellSize = eng::Size{size_.width, kRowHeight};
-  list.tableCellAtIndex = [weak](eng::TableView& t, std::size_t i) -> std::shared_ptr<eng::TableViewCell> {
-    auto self = weak.lock();
-    return self ? self->cellAt(t, i) : nullptr;
-  };
-  table_ = newTableView(list);
-  addChild(table_, 1);
+  table_ = addRuleTable(*this, size_, kRowHeight, {"玩法", "房间", "打牌奖杯", "胜局加奖杯"});
   reloadView();
 }
 
@@ -137,13 +154,10 @@ void RankmatchRuleJBLayer::reloadView() {
       rows_.push_back(std::move(row));
     }
   }
-  const float oldHeight = table_->getContainerSize().height;
-  const eng::Vec2 offset = table_->getContentOffset();
-  table_->reloadData();
-  if (oldHeight > 0.0f && oldHeight == table_->getContainerSize().height) table_->setContentOffset(offset);
+  reloadKeepingOffset(*table_);
 }
 
-std::shared_ptr<eng::TableViewCell> RankmatchRuleJBLayer::cellAt(eng::TableView&, std::size_t index) {
+std::shared_ptr<eng::TableViewCell> RankmatchRuleJBLayer::tableCellAtIndex(eng::TableView&, std::size_t index) {
   // Rows are few (one per hall): each is drawn anew.
   auto cell = std::make_shared<RuleTableCell>();
   cell->setContentSize({size_.width, kRowHeight});
@@ -184,23 +198,7 @@ std::string RankmatchRuleAwardLayer::placesText(std::int64_t min, std::int64_t m
 void RankmatchRuleAwardLayer::init() {
   setContentSize(size_);
   setAnchorPoint({0.5f, 0.0f});
-  auto header = headerBar(size_.width, {"名次", "奖品"});
-  header->setPosition(0.0f, size_.height - kHeaderHeight);
-  addChild(header, 1);
-  std::weak_ptr<RankmatchRuleAwardLayer> weak = weakSelfAs<RankmatchRuleAwardLayer>();
-  TableViewParams list;
-  list.viewSize = {size_.width, std::min(302.0f, size_.height - kHeaderHeight)};
-  list.numberOfCellsInTableView = [weak](eng::TableView&) -> std::size_t {
-    auto self = weak.lock();
-    return self ? self->rows_.size() : 0;
-  };
-  list.cellSize = eng::Size{size_.width, kRowHeight};
-  list.tableCellAtIndex = [weak](eng::TableView& t, std::size_t i) -> std::shared_ptr<eng::TableViewCell> {
-    auto self = weak.lock();
-    return self ? self->cellAt(t, i) : nullptr;
-  };
-  table_ = newTableView(list);
-  addChild(table_, 1);
+  table_ = addRuleTable(*this, size_, kRowHeight, {"名次", "奖品"});
   reloadView();
 }
 
@@ -212,13 +210,10 @@ void RankmatchRuleAwardLayer::reloadView() {
       if (band && band->awardName && !band->awardName->empty()) rows_.push_back(band);
     }
   }
-  const float oldHeight = table_->getContainerSize().height;
-  const eng::Vec2 offset = table_->getContentOffset();
-  table_->reloadData();
-  if (oldHeight > 0.0f && oldHeight == table_->getContainerSize().height) table_->setContentOffset(offset);
+  reloadKeepingOffset(*table_);
 }
 
-std::shared_ptr<eng::TableViewCell> RankmatchRuleAwardLayer::cellAt(eng::TableView&, std::size_t index) {
+std::shared_ptr<eng::TableViewCell> RankmatchRuleAwardLayer::tableCellAtIndex(eng::TableView&, std::size_t index) {
   auto cell = std::make_shared<RuleTableCell>();
   cell->setContentSize({size_.width, kRowHeight});
   if (index >= rows_.size()) return cell;

@@ -74,10 +74,11 @@ class RankmatchRuleJBLayer : public NodeBase, public MsgListener {
   void reloadView();
   const std::vector<RankmatchCupHallRow>& getRows() const { return rows_; }
   const std::shared_ptr<eng::TableView>& getTableView() const { return table_; }
+  // One hall's row, drawn anew (the rows are few).
+  std::shared_ptr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index);
 
  private:
   void handleGetRoomConfig(const Value& msg);
-  std::shared_ptr<eng::TableViewCell> cellAt(eng::TableView& table, std::size_t index);
 
   eng::Size size_;
   std::shared_ptr<RankmatchModelData> model_{};
@@ -100,9 +101,9 @@ class RankmatchRuleAwardLayer : public NodeBase {
   static std::string placesText(std::int64_t min, std::int64_t max);
   const std::vector<std::shared_ptr<RankmatchRankConfigData>>& getRows() const { return rows_; }
   const std::shared_ptr<eng::TableView>& getTableView() const { return table_; }
+  std::shared_ptr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index);
 
  private:
-  std::shared_ptr<eng::TableViewCell> cellAt(eng::TableView& table, std::size_t index);
 
   eng::Size size_;
   std::shared_ptr<RankmatchRoundData> round_{};
