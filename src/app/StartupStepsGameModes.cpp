@@ -22,6 +22,7 @@
 #include "app/models/hall/HallManager.h"
 #include "app/models/rank/RankManager.h"
 #include "app/models/rankmatch/RankmatchManager.h"
+#include "app/views/rankmatch/RankmatchViews.h"
 
 namespace mj {
 namespace {
@@ -146,6 +147,8 @@ void installGameModesStartupStep(StartupSequence& sequence, GameAppHooks& appHoo
   sequence.append(StartupStep::kSmartDealing, [&appHooks] {
     bindGameModeSeams();
     bindApplicationHooks(appHooks);
+    // The ranked-match dialogs beside the manager whose data they show.
+    registerRankmatchViews();
   });
 }
 

@@ -107,6 +107,8 @@ inline constexpr std::string_view kShowedDraftDiscardGuideNum = "kShowedDraftDis
 inline constexpr std::string_view kLackGuideHandCount = "kLackGuideHandCount";
 // the ranked-match dialog has not been shown yet
 inline constexpr std::string_view kIsFirstShowRankmatchAlertLayer = "kIsFirstShowRankmatchAlertLayer";
+// the ranked-match dialog has been opened once (its first opening is the guide form)
+inline constexpr std::string_view kDidShowRankGuide = "didShowRankGuide";
 // the bag has been opened once
 inline constexpr std::string_view kDidEnterBag = "kDidEnterBag";
 // id of the last notice shown
@@ -297,6 +299,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kShowedDraftDiscardGuideNum, SettingStore::Main},
     {kLackGuideHandCount, SettingStore::Main},
     {kIsFirstShowRankmatchAlertLayer, SettingStore::Main},
+    {kDidShowRankGuide, SettingStore::Main},
     {kDidEnterBag, SettingStore::Main},
     {kNoticeLastId, SettingStore::Main},
     {kLateHallId, SettingStore::Main},

@@ -107,7 +107,7 @@ std::int64_t getIntPart(double x) {
   return static_cast<std::int64_t>(whole);
 }
 
-std::string getRemainTime(std::int64_t endTime, std::optional<std::int64_t> now) {
+std::string getRemainTime(std::int64_t endTime, std::optional<std::int64_t> now, bool keepLastMinute) {
   const std::int64_t from = now ? *now : RZTime::GetCurrentTime();
   const std::int64_t r = std::max<std::int64_t>(endTime - from, 0);
   std::int64_t s = r % 60;
@@ -122,7 +122,7 @@ std::string getRemainTime(std::int64_t endTime, std::optional<std::int64_t> now)
     --h;
     m = 60;
   }
-  if (d == 0 && h == 0 && m > 0 && s == 0) {
+  if (d == 0 && h == 0 && m > (keepLastMinute ? 1 : 0) && s == 0) {
     --m;
     s = 60;
   }

@@ -39,8 +39,11 @@ std::string stringWithNumer(std::int64_t amount);
 std::int64_t getIntPart(double x);
 
 // The time left until endTime (from `now`, else the game clock): "%d天%d时", "%d时%d分",
-// "%d分%d秒" or "%d秒", borrowing so that exactly one day reads "23时60分".
-std::string getRemainTime(std::int64_t endTime, std::optional<std::int64_t> now = std::nullopt);
+// "%d分%d秒" or "%d秒", borrowing so that exactly one day reads "23时60分". With
+// `keepLastMinute` exactly one minute reads "1分0秒" rather than "60秒" (the ranked-match
+// countdown to a round's start).
+std::string getRemainTime(std::int64_t endTime, std::optional<std::int64_t> now = std::nullopt,
+                          bool keepLastMinute = false);
 
 // The time as "%Y-%m-%d %H:%M" in UTC+8.
 std::string dateString(std::int64_t time = 0);

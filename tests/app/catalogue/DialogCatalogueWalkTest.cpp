@@ -37,6 +37,7 @@
 #include "app/models/package/PackageManager.h"
 #include "app/utils/RZTime.h"
 #include "app/views/package/PackageDialogsStartup.h"
+#include "app/views/rankmatch/RankmatchViews.h"
 #include "app/views/room/RoomScreensStartup.h"
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
@@ -69,8 +70,6 @@ std::string viewKey(const std::string& path) { return "view:" + path; }
 const std::vector<std::string>& notBuiltYet() {
   namespace A = AlertId;
   static const std::vector<std::string> keys = {
-      idKey(A::kRank),                // 排行榜
-      idKey(A::kRankmatchNoticeAlertLayer),
       idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
   };
@@ -152,6 +151,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerSignViews();
     registerCustomizedViews();
     registerTreasureViews();
+    registerRankmatchViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
                     {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
@@ -344,6 +344,17 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"login help", {viewKey(LoginHelpAlertLayer::kViewPath)},
          [](AlertRootLayer& s) { return s.showRegisteredView(LoginHelpAlertLayer::kViewPath, Value::map(), false); }},
         {"table settings", {viewKey(kGameSettingView)}, view(kGameSettingView)},
+        {"ranked match", {idKey(A::kRank)},
+         [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kRank, Value::map({{"entranceName", "大厅"}})); }},
+        {"ranked-match notice", {idKey(A::kRankmatchNoticeAlertLayer)},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(
+               A::kRankmatchNoticeAlertLayer,
+               Value::map({{"signUpFlag", false},
+                           {"modelData", Value::map({{"id", 3}, {"title", "血战到底"}, {"hallIds", Value::list({203})}})},
+                           {"roundData", Value::map({{"id", 72}, {"startTime", "20:00:00"}, {"endTime", "21:30:00"},
+                                                     {"awardName", "10元话费"}})}}));
+         }},
         {"real-time settlement", {viewKey("game.seat.RealTimeSettleLayer")},
          view("game.seat.RealTimeSettleLayer", Value::map({{"modeType", 1}}))},
         {"package 23", {idKey(A::kPackage23AlertLayer), viewKey("package.Package23AlertLayer")}, packageByNumber(23)},
