@@ -22,6 +22,9 @@
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityViews.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/activity/hongbao/HongBaoWithdrawal.h"
+#include "app/views/activity/hongbao/ShouQiHongBaoPanel.h"
 #include "app/views/activity/SpecialActivityRootLayer.h"
 #include "engine/nodes/Label.h"
 #include "launch/LaunchConfig.h"
@@ -536,6 +539,25 @@ TEST_F(ActivityAlertLayerTest, TheCentreDrawsItsTitleTabsAndPanel) {
   const eng::Rect panel = worldBox(*d->getCurrentContentLayer());
   EXPECT_GT(panel.getMinX(), selected.getMaxX() - 1);
   EXPECT_GT(shot->colours(panel), 3);
+}
+
+TEST_F(ActivityAlertLayerTest, TheRedPacketTabsAreRealPanelsAndWithdrawMovesToTheWithdrawalTab) {
+  registerRewardDialogs();
+  constexpr std::int64_t kSevenDays = 1000019, kWithdrawal = 1000017;
+  serverList(Value::list({Value::map({{"id", kSevenDays}, {"name", "七日红包"}, {"tplId", 0}, {"seq", 40}}),
+                          Value::map({{"id", kWithdrawal}, {"name", "红包提现"}, {"tplId", 0}, {"seq", 41}})}));
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", kSevenDays}}));
+  ASSERT_NE(d, nullptr);
+  auto sevenDays = std::dynamic_pointer_cast<ActivityShouQiHongBaoLayer>(d->getCurrentContentLayer());
+  ASSERT_NE(sevenDays, nullptr) << "the seven-day tab shows its own panel, not the empty one";
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                          [](const std::string& l) { return l.find("activity panel not built yet") != std::string::npos; }),
+            0);
+  sevenDays->hongBaoInfoNodeTiXianOnClicked();
+  frames(2);
+  EXPECT_NE(std::dynamic_pointer_cast<ActivityHongBaoTiXianLayer>(d->getCurrentContentLayer()), nullptr)
+      << "前往提现 selects the withdrawal tab";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // table with {data = ActivityManager::getGoldenEggsAlertData()}; the red packet's reveal under its
 // view path ("ShouQiHongBaoAnimAlertLayer", {money, isDouble, flyPos}), opened after a granted
 // seven-day claim; the vote match's rules ("activity.vote.VoteRuleAlertLayer", {data = the vote
-// record}). Run by the live-operations start-up step; tests call it directly.
+// record}). Also the activity centre's red-packet panels (ActivityShouQiHongBaoLayer, its
+// withdrawal ActivityHongBaoTiXianLayer). Run by the live-operations start-up step; tests call
+// it directly.
 
 namespace mj {
 
