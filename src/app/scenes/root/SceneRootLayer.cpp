@@ -6,6 +6,8 @@
 #include "app/scenes/root/GuideRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/ProfileNode.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/UmengConfig.h"
 
 namespace mj {
@@ -36,6 +38,17 @@ std::shared_ptr<ToastRootLayer> SceneRootLayer::getToastRootLayer() const {
 
 void SceneRootLayer::reloadProfile() {
   if (profileNode_) profileNode_->resetData(sceneServices().playerProfile());
+}
+
+std::shared_ptr<ProfileNode> SceneRootLayer::addProfileBar(ProfileParams params, float left, int depth) {
+  const eng::Size screen = screenSize();
+  params.width = screen.width - left;
+  auto bar = ProfileNode::create(params);
+  bar->setTarget(getController());
+  bar->setPosition(left, screen.height - ProfileNode::kHeight);
+  setProfileNode(bar);
+  addChild(bar, depth);
+  return bar;
 }
 
 std::shared_ptr<MarqueeBox> SceneRootLayer::addMarqueeBox(float x, float y, int depth, MarqueeParams params) {

@@ -18,6 +18,7 @@
 namespace mj {
 
 class AlertRootLayer;
+struct ProfileParams;
 class GuideRootLayer;
 class LoadingRootLayer;
 class ToastRootLayer;
@@ -56,6 +57,9 @@ class SceneRootLayer : public LayerBase {
   // The update progress node of screens that show one; nothing in the base.
   virtual std::shared_ptr<eng::Node> getUpdateProgressNode() const { return nullptr; }
 
+  // Makes the profile bar along the top of the screen from `left` to its right edge, reporting to
+  // the controller, keeps it in the profile slot and adds it at `depth`.
+  std::shared_ptr<ProfileNode> addProfileBar(ProfileParams params, float left, int depth);
   // Makes the marquee, only while kConfigMarqueeOpen is on and kConfigShenHeOpen is off.
   std::shared_ptr<MarqueeBox> addMarqueeBox(float x, float y, int depth, MarqueeParams params = {});
   void scrollShowMarquee();

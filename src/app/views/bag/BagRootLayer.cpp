@@ -140,12 +140,7 @@ void BagRootLayer::init() {
 
   ProfileParams profile;
   profile.hideHeadNode = true;
-  profile.width = screen.width;
-  auto bar = ProfileNode::create(profile);
-  bar->setTarget(getController());
-  bar->setPosition(0.0f, screen.height - ProfileNode::kHeight);
-  setProfileNode(bar);
-  addChild(bar, 5);
+  addProfileBar(profile, 0.0f, 5);
 
   // The band of the three parts, centred 25 points below the screen's middle.
   const float left = (screen.width - kBandWidth) / 2;

@@ -118,12 +118,7 @@ void ChooseMjModeRootLayer::init() {
 
   ProfileParams profile;
   profile.hideHeadNode = true;
-  profile.width = screen.width;
-  auto bar = ProfileNode::create(profile);
-  bar->setTarget(getController());
-  bar->setPosition(0.0f, screen.height - ProfileNode::kHeight);
-  setProfileNode(bar);
-  addChild(bar, 3);
+  addProfileBar(profile, 0.0f, 3);
 
   const float cy = screen.height / 2;
   addMarqueeBox(0.0f, cy + 200 + (screen.height - 48 - cy - 220) / 2, 5);

@@ -69,16 +69,10 @@ void RoomRootLayer::init() {
     addChild(hallMenu_, 1);
   }
 
-  const eng::Size screen = screenSize();
   ProfileParams profile;
   profile.hideHeadNode = true;
-  profile.width = screen.width - 90.0f;
   profile.isSingle = isSingle_;
-  auto bar = ProfileNode::create(profile);
-  bar->setTarget(getController());
-  bar->setPosition(90.0f, screen.height - ProfileNode::kHeight);
-  setProfileNode(bar);
-  addChild(bar, 3);
+  addProfileBar(profile, 90.0f, 3);
 
   if (hallId_) {
     const std::int64_t id = *hallId_;

@@ -98,12 +98,7 @@ void StoreRootLayer::init() {
 
   ProfileParams profile;
   profile.hideHeadNode = true;
-  profile.width = screen.width;
-  auto bar = ProfileNode::create(profile);
-  bar->setTarget(getController());
-  bar->setPosition(0.0f, screen.height - ProfileNode::kHeight);
-  setProfileNode(bar);
-  addChild(bar, 4);
+  addProfileBar(profile, 0.0f, 4);
 
   auto title = newSprite(kTitle);
   title->setAnchorPoint({0.0f, 1.0f});
