@@ -5,17 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/models/rankmatch/RankmatchManager.h"
-#include "app/modes/ModesTestSupport.h"
-#include "app/network/NetworkTestSupport.h"
-#include "app/network/SocketClient.h"
-#include "fakes/LoopbackGame.h"
+#include "app/modes/ModesSocketTest.h"
 
 namespace mj::modestest {
 namespace {
@@ -23,25 +18,12 @@ namespace {
 constexpr std::int64_t kChannel = 1017;
 constexpr std::int64_t kResVer = 2301;
 
-class RankmatchMessagesTest : public ModesTest {
+class RankmatchMessagesTest : public ModesSocketTest {
  protected:
   void SetUp() override {
-    ModesTest::SetUp();
+    ModesSocketTest::SetUp();
     gMgr().clearManager(ManagerPath::kRankmatchManager);
-    schemas_ = nettest::shippedSchemas();
-    ASSERT_TRUE(schemas_->schema()) << schemas_->error();
-    loopback_ = std::make_unique<fakes::LoopbackGame>(schemas_->schema());
-    ASSERT_TRUE(loopback_->ok());
-    client_ = SocketClient::create(schemas_, netScheduler_);
-    bool connected = false;
-    ASSERT_TRUE(client_->connect("127.0.0.1", loopback_->gamePort(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected && server().connections() == 1; }));
     GameModeLinks l = gameModeLinks();
-    l.sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
-      RequestSent sent{client_->sendGameServer(r), {}};
-      if (!sent.sent) sent.reason = client_->lastRefusal();
-      return sent;
-    };
     l.channelId = [] { return kChannel; };
     l.resVersion = [] { return kResVer; };
     setGameModeLinks(std::move(l));
@@ -49,31 +31,13 @@ class RankmatchMessagesTest : public ModesTest {
   }
   void TearDown() override {
     gMgr().clearManager(ManagerPath::kRankmatchManager);
-    client_.reset();
-    loopback_.reset();
-    ModesTest::TearDown();
+    ModesSocketTest::TearDown();
   }
   RankmatchManager& rm() { return gMgr().getRankmatchManager(); }
-  fakes::FakeGameServer& server() { return loopback_->game(); }
-  bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      client_->pollFrame();
-      tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   void answerWith(std::string_view name, const std::string& text) {
     const Value body = json(text);
     server().respond(std::string(name), [body](const Value&) -> std::optional<Value> { return body; });
   }
-
-  std::shared_ptr<MessageSchemas> schemas_;
-  std::unique_ptr<fakes::LoopbackGame> loopback_;
-  eng::Scheduler netScheduler_;
-  std::shared_ptr<SocketClient> client_;
 };
 
 TEST_F(RankmatchMessagesTest, EveryRequestReachesTheServerWithItsFields) {
