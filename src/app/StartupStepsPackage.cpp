@@ -11,6 +11,7 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
@@ -74,6 +75,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage37Dialog();
     registerPackage39Dialog();
     registerPackageDialogsA();
+    registerPackage07Dialog();
   });
 }
 

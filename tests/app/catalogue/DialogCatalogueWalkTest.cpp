@@ -17,6 +17,7 @@
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
+#include "app/utils/UmengConfig.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/room/RoomData.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -27,6 +28,7 @@
 #include "app/utils/RZTime.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
@@ -70,7 +72,6 @@ std::string viewKey(const std::string& path) { return "view:" + path; }
 const std::vector<std::string>& notBuiltYet() {
   namespace A = AlertId;
   static const std::vector<std::string> keys = {
-      idKey(A::kPackage07AlertLayer),
       idKey(A::kPackage20AlertLayer),
   };
   return keys;
@@ -144,6 +145,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerRewardDialogs();
     registerPackageReturnDialog();
     registerPackage22Dialog();
+    registerPackage07Dialog();
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
@@ -231,6 +233,17 @@ class DialogCatalogueWalkTest : public DialogsTest {
            gMgr().getPackageManager().setPackageInfo(
                22, Value::map({{"maxGold", 1234567}, {"endTimestamp", RZTime::GetCurrentTime() + 86400}}));
            return s.showRegisteredDialog(A::kPackage22AlertLayer, Value::map({{"pid", 22}}));
+         }},
+        {"luck-change package", {idKey(A::kPackage07AlertLayer), viewKey("package.Package07AlertLayer")},
+         [](AlertRootLayer& s) {
+           // The luck-change package is switched on for this opening only.
+           auto& on = packageServices().paramSwitch;
+           auto before = on;
+           on = [](std::string_view key) { return key == kConfigPackage07Open; };
+           gMgr().getPackageManager().onPublish07PackageAchieve(Value::map({{"gold", 25000}, {"gid", 528}, {"pid", 7}}));
+           auto dialog = s.showRegisteredDialog(A::kPackage07AlertLayer, Value::map({{"pid", 7}}));
+           on = before;
+           return dialog;
          }},
         {"super ATM package", {idKey(A::kPackage37AlertLayer), viewKey("package.Package37AlertLayer")},
          [](AlertRootLayer& s) {

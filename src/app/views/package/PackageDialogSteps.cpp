@@ -26,7 +26,11 @@
 
 namespace mj::package {
 
-std::string packageViewPath(std::int64_t pid) { return "package.Package" + std::to_string(pid) + "AlertLayer"; }
+std::string packageViewPath(std::int64_t pid) {
+  // Package numbers are written with two digits in the view names: "package.Package07AlertLayer".
+  const std::string number = std::to_string(pid);
+  return "package.Package" + (pid >= 0 && pid < 10 ? "0" + number : number) + "AlertLayer";
+}
 
 std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args, const PackageDialogBuilder& build) {
   const bool isAuto = args["isAuto"].truthy();

@@ -69,7 +69,7 @@ inline constexpr std::string_view kCloseLabel = "关闭";
 inline constexpr std::string_view kExpiredText = "活动时间已过期！";
 inline constexpr std::string_view kRemainPrefix = "活动结束剩余:";
 
-// "package.Package23AlertLayer" for 23.
+// "package.Package23AlertLayer" for 23, "package.Package07AlertLayer" for 7.
 std::string packageViewPath(std::int64_t pid);
 
 // Builds a package's dialog from its dialog data; nothing when the data does not fit.

@@ -194,6 +194,10 @@ std::shared_ptr<eng::Node> PackageNormalAlertBase::newCurrentPriceNode(double pr
   return node;
 }
 
+std::shared_ptr<UiRichLabel> PackageNormalAlertBase::newAmountLabel(const std::string& markup, float charSpace) {
+  return amountLabel(markup, charSpace);
+}
+
 std::shared_ptr<eng::Node> PackageNormalAlertBase::newGoldNode(double gold) {
   auto node = eng::Node::create();
   node->setName("gold");

@@ -37,6 +37,8 @@ class Label;
 
 namespace mj {
 
+class UiRichLabel;
+
 class PackageNormalFrame : public NodeBase {
  public:
   static constexpr const char* kAtlas = "texture/package_public.plist";
@@ -106,6 +108,8 @@ class PackageNormalAlertBase : public AlertLayerBase, public MsgListener, public
   std::shared_ptr<eng::Node> newOrginPriceNode(double price);
   std::shared_ptr<eng::Node> newCurrentPriceNode(double price);
   std::shared_ptr<eng::Node> newGoldNode(double gold);
+  // A rich label of digit images with that spacing, aligned at the bottom.
+  static std::shared_ptr<UiRichLabel> newAmountLabel(const std::string& markup, float charSpace);
   // Scales of the amounts: the original price at 0.95 above 100, else 1; the current price at
   // 1.2 below 100, else 1, with its yuan image 0.3 smaller.
   static double orginPriceScale(double price) { return price > 100 ? 0.95 : 1.0; }
