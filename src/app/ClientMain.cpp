@@ -43,6 +43,7 @@
 #include "app/views/public/GeneralDialogs.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/treasure/TreasureViews.h"
@@ -136,6 +137,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerVipViews();
   registerTitleViews();
   registerSignViews();
+  registerBagViews();
   registerCustomizedViews();
   registerTreasureViews();
   registerVariantSeatLayers();

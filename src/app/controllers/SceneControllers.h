@@ -11,6 +11,8 @@
 #include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/controllers/game/GameControllers.h"
 #include "app/controllers/protocals/PurchaseReports.h"
+#include "app/views/bag/BagItemListView.h"
+#include "app/views/bag/ItemDetailLayer.h"
 
 namespace mj {
 
@@ -45,8 +47,11 @@ class StoreController : public ControllerBase, public StoreTabChanger {
   std::shared_ptr<StoreRootLayer> getStoreRootLayer() const;
 };
 
-// The bag screen's controller: it also answers the sell dialog.
+// The bag screen's controller: it also answers the grid's cells, the item detail's buttons and
+// the sell dialog.
 class BagController : public ControllerBase,
+                      public BagItemListDidClickedCell,
+                      public ItemDetailDidClicked,
                       public SaleItemLayerDidClickedCancel,
                       public SaleItemLayerDidClickedSale,
                       public SaleItemLayerDidClickedSaleAll,
@@ -65,6 +70,11 @@ class BagController : public ControllerBase,
   void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSaleAll(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedClose(AlertLayerBase& dialog) override;
+  // A touched cell opens its entry's detail beside it and counts the item as seen.
+  void bagItemListDidClickedCell(BagItemListView& list, BagItemCell& cell) override;
+  // Opens the detail of `entry` beside `anchor` as drawn.
+  std::shared_ptr<AlertLayerBase> showItemDetail(const BagItemPtr& entry, const eng::Node& anchor);
+  void itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailAction action) override;
 
  private:
   void reloadBag(const Value& msg);

@@ -46,6 +46,7 @@
 #include "app/views/title/TitleViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/vip/VipViews.h"
+#include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/treasure/TreasureViews.h"
@@ -151,6 +152,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage39Dialog();
     registerPackageDialogsA();
     registerSignViews();
+    registerBagViews();
     registerCustomizedViews();
     registerTreasureViews();
     registerRankmatchViews();
@@ -323,6 +325,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"sign-in wheel by path", {viewKey("SignAlertLayer")}, view("SignAlertLayer")},
         {"item card", {viewKey("sign.SignCellInfoLayer")},
          view("sign.SignCellInfoLayer", Value::map({{"data", Value::map({{"id", 101}, {"count", 3000}})}, {"bottomStr", "获奖后请前往“邮件”领奖"}}))},
+        {"item detail", {idKey(A::kItemDetail), viewKey("bag.ItemDetailLayer")},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kItemDetail, Value::map({{"data", Value::map({{"id", 5101}, {"count", 4}})},
+                                                                     {"itemCellRect", Value::list({300, 200, 100, 100})}}));
+         }},
         {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
         {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
         {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},

@@ -146,16 +146,12 @@ void UploadHeadProtocal::uploadHeadLayerDidHide(AlertLayerBase&) {
 
 // ---- SaleItemProtocal
 
-namespace {
-
 std::int64_t playerUidNumber() {
   const auto uid = sceneServices().playerUid();
   if (!uid) return 0;
   const auto number = Value(*uid).toNumber();
   return number ? static_cast<std::int64_t>(*number) : 0;
 }
-
-}  // namespace
 
 void SaleItemProtocal::saleItemLayerDidClickedSale(AlertLayerBase& dialog) {
   if (auto* sale = dynamic_cast<SaleItemDialog*>(&dialog); sale && sale->getItemId()) {

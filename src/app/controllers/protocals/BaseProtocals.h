@@ -20,6 +20,7 @@
 //   AchievementCompleteProtocal  the achievement-complete dialog's answers
 //   PackageAlertProtocal    the package dialogs' answers (home and table screens)
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,9 @@ class UploadHeadProtocal : public ControllerComponent, public UploadHeadLayerDid
   // Puts the current controller back at the origin.
   void uploadHeadLayerDidHide(AlertLayerBase& alert) override;
 };
+
+// The player's uid as the bag's requests send it; 0 before a login.
+std::int64_t playerUidNumber();
 
 // The bag's sell dialog: a sale is asked of the bag manager and the dialog hides whatever the
 // request returned; cancel and close hide it.

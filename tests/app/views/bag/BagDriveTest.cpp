@@ -75,5 +75,32 @@ TEST_F(BagDriveTest, TheHomeBagButtonShowsTheBagsItemsByTab) {
   client.quit();
 }
 
+TEST_F(BagDriveTest, TappingAnItemOpensItsDetailAndTheCloseButtonClosesIt) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_7201").has_value(); })) << texts(client);
+  auto chest = client.findByName("bagItem_7201");
+  ASSERT_TRUE(chest);
+  ASSERT_TRUE(client.tap(*chest));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "碎片宝箱(初级)"); })) << texts(client);
+  EXPECT_TRUE(shows(client, "数量：1个")) << texts(client);
+  // One chest: a single use button, in the middle of the row.
+  auto use = client.findByName("itemDetail_use");
+  ASSERT_TRUE(use) << texts(client);
+  EXPECT_FALSE(client.findByName("itemDetail_batchUse"));
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  auto shot = screenshot(client, "drive_bag_item_detail.png");
+  ASSERT_TRUE(shot);
+  const SDL_Color button = shot->mean(use->centreX() - 20, use->centreY() - 6, 40, 12);
+  EXPECT_GT(button.r + button.g, 300) << "the yellow button: " << int(button.r) << "," << int(button.g) << "," << int(button.b);
+  auto close = client.findByName("itemDetailClose");
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(client.tap(*close));
+  EXPECT_TRUE(within(client, 5, [&] { return !client.findByName("itemDetailClose").has_value(); })) << texts(client);
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj::testing
