@@ -25,7 +25,7 @@
 #include "app/uikit/AlertLayerBase.h"
 #include "app/utils/MsgBus.h"
 #include "app/views/activity/ActivityTabMenuNode.h"
-#include "app/views/activity/SpecialActivityRootLayer.h"
+#include "app/views/activity/ActivityTemplateHost.h"
 
 namespace mj {
 

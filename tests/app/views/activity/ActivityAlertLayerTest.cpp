@@ -25,7 +25,7 @@
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/activity/hongbao/HongBaoWithdrawal.h"
 #include "app/views/activity/hongbao/ShouQiHongBaoPanel.h"
-#include "app/views/activity/SpecialActivityRootLayer.h"
+#include "app/views/activity/ActivityTemplateHost.h"
 #include "engine/nodes/Label.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchRegengManager.h"

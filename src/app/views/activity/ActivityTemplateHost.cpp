@@ -1,4 +1,4 @@
-#include "app/views/activity/SpecialActivityRootLayer.h"
+#include "app/views/activity/ActivityTemplateHost.h"
 
 #include "app/configs/ButtonIdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
