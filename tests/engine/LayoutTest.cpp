@@ -132,6 +132,7 @@ TEST_F(LayoutTest, BadFilesAreRefusedWholeWithAnEmptyNode) {
   const Case cases[] = {
       {"not JSON", "{\"format\":"},
       {"wrong format", R"({"format":"other","version":1,"root":{"type":"Node"}})"},
+      {"format not text", R"({"format":{"type":"Node"},"version":1,"root":{"type":"Node"}})"},
       {"wrong version", R"({"format":"mj-layout","version":2,"root":{"type":"Node"}})"},
       {"no root", head + R"("x":1})"},
       {"missing frame", head + R"("root":{"type":"Node","children":[{"type":"Sprite","image":"#nope.png"}]}})"},

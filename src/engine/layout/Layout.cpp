@@ -475,7 +475,10 @@ LayoutResult LayoutLoader::loadFromString(const std::string& text, const std::st
     if (jsonNestingDepth(text) > 4 * kMaxLayoutDepth + 8) refuse("nested too deeply");
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) refuse("not a JSON object");
-    if (doc.value("format", std::string()) != "mj-layout") refuse("format is not \"mj-layout\"");
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || format->get<std::string>() != "mj-layout") {
+      refuse("format is not \"mj-layout\"");
+    }
     if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() != 1) {
       refuse("version is not 1");
     }
