@@ -33,6 +33,7 @@ class ActivityDetailsRootLayer : public SceneRootLayer {
   void waitingInfo();
   // Ignored unless `tplId` is the record's template.
   void showInfo(std::int64_t tplId);
+  using SceneRootLayer::reloadView;
   void reloadView(const std::shared_ptr<ActivityData>& record);
   void pushAwardInfo(const Value& award);
 

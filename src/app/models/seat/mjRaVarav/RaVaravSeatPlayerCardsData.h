@@ -47,8 +47,8 @@ class RaVaravSeatPlayerCardsData : public SeatPlayerCardsData {
 
   // Seven-pairs count (pairs of non-void tiles, a four counting two; 0 under 13 tiles) and the
   // tiles missing to all pungs (100 once a chow is melded).
-  int ai_duiziCount() const;
-  int ai_pengpenghuNeedCount() const;
+  int ai_duiziCount() const override;
+  int ai_pengpenghuNeedCount() const override;
 
   void initDidWinCard();
   void addDidWinCardData(const CardData& tile);
