@@ -33,6 +33,7 @@
 #include "app/utils/Stores.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/activity/vote/VoteViews.h"
 
 namespace mj {
 namespace {
@@ -192,6 +193,7 @@ void bindLiveOpsSeams() {
 void installLiveOpsStartupStep(StartupSequence& sequence) {
   sequence.append(StartupStep::kAccessors, bindLiveOpsSeams);
   sequence.append(StartupStep::kAccessors, registerRewardDialogs);
+  sequence.append(StartupStep::kAccessors, registerVoteViews);
 }
 
 }  // namespace mj
