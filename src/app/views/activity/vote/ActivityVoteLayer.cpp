@@ -116,7 +116,7 @@ void VoteNode::init() {
   points_->setAnchorPoint({0.5f, 0.5f});
   points_->setPosition(middle, 40.0f);
   addChild(points_, 2);
-  tips_ = dialogs::label(camp_["voteTips"].asString(), 20, kGreen);
+  tips_ = dialogs::label(camp_["voteTips"].asString(), 20, {196, 240, 150});
   tips_->setAnchorPoint({0.5f, 0.5f});
   tips_->setPosition(middle, 40.0f);
   dialogs::fitWidth(*tips_, kSize.width);
@@ -185,7 +185,8 @@ void ActivityVoteLayer::initLayout() {
   if (rule_) {
     rule_->setName("voteRule");
     rule_->setAnchorPoint({1.0f, 1.0f});
-    rule_->setPosition(kSize.width - 10.0f, kSize.height - 10.0f);
+    // Clear of the centre's close button at the top right corner.
+    rule_->setPosition(kSize.width - 64.0f, kSize.height - 8.0f);
     addChild(rule_, 3);
   }
 
