@@ -31,6 +31,7 @@
 #include "app/models/treasure/TreasureManager.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/utils/Stores.h"
+#include "app/views/activity/ActivityQaLayer.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/activity/vote/VoteViews.h"
@@ -194,6 +195,7 @@ void installLiveOpsStartupStep(StartupSequence& sequence) {
   sequence.append(StartupStep::kAccessors, bindLiveOpsSeams);
   sequence.append(StartupStep::kAccessors, registerRewardDialogs);
   sequence.append(StartupStep::kAccessors, registerVoteViews);
+  sequence.append(StartupStep::kAccessors, registerQuestionnaireViews);
 }
 
 }  // namespace mj
