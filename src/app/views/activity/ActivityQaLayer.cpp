@@ -158,7 +158,10 @@ void ActivityQuestionsAnswerLayer::onCommitAnswerOnClicked(RZButton&) {
     return;
   }
   Value list = Value::list();
-  for (const auto& [place, answer] : answers_) list.push(Value::map({{"id", answer.id}, {"select", answer.select}}));
+  // The server takes the chosen answer's place as text ("2" for the third answer).
+  for (const auto& [place, answer] : answers_) {
+    list.push(Value::map({{"id", answer.id}, {"select", std::to_string(answer.select)}}));
+  }
   commit_->setEnabled(false);
   // A submission that could not leave gets no answer: the player may try again at once.
   if (!activities().requestCommitAnswers(list, record_["ver"])) {

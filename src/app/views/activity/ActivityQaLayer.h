@@ -4,7 +4,8 @@
 // scrolling list each question "%d.%s" over its single-choice answers, and "提交问卷". The
 // questionnaire is the activity manager's record as it was when the tab was made.
 //
-// The commit button sends the answers {id, select (the chosen answer from 0)} in question order
+// The commit button sends the answers {id, select (the chosen answer's place from 0, as text)} in
+// question order
 // with the record's version once every question is answered ("还没完成问卷" otherwise). A
 // success shows the reward; "问卷调查已经提交过" and "提交失败" tell the other answers. After each
 // answer the button reads "已完成" (disabled) once the manager marks the questionnaire submitted,

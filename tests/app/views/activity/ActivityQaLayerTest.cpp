@@ -130,9 +130,9 @@ TEST_F(ActivityQaLayerTest, TheServerHearsTheAnswersAndEachAnswerSetsTheButton) 
     EXPECT_EQ(body["ver"].asInt(), 3);
     ASSERT_EQ(body["answers"].size(), 2u);
     EXPECT_EQ(body["answers"][0]["id"].asInt(), 11);
-    EXPECT_EQ(body["answers"][0]["select"].asInt(-1), 2);
+    EXPECT_EQ(body["answers"][0]["select"], Value("2"));
     EXPECT_EQ(body["answers"][1]["id"].asInt(), 12);
-    EXPECT_EQ(body["answers"][1]["select"].asInt(-1), 0);
+    EXPECT_EQ(body["answers"][1]["select"], Value("0"));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return tab->getCommitButton()->getEnabled() == k.enabledAfter && (k.toast ? toastTexts(*c).size() > toasts : c->getAlertRootLayer()->getChildren().size() > dialogs); }));
     if (k.toast) {
       EXPECT_EQ(toastTexts(*c).back(), k.toast);

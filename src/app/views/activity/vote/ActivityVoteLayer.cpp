@@ -414,8 +414,8 @@ void ActivityVoteLayer::supportVoteItem(std::int64_t campId) {
       package::toast(kOver);
       return;
     case 1:
-      supportIng_ = true;
-      activities().requestVoteMatchSupportItem(Value(campId));
+      // A vote that could not leave gets no answer: the camps stay pressable.
+      supportIng_ = static_cast<bool>(activities().requestVoteMatchSupportItem(Value(campId)));
       return;
     default:
       return;

@@ -264,6 +264,16 @@ TEST_F(ActivityVoteLayerTest, OutsideVotingAVoteOnlyToastsAndTheRefreshStops) {
   }
 }
 
+TEST_F(ActivityVoteLayerTest, AVoteThatCannotLeaveKeepsTheCampsPressable) {
+  // No game socket: the vote is refused at once and no answer will ever come.
+  store(record());
+  now_ = kStart + 10;
+  auto c = enter("ProbeScene");
+  auto tab = openTab(*c);
+  tab->supportVoteItem(1);
+  EXPECT_FALSE(tab->isSupporting());
+}
+
 TEST_F(ActivityVoteLayerTest, ButtonsOpenTheirDialogsWithTheTabAsTargetAndReport) {
   store(record(), rankInfo({{2, 1, 500}}, own(2, 120, 1)));
   now_ = kStart + 10;
