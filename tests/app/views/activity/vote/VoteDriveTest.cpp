@@ -111,6 +111,11 @@ TEST_F(VoteDriveTest, GetPointsListsTheWaysAndTheCheerVotesForTheBackedCamp) {
   ASSERT_TRUE(client.tap(*cheer));
   ASSERT_TRUE(within(client, 5, [&] { return game_->count("votematch_support_item") == 1; }));
   EXPECT_EQ(voted_.load(), 3);
+  // "前往牌局" leaves for a game of the home screen's quick-start hall.
+  auto game = client.findByName("votePointButton_2");
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(client.tap(*game));
+  EXPECT_TRUE(within(client, 10, [&] { return client.scene() != "HomeScene"; })) << client.scene();
   client.quit();
 }
 
