@@ -74,6 +74,8 @@ TEST_F(ActivityQaLayerTest, TheTabShowsTheRewardTheQuestionsAndTheirChoices) {
   tab->removeFromParent();
   auto done = openTab(*c, questionnaire(true));
   EXPECT_FALSE(done->getCommitButton()->getEnabled());
+  EXPECT_TRUE(hasText(done->getCommitButton(), "已完成"));
+  EXPECT_FALSE(hasText(done->getCommitButton(), "提交问卷"));
 }
 
 TEST_F(ActivityQaLayerTest, AChoiceReplacesTheEarlierOneOfItsQuestion) {
