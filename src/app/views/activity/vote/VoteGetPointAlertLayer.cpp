@@ -176,18 +176,21 @@ void VoteGetPointAlertLayer::btnOnClicked(RZButton& button) {
   gRZSTMgr().stLEVoteGetPointAlertButtonClicked(Value(selfVoteId_), Value(word), report);
 }
 
-void VoteGetPointAlertLayer::enterGame() {
-  std::int64_t hallId = gMgr().getHallManager().getHomeQuickStartHallId();
-  std::int64_t level = 0;
+VoteGetPointAlertLayer::GameChoice VoteGetPointAlertLayer::gameChoice() {
+  // A running robot challenge keeps the player in its own hall and rooms.
   SurpassManager& surpass = gMgr().getSurpassManager();
   if (const Value& challenge = surpass.getSurpassGameInfo(); surpass.isInSurpassGame() && challenge.isMap()) {
-    hallId = challenge["hallId"].asInt(0);
-    level = challenge["roomLevel"].asInt(0);
+    return {challenge["hallId"].asInt(0), challenge["roomLevel"].asInt(0)};
   }
-  auto hall = gMgr().getHallManager().getHallWithId(hallId);
+  return {gMgr().getHallManager().getHomeQuickStartHallId(), 0};
+}
+
+void VoteGetPointAlertLayer::enterGame() {
+  const GameChoice choice = gameChoice();
+  auto hall = gMgr().getHallManager().getHallWithId(choice.hallId);
   auto controller = ControllerBase::current();
   if (!hall || !controller) return;
-  controller->quickEnterRoom(hall, level);
+  controller->quickEnterRoom(hall, choice.minRoomLevel);
 }
 
 void VoteGetPointAlertLayer::handleVoteMatchGetRankInfo(const Value& msg) {

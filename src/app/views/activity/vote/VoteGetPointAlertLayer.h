@@ -64,6 +64,12 @@ class VoteGetPointAlertLayer : public AlertLayerBase,
   // the dialog does not know.
   static std::string firstLine(std::int64_t type);
   static std::string secondLine(const Row& row);
+  // Where "前往牌局" goes: the hall and the lowest room level (0 = any).
+  struct GameChoice {
+    std::int64_t hallId = 0;
+    std::int64_t minRoomLevel = 0;
+  };
+  static GameChoice gameChoice();
 
   const std::vector<std::int64_t>& getPointTypes() const { return types_; }
   const std::vector<Row>& getRows() const { return rows_; }

@@ -7,6 +7,8 @@
 
 #include "VoteMatchTestSupport.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/models/hall/HallManager.h"
+#include "app/models/surpass/SurpassManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
@@ -138,6 +140,30 @@ TEST_F(VoteDialogsTest, TheCheerVotesOnceThroughTheTabAndAFailedAnswerFreesIt) {
   frames(10);
   EXPECT_EQ(gameServer_->count(kVote), 2u);
   EXPECT_EQ(alone->getSupportStatus(), 0);
+}
+
+TEST_F(VoteDialogsTest, GoingToAGameKeepsARunningRobotChallengeInItsHall) {
+  struct Case {
+    const char* name;
+    Value challenge;
+    bool challengeHall;
+  };
+  const std::vector<Case> cases = {
+      {"no challenge", Value(), false},
+      {"running", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}), true},
+      {"running but over", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart}}), false},
+      {"not running", Value::map({{"surpassStatus", 3}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}), false},
+  };
+  const std::int64_t quickStart = gMgr().getHallManager().getHomeQuickStartHallId();
+  ASSERT_NE(quickStart, 102) << "the cases need another hall than the challenge's";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    gMgr().getSurpassManager().setSurpassGameInfo(k.challenge);
+    const auto choice = VoteGetPointAlertLayer::gameChoice();
+    EXPECT_EQ(choice.hallId, k.challengeHall ? 102 : quickStart);
+    EXPECT_EQ(choice.minRoomLevel, k.challengeHall ? 3 : 0);
+  }
+  gMgr().getSurpassManager().setSurpassGameInfo(Value());
 }
 
 TEST_F(VoteDialogsTest, TheRankingShowsPlayersFreePlacesAndTheEndLine) {
