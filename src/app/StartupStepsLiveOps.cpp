@@ -31,8 +31,10 @@
 #include "app/models/treasure/TreasureManager.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/utils/Stores.h"
+#include "app/views/activity/ActivityQaLayer.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/activity/vote/VoteViews.h"
 
 namespace mj {
 namespace {
@@ -192,6 +194,8 @@ void bindLiveOpsSeams() {
 void installLiveOpsStartupStep(StartupSequence& sequence) {
   sequence.append(StartupStep::kAccessors, bindLiveOpsSeams);
   sequence.append(StartupStep::kAccessors, registerRewardDialogs);
+  sequence.append(StartupStep::kAccessors, registerVoteViews);
+  sequence.append(StartupStep::kAccessors, registerQuestionnaireViews);
 }
 
 }  // namespace mj

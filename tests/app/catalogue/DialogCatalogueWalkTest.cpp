@@ -45,6 +45,7 @@
 #include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/activity/vote/VoteViews.h"
 #include "app/views/vip/VipViews.h"
 #include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
@@ -144,6 +145,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerTitleViews();
     registerActivityViews();
     registerRewardDialogs();
+    registerVoteViews();
     registerPackageReturnDialog();
     registerPackage22Dialog();
     registerPackage07Dialog();
@@ -320,6 +322,9 @@ class DialogCatalogueWalkTest : public DialogsTest {
          view("ShouQiHongBaoAnimAlertLayer", Value::map({{"money", 88}}))},
         {"vote rules", {viewKey("activity.vote.VoteRuleAlertLayer")},
          view("activity.vote.VoteRuleAlertLayer", Value::map({{"data", Value::map({{"ruleMsg", "每天助威"}})}}))},
+        {"vote get-points", {viewKey("activity.vote.VoteGetPointAlertLayer")}, view("activity.vote.VoteGetPointAlertLayer")},
+        {"vote ranking", {viewKey("activity.vote.VoteRankAlertLayer")},
+         view("activity.vote.VoteRankAlertLayer", Value::map({{"voteId", 1}}))},
         {"sign-in wheel", {idKey(A::kShouQiHongBaoAlertLayer)},
          [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kShouQiHongBaoAlertLayer, Value::map()); }},
         {"sign-in wheel by path", {viewKey("SignAlertLayer")}, view("SignAlertLayer")},

@@ -28,7 +28,7 @@ std::int64_t goldOf(const Value& items) {
   return sum;
 }
 
-void showItemTooltip(const RZButton& icon, const ItemRecord& item) {
+void showItemTooltip(const RZButton& icon, const ItemRecord& item, std::string_view bottomStr) {
   auto controller = ControllerBase::current();
   auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
   if (!alerts) return;
@@ -36,10 +36,10 @@ void showItemTooltip(const RZButton& icon, const ItemRecord& item) {
   const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
   Value data = Value::map({{"id", item.id}});
   if (item.count) data.set("count", *item.count);
-  alerts->showRegisteredView(
-      "sign.SignCellInfoLayer",
-      Value::map({{"data", data},
-                  {"rect", Value::list({corner.x, corner.y, s.width * icon.getScaleX(), s.height * icon.getScaleY()})}}));
+  Value args = Value::map({{"data", data},
+                           {"rect", Value::list({corner.x, corner.y, s.width * icon.getScaleX(), s.height * icon.getScaleY()})}});
+  if (!bottomStr.empty()) args.set("bottomStr", std::string(bottomStr));
+  alerts->showRegisteredView("sign.SignCellInfoLayer", args);
 }
 
 }  // namespace mj::package

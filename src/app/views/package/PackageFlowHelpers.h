@@ -8,7 +8,8 @@
 // toast: a toast on the current screen (the offers that have ended say so this way).
 // goldOf: the gold among an offer's items {id, count} (item 101), 0 without any.
 // showItemTooltip: the item detail tooltip ("sign.SignCellInfoLayer" with {data {id, count},
-// rect}) beside the touched icon: its lower left corner in the world and its size times its scale.
+// rect}) beside the touched icon: its lower left corner in the world and its size times its scale;
+// a `bottomStr` note, when given, closes the card.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,6 @@ namespace mj::package {
 void reportButton(const std::string& name, std::string_view label, const GoodsDataPtr& goods);
 void toast(std::string_view text);
 std::int64_t goldOf(const Value& items);
-void showItemTooltip(const RZButton& icon, const ItemRecord& item);
+void showItemTooltip(const RZButton& icon, const ItemRecord& item, std::string_view bottomStr = {});
 
 }  // namespace mj::package
