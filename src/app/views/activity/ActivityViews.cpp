@@ -13,6 +13,7 @@
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
+#include "app/views/activity/ActivityUserWelfareLayer.h"
 
 namespace mj {
 
@@ -44,6 +45,7 @@ void registerActivityViews() {
   registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivitySignLayer::create(args);
   });
+  registerUserWelfarePanel();
 }
 
 }  // namespace mj
