@@ -12,6 +12,7 @@
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityRechargeCarnivalLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityUserWelfareLayer.h"
 
@@ -46,6 +47,7 @@ void registerActivityViews() {
     return ActivitySignLayer::create(args);
   });
   registerUserWelfarePanel();
+  registerRechargeCarnivalPanel();
 }
 
 }  // namespace mj
