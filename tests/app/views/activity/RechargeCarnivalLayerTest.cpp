@@ -89,7 +89,10 @@ class RechargeCarnivalLayerTest : public DialogsTest {
     record_ = std::move(record);
     ActivityManager& a = gMgr().getActivityManager();
     a.requestRechargeCarnivalInfo();
-    if (!nettest::pumpUntil(headless(), [&] { return a.getRechargeCarnivalInfo().isMap(); })) return nullptr;
+    const std::int64_t ver = record_["ver"].asInt();
+    if (!nettest::pumpUntil(headless(), [&] { return a.getRechargeCarnivalInfo()["ver"].asInt(-1) == ver; })) {
+      return nullptr;
+    }
     dialog_ = std::dynamic_pointer_cast<ActivityAlertLayer>(
         c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", kRechargeCarnival}})));
     settleDialogs();
@@ -394,6 +397,27 @@ TEST_F(RechargeCarnivalLayerTest, TheIconsOpenTheirItemTipAndTheScreenShowsTheDa
   settleDialogs();
   auto tip = std::dynamic_pointer_cast<SignCellInfoLayer>(c->getAlertRootLayer()->getAlertArr().back());
   ASSERT_NE(tip, nullptr);
+}
+
+TEST_F(RechargeCarnivalLayerTest, ANewCarnivalFromTheServerShowsItsOwnAwardsWhenTheCentreOpensAgain) {
+  auto c = enter("HomeScene");
+  auto tab = openCarnival(*c, carnival({2, 0, 0, 0, 0, 0, 0, 0}, 0));
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->cellAt(1)->getTitle()->getString(), "第1天 充值任意金额");
+  dialog_->hide(false);
+  settleDialogs();
+  Value next = carnival({1, 0, 0, 0, 0, 0, 0, 0}, 0);
+  next.set("ver", kVer + 1);
+  Value& rows = next.slot("awardInfo");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows.mutableItems()[i].set("title", "新一期 " + std::to_string(i));
+  }
+  auto again = openCarnival(*c, next);
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, tab);
+  EXPECT_EQ(again->cellAt(1)->getTitle()->getString(), "新一期 1");
+  EXPECT_EQ(again->cellAt(1)->getState(), 1);
+  EXPECT_EQ(gMgr().getActivityManager().getRechargeCarnivalPackageInfo()["title"].asString(), "新一期 0");
 }
 
 }  // namespace
