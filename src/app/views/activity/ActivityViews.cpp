@@ -10,6 +10,7 @@
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityMoneyPoolLayer.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityRechargeCarnivalLayer.h"
@@ -48,6 +49,7 @@ void registerActivityViews() {
   });
   registerUserWelfarePanel();
   registerRechargeCarnivalPanel();
+  registerMoneyPoolPanel();
 }
 
 }  // namespace mj
