@@ -12,6 +12,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/activity/ActivityManager.h"
+#include "app/models/activity/LiveOpsRequest.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -42,8 +43,6 @@ constexpr float kSideMargin = 18.0f;
 ActivityManager& activities() { return gMgr().getActivityManager(); }
 std::int64_t now() { return RZTime::GetCurrentTime(); }
 
-std::int64_t intOr(const Value& v, std::int64_t fallback = 0) { return v.isNumber() ? v.asInt() : fallback; }
-
 // The award icons of a row, half size, `kIconStep` apart from `x`; `onTap` hears their taps.
 using ItemTap = std::function<void(RZButton&, const ItemRecord&)>;
 std::vector<std::shared_ptr<RZButton>> addItemIcons(eng::Node& parent, const Value& items, float x, float y,
@@ -71,9 +70,9 @@ std::vector<std::shared_ptr<RZButton>> addItemIcons(eng::Node& parent, const Val
 
 void RechargeCarnivalCell::init() {
   setContentSize(kSize);
-  id_ = intOr(row_["id"]);
-  openAt_ = intOr(row_["startTime"]);
-  closeAt_ = intOr(row_["endTime"]);
+  id_ = liveops::intOf(row_["id"]);
+  openAt_ = liveops::intOf(row_["startTime"]);
+  closeAt_ = liveops::intOf(row_["endTime"]);
   addChild(newScale9Sprite("#activity_011_cell_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize), 0);
   title_ = dialogs::label(row_["title"].asString(), 24, kBrown, eng::TextHAlignment::Left);
   title_->setAnchorPoint({0.0f, 0.5f});
@@ -110,7 +109,7 @@ void RechargeCarnivalCell::init() {
   timeout_ = dialogs::label(std::string("23小时") + kTimeoutSuffix, 18, kRed);
   timeout_->setPosition(right, 22.0f);
   addChild(timeout_, 2);
-  reloadData(intOr(row_["status"]));
+  reloadData(liveops::intOf(row_["status"]));
 }
 
 void RechargeCarnivalCell::hideControls() {
@@ -289,13 +288,13 @@ void ActivityRechargeCarnivalLayer::reloadData() {
   ActivityManager& a = activities();
   const Value& record = a.getRechargeCarnivalInfo();
   ver_ = record["ver"];
-  backupGid_ = intOr(record["backupGid"], kDefaultBackupGid);
+  backupGid_ = liveops::intOf(record["backupGid"], kDefaultBackupGid);
   if (!action_ && record["actionInfo"].isString()) {
     const Value decoded = utils::jsonDecode(record["actionInfo"]);
     if (decoded.isMap()) action_ = decoded;
   }
-  startTime_ = intOr(record["startTime"]);
-  endTime_ = intOr(record["endTime"]);
+  startTime_ = liveops::intOf(record["startTime"]);
+  endTime_ = liveops::intOf(record["endTime"]);
   startActivityClock();
   date_->setString("活动时间：" + RZTime::GetTimeString("%m月%d日", startTime_) + "-" +
                    RZTime::GetTimeString("%m月%d日", endTime_));
@@ -310,7 +309,7 @@ void ActivityRechargeCarnivalLayer::reloadData() {
     const std::int64_t ends = startTime_ + i * RZTime::kSecondsPerDay;
     row.set("startTime", opens);
     row.set("endTime", ends);
-    std::int64_t state = intOr(status[static_cast<std::size_t>(i - 1)]);
+    std::int64_t state = liveops::intOf(status[static_cast<std::size_t>(i - 1)]);
     if (ends < now() && state == 0) {
       // The day passed without a recharge: it is missed, in the manager's record too.
       state = -1;
@@ -326,7 +325,7 @@ void ActivityRechargeCarnivalLayer::reloadData() {
   } else {
     grid_->reloadView(std::nullopt, false);
   }
-  setBackupCountLabel(intOr(record["backupCount"]));
+  setBackupCountLabel(liveops::intOf(record["backupCount"]));
   refreshPackageProgress();
 }
 
@@ -379,12 +378,12 @@ void ActivityRechargeCarnivalLayer::setBackupCountLabel(std::int64_t count) {
 
 void ActivityRechargeCarnivalLayer::refreshPackageProgress() {
   const Value& record = activities().getRechargeCarnivalInfo();
-  const std::int64_t rights = intOr(record["backupCount"]);
+  const std::int64_t rights = liveops::intOf(record["backupCount"]);
   backupCount_ = rights;
   std::int64_t done = 0;
   for (std::size_t i = 1; i <= rows_.size(); ++i) {
     auto cell = cellAt(static_cast<std::int64_t>(i));
-    if (cell ? cell->getState() > 0 : intOr(rows_[i - 1]["status"]) > 0) ++done;
+    if (cell ? cell->getState() > 0 : liveops::intOf(rows_[i - 1]["status"]) > 0) ++done;
   }
   const std::int64_t progress = done + rights;
   const auto n = static_cast<std::int64_t>(rows_.size());
@@ -392,7 +391,7 @@ void ActivityRechargeCarnivalLayer::refreshPackageProgress() {
   bar_->setProgress(progress, n, complete);
   if (!packageGet_) return;
   const Value& status = record["status"];
-  const bool received = complete && status.isList() && status.size() > 0 && intOr(status[status.size() - 1]) == 2;
+  const bool received = complete && status.isList() && status.size() > 0 && liveops::intOf(status[status.size() - 1]) == 2;
   packageGet_->setVisible(!received);
   packageGet_->setEnabled(complete && !received);
   packageReceived_->setVisible(received);
@@ -465,7 +464,7 @@ void ActivityRechargeCarnivalLayer::handleRechargeCarnivalAward(const Value& msg
     const Value& entry = data["status"][static_cast<std::size_t>(awardId.asInt() - 1)];
     if (entry.isNumber()) cell->reloadData(static_cast<int>(entry.asInt()));
   }
-  setBackupCountLabel(intOr(data["backupCount"]));
+  setBackupCountLabel(liveops::intOf(data["backupCount"]));
   refreshPackageProgress();
 }
 
@@ -474,7 +473,7 @@ void ActivityRechargeCarnivalLayer::handleOnRechargeCarnivalStatus(const Value& 
   if (push["awardId"].isNumber() && push["status"].isNumber()) {
     if (auto cell = cellAt(push["awardId"].asInt())) cell->reloadData(static_cast<int>(push["status"].asInt()));
   }
-  setBackupCountLabel(intOr(push["backupCount"]));
+  setBackupCountLabel(liveops::intOf(push["backupCount"]));
   refreshPackageProgress();
 }
 

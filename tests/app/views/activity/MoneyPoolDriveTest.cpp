@@ -16,8 +16,7 @@ class MoneyPoolDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿财"}, {"lv", 5}, {"gold", 6000}})));
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t today = (now + RZTime::kZoneOffset) / 86400 * 86400 - RZTime::kZoneOffset;
+    const std::int64_t today = RZTime::getZeroClockTimestamp(0, static_cast<std::int64_t>(std::time(nullptr)));
     game_->respond("activity_tcp_get_money_pool_info", [today](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200},
                          {"id", 1},

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../dialogs/DialogsTestSupport.h"
+#include "ActivityPanelClockTest.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
@@ -25,7 +25,7 @@
 namespace mj::dialogtest {
 namespace {
 
-constexpr std::int64_t kToday = 20000LL * 86400 - 28800;  // a UTC+8 midnight
+constexpr std::int64_t kToday = kTestMidnight;
 
 Value pool(std::int64_t gold, std::int64_t start, std::int64_t end, std::int64_t refresh = 10) {
   return Value::map({{"code", 200},
@@ -39,22 +39,15 @@ Value pool(std::int64_t gold, std::int64_t start, std::int64_t end, std::int64_t
                      {"actionInfo", "{\"id\": 11, \"params\": {\"tabId\": 2}}"}});
 }
 
-class MoneyPoolLayerTest : public DialogsTest {
+class MoneyPoolLayerTest : public ActivityPanelClockTest {
  protected:
   void SetUp() override {
-    DialogsTest::SetUp();
-    RZTime::resetForTests();
-    RZTime::setDeviceClock([this] { return now_; });
-    registerActivityViews();
+    ActivityPanelClockTest::SetUp();
+    now_ = kToday + 10 * 3600;  // 10:00
     connectGameServer();
     gameServer_->respond("activity_tcp_get_money_pool_info", [this](const Value&) -> std::optional<Value> {
       return answer_;
     });
-  }
-  void TearDown() override {
-    DialogsTest::TearDown();
-    RZTime::setDeviceClock(nullptr);
-    RZTime::resetForTests();
   }
   std::size_t asked() const { return gameServer_->count("activity_tcp_get_money_pool_info"); }
   // The manager learns the pool; then the centre opens on its tab.
@@ -64,20 +57,14 @@ class MoneyPoolLayerTest : public DialogsTest {
     if (!nettest::pumpUntil(headless(), [&] { return gMgr().getActivityManager().getMoneyPoolInfo().isMap(); })) {
       return nullptr;
     }
-    dialog_ = std::dynamic_pointer_cast<ActivityAlertLayer>(
-        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", kMoneyPool}})));
-    settleDialogs();
-    if (!dialog_ || dialog_->getSelectedTabId() != kMoneyPool) return nullptr;
-    return std::dynamic_pointer_cast<ActivityMoneyPoolLayer>(dialog_->getCurrentContentLayer());
+    return openTab<ActivityMoneyPoolLayer>(c, kMoneyPool);
   }
   // Lets the server's next answer arrive.
   bool answered(const ActivityMoneyPoolLayer& tab, std::int64_t pool) {
     return nettest::pumpUntil(headless(), [&] { return tab.getMoneyPool() == pool; });
   }
 
-  std::int64_t now_ = kToday + 10 * 3600;  // 10:00
   Value answer_;
-  std::shared_ptr<ActivityAlertLayer> dialog_;
 };
 
 TEST_F(MoneyPoolLayerTest, ThePiggyBankGrowsWithThePool) {

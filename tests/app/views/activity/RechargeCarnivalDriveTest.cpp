@@ -38,9 +38,7 @@ class RechargeCarnivalDriveTest : public LoopbackHomeDrive {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿欢"}, {"lv", 5}, {"gold", 6000}})));
     // Day 1 began at the UTC+8 midnight two days before today's.
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t today = (now + RZTime::kZoneOffset) / 86400 * 86400 - RZTime::kZoneOffset;
-    const std::int64_t start = today - 2 * 86400;
+    const std::int64_t start = RZTime::getZeroClockTimestamp(-2, static_cast<std::int64_t>(std::time(nullptr)));
     game_->respond("activity_tcp_get_recharge_carnival_info", [start](const Value&) -> std::optional<Value> {
       return carnivalAnswer(start);
     });

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../dialogs/DialogsTestSupport.h"
+#include "ActivityPanelClockTest.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
@@ -32,7 +32,7 @@ namespace mj::dialogtest {
 namespace {
 
 // The UTC+8 midnight that begins day 1 of the carnival (2024-10-04 in UTC+8).
-constexpr std::int64_t kStart = 20000LL * 86400 - 28800;
+constexpr std::int64_t kStart = kTestMidnight;
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kVer = 5;
 constexpr std::int64_t kPackageId = 8;
@@ -60,14 +60,11 @@ Value carnival(const std::vector<int>& status, std::int64_t backupCount, std::in
                      {"awardInfo", awards}});
 }
 
-class RechargeCarnivalLayerTest : public DialogsTest {
+class RechargeCarnivalLayerTest : public ActivityPanelClockTest {
  protected:
   void SetUp() override {
-    DialogsTest::SetUp();
-    RZTime::resetForTests();
-    RZTime::setDeviceClock([this] { return now_; });
-    registerActivityViews();
-    registerSignViews();
+    ActivityPanelClockTest::SetUp();
+    now_ = kStart + 2 * kDay + 20 * 3600;  // 20:00 on day 3
     registerPayDialogs();
     connectGameServer();
     gameServer_->respond("activity_tcp_get_recharge_carnival_info", [this](const Value&) -> std::optional<Value> {
@@ -79,11 +76,6 @@ class RechargeCarnivalLayerTest : public DialogsTest {
       return awardAnswer_;
     });
   }
-  void TearDown() override {
-    DialogsTest::TearDown();
-    RZTime::setDeviceClock(nullptr);
-    RZTime::resetForTests();
-  }
   // The server's carnival reaches the manager; then the centre opens on its tab.
   std::shared_ptr<ActivityRechargeCarnivalLayer> openCarnival(ControllerBase& c, Value record) {
     record_ = std::move(record);
@@ -93,11 +85,7 @@ class RechargeCarnivalLayerTest : public DialogsTest {
     if (!nettest::pumpUntil(headless(), [&] { return a.getRechargeCarnivalInfo()["ver"].asInt(-1) == ver; })) {
       return nullptr;
     }
-    dialog_ = std::dynamic_pointer_cast<ActivityAlertLayer>(
-        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", kRechargeCarnival}})));
-    settleDialogs();
-    if (!dialog_ || dialog_->getSelectedTabId() != kRechargeCarnival) return nullptr;
-    return std::dynamic_pointer_cast<ActivityRechargeCarnivalLayer>(dialog_->getCurrentContentLayer());
+    return openTab<ActivityRechargeCarnivalLayer>(c, kRechargeCarnival);
   }
   static const Value& record() { return gMgr().getActivityManager().getRechargeCarnivalInfo(); }
   static std::string progressText(const ActivityRechargeCarnivalLayer& tab) {
@@ -119,10 +107,8 @@ class RechargeCarnivalLayerTest : public DialogsTest {
     return out;
   }
 
-  std::int64_t now_ = kStart + 2 * kDay + 20 * 3600;  // 20:00 on day 3
   Value record_;
   Value awardAnswer_ = Value::map({{"code", 500}});
-  std::shared_ptr<ActivityAlertLayer> dialog_;
 };
 
 TEST_F(RechargeCarnivalLayerTest, EachDayShowsOneControlByItsStateAndWindowAndAMissedDayIsRecorded) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../dialogs/DialogsTestSupport.h"
+#include "ActivityPanelClockTest.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/activity/ActivityManager.h"
@@ -25,7 +25,7 @@ namespace mj::dialogtest {
 namespace {
 
 // The UTC+8 midnight that begins day 3 of the activity (day 1 began two days earlier).
-constexpr std::int64_t kDay3 = 20000LL * 86400 - 28800;
+constexpr std::int64_t kDay3 = kTestMidnight;
 constexpr std::int64_t kStart = kDay3 - 2 * 86400;
 constexpr std::int64_t kVer = 17;
 
@@ -49,33 +49,14 @@ Value welfareRecord(std::int64_t checkedAt) {
                      {"daySignList", days}});
 }
 
-class UserWelfareLayerTest : public DialogsTest {
+class UserWelfareLayerTest : public ActivityPanelClockTest {
  protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    RZTime::resetForTests();
-    RZTime::setDeviceClock([this] { return now_; });
-    registerActivityViews();
-    registerSignViews();
-  }
-  void TearDown() override {
-    DialogsTest::TearDown();
-    RZTime::setDeviceClock(nullptr);
-    RZTime::resetForTests();
-  }
   // Opens the centre on the welfare tab with the record as the server sent it at `now_`.
   std::shared_ptr<ActivityUserWelfareLayer> openWelfare(ControllerBase& c, Value record) {
     gMgr().getActivityManager().setUserWelfareInfo(std::move(record));
-    dialog_ = std::dynamic_pointer_cast<ActivityAlertLayer>(
-        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", kUserWelfare}})));
-    settleDialogs();
-    if (!dialog_ || dialog_->getSelectedTabId() != kUserWelfare) return nullptr;
-    return std::dynamic_pointer_cast<ActivityUserWelfareLayer>(dialog_->getCurrentContentLayer());
+    return openTab<ActivityUserWelfareLayer>(c, kUserWelfare);
   }
   const std::vector<std::shared_ptr<UserWelfareData>>& days() { return gMgr().getActivityManager().getUserWelfareDays(); }
-
-  std::int64_t now_ = kDay3 + 20 * 3600;  // 20:00:00 on day 3
-  std::shared_ptr<ActivityAlertLayer> dialog_;
 };
 
 TEST_F(UserWelfareLayerTest, EachDayShowsItsStateAndCountdownAndTodayStandsInTheMiddle) {
