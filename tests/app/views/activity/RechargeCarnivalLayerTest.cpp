@@ -383,6 +383,13 @@ TEST_F(RechargeCarnivalLayerTest, TheIconsOpenTheirItemTipAndTheScreenShowsTheDa
   settleDialogs();
   auto tip = std::dynamic_pointer_cast<SignCellInfoLayer>(c->getAlertRootLayer()->getAlertArr().back());
   ASSERT_NE(tip, nullptr);
+  tip->hide(false);
+  settleDialogs();
+  // The rules button opens the carnival's rules.
+  EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRechargeCarnivalRule), nullptr);
+  tapNode(*tab->getRuleButton());
+  settleDialogs();
+  EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRechargeCarnivalRule), nullptr);
 }
 
 TEST_F(RechargeCarnivalLayerTest, ANewCarnivalFromTheServerShowsItsOwnAwardsWhenTheCentreOpensAgain) {
