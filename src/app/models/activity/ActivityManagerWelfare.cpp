@@ -150,6 +150,9 @@ void ActivityManager::responseRechargeCarnivalInfo(RequestBase& request) {
     } else if (a["awardInfo"].isList()) {
       carnival_ = a;
       setValue(kCarnivalKey, a);
+      // A new carnival brings its own award rows: the rows split off the old one go.
+      carnivalList_.reset();
+      carnivalPackage_.reset();
     } else {
       Value stored = getValue(kCarnivalKey);
       if (stored.isMap()) {

@@ -10,9 +10,12 @@
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityMoneyPoolLayer.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityRechargeCarnivalLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
+#include "app/views/activity/ActivityUserWelfareLayer.h"
 
 namespace mj {
 
@@ -44,6 +47,9 @@ void registerActivityViews() {
   registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivitySignLayer::create(args);
   });
+  registerUserWelfarePanel();
+  registerRechargeCarnivalPanel();
+  registerMoneyPoolPanel();
 }
 
 }  // namespace mj
