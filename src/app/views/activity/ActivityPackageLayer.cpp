@@ -13,6 +13,7 @@
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -27,7 +28,55 @@ constexpr float kCellScale = 0.9f;
 
 }  // namespace
 
-ActivityPackageLayer::ActivityPackageLayer(const Value& args) : size_(activityPanelSize(args, kDefaultSize)) {
+void ActivityPackagePanel::addBackground() {
+  setContentSize(size_);
+  auto bg = newScale9Sprite("#public_alert_inner_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
+  addChild(bg, 0);
+}
+
+std::shared_ptr<RZButton> ActivityPackagePanel::addBuyButton(std::shared_ptr<RZButton> button, const Value& goods) {
+  buy_ = std::move(button);
+  if (!buy_) return buy_;
+  buy_->setName("packageBuy");
+  ButtonHelper::addCouponForA1(*buy_, goods);
+  return buy_;
+}
+
+void ActivityPackagePanel::buyWithCoupon(const GoodsDataPtr& goods, const std::string& reason, const RZButton& button) {
+  if (auto c = ControllerBase::current()) c->buyGoods(goods, true, reason, couponItemDataOf(button));
+}
+
+void ActivityPackagePanel::listenCancelPay(std::int64_t goodsId) {
+  regMsg(
+      *this,
+      [weak = weakSelfAs<ActivityPackagePanel>(), goodsId](const MsgEvent& e) {
+        const Value& goods = e.msg["data"];
+        auto self = weak.lock();
+        if (self && self->buy_ && goods["id"].isNumber() && goods["id"].asInt() == goodsId) self->buy_->setEnabled(true);
+      },
+      "didCancelPay");
+}
+
+void ActivityPackagePanel::onExitTransitionStart() {
+  unregAllMsg(*this);
+  NodeBase::onExitTransitionStart();
+}
+
+std::shared_ptr<RZButton> ActivityPackagePanel::giftButton(const ItemRecord& item, float scale) {
+  auto icon = ItemNode::create(true);
+  icon->resetData(item);
+  const eng::Size s = icon->getContentSize();
+  auto button = ButtonHelper::createScaleButton(icon, kGiftPressScale, s);
+  icon->setAnchorPoint({0.5f, 0.5f});
+  icon->setPosition(s.width / 2.0f, s.height / 2.0f);
+  button->setAnchorPoint({0.5f, 0.5f});
+  button->setScale(scale);
+  button->setName("giftItem_" + std::to_string(item.id));
+  button->setClickedListener([item](RZButton& b) { package::showItemTooltip(b, item); });
+  return button;
+}
+
+ActivityPackageLayer::ActivityPackageLayer(const Value& args) : ActivityPackagePanel(activityPanelSize(args, kDefaultSize)) {
   if (args["data"].isMap()) package_ = PackageData::create(args["data"]);
 }
 
@@ -42,9 +91,7 @@ std::pair<float, float> ActivityPackageLayer::giftRow(std::size_t count) {
 }
 
 void ActivityPackageLayer::init() {
-  setContentSize(size_);
-  auto bg = newScale9Sprite("#public_alert_inner_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
-  addChild(bg, 0);
+  addBackground();
   if (!package_) return;
   const float middle = size_.width / 2.0f;
   RichLabelParams p;
@@ -72,13 +119,10 @@ void ActivityPackageLayer::init() {
     }
   }
 
-  buy_ = dialogs::button(*this, kNewYellowButton, "购   买", std::nullopt, &ActivityPackageLayer::confirmOnClicked);
-  if (buy_) {
-    buy_->setName("packageBuy");
+  if (makeBuyButton(*this, "购   买", package_->getProperties(), &ActivityPackageLayer::confirmOnClicked)) {
     buy_->setAnchorPoint({0.5f, 0.0f});
     buy_->setPosition(middle, 30.0f);
     addChild(buy_, 2);
-    ButtonHelper::addCouponForA1(*buy_, package_->getProperties());
   }
 }
 
@@ -122,13 +166,6 @@ void ActivityPackageLayer::onEnterTransitionFinish() {
       "kDidUpdateOrderResult");
 }
 
-void ActivityPackageLayer::onExitTransitionStart() {
-  unregAllMsg(*this);
-  NodeBase::onExitTransitionStart();
-}
-
-void ActivityPackageLayer::hideLayer() { setVisible(false); }
-
 void ActivityPackageLayer::showLayer() {
   setVisible(true);
   if (package_) gRZSTMgr().stLEPackageShowed(Value(package_->getId()), Value(-1));
@@ -137,7 +174,7 @@ void ActivityPackageLayer::showLayer() {
 void ActivityPackageLayer::confirmOnClicked(RZButton& button) {
   if (!package_) return;
   gRZSTMgr().stLEPackageMenuClicked(Value(package_->getId()), Value(-1), Value("确定"));
-  if (auto c = ControllerBase::current()) c->buyGoods(package_, true, kReason, couponItemDataOf(button));
+  buyWithCoupon(package_, kReason, button);
 }
 
 void ActivityPackageLayer::resetButton() {

@@ -8,16 +8,57 @@
 
 #include <memory>
 
+#include "app/configs/ButtonIdConfig.h"
 #include "app/models/package/PackageRecords.h"
+#include "app/uikit/ItemNode.h"
 #include "app/utils/MsgBus.h"
 #include "app/views/activity/ActivityPanels.h"
+#include "app/views/public/DialogParts.h"
 
 namespace mj {
 
 class RZButton;
 class UiRichLabel;
 
-class ActivityPackageLayer : public NodeBase, public ActivityPanelVisibility, public MsgListener {
+// What the package tabs share: their size and framed background, a plain hide and show, the
+// yellow buy button with the coupon badge of its goods, the purchase through the current
+// controller with that coupon, the gift buttons that open the item card, and their bus
+// listeners, all dropped when the panel leaves the stage.
+class ActivityPackagePanel : public NodeBase, public ActivityPanelVisibility, public MsgListener {
+ public:
+  static constexpr float kGiftPressScale = 1.06f;
+
+  void onExitTransitionStart() override;
+  void hideLayer() override { setVisible(false); }
+  void showLayer() override { setVisible(true); }
+  const std::shared_ptr<RZButton>& getBuyButton() const { return buy_; }
+  const eng::Size& getPanelSize() const { return size_; }
+
+  // A gift item with its count as a button (growing while pressed) at `scale`; a tap opens the
+  // item card beside it.
+  static std::shared_ptr<RZButton> giftButton(const ItemRecord& item, float scale);
+
+ protected:
+  explicit ActivityPackagePanel(eng::Size size) : size_(size) {}
+  void addBackground();
+  // The yellow buy button titled `title`, named "packageBuy", with the coupon badge of `goods`
+  // (a goods table); its taps call `onClick` on the panel while it lives.
+  template <class Panel>
+  std::shared_ptr<RZButton> makeBuyButton(Panel& panel, const std::string& title, const Value& goods,
+                                          void (Panel::*onClick)(RZButton&));
+  // buyGoods of the current controller with the coupon that `button` carries.
+  static void buyWithCoupon(const GoodsDataPtr& goods, const std::string& reason, const RZButton& button);
+  // "didCancelPay" for goods `goodsId` enables the buy button again (call on entering the stage).
+  void listenCancelPay(std::int64_t goodsId);
+
+  eng::Size size_{};
+  std::shared_ptr<RZButton> buy_;
+
+ private:
+  std::shared_ptr<RZButton> addBuyButton(std::shared_ptr<RZButton> button, const Value& goods);
+};
+
+class ActivityPackageLayer : public ActivityPackagePanel {
  public:
   static constexpr const char* kClassName = "ActivityPackageLayer";
   static constexpr eng::Size kDefaultSize{821.5f, 471};
@@ -32,9 +73,7 @@ class ActivityPackageLayer : public NodeBase, public ActivityPanelVisibility, pu
   const char* getDescription() const override { return "ActivityPackageLayer"; }
   void init() override;
   void onEnterTransitionFinish() override;
-  void onExitTransitionStart() override;
 
-  void hideLayer() override;
   void showLayer() override;
   void confirmOnClicked(RZButton& button);
   void resetButton();
@@ -44,17 +83,22 @@ class ActivityPackageLayer : public NodeBase, public ActivityPanelVisibility, pu
   static std::pair<float, float> giftRow(std::size_t count);
 
   const std::shared_ptr<PackageData>& getPackage() const { return package_; }
-  const std::shared_ptr<RZButton>& getBuyButton() const { return buy_; }
   const std::vector<std::shared_ptr<eng::Node>>& getGiftCells() const { return cells_; }
   const std::shared_ptr<eng::Node>& getGiftTextLabel() const { return giftText_; }
 
  private:
-  eng::Size size_{};
   std::shared_ptr<PackageData> package_;
   std::shared_ptr<UiRichLabel> headline_;
   std::shared_ptr<eng::Node> giftText_;
   std::vector<std::shared_ptr<eng::Node>> cells_;
-  std::shared_ptr<RZButton> buy_;
 };
+
+// ---- templates
+
+template <class Panel>
+std::shared_ptr<RZButton> ActivityPackagePanel::makeBuyButton(Panel& panel, const std::string& title, const Value& goods,
+                                                              void (Panel::*onClick)(RZButton&)) {
+  return addBuyButton(dialogs::button(panel, kNewYellowButton, title, std::nullopt, onClick), goods);
+}
 
 }  // namespace mj

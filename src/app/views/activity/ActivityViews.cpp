@@ -10,6 +10,7 @@
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
+#include "app/views/activity/ActivityOfferPanels.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
@@ -44,6 +45,7 @@ void registerActivityViews() {
   registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivitySignLayer::create(args);
   });
+  registerActivityOfferPanels();
 }
 
 }  // namespace mj
