@@ -23,6 +23,7 @@ constexpr std::int64_t kDiamondItem = 201;
 constexpr std::int64_t kGoldItem = 101;
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Color3B kYellow{255, 236, 140};
+constexpr const char* kLoadingIcon = "image/icon_default/icon_default_load.png";
 constexpr const char* kRulesEnd = "次金币，以下途径可获得钻石：1.完成每日任务；2.完成称号成就；3.商城购买";
 
 std::string signIconOf(std::int64_t itemId) {
@@ -40,14 +41,15 @@ void DiamondChangeInfoNode::init() {
   auto title = dialogs::label(title_, 24, kCountColour);
   title->setPosition(kSize.width / 2.0f, kSize.height - 30.0f);
   addChild(title, 1);
-  auto icon = NetImage::create(iconUrl_);
+  auto icon = NetImage::create(iconUrl_, kLoadingIcon);
   icon->setContentSize({80, 80});
   icon->setAnchorPoint({0.5f, 0.5f});
   icon->setScale(1.2f);
   icon->setPosition(kSize.width / 2.0f, kSize.height / 2.0f + 5.0f);
   icon->setName("changeIcon");
   addChild(icon, 1);
-  countLabel_ = dialogs::label("", 36, kCountColour);
+  // White text tinted by the label's colour, so setCount's colour is the one drawn.
+  countLabel_ = dialogs::label("", 36, kWhite);
   countLabel_->setPosition(kSize.width / 2.0f, 40.0f);
   countLabel_->setName("changeCount");
   addChild(countLabel_, 1);
@@ -81,11 +83,11 @@ void ActivityDiamondChangeLayer::init() {
   addChild(bg, 0);
 
   period_ = dialogs::label("", 24, kWhite);
-  period_->setPosition(middle, size_.height - 30.0f);
+  period_->setPosition(middle, size_.height - 25.0f);
   period_->setName("changePeriod");
   addChild(period_, 1);
 
-  const float panelsY = size_.height / 2.0f + 40.0f;
+  const float panelsY = size_.height - 172.0f;
   diamondPanel_ = DiamondChangeInfoNode::create("当前持有钻石", signIconOf(kDiamondItem), 0);
   diamondPanel_->setPosition(middle - 200.0f, panelsY);
   diamondPanel_->setName("changeDiamonds");
@@ -108,11 +110,11 @@ void ActivityDiamondChangeLayer::init() {
 
   auto timesTitle = dialogs::label("可兑换次数：", 18, kWhite, eng::TextHAlignment::Right);
   timesTitle->setAnchorPoint({1.0f, 0.5f});
-  timesTitle->setPosition(middle, 125.0f);
+  timesTitle->setPosition(middle, 137.0f);
   addChild(timesTitle, 1);
   times_ = dialogs::label("0", 18, kYellow, eng::TextHAlignment::Left);
   times_->setAnchorPoint({0.0f, 0.5f});
-  times_->setPosition(middle, 125.0f);
+  times_->setPosition(middle, 137.0f);
   times_->setName("changeTimes");
   addChild(times_, 1);
 
@@ -120,7 +122,8 @@ void ActivityDiamondChangeLayer::init() {
   if (change_) {
     change_->setTitleForState(kDisabledTitle, kDisabledButtonState);
     change_->setName("diamondChange");
-    change_->setPosition(middle, 75.0f);
+    change_->setAnchorPoint({0.5f, 0.0f});
+    change_->setPosition(middle, 40.0f);
     change_->setEnabled(false);
     addChild(change_, 2);
   }

@@ -93,7 +93,7 @@ void ActivityPackage19Layer::init() {
   auto limit = UiRichLabel::create(limitParams);
   limit->setString(limitMarkup(buyNum()));
   limit->setAnchorPoint({0.5f, 0.5f});
-  limit->setPosition(middle, 118.0f);
+  limit->setPosition(middle, 132.0f);
   limit->setName("package19Limit");
   addChild(limit, 2);
 

@@ -159,6 +159,17 @@ TEST_F(DiamondChangeTest, AFailedExchangeLeavesTheTabAsItWas) {
   EXPECT_TRUE(tab->getChangeButton()->getEnabled());
   EXPECT_EQ(tab->getDiamondPanel()->getCount(), 30);
   EXPECT_EQ(text(tab->getTimesLabel()), "2");
+
+  auto shot = screenshot("activity_diamond_change");
+  ASSERT_TRUE(shot->ok());
+  // The orange arrow between the panels, the yellow exchange button, the brown count.
+  auto arrow = tab->getChildByName("changeArrow");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_GT(shot->count(worldBox(*arrow), [](eng::Color4B p) { return p.r > 220 && p.g > 130 && p.g < 180 && p.b < 60; }), 1500);
+  EXPECT_GT(shot->count(worldBox(*tab->getChangeButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }), 2000);
+  EXPECT_GT(shot->count(worldBox(*tab->getDiamondPanel()->getCountLabel()),
+                        [](eng::Color4B p) { return p.r > 90 && p.r < 150 && p.g > 40 && p.g < 90 && p.b < 40; }),
+            40);
 }
 
 TEST_F(DiamondChangeTest, DatesAreThoseOfUtcPlusEight) {
