@@ -4,6 +4,7 @@
 #include "app/views/activity/ActivityPackage19Layer.h"
 #include "app/views/activity/ActivityPackage20Layer.h"
 #include "app/views/activity/ActivityPanels.h"
+#include "app/views/activity/ActivitySpecialOfferGiftLayer.h"
 
 namespace mj {
 namespace {
@@ -19,6 +20,7 @@ void registerActivityOfferPanels() {
   registerPanel<ActivityPackage19Layer>();
   registerPanel<ActivityPackage20Layer>();
   registerPanel<ActivityDiamondChangeLayer>();
+  registerPanel<ActivitySpecialOfferGiftLayer>();
 }
 
 }  // namespace mj
