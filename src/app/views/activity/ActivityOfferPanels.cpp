@@ -5,6 +5,7 @@
 #include "app/views/activity/ActivityPackage20Layer.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivitySpecialOfferGiftLayer.h"
+#include "app/views/activity/ActivitySpecialPackageLayer.h"
 
 namespace mj {
 namespace {
@@ -21,6 +22,7 @@ void registerActivityOfferPanels() {
   registerPanel<ActivityPackage20Layer>();
   registerPanel<ActivityDiamondChangeLayer>();
   registerPanel<ActivitySpecialOfferGiftLayer>();
+  registerPanel<ActivitySpecialPackageLayer>();
 }
 
 }  // namespace mj

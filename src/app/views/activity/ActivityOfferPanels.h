@@ -1,7 +1,7 @@
 #pragma once
 // Registers the activity centre's selling panels with the panel registry: the daily first
-// recharge (package 19), the first-recharge carnival (package 20), the diamond change and the
-// special-offer gifts. Run by registerActivityViews, beside the other panels.
+// recharge (package 19), the first-recharge carnival (package 20), the diamond change, the
+// special-offer gifts and the flash sale. Run by registerActivityViews, beside the other panels.
 
 namespace mj {
 

@@ -109,14 +109,7 @@ void ActivityPackageLayer::init() {
     giftText_ = dialogs::label(text, 22, eng::Color3B{255, 255, 255});
     giftText_->setPosition(middle, size_.height / 2.0f + 60.0f);
     addChild(giftText_, 1);
-    const auto [first, step] = giftRow(gifts.size());
-    for (std::size_t i = 0; i < gifts.size(); ++i) {
-      auto cell = getGiftCell(*gifts[i]);
-      cell->setScale(kCellScale);
-      cell->setPosition(middle + first + step * static_cast<float>(i), size_.height / 2.0f - 20.0f);
-      addChild(cell, 1);
-      cells_.push_back(cell);
-    }
+    cells_ = addGiftRow(*this, gifts, middle, size_.height / 2.0f - 20.0f, false);
   }
 
   if (makeBuyButton(*this, "购   买", package_->getProperties(), &ActivityPackageLayer::confirmOnClicked)) {
@@ -126,7 +119,23 @@ void ActivityPackageLayer::init() {
   }
 }
 
-std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& item) {
+std::vector<std::shared_ptr<eng::Node>> ActivityPackageLayer::addGiftRow(eng::Node& parent, const ItemDataList& gifts,
+                                                                         float middle, float y, bool framedName) {
+  std::vector<std::shared_ptr<eng::Node>> cells;
+  const auto [first, step] = giftRow(gifts.size());
+  for (std::size_t i = 0; i < gifts.size(); ++i) {
+    auto cell = makeGiftCell(*gifts[i], framedName);
+    cell->setScale(kCellScale);
+    cell->setPosition(middle + first + step * static_cast<float>(i), y);
+    parent.addChild(cell, 1);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& item) { return makeGiftCell(item, false); }
+
+std::shared_ptr<eng::Node> ActivityPackageLayer::makeGiftCell(const ItemData& item, bool framedName) {
   auto cell = eng::Node::create();
   cell->setContentSize(kCellSize);
   cell->setAnchorPoint({0.5f, 0.5f});
@@ -145,10 +154,14 @@ std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& ite
     }
     name->setName("giftName");
     name->setPosition(kCellSize.width / 2.0f, 26.0f);
-    const float barWidth = name->getContentSize().width;
-    auto bar = newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
-                           RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
-    cell->addChild(bar, 2);
+    if (framedName) {
+      cell->addChild(newScale9Sprite("#public_alert_inner_bg.png", kCellSize.width / 2.0f, 26.0f, eng::Size{90, 22}), 2);
+    } else {
+      const float barWidth = name->getContentSize().width;
+      auto bar = newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
+                             RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
+      cell->addChild(bar, 2);
+    }
     cell->addChild(name, 3);
   }
   auto bubble = newSprite(kBubble, kCellSize.width / 2.0f, kCellSize.height / 2.0f);

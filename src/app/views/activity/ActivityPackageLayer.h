@@ -79,6 +79,11 @@ class ActivityPackageLayer : public ActivityPackagePanel {
   void resetButton();
   // One gift: the icon, its name with the count on a dark bar, the bubble over it (138 x 138).
   std::shared_ptr<eng::Node> getGiftCell(const ItemData& item);
+  // The gift cell with its name on the dark bar, or on a framed block (the flash sale's).
+  static std::shared_ptr<eng::Node> makeGiftCell(const ItemData& item, bool framedName);
+  // The gift row: one cell per gift at 90 %, from the middle line `middle` at height `y`.
+  static std::vector<std::shared_ptr<eng::Node>> addGiftRow(eng::Node& parent, const ItemDataList& gifts, float middle,
+                                                            float y, bool framedName);
   // The first cell's offset from the middle and the step between cells for `count` gifts.
   static std::pair<float, float> giftRow(std::size_t count);
 
