@@ -33,9 +33,7 @@ std::string textOr(const Value& v, const char* fallback) {
 
 ActivityPackage19Layer::ActivityPackage19Layer(const Value& args)
     : ActivityPackagePanel(activityPanelSize(args, kDefaultSize)) {
-  if (!args["data"].isMap()) return;
-  record_ = args["data"];
-  if (record_["gid"].isNumber()) goods_ = gMgr().getGoodsManager().getGoodsWithId(record_["gid"].asInt());
+  readRecord(args);
 }
 
 std::int64_t ActivityPackage19Layer::buyNum() const { return liveops::intOf(record_["buyNum"]); }
@@ -52,10 +50,7 @@ std::string ActivityPackage19Layer::limitMarkup(std::int64_t buyNum) {
 }
 
 void ActivityPackage19Layer::init() {
-  addBackground();
-  if (!goods_) return;
-  addPlist(kSheet);
-  addPlist(kDigitSheet);
+  if (!beginRecordLayout({kSheet, kDigitSheet})) return;
   const float middle = size_.width / 2.0f;
   const float top = size_.height;
 

@@ -50,8 +50,6 @@ class ActivityPackage19Layer : public ActivityPackagePanel {
   // "<div …>每天限购</div><div …>N</div><div …>次</div>".
   static std::string limitMarkup(std::int64_t buyNum);
 
-  const Value& getRecord() const { return record_; }
-  const GoodsDataPtr& getGoods() const { return goods_; }
   const std::shared_ptr<RZButton>& getChest() const { return chest_; }
   // The slotted gift buttons in slot order.
   const std::vector<std::shared_ptr<RZButton>>& getItemButtons() const { return items_; }
@@ -63,8 +61,6 @@ class ActivityPackage19Layer : public ActivityPackagePanel {
   static std::int64_t boughtToday();
   void startWobble();
 
-  Value record_;
-  GoodsDataPtr goods_;
   std::shared_ptr<RZButton> chest_;
   std::vector<std::shared_ptr<RZButton>> items_;
 };

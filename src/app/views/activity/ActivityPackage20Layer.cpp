@@ -23,9 +23,7 @@ constexpr float kRowGap = 8.0f;
 }  // namespace
 
 ActivityPackage20Layer::ActivityPackage20Layer(const Value& args) : ActivityPackagePanel(kSize) {
-  if (!args["data"].isMap()) return;
-  record_ = args["data"];
-  if (record_["gid"].isNumber()) goods_ = gMgr().getGoodsManager().getGoodsWithId(record_["gid"].asInt());
+  readRecord(args);
 }
 
 std::string ActivityPackage20Layer::goldMarkup(std::int64_t gold) {
@@ -42,10 +40,7 @@ eng::Vec2 ActivityPackage20Layer::itemAreaStart(std::size_t count, float areaHei
 }
 
 void ActivityPackage20Layer::init() {
-  addBackground();
-  if (!goods_) return;
-  addPlist(kSheet);
-  addPlist(kDigitSheet);
+  if (!beginRecordLayout({kSheet, kDigitSheet})) return;
   const float middle = size_.width / 2.0f;
   const float top = size_.height;
 

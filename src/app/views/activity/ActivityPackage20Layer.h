@@ -50,16 +50,12 @@ class ActivityPackage20Layer : public ActivityPackagePanel {
   // row, for `count` items: one to three stand 36 below the top, one or two moved right to centre.
   static eng::Vec2 itemAreaStart(std::size_t count, float areaHeight);
 
-  const Value& getRecord() const { return record_; }
-  const GoodsDataPtr& getGoods() const { return goods_; }
   const std::shared_ptr<UiRichLabel>& getGoldLabel() const { return gold_; }
   const std::shared_ptr<eng::Node>& getGoldBacking() const { return goldBacking_; }
   const std::vector<std::shared_ptr<RZButton>>& getItemButtons() const { return items_; }
   const std::shared_ptr<eng::Node>& getItemArea() const { return itemArea_; }
 
  private:
-  Value record_;
-  GoodsDataPtr goods_;
   std::shared_ptr<UiRichLabel> gold_;
   std::shared_ptr<eng::Node> goldBacking_;
   std::shared_ptr<eng::Node> itemArea_;

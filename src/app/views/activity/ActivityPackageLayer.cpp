@@ -6,12 +6,14 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
+#include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
@@ -32,6 +34,19 @@ void ActivityPackagePanel::addBackground() {
   setContentSize(size_);
   auto bg = newScale9Sprite("#public_alert_inner_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
   addChild(bg, 0);
+}
+
+void ActivityPackagePanel::readRecord(const Value& args) {
+  if (!args["data"].isMap()) return;
+  record_ = args["data"];
+  if (record_["gid"].isNumber()) goods_ = gMgr().getGoodsManager().getGoodsWithId(record_["gid"].asInt());
+}
+
+bool ActivityPackagePanel::beginRecordLayout(std::initializer_list<const char*> sheets) {
+  addBackground();
+  if (!goods_) return false;
+  for (const char* sheet : sheets) addPlist(sheet);
+  return true;
 }
 
 std::shared_ptr<RZButton> ActivityPackagePanel::addBuyButton(std::shared_ptr<RZButton> button, const Value& goods) {

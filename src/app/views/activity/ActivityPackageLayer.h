@@ -6,6 +6,7 @@
 // order update: enabled while the package manager's current package is this one. Made with
 // {size (821.5 x 471 without one), data = the package record}; driver name "packageBuy".
 
+#include <initializer_list>
 #include <memory>
 
 #include "app/configs/ButtonIdConfig.h"
@@ -33,6 +34,9 @@ class ActivityPackagePanel : public NodeBase, public ActivityPanelVisibility, pu
   void showLayer() override { setVisible(true); }
   const std::shared_ptr<RZButton>& getBuyButton() const { return buy_; }
   const eng::Size& getPanelSize() const { return size_; }
+  // The record and goods of a tab sold from a package's dialog data (see readRecord).
+  const Value& getRecord() const { return record_; }
+  const GoodsDataPtr& getGoods() const { return goods_; }
 
   // A gift item with its count as a button (growing while pressed) at `scale`; a tap opens the
   // item card beside it.
@@ -41,6 +45,12 @@ class ActivityPackagePanel : public NodeBase, public ActivityPanelVisibility, pu
  protected:
   explicit ActivityPackagePanel(eng::Size size) : size_(size) {}
   void addBackground();
+  // A tab sold from a package's dialog data (args' `data`): keeps the record and the goods of its
+  // `gid` (nothing when either is missing).
+  void readRecord(const Value& args);
+  // The background, then, when the record's goods are known, the tab's picture sheets; false
+  // (nothing more to build) without the goods.
+  bool beginRecordLayout(std::initializer_list<const char*> sheets);
   // The yellow buy button titled `title`, named "packageBuy", with the coupon badge of `goods`
   // (a goods table); its taps call `onClick` on the panel while it lives.
   template <class Panel>
@@ -53,6 +63,8 @@ class ActivityPackagePanel : public NodeBase, public ActivityPanelVisibility, pu
 
   eng::Size size_{};
   std::shared_ptr<RZButton> buy_;
+  Value record_;
+  GoodsDataPtr goods_;
 
  private:
   std::shared_ptr<RZButton> addBuyButton(std::shared_ptr<RZButton> button, const Value& goods);
