@@ -5,6 +5,9 @@
 // (buyGoods, reason "充值礼包"); the button stays enabled on its tap and is re-evaluated on every
 // order update: enabled while the package manager's current package is this one. Made with
 // {size (821.5 x 471 without one), data = the package record}; driver name "packageBuy".
+//
+// ActivityPackagePanel below is what every package tab of the centre builds on (the daily first
+// recharge, the first-recharge carnival, the flash sale).
 
 #include <initializer_list>
 #include <memory>
