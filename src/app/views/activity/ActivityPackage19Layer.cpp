@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kItemScale = 0.65f;
 constexpr float kChestScale = 1.4f;
-constexpr eng::Color3B kWhite{255, 255, 255};
 
 std::string textOr(const Value& v, const char* fallback) {
   return v.isString() && !v.asString().empty() ? v.asString() : std::string(fallback);

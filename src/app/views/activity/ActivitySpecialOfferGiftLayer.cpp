@@ -65,8 +65,7 @@ void SpecialOfferGiftCell::init() {
   icon_->setName("specialOfferIcon");
   addChild(icon_, 1);
 
-  infoCard_ = newScale9Sprite("#public_alert_inner_bg.png", middle, 162.0f, eng::Size{176, 150});
-  addChild(infoCard_, 1);
+  addChild(newScale9Sprite("#public_alert_inner_bg.png", middle, 162.0f, eng::Size{176, 150}), 1);
 
   buy_ = dialogs::button(*this, kNewYellowButton, "购 买", std::nullopt, &SpecialOfferGiftCell::onClickPay);
   if (buy_) {

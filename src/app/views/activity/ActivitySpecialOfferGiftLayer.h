@@ -72,7 +72,6 @@ class SpecialOfferGiftCell : public NodeBase {
   std::shared_ptr<PackageData> gift_;
   std::shared_ptr<eng::Label> name_;
   std::shared_ptr<NetImage> icon_;
-  std::shared_ptr<eng::Node> infoCard_;
   std::shared_ptr<eng::Node> info_;
   std::shared_ptr<RZButton> buy_;
 };
