@@ -6,13 +6,16 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
+#include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -27,7 +30,68 @@ constexpr float kCellScale = 0.9f;
 
 }  // namespace
 
-ActivityPackageLayer::ActivityPackageLayer(const Value& args) : size_(activityPanelSize(args, kDefaultSize)) {
+void ActivityPackagePanel::addBackground() {
+  setContentSize(size_);
+  auto bg = newScale9Sprite("#public_alert_inner_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
+  addChild(bg, 0);
+}
+
+void ActivityPackagePanel::readRecord(const Value& args) {
+  if (!args["data"].isMap()) return;
+  record_ = args["data"];
+  if (record_["gid"].isNumber()) goods_ = gMgr().getGoodsManager().getGoodsWithId(record_["gid"].asInt());
+}
+
+bool ActivityPackagePanel::beginRecordLayout(std::initializer_list<const char*> sheets) {
+  addBackground();
+  if (!goods_) return false;
+  for (const char* sheet : sheets) addPlist(sheet);
+  return true;
+}
+
+std::shared_ptr<RZButton> ActivityPackagePanel::addBuyButton(std::shared_ptr<RZButton> button, const Value& goods) {
+  buy_ = std::move(button);
+  if (!buy_) return buy_;
+  buy_->setName("packageBuy");
+  ButtonHelper::addCouponForA1(*buy_, goods);
+  return buy_;
+}
+
+void ActivityPackagePanel::buyWithCoupon(const GoodsDataPtr& goods, const std::string& reason, const RZButton& button) {
+  if (auto c = ControllerBase::current()) c->buyGoods(goods, true, reason, couponItemDataOf(button));
+}
+
+void ActivityPackagePanel::listenCancelPay(std::int64_t goodsId) {
+  regMsg(
+      *this,
+      [weak = weakSelfAs<ActivityPackagePanel>(), goodsId](const MsgEvent& e) {
+        const Value& goods = e.msg["data"];
+        auto self = weak.lock();
+        if (self && self->buy_ && goods["id"].isNumber() && goods["id"].asInt() == goodsId) self->buy_->setEnabled(true);
+      },
+      "didCancelPay");
+}
+
+void ActivityPackagePanel::onExitTransitionStart() {
+  unregAllMsg(*this);
+  NodeBase::onExitTransitionStart();
+}
+
+std::shared_ptr<RZButton> ActivityPackagePanel::giftButton(const ItemRecord& item, float scale) {
+  auto icon = ItemNode::create(true);
+  icon->resetData(item);
+  const eng::Size s = icon->getContentSize();
+  auto button = ButtonHelper::createScaleButton(icon, kGiftPressScale, s);
+  icon->setAnchorPoint({0.5f, 0.5f});
+  icon->setPosition(s.width / 2.0f, s.height / 2.0f);
+  button->setAnchorPoint({0.5f, 0.5f});
+  button->setScale(scale);
+  button->setName("giftItem_" + std::to_string(item.id));
+  button->setClickedListener([item](RZButton& b) { package::showItemTooltip(b, item); });
+  return button;
+}
+
+ActivityPackageLayer::ActivityPackageLayer(const Value& args) : ActivityPackagePanel(activityPanelSize(args, kDefaultSize)) {
   if (args["data"].isMap()) package_ = PackageData::create(args["data"]);
 }
 
@@ -42,9 +106,7 @@ std::pair<float, float> ActivityPackageLayer::giftRow(std::size_t count) {
 }
 
 void ActivityPackageLayer::init() {
-  setContentSize(size_);
-  auto bg = newScale9Sprite("#public_alert_inner_bg.png", size_.width / 2.0f, size_.height / 2.0f, size_);
-  addChild(bg, 0);
+  addBackground();
   if (!package_) return;
   const float middle = size_.width / 2.0f;
   RichLabelParams p;
@@ -62,27 +124,33 @@ void ActivityPackageLayer::init() {
     giftText_ = dialogs::label(text, 22, eng::Color3B{255, 255, 255});
     giftText_->setPosition(middle, size_.height / 2.0f + 60.0f);
     addChild(giftText_, 1);
-    const auto [first, step] = giftRow(gifts.size());
-    for (std::size_t i = 0; i < gifts.size(); ++i) {
-      auto cell = getGiftCell(*gifts[i]);
-      cell->setScale(kCellScale);
-      cell->setPosition(middle + first + step * static_cast<float>(i), size_.height / 2.0f - 20.0f);
-      addChild(cell, 1);
-      cells_.push_back(cell);
-    }
+    cells_ = addGiftRow(*this, gifts, middle, size_.height / 2.0f - 20.0f, false);
   }
 
-  buy_ = dialogs::button(*this, kNewYellowButton, "购   买", std::nullopt, &ActivityPackageLayer::confirmOnClicked);
-  if (buy_) {
-    buy_->setName("packageBuy");
+  if (makeBuyButton(*this, "购   买", package_->getProperties(), &ActivityPackageLayer::confirmOnClicked)) {
     buy_->setAnchorPoint({0.5f, 0.0f});
     buy_->setPosition(middle, 30.0f);
     addChild(buy_, 2);
-    ButtonHelper::addCouponForA1(*buy_, package_->getProperties());
   }
 }
 
-std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& item) {
+std::vector<std::shared_ptr<eng::Node>> ActivityPackageLayer::addGiftRow(eng::Node& parent, const ItemDataList& gifts,
+                                                                         float middle, float y, bool framedName) {
+  std::vector<std::shared_ptr<eng::Node>> cells;
+  const auto [first, step] = giftRow(gifts.size());
+  for (std::size_t i = 0; i < gifts.size(); ++i) {
+    auto cell = makeGiftCell(*gifts[i], framedName);
+    cell->setScale(kCellScale);
+    cell->setPosition(middle + first + step * static_cast<float>(i), y);
+    parent.addChild(cell, 1);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& item) { return makeGiftCell(item, false); }
+
+std::shared_ptr<eng::Node> ActivityPackageLayer::makeGiftCell(const ItemData& item, bool framedName) {
   auto cell = eng::Node::create();
   cell->setContentSize(kCellSize);
   cell->setAnchorPoint({0.5f, 0.5f});
@@ -101,10 +169,14 @@ std::shared_ptr<eng::Node> ActivityPackageLayer::getGiftCell(const ItemData& ite
     }
     name->setName("giftName");
     name->setPosition(kCellSize.width / 2.0f, 26.0f);
-    const float barWidth = name->getContentSize().width;
-    auto bar = newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
-                           RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
-    cell->addChild(bar, 2);
+    if (framedName) {
+      cell->addChild(newScale9Sprite("#public_alert_inner_bg.png", kCellSize.width / 2.0f, 26.0f, eng::Size{90, 22}), 2);
+    } else {
+      const float barWidth = name->getContentSize().width;
+      auto bar = newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
+                             RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
+      cell->addChild(bar, 2);
+    }
     cell->addChild(name, 3);
   }
   auto bubble = newSprite(kBubble, kCellSize.width / 2.0f, kCellSize.height / 2.0f);
@@ -122,13 +194,6 @@ void ActivityPackageLayer::onEnterTransitionFinish() {
       "kDidUpdateOrderResult");
 }
 
-void ActivityPackageLayer::onExitTransitionStart() {
-  unregAllMsg(*this);
-  NodeBase::onExitTransitionStart();
-}
-
-void ActivityPackageLayer::hideLayer() { setVisible(false); }
-
 void ActivityPackageLayer::showLayer() {
   setVisible(true);
   if (package_) gRZSTMgr().stLEPackageShowed(Value(package_->getId()), Value(-1));
@@ -137,7 +202,7 @@ void ActivityPackageLayer::showLayer() {
 void ActivityPackageLayer::confirmOnClicked(RZButton& button) {
   if (!package_) return;
   gRZSTMgr().stLEPackageMenuClicked(Value(package_->getId()), Value(-1), Value("确定"));
-  if (auto c = ControllerBase::current()) c->buyGoods(package_, true, kReason, couponItemDataOf(button));
+  buyWithCoupon(package_, kReason, button);
 }
 
 void ActivityPackageLayer::resetButton() {

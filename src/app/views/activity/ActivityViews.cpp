@@ -11,6 +11,7 @@
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityMoneyPoolLayer.h"
+#include "app/views/activity/ActivityOfferPanels.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityRechargeCarnivalLayer.h"
@@ -50,6 +51,7 @@ void registerActivityViews() {
   registerUserWelfarePanel();
   registerRechargeCarnivalPanel();
   registerMoneyPoolPanel();
+  registerActivityOfferPanels();
 }
 
 }  // namespace mj

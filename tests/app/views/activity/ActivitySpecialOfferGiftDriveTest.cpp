@@ -1,0 +1,51 @@
+// The special-offer gifts tab in the real client (`mahjong --headless --drive`): logged in at a
+// loopback login and game server, the player opens the activity centre from the home screen,
+// picks the tab, sees the five gifts cheapest first and taps a gift's buy button.
+
+#include <gtest/gtest.h>
+
+#include "../vip/LoopbackHomeDrive.h"
+
+namespace mj::testing {
+namespace {
+
+class SpecialOfferDriveTest : public LoopbackHomeDrive {};
+
+TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePurchase) {
+  ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿惠"}, {"lv", 5}, {"gold", 6000}})));
+  game_->respond("user_get_activity_list", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"activitys", Value::list()}});
+  });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
+  auto tab = client.tree().byName("activityTab_1000001");
+  ASSERT_TRUE(tab) << texts(client);
+  ASSERT_TRUE(client.tap(*tab));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "畅玩大礼包"); })) << texts(client);
+  EXPECT_TRUE(shows(client, "只能购买一次")) << texts(client);
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  const auto first = tree.byName("specialOfferBuy_406");
+  const auto second = tree.byName("specialOfferBuy_407");
+  ASSERT_TRUE(first && second) << texts(client);
+  EXPECT_LT(first->x, second->x);
+
+  auto shot = screenshot(client, "drive_activity_special_offer.png");
+  ASSERT_TRUE(shot);
+  // The yellow buy plate of the first gift, the red band of its information picture above it.
+  const SDL_Color b = shot->mean(first->x + 12, first->y + first->height / 2, 10, 6);
+  EXPECT_GT(b.r, 200) << int(b.r) << "," << int(b.g) << "," << int(b.b);
+  EXPECT_GT(b.g, 150);
+  EXPECT_LT(b.b, 120);
+  const SDL_Color band = shot->mean(first->x + first->width / 2 - 10, first->y + first->height + 20, 20, 8);
+  EXPECT_GT(band.r, 180) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+  EXPECT_LT(band.g, 90);
+
+  // A tap starts the purchase, which first asks for the real-name registration.
+  ASSERT_TRUE(client.tap(*first));
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "实名认证"); })) << texts(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::testing
