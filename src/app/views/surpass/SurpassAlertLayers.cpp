@@ -340,12 +340,7 @@ void SurpassInfoAlertLayer::handleOnProgressChange(const Value&) {
 }
 
 void SurpassInfoAlertLayer::startRemainTime() {
-  std::weak_ptr<SurpassInfoAlertLayer> weak = weakSelfAs<SurpassInfoAlertLayer>();
-  timer_ = scheduleTimer(
-      [weak](float) {
-        if (auto self = weak.lock()) self->updateRemainTime();
-      },
-      1.0);
+  timer_ = surpass::everySecond(*this, &SurpassInfoAlertLayer::updateRemainTime);
   updateRemainTime();
 }
 
@@ -353,8 +348,7 @@ void SurpassInfoAlertLayer::updateRemainTime() {
   if (timer_ == 0) return;
   const std::int64_t now = RZTime::GetCurrentTime();
   if (now > endTimestamp_) {
-    unscheduleTimer(timer_);
-    timer_ = 0;
+    surpass::stopEverySecond(*this, timer_);
     return;
   }
   timeLabel_->setString(surpass::clockText(endTimestamp_ - now));

@@ -168,19 +168,11 @@ void SurpassInfoNode::updateProgress() {
 
 void SurpassInfoNode::startRemainTime() {
   stopRemainTime();
-  std::weak_ptr<SurpassInfoNode> weak = weakSelfAs<SurpassInfoNode>();
-  timer_ = scheduleTimer(
-      [weak](float) {
-        if (auto self = weak.lock()) self->updateRemainTime();
-      },
-      1.0);
+  timer_ = surpass::everySecond(*this, &SurpassInfoNode::updateRemainTime);
   updateRemainTime();
 }
 
-void SurpassInfoNode::stopRemainTime() {
-  if (timer_ != 0) unscheduleTimer(timer_);
-  timer_ = 0;
-}
+void SurpassInfoNode::stopRemainTime() { surpass::stopEverySecond(*this, timer_); }
 
 void SurpassInfoNode::updateRemainTime() {
   if (timer_ == 0) return;

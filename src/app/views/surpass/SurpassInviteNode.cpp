@@ -183,19 +183,11 @@ void SurpassInviteNode::onHide() {
 
 void SurpassInviteNode::startRemainTime() {
   stopRemainTime();
-  std::weak_ptr<SurpassInviteNode> weak = weakSelfAs<SurpassInviteNode>();
-  timer_ = scheduleTimer(
-      [weak](float) {
-        if (auto self = weak.lock()) self->updateRemainTime();
-      },
-      1.0);
+  timer_ = surpass::everySecond(*this, &SurpassInviteNode::updateRemainTime);
   updateRemainTime();
 }
 
-void SurpassInviteNode::stopRemainTime() {
-  if (timer_ != 0) unscheduleTimer(timer_);
-  timer_ = 0;
-}
+void SurpassInviteNode::stopRemainTime() { surpass::stopEverySecond(*this, timer_); }
 
 void SurpassInviteNode::updateRemainTime() {
   if (timer_ == 0) return;

@@ -17,6 +17,7 @@
 
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/TableWidgets.h"
+#include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 
 namespace eng {
@@ -129,6 +130,23 @@ void playDefeatMark(eng::Node& anchor);
 
 // The click sound of the challenge's buttons.
 void playClick();
+
+// The countdowns: `tick` runs on the view at once and then once a second while the view lives;
+// the timer is given back for stopEverySecond, which forgets it (0).
+template <class View>
+eng::TimerId everySecond(View& view, void (View::*tick)()) {
+  std::weak_ptr<View> weak = std::static_pointer_cast<View>(view.shared_from_this());
+  const eng::TimerId timer = view.scheduleTimer(
+      [weak, tick](float) {
+        if (auto self = weak.lock()) ((*self).*tick)();
+      },
+      1.0);
+  return timer;
+}
+inline void stopEverySecond(eng::Node& view, eng::TimerId& timer) {
+  if (timer != 0) view.unscheduleTimer(timer);
+  timer = 0;
+}
 
 }  // namespace surpass
 }  // namespace mj

@@ -65,6 +65,8 @@ class SurpassViewsTest : public DialogsTest {
   }
   void TearDown() override {
     gMgr().clearManager(ManagerPath::kSurpassManager);
+    // Tables built later in this process have no challenge unless their test binds it.
+    onlineTableWidgets().newSurpassNode = nullptr;
     DialogsTest::TearDown();
     RZTime::setDeviceClock(nullptr);
   }
