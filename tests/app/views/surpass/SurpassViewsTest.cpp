@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../dialogs/DialogsTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -410,6 +411,14 @@ TEST_F(SurpassViewsTest, TheBoxOpensTheProgressDialogWhichFollowsTheCounts) {
   EXPECT_NE(dialog<SurpassInfoAlertLayer>(*c, SurpassUINode::kInfoAlertId), nullptr);
   c->getAlertRootLayer()->getAlertArr().back()->close();
   settleDialogs();
+  // The rules open above the dialog, which stays, and are recorded.
+  tapNode(*d->getHelpButton());
+  settleDialogs();
+  EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSurpassGameRule), nullptr);
+  EXPECT_NE(dialog<SurpassInfoAlertLayer>(*c, SurpassUINode::kInfoAlertId), nullptr);
+  EXPECT_NE(stLabels(kLESurpassInfoAlertClick).back().find("规则"), std::string::npos);
+  c->getAlertRootLayer()->removeAlertLayerWithId(AlertId::kSurpassGameRule);
+  settleDialogs();
   // The go button between hands enters the online table; the box shows again.
   const std::size_t scenes = requests_.size();
   tapNode(*d->getGoButton());
@@ -469,6 +478,43 @@ TEST_F(SurpassViewsTest, TheEndPushClosesTheProgressDialogAndRaisesTheResult) {
     frames(1);
     EXPECT_EQ(node->getResultNode(), nullptr);
   }
+}
+
+// ---- answers the table acts on by their code
+
+TEST_F(SurpassViewsTest, FailedAnswersOfferTheInvitationAgainAndOnlyASuccessfulCheckClearsTheResult) {
+  struct Case {
+    std::string_view event;
+    int code;
+    bool invitesAgain;
+  };
+  for (const Case& k : {Case{EVENT_RESPONSE_SURPASS_SIGN_UP, 500, true}, Case{EVENT_RESPONSE_SURPASS_REFUSE, 500, true},
+                        Case{EVENT_RESPONSE_SURPASS_REFUSE, 200, false}, Case{EVENT_RESPONSE_SURPASS_CHECK, 500, false}}) {
+    SCOPED_TRACE(std::string(k.event) + " " + std::to_string(k.code));
+    setRecord(record(0));
+    auto c = enter("ProbeScene");
+    auto node = tableNode(c);
+    ASSERT_NE(node, nullptr);
+    setRecord(record(1));
+    sendMsg(std::string(k.event), Value::map({{"code", k.code}}));
+    settleDialogs();
+    EXPECT_EQ(dialog<SurpassInviteAlertLayer>(*c, SurpassUINode::kInviteAlertId) != nullptr, k.invitesAgain);
+  }
+  // The result panel stays through a failed check and goes with a successful one.
+  Value over = record(3);
+  over.set("winFlg", -1);
+  setRecord(over);
+  auto c = enter("ProbeScene");
+  auto node = tableNode(c);
+  ASSERT_NE(node, nullptr);
+  node->onShowSurpassResultLayer();
+  frames(2);
+  sendMsg(std::string(EVENT_RESPONSE_SURPASS_CHECK), Value::map({{"code", 500}}));
+  frames(1);
+  EXPECT_NE(node->getResultNode(), nullptr);
+  sendMsg(std::string(EVENT_RESPONSE_SURPASS_CHECK), Value::map({{"code", 200}}));
+  frames(1);
+  EXPECT_EQ(node->getResultNode(), nullptr);
 }
 
 // ---- the invitation's texts
