@@ -46,6 +46,7 @@
 #include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/surpass/SurpassViews.h"
 #include "app/views/treasure/TreasureViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -140,6 +141,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerBagViews();
   registerCustomizedViews();
   registerTreasureViews();
+  registerSurpassViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

@@ -50,6 +50,7 @@
 #include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/surpass/SurpassViews.h"
 #include "app/views/treasure/TreasureViews.h"
 #include "engine/render/RenderTexture.h"
 
@@ -157,6 +158,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerBagViews();
     registerCustomizedViews();
     registerTreasureViews();
+    registerSurpassViews();
     registerRankmatchViews();
     gMgr().getNoticeManager().updateNoticeInfo(
         Value::map({{"id", 7},
@@ -338,6 +340,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
         {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
         {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
         {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},
+        {"surpass invitation", {viewKey("surpass.SurpassInviteAlertLayer")}, view("surpass.SurpassInviteAlertLayer")},
+        {"surpass progress", {viewKey("surpass.SurpassInfoAlertLayer")}, view("surpass.SurpassInfoAlertLayer")},
         {"titles", {idKey(A::kTitleAlertLayer)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kTitleAlertLayer, Value::map()); }},
         {"showSettingAlertLayer", {idKey(A::kSettingAlertLayer)}, [](AlertRootLayer& s) { return s.showSettingAlertLayer(); }},
         {"showRulesAlertLayer", {idKey(A::kRulesAlertLayer), viewKey("game.rules.RulesAlertLayer")},
