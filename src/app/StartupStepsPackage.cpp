@@ -12,6 +12,7 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/views/package/Package07AlertLayer.h"
+#include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
@@ -76,6 +77,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage39Dialog();
     registerPackageDialogsA();
     registerPackage07Dialog();
+    registerPackage20Dialog();
   });
 }
 

@@ -29,6 +29,7 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package07AlertLayer.h"
+#include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
@@ -71,10 +72,7 @@ std::string viewKey(const std::string& path) { return "view:" + path; }
 // the activity centre, the bag and shop, the ranked-match, VIP, title, task, sign-in and profile
 // screens). Each is checked to be still unregistered: move it to the walk when it lands.
 const std::vector<std::string>& notBuiltYet() {
-  namespace A = AlertId;
-  static const std::vector<std::string> keys = {
-      idKey(A::kPackage20AlertLayer),
-  };
+  static const std::vector<std::string> keys = {};
   return keys;
 }
 
@@ -147,6 +145,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackageReturnDialog();
     registerPackage22Dialog();
     registerPackage07Dialog();
+    registerPackage20Dialog();
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
@@ -388,6 +387,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
            gMgr().getPackageManager().getPackageInfoSuccessful(
                18, Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", RZTime::GetCurrentTime() + 600}}));
            return s.showRegisteredDialog(A::kPackage18AlertLayer, Value::map({{"pid", 18}}));
+         }},
+        {"first-recharge package", {idKey(A::kPackage20AlertLayer), viewKey("package.Package20AlertLayer")},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kPackage20AlertLayer,
+                                         Value::map({{"data", Value::map({{"gid", 418}, {"endDays", 8}, {"cost", 198}})}}));
          }},
         {"package 36", {idKey(A::kPackage36AlertLayer), viewKey("package.Package36AlertLayer")},
          [](AlertRootLayer& s) {
