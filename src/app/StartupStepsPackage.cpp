@@ -11,11 +11,13 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/activity/package38/ActivityPackage38Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/package/PackageDialogsStartup.h"
@@ -78,6 +80,8 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackageDialogsA();
     registerPackage07Dialog();
     registerPackage20Dialog();
+    registerPackage38Dialog();
+    registerActivityPackage38Panel();
   });
 }
 

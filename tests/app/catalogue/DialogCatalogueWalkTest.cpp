@@ -33,6 +33,7 @@
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
@@ -146,6 +147,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage22Dialog();
     registerPackage07Dialog();
     registerPackage20Dialog();
+    registerPackage38Dialog();
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
@@ -392,6 +394,13 @@ class DialogCatalogueWalkTest : public DialogsTest {
          [](AlertRootLayer& s) {
            return s.showRegisteredDialog(A::kPackage20AlertLayer,
                                          Value::map({{"data", Value::map({{"gid", 418}, {"endDays", 8}, {"cost", 198}})}}));
+         }},
+        {"lucky pick-one-of-three package", {idKey(A::kPackage38AlertLayer), viewKey("package.Package38AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageInfoSuccessful(
+               38, Value::map({{"pid", 38}, {"gid", 418}, {"progress", 1}, {"maxProgress", 3}, {"isAbleBuy", true},
+                               {"chooseItems", Value::list({Value::map({{"pos", 1}, {"id", 201}, {"count", 10}})})}}));
+           return s.showRegisteredDialog(A::kPackage38AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"package 36", {idKey(A::kPackage36AlertLayer), viewKey("package.Package36AlertLayer")},
          [](AlertRootLayer& s) {
