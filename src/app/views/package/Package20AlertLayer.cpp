@@ -464,7 +464,11 @@ void Package20AlertLayer::onExitTransitionStart() {
 
 void registerPackage20Dialog() {
   auto factory = [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    const Value& row = args["data"];
+    // Openers by id alone (a push, the debug opener) get the package's current offer.
+    Value row = args["data"];
+    if (row.isAbsent()) {
+      if (auto offer = gMgr().getPackageManager().getPackageAlertData(Package20AlertLayer::kPid)) row = offer->fields;
+    }
     if (!row.isMap() || !row["gid"].isNumber()) {
       print_app("first-recharge dialog not opened: no offer row");
       return nullptr;

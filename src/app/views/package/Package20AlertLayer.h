@@ -12,8 +12,8 @@
 // close button lets the home screen go on with its start-up chain (activityAlertDidClickedClose)
 // or hides the dialog; no close event is posted.
 //
-// Opened by its dialog id and by "package.Package20AlertLayer" with {data = the offer row}; the
-// goods is the goods table's entry for the row's gid. A row without goods opens nothing: the
+// Opened by its dialog id and by "package.Package20AlertLayer" with {data = the offer row} (without
+// one: the package's current row); the goods is the goods table's entry for the row's gid. A row without goods opens nothing: the
 // dialog would have no buttons and no way to close.
 
 #include <cstdint>

@@ -166,9 +166,12 @@ void Package38Mediator::build() {
     iconPlace->removeFromParent();
     icons_[static_cast<std::size_t>(slot - 1)] = icon;
 
+    // The picked slot's button is the disabled one, drawn as "已选".
     auto face = newSprite("#package_38_choose.png");
-    auto choose = ButtonHelper::createScaleButton(face, 1.05f, kChooseTouch);
+    auto picked = newSprite("#package_38_chosen.png");
+    auto choose = ButtonHelper::createScaleButtonEx(face, nullptr, picked, 1.05f, kChooseTouch);
     face->setPosition(kChooseTouch.width / 2.0f, kChooseTouch.height / 2.0f);
+    picked->setPosition(kChooseTouch.width / 2.0f, kChooseTouch.height / 2.0f);
     choose->setName("Button_choose");
     choose->setTag(slot);
     choose->setAnchorPoint({0.5f, 0.5f});

@@ -290,6 +290,15 @@ TEST_F(Package20AlertLayerTest, AtTheRowsEndTheDialogMovesToTheNextRowOrGoes) {
   ASSERT_TRUE(next);
   ASSERT_NE(next->goodsData, nullptr);
   ASSERT_NE(next->goodsData->getId(), 418);
+  {
+    // Opened by its id alone, it shows the package's current row.
+    auto byId = std::dynamic_pointer_cast<Package20AlertLayer>(
+        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage20AlertLayer, Value::map()));
+    ASSERT_NE(byId, nullptr);
+    EXPECT_EQ(byId->getGoodsData()->getId(), next->goodsData->getId());
+    byId->hide(false);
+    frames(3);
+  }
   env_->deviceNow += 3;
   frames(3);
   EXPECT_FALSE(d->getHiding());
