@@ -206,16 +206,20 @@ void Package20AlertLayer::buildLayout() {
 
   fillGoods(true);
   resetItemView();
-  const std::int64_t endDays = data_["endDays"].asInt(-1);
-  if (endDays > 0) {
-    const std::int64_t registered = gMgr().getLoginManager().getRegisterTime().value_or(0);
-    showEndTime_ = rowEndTime(registered, endDays);
-    if (*showEndTime_ > RZTime::GetCurrentTime()) {
-      writeTime();
-      startCountdown();
-    }
-  }
+  countToRowEnd();
   resetTipLabel();
+}
+
+void Package20AlertLayer::countToRowEnd() {
+  // Only a row with an end day counts down, and only while that end lies ahead.
+  const std::int64_t endDays = data_["endDays"].asInt(-1);
+  if (endDays <= 0) return;
+  const std::int64_t registered = gMgr().getLoginManager().getRegisterTime().value_or(0);
+  showEndTime_ = rowEndTime(registered, endDays);
+  if (*showEndTime_ <= RZTime::GetCurrentTime()) return;
+  writeTime();
+  timeLine_->setVisible(true);
+  startCountdown();
 }
 
 void Package20AlertLayer::fillGoods(bool firstFill) {
@@ -334,16 +338,7 @@ void Package20AlertLayer::resetData(Value row) {
   goodsData_ = goods;
   if (auto* coupon = CouponButtonProtocal::find(*buy_)) coupon->updateGoodsDataForCoupon(goodsData_);
   fillGoods(false);
-  const std::int64_t endDays = data_["endDays"].asInt(-1);
-  if (endDays > 0) {
-    const std::int64_t registered = gMgr().getLoginManager().getRegisterTime().value_or(0);
-    showEndTime_ = rowEndTime(registered, endDays);
-    if (*showEndTime_ > RZTime::GetCurrentTime()) {
-      writeTime();
-      timeLine_->setVisible(true);
-      startCountdown();
-    }
-  }
+  countToRowEnd();
   resetItemView();
   resetTipLabel();
 }

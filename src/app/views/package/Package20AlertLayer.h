@@ -92,6 +92,7 @@ class Package20AlertLayer : public AlertLayerBase, public MsgListener {
   void buildLayout();
   void fillGoods(bool firstFill);
   void resetItemView();
+  void countToRowEnd();
   void startCountdown();
   void stopCountdown();
   void writeTime();

@@ -19,20 +19,7 @@ class Package20DriveTest : public LoopbackHomeDrive {
     ASSERT_NO_FATAL_FAILURE(startServers(user));
     // Registered an hour ago, on this version: a new player, whom the first rows of the
     // first-recharge table are offered to.
-    const std::int64_t registered = static_cast<std::int64_t>(std::time(nullptr)) - 3600;
-    const std::string id = std::to_string(kUid);
-    const Value login = Value::map({{"code", 200},
-                                    {"uid", kUid},
-                                    {"password", "pw-" + id},
-                                    {"token", "tok-" + id},
-                                    {"ip", "127.0.0.1"},
-                                    {"port", static_cast<std::int64_t>(game_->port())},
-                                    {"http", static_cast<std::int64_t>(login_->port())},
-                                    {"registerTime", registered},
-                                    {"isGuest", false}});
-    for (const char* name : {"usr_register", "usr_login", "usr_login_udid"}) {
-      login_->respond(name, [login](const Value&) { return login; });
-    }
+    fakes::answerLoginsAs(*login_, kUid, game_->port(), static_cast<std::int64_t>(std::time(nullptr)) - 3600);
     game_->respond("user_self_info", [user](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"user", user}, {"gameId", 0}, {"roomId", 0}, {"registerVersion", "2.32.1"}});
     });
@@ -44,25 +31,6 @@ class Package20DriveTest : public LoopbackHomeDrive {
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
 
-  // The store of a player paying with Alipay at the loopback pay server.
-  DriverSession::Prepare newPlayerStore() {
-    const int loginPort = login_->port();
-    const std::string payBase = pay_->url("");
-    return [loginPort, payBase](const std::filesystem::path& writable) {
-      testing::writePlayerStore(writable, [&] {
-        testing::setLoopbackEndpoints(loginPort);
-        setValue(kPayBaseUrl, payBase);
-        setValue(kDefaultPayType, 2);
-        setValue("testPay", false);
-      });
-    };
-  }
-
-  static bool dimmed(DriverSession& client, const std::string& name) {
-    const auto node = client.findByName(name);
-    return !node || !node->touchable;
-  }
-
   std::unique_ptr<fakes::FakeHttpServer> pay_;
 };
 
@@ -70,7 +38,7 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
   DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0",
                         "--online-param", "packageOpenFirstRecharege=1"},
-                       newPlayerStore());
+                       payingStore(pay_->url("")));
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   ASSERT_TRUE(within(client, 10, [&] { return shows(client, "3000"); })) << client.stderrText();
   client.wait(3);  // the loading curtain lifts and the package answers are in
@@ -135,7 +103,7 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
     ASSERT_TRUE(client.tap(*confirm));
   }
   ASSERT_TRUE(within(client, 10, [&] { return client.findByType("PayFailAlertLayer").has_value(); })) << texts(client);
-  EXPECT_TRUE(dimmed(client, "buyButton")) << "the tapped buy button waits for the purchase's end";
+  EXPECT_TRUE(isDimmed(client, "buyButton")) << "the tapped buy button waits for the purchase's end";
   {
     const auto now = client.tree();
     const auto failed = now.allOfType("PayFailAlertLayer");
@@ -149,7 +117,7 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
   }
   EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
   EXPECT_TRUE(client.findByType("Package20AlertLayer").has_value()) << "the package dialog stays";
-  EXPECT_TRUE(within(client, 3, [&] { return !dimmed(client, "buyButton"); })) << "the buy button is back";
+  EXPECT_TRUE(within(client, 3, [&] { return !isDimmed(client, "buyButton"); })) << "the buy button is back";
 
   // Closing: the home screen takes the dialog away.
   const auto close = client.tree().byName("closeButton");
