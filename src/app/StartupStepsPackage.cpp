@@ -11,10 +11,13 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/activity/package38/ActivityPackage38Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
+#include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/package/PackageDialogsStartup.h"
@@ -76,6 +79,9 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage39Dialog();
     registerPackageDialogsA();
     registerPackage07Dialog();
+    registerPackage20Dialog();
+    registerPackage38Dialog();
+    registerActivityPackage38Panel();
   });
 }
 

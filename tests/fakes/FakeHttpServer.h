@@ -185,7 +185,8 @@ class FakeHttpServer {
 
 // Answers the client's three ways in (register, login, device login) as the account `uid`, whose
 // game server listens on `gamePort` and whose HTTP services are this server.
-inline void answerLoginsAs(FakeHttpServer& login, std::int64_t uid, int gamePort) {
+inline void answerLoginsAs(FakeHttpServer& login, std::int64_t uid, int gamePort,
+                           std::int64_t registerTime = 1700000000 - 86400 * 3) {
   const std::string id = std::to_string(uid);
   const Value answer = Value::map({{"code", 200},
                                    {"uid", uid},
@@ -194,7 +195,7 @@ inline void answerLoginsAs(FakeHttpServer& login, std::int64_t uid, int gamePort
                                    {"ip", "127.0.0.1"},
                                    {"port", static_cast<std::int64_t>(gamePort)},
                                    {"http", static_cast<std::int64_t>(login.port())},
-                                   {"registerTime", 1700000000 - 86400 * 3},
+                                   {"registerTime", registerTime},
                                    {"isGuest", false}});
   for (const char* name : {"usr_register", "usr_login", "usr_login_udid"}) {
     login.respond(name, [answer](const Value&) { return answer; });

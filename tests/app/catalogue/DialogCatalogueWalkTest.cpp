@@ -29,9 +29,11 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package07AlertLayer.h"
+#include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
@@ -73,10 +75,7 @@ std::string viewKey(const std::string& path) { return "view:" + path; }
 // the activity centre, the bag and shop, the ranked-match, VIP, title, task, sign-in and profile
 // screens). Each is checked to be still unregistered: move it to the walk when it lands.
 const std::vector<std::string>& notBuiltYet() {
-  namespace A = AlertId;
-  static const std::vector<std::string> keys = {
-      idKey(A::kPackage20AlertLayer),
-  };
+  static const std::vector<std::string> keys = {};
   return keys;
 }
 
@@ -150,6 +149,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackageReturnDialog();
     registerPackage22Dialog();
     registerPackage07Dialog();
+    registerPackage20Dialog();
+    registerPackage38Dialog();
     registerPackage35Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
@@ -397,6 +398,18 @@ class DialogCatalogueWalkTest : public DialogsTest {
            gMgr().getPackageManager().getPackageInfoSuccessful(
                18, Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", RZTime::GetCurrentTime() + 600}}));
            return s.showRegisteredDialog(A::kPackage18AlertLayer, Value::map({{"pid", 18}}));
+         }},
+        {"first-recharge package", {idKey(A::kPackage20AlertLayer), viewKey("package.Package20AlertLayer")},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kPackage20AlertLayer,
+                                         Value::map({{"data", Value::map({{"gid", 418}, {"endDays", 8}, {"cost", 198}})}}));
+         }},
+        {"lucky pick-one-of-three package", {idKey(A::kPackage38AlertLayer), viewKey("package.Package38AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageInfoSuccessful(
+               38, Value::map({{"pid", 38}, {"gid", 418}, {"progress", 1}, {"maxProgress", 3}, {"isAbleBuy", true},
+                               {"chooseItems", Value::list({Value::map({{"pos", 1}, {"id", 201}, {"count", 10}})})}}));
+           return s.showRegisteredDialog(A::kPackage38AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"package 36", {idKey(A::kPackage36AlertLayer), viewKey("package.Package36AlertLayer")},
          [](AlertRootLayer& s) {

@@ -24,21 +24,6 @@ class PackageDialogDriveTest : public LoopbackHomeDrive {
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
 
-  // The player store of the first start: the loopback login and pay servers, Alipay as the
-  // player's last pay type.
-  DriverSession::Prepare payingStore() {
-    const int loginPort = login_->port();
-    const std::string payBase = pay_->url("");
-    return [loginPort, payBase](const std::filesystem::path& writable) {
-      testing::writePlayerStore(writable, [&] {
-        testing::setLoopbackEndpoints(loginPort);
-        setValue(kPayBaseUrl, payBase);
-        setValue(kDefaultPayType, 2);
-        setValue("testPay", false);
-      });
-    };
-  }
-
   // Taps the button titled `title`.
   static void tapButton(DriverSession& client, const std::string& title) {
     const auto tree = client.tree();
@@ -62,12 +47,6 @@ class PackageDialogDriveTest : public LoopbackHomeDrive {
     ASSERT_TRUE(close) << dialogType << " has no close button";
     ASSERT_TRUE(client.tap(*close));
   }
-  // Whether the named button is drawn disabled (not touchable).
-  static bool isDimmed(DriverSession& client, const std::string& name) {
-    const auto node = client.findByName(name);
-    return !node || !node->touchable;
-  }
-
   std::unique_ptr<fakes::FakeHttpServer> pay_;
 
   static void openFromTheBox(DriverSession& client) {
@@ -90,7 +69,7 @@ class PackageDialogDriveTest : public LoopbackHomeDrive {
 
 TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButtonsWork) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
-  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore());
+  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore(pay_->url("")));
   ASSERT_NO_FATAL_FAILURE(openFromTheBox(client));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");

@@ -66,6 +66,24 @@ class LoopbackHomeDrive : public ::testing::Test {
     };
   }
 
+  // The same, with the pay server at `payBase` and Alipay as the player's last pay type.
+  DriverSession::Prepare payingStore(const std::string& payBase) {
+    const int loginPort = login_->port();
+    return [loginPort, payBase](const std::filesystem::path& writable) {
+      testing::writePlayerStore(writable, [&] {
+        testing::setLoopbackEndpoints(loginPort);
+        setValue(kPayBaseUrl, payBase);
+        setValue(kDefaultPayType, 2);
+        setValue("testPay", false);
+      });
+    };
+  }
+  // Whether the named button is drawn disabled (not touchable) or gone.
+  static bool isDimmed(DriverSession& client, const std::string& name) {
+    const auto node = client.findByName(name);
+    return !node || !node->touchable;
+  }
+
   // Home, logged in (the profile bar shows `gold`), then the bottom menu's button `name` until
   // `shown` appears.
   static void openFromHome(DriverSession& client, const std::string& gold, const char* name, const std::string& shown) {
