@@ -36,6 +36,8 @@ std::optional<std::int64_t> number(const Value& v) {
 }
 
 std::shared_ptr<eng::Scale9Sprite> countdownPlate() {
+  // The plate lives in the package atlas, which the home screen may not have loaded yet.
+  addPlist("texture/package_public.plist");
   return newScale9Sprite(kPlate, std::nullopt, std::nullopt, eng::Size{72, 18}, eng::Rect{12, 9, 1, 1});
 }
 
