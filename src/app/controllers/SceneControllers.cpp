@@ -38,6 +38,8 @@ void BagController::initEventListener() {
   listen("responseBagInfo", &BagController::reloadBag);
   listen("responseEquipInfo", &BagController::reloadBag);
   listen("onPublishUserItems", &BagController::reloadBag);
+  listen("responseInstallEquip", &BagController::handleInstallEquip);
+  listen("responseUninstallEquip", &BagController::handleUninstallEquip);
 }
 
 void BagController::reloadBag(const Value&) {

@@ -11,7 +11,9 @@
 #include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/controllers/game/GameControllers.h"
 #include "app/controllers/protocals/PurchaseReports.h"
+#include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/BagItemListView.h"
+#include "app/views/bag/EquipPickerLayer.h"
 #include "app/views/bag/ItemDetailLayer.h"
 
 namespace mj {
@@ -51,6 +53,8 @@ class StoreController : public ControllerBase, public StoreTabChanger {
 // the sell dialog.
 class BagController : public ControllerBase,
                       public BagItemListDidClickedCell,
+                      public BagEquipNodeDidClickedCell,
+                      public EquipPickerDidClickedCell,
                       public ItemDetailDidClicked,
                       public SaleItemLayerDidClickedCancel,
                       public SaleItemLayerDidClickedSale,
@@ -75,9 +79,14 @@ class BagController : public ControllerBase,
   // Opens the detail of `entry` beside `anchor` as drawn.
   std::shared_ptr<AlertLayerBase> showItemDetail(const BagItemPtr& entry, const eng::Node& anchor);
   void itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailAction action) override;
+  // A worn slot opens its item's detail; an empty one the picker for its part.
+  void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
+  void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;
 
  private:
   void reloadBag(const Value& msg);
+  void handleInstallEquip(const Value& msg);
+  void handleUninstallEquip(const Value& msg);
 };
 
 

@@ -330,6 +330,11 @@ class DialogCatalogueWalkTest : public DialogsTest {
            return s.showRegisteredDialog(A::kItemDetail, Value::map({{"data", Value::map({{"id", 5101}, {"count", 4}})},
                                                                      {"itemCellRect", Value::list({300, 200, 100, 100})}}));
          }},
+        {"equipment picker", {idKey(A::kEquipPicker), viewKey("bag.EquipPickerLayer")},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kEquipPicker,
+                                         Value::map({{"partId", 2}, {"itemCellRect", Value::list({300, 200, 100, 100})}}));
+         }},
         {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
         {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
         {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},
