@@ -1,6 +1,7 @@
 #include "app/controllers/SceneControllers.h"
 
 #include "app/GlobalMgr.h"
+#include "app/controllers/protocals/BagFormProtocals.h"
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/bag/BagManager.h"
@@ -40,6 +41,11 @@ void BagController::initEventListener() {
   listen("onPublishUserItems", &BagController::reloadBag);
   listen("responseInstallEquip", &BagController::handleInstallEquip);
   listen("responseUninstallEquip", &BagController::handleUninstallEquip);
+  listen("responseMergeFragment", &BagController::handleMergeFragment);
+  listen("responseSaleItem", &BagController::handleSaleItem);
+  listen("responseSaleTimeItem", &BagController::handleSaleTimeItem);
+  listen("responseExchangeHuafei", &BagController::handleExchangeHuafei);
+  listen("responseExchangeReal", &BagController::handleExchangeReal);
 }
 
 void BagController::reloadBag(const Value&) {
@@ -61,7 +67,11 @@ void BagController::backOnClicked() {
 
 void BagController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_shared<MergeFragmentProtocal>());
   addComponent(std::make_shared<SaleItemProtocal>());
+  addComponent(std::make_shared<ExchangeHuafeiProtocal>());
+  addComponent(std::make_shared<ExchangeRealProtocal>());
+  addComponent(std::make_shared<ExchangeHongBaoKaProtocal>());
 }
 
 void BagController::saleItemLayerDidClickedCancel(AlertLayerBase& dialog) {

@@ -5,6 +5,8 @@
 #include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/EquipPickerLayer.h"
 #include "app/views/bag/ItemDetailLayer.h"
+#include "app/views/bag/MergeFragmentLayer.h"
+#include "app/views/bag/SaleItemLayer.h"
 #include "app/views/public/equip/EquipInfoAlertLayer.h"
 #include "app/views/sign/SignCellInfoLayer.h"
 
@@ -28,6 +30,16 @@ void registerBagViews() {
   };
   AlertRootLayer::registerDialog(AlertId::kEquipPicker, picker);
   AlertRootLayer::registerView(kEquipPickerView, picker);
+
+  AlertRootLayer::registerView(kSaleItemView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return SaleItemLayer::create(args);
+  });
+  AlertRootLayer::registerView(kSaleTimeItemView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return SaleTimeItemLayer::create(args);
+  });
+  AlertRootLayer::registerView(kMergeFragmentView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return MergeFragmentLayer::create(args);
+  });
 
   // The table's equipment dialog shows the bag's own panel.
   EquipInfoAlertLayer::equipPanel = [](eng::Size size) -> std::shared_ptr<NodeBase> { return BagEquipNode::create(size); };

@@ -252,9 +252,8 @@ TEST_F(BagEquipTest, PickingWearsTheItemAndTheTakeOffChoiceTakesTheWornOneOff) {
 TEST_F(BagEquipTest, AnItemAboveThePlayersLevelIsRefusedWithAToastAndThePickerStays) {
   // A ring of level 99 in this run's item table.
   auto dict = gMgr().getItemManager().getItemDataDict();
-  auto row = dict.at(3104)->toTable();
-  row.set("level", 99);
-  auto ring = ItemData::make(row);
+  auto ring = ItemData::make(Value::map({{"id", 3104}, {"type", 31}, {"name", "红宝石戒指"}, {"qa", 4},
+                                         {"hasLastDate", true}, {"enableEquip", true}, {"level", 99}}));
   ring->setPartId(kJiezhiPartId);
   dict[3104] = ring;
   gMgr().getItemManager().setItemDataDict(std::move(dict));
