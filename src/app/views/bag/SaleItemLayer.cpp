@@ -18,6 +18,14 @@ namespace {
 
 constexpr eng::Color3B kText{92, 52, 22};
 constexpr float kLeft = 60.0f;
+constexpr float kStepScale = 0.6f;
+
+// A step the count cannot take is drawn faded.
+void setStepEnabled(const std::shared_ptr<RZButton>& button, bool on) {
+  if (!button) return;
+  button->setEnabled(on);
+  button->setOpacity(on ? 255 : 110);
+}
 
 std::shared_ptr<UiRichLabel> goldLabel(std::int64_t gold, float size) {
   RichLabelParams p;
@@ -68,7 +76,6 @@ std::shared_ptr<eng::Label> SaleItemLayer::newNameLabel(float size, eng::Color3B
     }
   }
   auto label = leftLabel(name ? name->name : std::string(), size, colour);
-  label->enableOutline({60, 30, 10, 255}, 2);
   label->setName("saleName");
   return label;
 }
@@ -89,17 +96,17 @@ void SaleItemLayer::buildBody(eng::Node& root) {
   root.addChild(held, 1);
 
   auto unit = leftLabel("出售单价:", 22);
-  unit->setPosition(kLeft, h - 205.0f);
+  unit->setPosition(kLeft, h - 210.0f);
   root.addChild(unit, 1);
   auto unitGold = goldLabel(price_, 22);
   unitGold->setName("salePrice");
-  unitGold->setPosition(kLeft + 110.0f, h - 205.0f);
+  unitGold->setPosition(kLeft + 110.0f, h - 210.0f);
   root.addChild(unitGold, 1);
 
   auto number = leftLabel("出售数量:", 22);
-  number->setPosition(kLeft, h - 250.0f);
+  number->setPosition(kLeft, h - 265.0f);
   root.addChild(number, 1);
-  const float stepY = h - 250.0f;
+  const float stepY = h - 265.0f;
   minus_ = dialogs::button(*this, kNewSmallYellowButton, "-", 56.0f, &SaleItemLayer::minusOnClicked);
   plus_ = dialogs::button(*this, kNewSmallYellowButton, "+", 56.0f, &SaleItemLayer::plusOnClicked);
   max_ = dialogs::button(*this, kNewSmallGreenButton, "最大", 80.0f, &SaleItemLayer::maxOnClicked);
@@ -113,6 +120,8 @@ void SaleItemLayer::buildBody(eng::Node& root) {
     if (!b) continue;
     b->setName(steps[i].second);
     b->setAnchorPoint({0.5f, 0.5f});
+    b->setScale(kStepScale);
+    b->setCascadeOpacityEnabled(true);
     b->setPosition(xs[i], stepY);
     root.addChild(b, 2);
   }
@@ -120,11 +129,11 @@ void SaleItemLayer::buildBody(eng::Node& root) {
   root.addChild(countLabel_, 1);
 
   auto gain = leftLabel("可获得:", 22);
-  gain->setPosition(kLeft, h - 295.0f);
+  gain->setPosition(kLeft, h - 320.0f);
   root.addChild(gain, 1);
   totalLabel_ = goldLabel(price_, 22);
   totalLabel_->setName("saleTotal");
-  totalLabel_->setPosition(kLeft + 110.0f, h - 295.0f);
+  totalLabel_->setPosition(kLeft + 110.0f, h - 320.0f);
   root.addChild(totalLabel_, 1);
   setSaleCount(1);
 }
@@ -139,7 +148,7 @@ void SaleItemLayer::addActionButtons(eng::Node& root) {
     if (!b) continue;
     b->setName(buttons[i].second);
     b->setAnchorPoint({0.5f, 0.5f});
-    b->setPosition(xs[i], 50.0f);
+    b->setPosition(xs[i], 55.0f);
     root.addChild(b, 2);
   }
 }
@@ -147,9 +156,9 @@ void SaleItemLayer::addActionButtons(eng::Node& root) {
 void SaleItemLayer::setSaleCount(std::int64_t count) {
   saleCount_ = count;
   const std::int64_t total = price_ * count;
-  if (minus_) minus_->setEnabled(count > 1);
-  if (plus_) plus_->setEnabled(count < maxCount_);
-  if (max_) max_->setEnabled(count < maxCount_);
+  setStepEnabled(minus_, count > 1);
+  setStepEnabled(plus_, count < maxCount_);
+  setStepEnabled(max_, count < maxCount_);
   if (countLabel_) countLabel_->setString(std::to_string(count));
   if (totalLabel_) totalLabel_->setString(saleGoldText(total));
 }

@@ -41,7 +41,7 @@ std::string saleGoldText(std::int64_t gold);
 
 class SaleItemLayer : public AlertLayerBase, public SaleItemDialog {
  public:
-  static constexpr eng::Size kSize{520, 400};
+  static constexpr eng::Size kSize{520, 440};
   static constexpr const char* kGoldIcon = "icon_item_small_b_101.png";
 
   static std::shared_ptr<SaleItemLayer> create(const Value& params) { return makeView<SaleItemLayer>(params); }

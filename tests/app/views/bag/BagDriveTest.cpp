@@ -1,7 +1,7 @@
 // The bag in the real client (`mahjong --headless --drive`): the player logs in at a loopback
 // login and game server whose bag answer holds a few items, taps the bag on the home screen's
 // bottom menu, sees the items of the "全  部" tab, switches tabs and goes to the shop; wears a
-// ring through the equipment panel's picker.
+// ring through the equipment panel's picker; sells fragments through the item detail's sale form.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,44 @@ TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
   EXPECT_EQ(game_->count("backpack_install_equip"), 1u);
   EXPECT_TRUE(within(client, 2, [&] { return !client.findByName("equipPick_3101").has_value(); })) << "the picker closed";
   screenshot(client, "drive_bag_equip_worn.png");
+  client.quit();
+}
+
+TEST_F(BagDriveTest, AFragmentsSaleFormSellsTheChosenCount) {
+  game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 5101}, {"count", 4}})})}});
+  });
+  game_->respond("backpack_sale_item", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_5101").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("bagItem_5101")));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_sale").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("itemDetail_sale")));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "物品出售"); })) << texts(client);
+  EXPECT_TRUE(shows(client, "拥有：4个")) << texts(client);
+  auto max = client.findByName("saleMax");
+  ASSERT_TRUE(max) << texts(client);
+  ASSERT_TRUE(client.tap(*max));
+  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "4"); }));
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  auto shot = screenshot(client, "drive_bag_sale.png");
+  ASSERT_TRUE(shot);
+  const auto confirm = tree.byName("saleConfirm");
+  ASSERT_TRUE(confirm);
+  const SDL_Color yellow = shot->mean(confirm->centreX() - 30, confirm->centreY() - 8, 20, 16);
+  EXPECT_GT(yellow.r + yellow.g, 300) << int(yellow.r) << "," << int(yellow.g) << "," << int(yellow.b);
+  ASSERT_TRUE(client.tap(*confirm));
+  ASSERT_TRUE(within(client, 5, [&] { return game_->count("backpack_sale_item") == 1; }));
+  const auto received = game_->received();
+  const auto sale = std::find_if(received.rbegin(), received.rend(), [](const auto& r) { return r.name == "backpack_sale_item"; });
+  ASSERT_NE(sale, received.rend());
+  EXPECT_EQ(sale->body["item"]["num"].asInt(), 4);
+  EXPECT_EQ(sale->body["item"]["id"].asInt(), 5101);
+  EXPECT_TRUE(within(client, 5, [&] { return !shows(client, "物品出售"); })) << texts(client);
+  screenshot(client, "drive_bag_sold.png");
   client.quit();
 }
 
