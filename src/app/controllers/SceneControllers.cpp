@@ -3,6 +3,7 @@
 #include "app/GlobalMgr.h"
 #include "app/controllers/protocals/BagFormProtocals.h"
 #include "app/controllers/protocals/BaseProtocals.h"
+#include "app/controllers/protocals/EquipProtocals.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/views/bag/BagRootLayer.h"
@@ -67,11 +68,13 @@ void BagController::backOnClicked() {
 
 void BagController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_shared<EquipNodeProtocal>());
   addComponent(std::make_shared<MergeFragmentProtocal>());
   addComponent(std::make_shared<SaleItemProtocal>());
   addComponent(std::make_shared<ExchangeHuafeiProtocal>());
   addComponent(std::make_shared<ExchangeRealProtocal>());
   addComponent(std::make_shared<ExchangeHongBaoKaProtocal>());
+  addComponent(std::make_shared<EquipPickerProtocal>());
 }
 
 void BagController::saleItemLayerDidClickedCancel(AlertLayerBase& dialog) {
