@@ -209,24 +209,18 @@ void BagController::handleMergeFragment(const Value& msg) {
 
 void BagController::handleSaleItem(const Value& msg) {
   reloadBag(msg);
-  const std::int64_t id = intOf(msg["itemId"]);
-  const std::int64_t gold = intOf(msg["price"]) * intOf(msg["count"]);
-  const auto& alerts = getAlertRootLayer();
-  if (!alerts) return;
-  if (succeeded(msg)) {
-    gAudioMgr().playEffect(soundPath("get_gold"));
-    alerts->showSaleSuccessful(id, gold);
-  } else {
-    alerts->showSaleFailed(id, gold);
-  }
+  showSaleAnswer(msg, intOf(msg["price"]) * intOf(msg["count"]));
 }
 
 void BagController::handleSaleTimeItem(const Value& msg) {
   reloadBag(msg);
-  const std::int64_t id = intOf(msg["itemId"]);
-  const std::int64_t gold = intOf(msg["total"]);
+  showSaleAnswer(msg, intOf(msg["total"]));
+}
+
+void BagController::showSaleAnswer(const Value& msg, std::int64_t gold) {
   const auto& alerts = getAlertRootLayer();
   if (!alerts) return;
+  const std::int64_t id = intOf(msg["itemId"]);
   if (succeeded(msg)) {
     gAudioMgr().playEffect(soundPath("get_gold"));
     alerts->showSaleSuccessful(id, gold);
@@ -235,30 +229,21 @@ void BagController::handleSaleTimeItem(const Value& msg) {
   }
 }
 
-void BagController::handleExchangeHuafei(const Value& msg) {
-  reloadBag(msg);
-  const auto& alerts = getAlertRootLayer();
-  const BagItemPtr entry = BagItemData::create(msg["data"]);
-  if (!alerts || !entry) return;
-  if (succeeded(msg)) {
-    alerts->showExchangeHuafeiSuccessful(entry);
-  } else {
-    const std::string error = msg["errorMsg"].isString() ? msg["errorMsg"].asString() : std::string();
-    alerts->showExchangeHuafeiFailed(entry, error.empty() ? kNoAnswerMessage : error);
-  }
-}
+void BagController::handleExchangeHuafei(const Value& msg) { showExchangeAnswer(msg, false); }
+void BagController::handleExchangeReal(const Value& msg) { showExchangeAnswer(msg, true); }
 
-void BagController::handleExchangeReal(const Value& msg) {
+void BagController::showExchangeAnswer(const Value& msg, bool real) {
   reloadBag(msg);
   const auto& alerts = getAlertRootLayer();
   const BagItemPtr entry = BagItemData::create(msg["data"]);
   if (!alerts || !entry) return;
   if (succeeded(msg)) {
-    alerts->showExchangeRealSuccessful(entry);
-  } else {
-    const std::string error = msg["errorMsg"].isString() ? msg["errorMsg"].asString() : std::string();
-    alerts->showExchangeRealFailed(entry, error.empty() ? kNoAnswerMessage : error);
+    real ? alerts->showExchangeRealSuccessful(entry) : alerts->showExchangeHuafeiSuccessful(entry);
+    return;
   }
+  const std::string error = msg["errorMsg"].isString() ? msg["errorMsg"].asString() : std::string();
+  const std::string shown = error.empty() ? kNoAnswerMessage : error;
+  real ? alerts->showExchangeRealFailed(entry, shown) : alerts->showExchangeHuafeiFailed(entry, shown);
 }
 
 }  // namespace mj

@@ -108,6 +108,8 @@ class BagController : public ControllerBase,
   void handleSaleTimeItem(const Value& msg);
   void handleExchangeHuafei(const Value& msg);
   void handleExchangeReal(const Value& msg);
+  void showSaleAnswer(const Value& msg, std::int64_t gold);
+  void showExchangeAnswer(const Value& msg, bool real);
   void handleInstallEquip(const Value& msg);
   void handleUninstallEquip(const Value& msg);
 };

@@ -67,29 +67,30 @@ void SaleItemLayer::init() {
   show(true);
 }
 
-std::shared_ptr<eng::Label> SaleItemLayer::newNameLabel(float size, eng::Color3B fallback) const {
+void SaleItemLayer::addHeader(eng::Node& root, float iconScale, eng::Vec2 iconAt, float nameSize,
+                              eng::Vec2 nameAt) const {
+  auto icon = ItemNode::create(false);
+  icon->resetData(ItemRecord{data_->id, data_->count});
+  icon->setScale(iconScale);
+  icon->setPosition(iconAt);
+  root.addChild(icon, 1);
   const auto name = dialogs::itemName(data_->id);
-  eng::Color3B colour = fallback;
+  // The quality's colour; white without a quality record.
+  eng::Color3B colour{255, 255, 255};
   if (auto config = gMgr().getItemManager().getItemConfigDataWithId(data_->id)) {
     if (auto quality = gMgr().getItemManager().getItemQualityDataWithId(config->getQuality())) {
       if (auto c = quality->getFontColorData()) colour = {c->r, c->g, c->b};
     }
   }
-  auto label = leftLabel(name ? name->name : std::string(), size, colour);
+  auto label = leftLabel(name ? name->name : std::string(), nameSize, colour);
   label->setName("saleName");
-  return label;
+  label->setPosition(nameAt);
+  root.addChild(label, 1);
 }
 
 void SaleItemLayer::buildBody(eng::Node& root) {
   const float h = kSize.height;
-  auto icon = ItemNode::create(false);
-  icon->resetData(ItemRecord{data_->id, data_->count});
-  icon->setScale(0.8f);
-  icon->setPosition(kLeft + 48.0f, h - 130.0f);
-  root.addChild(icon, 1);
-  auto name = newNameLabel(26, {255, 255, 255});
-  name->setPosition(kLeft + 120.0f, h - 105.0f);
-  root.addChild(name, 1);
+  addHeader(root, 0.8f, {kLeft + 48.0f, h - 130.0f}, 26, {kLeft + 120.0f, h - 105.0f});
   auto held = leftLabel("拥有：" + std::to_string(maxCount_) + "个", 22);
   held->setName("saleHeld");
   held->setPosition(kLeft + 120.0f, h - 150.0f);
@@ -210,14 +211,7 @@ std::optional<std::int64_t> SaleItemLayer::getItemBid() const { return data_ ? d
 
 void SaleTimeItemLayer::buildBody(eng::Node& root) {
   const float h = kSize.height;
-  auto icon = ItemNode::create(false);
-  icon->resetData(ItemRecord{data_->id, data_->count});
-  icon->setScale(0.9f);
-  icon->setPosition(kLeft + 54.0f, h - 150.0f);
-  root.addChild(icon, 1);
-  auto name = newNameLabel(30, {255, 255, 255});
-  name->setPosition(kLeft + 130.0f, h - 115.0f);
-  root.addChild(name, 1);
+  addHeader(root, 0.9f, {kLeft + 54.0f, h - 150.0f}, 30, {kLeft + 130.0f, h - 115.0f});
   auto config = gMgr().getItemManager().getItemConfigDataWithId(data_->id);
   if (config && config->getHasLastDate()) {
     auto days = leftLabel("剩余" + std::to_string(maxCount_) + "天", 22);

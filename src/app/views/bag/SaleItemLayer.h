@@ -75,8 +75,8 @@ class SaleItemLayer : public AlertLayerBase, public SaleItemDialog {
  protected:
   // The popup's body under the frame title, in the root node of kSize.
   virtual void buildBody(eng::Node& root);
-  // The name label in the item's quality colour (`fallback` without a quality record).
-  std::shared_ptr<eng::Label> newNameLabel(float size, eng::Color3B fallback) const;
+  // The item's icon and its name in the colour of its quality.
+  void addHeader(eng::Node& root, float iconScale, eng::Vec2 iconAt, float nameSize, eng::Vec2 nameAt) const;
   void addActionButtons(eng::Node& root);
 
   Value params_;

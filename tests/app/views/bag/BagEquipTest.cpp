@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "../pay/PurchaseTestSupport.h"
+#include "BagShots.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EquipPartIdConfig.h"
 #include "app/controllers/SceneControllers.h"
@@ -326,28 +327,17 @@ TEST_F(BagEquipTest, ThePanelAndThePickerAreDrawn) {
   tapNode(*panel->getEquipCell(kWenshenPartId));
   ASSERT_NE(picker(), nullptr);
   frames(20);
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::string path = std::string(keep && *keep ? keep : "/tmp") + "/bag_equip_panel.png";
-  ASSERT_TRUE(headless().saveScreenshot(path));
-  SDL_Surface* shot = eng::loadImageSurface(path);
-  ASSERT_NE(shot, nullptr);
-  SDL_LockSurface(shot);
-  const auto at = [&](eng::Vec2 p) {
-    const int px = std::clamp(static_cast<int>(p.x), 0, shot->w - 1);
-    const int py = std::clamp(shot->h - 1 - static_cast<int>(p.y), 0, shot->h - 1);
-    const auto* q = static_cast<const std::uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-    return eng::Color4B{q[0], q[1], q[2], 255};
-  };
+  auto shot = bagshots::savedShot([&](const std::string& path) { return headless().saveScreenshot(path); },
+                                   "bag_equip_panel.png");
+  ASSERT_TRUE(shot);
+  const auto at = [&](eng::Vec2 p) { return shot->at(p.x, p.y); };
   // The green table cloth between the slots, an empty cell's light background in the picker, and
   // the picker's dark frame beside its cells.
-  const eng::Color4B cloth = at(panel->convertToWorldSpace({130.0f, 380.0f}));
+  const SDL_Color cloth = at(panel->convertToWorldSpace({130.0f, 380.0f}));
   const auto& cell = picker()->getCellArr()[4];
-  const eng::Color4B slotBg = at(cell->convertToWorldSpace({50.0f, 50.0f}));
+  const SDL_Color slotBg = at(cell->convertToWorldSpace({50.0f, 50.0f}));
   const auto& grid = picker()->getGridNode();
-  const eng::Color4B frame = at(grid->convertToWorldSpace({6.0f, grid->getContentSize().height / 2.0f}));
-  SDL_UnlockSurface(shot);
-  SDL_FreeSurface(shot);
-  if (!(keep && *keep)) std::remove(path.c_str());
+  const SDL_Color frame = at(grid->convertToWorldSpace({6.0f, grid->getContentSize().height / 2.0f}));
   EXPECT_GT(cloth.g, cloth.r) << int(cloth.r) << "," << int(cloth.g) << "," << int(cloth.b);
   EXPECT_GT(slotBg.r + slotBg.g + slotBg.b, 450) << int(slotBg.r) << "," << int(slotBg.g) << "," << int(slotBg.b);
   EXPECT_LT(frame.r + frame.g + frame.b, 450) << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);

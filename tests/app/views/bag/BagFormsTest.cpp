@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "../pay/PurchaseTestSupport.h"
+#include "BagShots.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/ToastIdConfig.h"
@@ -339,27 +340,16 @@ TEST_F(BagFormsTest, TheMergePopupIsDrawn) {
   auto merge = openView<MergeFragmentLayer>(kMergeFragmentView, Value::map({{"id", 5001}, {"count", 45}}));
   ASSERT_NE(merge, nullptr);
   EXPECT_EQ(placeholdersIn(*merge), 0);
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::string path = std::string(keep && *keep ? keep : "/tmp") + "/bag_merge.png";
-  ASSERT_TRUE(headless().saveScreenshot(path));
-  SDL_Surface* shot = eng::loadImageSurface(path);
-  ASSERT_NE(shot, nullptr);
-  SDL_LockSurface(shot);
-  const auto at = [&](eng::Vec2 p) {
-    const int px = std::clamp(static_cast<int>(p.x), 0, shot->w - 1);
-    const int py = std::clamp(shot->h - 1 - static_cast<int>(p.y), 0, shot->h - 1);
-    const auto* q = static_cast<const std::uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-    return eng::Color4B{q[0], q[1], q[2], 255};
-  };
+  auto shot = bagshots::savedShot([&](const std::string& path) { return headless().saveScreenshot(path); },
+                                   "bag_merge.png");
+  ASSERT_TRUE(shot);
+  const auto at = [&](eng::Vec2 p) { return shot->at(p.x, p.y); };
   // The merge picture's orange in the middle of the row, the yellow merge-all button.
   const auto& root = *merge->getRootNode();
-  const eng::Color4B picture = at(root.convertToWorldSpace({MergeFragmentLayer::kSize.width / 2.0f - 60.0f,
+  const SDL_Color picture = at(root.convertToWorldSpace({MergeFragmentLayer::kSize.width / 2.0f - 60.0f,
                                                            MergeFragmentLayer::kSize.height / 2.0f + 20.0f}));
   const auto& all = *merge->getBatchButton();
-  const eng::Color4B button = at(all.convertToWorldSpace({12.0f, all.getContentSize().height / 2.0f}));
-  SDL_UnlockSurface(shot);
-  SDL_FreeSurface(shot);
-  if (!(keep && *keep)) std::remove(path.c_str());
+  const SDL_Color button = at(all.convertToWorldSpace({12.0f, all.getContentSize().height / 2.0f}));
   EXPECT_GT(picture.r, picture.b + 80) << int(picture.r) << "," << int(picture.g) << "," << int(picture.b);
   EXPECT_GT(button.r + button.g, 350) << int(button.r) << "," << int(button.g) << "," << int(button.b);
 }
