@@ -17,11 +17,15 @@ bool succeeded(const Value& msg) { return msg["code"].isNumber() && msg["code"].
 }  // namespace
 
 void BagController::bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) {
-  if (auto* c = exported<BagEquipNodeDidClickedCell>("bagEquipNodeDidClickedCell")) c->bagEquipNodeDidClickedCell(panel, cell);
+  if (auto* c = exported<BagEquipNodeDidClickedCell>("bagEquipNodeDidClickedCell")) {
+    c->bagEquipNodeDidClickedCell(panel, cell);
+  }
 }
 
 void BagController::equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) {
-  if (auto* c = exported<EquipPickerDidClickedCell>("equipPickerDidClickedCell")) c->equipPickerDidClickedCell(picker, cell);
+  if (auto* c = exported<EquipPickerDidClickedCell>("equipPickerDidClickedCell")) {
+    c->equipPickerDidClickedCell(picker, cell);
+  }
 }
 
 void BagController::handleInstallEquip(const Value& msg) {

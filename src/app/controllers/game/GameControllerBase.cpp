@@ -78,11 +78,15 @@ void GameControllerBase::initComponent(const Value& params) {
 }
 
 void GameControllerBase::bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) {
-  if (auto* c = exported<BagEquipNodeDidClickedCell>("bagEquipNodeDidClickedCell")) c->bagEquipNodeDidClickedCell(panel, cell);
+  if (auto* c = exported<BagEquipNodeDidClickedCell>("bagEquipNodeDidClickedCell")) {
+    c->bagEquipNodeDidClickedCell(panel, cell);
+  }
 }
 
 void GameControllerBase::equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) {
-  if (auto* c = exported<EquipPickerDidClickedCell>("equipPickerDidClickedCell")) c->equipPickerDidClickedCell(picker, cell);
+  if (auto* c = exported<EquipPickerDidClickedCell>("equipPickerDidClickedCell")) {
+    c->equipPickerDidClickedCell(picker, cell);
+  }
 }
 
 GameRootLayerParams GameControllerBase::rootParams(const RootLayerParams& params) const {

@@ -10,6 +10,7 @@
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/bag/ReportOrHide.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -125,30 +126,15 @@ void MergeFragmentLayer::init() {
 }
 
 void MergeFragmentLayer::mergeOnClicked(RZButton&) {
-  if (getHiding()) return;
-  if (auto* t = targetAs<MergeFragmentLayerDidClickedMerge>()) {
-    t->mergeFragmentLayerDidClickedMerge(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &MergeFragmentLayerDidClickedMerge::mergeFragmentLayerDidClickedMerge);
 }
 
 void MergeFragmentLayer::batchOnClicked(RZButton&) {
-  if (getHiding()) return;
-  if (auto* t = targetAs<MergeFragmentLayerDidClickedBatchHe>()) {
-    t->mergeFragmentLayerDidClickedBatchHe(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &MergeFragmentLayerDidClickedBatchHe::mergeFragmentLayerDidClickedBatchHe);
 }
 
 void MergeFragmentLayer::close() {
-  if (getHiding()) return;
-  if (auto* t = targetAs<MergeFragmentLayerDidClickedClose>()) {
-    t->mergeFragmentLayerDidClickedClose(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &MergeFragmentLayerDidClickedClose::mergeFragmentLayerDidClickedClose);
 }
 
 }  // namespace mj

@@ -10,6 +10,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/detail/FormParts.h"
+#include "app/views/bag/ReportOrHide.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 
@@ -175,30 +176,15 @@ void SaleItemLayer::plusOnClicked(RZButton&) {
 void SaleItemLayer::maxOnClicked(RZButton&) { setSaleCount(maxCount_); }
 
 void SaleItemLayer::saleOnClicked(RZButton&) {
-  if (getHiding()) return;
-  if (auto* t = targetAs<SaleItemLayerDidClickedSale>()) {
-    t->saleItemLayerDidClickedSale(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &SaleItemLayerDidClickedSale::saleItemLayerDidClickedSale);
 }
 
 void SaleItemLayer::cancelOnClicked(RZButton&) {
-  if (getHiding()) return;
-  if (auto* t = targetAs<SaleItemLayerDidClickedCancel>()) {
-    t->saleItemLayerDidClickedCancel(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &SaleItemLayerDidClickedCancel::saleItemLayerDidClickedCancel);
 }
 
 void SaleItemLayer::close() {
-  if (getHiding()) return;
-  if (auto* t = targetAs<SaleItemLayerDidClickedClose>()) {
-    t->saleItemLayerDidClickedClose(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &SaleItemLayerDidClickedClose::saleItemLayerDidClickedClose);
 }
 
 std::optional<std::int64_t> SaleItemLayer::getItemId() const {
@@ -231,12 +217,7 @@ void SaleTimeItemLayer::buildBody(eng::Node& root) {
 }
 
 void SaleTimeItemLayer::saleOnClicked(RZButton&) {
-  if (getHiding()) return;
-  if (auto* t = targetAs<SaleItemLayerDidClickedSaleAll>()) {
-    t->saleItemLayerDidClickedSaleAll(*this);
-    return;
-  }
-  hide(false);
+  reportOrHide(*this, &SaleItemLayerDidClickedSaleAll::saleItemLayerDidClickedSaleAll);
 }
 
 }  // namespace mj
