@@ -1,7 +1,9 @@
 #include "app/controllers/SceneControllers.h"
 
 #include "app/GlobalMgr.h"
+#include "app/controllers/protocals/BagFormProtocals.h"
 #include "app/controllers/protocals/BaseProtocals.h"
+#include "app/controllers/protocals/EquipProtocals.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/views/bag/BagRootLayer.h"
@@ -38,6 +40,13 @@ void BagController::initEventListener() {
   listen("responseBagInfo", &BagController::reloadBag);
   listen("responseEquipInfo", &BagController::reloadBag);
   listen("onPublishUserItems", &BagController::reloadBag);
+  listen("responseInstallEquip", &BagController::handleInstallEquip);
+  listen("responseUninstallEquip", &BagController::handleUninstallEquip);
+  listen("responseMergeFragment", &BagController::handleMergeFragment);
+  listen("responseSaleItem", &BagController::handleSaleItem);
+  listen("responseSaleTimeItem", &BagController::handleSaleTimeItem);
+  listen("responseExchangeHuafei", &BagController::handleExchangeHuafei);
+  listen("responseExchangeReal", &BagController::handleExchangeReal);
 }
 
 void BagController::reloadBag(const Value&) {
@@ -59,7 +68,13 @@ void BagController::backOnClicked() {
 
 void BagController::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_shared<EquipNodeProtocal>());
+  addComponent(std::make_shared<MergeFragmentProtocal>());
   addComponent(std::make_shared<SaleItemProtocal>());
+  addComponent(std::make_shared<ExchangeHuafeiProtocal>());
+  addComponent(std::make_shared<ExchangeRealProtocal>());
+  addComponent(std::make_shared<ExchangeHongBaoKaProtocal>());
+  addComponent(std::make_shared<EquipPickerProtocal>());
 }
 
 void BagController::saleItemLayerDidClickedCancel(AlertLayerBase& dialog) {

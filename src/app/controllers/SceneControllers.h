@@ -11,7 +11,11 @@
 #include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/controllers/game/GameControllers.h"
 #include "app/controllers/protocals/PurchaseReports.h"
+#include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/BagItemListView.h"
+#include "app/views/bag/EquipPickerLayer.h"
+#include "app/views/bag/MergeFragmentLayer.h"
+#include "app/views/exchange/ExchangeForms.h"
 #include "app/views/bag/ItemDetailLayer.h"
 
 namespace mj {
@@ -51,7 +55,15 @@ class StoreController : public ControllerBase, public StoreTabChanger {
 // the sell dialog.
 class BagController : public ControllerBase,
                       public BagItemListDidClickedCell,
+                      public BagEquipNodeDidClickedCell,
+                      public EquipPickerDidClickedCell,
                       public ItemDetailDidClicked,
+                      public MergeFragmentLayerDidClickedMerge,
+                      public MergeFragmentLayerDidClickedBatchHe,
+                      public MergeFragmentLayerDidClickedClose,
+                      public ExchangeHuafeiLayerClickedConfirm,
+                      public ExchangeRealLayerClickedConfirm,
+                      public ExchangeHongBaoKaLayerClickedConfirm,
                       public SaleItemLayerDidClickedCancel,
                       public SaleItemLayerDidClickedSale,
                       public SaleItemLayerDidClickedSaleAll,
@@ -75,9 +87,31 @@ class BagController : public ControllerBase,
   // Opens the detail of `entry` beside `anchor` as drawn.
   std::shared_ptr<AlertLayerBase> showItemDetail(const BagItemPtr& entry, const eng::Node& anchor);
   void itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailAction action) override;
+  // A worn slot opens its item's detail; an empty one the picker for its part.
+  void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
+  void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;
+  // The merge popup and the exchange forms, answered by the controller's components.
+  void mergeFragmentLayerDidClickedMerge(MergeFragmentLayer& popup) override;
+  void mergeFragmentLayerDidClickedBatchHe(MergeFragmentLayer& popup) override;
+  void mergeFragmentLayerDidClickedClose(MergeFragmentLayer& popup) override;
+  void exchangeHuafeiLayerClickedConfirm(ExchangeHuafeiLayer& form, const std::string& phone) override;
+  void exchangeRealLayerClickedConfirm(ExchangeRealLayer& form, const std::string& phone, const std::string& name,
+                                       const std::string& area, const std::string& address) override;
+  void exchangeHongBaoKaLayerClickedConfirm(ExchangeHongBaoKaLayer& form, const std::string& phone,
+                                            const std::string& name) override;
 
  private:
   void reloadBag(const Value& msg);
+  // The server's answers to the item forms: the result dialog, then the bag again.
+  void handleMergeFragment(const Value& msg);
+  void handleSaleItem(const Value& msg);
+  void handleSaleTimeItem(const Value& msg);
+  void handleExchangeHuafei(const Value& msg);
+  void handleExchangeReal(const Value& msg);
+  void showSaleAnswer(const Value& msg, std::int64_t gold);
+  void showExchangeAnswer(const Value& msg, bool real);
+  void handleInstallEquip(const Value& msg);
+  void handleUninstallEquip(const Value& msg);
 };
 
 

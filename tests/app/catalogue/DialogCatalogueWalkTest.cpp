@@ -338,6 +338,17 @@ class DialogCatalogueWalkTest : public DialogsTest {
            return s.showRegisteredDialog(A::kItemDetail, Value::map({{"data", Value::map({{"id", 5101}, {"count", 4}})},
                                                                      {"itemCellRect", Value::list({300, 200, 100, 100})}}));
          }},
+        {"sale", {viewKey("bag.SaleItemLayer")},
+         view("bag.SaleItemLayer", Value::map({{"data", Value::map({{"id", 5001}, {"count", 5}})}}))},
+        {"timed sale", {viewKey("bag.SaleTimeItemLayer")},
+         view("bag.SaleTimeItemLayer", Value::map({{"data", Value::map({{"id", 3002}, {"count", 7}, {"bid", 2}})}}))},
+        {"merge", {viewKey("bag.MergeFragmentLayer")},
+         view("bag.MergeFragmentLayer", Value::map({{"data", Value::map({{"id", 5001}, {"count", 45}})}}))},
+        {"equipment picker", {idKey(A::kEquipPicker), viewKey("bag.EquipPickerLayer")},
+         [](AlertRootLayer& s) {
+           return s.showRegisteredDialog(A::kEquipPicker,
+                                         Value::map({{"partId", 2}, {"itemCellRect", Value::list({300, 200, 100, 100})}}));
+         }},
         {"privilege sign-in", {viewKey("CustomizedSignAlertLayer")}, view("CustomizedSignAlertLayer", Value::map({{"isAuto", false}}))},
         {"privilege rules", {viewKey("CustomizedSignHelpLayer")}, view("CustomizedSignHelpLayer")},
         {"treasure chest", {viewKey("TreasureChestAlertLayer")}, view("TreasureChestAlertLayer")},

@@ -2,6 +2,7 @@
 
 #include "app/views/game/ui/ChatAlertLayer.h"
 
+#include "app/controllers/protocals/EquipProtocals.h"
 #include "app/controllers/protocals/PackageAlertProtocal.h"
 
 #include "app/GlobalMgr.h"
@@ -69,9 +70,23 @@ bool GameControllerBase::isSelfTakingPart() const {
 
 void GameControllerBase::initComponent(const Value& params) {
   ControllerBase::initComponent(params);
+  addComponent(std::make_shared<EquipNodeProtocal>());
+  addComponent(std::make_shared<EquipPickerProtocal>());
   addComponent(std::make_shared<PackageAlertProtocal>());
-  // The equipment and item components come with their dialogs; the table chat's answer is the
-  // controller's own (chatAlertLayerSendChatData).
+  // The item components come with their dialogs; the table chat's answer is the controller's own
+  // (chatAlertLayerSendChatData).
+}
+
+void GameControllerBase::bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) {
+  if (auto* c = exported<BagEquipNodeDidClickedCell>("bagEquipNodeDidClickedCell")) {
+    c->bagEquipNodeDidClickedCell(panel, cell);
+  }
+}
+
+void GameControllerBase::equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) {
+  if (auto* c = exported<EquipPickerDidClickedCell>("equipPickerDidClickedCell")) {
+    c->equipPickerDidClickedCell(picker, cell);
+  }
 }
 
 GameRootLayerParams GameControllerBase::rootParams(const RootLayerParams& params) const {

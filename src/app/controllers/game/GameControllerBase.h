@@ -29,6 +29,8 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/game/GameManagerBase.h"
+#include "app/views/bag/BagEquipNode.h"
+#include "app/views/bag/EquipPickerLayer.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/ui/GameUiReports.h"
 
@@ -41,7 +43,9 @@ class GameControllerBase : public ControllerBase,
                            public TableExit,
                            public ReliefStartGame,
                            public ChatAlertLayerSendChatData,
-                           public HandleSettingLayerRecommendDiscardChange {
+                           public HandleSettingLayerRecommendDiscardChange,
+                           public BagEquipNodeDidClickedCell,
+                           public EquipPickerDidClickedCell {
  public:
   static constexpr double kLastActionDelay = 0.01;
   static constexpr double kChatLockSeconds = 3.0;
@@ -73,6 +77,9 @@ class GameControllerBase : public ControllerBase,
 
   // ---- components and hooks
   void initComponent(const Value& params) override;
+  // The equipment dialog's panel and picker, answered by the controller's components.
+  void bagEquipNodeDidClickedCell(BagEquipNode& panel, EquipCell& cell) override;
+  void equipPickerDidClickedCell(EquipPickerLayer& picker, BagItemCell& cell) override;
   void initSceneRootLayer(const RootLayerParams&) override {}
   void initEventListener() override;
   void onEnter() override;

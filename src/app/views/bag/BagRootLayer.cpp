@@ -7,6 +7,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/BagItemListView.h"
 #include "app/views/public/DialogParts.h"
 #include "app/views/store/StoreTabMenus.h"
@@ -146,6 +147,11 @@ void BagRootLayer::init() {
   const float left = (screen.width - kBandWidth) / 2;
   const float cy = screen.height / 2 - 25.0f;
   const float gap = (kBandWidth - kEquipSize.width - kGridSize.width - kTabsSize.width) / 4;
+  equipNode_ = BagEquipNode::create(kEquipSize);
+  equipNode_->setTarget(getController());
+  equipNode_->setPosition(left + gap, cy - kEquipSize.height / 2);
+  addChild(equipNode_, 1);
+
   itemListView_ = BagItemListView::create(kGridSize);
   itemListView_->setTarget(getController());
   itemListView_->setPosition(left + gap * 2 + kEquipSize.width, cy - kGridSize.height / 2);
@@ -201,7 +207,7 @@ void BagRootLayer::reloadView() {
   const std::int64_t id = selectedTabId_ ? selectedTabId_ : 1;
   tabMenuNode_->setSelectedTabId(id);
   if (auto tab = gMgr().getBagManager().getTabDataWithId(id)) showTab(*tab);
-  // The equipment panel is refreshed here once it is built.
+  equipNode_->reloadData();
 }
 
 void BagRootLayer::tabMenuDidSelectedTab(BagTabMenuNode&, const std::shared_ptr<BagTabData>& tab) {

@@ -1,7 +1,7 @@
 #pragma once
 // BagRootLayer: the main layer of "BagScene", the player's bag.
 //
-// Side by side under the top bar and the profile bar: the equipment panel's place on the left,
+// Side by side under the top bar and the profile bar: the equipment panel on the left,
 // the item grid in the middle and the tab column on the right, with "商店" under the tabs (the
 // shop on its equipment tab). The selected tab (全部 at entry) decides which item types the grid
 // lists; the grid always gets a copy of the bag's entries, since it splits and reorders its list.
@@ -21,6 +21,7 @@ class Sprite;
 
 namespace mj {
 
+class BagEquipNode;
 class BagItemListView;
 class BagTabMenuNode;
 
@@ -92,6 +93,7 @@ class BagRootLayer : public SceneRootLayer, public BagTabDidSelectedTab {
 
   std::int64_t getSelectedTabId() const { return selectedTabId_; }
   void setSelectedTabId(std::int64_t id) { selectedTabId_ = id; }
+  const std::shared_ptr<BagEquipNode>& getEquipNode() const { return equipNode_; }
   const std::shared_ptr<BagItemListView>& getItemListView() const { return itemListView_; }
   const std::shared_ptr<BagTabMenuNode>& getTabMenuNode() const { return tabMenuNode_; }
   const std::shared_ptr<RZButton>& getStoreButton() const { return storeButton_; }
@@ -102,6 +104,7 @@ class BagRootLayer : public SceneRootLayer, public BagTabDidSelectedTab {
 
   Value args_;
   std::int64_t selectedTabId_ = kAllTab;
+  std::shared_ptr<BagEquipNode> equipNode_;
   std::shared_ptr<BagItemListView> itemListView_;
   std::shared_ptr<BagTabMenuNode> tabMenuNode_;
   std::shared_ptr<RZButton> storeButton_;

@@ -1,6 +1,7 @@
 // The bag in the real client (`mahjong --headless --drive`): the player logs in at a loopback
 // login and game server whose bag answer holds a few items, taps the bag on the home screen's
-// bottom menu, sees the items of the "全  部" tab, switches tabs and goes to the shop.
+// bottom menu, sees the items of the "全  部" tab, switches tabs and goes to the shop; wears a
+// ring through the equipment panel's picker; sells fragments through the item detail's sale form.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,12 @@ class BagDriveTest : public LoopbackHomeDrive {
                          {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}),
                                                 Value::map({{"id", 7201}, {"count", 1}}),
                                                 Value::map({{"id", 3101}, {"count", 3}, {"bid", 7}})})}});
+    });
+    game_->respond("backpack_get_equip_info", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"equips", Value::list()}});
+    });
+    game_->respond("backpack_install_equip", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}});
     });
   }
   static std::vector<std::string> itemNames(DriverSession& client) {
@@ -99,6 +106,74 @@ TEST_F(BagDriveTest, TappingAnItemOpensItsDetailAndTheCloseButtonClosesIt) {
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
   EXPECT_TRUE(within(client, 5, [&] { return !client.findByName("itemDetailClose").has_value(); })) << texts(client);
+  client.quit();
+}
+
+TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "装备魅力0"); })) << texts(client);
+  EXPECT_TRUE(shows(client, "戒指")) << texts(client);
+  auto ring = client.findByName("equipPart_2");
+  ASSERT_TRUE(ring) << texts(client);
+  ASSERT_TRUE(client.tap(*ring));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("equipPick_3101").has_value(); })) << texts(client);
+  EXPECT_FALSE(client.findByName("equipPick_uninstall")) << "nothing worn: nothing to take off";
+  auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  auto shot = screenshot(client, "drive_bag_equip_picker.png");
+  ASSERT_TRUE(shot);
+  const auto pick = tree.byName("equipPick_3101");
+  const auto empty = tree.byName("equipPick_empty");
+  ASSERT_TRUE(pick);
+  ASSERT_TRUE(empty);
+  const SDL_Color cell = shot->mean(empty->centreX() - 10, empty->centreY() - 10, 20, 20);
+  EXPECT_GT(cell.r + cell.g + cell.b, 450) << "an empty cell's light background: " << int(cell.r) << ","
+                                           << int(cell.g) << "," << int(cell.b);
+  ASSERT_TRUE(client.tap(*pick));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "装备魅力360"); })) << texts(client);
+  EXPECT_EQ(game_->count("backpack_install_equip"), 1u);
+  EXPECT_TRUE(within(client, 2, [&] { return !client.findByName("equipPick_3101").has_value(); })) << "the picker closed";
+  screenshot(client, "drive_bag_equip_worn.png");
+  client.quit();
+}
+
+TEST_F(BagDriveTest, AFragmentsSaleFormSellsTheChosenCount) {
+  game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 5101}, {"count", 4}})})}});
+  });
+  game_->respond("backpack_sale_item", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_5101").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("bagItem_5101")));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_sale").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("itemDetail_sale")));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "物品出售"); })) << texts(client);
+  EXPECT_TRUE(shows(client, "拥有：4个")) << texts(client);
+  auto max = client.findByName("saleMax");
+  ASSERT_TRUE(max) << texts(client);
+  ASSERT_TRUE(client.tap(*max));
+  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "4"); }));
+  const auto tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+  auto shot = screenshot(client, "drive_bag_sale.png");
+  ASSERT_TRUE(shot);
+  const auto confirm = tree.byName("saleConfirm");
+  ASSERT_TRUE(confirm);
+  const SDL_Color yellow = shot->mean(confirm->centreX() - 30, confirm->centreY() - 8, 20, 16);
+  EXPECT_GT(yellow.r + yellow.g, 300) << int(yellow.r) << "," << int(yellow.g) << "," << int(yellow.b);
+  ASSERT_TRUE(client.tap(*confirm));
+  ASSERT_TRUE(within(client, 5, [&] { return game_->count("backpack_sale_item") == 1; }));
+  const auto received = game_->received();
+  const auto sale = std::find_if(received.rbegin(), received.rend(), [](const auto& r) { return r.name == "backpack_sale_item"; });
+  ASSERT_NE(sale, received.rend());
+  EXPECT_EQ(sale->body["item"]["num"].asInt(), 4);
+  EXPECT_EQ(sale->body["item"]["id"].asInt(), 5101);
+  EXPECT_TRUE(within(client, 5, [&] { return !shows(client, "物品出售"); })) << texts(client);
+  screenshot(client, "drive_bag_sold.png");
   client.quit();
 }
 
