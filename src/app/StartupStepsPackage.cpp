@@ -11,8 +11,10 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/views/activity/ActivityPackage34Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
@@ -76,6 +78,8 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage39Dialog();
     registerPackageDialogsA();
     registerPackage07Dialog();
+    registerPackage34Dialog();
+    registerActivityPackage34Panel();
   });
 }
 

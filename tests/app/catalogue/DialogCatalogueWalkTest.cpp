@@ -30,6 +30,7 @@
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
@@ -148,6 +149,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage22Dialog();
     registerPackage07Dialog();
     registerPackage35Dialog();
+    registerPackage34Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
     registerPackageDialogsA();
@@ -263,6 +265,15 @@ class DialogCatalogueWalkTest : public DialogsTest {
            auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
            open = before;
            return dialog;
+         }},
+        {"lucky package", {idKey(A::kPackage34AlertLayer), viewKey("package.Package34AlertLayer")},
+         [](AlertRootLayer& s) {
+           Value cells = Value::list();
+           for (int pos = 1; pos <= 10; ++pos) cells.push(Value::map({{"pos", pos}, {"items", award()["items"]}}));
+           gMgr().getPackageManager().setPackageInfo(
+               34, Value::map({{"pid", 34}, {"gid", 456}, {"drawTimes", 1}, {"progress", 2}, {"maxProgress", 10},
+                               {"drawPosition", 3}, {"isDayEnd", false}, {"roulleteList", cells}}));
+           return s.showRegisteredDialog(A::kPackage34AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"avenger package", {idKey(A::kPackage39AlertLayer), viewKey("package.Package39AlertLayer")},
          [](AlertRootLayer& s) {
