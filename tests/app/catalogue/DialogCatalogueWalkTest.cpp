@@ -30,6 +30,7 @@
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package33AlertLayer.h"
 #include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
@@ -149,6 +150,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage22Dialog();
     registerPackage07Dialog();
     registerPackage35Dialog();
+    registerPackage33Dialog();
     registerPackage34Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
@@ -265,6 +267,12 @@ class DialogCatalogueWalkTest : public DialogsTest {
            auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
            open = before;
            return dialog;
+         }},
+        {"special-offer gold", {idKey(A::kPackage33AlertLayer), viewKey("package.Package33AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageHelper(33).triggerSuccessful(
+               Value::map({{"pid", 33}, {"price", 6}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}}));
+           return s.showRegisteredDialog(A::kPackage33AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"lucky package", {idKey(A::kPackage34AlertLayer), viewKey("package.Package34AlertLayer")},
          [](AlertRootLayer& s) {
