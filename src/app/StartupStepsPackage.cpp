@@ -14,6 +14,7 @@
 #include "app/views/activity/ActivityPackage34Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package31AlertLayer.h"
 #include "app/views/package/Package33AlertLayer.h"
 #include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
@@ -79,6 +80,7 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage39Dialog();
     registerPackageDialogsA();
     registerPackage07Dialog();
+    registerPackage31Dialog();
     registerPackage33Dialog();
     registerPackage34Dialog();
     registerActivityPackage34Panel();

@@ -30,6 +30,7 @@
 #include "app/views/game/ui/TableUiViews.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package31AlertLayer.h"
 #include "app/views/package/Package33AlertLayer.h"
 #include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
@@ -150,6 +151,7 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage22Dialog();
     registerPackage07Dialog();
     registerPackage35Dialog();
+    registerPackage31Dialog();
     registerPackage33Dialog();
     registerPackage34Dialog();
     registerPackage37Dialog();
@@ -267,6 +269,13 @@ class DialogCatalogueWalkTest : public DialogsTest {
            auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
            open = before;
            return dialog;
+         }},
+        {"lucky shake", {idKey(A::kPackage31AlertLayer), viewKey("package.Package31AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               31, Value::map({{"pid", 31}, {"gid", 780}, {"level", 1}, {"diamond", 20},
+                               {"endTimestamp", RZTime::GetCurrentTime() + 3600}, {"items", award()["items"]}}));
+           return s.showRegisteredDialog(A::kPackage31AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"special-offer gold", {idKey(A::kPackage33AlertLayer), viewKey("package.Package33AlertLayer")},
          [](AlertRootLayer& s) {
