@@ -5,17 +5,16 @@
 
 #include <cstdlib>
 
-#include "../vip/LoopbackHomeDrive.h"
+#include "PackagePayDrive.h"
 #include "app/configs/AlertIdConfig.h"
 
 namespace mj::testing {
 namespace {
 
-class Package34DriveTest : public LoopbackHomeDrive {
+class Package34DriveTest : public PackagePayDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}})));
-    pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
+    ASSERT_NO_FATAL_FAILURE(startPayServers());
     game_->respond("package_get_info", [](const Value&) -> std::optional<Value> {
       // The server's cell record carries its prize flat: {pos, id, count}.
       Value cells = Value::list();
@@ -28,29 +27,6 @@ class Package34DriveTest : public LoopbackHomeDrive {
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
 
-  DriverSession::Prepare payingStore() {
-    const int loginPort = login_->port();
-    const std::string payBase = pay_->url("");
-    return [loginPort, payBase](const std::filesystem::path& writable) {
-      testing::writePlayerStore(writable, [&] {
-        testing::setLoopbackEndpoints(loginPort);
-        setValue(kPayBaseUrl, payBase);
-        setValue(kDefaultPayType, 2);
-        setValue("testPay", false);
-      });
-    };
-  }
-  static void tapButton(DriverSession& client, const std::string& title) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text != title) continue;
-      if (auto button = tree.ancestorOfType(n, "RZButton")) {
-        ASSERT_TRUE(client.tap(*button));
-        return;
-      }
-    }
-    FAIL() << "no button " << title << ": " << texts(client);
-  }
   // The node named `name` inside the lucky package dialog.
   static std::optional<DriveNode> inDialog(DriverSession& client, const std::string& name) {
     const auto tree = client.tree();
@@ -61,7 +37,6 @@ class Package34DriveTest : public LoopbackHomeDrive {
     }
     return std::nullopt;
   }
-  std::unique_ptr<fakes::FakeHttpServer> pay_;
 };
 
 TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork) {
@@ -128,17 +103,7 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(waiting->touchable) << "the tapped pay button waits for the purchase's end";
   }
-  {
-    const auto now = client.tree();
-    const auto failed = now.allOfType("PayFailAlertLayer");
-    ASSERT_FALSE(failed.empty());
-    std::optional<DriveNode> close;
-    for (const auto& n : now.subtree(failed.back().id)) {
-      if (n.image && n.image->find("btn_close") != std::string::npos) close = now.ancestorOfType(n, "RZButton");
-    }
-    ASSERT_TRUE(close);
-    ASSERT_TRUE(client.tap(*close));
-  }
+  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
   EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
   EXPECT_TRUE(within(client, 3, [&] {
     const auto back = inDialog(client, "pay");
