@@ -12,9 +12,13 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
 #include "app/views/activity/package38/ActivityPackage38Layer.h"
+#include "app/views/activity/ActivityPackage34Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package31AlertLayer.h"
+#include "app/views/package/Package33AlertLayer.h"
+#include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package38AlertLayer.h"
@@ -82,6 +86,10 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerPackage20Dialog();
     registerPackage38Dialog();
     registerActivityPackage38Panel();
+    registerPackage31Dialog();
+    registerPackage33Dialog();
+    registerPackage34Dialog();
+    registerActivityPackage34Panel();
   });
 }
 

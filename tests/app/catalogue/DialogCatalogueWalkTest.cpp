@@ -31,6 +31,9 @@
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package31AlertLayer.h"
+#include "app/views/package/Package33AlertLayer.h"
+#include "app/views/package/Package34AlertLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package38AlertLayer.h"
@@ -152,6 +155,9 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage20Dialog();
     registerPackage38Dialog();
     registerPackage35Dialog();
+    registerPackage31Dialog();
+    registerPackage33Dialog();
+    registerPackage34Dialog();
     registerPackage37Dialog();
     registerPackage39Dialog();
     registerPackageDialogsA();
@@ -268,6 +274,28 @@ class DialogCatalogueWalkTest : public DialogsTest {
            auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
            open = before;
            return dialog;
+         }},
+        {"lucky shake", {idKey(A::kPackage31AlertLayer), viewKey("package.Package31AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               31, Value::map({{"pid", 31}, {"gid", 780}, {"level", 1}, {"diamond", 20},
+                               {"endTimestamp", RZTime::GetCurrentTime() + 3600}, {"items", award()["items"]}}));
+           return s.showRegisteredDialog(A::kPackage31AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"special-offer gold", {idKey(A::kPackage33AlertLayer), viewKey("package.Package33AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().getPackageHelper(33).triggerSuccessful(
+               Value::map({{"pid", 33}, {"price", 6}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}}));
+           return s.showRegisteredDialog(A::kPackage33AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"lucky package", {idKey(A::kPackage34AlertLayer), viewKey("package.Package34AlertLayer")},
+         [](AlertRootLayer& s) {
+           Value cells = Value::list();
+           for (int pos = 1; pos <= 10; ++pos) cells.push(Value::map({{"pos", pos}, {"items", award()["items"]}}));
+           gMgr().getPackageManager().setPackageInfo(
+               34, Value::map({{"pid", 34}, {"gid", 456}, {"drawTimes", 1}, {"progress", 2}, {"maxProgress", 10},
+                               {"drawPosition", 3}, {"isDayEnd", false}, {"roulleteList", cells}}));
+           return s.showRegisteredDialog(A::kPackage34AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"avenger package", {idKey(A::kPackage39AlertLayer), viewKey("package.Package39AlertLayer")},
          [](AlertRootLayer& s) {

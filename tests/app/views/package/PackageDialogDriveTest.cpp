@@ -6,16 +6,15 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "../vip/LoopbackHomeDrive.h"
+#include "PackagePayDrive.h"
 
 namespace mj::testing {
 namespace {
 
-class PackageDialogDriveTest : public LoopbackHomeDrive {
+class PackageDialogDriveTest : public PackagePayDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}})));
-    pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
+    ASSERT_NO_FATAL_FAILURE(startPayServers());
     game_->respond("package_get_info", [](const Value&) -> std::optional<Value> {
       const std::int64_t end = static_cast<std::int64_t>(std::time(nullptr)) + 7200;
       return Value::map({{"code", 200},
@@ -23,31 +22,6 @@ class PackageDialogDriveTest : public LoopbackHomeDrive {
     });
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
-
-  // Taps the button titled `title`.
-  static void tapButton(DriverSession& client, const std::string& title) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text != title) continue;
-      if (auto button = tree.ancestorOfType(n, "RZButton")) {
-        ASSERT_TRUE(client.tap(*button));
-        return;
-      }
-    }
-    FAIL() << "no button " << title << ": " << texts(client);
-  }
-  static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
-    const auto tree = client.tree();
-    const auto all = tree.allOfType(dialogType);
-    ASSERT_FALSE(all.empty()) << dialogType;
-    std::optional<DriveNode> close;
-    for (const auto& n : tree.subtree(all.back().id)) {
-      if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
-    }
-    ASSERT_TRUE(close) << dialogType << " has no close button";
-    ASSERT_TRUE(client.tap(*close));
-  }
-  std::unique_ptr<fakes::FakeHttpServer> pay_;
 
   static void openFromTheBox(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
@@ -69,7 +43,7 @@ class PackageDialogDriveTest : public LoopbackHomeDrive {
 
 TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButtonsWork) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
-  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore(pay_->url("")));
+  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore());
   ASSERT_NO_FATAL_FAILURE(openFromTheBox(client));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");

@@ -1,0 +1,280 @@
+#include "app/views/package/Package31AlertLayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/ButtonIdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/utils/Stores.h"
+#include "app/views/package/PackageTemplateDialogs.h"
+#include "app/views/pay/PayDialogArgs.h"
+#include "app/views/public/DialogParts.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kSheet = "texture/package_31.plist";
+constexpr const char* kYellow = "#font_num_yellow_";
+constexpr int kShakeTag = 3101;
+constexpr int kWaitTag = 3102;
+
+}  // namespace
+
+Package31AlertLayer::Package31AlertLayer(Params params)
+    : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
+
+std::vector<GoodsDataPtr> Package31AlertLayer::getGoodsDataArr() const {
+  return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
+}
+
+std::string Package31AlertLayer::againTitle(std::int64_t diamonds) {
+  if (diamonds <= 0) return kAgainTitle;
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer,
+                "<div fontSize=26>    <img src='icon_item_middle_b_201.png' scale=0.5 />%lld\n%s</div>",
+                static_cast<long long>(diamonds), kAgainTitle);
+  return buffer;
+}
+
+std::string Package31AlertLayer::goldMarkup(double gold) {
+  const auto wan = static_cast<long long>(std::floor(gold / 10000.0));
+  return digitMarkup(std::to_string(wan), kYellow, 0.56) + unitMarkup(kYellow, "wan", 0.46) + unitMarkup(kYellow, "jin", 0.46) +
+         unitMarkup(kYellow, "bi", 0.46);
+}
+
+void Package31AlertLayer::init() {
+  AlertLayerBase::init();
+  package::loadSheets({"texture/package_public.plist", "texture/font_num_yellow.plist", kSheet});
+  setId(AlertId::kPackage31AlertLayer);
+  const Value end = data_["endTimestamp"];
+  steps_.bind(selfAs<Package31AlertLayer>(), {kPid, pay::textOf(data_, "name"), goods_,
+                                              end.isNumber() ? std::optional<std::int64_t>(end.asInt()) : std::nullopt});
+  root_ = package::addModalRoot(*this, "panel_root", kSize, 30.0f);
+  root_->addChild(newSprite("#package_31_bg.png", kSize.width / 2.0f, kSize.height / 2.0f), 0);
+  auto title = dialogs::label(steps_.getName(), 38, {255, 230, 140});
+  title->setPosition(kSize.width / 2.0f, kSize.height - 40.0f);
+  root_->addChild(title, 1);
+
+  close_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &Package31AlertLayer::closeButtonOnClicked, 1.06f);
+  close_->setName("closeButton");
+  close_->setAnchorPoint({0.5f, 0.5f});
+  close_->setPosition(kSize.width - 34.0f, kSize.height - 34.0f);
+  root_->addChild(close_, 4);
+
+  phone_ = newSprite("#package_31_phone.png", kSize.width / 2.0f, 250.0f);
+  phone_->setName("phoneImage");
+  root_->addChild(phone_, 1);
+  open_ = dialogs::scaleButton(*this, newSprite("#package_31_btn_shake.png"), &Package31AlertLayer::openButtonOnClicked, 1.03f);
+  open_->setName("openButton");
+  open_->setAnchorPoint({0.5f, 0.5f});
+  open_->setPosition(kSize.width / 2.0f, 80.0f);
+  root_->addChild(open_, 2);
+
+  box_ = eng::Node::create();
+  box_->setName("boxNode");
+  box_->setPosition(kSize.width / 2.0f, 250.0f);
+  box_->addChild(newSprite("#package_31_box.png"), 0);
+  auto goldNode = eng::Node::create();
+  goldNode->setName("goldNode");
+  goldNode->setPosition(0.0f, -20.0f);
+  container_ = eng::Node::create();
+  container_->setName("container");
+  goldNode->addChild(container_);
+  box_->addChild(goldNode, 1);
+  root_->addChild(box_, 1);
+
+  again_ = dialogs::button(*this, kNewYellowButton, kAgainTitle, std::nullopt, &Package31AlertLayer::openAgainButtonOnClicked);
+  if (again_) {
+    again_->setName("openAgainButton");
+    again_->setAnchorPoint({0.5f, 0.5f});
+    again_->setPosition(kSize.width / 2.0f - 130.0f, 80.0f);
+    root_->addChild(again_, 2);
+  }
+  auto buy = steps_.newBuyButton("1元购买", "购买");
+  if (buy) {
+    buy->setName("buyPackageButton");
+    buy->setAnchorPoint({0.5f, 0.5f});
+    buy->setPosition(kSize.width / 2.0f + 130.0f, 80.0f);
+    root_->addChild(buy, 2);
+  }
+  auto timer = dialogs::label("", 22, {255, 255, 255});
+  timer->setName("timerLabel");
+  timer->setPosition(kSize.width / 2.0f, kSize.height - 86.0f);
+  root_->addChild(timer, 2);
+  reload(true);
+  show(true);
+}
+
+void Package31AlertLayer::reload(bool first) {
+  auto buy = steps_.getBuyButton();
+  if (first) {
+    steps_.startCountdown(std::dynamic_pointer_cast<eng::Label>(root_->getChildByName("timerLabel")));
+    steps_.setCouponGoods();
+    if (buy) buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
+  }
+  const bool result = hasResult();
+  phone_->setVisible(!result);
+  open_->setVisible(!result);
+  if (again_) again_->setVisible(result);
+  if (buy) buy->setVisible(result);
+  box_->setVisible(result);
+  if (result) {
+    phone_->stopActionByTag(kShakeTag);
+    if (again_) {
+      again_->setTitleForAllState(againTitle(data_["diamond"].asInt(0)));
+      again_->setEnabled(true);
+    }
+    if (!gold_) {
+      RichLabelParams p;
+      p.charSpace = -2;
+      p.valign = "底部对齐";
+      auto label = UiRichLabel::create(p);
+      label->setAnchorPoint({0.5f, 0.5f});
+      gold_ = label;
+      container_->addChild(gold_);
+    }
+    if (auto* label = dynamic_cast<UiRichLabel*>(gold_.get())) label->setString(goldMarkup(data_["gold"].asDouble(0)));
+  } else {
+    playShake();
+  }
+}
+
+std::string Package31AlertLayer::getGoldMarkupShown() const {
+  const auto* label = dynamic_cast<const UiRichLabel*>(gold_.get());
+  return label && box_->isVisible() ? label->getString() : "";
+}
+
+void Package31AlertLayer::playShake() {
+  phone_->setVisible(true);
+  phone_->stopActionByTag(kShakeTag);
+  auto loop = eng::RepeatForever::create(eng::Sequence::create({eng::RotateTo::create(0.08, 14.0f), eng::RotateTo::create(0.16, -14.0f),
+                                                                eng::RotateTo::create(0.08, 0.0f), eng::DelayTime::create(0.4)}));
+  loop->setTag(kShakeTag);
+  phone_->runAction(loop);
+}
+
+void Package31AlertLayer::sendShake() {
+  gMgr().getPackageManager().requestPackageUpdate(
+      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", kPid}, {"level", data_["level"]}, {"wid", data_["wid"]}}));
+}
+
+void Package31AlertLayer::onAcceleration(double x, double y, double z) {
+  if (!accelerometer_) return;
+  const double reading[3] = {x, y, z};
+  for (int axis = 0; axis < 3; ++axis) {
+    low_[axis] = std::min(low_[axis], reading[axis]);
+    high_[axis] = std::max(high_[axis], reading[axis]);
+    if (low_[axis] < -kShakeReading && high_[axis] >= kShakeReading) {
+      openButtonOnClicked(*open_);
+      return;
+    }
+  }
+}
+
+void Package31AlertLayer::openButtonOnClicked(RZButton& button) {
+  accelerometer_ = false;
+  button.setEnabled(false);
+  // The first shake has no minimum time.
+  shakeTimePassed_ = true;
+  sendShake();
+  steps_.reportTap("摇一摇");
+}
+
+void Package31AlertLayer::openAgainButtonOnClicked(RZButton& button) {
+  const std::int64_t cost = data_["diamond"].asInt(0);
+  const std::int64_t diamonds = gMgr().getUserManager().getDiamond().value_or(0);
+  if (diamonds < cost) {
+    if (auto controller = ControllerBase::current(); controller && controller->getAlertRootLayer()) {
+      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(cost - diamonds));
+    }
+    return;
+  }
+  button.setEnabled(false);
+  box_->setVisible(false);
+  playShake();
+  shakeTimePassed_ = false;
+  dataWaiting_ = false;
+  stopActionByTag(kWaitTag);
+  std::weak_ptr<Package31AlertLayer> weak = selfAs<Package31AlertLayer>();
+  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeAgainSeconds), eng::CallFunc::create([weak] {
+                                       auto self = weak.lock();
+                                       if (!self) return;
+                                       self->shakeTimePassed_ = true;
+                                       if (self->dataWaiting_) {
+                                         self->dataWaiting_ = false;
+                                         self->reload(false);
+                                       }
+                                     })});
+  wait->setTag(kWaitTag);
+  runAction(wait);
+  sendShake();
+  steps_.reportTap(kAgainTitle);
+}
+
+void Package31AlertLayer::closeButtonOnClicked(RZButton&) {
+  // The close event carries the current data's end.
+  steps_.closeByPlayer();
+}
+
+void Package31AlertLayer::onUpdate(const Value& msg) {
+  if (!msg["data"].isMap()) return;
+  data_ = msg["data"];
+  if (auto goods = pay::goodsFromArgs(data_)) goods_ = std::move(goods);
+  if (shakeTimePassed_) {
+    reload(false);
+  } else {
+    dataWaiting_ = true;
+  }
+}
+
+void Package31AlertLayer::onUpdateFailed() {
+  if (open_->isVisible()) open_->setEnabled(true);
+  if (again_ && again_->isVisible()) again_->setEnabled(true);
+}
+
+void Package31AlertLayer::onEnterTransitionFinish() {
+  AlertLayerBase::onEnterTransitionFinish();
+  steps_.listen();
+  accelerometer_ = !hasResult() && open_->getEnabled();
+  std::weak_ptr<Package31AlertLayer> weak = selfAs<Package31AlertLayer>();
+  regMsg(
+      listener_,
+      [weak](const MsgEvent& e) {
+        if (auto self = weak.lock()) self->onUpdate(e.msg);
+      },
+      "package31UpdateSuccessful");
+  regMsg(
+      listener_,
+      [weak](const MsgEvent&) {
+        if (auto self = weak.lock()) self->onUpdateFailed();
+      },
+      "package31UpdateFailed");
+}
+
+void Package31AlertLayer::onExitTransitionStart() {
+  accelerometer_ = false;
+  steps_.stopListening();
+  unregAllMsg(listener_);
+  AlertLayerBase::onExitTransitionStart();
+}
+
+void registerPackage31Dialog() {
+  package::registerPackageDialog(Package31AlertLayer::kPid, AlertId::kPackage31AlertLayer,
+                                 [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
+                                   return Package31AlertLayer::create({data.fields, data.goodsData});
+                                 });
+}
+
+}  // namespace mj

@@ -1,0 +1,55 @@
+#pragma once
+// The package dialogs' drives: a driven client logged in at the loopback servers with a loopback
+// pay server, whose player store names them and Alipay as the last pay type; and the taps those
+// drives share (a button by its title, the close button of a dialog).
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../vip/LoopbackHomeDrive.h"
+
+namespace mj::testing {
+
+class PackagePayDrive : public LoopbackHomeDrive {
+ protected:
+  // The self information of the drives' player; then the pay server.
+  void startPayServers() {
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}})));
+    pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
+  }
+
+  // The player store of the first start: the loopback login and pay servers, Alipay as the
+  // player's last pay type.
+  DriverSession::Prepare payingStore() { return LoopbackHomeDrive::payingStore(pay_->url("")); }
+
+  // Taps the button titled `title`.
+  static void tapButton(DriverSession& client, const std::string& title) {
+    const auto tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.text != title) continue;
+      if (auto button = tree.ancestorOfType(n, "RZButton")) {
+        ASSERT_TRUE(client.tap(*button));
+        return;
+      }
+    }
+    FAIL() << "no button " << title << ": " << texts(client);
+  }
+  // Taps the close button (a "btn_close" picture) of the topmost dialog of that type.
+  static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
+    const auto tree = client.tree();
+    const auto all = tree.allOfType(dialogType);
+    ASSERT_FALSE(all.empty()) << dialogType;
+    std::optional<DriveNode> close;
+    for (const auto& n : tree.subtree(all.back().id)) {
+      if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
+    }
+    ASSERT_TRUE(close) << dialogType << " has no close button";
+    ASSERT_TRUE(client.tap(*close));
+  }
+
+  std::unique_ptr<fakes::FakeHttpServer> pay_;
+};
+
+}  // namespace mj::testing
