@@ -13,6 +13,7 @@
 #include "app/views/activity/ActivityMoneyPoolLayer.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityRebateLayer.h"
 #include "app/views/activity/ActivityRechargeCarnivalLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityUserWelfareLayer.h"
@@ -50,6 +51,7 @@ void registerActivityViews() {
   registerUserWelfarePanel();
   registerRechargeCarnivalPanel();
   registerMoneyPoolPanel();
+  registerRebatePanel();
 }
 
 }  // namespace mj
