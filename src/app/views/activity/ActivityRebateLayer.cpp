@@ -15,12 +15,12 @@
 #include "app/models/st/STManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
-#include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
+#include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -55,11 +55,6 @@ std::pair<int, int> ringPlace(int i) {
   if (i < 6) return {3, i - 3};
   if (i < 10) return {9 - i, 3};
   return {0, 12 - i};
-}
-
-void toastFor(const std::string& text, double seconds) {
-  auto controller = ControllerBase::current();
-  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(text, seconds);
 }
 
 }  // namespace
@@ -281,11 +276,11 @@ void ActivityRebateLayer::drawButtonOnClicked(RZButton&) { tryDraw(); }
 void ActivityRebateLayer::tryDraw() {
   const std::int64_t at = now();
   if (at < startTime_) {
-    toastFor(kNotStartedToast, 1.0);
+    package::toast(kNotStartedToast);
     return;
   }
   if (endTime_ < at) {
-    toastFor(kEndedToast, 1.0);
+    package::toast(kEndedToast);
     return;
   }
   if (held_ > 0 && !confirmed_) {
@@ -370,7 +365,7 @@ void ActivityRebateLayer::finish() {
     if (text.empty()) return;
     char line[128];
     std::snprintf(line, sizeof line, kWonToast, text.c_str());
-    toastFor(line, kToastSeconds);
+    package::toast(line, kToastSeconds);
   }, 1.0);
   resetData();
   scheduleTimerOnce([weak] {
@@ -384,7 +379,7 @@ void ActivityRebateLayer::abandonDraw() {
   spin_ = RebateTurntable();
   drawing_ = false;
   highlight(startIndex_);
-  toastFor(kDrawFailedToast, 1.0);
+  package::toast(kDrawFailedToast);
   resetData();
 }
 

@@ -250,6 +250,27 @@ TEST_F(ActivityRebateLayerTest, DrawsOutsideTheActivityAndFailedDrawsSendOrHoldN
   EXPECT_FALSE(tab->isDrawing());
 }
 
+TEST_F(ActivityRebateLayerTest, TheHeldRebatesChangePointAsksForTheRecordUntilItMovesOn) {
+  auto c = enter("HomeScene");
+  auto tab = openRebate(*c, record(kToday, kToday + 86400,
+                                   Value::map({{"buffTimes", 30}, {"buffTimestamp", now_ + 3}, {"maxDayLotteryTime", 3}})));
+  ASSERT_NE(tab, nullptr);
+  const auto asked = [this] { return gameServer_->count("activity_tcp_rebate_get_info"); };
+  const std::size_t before = asked();
+  frames(70);
+  EXPECT_EQ(asked(), before);
+  // The change point is reached: every tick asks until an answer brings a later one.
+  info_ = record(kToday, kToday + 86400, Value::map({{"buffTimes", 0}, {"buffTimestamp", now_ + 86400}, {"maxDayLotteryTime", 3}}));
+  now_ += 3;
+  frames(65);
+  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return tab->getHeldValue() == 0; }));
+  EXPECT_GT(asked(), before);
+  EXPECT_EQ(tab->getHeldText()->getString(), "未获得");
+  const std::size_t after = asked();
+  frames(130);
+  EXPECT_EQ(asked(), after);
+}
+
 TEST_F(ActivityRebateLayerTest, TheRulesAndTheStoreAndTheScreenshot) {
   auto c = enter("HomeScene");
   auto tab = openRebate(*c, record(kToday, kToday + 86400));

@@ -76,12 +76,13 @@ TEST_F(RebateDriveTest, TheWheelTabSpinsToTheWonRebate) {
   ASSERT_TRUE(client.tap(*draw));
   EXPECT_TRUE(within(client, 15, [&] { return shows(client, "剩余次数：2"); })) << texts(client);
   EXPECT_FALSE(shows(client, "未获得"));
-  // 150 is on cell 5: its yellow highlight frames the cell.
+  // 150 is on cell 5: its yellow highlight frames the cell, 4 wider on each side.
   auto won = client.tree().byName("rebateCell_5");
   ASSERT_TRUE(won);
+  client.wait(0.5);  // the highlight's pulse settles
   auto after = screenshot(client, "drive_rebate_won.png");
   ASSERT_TRUE(after);
-  const SDL_Color rim = after->mean(won->x + 1, won->centreY(), 3, 3);
+  const SDL_Color rim = after->mean(won->x - 3, won->centreY(), 2, 2);
   EXPECT_GT(rim.r, 200) << int(rim.r) << "," << int(rim.g) << "," << int(rim.b);
   EXPECT_GT(rim.g, 180);
   EXPECT_LT(rim.b, 120);
