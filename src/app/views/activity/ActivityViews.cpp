@@ -14,6 +14,7 @@
 #include "app/views/activity/ActivityOfferPanels.h"
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityRebateLayer.h"
 #include "app/views/activity/ActivityRechargeCarnivalLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityUserWelfareLayer.h"
@@ -52,6 +53,7 @@ void registerActivityViews() {
   registerRechargeCarnivalPanel();
   registerMoneyPoolPanel();
   registerActivityOfferPanels();
+  registerRebatePanel();
 }
 
 }  // namespace mj

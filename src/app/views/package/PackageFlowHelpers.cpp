@@ -15,9 +15,9 @@ void reportButton(const std::string& name, std::string_view label, const GoodsDa
                                        std::string(label), Value(), report.hasFirstGift());
 }
 
-void toast(std::string_view text) {
+void toast(std::string_view text, double seconds) {
   auto controller = ControllerBase::current();
-  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text));
+  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text), seconds);
 }
 
 std::int64_t goldOf(const Value& items) {

@@ -23,7 +23,7 @@
 namespace mj::package {
 
 void reportButton(const std::string& name, std::string_view label, const GoodsDataPtr& goods);
-void toast(std::string_view text);
+void toast(std::string_view text, double seconds = 1.0);
 std::int64_t goldOf(const Value& items);
 void showItemTooltip(const RZButton& icon, const ItemRecord& item, std::string_view bottomStr = {});
 
