@@ -85,12 +85,15 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   }
   SeatManager& seats = gMgr().getSeatManager();
   seats.setRoomData(*room);
-  const Value description = seats.createSingleGame(RobotManager::kSelfRobotId, gameRoomData_->toSeatGameRoomData());
+  Value description = seats.createSingleGame(RobotManager::kSelfRobotId, gameRoomData_->toSeatGameRoomData());
   if (!description.isMap()) {
     print_manager("Warning: GameSingleManager:startGame no table could be made for room %d", room->roomId);
     return false;
   }
-  bus().sendMsg(ON_SEAT_START, Value::map({{"data", description}}));
+  // The whole table moves into the push: a list of entries would copy it once more.
+  Value push = Value::map();
+  push.set("data", std::move(description));
+  bus().sendMsg(ON_SEAT_START, push);
   return true;
 }
 

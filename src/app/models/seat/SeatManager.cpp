@@ -300,7 +300,9 @@ void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::ui
     return;
   }
   if (ok) {
-    bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, Value::map({{"actionData", action->toTable()}}));
+    Value applied = Value::map();
+    applied.set("actionData", action->toTable());
+    bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }
   if (seat != seatData_ || generation != tableGeneration_) return;
@@ -347,7 +349,10 @@ SeatManager::SendResult SeatManager::send(const std::shared_ptr<RequestBase>& re
 }
 
 void SeatManager::postLocal(std::string_view pushName, Value data) {
-  bus().sendMsg(pushName, Value::map({{"data", std::move(data)}}));
+  // Moved in, not listed: a list of entries would copy the push's data once more.
+  Value push = Value::map();
+  push.set("data", std::move(data));
+  bus().sendMsg(pushName, push);
 }
 
 std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number) {
