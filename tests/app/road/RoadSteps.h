@@ -173,4 +173,22 @@ inline std::string touchables(const DriveTree& tree) {
   return out;
 }
 
+// From the home screen of a logged-in client to the online table: the home's hall card `hall`
+// (a driver name such as "hall_203"), then the mode picker's quick start. Fails the test when a
+// screen does not come.
+inline void quickStartOnlineTable(DriverSession& client, std::string_view hall) {
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  clearHomeDialogs(client);
+  ASSERT_TRUE(paced(client, [&] { return tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  auto card = byDriverName(client.tree(), hall);
+  ASSERT_TRUE(card) << touchables(client.tree());
+  client.tap(*card);
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 1.0);
+  auto quick = client.findByName("quickStart");
+  ASSERT_TRUE(quick) << touchables(client.tree());
+  client.tap(*quick);
+  ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 25)) << client.scene();
+}
+
 }  // namespace mj::testing

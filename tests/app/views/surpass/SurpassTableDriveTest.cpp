@@ -47,18 +47,7 @@ TEST(SurpassTableDrive, AnInvitedPlayerJoinsAtTheTableAndSeesTheProgressBox) {
   });
 
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
-  auto hall = testing::byDriverName(client.tree(), "hall_203");
-  ASSERT_TRUE(hall) << testing::touchables(client.tree());
-  client.tap(*hall);
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(client, [] { return false; }, 1.0);
-  auto quick = client.findByName("quickStart");
-  ASSERT_TRUE(quick) << testing::touchables(client.tree());
-  client.tap(*quick);
-  ASSERT_TRUE(testing::pacedScene(client, "GameOnlineScene", 25)) << client.scene();
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
 
   // The hand is dealt at once: the invitation waits in the banner, whose tap opens the dialog.
   std::optional<testing::DriveNode> banner;
