@@ -1,6 +1,7 @@
 #pragma once
 // Builders shared by the hand-analysis and scoring tests.
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -67,6 +68,39 @@ inline WinFacts selfDrawn() {
   WinFacts f;
   f.isSelfDraw = true;
   return f;
+}
+
+// Brute force over one suit's counts (index 0 is number 1): whether they split into `melds`
+// pungs or sequences and, when `pairLeft`, one pair, found by trying every meld on the lowest
+// held number.
+inline bool completeBySearch(std::array<int, 9>& c, int melds, bool pairLeft) {
+  int i = 0;
+  while (i < 9 && c[static_cast<std::size_t>(i)] == 0) ++i;
+  if (i == 9) return melds == 0 && !pairLeft;
+  auto& x = c[static_cast<std::size_t>(i)];
+  if (pairLeft && x >= 2) {
+    x -= 2;
+    const bool ok = completeBySearch(c, melds, false);
+    x += 2;
+    if (ok) return true;
+  }
+  if (melds > 0 && x >= 3) {
+    x -= 3;
+    const bool ok = completeBySearch(c, melds - 1, pairLeft);
+    x += 3;
+    if (ok) return true;
+  }
+  if (melds > 0 && i <= 6 && c[static_cast<std::size_t>(i + 1)] > 0 && c[static_cast<std::size_t>(i + 2)] > 0) {
+    --x;
+    --c[static_cast<std::size_t>(i + 1)];
+    --c[static_cast<std::size_t>(i + 2)];
+    const bool ok = completeBySearch(c, melds - 1, pairLeft);
+    ++x;
+    ++c[static_cast<std::size_t>(i + 1)];
+    ++c[static_cast<std::size_t>(i + 2)];
+    if (ok) return true;
+  }
+  return false;
 }
 
 }  // namespace mj::test

@@ -50,30 +50,66 @@ const PairData* MjData::getKnittedStraight() const {
   return nullptr;
 }
 
-void MjData::rebuild() {
-  allSize_ = 0;
-  for (std::size_t i = 0; i < groupSize_; ++i) all_[allSize_++] = group_[i];
-  for (const PairData& p : shang_.view())
-    if (allSize_ < all_.size()) all_[allSize_++] = p;
+namespace {
 
-  // Pairs first, then by the meld tile's number, then by kind code; stable for equal melds.
-  auto before = [](const PairData& a, const PairData& b) {
-    const bool aj = a.getAction() == MjPairType::kJiang;
-    const bool bj = b.getAction() == MjPairType::kJiang;
-    if (aj != bj) return aj;
-    const int an = tile::numOf(a.getCardId());
-    const int bn = tile::numOf(b.getCardId());
-    if (an != bn) return an < bn;
-    return toInt(a.getAction()) < toInt(b.getAction());
+// The order of the melds the patterns read: pairs first, then by the meld tile's number, then
+// by kind code, equal melds in the order given. Packed into one number per meld with its place
+// last, so the numbers are distinct and a plain sort of them is that stable order.
+std::uint32_t orderKey(const PairData& p, std::size_t place) {
+  const std::uint32_t notPair = p.getAction() == MjPairType::kJiang ? 0 : 1;
+  const auto num = static_cast<std::uint32_t>(tile::numOf(p.getCardId()));
+  const auto kind = static_cast<std::uint32_t>(toInt(p.getAction())) & 0xffu;
+  return notPair << 20 | num << 16 | kind << 8 | static_cast<std::uint32_t>(place);
+}
+
+// Copies of each tile a meld stands for, added to `inMelds`; the number of tiles whose fourth
+// copy this meld brings.
+int addTiles(const PairData& p, TileCounts& inMelds) {
+  int fours = 0;
+  auto add = [&](int id, int copies) {
+    if (!tile::isValid(id)) return;
+    const int before = inMelds[static_cast<std::size_t>(id)];
+    inMelds[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(before + copies);
+    if (before < 4 && before + copies >= 4) ++fours;
   };
-  for (std::size_t i = 1; i < allSize_; ++i) {
-    const PairData v = all_[i];
-    std::size_t j = i;
-    while (j > 0 && before(v, all_[j - 1])) {
-      all_[j] = all_[j - 1];
-      --j;
+  switch (p.getAction()) {
+    case MjPairType::kChow:
+    case MjPairType::kShunzi:
+    case MjPairType::kKnittedStraight:
+      for (auto id : p.getCards()) add(id, 1);
+      break;
+    case MjPairType::kPeng:
+    case MjPairType::kAnKe: add(p.getCardId(), 3); break;
+    case MjPairType::kChowGang:
+    case MjPairType::kMingGang:
+    case MjPairType::kAnGang: add(p.getCardId(), 4); break;
+    case MjPairType::kJiang: add(p.getCardId(), 2); break;
+    default: break;
+  }
+  return fours;
+}
+
+}  // namespace
+
+void MjData::rebuild() {
+  std::array<std::uint32_t, kMaxMelds> order{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < groupSize_; ++i, ++count) order[count] = orderKey(group_[i], count);
+  for (const PairData& p : shang_.view())
+    if (count < all_.size()) {
+      order[count] = orderKey(p, count);
+      ++count;
     }
-    all_[j] = v;
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::uint32_t v = order[i];
+    std::size_t j = i;
+    for (; j > 0 && order[j - 1] > v; --j) order[j] = order[j - 1];
+    order[j] = v;
+  }
+  allSize_ = static_cast<std::uint8_t>(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t place = order[i] & 0xffu;
+    all_[i] = place < groupSize_ ? group_[place] : shang_.melds[place - groupSize_];
   }
 
   claimedSize_ = 0;
@@ -111,9 +147,7 @@ void MjData::rebuild() {
     if (tile::typeOf(id) != firstType) fullFlush_ = false;
     if (!p.containTerminal() && !p.containHonor()) outside_ = false;
     // A tile counts as a four the moment its fourth copy is seen.
-    const PairTiles tiles = p.getAllCardData();
-    for (auto t : tiles.view())
-      if (tile::isValid(t) && ++inMelds[t] == 4) ++fourCount_;
+    fourCount_ += addTiles(p, inMelds);
   }
   if (allSize_ == 7) jiang_ = 0;
 }

@@ -168,53 +168,32 @@ MjFenZu MjFenZu::fromConfigText(std::string_view text) {
   return table;
 }
 
+namespace {
+
+constexpr std::uint32_t kEmptySlot = 0xffffffffu;
+
+// Fibonacci hashing: the top bits of key * 2^32/phi pick the first slot.
+std::size_t firstSlot(std::uint32_t key, std::uint32_t shift) {
+  return static_cast<std::size_t>((key * 2654435769u) >> shift);
+}
+
+}  // namespace
+
 void MjFenZu::buildIndex() {
   splitTotal_ = 0;
-  std::vector<std::uint16_t> idx(lines_.size());
+  for (const Line& line : lines_) splitTotal_ += line.splits.size();
+  // At least four slots a line, so that a lookup rarely probes past its first slot.
+  std::uint32_t bits = 12;
+  while ((std::size_t{1} << bits) < 4 * lines_.size() && bits < 31) ++bits;
+  slotShift_ = 32 - bits;
+  slotKeys_.assign(std::size_t{1} << bits, 0);
+  slotLines_.assign(std::size_t{1} << bits, kEmptySlot);
+  const std::size_t mask = slotKeys_.size() - 1;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    idx[i] = static_cast<std::uint16_t>(i);
-    splitTotal_ += lines_[i].splits.size();
-  }
-  std::sort(idx.begin(), idx.end(), [&](auto a, auto b) { return lines_[a].key < lines_[b].key; });
-  sortedLine_ = idx;
-  sortedKeys_.clear();
-  for (auto i : idx) sortedKeys_.push_back(lines_[i].key);
-
-  // Per-suit answers, from the runs of each suit's counts.
-  suitFlags_.assign((kKeySpace + 3) / 4, 0);
-  auto setFlags = [this](std::uint32_t key, std::uint8_t flags) {
-    suitFlags_[key >> 2] = static_cast<std::uint8_t>(suitFlags_[key >> 2] | (flags << ((key & 3u) * 2)));
-  };
-  std::array<int, 10> c{};
-  for (std::uint32_t key = 0; key < kKeySpace; ++key) {
-    std::uint32_t rest = key;
-    int total = 0;
-    for (int n = 1; n <= 9; ++n) {
-      c[n] = static_cast<int>(rest % 5);
-      rest /= 5;
-      total += c[n];
-    }
-    if (total > 14) continue;
-    int pairs = 0;
-    bool ok = true;
-    for (int n = 1; ok && n <= 9;) {
-      if (c[n] == 0) {
-        ++n;
-        continue;
-      }
-      std::uint32_t runKey = 0;
-      int len = 0;
-      int m = n;
-      for (; m <= 9 && c[m] > 0; ++m) {
-        runKey += static_cast<std::uint32_t>(c[m]) * kPow5[m - n];
-        len += c[m];
-      }
-      if (len % 3 == 1 || splitsOfRunKey(runKey).empty()) ok = false;
-      if (len % 3 == 2) ++pairs;
-      n = m;
-    }
-    if (ok && pairs == 0) setFlags(key, kSuitMelds);
-    if (ok && pairs == 1) setFlags(key, kSuitMeldsAndPair);
+    std::size_t slot = firstSlot(lines_[i].key, slotShift_);
+    while (slotLines_[slot] != kEmptySlot) slot = (slot + 1) & mask;
+    slotKeys_[slot] = lines_[i].key;
+    slotLines_[slot] = static_cast<std::uint32_t>(i);
   }
 }
 
@@ -228,16 +207,13 @@ const MjFenZu& MjFenZu::shared() {
   return table;
 }
 
-std::uint8_t MjFenZu::suitFlags(std::uint32_t key) const {
-  if (key >= kKeySpace) return 0;
-  return static_cast<std::uint8_t>((suitFlags_[key >> 2] >> ((key & 3u) * 2)) & 3u);
-}
-
 std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
-  auto it = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key);
-  if (it == sortedKeys_.end() || *it != key) return {};
-  const Line& line = lines_[sortedLine_[static_cast<std::size_t>(it - sortedKeys_.begin())]];
-  return line.splits;
+  if (slotKeys_.empty()) return {};
+  const std::size_t mask = slotKeys_.size() - 1;
+  for (std::size_t slot = firstSlot(key, slotShift_);; slot = (slot + 1) & mask) {
+    if (slotLines_[slot] == kEmptySlot) return {};
+    if (slotKeys_[slot] == key) return lines_[slotLines_[slot]].splits;
+  }
 }
 
 namespace {

@@ -67,15 +67,9 @@ class MjFenZu {
   std::size_t splitCount() const { return splitTotal_; }
 
   // --- hot path ---------------------------------------------------------------------------
-  // The key of a run or a suit: sum of count[n] * 5^(n-1) over numbers 1-9.
-  static constexpr std::uint32_t kKeySpace = 1953125;  // 5^9
+  // The key of a run: sum of count[n] * 5^(n-1) over numbers 1-9.
   // Splits of the run pattern with this key (the run starting at 1); empty when none.
   std::span<const FenZuSplit> splitsOfRunKey(std::uint32_t key) const;
-  // Whether the tiles of one suit with this key split into melds only (bit 1) or into melds and
-  // exactly one pair (bit 2).
-  static constexpr std::uint8_t kSuitMelds = 1;
-  static constexpr std::uint8_t kSuitMeldsAndPair = 2;
-  std::uint8_t suitFlags(std::uint32_t key) const;
   // Every split of the held tiles (3n+2 of them, at most 14), first run varying slowest; false
   // when they cannot be split.
   bool splitHand(const TileCounts& counts, FenZuHandSplits& out) const;
@@ -110,9 +104,10 @@ class MjFenZu {
   static Split codesToSplit(const FenZuSplit& s, int offset);
 
   std::vector<Line> lines_;                // in text order
-  std::vector<std::uint32_t> sortedKeys_;  // ascending, for lookups
-  std::vector<std::uint16_t> sortedLine_;  // line index of each sorted key
-  std::vector<std::uint8_t> suitFlags_;    // two bits per key, four keys a byte (the table stays in cache)
+  // Open addressing by key, for lookups: a slot holds a line's key and index (or no line).
+  std::vector<std::uint32_t> slotKeys_;
+  std::vector<std::uint32_t> slotLines_;
+  std::uint32_t slotShift_ = 32;
   std::size_t splitTotal_ = 0;
 };
 

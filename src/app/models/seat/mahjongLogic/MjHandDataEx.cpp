@@ -1,91 +1,77 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
 #include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
 
 namespace mj {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 9> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
-
-// The normal-form test over the whole hand, answered per suit from the decomposition's suit
-// table: three suits plus every honour id as a unit of its own. A complete hand has every unit
-// complete and exactly one pair among them.
+// The normal form read unit by unit: three suits, each answered by its entry in the suit table,
+// and every honour id as a unit of its own. A complete hand has every unit complete and exactly
+// one pair among them.
 struct UnitState {
-  std::array<std::uint32_t, 3> suitKey{};
-  std::array<int, 3> suitCount{};
-  int failing = 0;
-  int pairs = 0;
-  std::array<std::uint8_t, kMaxTileId + 1> honourState{};  // bit 1 ok, bit 2 pair
-  std::array<std::uint8_t, 3> suitState{};
+  std::array<SuitShape, 3> suit{};
+  std::array<int, 3> suitTiles{};
+  int failing = 0;          // units not complete
+  int firstFailing = 0;     // the first of them: suit 1-3, or an honour id 28 and up
+  int pairs = 0;            // complete units holding the pair
+  TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
 };
 
-std::uint8_t suitState(const MjFenZu& fz, std::uint32_t key, int count) {
-  const std::uint8_t flags = fz.suitFlags(key);
-  if (count % 3 == 0) return (flags & MjFenZu::kSuitMelds) ? 1 : 0;
-  if (count % 3 == 2) return (flags & MjFenZu::kSuitMeldsAndPair) ? 3 : 0;
-  return 0;
-}
-
-constexpr std::uint8_t honourStateOf(int n) { return n == 0 || n == 3 ? 1 : (n == 2 ? 3 : 0); }
-
 UnitState unitState(const TileCounts& counts) {
-  const MjFenZu& fz = MjFenZu::shared();
+  const SuitShapes& shapes = SuitShapes::shared();
   UnitState u;
+  auto failingUnit = [&u](int unit) {
+    if (u.failing++ == 0) u.firstFailing = unit;
+  };
   for (int s = 0; s < 3; ++s) {
-    for (int n = 0; n < 9; ++n) {
-      const int c = counts[static_cast<std::size_t>(9 * s + n + 1)];
-      u.suitKey[s] += static_cast<std::uint32_t>(c) * kPow5[n];
-      u.suitCount[s] += c;
+    const SuitShape shape = shapes.ofSuit(counts, s + 1);
+    int tiles = 0;
+    for (int n = 1; n <= 9; ++n) tiles += counts[static_cast<std::size_t>(9 * s + n)];
+    u.suit[s] = shape;
+    u.suitTiles[s] = tiles;
+    if (!shape.complete()) {
+      failingUnit(s + 1);
+    } else if (tiles % 3 == 2) {
+      ++u.pairs;
+      u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
     }
-    u.suitState[s] = suitState(fz, u.suitKey[s], u.suitCount[s]);
-  }
-  for (int id = 28; id <= kMaxTileId; ++id) u.honourState[id] = honourStateOf(counts[id]);
-  for (int s = 0; s < 3; ++s) {
-    if (!(u.suitState[s] & 1)) ++u.failing;
-    if (u.suitState[s] & 2) ++u.pairs;
   }
   for (int id = 28; id <= kMaxTileId; ++id) {
-    if (!(u.honourState[id] & 1)) ++u.failing;
-    if (u.honourState[id] & 2) ++u.pairs;
+    const int n = counts[static_cast<std::size_t>(id)];
+    if (n == 2) {
+      ++u.pairs;
+      u.pairUnitWins.set(id);
+    } else if (n != 0 && n != 3) {
+      failingUnit(id);
+    }
   }
   return u;
 }
 
-// The ids of the first unit that is not complete (a suit's nine or one honour).
-TileMask failingUnitMask(const UnitState& u) {
-  TileMask m;
-  for (int s = 0; s < 3; ++s)
-    if (!(u.suitState[s] & 1)) {
-      m.bits = std::uint64_t{0x1ff} << (9 * s + 1);
-      return m;
-    }
-  for (int id = 28; id <= kMaxTileId; ++id)
-    if (!(u.honourState[id] & 1)) {
-      m.set(id);
-      return m;
-    }
-  return m;
-}
-
 bool completeNow(const UnitState& u) { return u.failing == 0 && u.pairs == 1; }
 
-// Whether the hand plus one tile of `id` is complete in the normal form.
-bool completeWith(const UnitState& u, const TileCounts& counts, int id) {
-  if (counts[id] >= 4) return false;
-  std::uint8_t before = 0;
-  std::uint8_t after = 0;
-  if (id <= 27) {
-    const int s = (id - 1) / 9;
-    before = u.suitState[s];
-    after = suitState(MjFenZu::shared(), u.suitKey[s] + kPow5[static_cast<std::size_t>((id - 1) % 9)], u.suitCount[s] + 1);
-  } else {
-    before = u.honourState[id];
-    after = honourStateOf(counts[id] + 1);
+// The tiles that complete a hand of 3n+1 tiles in the normal form. One tile changes one unit:
+// with every unit complete it must turn one of exactly two pairs into melds; with one unit short
+// it must complete that unit, which then holds the pair unless another unit already does.
+TileMask normalWaits(const UnitState& u, const TileCounts& counts) {
+  TileMask out;
+  if (u.failing == 0) {
+    if (u.pairs == 2) out = u.pairUnitWins;
+    return out;
   }
-  const int failing = u.failing - ((before & 1) ? 0 : 1) + ((after & 1) ? 0 : 1);
-  const int pairs = u.pairs - ((before & 2) ? 1 : 0) + ((after & 2) ? 1 : 0);
-  return failing == 0 && pairs == 1;
+  if (u.failing > 1) return out;
+  const int unit = u.firstFailing;
+  if (unit > 3) {
+    // A single honour makes the pair.
+    if (counts[static_cast<std::size_t>(unit)] == 1 && u.pairs == 0) out.set(unit);
+    return out;
+  }
+  const int tiles = u.suitTiles[static_cast<std::size_t>(unit - 1)];
+  const bool fits = (tiles % 3 == 1 && u.pairs == 0) || (tiles % 3 == 2 && u.pairs == 1);
+  if (fits) out.bits = std::uint64_t{u.suit[static_cast<std::size_t>(unit - 1)].winNumbers()} << (9 * (unit - 1) + 1);
+  return out;
 }
 
 }  // namespace
@@ -167,37 +153,72 @@ FenZuHandSplits MjHandDataEx::getFenZuList() const {
   return out;
 }
 
-MjGroup MjHandDataEx::fenzuToGroup(const FenZuHandSplit& split) {
-  MjGroup g;
+namespace {
+
+// The concealed melds of a split, made once for every tile id: a group is then filled by
+// copying, and every meld's tile facts are worked out only here.
+struct ConcealedMelds {
+  std::array<PairData, kMaxTileId + 1> jiang{}, anKe{}, shunzi{};
+};
+
+const ConcealedMelds& concealedMelds() {
+  static const ConcealedMelds melds = [] {
+    ConcealedMelds m;
+    for (int id = 1; id <= kMaxTileId; ++id) {
+      const auto at = static_cast<std::size_t>(id);
+      m.jiang[at] = *PairData::createJiang(id);
+      m.anKe[at] = *PairData::createAnKe(id);
+      if (auto s = PairData::createShunzi(id)) m.shunzi[at] = *s;
+    }
+    return m;
+  }();
+  return melds;
+}
+
+}  // namespace
+
+void MjHandDataEx::fenzuInto(const FenZuHandSplit& split, MjGroup& g) {
+  const ConcealedMelds& made = concealedMelds();
+  g.size = 0;
   for (std::size_t i = 0; i < split.size; ++i) {
     const FenZuMeld& m = split.melds[i];
-    std::optional<PairData> p;
-    if (m.kind == 1) p = PairData::createJiang(m.id);
-    else if (m.kind == 2) p = PairData::createAnKe(m.id);
-    else p = PairData::createShunzi(m.id);
-    if (p) g.push(*p);
+    if (!tile::isValid(m.id)) continue;
+    if (m.kind == 1) g.push(made.jiang[m.id]);
+    else if (m.kind == 2) g.push(made.anKe[m.id]);
+    else if (made.shunzi[m.id].getAction() == MjPairType::kShunzi) g.push(made.shunzi[m.id]);
   }
+}
+
+MjGroup MjHandDataEx::fenzuToGroup(const FenZuHandSplit& split) {
+  MjGroup g;
+  fenzuInto(split, g);
   return g;
 }
 
+bool MjHandDataEx::sevenPairsInto(MjGroup& g) const {
+  if (total_ != 14) return false;
+  for (int id = 1; id <= kMaxTileId; ++id)
+    if (counts_[id] == 1 || counts_[id] == 3) return false;
+  const ConcealedMelds& made = concealedMelds();
+  g.size = 0;
+  for (int id = 1; id <= kMaxTileId; ++id)
+    if (counts_[id] >= 2) g.push(made.jiang[static_cast<std::size_t>(id)]);
+  for (int id = 1; id <= kMaxTileId; ++id)
+    if (counts_[id] == 4) g.push(made.jiang[static_cast<std::size_t>(id)]);
+  return true;
+}
+
 std::optional<MjGroup> MjHandDataEx::getSevenPair() const {
-  if (total_ != 14) return std::nullopt;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] == 1 || counts_[id] == 3) return std::nullopt;
   MjGroup g;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] >= 2) g.push(*PairData::createJiang(id));
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] == 4) g.push(*PairData::createJiang(id));
+  if (!sevenPairsInto(g)) return std::nullopt;
   return g;
 }
 
 MjGroupList MjHandDataEx::getAllGroup() const {
   MjGroupList out;
-  if (auto seven = getSevenPair()) out.groups[out.size++] = *seven;
-  const FenZuHandSplits splits = getFenZuList();
-  for (std::size_t i = 0; i < splits.size && out.size < MjGroupList::kCapacity; ++i)
-    out.groups[out.size++] = fenzuToGroup(splits.splits[i]);
+  forEachGroup([&out](const MjGroup& g) {
+    if (out.size < MjGroupList::kCapacity) out.groups[out.size++] = g;
+  });
   return out;
 }
 
@@ -346,15 +367,13 @@ TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
 TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
   TileMask out;
   if (total_ == 0 || total_ > 13 || total_ % 3 != 1) return out;
-  const UnitState u = unitState(counts_);
-  // One tile changes one unit: with two units short no tile completes the hand, and with one
-  // short only that unit's tiles can.
-  if (u.failing > 1) return out;
-  TileMask candidates = getMayWinCardIdList(heldMask());
-  if (u.failing == 1) candidates.bits &= failingUnitMask(u).bits;
-  candidates.forEach([&](int id) {
-    if (completeWith(u, counts_, id)) out.set(id);
-  });
+  if (rules_.voidSuitRules && rules_.lack <= 0) return out;
+  out = normalWaits(unitState(counts_), counts_);
+  // RaVarav: no tile of the void suit is ever a winning tile.
+  if (rules_.voidSuitRules)
+    out.forEach([&](int id) {
+      if (tile::typeOf(id) == rules_.lack) out.reset(id);
+    });
   return out;
 }
 

@@ -116,6 +116,19 @@ class MjHandDataEx {
   static MjGroup fenzuToGroup(const FenZuHandSplit& split);
   std::optional<MjGroup> getSevenPair() const;
   MjGroupList getAllGroup() const;
+  // Calls f(const MjGroup&) for every group of getAllGroup, in its order (seven pairs first,
+  // then the normal splits), each built in turn in one frame: a scorer that looks at one group
+  // at a time copies nothing it does not score.
+  template <typename F>
+  void forEachGroup(F&& f) const {
+    MjGroup g;
+    if (sevenPairsInto(g)) f(static_cast<const MjGroup&>(g));
+    const FenZuHandSplits splits = getFenZuList();
+    for (std::size_t i = 0; i < splits.size; ++i) {
+      fenzuInto(splits.splits[i], g);
+      f(static_cast<const MjGroup&>(g));
+    }
+  }
 
   // Complete-hand tests (14 tiles).
   bool getIsThirteenOrphans() const;
@@ -144,6 +157,9 @@ class MjHandDataEx {
 
  private:
   void adopt(const TileCounts& counts);
+  // The seven pairs group into `g`; false (g untouched) when the tiles are not seven pairs.
+  bool sevenPairsInto(MjGroup& g) const;
+  static void fenzuInto(const FenZuHandSplit& split, MjGroup& g);
 
   MjHandRules rules_{};
   TileCounts counts_{};

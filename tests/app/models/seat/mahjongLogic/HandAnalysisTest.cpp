@@ -154,37 +154,6 @@ TEST(HandAnalysisTest, VoidSuitRulesOfRaVarav) {
   EXPECT_FALSE(RaVaravMjHandData(waiting, 2).getMayWinCardIdList(TileMask{std::uint64_t{1} << 10}).test(10));
 }
 
-// Brute force: a hand is complete when it is a pair and pungs or sequences, found by search.
-bool completeBySearch(std::array<int, 9>& c, int melds, bool pairLeft) {
-  int i = 0;
-  while (i < 9 && c[static_cast<std::size_t>(i)] == 0) ++i;
-  if (i == 9) return melds == 0 && !pairLeft;
-  auto& x = c[static_cast<std::size_t>(i)];
-  if (pairLeft && x >= 2) {
-    x -= 2;
-    const bool ok = completeBySearch(c, melds, false);
-    x += 2;
-    if (ok) return true;
-  }
-  if (melds > 0 && x >= 3) {
-    x -= 3;
-    const bool ok = completeBySearch(c, melds - 1, pairLeft);
-    x += 3;
-    if (ok) return true;
-  }
-  if (melds > 0 && i <= 6 && c[static_cast<std::size_t>(i + 1)] > 0 && c[static_cast<std::size_t>(i + 2)] > 0) {
-    --x;
-    --c[static_cast<std::size_t>(i + 1)];
-    --c[static_cast<std::size_t>(i + 2)];
-    const bool ok = completeBySearch(c, melds - 1, pairLeft);
-    ++x;
-    ++c[static_cast<std::size_t>(i + 1)];
-    ++c[static_cast<std::size_t>(i + 2)];
-    if (ok) return true;
-  }
-  return false;
-}
-
 TEST(HandAnalysisTest, EveryOneSuitHandWaitsAsABruteForceSearchFinds) {
   // All multisets of 13 tiles of one suit with at most four of a tile.
   int hands = 0, waiting = 0;

@@ -38,8 +38,9 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   const GuoBiaoMjHandData analysis(analysed);
   WinFacts f = facts;
   f.isThirteenOrphans = analysis.getIsThirteenOrphans();
-  f.isQXBK = analysis.getIsGreaterHonorsAndKnittedCard();
-  f.isQBK = analysis.getIsLesserHonorsAndKnittedCard();
+  const int knitted = analysis.getHonorsAndKnittedCardMark();
+  f.isQXBK = knitted == 2;
+  f.isQBK = knitted == 1;
   this->facts() = f;
   setKnittedStraight(std::nullopt);
   setShangPairDataArr(melds);
@@ -51,13 +52,10 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
     points_ = GuoBiaoMjCalculate::calulate(*this);
     return true;
   }
-  const MjGroupList groups = analysis.getAllGroup();
-  if (groups.empty()) {
-    logicLog("allGroup == nil or #allGroup == 0");
-    return false;
-  }
+  bool anyGroup = false;
   int best = 0;
-  for (const MjGroup& g : groups.view()) {
+  analysis.forEachGroup([&](const MjGroup& g) {
+    anyGroup = true;
     setHandPairDataArr(g.view());
     const PointList list = GuoBiaoMjCalculate::calulate(*this);
     const int total = GuoBiaoMjCalculate::calulateAllPoint(list);
@@ -65,8 +63,9 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
       best = total;
       points_ = list;
     }
-  }
-  return true;
+  });
+  if (!anyGroup) logicLog("allGroup == nil or #allGroup == 0");
+  return anyGroup;
 }
 
 PointList GuoBiaoMjData::getPointDataArr() const {

@@ -1,0 +1,86 @@
+// The suit table against a plain search, over every count vector one suit of a hand can hold:
+// whether the tiles are complete, and which numbers complete them with one more tile.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/models/seat/RulesTestSupport.h"
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
+
+namespace mj {
+namespace {
+
+using Numbers = std::array<int, 9>;
+
+bool completeAsItStands(Numbers c) {
+  int tiles = 0;
+  for (int k : c) tiles += k;
+  if (tiles % 3 == 1) return false;
+  return test::completeBySearch(c, tiles / 3, tiles % 3 == 2);
+}
+
+TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
+  const SuitShapes& shapes = SuitShapes::shared();
+  std::size_t vectors = 0;
+  int complete = 0, waiting = 0;
+  Numbers c{};
+  auto check = [&](int tiles) {
+    ++vectors;
+    TileCounts counts{};
+    for (std::size_t n = 0; n < 9; ++n) counts[n + 1] = counts[n + 10] = counts[n + 19] = static_cast<std::uint8_t>(c[n]);
+    const SuitShape shape = shapes.ofNumbers(c);
+    for (int suit = 1; suit <= 3; ++suit) ASSERT_EQ(shapes.ofSuit(counts, suit).bits, shape.bits) << suit;
+
+    ASSERT_EQ(shape.complete(), completeAsItStands(c)) << tiles;
+    std::uint16_t wins = 0;
+    if (tiles < SuitShapes::kMaxTiles && tiles % 3 != 0)
+      for (std::size_t n = 0; n < 9; ++n) {
+        if (c[n] == 4) continue;
+        Numbers more = c;
+        ++more[n];
+        if (completeAsItStands(more)) wins = static_cast<std::uint16_t>(wins | 1u << n);
+      }
+    ASSERT_EQ(shape.winNumbers(), wins) << tiles;
+    complete += shape.complete();
+    waiting += wins != 0;
+  };
+  auto walk = [&](auto& self, std::size_t n, int tiles) -> void {
+    if (n == 9) return check(tiles);
+    for (int k = 0; k <= 4 && tiles + k <= SuitShapes::kMaxTiles; ++k) {
+      c[n] = k;
+      self(self, n + 1, tiles + k);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    c[n] = 0;
+  };
+  walk(walk, 0, 0);
+  // Every vector of at most 14 tiles has its own entry, and both answers occur often.
+  EXPECT_EQ(vectors, shapes.size());
+  EXPECT_GT(complete, 10000);
+  EXPECT_GT(waiting, 50000);
+}
+
+TEST(SuitShapesTest, TilesNoHandCanHoldHaveAnEmptyEntry) {
+  const SuitShapes& shapes = SuitShapes::shared();
+  struct Case {
+    Numbers numbers;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{4, 4, 4, 3, 0, 0, 0, 0, 0}, "fifteen tiles of one suit"},
+      {{4, 4, 4, 4, 0, 0, 0, 0, 0}, "sixteen tiles"},
+      {{5, 0, 0, 0, 0, 0, 0, 0, 0}, "five copies of a tile"},
+      {{0, 0, -1, 3, 0, 0, 0, 0, 0}, "a negative count"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(shapes.ofNumbers(k.numbers).bits, 0) << k.why;
+  // Fourteen tiles are still answered: 111 222 333 444 55 is complete.
+  EXPECT_TRUE(shapes.ofNumbers({3, 3, 3, 3, 2, 0, 0, 0, 0}).complete());
+  TileCounts fifteen{};
+  fifteen[10] = fifteen[11] = fifteen[12] = 4;
+  fifteen[13] = 3;
+  EXPECT_EQ(shapes.ofSuit(fifteen, 2).bits, 0);
+}
+
+}  // namespace
+}  // namespace mj
