@@ -16,6 +16,8 @@
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package29AlertLayer.h"
+#include "app/views/package/Package30AlertLayer.h"
 #include "app/views/package/Package31AlertLayer.h"
 #include "app/views/package/Package33AlertLayer.h"
 #include "app/views/package/Package34AlertLayer.h"
@@ -88,6 +90,8 @@ void installPackageHelpersStep(StartupSequence& sequence) {
     registerActivityPackage38Panel();
     registerPackage31Dialog();
     registerPackage33Dialog();
+    registerPackage29Dialog();
+    registerPackage30Dialog();
     registerPackage34Dialog();
     registerActivityPackage34Panel();
   });

@@ -31,6 +31,8 @@
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "app/views/package/Package29AlertLayer.h"
+#include "app/views/package/Package30AlertLayer.h"
 #include "app/views/package/Package31AlertLayer.h"
 #include "app/views/package/Package33AlertLayer.h"
 #include "app/views/package/Package34AlertLayer.h"
@@ -156,6 +158,8 @@ class DialogCatalogueWalkTest : public DialogsTest {
     registerPackage38Dialog();
     registerPackage35Dialog();
     registerPackage31Dialog();
+    registerPackage29Dialog();
+    registerPackage30Dialog();
     registerPackage33Dialog();
     registerPackage34Dialog();
     registerPackage37Dialog();
@@ -274,6 +278,20 @@ class DialogCatalogueWalkTest : public DialogsTest {
            auto dialog = s.showRegisteredDialog(A::kPackage35AlertLayer, Value::map({{"isAuto", false}, {"roomLevel", 3}}));
            open = before;
            return dialog;
+         }},
+        {"lucky bag", {idKey(A::kPackage29AlertLayer), viewKey("package.Package29AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               29, Value::map({{"pid", 29}, {"gid", 780}, {"level", 1}, {"diamond", 20},
+                               {"endTimestamp", RZTime::GetCurrentTime() + 3600}, {"items", award()["items"]}}));
+           return s.showRegisteredDialog(A::kPackage29AlertLayer, Value::map({{"isAuto", false}}));
+         }},
+        {"fortune cat", {idKey(A::kPackage30AlertLayer), viewKey("package.Package30AlertLayer")},
+         [](AlertRootLayer& s) {
+           gMgr().getPackageManager().setPackageInfo(
+               30, Value::map({{"pid", 30}, {"gid", 780}, {"level", 1}, {"diamond", 20},
+                               {"endTimestamp", RZTime::GetCurrentTime() + 3600}, {"items", award()["items"]}}));
+           return s.showRegisteredDialog(A::kPackage30AlertLayer, Value::map({{"isAuto", false}}));
          }},
         {"lucky shake", {idKey(A::kPackage31AlertLayer), viewKey("package.Package31AlertLayer")},
          [](AlertRootLayer& s) {

@@ -39,14 +39,7 @@ std::vector<GoodsDataPtr> Package31AlertLayer::getGoodsDataArr() const {
   return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
 }
 
-std::string Package31AlertLayer::againTitle(std::int64_t diamonds) {
-  if (diamonds <= 0) return kAgainTitle;
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer,
-                "<div fontSize=26>    <img src='icon_item_middle_b_201.png' scale=0.5 />%lld\n%s</div>",
-                static_cast<long long>(diamonds), kAgainTitle);
-  return buffer;
-}
+std::string Package31AlertLayer::againTitle(std::int64_t diamonds) { return package::diamondCostTitle(diamonds, kAgainTitle); }
 
 std::string Package31AlertLayer::goldMarkup(double gold) {
   const auto wan = static_cast<long long>(std::floor(gold / 10000.0));

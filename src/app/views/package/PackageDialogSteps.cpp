@@ -105,6 +105,12 @@ std::string shortNumber(double value) {
   return s;
 }
 
+std::string diamondCostTitle(std::int64_t diamonds, std::string_view word) {
+  if (diamonds <= 0) return std::string(word);
+  return "<div fontSize=26>    <img src='icon_item_middle_b_201.png' scale=0.5 />" + std::to_string(diamonds) + "\n" +
+         std::string(word) + "</div>";
+}
+
 std::string tenThousands(double gold) { return shortNumber(gold / 10000.0); }
 
 // ---- the steps

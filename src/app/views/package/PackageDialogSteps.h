@@ -94,6 +94,9 @@ void loadSheets(std::initializer_list<const char*> sheets);
 std::string shortNumber(double value);
 // The gold in ten-thousands in that form: 60000 gives "6", 25000 gives "2.5".
 std::string tenThousands(double gold);
+// A draw-again button's title: the word under the diamond icon and the cost, or the plain word
+// when the draw costs nothing.
+std::string diamondCostTitle(std::int64_t diamonds, std::string_view word);
 
 class PackageDialogSteps : public MsgListener {
  public:

@@ -1,0 +1,248 @@
+#include "app/views/package/Package30AlertLayer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/GlobalMgr.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/ButtonIdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NumberHelpers.h"
+#include "app/models/package/PackageManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/utils/Stores.h"
+#include "app/views/package/PackageTemplateDialogs.h"
+#include "app/views/pay/PayDialogArgs.h"
+#include "app/views/public/DialogParts.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kSheet = "texture/package_30.plist";
+constexpr const char* kYellow = "#font_num_yellow_";
+constexpr int kShakeTimerTag = 3001;
+
+}  // namespace
+
+Package30AlertLayer::Package30AlertLayer(Params params)
+    : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
+
+std::vector<GoodsDataPtr> Package30AlertLayer::getGoodsDataArr() const {
+  return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
+}
+
+std::string Package30AlertLayer::goldMarkup(double gold) {
+  const auto wan = static_cast<long long>(std::floor(std::max(gold, 0.0) / 10000.0));
+  return formatNumberStr(std::to_string(wan), kYellow, 0.8) + unitMarkup(kYellow, "wan", 0.65) +
+         unitMarkup(kYellow, "jin", 0.65) + unitMarkup(kYellow, "bi", 0.65);
+}
+
+void Package30AlertLayer::init() {
+  AlertLayerBase::init();
+  package::loadSheets({"texture/package_public.plist", "texture/font_num_yellow.plist", kSheet});
+  setId(AlertId::kPackage30AlertLayer);
+  const Value end = data_["endTimestamp"];
+  steps_.bind(selfAs<Package30AlertLayer>(), {kPid, pay::textOf(data_, "name"), goods_,
+                                              end.isNumber() ? std::optional<std::int64_t>(end.asInt()) : std::nullopt});
+  root_ = package::addModalRoot(*this, "panel_root", kSize, 30.0f);
+  const float w = kSize.width;
+  const float h = kSize.height;
+  root_->addChild(newSprite("#package_30_bg.png", w / 2.0f, h / 2.0f), 0);
+  auto title = dialogs::label(steps_.getName(), 38, {255, 230, 140});
+  title->setPosition(w / 2.0f, h - 40.0f);
+  root_->addChild(title, 1);
+
+  close_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &Package30AlertLayer::closeButtonOnClicked, 1.06f);
+  close_->setName("closeButton");
+  close_->setAnchorPoint({0.5f, 0.5f});
+  close_->setPosition(w - 34.0f, h - 34.0f);
+  root_->addChild(close_, 4);
+  auto timer = dialogs::label("", 22, {255, 255, 255});
+  timer->setName("timerLabel");
+  timer->setPosition(w / 2.0f, h - 86.0f);
+  root_->addChild(timer, 2);
+
+  anim_ = eng::Node::create();
+  anim_->setName("animNode");
+  anim_->setPosition(w / 2.0f, 250.0f);
+  anim_->addChild(newSprite("#package_30_cat.png", -150.0f, 0.0f), 0);
+  box_ = eng::Node::create();
+  box_->setName("boxNode");
+  box_->setPosition(120.0f, 0.0f);
+  box_->addChild(newSprite("#package_30_box.png"), 0);
+  auto goldNode = eng::Node::create();
+  goldNode->setName("goldNode");
+  container_ = eng::Node::create();
+  container_->setName("container");
+  goldNode->addChild(container_);
+  box_->addChild(goldNode, 1);
+  anim_->addChild(box_, 1);
+  root_->addChild(anim_, 1);
+
+  open_ = dialogs::button(*this, kNewYellowButton, std::string(kOpenTitle), std::nullopt, &Package30AlertLayer::openButtonOnClicked);
+  again_ = dialogs::button(*this, kNewYellowButton, std::string(kAgainTitle), std::nullopt,
+                           &Package30AlertLayer::openAgainButtonOnClicked);
+  auto buy = steps_.newBuyButton("1元购买", kBuyLabel);
+  const std::pair<std::shared_ptr<RZButton>, std::pair<const char*, float>> buttons[] = {
+      {open_, {"openButton", w / 2.0f}}, {again_, {"openAgainButton", w / 2.0f - 130.0f}}, {buy, {"buyPackageButton", w / 2.0f + 130.0f}}};
+  for (const auto& [button, place] : buttons) {
+    if (!button) continue;
+    button->setName(place.first);
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(place.second, 60.0f);
+    root_->addChild(button, 2);
+  }
+  reload(true);
+  show(true);
+}
+
+void Package30AlertLayer::reload(bool first) {
+  auto buy = steps_.getBuyButton();
+  if (first) {
+    steps_.startCountdown(std::dynamic_pointer_cast<eng::Label>(root_->getChildByName("timerLabel")));
+    steps_.setCouponGoods();
+    if (buy) buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
+  }
+  const bool opened = isOpened();
+  if (open_) open_->setVisible(!opened);
+  if (again_) again_->setVisible(opened);
+  if (buy) buy->setVisible(opened);
+  box_->setVisible(opened);
+  if (!opened) {
+    if (open_) open_->setEnabled(true);
+    playCat("animation0");
+    return;
+  }
+  if (again_) {
+    again_->setTitleForAllState(package::diamondCostTitle(data_["diamond"].asInt(0), kAgainTitle));
+    again_->setEnabled(true);
+  }
+  if (!gold_) {
+    RichLabelParams p;
+    p.charSpace = -2.0f;
+    p.valign = "底部对齐";
+    gold_ = UiRichLabel::create(p);
+    gold_->setName("drawnGold");
+    gold_->setAnchorPoint(0.5f, 0.5f);
+    container_->addChild(gold_);
+  }
+  gold_->setString(goldMarkup(data_["gold"].asDouble(0)));
+  playCat("animation2");
+}
+
+std::string Package30AlertLayer::getGoldShown() const { return gold_ && box_->isVisible() ? gold_->getString() : ""; }
+
+void Package30AlertLayer::playCat(const std::string& name) {
+  anim_->setVisible(true);
+  anim_->stopAllActions();
+  anim_->setRotation(0.0f);
+  anim_->setScale(1.0f);
+  catAnimation_ = name;
+  if (name == "animation1") {
+    anim_->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::RotateTo::create(0.08, 8.0f), eng::RotateTo::create(0.16, -8.0f), eng::RotateTo::create(0.08, 0.0f)})));
+  } else if (name == "animation2") {
+    anim_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 1.08f), eng::ScaleTo::create(0.2, 1.0f)}));
+  } else {
+    anim_->runAction(eng::Sequence::create({eng::RotateTo::create(0.2, 4.0f), eng::RotateTo::create(0.2, 0.0f)}));
+  }
+}
+
+void Package30AlertLayer::startDraw(RZButton& button, std::string_view label) {
+  button.setEnabled(false);
+  drawing_ = true;
+  shakeTimePassed_ = false;
+  dataWaiting_ = false;
+  playCat("animation1");
+  stopActionByTag(kShakeTimerTag);
+  std::weak_ptr<Package30AlertLayer> weak = selfAs<Package30AlertLayer>();
+  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeSeconds), eng::CallFunc::create([weak] {
+                                       auto self = weak.lock();
+                                       if (!self) return;
+                                       self->shakeTimePassed_ = true;
+                                       if (self->dataWaiting_) {
+                                         self->dataWaiting_ = false;
+                                         self->reload(false);
+                                       }
+                                     })});
+  wait->setTag(kShakeTimerTag);
+  runAction(wait);
+  gMgr().getPackageManager().requestPackageUpdate(
+      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", kPid}, {"level", data_["level"]}, {"wid", data_["wid"]}}));
+  steps_.reportTap(label);
+}
+
+void Package30AlertLayer::openButtonOnClicked(RZButton& button) { startDraw(button, kOpenTitle); }
+
+void Package30AlertLayer::openAgainButtonOnClicked(RZButton& button) {
+  const std::int64_t cost = data_["diamond"].asInt(0);
+  const std::int64_t diamonds = gMgr().getUserManager().getDiamond().value_or(0);
+  if (diamonds < cost) {
+    if (auto controller = ControllerBase::current(); controller && controller->getAlertRootLayer()) {
+      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(cost - diamonds));
+    }
+    return;
+  }
+  startDraw(button, kAgainTitle);
+}
+
+void Package30AlertLayer::closeButtonOnClicked(RZButton&) { steps_.closeByPlayer(); }
+
+void Package30AlertLayer::onUpdate(const Value& msg) {
+  if (!msg["data"].isMap()) return;
+  data_ = msg["data"];
+  // Only a draw of this dialog shows its answer; the data is kept either way.
+  if (!drawing_) return;
+  drawing_ = false;
+  if (shakeTimePassed_) {
+    reload(false);
+  } else {
+    dataWaiting_ = true;
+  }
+}
+
+void Package30AlertLayer::onUpdateFailed() {
+  drawing_ = false;
+  if (open_ && open_->isVisible()) open_->setEnabled(true);
+  if (again_ && again_->isVisible()) again_->setEnabled(true);
+}
+
+void Package30AlertLayer::onEnterTransitionFinish() {
+  AlertLayerBase::onEnterTransitionFinish();
+  steps_.listen();
+  std::weak_ptr<Package30AlertLayer> weak = selfAs<Package30AlertLayer>();
+  regMsg(
+      listener_,
+      [weak](const MsgEvent& e) {
+        if (auto self = weak.lock()) self->onUpdate(e.msg);
+      },
+      "package30UpdateSuccessful");
+  regMsg(
+      listener_,
+      [weak](const MsgEvent&) {
+        if (auto self = weak.lock()) self->onUpdateFailed();
+      },
+      "package30UpdateFailed");
+}
+
+void Package30AlertLayer::onExitTransitionStart() {
+  steps_.stopListening();
+  unregAllMsg(listener_);
+  AlertLayerBase::onExitTransitionStart();
+}
+
+void registerPackage30Dialog() {
+  package::registerPackageDialog(Package30AlertLayer::kPid, AlertId::kPackage30AlertLayer,
+                                 [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
+                                   return Package30AlertLayer::create({data.fields, data.goodsData});
+                                 });
+}
+
+}  // namespace mj
