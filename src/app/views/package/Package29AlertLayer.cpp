@@ -19,6 +19,7 @@
 #include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -278,19 +279,7 @@ void Package29AlertLayer::onUpdateFailed() { opening_ = false; }
 void Package29AlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
   steps_.listen();
-  std::weak_ptr<Package29AlertLayer> weak = selfAs<Package29AlertLayer>();
-  regMsg(
-      listener_,
-      [weak](const MsgEvent& e) {
-        if (auto self = weak.lock()) self->onUpdate(e.msg);
-      },
-      "package29UpdateSuccessful");
-  regMsg(
-      listener_,
-      [weak](const MsgEvent&) {
-        if (auto self = weak.lock()) self->onUpdateFailed();
-      },
-      "package29UpdateFailed");
+  package::listenForUpdates(listener_, selfAs<Package29AlertLayer>(), kPid);
 }
 
 void Package29AlertLayer::onExitTransitionStart() {

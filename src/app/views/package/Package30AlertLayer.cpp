@@ -18,6 +18,7 @@
 #include "app/views/package/PackageTemplateDialogs.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -217,19 +218,7 @@ void Package30AlertLayer::onUpdateFailed() {
 void Package30AlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
   steps_.listen();
-  std::weak_ptr<Package30AlertLayer> weak = selfAs<Package30AlertLayer>();
-  regMsg(
-      listener_,
-      [weak](const MsgEvent& e) {
-        if (auto self = weak.lock()) self->onUpdate(e.msg);
-      },
-      "package30UpdateSuccessful");
-  regMsg(
-      listener_,
-      [weak](const MsgEvent&) {
-        if (auto self = weak.lock()) self->onUpdateFailed();
-      },
-      "package30UpdateFailed");
+  package::listenForUpdates(listener_, selfAs<Package30AlertLayer>(), kPid);
 }
 
 void Package30AlertLayer::onExitTransitionStart() {

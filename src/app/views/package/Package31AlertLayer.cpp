@@ -18,6 +18,7 @@
 #include "app/views/package/PackageTemplateDialogs.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -241,19 +242,7 @@ void Package31AlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
   steps_.listen();
   accelerometer_ = !hasResult() && open_->getEnabled();
-  std::weak_ptr<Package31AlertLayer> weak = selfAs<Package31AlertLayer>();
-  regMsg(
-      listener_,
-      [weak](const MsgEvent& e) {
-        if (auto self = weak.lock()) self->onUpdate(e.msg);
-      },
-      "package31UpdateSuccessful");
-  regMsg(
-      listener_,
-      [weak](const MsgEvent&) {
-        if (auto self = weak.lock()) self->onUpdateFailed();
-      },
-      "package31UpdateFailed");
+  package::listenForUpdates(listener_, selfAs<Package31AlertLayer>(), kPid);
 }
 
 void Package31AlertLayer::onExitTransitionStart() {
