@@ -76,14 +76,6 @@ struct Entry {
 std::string idKey(std::int64_t id) { return "id:" + std::to_string(id); }
 std::string viewKey(const std::string& path) { return "view:" + path; }
 
-// Registered under these ids and paths by screens that are not built yet (gift-package screens,
-// the activity centre, the bag and shop, the ranked-match, VIP, title, task, sign-in and profile
-// screens). Each is checked to be still unregistered: move it to the walk when it lands.
-const std::vector<std::string>& notBuiltYet() {
-  static const std::vector<std::string> keys = {};
-  return keys;
-}
-
 // Registered views that only their own tests can show: the settlement views need a hand's
 // record (opened at a table), the ad dialog appears on the ad network's show event.
 bool walkedByItsOwnTest(const std::string& key) {
@@ -573,9 +565,6 @@ TEST_F(DialogCatalogueWalkTest, EveryRegisteredIdAndViewIsWalkedAndTheMissingOne
     ADD_FAILURE() << key << " is registered but the walk does not open it";
   }
   const std::set<std::string> present(registered.begin(), registered.end());
-  for (const std::string& key : notBuiltYet()) {
-    EXPECT_EQ(present.count(key), 0u) << key << " is registered now: walk it and take it off the list";
-  }
   // Every registered id has its dialog: nothing the walk opens is missing from the registry.
   for (const std::string& key : walked) EXPECT_EQ(present.count(key), 1u) << key << " is walked but not registered";
 }

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace mj {
 namespace {
@@ -17,6 +18,30 @@ std::string part(std::int64_t level, int n) {
   char name[64];
   std::snprintf(name, sizeof name, "#anim_treasurechest_box_%d_%02d.png", static_cast<int>(level), n);
   return name;
+}
+
+// Sparks rising slowly out of an open box, from a band a third of the box's width to either side
+// of its centre, fading from yellow to black under additive blending.
+std::shared_ptr<eng::ParticleSystem> newSparks(float boxWidth) {
+  eng::ParticleConfig c;
+  c.texture = "particle/particle_treasure.png";
+  c.maxParticles = 60;
+  c.duration = -1.0f;
+  c.emissionRate = 10.0f;
+  c.angle = 90.0f;
+  c.angleVar = 10.0f;
+  c.speed = 10.0f;
+  c.speedVar = 2.0f;
+  c.positionVar = {boxWidth / 3.0f, 0.0f};
+  c.life = 4.0f;
+  c.startSize = 7.0f;
+  c.startSizeVar = 4.0f;
+  c.endSize = 7.0f;
+  c.endSizeVar = 4.0f;
+  c.startColor = {1, 1, 0, 1};
+  c.endColor = {0, 0, 0, 1};
+  c.additive = true;
+  return eng::ParticleSystem::createWithConfig(c);
 }
 
 }  // namespace
@@ -52,6 +77,11 @@ void TreasureBoxPicture::init() {
     backGlow_->setScale(0.7f);
     backGlow_->setOpacity(178);
     addChild(backGlow_, 2);
+    sparks_ = newSparks(size.width);
+    sparks_->setPosition(size.width / 2.0f, size.height * 0.6f);
+    sparks_->setVisible(false);
+    sparks_->stopSystem();
+    addChild(sparks_, 2);
     addChild(body, 3);
   }
 }
@@ -62,6 +92,11 @@ void TreasureBoxPicture::updateStatus(int status) {
   backGlow_->stopAllActions();
   backGlow_->setVisible(ready);
   if (ready) backGlow_->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0, 20.0f)));
+  if (sparks_) {
+    sparks_->setVisible(ready);
+    if (ready && !sparks_->isActive()) sparks_->resetSystem();
+    if (!ready) sparks_->stopSystem();
+  }
   if (params_.kind != Kind::kClosed) return;
   lid_->setRotation(ready ? -10.0f : 0.0f);
   innerGlow_->stopAllActions();

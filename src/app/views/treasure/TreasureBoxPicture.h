@@ -8,8 +8,9 @@
 // and then pulses between 68 % and full opacity, half a second each way. Filling (0): lid shut,
 // glows stopped and hidden.
 //
-// open (the selected tab): the box's two inner parts set higher, a turning glow (70 %, 0.7) and
-// the body. Ready: the glow shows and turns; filling: it stops and hides.
+// open (the selected tab): the box's two inner parts set higher, a turning glow (70 %, 0.7), rising
+// sparks and the body. Ready: the glow shows and turns and the sparks show; filling: both stop and
+// hide.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 
 namespace eng {
 class Label;
+class ParticleSystem;
 class Scale9Sprite;
 class Sprite;
 }
@@ -46,6 +48,8 @@ class TreasureBoxPicture : public NodeBase {
   const std::shared_ptr<eng::Sprite>& getLid() const { return lid_; }
   const std::shared_ptr<eng::Sprite>& getBackGlow() const { return backGlow_; }
   const std::shared_ptr<eng::Sprite>& getInnerGlow() const { return innerGlow_; }
+  // The open kind's sparks (none for the closed kind).
+  const std::shared_ptr<eng::ParticleSystem>& getSparks() const { return sparks_; }
 
  private:
   Params params_;
@@ -53,6 +57,7 @@ class TreasureBoxPicture : public NodeBase {
   std::shared_ptr<eng::Sprite> lid_;
   std::shared_ptr<eng::Sprite> backGlow_;
   std::shared_ptr<eng::Sprite> innerGlow_;
+  std::shared_ptr<eng::ParticleSystem> sparks_;
 };
 
 // A box's progress on its bar: "progress/target" and the fill `fullWidth` times progress / target

@@ -46,6 +46,7 @@ class VipUpLevelEffectLayer : public AlertLayerBase {
   std::int64_t getNewLevel() const { return newLevel_; }
   const std::shared_ptr<VipIconNode>& getBadge() const { return badge_; }
   const std::shared_ptr<eng::Node>& getGlow() const { return glow_; }
+  const std::shared_ptr<eng::Node>& getParticles() const { return particles_; }
 
  private:
   void finish();

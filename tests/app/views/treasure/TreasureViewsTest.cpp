@@ -22,6 +22,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace mj::dialogtest {
 namespace {
@@ -120,13 +121,31 @@ TEST_F(TreasureViewsTest, TabsShowEachBoxsProgressAndTheSelectedOneOpen) {
   EXPECT_FALSE(d->getBoxInfos()[0]->isSelected());
   EXPECT_EQ(ready.getNormalBackground()->getKind(), TreasureBoxPicture::Kind::kOpen);
   EXPECT_TRUE(ready.getNormalBackground()->getBackGlow()->isVisible());
+  const auto sparks = ready.getNormalBackground()->getSparks();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_TRUE(sparks->isValid()) << "the sparks' picture is drawn by the art";
+  EXPECT_TRUE(sparks->isVisible());
+  EXPECT_TRUE(sparks->isActive());
+  EXPECT_EQ(sparks->getConfig().maxParticles, 60);
+  seconds(1.0);
+  EXPECT_GE(sparks->getParticleCount(), 5u) << "about ten sparks a second rise";
+  EXPECT_EQ(ready.getNormalBackground()->getLid(), nullptr) << "the open box has no lid";
   EXPECT_TRUE(ready.getSelectedNode()->isVisible());
   EXPECT_FALSE(pages(*d, 1).node->isVisible());
   EXPECT_TRUE(pages(*d, 2).node->isVisible());
+  // Box 1, still filling, is open now too: no glow and no sparks.
+  tapNode(*d->getTabButtons()[0]);
+  const auto& filling = *d->getBoxInfos()[0];
+  ASSERT_EQ(filling.getNormalBackground()->getKind(), TreasureBoxPicture::Kind::kOpen);
+  ASSERT_NE(filling.getNormalBackground()->getSparks(), nullptr);
+  EXPECT_FALSE(filling.getNormalBackground()->getSparks()->isVisible());
+  EXPECT_FALSE(filling.getNormalBackground()->getSparks()->isActive());
+  EXPECT_FALSE(filling.getNormalBackground()->getBackGlow()->isVisible());
+  tapNode(*d->getTabButtons()[1]);
+  EXPECT_EQ(stLabels(kLETreasureAlertTabClicked).size(), 3u);
   // Touching the selected tab again reports again.
   tapNode(*d->getTabButtons()[1]);
-  const auto tabs = stLabels(kLETreasureAlertTabClicked);
-  EXPECT_EQ(tabs.size(), 2u);
+  EXPECT_EQ(stLabels(kLETreasureAlertTabClicked).size(), 4u);
 }
 
 TEST_F(TreasureViewsTest, TheToggleShowsThePrizeListOfEveryBoxSelected) {

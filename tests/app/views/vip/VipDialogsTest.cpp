@@ -358,11 +358,14 @@ TEST_F(VipUpLevelEffectTest, TheOldBadgeTurnsIntoTheNewOneAndTheNewLevelIsRememb
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(badgeShows(*e->getBadge(), k.shownFirst));
     EXPECT_FALSE(e->getGlow()->isVisible());
+    ASSERT_NE(e->getParticles(), nullptr) << "the sparks' file is shipped";
+    EXPECT_FALSE(e->getParticles()->isVisible());
     seconds(0.3);
     EXPECT_LT(e->getBadge()->getScale(), 0.6f);
     seconds(0.25);
     EXPECT_TRUE(badgeShows(*e->getBadge(), k.shownAfter));
     EXPECT_TRUE(e->getGlow()->isVisible());
+    EXPECT_TRUE(e->getParticles()->isVisible()) << "the sparks come with the new badge";
     EXPECT_EQ(vip().getOldLevel(), k.old);
     seconds(0.5);
     EXPECT_NEAR(e->getBadge()->getScale(), 1.0f, 0.01f);

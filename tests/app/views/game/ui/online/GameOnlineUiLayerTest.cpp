@@ -156,7 +156,7 @@ TEST_F(TableUiLayersTest, TheOnlineLayerPlacesItsBadgeAndPropsPanel) {
   EXPECT_EQ(props->getLocalZOrder(), 102);
   EXPECT_FALSE(props->isVisible());
   EXPECT_FLOAT_EQ(props->getPositionX(), 569);
-  // The daily features' widgets are not built: the table has none.
+  // The daily features' widgets come from factories start-up binds; unbound here, the table has none.
   EXPECT_FALSE(layer->getTreasureChestNode());
   EXPECT_FALSE(layer->getSurpassNode());
 }
