@@ -130,6 +130,26 @@ TEST_F(GlobalMgrTest, ARegistryMadeWhereAnotherLivedMakesItsOwnManagers) {
   EXPECT_EQ(place->getManager(CounterManager::kModulePath).get(), static_cast<RegisteredManager*>(&second));
 }
 
+TEST_F(GlobalMgrTest, APathTextRewrittenInPlaceFindsItsNewPath) {
+  for (const char* path : {"test/PathA", "test/PathB"}) {
+    registry.registerManagerFactory(path, [] { return std::make_shared<CounterManager>(); });
+  }
+  const auto a = registry.getManager("test/PathA");
+  const auto b = registry.getManager("test/PathB");
+  ASSERT_NE(a, b);
+  // One buffer asked again and again, its text changed between the questions.
+  std::string path = "test/PathA";
+  EXPECT_EQ(registry.getManager(path), a);
+  path.back() = 'B';
+  EXPECT_EQ(registry.getManager(path), b);
+  path.back() = 'C';
+  EXPECT_FALSE(registry.hasManager(path));
+  path.back() = 'A';
+  EXPECT_TRUE(registry.hasManager(path));
+  registry.clearManager("test/PathA");
+  EXPECT_FALSE(registry.hasManager(path));
+}
+
 TEST_F(GlobalMgrTest, ClearingAPathNeverRequestedCreatesNothing) {
   int made = 0;
   registry.registerManagerFactory("test/Lazy", [&made] {
