@@ -30,6 +30,13 @@ TEST(MsgBus, NamesMatchWithoutRegardToCase) {
       {"kDidChangeDay", "kdidchangeday", true},  {"DIDSOCKETCLOSE", "didSocketClose", true},
       {"kDidChangeDay", "kDidChangeDa", false},  {"kDidChangeDay", "kDidChangeDayX", false},
       {"didSocketClose", "didSocketClose_", false}, {"a_b", "A_B", true},
+      // Long names alike for their first letters, differing (or not) only further on.
+      {"onPublishLastAction", "ONPUBLISHLASTACTION", true},
+      {"onPublishLastAction", "onPublishLastActioM", false},
+      {"onPublishLastAction", "onPublishlastaction", true},
+      {"on_seat_last_action", "on_seat_last_actions", false},
+      {"onPublishUserGoldChanged", "onPublishUserGoldChange", false},
+      {"onPublishUserGoldChanged", "ONPUBLISHUSERGOLDCHANGED", true},
   };
   for (const Case& c : cases) {
     MsgBus bus;
