@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,6 +101,53 @@ TEST_F(GlobalMgrTest, ClearReleasesAndTheNextRequestStartsAfresh) {
   sendMsg("testRegistryPing");
   EXPECT_EQ(fresh.heard, 1);
   EXPECT_EQ(old.heard, 1);  // the released manager no longer hears the bus
+}
+
+TEST_F(GlobalMgrTest, EachRegistryGivesItsOwnManagers) {
+  CounterManager& mine = registry.get<CounterManager>();
+  {
+    GlobalMgr other;
+    CounterManager& theirs = other.get<CounterManager>();
+    EXPECT_NE(&theirs, &mine);
+    EXPECT_EQ(&registry.get<CounterManager>(), &mine);
+    EXPECT_EQ(&other.get<CounterManager>(), &theirs);
+  }
+  EXPECT_EQ(&registry.get<CounterManager>(), &mine);
+  EXPECT_EQ(mine.initCount, 1);
+}
+
+TEST_F(GlobalMgrTest, ARegistryMadeWhereAnotherLivedMakesItsOwnManagers) {
+  std::optional<GlobalMgr> place;
+  place.emplace();
+  CounterManager* first = &place->get<CounterManager>();
+  // Kept alive so that the next manager cannot be given the same address.
+  const std::shared_ptr<RegisteredManager> keep = place->getManager(CounterManager::kModulePath);
+  place.reset();
+  place.emplace();
+  CounterManager& second = place->get<CounterManager>();
+  EXPECT_NE(&second, first);
+  EXPECT_EQ(second.initCount, 1);
+  EXPECT_EQ(place->getManager(CounterManager::kModulePath).get(), static_cast<RegisteredManager*>(&second));
+}
+
+TEST_F(GlobalMgrTest, APathTextRewrittenInPlaceFindsItsNewPath) {
+  for (const char* path : {"test/PathA", "test/PathB"}) {
+    registry.registerManagerFactory(path, [] { return std::make_shared<CounterManager>(); });
+  }
+  const auto a = registry.getManager("test/PathA");
+  const auto b = registry.getManager("test/PathB");
+  ASSERT_NE(a, b);
+  // One buffer asked again and again, its text changed between the questions.
+  std::string path = "test/PathA";
+  EXPECT_EQ(registry.getManager(path), a);
+  path.back() = 'B';
+  EXPECT_EQ(registry.getManager(path), b);
+  path.back() = 'C';
+  EXPECT_FALSE(registry.hasManager(path));
+  path.back() = 'A';
+  EXPECT_TRUE(registry.hasManager(path));
+  registry.clearManager("test/PathA");
+  EXPECT_FALSE(registry.hasManager(path));
 }
 
 TEST_F(GlobalMgrTest, ClearingAPathNeverRequestedCreatesNothing) {

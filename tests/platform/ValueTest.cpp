@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace mj {
 namespace {
 
@@ -61,6 +64,27 @@ TEST(Value, WritingBuildsContainers) {
   EXPECT_FALSE(v.erase("a"));
   v.set("gone", Value());
   EXPECT_EQ(v.toJson(), R"({"list":["x"]})");
+}
+
+TEST(Value, WritingAMemberKeepsOneEntryPerKeyInKeyOrder) {
+  // Each row: keys written in this order (a repeated key overwrites), the map that results.
+  struct Case {
+    std::vector<std::string> keys;
+    const char* json;
+  };
+  const Case cases[] = {
+      {{"b", "a", "c"}, R"({"a":1,"b":0,"c":2})"},
+      {{"m", "m", "m"}, R"({"m":2})"},
+      {{"z", "y", "z", "a", "y"}, R"({"a":3,"y":4,"z":2})"},
+      {{"ab", "a", "abc", ""}, R"({"":3,"a":1,"ab":0,"abc":2})"},
+  };
+  for (const Case& c : cases) {
+    Value v;
+    for (std::size_t i = 0; i < c.keys.size(); ++i) v.set(c.keys[i], static_cast<int>(i));
+    EXPECT_EQ(v.toJson(), c.json);
+    Value& again = v.slot(c.keys.front());
+    EXPECT_EQ(&again, &v.slot(c.keys.front())) << "the same member every time";
+  }
 }
 
 TEST(Value, LenientNumbersAndTruthiness) {

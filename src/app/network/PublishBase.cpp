@@ -49,7 +49,8 @@ void PublishBase::handle(const Value& data) {
   // A handler may drop its manager's push objects, this one included.
   const std::shared_ptr<PublishBase> keep = weak_from_this().lock();
   responseData_ = data;
-  responseData2Model(data);
+  modelIsData_ = false;
+  responseData2Model(responseData_);
   ++pushCount_;
   if (handler_) handler_(*this);
 }

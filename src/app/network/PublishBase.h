@@ -34,7 +34,7 @@ class PublishBase : public PublishListener, public MsgListener, public std::enab
 
   const std::string& getName() const { return name_; }
   // The model of the latest push (absent before the first one).
-  const Value& getResponseModel() const { return responseModel_; }
+  const Value& getResponseModel() const { return modelIsData_ ? responseData_ : responseModel_; }
   // The `data` of the latest push as it came.
   const Value& getResponseData() const { return responseData_; }
   // Pushes handled so far.
@@ -52,9 +52,14 @@ class PublishBase : public PublishListener, public MsgListener, public std::enab
   std::string listenerName() const override { return "PublishBase(" + name_ + ")"; }
 
  protected:
-  // Builds the response model from the push's data; by default the data as it is.
-  virtual void responseData2Model(const Value& data) { responseModel_ = data; }
+  // Builds the response model from the push's data; by default the data as it is, which is
+  // kept once (as the response data) rather than copied a second time.
+  virtual void responseData2Model(const Value& data) {
+    (void)data;
+    modelIsData_ = true;
+  }
 
+  // The model a class builds itself; unused while the model is the data.
   Value responseModel_;
 
  private:
@@ -65,6 +70,7 @@ class PublishBase : public PublishListener, public MsgListener, public std::enab
   Handler handler_;
   MsgBus* bus_ = nullptr;
   Value responseData_;
+  bool modelIsData_ = false;
   bool listening_ = false;
   int pushCount_ = 0;
   double handleDelay_ = 0.0;

@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -47,7 +49,17 @@ bool MsgListener::holdsMsg(const MsgBus& bus, std::string_view name) const {
 
 bool MsgBus::FoldedLess::operator()(std::string_view a, std::string_view b) const {
   const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  // Event names share long beginnings written alike ("onPublish...", "on_seat_..."): eight
+  // letters that are the same bytes fold the same, so they are passed over without folding.
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t wa = 0;
+    std::uint64_t wb = 0;
+    std::memcpy(&wa, a.data() + i, 8);
+    std::memcpy(&wb, b.data() + i, 8);
+    if (wa != wb) break;
+  }
+  for (; i < n; ++i) {
     const char ca = foldUpper(a[i]);
     const char cb = foldUpper(b[i]);
     if (ca != cb) return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb);

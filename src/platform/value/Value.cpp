@@ -172,8 +172,9 @@ const Value& Value::operator[](std::string_view key) const {
 
 Value& Value::slot(std::string_view key) {
   Map& m = mutableEntries();
-  auto it = m.find(key);
-  if (it == m.end()) it = m.emplace(std::string(key), Value()).first;
+  // One descent of the tree: the place found for the key is where a missing member goes.
+  auto it = m.lower_bound(key);
+  if (it == m.end() || m.key_comp()(key, it->first)) it = m.emplace_hint(it, std::string(key), Value());
   return it->second;
 }
 

@@ -175,6 +175,29 @@ TEST_F(PublishTest, ARecordPushBuildsItsRecordFromTheData) {
   EXPECT_FALSE(push.getResponseModel());
 }
 
+TEST_F(PublishTest, TheModelAndTheDataOfAPushAreThoseOfTheLatestPush) {
+  // The plain push object's model is the data; the marquee's is its lines; a record push keeps
+  // the data as its model too, under its record.
+  const Value lines = Value::list({Value::map({{"content", "b"}})});
+  const Value pushes[] = {Value::map({{"uid", 7}, {"infos", lines}}), Value::map({{"uid", 8}}), Value()};
+  PublishLack plain([](PublishBase&) {});
+  PublishMarqueeInfo marquee([](PublishBase&) {});
+  PublishRecord<TestOrder> record([](PublishBase&) {}, "on_test_order");
+  for (const Value& data : pushes) {
+    const Value post = data.isAbsent() ? Value::map() : Value::map({{"data", data}});
+    sendMsg(ON_SEAT_LACK, post);
+    sendMsg(ON_SYS_MARQUEE_INFO, post);
+    sendMsg("on_test_order", post);
+    EXPECT_EQ(plain.getResponseData(), data);
+    EXPECT_EQ(plain.getResponseModel(), data);
+    EXPECT_EQ(marquee.getResponseData(), data);
+    EXPECT_EQ(marquee.getResponseModel(), data["infos"].isList() ? lines : Value::list());
+    const PublishBase& asBase = record;
+    EXPECT_EQ(asBase.getResponseData(), data);
+    EXPECT_EQ(asBase.getResponseModel(), data);
+  }
+}
+
 TEST_F(PublishTest, AnOrderPushIsHandledAFifthOfASecondLaterWithItsOwnOrder) {
   std::vector<std::string> ids;
   auto push = std::make_shared<BasicPublishOrder<TestOrder>>([&](PublishBase& p) {

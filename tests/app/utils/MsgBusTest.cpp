@@ -30,6 +30,13 @@ TEST(MsgBus, NamesMatchWithoutRegardToCase) {
       {"kDidChangeDay", "kdidchangeday", true},  {"DIDSOCKETCLOSE", "didSocketClose", true},
       {"kDidChangeDay", "kDidChangeDa", false},  {"kDidChangeDay", "kDidChangeDayX", false},
       {"didSocketClose", "didSocketClose_", false}, {"a_b", "A_B", true},
+      // Long names alike for their first letters, differing (or not) only further on.
+      {"onPublishLastAction", "ONPUBLISHLASTACTION", true},
+      {"onPublishLastAction", "onPublishLastActioM", false},
+      {"onPublishLastAction", "onPublishlastaction", true},
+      {"on_seat_last_action", "on_seat_last_actions", false},
+      {"onPublishUserGoldChanged", "onPublishUserGoldChange", false},
+      {"onPublishUserGoldChanged", "ONPUBLISHUSERGOLDCHANGED", true},
   };
   for (const Case& c : cases) {
     MsgBus bus;
@@ -185,6 +192,29 @@ TEST(MsgBus, RegistrationsAddedDuringDispatchWaitForTheNextSend) {
   bus.sendMsg("onPublishChat");
   EXPECT_EQ(hostCalls, 2);
   for (const auto& p : late) EXPECT_EQ(p->heard.size(), 1u);
+}
+
+TEST(MsgBus, NamesFirstRegisteredDuringDispatchLeaveItWhole) {
+  MsgBus bus;
+  Probe first;
+  Probe second;
+  std::vector<std::unique_ptr<Probe>> late;
+  bus.regMsg(first, [&](const MsgEvent&) {
+    if (!late.empty()) return;
+    // Enough new names to make the bus's table of names grow while the dispatch runs.
+    for (int i = 0; i < 500; ++i) {
+      late.push_back(std::make_unique<Probe>());
+      late.back()->listen(bus, "onLate" + std::to_string(i));
+    }
+  }, "onPublishFlow");
+  second.listen(bus, "ONPUBLISHFLOW");
+  bus.sendMsg("onPublishFlow");
+  EXPECT_EQ(second.heard, std::vector<std::string>{"onPublishFlow"});
+  bus.sendMsg("onlate499");
+  bus.sendMsg("ONLATE0");
+  EXPECT_EQ(late.back()->heard, std::vector<std::string>{"onlate499"});
+  EXPECT_EQ(late.front()->heard, std::vector<std::string>{"ONLATE0"});
+  EXPECT_EQ(bus.registrationCount("onlate250"), 1u);
 }
 
 TEST(MsgBus, NestedSendCompletesBeforeTheOuterDispatchGoesOn) {

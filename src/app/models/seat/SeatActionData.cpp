@@ -190,23 +190,26 @@ std::string SeatActionData::getCardsString() const {
 }
 
 Value SeatActionData::toTable() const {
-  Value t = Value::map();
-  if (uid_) t.set("uid", *uid_);
-  t.set("action", getActionCode());
-  if (cards_) t.set("cards", intListValue(*cards_));
-  if (fromUid_) t.set("fromUid", *fromUid_);
-  if (nextUids_) t.set("nextUids", intListValue(*nextUids_));
-  if (competeUids_) t.set("competeUids", intListValue(*competeUids_));
-  if (number_) t.set("number", *number_);
-  if (hu_) t.set("hu", hu_->toTable());
+  // Two of these are made for every action of a hand. The members go in in key order, each
+  // at the end of the map, so none needs a search.
+  Value::Map t;
+  auto put = [&t](std::string_view key, Value v) { t.emplace_hint(t.end(), std::string(key), std::move(v)); };
+  put("action", getActionCode());
+  if (cards_) put("cards", intListValue(*cards_));
+  if (competeUids_) put("competeUids", intListValue(*competeUids_));
+  if (doneTask_) put("doneTask", *doneTask_);
+  if (fromUid_) put("fromUid", *fromUid_);
+  if (hu_) put("hu", hu_->toTable());
   if (huList_) {
     Value list = Value::list();
     for (const SeatWinData& w : *huList_) list.push(w.toTable());
-    t.set("huList", std::move(list));
+    put("huList", std::move(list));
   }
-  if (doneTask_) t.set("doneTask", *doneTask_);
-  if (isWaitWin_) t.set("isWaitWin", *isWaitWin_);
-  return t;
+  if (isWaitWin_) put("isWaitWin", *isWaitWin_);
+  if (nextUids_) put("nextUids", intListValue(*nextUids_));
+  if (number_) put("number", *number_);
+  if (uid_) put("uid", *uid_);
+  return Value(std::move(t));
 }
 
 std::string SeatActionData::tostring() const {
