@@ -415,7 +415,9 @@ void Renderer::blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const 
 void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count,
                              const AffineTransform& world, BlendMode blend) {
   if (count < 3) return;
-  prepare(nullptr, coverage_ ? BlendMode::Normal : blend);
+  // A stencil's opaque white blends to itself: filling it without blending is the same pixels,
+  // several times faster on the software renderer.
+  prepare(nullptr, coverage_ ? BlendMode::Opaque : blend);
   const int base = static_cast<int>(vertices_.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Color4B k = coverage_ ? Color4B{255, 255, 255, 255} : colors[i];
