@@ -1,6 +1,6 @@
 // The software renderer's short cuts must draw what the plain blend draws: an opaque picture is
-// copied instead of blended, and a picture drawn at another size than its own is kept stretched
-// from its second frame at that size.
+// copied instead of blended, and a picture drawn at another size than its own, turned a quarter
+// or half turn, mirrored or tinted is kept that way from its second frame drawn so.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -139,6 +139,95 @@ TEST_F(FastBlitTest, AStretchedPictureIsKeptFromItsSecondFrameAndDrawsTheSame) {
   for (int i = 0; i < 2 * static_cast<int>(ScaledCopies::kIdleFrames) + 1; ++i) headless().renderFrame();
   EXPECT_EQ(copies().copies(), 0u);
   EXPECT_EQ(copies().pixels(), 0u);
+}
+
+// A picture of w x h whose four quarters have their own colours, half transparent, so it is
+// blended and which way round it lies shows.
+SDL_Surface* quarters(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const Color4B colours[4] = {{250, 0, 0, 200}, {0, 0, 250, 200}, {0, 250, 0, 200}, {250, 250, 0, 160}};
+  for (int q = 0; q < 4; ++q) {
+    SDL_Rect r{(q & 1) * (w / 2), (q & 2) / 2 * (h / 2), w / 2, h / 2};
+    const Color4B& c = colours[q];
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+  }
+  return s;
+}
+
+TEST_F(FastBlitTest, ATurnedMirroredOrTintedPictureIsKeptAndDrawsTheSame) {
+  ASSERT_NE(director().renderer().scaledCopies(), nullptr);
+  struct Case {
+    float rotation;
+    float scale;
+    bool flipX;
+    bool flipY;
+    Color3B color = Color3B::white();
+    std::uint8_t opacity = 255;
+  };
+  const Case cases[] = {
+      {90.0f, 1.0f, false, false},
+      {-90.0f, 1.0f, false, false},
+      {270.0f, 1.5f, false, false},
+      {180.0f, 1.0f, false, false},
+      {90.0f, 1.5f, true, false},
+      {-90.0f, 1.0f, false, true},
+      {0.0f, 1.0f, true, false},
+      {0.0f, 1.5f, false, true},
+      {180.0f, 1.5f, true, true},
+      {0.0f, 1.0f, false, false, {128, 255, 255}},
+      {0.0f, 1.0f, false, false, Color3B::white(), 120},
+      {0.0f, 1.5f, false, false, {200, 100, 50}, 180},
+      {90.0f, 1.0f, false, false, {60, 200, 255}, 200},
+      {0.0f, 1.0f, true, false, {255, 160, 160}},
+      {30.0f, 1.0f, false, false},
+      {-2.0f, 1.25f, true, false, {200, 200, 255}, 220},
+  };
+  scene().addChild(LayerColor::create({90, 90, 90, 255}, 600, 400));
+  auto texture = textureOf(quarters(40, 20));
+  ASSERT_TRUE(texture);
+  auto sprite = Sprite::createWithTexture(texture);
+  sprite->setPosition(200, 200);
+  scene().addChild(sprite);
+  std::size_t made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " scale " << c.scale << " flip " << c.flipX
+                                    << c.flipY << " colour " << int(c.color.r) << "," << int(c.color.g) << ","
+                                    << int(c.color.b) << " opacity " << int(c.opacity));
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scale);
+    sprite->setFlippedX(c.flipX);
+    sprite->setFlippedY(c.flipY);
+    sprite->setColor(c.color);
+    sprite->setOpacity(c.opacity);
+    // Every pixel of the box the picture may reach, and a little around it.
+    auto grid = [this] {
+      headless().renderFrame();
+      std::vector<Color4B> out;
+      for (float y = 162; y <= 238; y += 2) {
+        for (float x = 162; x <= 238; x += 2) out.push_back(headless().readDesignPixel({x, y}));
+      }
+      return out;
+    };
+    const std::vector<Color4B> direct = grid();
+    EXPECT_EQ(copies().copies(), made) << "the first frame draws as it always did";
+    const std::vector<Color4B> kept = grid();
+    EXPECT_EQ(copies().copies(), ++made) << "kept from the second frame";
+    expectSame(kept, direct);
+    expectSame(grid(), direct);
+    EXPECT_EQ(copies().copies(), made) << "drawn again from the same copy";
+  }
+  // A turn or an opacity that changes every frame makes no copies.
+  for (int i = 0; i < 5; ++i) {
+    sprite->setRotation(10.0f + 7.0f * static_cast<float>(i));
+    headless().renderFrame();
+  }
+  EXPECT_EQ(copies().copies(), made);
+  sprite->setRotation(0.0f);
+  for (int i = 0; i < 5; ++i) {
+    sprite->setOpacity(static_cast<std::uint8_t>(100 + 10 * i));
+    headless().renderFrame();
+  }
+  EXPECT_EQ(copies().copies(), made);
 }
 
 TEST_F(FastBlitTest, MakingACopyInsideAClipKeepsTheClip) {

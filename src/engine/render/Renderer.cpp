@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -8,6 +9,15 @@
 #include "engine/render/Texture.h"
 
 namespace eng {
+
+namespace {
+
+// A picture's id for the kept copies: its texture, in colour or in grey.
+std::uint64_t pictureId(const Texture& texture, SDL_Texture* drawn) {
+  return texture.serial() * 2 + (drawn != texture.sdl() ? 1 : 0);
+}
+
+}  // namespace
 
 SDL_BlendMode toSdlBlendMode(BlendMode mode) {
   switch (mode) {
@@ -304,7 +314,11 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
   const float th = static_cast<float>(texture->getPixelsHigh());
   if (tw <= 0.0f || th <= 0.0f) return;
   const float x0 = dest.getMinX(), x1 = dest.getMaxX(), y0 = dest.getMinY(), y1 = dest.getMaxY();
-  if (world.b == 0.0f && world.c == 0.0f && world.a != 0.0f && world.d != 0.0f) {
+  // A rotation by a multiple of 90 degrees leaves cos or sin a rounding error away from zero.
+  const float tiny = 1e-5f * (std::abs(world.a) + std::abs(world.b) + std::abs(world.c) + std::abs(world.d));
+  const bool upright = std::abs(world.b) <= tiny && std::abs(world.c) <= tiny && world.a != 0.0f && world.d != 0.0f;
+  SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+  if (upright) {
     // Unrotated, unskewed: a copy is the same picture and far cheaper on the software
     // renderer than two textured triangles.
     flush();
@@ -318,50 +332,92 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     if (dst.w <= 0.0f || dst.h <= 0.0f) return;
     track(a);
     track(b);
-    SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                     static_cast<int>(src.h)};
     int flip = SDL_FLIP_NONE;
     if (flipX != (world.a < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY != (world.d < 0.0f)) flip |= SDL_FLIP_VERTICAL;
     // An opaque picture at full alpha blends to itself: copy it.
     const bool copy = blend == BlendMode::Normal && color.a == 255 && texture->isOpaque(srcRect);
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
-    if (scaledCopies_ && !copy && flip == SDL_FLIP_NONE && (width != srcRect.w || height != srcRect.h)) {
-      const std::uint64_t picture = texture->serial() * 2 + (sdlTexture != texture->sdl() ? 1 : 0);
-      if (SDL_Texture* kept = scaledCopies_->find(picture, sdlTexture, srcRect, width, height)) {
-        sdlTexture = kept;
-        srcRect = {0, 0, width, height};
+    // An opaque picture stretched is copied stretched, as fast as a kept copy would be.
+    const bool resized = width != srcRect.w || height != srcRect.h;
+    if (scaledCopies_ && (tinted || flip != SDL_FLIP_NONE || (resized && !copy))) {
+      // A mirrored picture is kept mirrored: the software renderer mirrors through a rotation.
+      const bool acrossX = (flip & SDL_FLIP_HORIZONTAL) != 0, acrossY = (flip & SDL_FLIP_VERTICAL) != 0;
+      const CopyOrientation mirrored{static_cast<std::uint8_t>((acrossX ? 1 : 0) | (acrossY ? 2 : 0)),
+                                     static_cast<std::uint8_t>((acrossX ? 0 : 1) | (acrossY ? 2 : 0))};
+      if (SDL_Texture* kept = keptCopy(*texture, sdlTexture, srcRect, width, height, mirrored, color)) {
+        blitPicture(kept, {0, 0, width, height}, dst, {}, copy ? BlendMode::Opaque : blend, SDL_FLIP_NONE);
+        return;
       }
     }
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : toSdlBlendMode(blend));
-    SDL_RenderCopyExF(sdl_, sdlTexture, &srcRect, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTexture, 255);
-    ++stats_.drawCalls;
-    stats_.triangles += 2;
+    blitPicture(sdlTexture, srcRect, dst, color, copy ? BlendMode::Opaque : blend, static_cast<SDL_RendererFlip>(flip));
     return;
   }
-  prepare(sdlTexture, blend);
   float u0 = src.x / tw, u1 = (src.x + src.w) / tw;
   float vTop = src.y / th, vBottom = (src.y + src.h) / th;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(vTop, vBottom);
   const SDL_Color c{color.r, color.g, color.b, color.a};
+  const std::array<SDL_Vertex, 4> quad{{{toPixels(world.apply({x0, y1})), c, {u0, vTop}},
+                                        {toPixels(world.apply({x1, y1})), c, {u1, vTop}},
+                                        {toPixels(world.apply({x1, y0})), c, {u1, vBottom}},
+                                        {toPixels(world.apply({x0, y0})), c, {u0, vBottom}}}};
+  if (scaledCopies_) {
+    // Turned: the quad kept drawn in its box of whole pixels is a copy too, from the second
+    // frame it is drawn so (the first one draws the triangles below).
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : quad) {
+      minX = std::min(minX, v.position.x);
+      maxX = std::max(maxX, v.position.x);
+      minY = std::min(minY, v.position.y);
+      maxY = std::max(maxY, v.position.y);
+    }
+    const float left = std::floor(minX), top = std::floor(minY);
+    const int width = static_cast<int>(std::ceil(maxX) - left), height = static_cast<int>(std::ceil(maxY) - top);
+    std::array<SDL_Vertex, 4> boxed = quad;
+    for (SDL_Vertex& v : boxed) v.position = {v.position.x - left, v.position.y - top};
+    if (SDL_Texture* kept = scaledCopies_->findQuad(pictureId(*texture, sdlTexture), sdlTexture, boxed, width, height)) {
+      flush();
+      for (const SDL_Vertex& v : quad) track(v.position);
+      const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
+      blitPicture(kept, {0, 0, width, height}, dst, {}, blend, SDL_FLIP_NONE);
+      return;
+    }
+  }
+  prepare(sdlTexture, blend);
   const int base = static_cast<int>(vertices_.size());
-  vertices_.push_back({toPixels(world.apply({x0, y1})), c, {u0, vTop}});
-  vertices_.push_back({toPixels(world.apply({x1, y1})), c, {u1, vTop}});
-  vertices_.push_back({toPixels(world.apply({x1, y0})), c, {u1, vBottom}});
-  vertices_.push_back({toPixels(world.apply({x0, y0})), c, {u0, vBottom}});
-  for (int i = 0; i < 4; ++i) track(vertices_[static_cast<std::size_t>(base + i)].position);
+  for (const SDL_Vertex& v : quad) {
+    vertices_.push_back(v);
+    track(v.position);
+  }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+SDL_Texture* Renderer::keptCopy(const Texture& texture, SDL_Texture* drawn, const SDL_Rect& srcRect, int width,
+                                int height, CopyOrientation orientation, Color4B tint) {
+  if (!scaledCopies_) return nullptr;
+  return scaledCopies_->find(pictureId(texture, drawn), drawn, srcRect, width, height, orientation, tint);
+}
+
+void Renderer::blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color,
+                           BlendMode blend, SDL_RendererFlip flip) {
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, toSdlBlendMode(blend));
+  SDL_RenderCopyExF(sdl_, texture, &srcRect, &dst, 0.0, nullptr, flip);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  ++stats_.drawCalls;
+  stats_.triangles += 2;
 }
 
 void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count,
                              const AffineTransform& world, BlendMode blend) {
   if (count < 3) return;
-  prepare(nullptr, coverage_ ? BlendMode::Normal : blend);
+  // A stencil's opaque white blends to itself: filling it without blending is the same pixels,
+  // several times faster on the software renderer.
+  prepare(nullptr, coverage_ ? BlendMode::Opaque : blend);
   const int base = static_cast<int>(vertices_.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Color4B k = coverage_ ? Color4B{255, 255, 255, 255} : colors[i];

@@ -16,6 +16,7 @@ namespace eng {
 
 class ScaledCopies;
 class Texture;
+struct CopyOrientation;
 
 enum class BlendMode : std::uint8_t {
   Normal,    // alpha blending
@@ -112,6 +113,13 @@ class Renderer {
     return {designPoint.x * scale_, frameHeight_ - designPoint.y * scale_};
   }
   void prepare(SDL_Texture* texture, BlendMode blend);
+  // The kept copy of a picture drawn upright at width x height, mirrored as `orientation` says
+  // and tinted by `tint`, or null.
+  SDL_Texture* keptCopy(const Texture& texture, SDL_Texture* drawn, const SDL_Rect& srcRect, int width, int height,
+                        CopyOrientation orientation, Color4B tint);
+  // One picture drawn by a copy onto whole pixels, tinted and blended.
+  void blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color, BlendMode blend,
+                   SDL_RendererFlip flip);
   void applyClip();
   void track(SDL_FPoint p) {
     if (!tracking_) return;
