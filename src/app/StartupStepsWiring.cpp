@@ -23,7 +23,6 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/DeviceInputs.h"
-#include "app/views/game/TableDebugViews.h"
 #include "app/views/game/online/OnlineTableWidgets.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/TileViewServices.h"
@@ -46,7 +45,6 @@ void makeEverySeamSet() {
   tileViewServices();
   settleViewServices();
   onlineTableWidgets();
-  tableDebugViews();
   miniGameServicesInForce();
   profileServicesInForce();
   deviceInputs();

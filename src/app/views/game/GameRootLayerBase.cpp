@@ -24,7 +24,6 @@
 #include "app/utils/MsgBus.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/GameBackgroundLayer.h"
-#include "app/views/game/TableDebugViews.h"
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
@@ -118,8 +117,8 @@ void GameRootLayerBase::buildBorders() {
 }
 
 void GameRootLayerBase::buildDebugButton() {
-  // An invisible button at the centre: in a running hand each tap opens another step debugger
-  // of the computer players over the table.
+  // An invisible button at the centre: in a running hand it opens the AI step view of the
+  // debug panels (when they exist).
   auto area = eng::Node::create();
   area->setContentSize({100, 100});
   auto button = ButtonHelper::createScaleButton(area, 1.0f, eng::Size{100, 100});
@@ -131,10 +130,7 @@ void GameRootLayerBase::buildDebugButton() {
     auto self = weak.lock();
     auto seat = self ? self->getSeatData() : nullptr;
     if (!seat || !seat->getIsPlaying()) return;
-    auto debugger = tableDebugViews().newZnGameDebugNode(seat);
-    if (!debugger) return;
-    debugger->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
-    self->addChild(debugger, 10);
+    if (auto alerts = self->getAlertRootLayer()) alerts->showRegisteredView("TestZnGameDebugNode", Value::map());
   });
   addChild(button, 10);
 }
