@@ -140,10 +140,6 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   void setMinGold(std::optional<std::int64_t> v) { minGold_ = v; }
   bool getIsChargeProtect() const { return isChargeProtect_; }
   void setIsChargeProtect(bool v) { isChargeProtect_ = v; }
-  // The step debugger's pause mark: while set, every start of the computer players stops them.
-  // It belongs to this hand's record and is not saved with the table.
-  bool getDisableAi() const { return disableAi_; }
-  void setDisableAi(bool v) { disableAi_ = v; }
 
   // ---- members ---------------------------------------------------------------------------------
   const std::vector<std::shared_ptr<SeatPlayerData>>& getPlayerDataArr() const { return players_; }
@@ -424,7 +420,6 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<std::int64_t> minGold_{};
   Value taskTable_{};
   bool isChargeProtect_ = false;
-  bool disableAi_ = false;
   Value lastActionTable_{};
   Value exLastActionTable_{};
 
