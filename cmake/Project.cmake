@@ -41,7 +41,11 @@ endfunction()
 
 if(MJ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Every check site carries its own static record, padded by the address sanitizer: the test
+  # binary holds some 28 million of them. Linked position-independent, the loader relocates each one
+  # at every start (about two seconds a test process); linked at a fixed address, nothing is touched
+  # until a check fires.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # Fuzz builds instrument every library for coverage, so libFuzzer can steer into the code under

@@ -405,9 +405,15 @@ std::optional<std::string> formatFrameIndex(std::string_view pattern, int number
 
 std::shared_ptr<eng::Animation> addAnimationCache(const std::string& name, const std::string& pattern, int first,
                                                   int count, double secondsPerFrame, bool reversed) {
+  return addAnimationCacheAs(name, name, pattern, first, count, secondsPerFrame, reversed);
+}
+
+std::shared_ptr<eng::Animation> addAnimationCacheAs(const std::string& key, const std::string& name,
+                                                    const std::string& pattern, int first, int count,
+                                                    double secondsPerFrame, bool reversed) {
   eng::Director& director = eng::Director::instance();
   if (!director.isStarted()) return nullptr;
-  if (auto cached = director.animationCache().getAnimation(name)) return cached;
+  if (auto cached = director.animationCache().getAnimation(key)) return cached;
   std::vector<std::shared_ptr<eng::SpriteFrame>> frames;
   frames.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
   for (int k = 0; k < count; ++k) {
@@ -426,7 +432,7 @@ std::shared_ptr<eng::Animation> addAnimationCache(const std::string& name, const
   }
   if (reversed) std::reverse(frames.begin(), frames.end());
   auto animation = eng::Animation::create(std::move(frames), secondsPerFrame);
-  director.animationCache().addAnimation(animation, name);
+  director.animationCache().addAnimation(animation, key);
   return animation;
 }
 

@@ -267,6 +267,11 @@ void removeSpriteFrameByImageName(const std::string& image);
 // call after the atlas has loaded succeeds.
 std::shared_ptr<eng::Animation> addAnimationCache(const std::string& name, const std::string& pattern, int first,
                                                   int count, double secondsPerFrame, bool reversed = false);
+// The same for an animation cached under `key` but drawn from the frames of another name, so that
+// two stretches of one numbered frame sequence can be cached apart (an opening and its loop).
+std::shared_ptr<eng::Animation> addAnimationCacheAs(const std::string& key, const std::string& framesName,
+                                                    const std::string& pattern, int first, int count,
+                                                    double secondsPerFrame, bool reversed = false);
 // `pattern` with its one "%d" / "%0Nd" (and any "%%") filled with `number`; nothing otherwise.
 std::optional<std::string> formatFrameIndex(std::string_view pattern, int number);
 

@@ -277,6 +277,18 @@ TEST_F(DisplayFactoriesTest, AnimationsAreBuiltFromNumberedFramesAndCachedByName
   EXPECT_EQ(back->getFrames().back()->getName(), "compat_demo_glow_02.png");
 }
 
+TEST_F(DisplayFactoriesTest, TwoStretchesOfOneFrameSequenceAreCachedApart) {
+  ASSERT_TRUE(addPVRSpriteFrames(kDemoAtlas));
+  auto opening = addAnimationCacheAs("compat_demo_glow_open", "compat_demo_glow", "_%02d", 1, 2, 0.125);
+  auto looping = addAnimationCacheAs("compat_demo_glow_loop", "compat_demo_glow", "_%02d", 3, 2, 0.25);
+  ASSERT_TRUE(opening && looping);
+  EXPECT_NE(opening, looping);
+  EXPECT_EQ(opening->getFrames().front()->getName(), "compat_demo_glow_01.png");
+  EXPECT_EQ(looping->getFrames().front()->getName(), "compat_demo_glow_03.png");
+  EXPECT_EQ(director().animationCache().getAnimation("compat_demo_glow_loop"), looping);
+  EXPECT_EQ(director().animationCache().getAnimation("compat_demo_glow"), nullptr) << "cached under its key only";
+}
+
 TEST_F(DisplayFactoriesTest, AnAnimationWithAMissingFrameIsNotCached) {
   auto early = addAnimationCache("compat_demo_glow", "_%02d", 1, 4, 0.1);
   EXPECT_EQ(early, nullptr) << "the atlas is not loaded yet";

@@ -25,6 +25,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace mj {
 namespace {
@@ -320,9 +321,19 @@ TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
     picker->setTarget(target_);
     settle();
     EXPECT_EQ(picker->getTimeLabel()->getString(), "10秒");
-    pass(1.0);
+    // The suggested suit's glow plays its opening frames, then loops over the later ones.
+    auto glow = std::dynamic_pointer_cast<eng::Sprite>(picker->getRootNode()->getChildByName("lackGlow"));
+    ASSERT_TRUE(glow);
+    const auto glowFrame = [&glow] { return glow->getSpriteFrame() ? glow->getSpriteFrame()->getName() : ""; };
+    pass(0.5);
+    const std::string opening = glowFrame();
+    EXPECT_TRUE(opening >= "table_public_lack_glow_02.png" && opening <= "table_public_lack_glow_10.png") << opening;
+    pass(0.5);
     EXPECT_EQ(picker->getTimeLabel()->getString(), "9秒");
-    pass(9.0);
+    pass(2.0);
+    const std::string looping = glowFrame();
+    EXPECT_TRUE(looping >= "table_public_lack_glow_11.png" && looping <= "table_public_lack_glow_17.png") << looping;
+    pass(7.0);
     EXPECT_EQ(picker->getTimeLabel()->getString(), "0秒");
     EXPECT_TRUE(target_->lacks.empty());
     pass(1.0);

@@ -98,8 +98,8 @@ void SeatLackPickerLayer::init() {
     glow->setName("lackGlow");
     glow->setBlendMode(eng::BlendMode::Additive);
     root->addChild(glow, 4);
-    auto opening = addAnimationCache("table_public_lack_glow_open", "table_public_lack_glow_%02d", 1, 10, 0.125);
-    auto looping = addAnimationCache("table_public_lack_glow_loop", "table_public_lack_glow_%02d", 11, 7, 0.125);
+    auto opening = addAnimationCacheAs("table_public_lack_glow_open", "table_public_lack_glow", "_%02d", 1, 10, 0.125);
+    auto looping = addAnimationCacheAs("table_public_lack_glow_loop", "table_public_lack_glow", "_%02d", 11, 7, 0.125);
     if (opening && looping) {
       glow->runAction(eng::Sequence::create({eng::Animate::create(opening),
                                              eng::CallFunc::create([weakGlow = std::weak_ptr<eng::Sprite>(glow), looping] {
