@@ -73,6 +73,22 @@ inline CountsSummary summarise(const TileCounts& counts) {
   return {tiles, above != 0};
 }
 
+// Every id with a count other than 0, whatever the count (the planes hold only 0-4).
+inline TileMask heldIds(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  constexpr std::uint64_t kGather = 0x0102040810204080u;  // as in countPlanes below
+  TileMask held;
+  for (std::size_t w = 0; w < kWords; ++w) {
+    const std::uint64_t v = words.w[w];
+    // Per byte: the top bit of (low seven bits + 127) is set unless they are all 0, with no
+    // carry out of the byte; the byte's own top bit covers the rest.
+    const std::uint64_t top = (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb);
+    held.bits |= (((top >> 7) * kGather) >> 56) << (8 * w);
+  }
+  return held;
+}
+
 inline CountPlanes countPlanes(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);

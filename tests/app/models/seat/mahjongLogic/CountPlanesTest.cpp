@@ -59,5 +59,22 @@ TEST(CountPlanesTest, SummaryFlagsEveryCountAboveFour) {
   }
 }
 
+// The held ids of any list, counts the planes cannot hold included.
+TEST(CountPlanesTest, HeldIdsAreTheNonZeroCountsOfAnyList) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> anyCount(0, 255);
+  std::uniform_int_distribution<int> keep(0, 3);
+  for (int round = 0; round < 500; ++round) {
+    TileCounts counts{};
+    for (int id = 0; id <= kMaxTileId; ++id)
+      if (keep(rng) == 0) counts[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(anyCount(rng));
+    // Counts whose low bits are all clear are the ones a plane test would lose.
+    counts[static_cast<std::size_t>(round % (kMaxTileId + 1))] = static_cast<std::uint8_t>(8u << (round % 5));
+    const TileMask held = heldIds(counts);
+    for (int id = 0; id <= kMaxTileId; ++id) ASSERT_EQ(held.test(id), counts[static_cast<std::size_t>(id)] != 0) << id;
+    EXPECT_EQ(held.bits >> (kMaxTileId + 1), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace mj
