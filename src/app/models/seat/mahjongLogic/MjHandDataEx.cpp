@@ -27,6 +27,17 @@ constexpr std::uint16_t suitNumbers(std::uint64_t ids, int suit) {
   return static_cast<std::uint16_t>((ids >> (9 * (suit - 1) + 1)) & 0x1ffu);
 }
 
+// The ids in a mask that holds few of them, one bit at a time: without a population-count
+// instruction in the target, std::popcount is a library call that costs more than this loop.
+int fewIds(std::uint64_t ids) {
+  int n = 0;
+  for (; ids != 0; ids &= ids - 1) ++n;
+  return n;
+}
+
+// Exactly one id in the mask.
+constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
+
 // The knitted residue of a suit's numbers: 1 for numbers within 1-4-7, 2 within 2-5-8, 3 within
 // 3-6-9; 0 when the suit is absent, -1 when its numbers mix residues.
 int knittedResidue(std::uint16_t numbers) {
@@ -71,11 +82,11 @@ UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
   // Past the suits every id is a unit: a pung or nothing is complete, two copies are the pair.
   const std::uint64_t pairIds = planes.exactly(2).bits & kPastSuitIds;
   const std::uint64_t failingIds = planes.held().bits & kPastSuitIds & ~pairIds & ~planes.exactly(3).bits;
-  u.pairs += std::popcount(pairIds);
+  u.pairs += fewIds(pairIds);
   u.pairUnitWins.bits |= pairIds;
   if (failingIds != 0) {
     if (u.failing == 0) u.firstFailing = std::countr_zero(failingIds);
-    u.failing += std::popcount(failingIds);
+    u.failing += fewIds(failingIds);
   }
   return u;
 }
@@ -109,15 +120,16 @@ TileMask normalWaits(const UnitState& u, const TileCounts& counts) {
 // Seven pairs: six pairs (a tile held four times is two) and one odd count, whose tile wins.
 TileMask sevenPairWaits(const CountPlanes& planes) {
   const TileMask odd = planes.odd();
-  return odd.count() == 1 ? odd : TileMask{};
+  return oneId(odd.bits) ? odd : TileMask{};
 }
 
 // Thirteen orphans: only orphans, at most one of them twice. With all thirteen any orphan
 // wins; with twelve (and one doubled) the missing one.
 TileMask thirteenOrphansWaits(const CountPlanes& planes) {
   const std::uint64_t held = planes.held().bits;
+  if ((held & ~kOrphanIds) != 0) return {};
   const int distinct = std::popcount(held);
-  if ((held & ~kOrphanIds) != 0 || distinct < 12 || planes.atLeastTwo().count() > 1) return {};
+  if (distinct < 12 || planes.atLeastTwo().count() > 1) return {};
   return {distinct == 13 ? kOrphanIds : kOrphanIds & ~held};
 }
 
