@@ -1,5 +1,7 @@
 #include "app/models/seat/mahjongLogic/MjData.h"
 
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
+
 namespace mj {
 
 MjData MjData::createForTest(int winCard, std::span<const PairData> shangPairDataArr,
@@ -22,6 +24,12 @@ MjData MjData::createForTest(int winCard, std::span<const PairData> shangPairDat
 
 void MjData::setHandCardDataArr(const TileCounts& counts) {
   hand_ = counts;
+  // Eight counts at a time for a list of 0-4 copies each; any other list id by id.
+  const CountsSummary summary = summarise(counts);
+  if (!summary.anyAboveFour) {
+    handCount_ = summary.tiles - counts[0];
+    return;
+  }
   handCount_ = 0;
   for (int id = 1; id <= kMaxTileId; ++id) handCount_ += hand_[id];
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 
 namespace mj {
@@ -234,9 +235,11 @@ struct Runs {
 Runs cutRuns(const TileCounts& counts) {
   Runs r;
   int prev = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) {
+  // Only the held ids; id 0 is no tile.
+  TileMask held = heldIds(counts);
+  held.reset(0);
+  held.forEach([&](int id) {
     const int n = counts[static_cast<std::size_t>(id)];
-    if (n == 0) continue;
     r.tiles += n;
     const bool joins = prev != 0 && id <= 27 && id == prev + 1 && MjFenZu::getCardType(id) == MjFenZu::getCardType(prev);
     if (!joins) {
@@ -252,7 +255,7 @@ Runs cutRuns(const TileCounts& counts) {
     else run.key += static_cast<std::uint32_t>(n) * kPow5[static_cast<std::size_t>(offset)];
     run.length += n;
     prev = id;
-  }
+  });
   return r;
 }
 

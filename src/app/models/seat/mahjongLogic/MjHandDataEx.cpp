@@ -1,11 +1,52 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
+
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
 
 namespace mj {
 
 namespace {
+
+// Id sets of the tile kinds the special forms and the honour units ask about.
+constexpr std::uint64_t idRange(int first, int last) {
+  return ((std::uint64_t{1} << (last + 1)) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
+constexpr std::uint64_t kOrdinalIds = idRange(1, 27);
+constexpr std::uint64_t kHonourIds = idRange(28, 34);
+constexpr std::uint64_t kPastSuitIds = idRange(28, kMaxTileId);  // each id a unit of its own
+constexpr std::uint64_t kOrphanIds = [] {
+  std::uint64_t m = 0;
+  for (int id : tile::kOrphans) m |= std::uint64_t{1} << id;
+  return m;
+}();
+
+// The numbers of a suit (bit n-1: number n) held in `ids`.
+constexpr std::uint16_t suitNumbers(std::uint64_t ids, int suit) {
+  return static_cast<std::uint16_t>((ids >> (9 * (suit - 1) + 1)) & 0x1ffu);
+}
+
+// The ids in a mask that holds few of them, one bit at a time: without a population-count
+// instruction in the target, std::popcount is a library call that costs more than this loop.
+int fewIds(std::uint64_t ids) {
+  int n = 0;
+  for (; ids != 0; ids &= ids - 1) ++n;
+  return n;
+}
+
+// Exactly one id in the mask.
+constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
+
+// The knitted residue of a suit's numbers: 1 for numbers within 1-4-7, 2 within 2-5-8, 3 within
+// 3-6-9; 0 when the suit is absent, -1 when its numbers mix residues.
+int knittedResidue(std::uint16_t numbers) {
+  static constexpr std::array<std::uint16_t, 3> kKnit = {0x049, 0x092, 0x124};
+  if (numbers == 0) return 0;
+  for (int r = 1; r <= 3; ++r)
+    if ((numbers & ~kKnit[static_cast<std::size_t>(r - 1)]) == 0) return r;
+  return -1;
+}
 
 // The normal form read unit by unit: three suits, each answered by its entry in the suit table,
 // and every honour id as a unit of its own. A complete hand has every unit complete and exactly
@@ -19,16 +60,16 @@ struct UnitState {
   TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
 };
 
-UnitState unitState(const TileCounts& counts) {
+// `counts` is an analysed hand's: at most 4 of each tile and at most 14 tiles in all.
+UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
   const SuitShapes& shapes = SuitShapes::shared();
   UnitState u;
   auto failingUnit = [&u](int unit) {
     if (u.failing++ == 0) u.firstFailing = unit;
   };
   for (int s = 0; s < 3; ++s) {
-    const SuitShape shape = shapes.ofSuit(counts, s + 1);
     int tiles = 0;
-    for (int n = 1; n <= 9; ++n) tiles += counts[static_cast<std::size_t>(9 * s + n)];
+    const SuitShape shape = shapes.ofHeldSuit(counts, s + 1, tiles);
     u.suit[s] = shape;
     u.suitTiles[s] = tiles;
     if (!shape.complete()) {
@@ -38,14 +79,14 @@ UnitState unitState(const TileCounts& counts) {
       u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
     }
   }
-  for (int id = 28; id <= kMaxTileId; ++id) {
-    const int n = counts[static_cast<std::size_t>(id)];
-    if (n == 2) {
-      ++u.pairs;
-      u.pairUnitWins.set(id);
-    } else if (n != 0 && n != 3) {
-      failingUnit(id);
-    }
+  // Past the suits every id is a unit: a pung or nothing is complete, two copies are the pair.
+  const std::uint64_t pairIds = planes.exactly(2).bits & kPastSuitIds;
+  const std::uint64_t failingIds = planes.held().bits & kPastSuitIds & ~pairIds & ~planes.exactly(3).bits;
+  u.pairs += fewIds(pairIds);
+  u.pairUnitWins.bits |= pairIds;
+  if (failingIds != 0) {
+    if (u.failing == 0) u.firstFailing = std::countr_zero(failingIds);
+    u.failing += fewIds(failingIds);
   }
   return u;
 }
@@ -74,6 +115,56 @@ TileMask normalWaits(const UnitState& u, const TileCounts& counts) {
   return out;
 }
 
+// The special forms' winning tiles of a hand of 13 tiles.
+
+// Seven pairs: six pairs (a tile held four times is two) and one odd count, whose tile wins.
+TileMask sevenPairWaits(const CountPlanes& planes) {
+  const TileMask odd = planes.odd();
+  return oneId(odd.bits) ? odd : TileMask{};
+}
+
+// Thirteen orphans: only orphans, at most one of them twice. With all thirteen any orphan
+// wins; with twelve (and one doubled) the missing one.
+TileMask thirteenOrphansWaits(const CountPlanes& planes) {
+  const std::uint64_t held = planes.held().bits;
+  if ((held & ~kOrphanIds) != 0) return {};
+  const int distinct = std::popcount(held);
+  if (distinct < 12 || planes.atLeastTwo().count() > 1) return {};
+  return {distinct == 13 ? kOrphanIds : kOrphanIds & ~held};
+}
+
+// Honours and knitted tiles: single tiles only, each suit's numbers within one of 1-4-7, 2-5-8
+// and 3-6-9 and no two suits on the same one. Every tile of those three knitted lines and
+// every honour not held wins; a suit still absent takes the line the other two leave.
+TileMask knittedWaits(const CountPlanes& planes) {
+  const std::uint64_t held = planes.held().bits;
+  if (!planes.atLeastTwo().empty() || (held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
+  static constexpr std::array<std::uint16_t, 4> kLine = {0, 0x049, 0x092, 0x124};
+  std::uint64_t candidates = kHonourIds;
+  std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
+  int absent = 0, missing = 0, sum = 0;
+  for (int suit = 1; suit <= 3; ++suit) {
+    const int r = knittedResidue(suitNumbers(held, suit));
+    if (r < 0) return {};
+    residue[static_cast<std::size_t>(suit)] = r;
+    if (r == 0) {
+      ++absent;
+      missing = suit;
+    }
+    sum += r;
+    candidates |= std::uint64_t{kLine[static_cast<std::size_t>(r)]} << (9 * (suit - 1) + 1);
+  }
+  if ((residue[1] != 0 && (residue[1] == residue[2] || residue[1] == residue[3])) ||
+      (residue[2] != 0 && residue[2] == residue[3]))
+    return {};
+  if (absent == 1) {
+    const int r = 6 - sum;
+    if (r < 1 || r > 3) return {};
+    candidates |= std::uint64_t{kLine[static_cast<std::size_t>(r)]} << (9 * (missing - 1) + 1);
+  }
+  return {candidates & ~held};
+}
+
 }  // namespace
 
 MjHandDataEx::MjHandDataEx(const MjHandRules& rules, const TileCounts& counts) : rules_(rules) { adopt(counts); }
@@ -97,23 +188,24 @@ MjHandDataEx::MjHandDataEx(const MjHandRules& rules, const std::vector<CardData>
 }
 
 void MjHandDataEx::adopt(const TileCounts& counts) {
-  int total = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (counts[id] > 4) {
-      // No set holds five copies of a tile: such a list is refused whole.
-      logicLog("Warning: MjHandDataEx refused %d copies of tile %d", counts[id], id);
-      counts_ = {};
-      total_ = 0;
-      return;
-    }
-    total += counts[id];
-  }
+  // "Some count above 4" and the total for all ids at once; the pass over the ids below runs
+  // only for a broken list, to name the id at fault.
+  const CountsSummary summary = summarise(counts);
+  if (summary.anyAboveFour)
+    for (int id = 1; id <= kMaxTileId; ++id)
+      if (counts[id] > 4) {
+        // No set holds five copies of a tile: such a list is refused whole.
+        logicLog("Warning: MjHandDataEx refused %d copies of tile %d", counts[id], id);
+        counts_ = {};
+        total_ = 0;
+        return;
+      }
   if (counts[0] != 0) {
     logicLog("Warning: MjHandDataEx refused tile id 0");
     return;
   }
   counts_ = counts;
-  total_ = total;
+  total_ = summary.tiles;
 }
 
 int MjHandDataEx::countOfType(int suit) const {
@@ -197,14 +289,13 @@ MjGroup MjHandDataEx::fenzuToGroup(const FenZuHandSplit& split) {
 
 bool MjHandDataEx::sevenPairsInto(MjGroup& g) const {
   if (total_ != 14) return false;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] == 1 || counts_[id] == 3) return false;
+  const CountPlanes planes = countPlanes(counts_);
+  if (!planes.odd().empty()) return false;
   const ConcealedMelds& made = concealedMelds();
   g.size = 0;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] >= 2) g.push(made.jiang[static_cast<std::size_t>(id)]);
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id] == 4) g.push(made.jiang[static_cast<std::size_t>(id)]);
+  // A pair for every tile held, and a second pair for every tile held four times.
+  planes.atLeastTwo().forEach([&](int id) { g.push(made.jiang[static_cast<std::size_t>(id)]); });
+  planes.exactly(4).forEach([&](int id) { g.push(made.jiang[static_cast<std::size_t>(id)]); });
   return true;
 }
 
@@ -224,41 +315,32 @@ MjGroupList MjHandDataEx::getAllGroup() const {
 
 bool MjHandDataEx::getIsThirteenOrphans() const {
   if (total_ != 14) return false;
-  int distinct = 0;
-  int doubled = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (!counts_[id]) continue;
-    if (!tile::isOrphan(id)) return false;
-    ++distinct;
-    if (counts_[id] >= 2) ++doubled;
-  }
-  return distinct == 13 && doubled == 1;
+  const CountPlanes planes = countPlanes(counts_);
+  // Only orphans, all thirteen of them, one of them twice.
+  return (planes.held().bits & ~kOrphanIds) == 0 && planes.held().count() == 13 && planes.atLeastTwo().count() == 1;
 }
 
 int MjHandDataEx::getHonorsAndKnittedCardMark() const {
   if (total_ != 14) return 0;
-  int honours = 0;
+  const CountPlanes planes = countPlanes(counts_);
+  // Single tiles only, of the suits and the honours; each suit's numbers within one of
+  // 1-4-7, 2-5-8 and 3-6-9, no two suits on the same one (an absent suit reads -1 here, so
+  // two absent suits fail too).
+  const std::uint64_t held = planes.held().bits;
+  if (!planes.atLeastTwo().empty() || (held & ~(kOrdinalIds | kHonourIds)) != 0) return 0;
   std::array<int, 4> residue = {-1, -1, -1, -1};  // per suit 1-3; -1 absent
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (!counts_[id]) continue;
-    if (counts_[id] != 1) return 0;
-    if (tile::isHonor(id)) {
-      ++honours;
-      continue;
-    }
-    if (!tile::isOrdinal(id)) return 0;
-    const int s = tile::typeOf(id);
-    const int r = tile::numOf(id) % 3;
-    if (residue[s] == -1) residue[s] = r;
-    else if (residue[s] != r) return 0;
+  for (int suit = 1; suit <= 3; ++suit) {
+    const int r = knittedResidue(suitNumbers(held, suit));
+    if (r < 0) return 0;
+    if (r > 0) residue[static_cast<std::size_t>(suit)] = r;
   }
   if (residue[1] == residue[2] || residue[1] == residue[3] || residue[2] == residue[3]) return 0;
-  return honours == 7 ? 2 : 1;
+  return std::popcount(held & kHonourIds) == 7 ? 2 : 1;
 }
 
 bool MjHandDataEx::getEnableWinForNormalGroup() const {
   if (total_ == 0 || total_ > 14 || total_ % 3 != 2) return false;
-  return completeNow(unitState(counts_));
+  return completeNow(unitState(counts_, countPlanes(counts_)));
 }
 
 bool MjHandDataEx::getEnableWin() const {
@@ -270,80 +352,15 @@ bool MjHandDataEx::getEnableWin() const {
 }
 
 TileMask MjHandDataEx::getEnableWinCardDataArrForSevenPair() const {
-  TileMask m;
-  if (total_ != 13) return m;
-  int ones = 0, threes = 0, single = 0, triple = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (counts_[id] == 1) {
-      ++ones;
-      if (!single) single = id;
-    } else if (counts_[id] == 3) {
-      ++threes;
-      if (!triple) triple = id;
-    }
-    if (ones + threes > 1) return m;  // two odd counts: no seven pairs with one more tile
-  }
-  if (ones == 1 && threes == 0) m.set(single);
-  else if (ones == 0 && threes == 1) m.set(triple);
-  return m;
+  return total_ == 13 ? sevenPairWaits(countPlanes(counts_)) : TileMask{};
 }
 
 TileMask MjHandDataEx::getEanbleWinCardDataArrForThirteenOrphans() const {
-  TileMask m;
-  if (total_ != 13) return m;
-  int distinct = 0, doubled = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (!counts_[id]) continue;
-    if (!tile::isOrphan(id)) return m;
-    ++distinct;
-    if (counts_[id] >= 2) ++doubled;
-  }
-  if (distinct < 12 || doubled > 1) return m;
-  for (int id : tile::kOrphans)
-    if (distinct == 13 || !counts_[static_cast<std::size_t>(id)]) m.set(id);
-  return m;
+  return total_ == 13 ? thirteenOrphansWaits(countPlanes(counts_)) : TileMask{};
 }
 
 TileMask MjHandDataEx::getEnableWinCardDataArrForKnittedCard() const {
-  TileMask none;
-  if (total_ != 13) return none;
-  TileMask candidates;
-  for (int id = 28; id <= 34; ++id) candidates.set(id);
-  std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (!counts_[id]) continue;
-    if (counts_[id] != 1) return none;
-    if (!tile::isHonor(id)) {
-      if (!tile::isOrdinal(id)) return none;
-      const int s = tile::typeOf(id);
-      int r = tile::numOf(id) % 3;
-      if (r == 0) r = 3;
-      if (residue[s] == 0) {
-        residue[s] = r;
-        for (int k = 0; k < 3; ++k) candidates.set(tile::idOf(s, r + 3 * k));
-      } else if (residue[s] != r) {
-        return none;
-      }
-    }
-  }
-  int absent = 0, missing = 0, sum = 0;
-  for (int s = 1; s <= 3; ++s) {
-    if (residue[s] == 0) {
-      ++absent;
-      missing = s;
-    }
-    sum += residue[s];
-    for (int t = s + 1; t <= 3; ++t)
-      if (residue[s] != 0 && residue[s] == residue[t]) return none;
-  }
-  if (absent == 1) {
-    const int r = 6 - sum;
-    if (r < 1 || r > 3) return none;
-    for (int k = 0; k < 3; ++k) candidates.set(tile::idOf(missing, r + 3 * k));
-  }
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id]) candidates.reset(id);
-  return candidates;
+  return total_ == 13 ? knittedWaits(countPlanes(counts_)) : TileMask{};
 }
 
 TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
@@ -364,17 +381,26 @@ TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
   return out;
 }
 
-TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
+namespace {
+
+// The normal form's winning tiles of an analysed hand of `total` tiles, under `rules`.
+TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes) {
   TileMask out;
-  if (total_ == 0 || total_ > 13 || total_ % 3 != 1) return out;
-  if (rules_.voidSuitRules && rules_.lack <= 0) return out;
-  out = normalWaits(unitState(counts_), counts_);
+  if (total == 0 || total > 13 || total % 3 != 1) return out;
+  if (rules.voidSuitRules && rules.lack <= 0) return out;
+  out = normalWaits(unitState(counts, planes), counts);
   // RaVarav: no tile of the void suit is ever a winning tile.
-  if (rules_.voidSuitRules)
+  if (rules.voidSuitRules)
     out.forEach([&](int id) {
-      if (tile::typeOf(id) == rules_.lack) out.reset(id);
+      if (tile::typeOf(id) == rules.lack) out.reset(id);
     });
   return out;
+}
+
+}  // namespace
+
+TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
+  return normalWaitsOf(rules_, counts_, total_, countPlanes(counts_));
 }
 
 TileMask MjHandDataEx::getEnableWinMask() const {
@@ -385,18 +411,19 @@ TileMask MjHandDataEx::getEnableWinMask() const {
     out = heldMask();
     return out;
   }
+  const CountPlanes planes = countPlanes(counts_);
   if (total_ == 13) {
     if (rules_.enableThirteenOrphans) {
-      const TileMask m = getEanbleWinCardDataArrForThirteenOrphans();
+      const TileMask m = thirteenOrphansWaits(planes);
       if (!m.empty()) return m;
     }
     if (rules_.enableLesserHonorsAndKnitted) {
-      const TileMask m = getEnableWinCardDataArrForKnittedCard();
+      const TileMask m = knittedWaits(planes);
       if (!m.empty()) return m;
     }
-    if (rules_.enableServerPair) out = getEnableWinCardDataArrForSevenPair();
+    if (rules_.enableServerPair) out = sevenPairWaits(planes);
   }
-  out.bits |= getEnableWinCardDataArrForNormal().bits;
+  out.bits |= normalWaitsOf(rules_, counts_, total_, planes).bits;
   return out;
 }
 

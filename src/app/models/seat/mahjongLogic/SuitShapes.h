@@ -38,17 +38,32 @@ class SuitShapes {
   static const SuitShapes& shared();
 
   // The entry of `suit` (1-3) of a hand; an empty entry when that suit holds more than 14
-  // tiles.
+  // tiles or a count above 4.
   SuitShape ofSuit(const TileCounts& counts, int suit) const {
-    const std::size_t first = static_cast<std::size_t>(9 * (suit - 1) + 1);
-    std::uint32_t rank = 0;
+    const std::size_t first = firstOf(suit);
     int held = 0;
     for (std::size_t n = 0; n < 9; ++n) {
       const int c = counts[first + n];
       if (c > 4 || held + c > kMaxTiles) return {};
-      rank += rankStep_[n][static_cast<std::size_t>(held)][static_cast<std::size_t>(c)];
       held += c;
     }
+    int tiles = 0;
+    return ofHeldSuit(counts, suit, tiles);
+  }
+
+  // The entry of `suit` of a hand already known to hold at most 4 of each tile and at most 14
+  // tiles in all (an analysed hand), read without the checks of ofSuit; `tiles` receives the
+  // suit's tile count, which the rank adds up on the way.
+  SuitShape ofHeldSuit(const TileCounts& counts, int suit, int& tiles) const {
+    const std::size_t first = firstOf(suit);
+    std::uint32_t rank = 0;
+    std::size_t held = 0;
+    for (std::size_t n = 0; n < 9; ++n) {
+      const std::size_t c = counts[first + n];
+      rank += rankStep_[n][held][c];
+      held += c;
+    }
+    tiles = static_cast<int>(held);
     return shapes_[rank];
   }
 
@@ -60,6 +75,8 @@ class SuitShapes {
 
  private:
   SuitShapes();
+
+  static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
 
   // rankStep_[n][held][c]: the vectors ranked before those whose number n+1 holds c, given
   // `held` tiles on the numbers below it.

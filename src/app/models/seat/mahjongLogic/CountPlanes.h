@@ -1,0 +1,110 @@
+#pragma once
+// CountPlanes: the tile counts of an analysed hand (every count 0-4) turned into bit sets of
+// ids, so that the questions asked of every id at once (which tiles are held, which are pairs,
+// which are single) are a few mask operations instead of a pass over the ids. A count has three
+// bits: plane k holds bit k of every count. Counts are read eight at a time.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "app/models/seat/mahjongLogic/TileFacts.h"
+
+namespace mj {
+
+struct CountPlanes {
+  std::uint64_t low = 0;   // bit id: bit 0 of the count of id (1 or 3 copies)
+  std::uint64_t mid = 0;   // bit id: bit 1 (2 or 3 copies)
+  std::uint64_t high = 0;  // bit id: bit 2 (4 copies)
+
+  TileMask held() const { return {low | mid | high}; }
+  TileMask atLeastTwo() const { return {mid | high}; }
+  TileMask odd() const { return {low}; }
+  TileMask exactly(int copies) const {
+    const std::uint64_t b0 = (copies & 1) ? low : ~low;
+    const std::uint64_t b1 = (copies & 2) ? mid : ~mid;
+    const std::uint64_t b2 = (copies & 4) ? high : ~high;
+    return {b0 & b1 & b2 & kIds};
+  }
+
+  static constexpr std::uint64_t kIds = (std::uint64_t{1} << (kMaxTileId + 1)) - 1;
+};
+
+namespace count_words {
+
+// The counts as eight-byte words, byte i of word w the count of id 8w+i (zero past the ids).
+inline constexpr std::size_t kWords = (sizeof(TileCounts) + 7) / 8;
+static_assert(kWords * 8 <= 64, "one bit per id in 64 bits");
+inline constexpr std::uint64_t kLsb = 0x0101010101010101u;
+
+struct Words {
+  std::uint64_t w[kWords] = {};
+};
+
+inline Words read(const TileCounts& counts) {
+  static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
+  Words words;
+  std::memcpy(words.w, counts.data(), sizeof(TileCounts));
+  return words;
+}
+
+}  // namespace count_words
+
+// The total of the counts and whether one of them (id 0 included) is above 4, eight counts at
+// a time; the total is exact whenever no count is above 4.
+struct CountsSummary {
+  int tiles = 0;
+  bool anyAboveFour = false;
+};
+
+inline CountsSummary summarise(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  std::uint64_t above = 0;
+  int tiles = 0;
+  for (std::size_t w = 0; w < kWords; ++w) {
+    const std::uint64_t v = words.w[w];
+    // Per byte: the top bit of (low seven bits + 123) is set from 5 up, with no carry out of
+    // the byte; a count of 128 or more has its own top bit.
+    above |= (((v & (0x7f * kLsb)) + 0x7b * kLsb) | v) & (0x80 * kLsb);
+    // The sum of the eight bytes gathers in the top byte (at most 32 with counts of 0-4).
+    tiles += static_cast<int>((v * kLsb) >> 56);
+  }
+  return {tiles, above != 0};
+}
+
+// Every id with a count other than 0, whatever the count (the planes hold only 0-4).
+inline TileMask heldIds(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  constexpr std::uint64_t kGather = 0x0102040810204080u;  // as in countPlanes below
+  TileMask held;
+  for (std::size_t w = 0; w < kWords; ++w) {
+    const std::uint64_t v = words.w[w];
+    // Per byte: the top bit of (low seven bits + 127) is set unless they are all 0, with no
+    // carry out of the byte; the byte's own top bit covers the rest.
+    const std::uint64_t top = (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb);
+    held.bits |= (((top >> 7) * kGather) >> 56) << (8 * w);
+  }
+  return held;
+}
+
+inline CountPlanes countPlanes(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  // Multiplying a word holding 0 or 1 in each byte by this gathers byte i into bit 56+i; no
+  // two products meet in the top byte, so there is no carry into it.
+  constexpr std::uint64_t kGather = 0x0102040810204080u;
+  auto gather = [](std::uint64_t bytes) { return (bytes * kGather) >> 56; };
+  CountPlanes p;
+  for (std::size_t w = 0; w < kWords; ++w) {
+    const std::uint64_t v = words.w[w];
+    const unsigned at = static_cast<unsigned>(8 * w);
+    p.low |= gather(v & kLsb) << at;
+    p.mid |= gather((v >> 1) & kLsb) << at;
+    p.high |= gather((v >> 2) & kLsb) << at;
+  }
+  return p;
+}
+
+}  // namespace mj

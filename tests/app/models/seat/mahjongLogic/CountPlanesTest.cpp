@@ -1,0 +1,80 @@
+// The count planes and the counts summary against a plain pass over the ids, on seeded random
+// hands (every count 0-4) and on broken lists the summary must flag.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
+
+namespace mj {
+namespace {
+
+TileCounts randomCounts(std::mt19937& rng) {
+  TileCounts counts{};
+  std::uniform_int_distribution<int> copies(0, 4);
+  std::uniform_int_distribution<int> keep(0, 2);
+  for (int id = 1; id <= kMaxTileId; ++id)
+    if (keep(rng) == 0) counts[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(copies(rng));
+  return counts;
+}
+
+TEST(CountPlanesTest, EveryIdSetAgreesWithThePlainCounts) {
+  std::mt19937 rng(20261228);
+  for (int round = 0; round < 2000; ++round) {
+    const TileCounts counts = randomCounts(rng);
+    const CountPlanes planes = countPlanes(counts);
+    int tiles = 0;
+    for (int id = 0; id <= kMaxTileId; ++id) {
+      const int c = counts[static_cast<std::size_t>(id)];
+      tiles += c;
+      ASSERT_EQ(planes.held().test(id), c > 0) << id;
+      ASSERT_EQ(planes.atLeastTwo().test(id), c >= 2) << id;
+      ASSERT_EQ(planes.odd().test(id), c % 2 == 1) << id;
+      for (int k = 0; k <= 4; ++k) ASSERT_EQ(planes.exactly(k).test(id), c == k) << id << " " << k;
+    }
+    // No id past the last one is ever in a set.
+    EXPECT_EQ(planes.exactly(0).bits >> (kMaxTileId + 1), 0u);
+    const CountsSummary summary = summarise(counts);
+    EXPECT_FALSE(summary.anyAboveFour);
+    EXPECT_EQ(summary.tiles, tiles);
+  }
+}
+
+TEST(CountPlanesTest, SummaryFlagsEveryCountAboveFour) {
+  struct Case {
+    int id;
+    int copies;
+    bool above;
+  };
+  const Case cases[] = {
+      {1, 4, false},   {1, 5, true},    {0, 5, true},     {7, 6, true},     {8, 5, true},
+      {kMaxTileId, 4, false}, {kMaxTileId, 5, true}, {20, 127, true}, {20, 128, true}, {20, 255, true},
+  };
+  for (const Case& k : cases) {
+    TileCounts counts{};
+    for (int id = 1; id <= kMaxTileId; id += 3) counts[static_cast<std::size_t>(id)] = 4;
+    counts[static_cast<std::size_t>(k.id)] = static_cast<std::uint8_t>(k.copies);
+    EXPECT_EQ(summarise(counts).anyAboveFour, k.above) << k.id << " " << k.copies;
+  }
+}
+
+// The held ids of any list, counts the planes cannot hold included.
+TEST(CountPlanesTest, HeldIdsAreTheNonZeroCountsOfAnyList) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> anyCount(0, 255);
+  std::uniform_int_distribution<int> keep(0, 3);
+  for (int round = 0; round < 500; ++round) {
+    TileCounts counts{};
+    for (int id = 0; id <= kMaxTileId; ++id)
+      if (keep(rng) == 0) counts[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(anyCount(rng));
+    // Counts whose low bits are all clear are the ones a plane test would lose.
+    counts[static_cast<std::size_t>(round % (kMaxTileId + 1))] = static_cast<std::uint8_t>(8u << (round % 5));
+    const TileMask held = heldIds(counts);
+    for (int id = 0; id <= kMaxTileId; ++id) ASSERT_EQ(held.test(id), counts[static_cast<std::size_t>(id)] != 0) << id;
+    EXPECT_EQ(held.bits >> (kMaxTileId + 1), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace mj
