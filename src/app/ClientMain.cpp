@@ -47,6 +47,7 @@
 #include "app/views/sign/SignViews.h"
 #include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/surpass/SurpassViews.h"
+#include "app/views/test/TestZnGameDebugNode.h"
 #include "app/views/treasure/TreasureViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -142,6 +143,7 @@ std::unique_ptr<AppStartup> startAppStage() {
   registerCustomizedViews();
   registerTreasureViews();
   registerSurpassViews();
+  registerTestViews();
   registerVariantSeatLayers();
 
   registerTutorialViews();

@@ -23,6 +23,7 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/DeviceInputs.h"
+#include "app/views/game/TableDebugViews.h"
 #include "app/views/game/online/OnlineTableWidgets.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/TileViewServices.h"
@@ -45,6 +46,7 @@ void makeEverySeamSet() {
   tileViewServices();
   settleViewServices();
   onlineTableWidgets();
+  tableDebugViews();
   miniGameServicesInForce();
   profileServicesInForce();
   deviceInputs();

@@ -6,6 +6,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/game/GameControllerBase.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/hall/HallManager.h"
 #include "app/models/robot/RobotManager.h"
@@ -18,6 +19,15 @@ namespace mj {
 TableEntry enterOfflineTable(std::int64_t hallId, bool autoStart) {
   auto hall = gMgr().getHallManager().getHallWithId(hallId);
   if (!hall || hall->getModeType() != kGameSingleMode) return TableEntry::kNoRoom;
+  // A table on screen is left first, as a table that sends the player to another one leaves:
+  // its hand and room go now (with the leave's penalty for a hand still in play), and it is
+  // told that another table comes, so that its scene's exit later leaves the room chosen below
+  // alone. Asked again while the entry waits, the table has already been left.
+  if (auto running = std::dynamic_pointer_cast<GameControllerBase>(ControllerBase::current());
+      running && !running->getWillEnterTable()) {
+    running->getGameManager().didExitScene(false);
+    running->setWillEnterTable(true);
+  }
   // A player who cannot afford the hall's lowest room is given its stake, so the table can be
   // played at once (the lobby would offer relief or a recharge first).
   if (auto lowest = gMgr().getRoomManager().getMinRoomWithHallId(hallId)) {

@@ -3,7 +3,9 @@
 // the tools that play on it: the offline mode takes the hall's room for the player's beans (the
 // hall's first room when none fits) and the offline table scene is entered. With `autoStart`
 // the table starts its first hand by itself, as after "直接打牌". A player who cannot afford
-// the hall's lowest room is first given its stake (a tool for working on the table).
+// the hall's lowest room is first given its stake (a tool for working on the table). Asked from
+// a running table, that table is left first (its hand and room go, a hand still in play paying
+// the leave's penalty), so the room chosen for the new table stays when the old scene goes.
 
 #include <cstdint>
 

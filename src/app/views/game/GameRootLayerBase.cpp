@@ -5,6 +5,7 @@
 
 #include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
+#include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
@@ -24,6 +25,7 @@
 #include "app/utils/MsgBus.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/GameBackgroundLayer.h"
+#include "app/views/game/TableDebugViews.h"
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
@@ -49,6 +51,18 @@ std::map<std::string, TableRootFactory, std::less<>>& tableRoots() {
   static std::map<std::string, TableRootFactory, std::less<>> roots;
   return roots;
 }
+
+// The computer players' step debugger (builds that are not release builds): how long the
+// centre is held to open it, the tag of that wait, its name and depth on the table.
+constexpr double kStepDebuggerHoldSeconds = 1.0;
+constexpr int kStepDebuggerHoldTag = 0x5D0B;
+constexpr const char* kStepDebuggerName = "stepDebugger";
+constexpr int kStepDebuggerDepth = 10;
+// Its centre: left of the table's centre, between the left seat's hand and the discards, so the
+// moves it steps through (the discards, the wall's count at the centre) stay in sight and the
+// tiles flying to and from the centre are not under its buttons.
+constexpr float kStepDebuggerLeftOfCentre = 290.0f;
+constexpr float kStepDebuggerAboveCentre = 30.0f;
 
 }  // namespace
 
@@ -117,8 +131,12 @@ void GameRootLayerBase::buildBorders() {
 }
 
 void GameRootLayerBase::buildDebugButton() {
-  // An invisible button at the centre: in a running hand it opens the AI step view of the
-  // debug panels (when they exist).
+  // An invisible button at the centre: held down for a second in a running hand, it opens the
+  // computer players' step debugger. A single tap does nothing: tiles fly from and to the
+  // centre (a drawn tile comes into the hand from there, a discard goes there), so a tap meant
+  // for such a tile lands on this button. Opened by one, the panel sat at the centre with its
+  // pause button under the next such tap, and the hand stood still. Nobody holds the table's
+  // centre by chance. One debugger at a time: holding again while it is open does nothing.
   auto area = eng::Node::create();
   area->setContentSize({100, 100});
   auto button = ButtonHelper::createScaleButton(area, 1.0f, eng::Size{100, 100});
@@ -126,13 +144,25 @@ void GameRootLayerBase::buildDebugButton() {
   button->setName("debugZnButton");
   button->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
   std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
-  button->setClickedListener([weak](RZButton&) {
-    auto self = weak.lock();
-    auto seat = self ? self->getSeatData() : nullptr;
-    if (!seat || !seat->getIsPlaying()) return;
-    if (auto alerts = self->getAlertRootLayer()) alerts->showRegisteredView("TestZnGameDebugNode", Value::map());
+  button->setPressedListener([weak](RZButton& pressed) {
+    auto hold = performWithDelay(
+        pressed,
+        [weak] {
+          auto self = weak.lock();
+          auto seat = self ? self->getSeatData() : nullptr;
+          if (!seat || !seat->getIsPlaying() || self->getChildByName(kStepDebuggerName)) return;
+          auto debugger = tableDebugViews().newZnGameDebugNode(seat);
+          if (!debugger) return;
+          debugger->setName(kStepDebuggerName);
+          debugger->setPosition(static_cast<float>(displayTable.cx) - kStepDebuggerLeftOfCentre,
+                                static_cast<float>(displayTable.cy) + kStepDebuggerAboveCentre);
+          self->addChild(debugger, kStepDebuggerDepth);
+        },
+        kStepDebuggerHoldSeconds);
+    if (hold) hold->setTag(kStepDebuggerHoldTag);
   });
-  addChild(button, 10);
+  button->setPressedEndedListener([](RZButton& released) { released.stopActionByTag(kStepDebuggerHoldTag); });
+  addChild(button, kStepDebuggerDepth);
 }
 
 // ---- factories

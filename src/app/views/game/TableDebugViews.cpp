@@ -1,0 +1,10 @@
+#include "app/views/game/TableDebugViews.h"
+
+namespace mj {
+
+TableDebugViews& tableDebugViews() {
+  static TableDebugViews views;
+  return views;
+}
+
+}  // namespace mj
