@@ -61,13 +61,36 @@ void Renderer::beginFrame(Color4B clear) {
   vertices_.clear();
   indices_.clear();
   batchTexture_ = nullptr;
+  clearColor_ = clear;
+  clearPending_ = true;
+}
+
+void Renderer::clearFrameIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+  SDL_SetRenderDrawColor(sdl_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(sdl_);
+}
+
+void Renderer::noteDrawn(SDL_Rect pixels) {
+  if (drawnScratch_ < 0) return;
+  // A pixel of margin: what the rasteriser covers never leaves the rounded-out box.
+  pixels = {pixels.x - 1, pixels.y - 1, pixels.w + 2, pixels.h + 2};
+  const SDL_Rect clip = currentClipPixels();
+  SDL_Rect drawn{};
+  if (!SDL_IntersectRect(&pixels, &clip, &drawn)) return;
+  SDL_Rect& dirty = scratch_[static_cast<std::size_t>(drawnScratch_)].dirty;
+  if (dirty.w <= 0 || dirty.h <= 0) {
+    dirty = drawn;
+  } else {
+    SDL_UnionRect(&dirty, &drawn, &dirty);
+  }
 }
 
 void Renderer::endFrame() {
   flush();
+  clearFrameIfPending();
   if (scaledCopies_) scaledCopies_->endFrame();
   if (!clips_.empty()) {
     clips_.clear();
@@ -129,7 +152,8 @@ SDL_Rect Renderer::currentClipPixels() const {
 bool Renderer::pushTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, float scale) {
   if (!target || pixelWidth <= 0 || pixelHeight <= 0) return false;
   flush();
-  TargetState saved{SDL_GetRenderTarget(sdl_), scale_, frameWidth_, frameHeight_, std::move(clips_)};
+  clearFrameIfPending();
+  TargetState saved{SDL_GetRenderTarget(sdl_), scale_, frameWidth_, frameHeight_, std::move(clips_), drawnScratch_};
   clips_.clear();
   if (SDL_SetRenderTarget(sdl_, target) != 0) {
     logErrorOnce("render-target", std::string("render target refused: ") + SDL_GetError());
@@ -137,6 +161,10 @@ bool Renderer::pushTarget(SDL_Texture* target, int pixelWidth, int pixelHeight, 
     return false;
   }
   targets_.push_back(std::move(saved));
+  drawnScratch_ = -1;
+  for (std::size_t i = 0; i < scratch_.size(); ++i) {
+    if (scratch_[i].texture == target) drawnScratch_ = static_cast<int>(i);
+  }
   scale_ = scale > 0.0f ? scale : 1.0f;
   frameWidth_ = static_cast<float>(pixelWidth);
   frameHeight_ = static_cast<float>(pixelHeight);
@@ -158,6 +186,7 @@ void Renderer::popTarget() {
   frameWidth_ = saved.frameWidth;
   frameHeight_ = saved.frameHeight;
   clips_ = std::move(saved.clips);
+  drawnScratch_ = saved.drawnScratch;
   SDL_RenderSetViewport(sdl_, nullptr);
   applyClip();
 }
@@ -185,24 +214,35 @@ SDL_Texture* Renderer::acquireScratchTarget(int pixelWidth, int pixelHeight) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A new texture's pixels are not known: all of it is cleared.
+    const SDL_Rect whole{0, 0, w, h};
     if (free) {
       SDL_DestroyTexture(free->texture);
-      *free = {t, w, h, false};
+      *free = {t, w, h, false, whole};
       chosen = free;
     } else {
-      scratch_.push_back({t, w, h, false});
+      scratch_.push_back({t, w, h, false, whole});
       chosen = &scratch_.back();
     }
   }
   chosen->inUse = true;
-  // Clear it: draw a transparent rectangle with blending off over the whole texture.
+  // Clear what was drawn on it: a transparent rectangle with blending off.
   flush();
+  clearFrameIfPending();
+  const SDL_Rect dirty = chosen->dirty;
+  chosen->dirty = {};
+  if (dirty.w <= 0 || dirty.h <= 0) return chosen->texture;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
   if (SDL_SetRenderTarget(sdl_, chosen->texture) == 0) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-    SDL_RenderClear(sdl_);
+    if (dirty.x <= 0 && dirty.y <= 0 && dirty.x + dirty.w >= chosen->width && dirty.y + dirty.h >= chosen->height) {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_RenderClear(sdl_);
+    } else {
+      SDL_RenderSetClipRect(sdl_, &dirty);
+      SDL_RenderFillRect(sdl_, &dirty);
+    }
     SDL_SetRenderTarget(sdl_, previous);
     SDL_RenderSetViewport(sdl_, nullptr);
     applyClip();
@@ -219,6 +259,7 @@ void Renderer::releaseScratchTarget(SDL_Texture* target) {
 bool Renderer::readPixels(const SDL_Rect& pixelRect, SDL_Surface* out) {
   if (!out || pixelRect.w <= 0 || pixelRect.h <= 0 || out->w < pixelRect.w || out->h < pixelRect.h) return false;
   flush();
+  clearFrameIfPending();
   if (SDL_RenderReadPixels(sdl_, &pixelRect, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
     logErrorOnce("read-pixels", std::string("pixels cannot be read back: ") + SDL_GetError());
     return false;
@@ -229,6 +270,8 @@ bool Renderer::readPixels(const SDL_Rect& pixelRect, SDL_Surface* out) {
 void Renderer::writePixels(const SDL_Rect& pixelRect, SDL_Surface* pixels) {
   if (!pixels || pixelRect.w <= 0 || pixelRect.h <= 0) return;
   flush();
+  clearFrameIfPending();
+  noteDrawn(pixelRect);
   if (!upload_ || uploadWidth_ < pixelRect.w || uploadHeight_ < pixelRect.h) {
     if (upload_) SDL_DestroyTexture(upload_);
     uploadWidth_ = std::max(pixelRect.w, uploadWidth_);
@@ -282,6 +325,18 @@ void Renderer::prepare(SDL_Texture* texture, BlendMode blend) {
 
 void Renderer::flush() {
   if (vertices_.empty()) return;
+  clearFrameIfPending();
+  if (drawnScratch_ >= 0) {
+    float minX = vertices_[0].position.x, maxX = minX, minY = vertices_[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : vertices_) {
+      minX = std::min(minX, v.position.x);
+      maxX = std::max(maxX, v.position.x);
+      minY = std::min(minY, v.position.y);
+      maxY = std::max(maxY, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
+    noteDrawn({left, top, static_cast<int>(std::ceil(maxX)) - left, static_cast<int>(std::ceil(maxY)) - top});
+  }
   const SDL_BlendMode mode = toSdlBlendMode(batchBlend_);
   if (batchTexture_) {
     SDL_SetTextureBlendMode(batchTexture_, mode);
@@ -402,6 +457,24 @@ SDL_Texture* Renderer::keptCopy(const Texture& texture, SDL_Texture* drawn, cons
 
 void Renderer::blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color,
                            BlendMode blend, SDL_RendererFlip flip) {
+  const SDL_Rect pixels{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                       static_cast<int>(dst.h)};
+  if (clearPending_) {
+    // A picture copied unmirrored over the whole frame replaces every pixel the clear would
+    // set; one wholly out of view sets none.
+    const SDL_Rect clip = currentClipPixels();
+    const bool wholeClip = clip.x == 0 && clip.y == 0 && clip.w == static_cast<int>(frameWidth_) &&
+                           clip.h == static_cast<int>(frameHeight_);
+    const bool coversFrame = blend == BlendMode::Opaque && flip == SDL_FLIP_NONE && wholeClip && pixels.x <= 0 &&
+                             pixels.y <= 0 && pixels.x + pixels.w >= clip.w && pixels.y + pixels.h >= clip.h;
+    SDL_Rect seen{};
+    if (coversFrame) {
+      clearPending_ = false;
+    } else if (SDL_IntersectRect(&pixels, &clip, &seen)) {
+      clearFrameIfPending();
+    }
+  }
+  noteDrawn(pixels);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_SetTextureBlendMode(texture, toSdlBlendMode(blend));

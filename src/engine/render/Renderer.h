@@ -121,6 +121,11 @@ class Renderer {
   void blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color, BlendMode blend,
                    SDL_RendererFlip flip);
   void applyClip();
+  // The frame's clear is put off until something draws: a first picture copied over the whole
+  // frame makes it needless (the table's background does, every frame).
+  void clearFrameIfPending();
+  // Notes that `pixels` of the current target were drawn on (for a scratch target's next clear).
+  void noteDrawn(SDL_Rect pixels);
   void track(SDL_FPoint p) {
     if (!tracking_) return;
     boundsMinX_ = std::min(boundsMinX_, p.x);
@@ -135,12 +140,16 @@ class Renderer {
     float frameWidth = 0.0f;
     float frameHeight = 0.0f;
     std::vector<SDL_Rect> clips;
+    int drawnScratch = -1;
   };
   struct Scratch {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
     bool inUse = false;
+    // The pixels drawn on since the last clear: the next user gets only these cleared (the
+    // mask of a small clipping node need not clear a whole screen's worth every frame).
+    SDL_Rect dirty{};
   };
 
   SDL_Renderer* sdl_ = nullptr;
@@ -165,6 +174,10 @@ class Renderer {
   // Only the software renderer stretches on the processor; a GPU stretches for nothing.
   std::unique_ptr<ScaledCopies> scaledCopies_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The index in scratch_ of the target drawn into now, or -1 (the frame, a picture's own).
+  int drawnScratch_ = -1;
+  bool clearPending_ = false;
+  Color4B clearColor_{0, 0, 0, 255};
 };
 
 SDL_BlendMode toSdlBlendMode(BlendMode mode);
