@@ -53,7 +53,7 @@ void BM_StatisticsReport(benchmark::State& state) {
     st.stLEPayAlertButtonClicked("充值礼包", 1001, 3, "购买钻石", payTypes, true);
     if (st.getAllEvent().size() >= 100) st.clearAllEvent();
   }
-  benchmark::DoNotOptimize(st.getAllEvent().data());
+  benchmark::DoNotOptimize(&st.getAllEvent());
 }
 BENCHMARK(BM_StatisticsReport);
 

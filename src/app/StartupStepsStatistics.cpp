@@ -59,11 +59,20 @@ StSettlePlayer settlePlayerRecord(SeatData& seat, const SeatLocalSettlePlayerDat
 
 }  // namespace
 
-// The table of one hand as the reports read it. The table's getters build their records on first
-// use and keep them: the own uid changes nothing the hand shows, but the settlement read before
-// the hand is settled would be kept and shown at its end. So only the reports of the settlement
-// itself (`withSettlement`) read it; the reports during the hand carry none.
-StSeatTable statisticsTableOf(const SeatData& constSeat, bool withSettlement = false) {
+// What of the table a report reads beyond its game, room and players.
+struct StTableParts {
+  // The table's getters build their records on first use and keep them: the own uid changes
+  // nothing the hand shows, but the settlement read before the hand is settled would be kept and
+  // shown at its end. So only the reports of the settlement itself read it.
+  bool settlement = false;
+  // The players' engine parameters: a copy of each player's whole parameter record is made to
+  // read six of its fields, so the reports that print none of them (the real-time payments, many
+  // a hand) go without.
+  bool aiParams = true;
+};
+
+// The table of one hand as the reports read it.
+StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}) {
   SeatData& seat = const_cast<SeatData&>(constSeat);
   StSeatTable t;
   t.gameId = Value(seat.getGameId());
@@ -83,13 +92,14 @@ StSeatTable statisticsTableOf(const SeatData& constSeat, bool withSettlement = f
       p.vipLevel = Value(player->getVipLevel());
     }
     p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
-    if (auto params = seat.getAiParamsDataWithUid(cards->getUid()); params && params->isMap()) {
+    if (auto params = parts.aiParams ? seat.getAiParamsDataWithUid(cards->getUid()) : std::nullopt;
+        params && params->isMap()) {
       p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
                         (*params)["dealControlType"], (*params)["zhuojiPro"], (*params)["isZhuoji"]};
     }
     t.seats[static_cast<std::size_t>(d)] = std::move(p);
   }
-  if (auto settle = withSettlement ? seat.getLocalSettleData() : nullptr) {
+  if (auto settle = parts.settlement ? seat.getLocalSettleData() : nullptr) {
     StLocalSettle local;
     for (int d = 0; d < 4; ++d) {
       if (auto row = settle->getSettlePlayerDataWithDirection(d)) {
@@ -163,12 +173,12 @@ void bindTableReports() {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
   seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, true));
+    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, {.settlement = true, .aiParams = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {
-    gRZSTMgr().stLERobotConfirmLoseGold(statisticsTableOf(table), Value(uid), Value(type), Value(gold),
-                                        Value(mustGiveUp));
+    gRZSTMgr().stLERobotConfirmLoseGold(statisticsTableOf(table, {.aiParams = false}), Value(uid), Value(type),
+                                        Value(gold), Value(mustGiveUp));
   };
   setSeatServices(std::move(seat));
 
@@ -182,9 +192,11 @@ void bindTableReports() {
 
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
-    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table), realSettlementOf(table, payment));
+    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, {.aiParams = false}), realSettlementOf(table, payment));
   };
-  variants.reportLocalSettle = [](const SeatData& table) { gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, true)); };
+  variants.reportLocalSettle = [](const SeatData& table) {
+    gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, {.settlement = true}));
+  };
   setVariantServices(std::move(variants));
 
   GameModeLinks modes;

@@ -337,6 +337,35 @@ TEST_F(StQueue, TheQueueKeepsTheNewestRecordsWhenItIsFull) {
   EXPECT_EQ(st.getAllEvent().back().id, total - 1);
 }
 
+TEST_F(StQueue, ABatchComingBackToAFullQueueLosesItsOldestRecordsFirst) {
+  setUid(42);
+  STManager& st = makeBatching();
+  for (int i = 0; i < 3; ++i) st.addEvent(100 + i, "r");
+  st.sendEvent(1);
+  ASSERT_EQ(sent_.size(), 1u);
+  // Records queued while the batch is out leave room for one of its three only.
+  const int meanwhile = static_cast<int>(STManager::kMaxQueuedRecords) - 1;
+  for (int i = 0; i < meanwhile; ++i) st.addEvent(200, "m" + std::to_string(i));
+  sent_[0].request->completeWithoutAnswer("HTTP 503");
+  const auto& queue = st.getAllEvent();
+  ASSERT_EQ(queue.size(), STManager::kMaxQueuedRecords);
+  EXPECT_EQ(queue[0].id, 102);
+  // A label starts with the gold.
+  EXPECT_TRUE(queue[1].label.ends_with(";m0")) << queue[1].label;
+  EXPECT_TRUE(queue.back().label.ends_with(";m" + std::to_string(meanwhile - 1))) << queue.back().label;
+  // What is kept goes out in that order, as one count message.
+  st.sendEvent(1);
+  ASSERT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(sent_[1].name, REQUEST_EVENT_COUNT);
+  const Value& events = sent_[1].body["events"];
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["id"], Value(102));
+  EXPECT_EQ(events[0]["count"], Value(1));
+  EXPECT_EQ(events[1]["id"], Value(200));
+  EXPECT_EQ(events[1]["count"], Value(meanwhile));
+  EXPECT_TRUE(st.getAllEvent().empty());
+}
+
 TEST_F(StQueue, AnAnswerAfterTheReporterWentAwayIsDropped) {
   setUid(42);
   STManager& st = makeBatching();

@@ -25,6 +25,7 @@
 #include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/st/StLabel.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/Stores.h"
@@ -81,6 +82,53 @@ TEST_F(TableRoadTest, ASettledOfflineHandReachesBothKEnginesTheStreaksAndStatist
   EXPECT_EQ(getValue(StStoreKey::kSingleWins).asInt(0), own == kWinStatus ? 1 : 0);
   EXPECT_EQ(getValue(StStoreKey::kSingleLoses).asInt(0), own == kLoseStatus ? 1 : 0);
   EXPECT_EQ(recordsOf(kLESeatLocalSettle), settleRecords + 1) << "the local settlement is recorded once";
+}
+
+TEST_F(TableRoadTest, TheStartAndLocalSettlementRecordsNameEachPlayersEngineLevel) {
+  auto seat = startHand(true);
+  ASSERT_TRUE(seat);
+  ASSERT_TRUE(playToTheEnd(seat));
+
+  auto split = [](const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+      if (c == separator) parts.emplace_back();
+      else parts.back() += c;
+    }
+    return parts;
+  };
+  auto lastLabel = [](int eventId) {
+    std::string label;
+    for (const StRecord& r : gRZSTMgr().getAllEvent()) {
+      if (r.id == eventId) label = r.label;
+    }
+    return label;
+  };
+  // Both labels start with the gold, the game and the room, then one field per direction: the
+  // start record has the level third in its seat's field, the local settlement tenth.
+  const auto start = split(lastLabel(kLESeatStart), ';');
+  const auto settle = split(lastLabel(kLESeatLocalSettle), ';');
+  ASSERT_GE(start.size(), 7u);
+  ASSERT_GE(settle.size(), 7u);
+  int compared = 0;
+  for (int d = 0; d < 4; ++d) {
+    SCOPED_TRACE(d);
+    auto cards = seat->getPlayerCardsDataWithDirection(d);
+    if (!cards) continue;
+    const auto params = seat->getAiParamsDataWithUid(cards->getUid());
+    if (!params || !params->isMap() || (*params)["level"].isAbsent()) continue;
+    const std::string level = st::fieldText((*params)["level"]);
+    const auto startSeat = split(start[static_cast<std::size_t>(3 + d)], ',');
+    const auto settleSeat = split(settle[static_cast<std::size_t>(3 + d)], ',');
+    ASSERT_GE(startSeat.size(), 3u);
+    ASSERT_GE(settleSeat.size(), 10u);
+    EXPECT_EQ(startSeat[0], std::to_string(cards->getUid()));
+    EXPECT_EQ(startSeat[2], level);
+    EXPECT_EQ(settleSeat[0], std::to_string(cards->getUid()));
+    EXPECT_EQ(settleSeat[9], level);
+    ++compared;
+  }
+  EXPECT_GE(compared, 3) << "the computer players have engine parameters";
 }
 
 TEST_F(TableRoadTest, APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAndTellsTheMiniGame) {

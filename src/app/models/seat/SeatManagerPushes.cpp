@@ -113,6 +113,9 @@ void SeatManager::onPublishStart(const Value& seatTable) {
   } else {
     print_manager("SeatManager:onPublishStart seatData=nil");
   }
+  // The whole table as a record is worth building only for a listener: without a table view
+  // (computer play alone) nobody hears the start, and the record would be made and dropped.
+  if (bus().registrationCount(EVENT_PUBLISH_START) == 0) return;
   Value payload = Value::map();
   if (seat) payload.set("data", seat->toTable());
   bus().sendMsg(EVENT_PUBLISH_START, payload);

@@ -1,6 +1,7 @@
 #include "app/models/st/STManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/GameApp.h"
@@ -179,7 +180,7 @@ void STManager::trimQueue() {
   print_st("st: queue full, %d oldest records dropped", static_cast<int>(dropped));
 }
 
-const std::vector<StRecord>& STManager::getAllEvent() const { return queue_; }
+const std::deque<StRecord>& STManager::getAllEvent() const { return queue_; }
 
 void STManager::clearAllEvent() {
   queue_.clear();
@@ -189,8 +190,7 @@ void STManager::clearAllEvent() {
 void STManager::requeue(std::vector<StRecord> batch) {
   if (batch.empty()) return;
   // The batch is older than anything queued meanwhile: it goes in front.
-  batch.insert(batch.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
-  queue_ = std::move(batch);
+  queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
   trimQueue();
 }
 
@@ -237,6 +237,13 @@ void addDifferingContext(Value& entry, const StRecord& record, const Value& uid,
   if (!(Value(record.chn) == chn)) entry.set("chn", record.chn);
 }
 
+// The records of `queue` moved into a batch, oldest first; `queue` is left empty.
+std::vector<StRecord> movedOut(std::deque<StRecord>& queue) {
+  std::vector<StRecord> batch(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+  queue.clear();
+  return batch;
+}
+
 }  // namespace
 
 void STManager::sendEvent(int minimum) {
@@ -259,7 +266,7 @@ void STManager::sendEvent(int minimum) {
     addDifferingContext(entry, record, uid, ver, chn);
     entries.push_back(std::move(entry));
   }
-  std::vector<StRecord> batch = std::move(queue_);
+  std::vector<StRecord> batch = movedOut(queue_);
   clearAllEvent();
   std::string refusal;
   if (!requestEvent(uid, ver, chn, std::move(events), uuid, std::move(batch), &refusal)) {
@@ -299,7 +306,7 @@ void STManager::sendEventCount() {
     addDifferingContext(entry, *g.first, uid, ver, chn);
     events.push(std::move(entry));
   }
-  std::vector<StRecord> batch = std::move(queue_);
+  std::vector<StRecord> batch = movedOut(queue_);
   clearAllEvent();
   std::string refusal;
   if (!requestEventCount(uid, ver, chn, std::move(events), std::move(batch), &refusal)) {

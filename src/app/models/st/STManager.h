@@ -29,6 +29,7 @@
 // gold -1, the scene "UNKNOWN", not logged in, room 0, ...), so reports work before those exist.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -151,7 +152,7 @@ class STManager : public ManagerBase {
   // (Re)starts the repeating send timer; from then on records are sent in batches.
   void startSendEventScheduler();
   bool isBatchMode() const { return sendHandle_ != eng::kInvalidTimer; }
-  const std::vector<StRecord>& getAllEvent() const;
+  const std::deque<StRecord>& getAllEvent() const;
   void clearAllEvent();
   // The queue lives in memory only.
   void saveStData() {}
@@ -382,7 +383,9 @@ class STManager : public ManagerBase {
   void seatSettleCounters(const Value& settleSummary, const StSeatTable& table);
 
   Hooks hooks_;
-  std::vector<StRecord> queue_;
+  // A deque: once full, every new record drops the oldest, which a vector would pay for by
+  // moving every record left.
+  std::deque<StRecord> queue_;
   eng::TimerId sendHandle_ = eng::kInvalidTimer;
   eng::Scheduler* timerScheduler_ = nullptr;
   std::optional<std::int64_t> oldSendTime_;
