@@ -17,6 +17,22 @@ std::uint64_t pictureId(const Texture& texture, SDL_Texture* drawn) {
   return texture.serial() * 2 + (drawn != texture.sdl() ? 1 : 0);
 }
 
+struct VertexBounds {
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// The box of `count` (at least one) vertices, in the target's pixels.
+VertexBounds boundsOf(const SDL_Vertex* vertices, std::size_t count) {
+  VertexBounds b{vertices[0].position.x, vertices[0].position.x, vertices[0].position.y, vertices[0].position.y};
+  for (std::size_t i = 1; i < count; ++i) {
+    b.minX = std::min(b.minX, vertices[i].position.x);
+    b.maxX = std::max(b.maxX, vertices[i].position.x);
+    b.minY = std::min(b.minY, vertices[i].position.y);
+    b.maxY = std::max(b.maxY, vertices[i].position.y);
+  }
+  return b;
+}
+
 }  // namespace
 
 SDL_BlendMode toSdlBlendMode(BlendMode mode) {
@@ -327,15 +343,9 @@ void Renderer::flush() {
   if (vertices_.empty()) return;
   clearFrameIfPending();
   if (drawnScratch_ >= 0) {
-    float minX = vertices_[0].position.x, maxX = minX, minY = vertices_[0].position.y, maxY = minY;
-    for (const SDL_Vertex& v : vertices_) {
-      minX = std::min(minX, v.position.x);
-      maxX = std::max(maxX, v.position.x);
-      minY = std::min(minY, v.position.y);
-      maxY = std::max(maxY, v.position.y);
-    }
-    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
-    noteDrawn({left, top, static_cast<int>(std::ceil(maxX)) - left, static_cast<int>(std::ceil(maxY)) - top});
+    const VertexBounds b = boundsOf(vertices_.data(), vertices_.size());
+    const int left = static_cast<int>(std::floor(b.minX)), top = static_cast<int>(std::floor(b.minY));
+    noteDrawn({left, top, static_cast<int>(std::ceil(b.maxX)) - left, static_cast<int>(std::ceil(b.maxY)) - top});
   }
   const SDL_BlendMode mode = toSdlBlendMode(batchBlend_);
   if (batchTexture_) {
@@ -421,15 +431,9 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
   if (scaledCopies_) {
     // Turned: the quad kept drawn in its box of whole pixels is a copy too, from the second
     // frame it is drawn so (the first one draws the triangles below).
-    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
-    for (const SDL_Vertex& v : quad) {
-      minX = std::min(minX, v.position.x);
-      maxX = std::max(maxX, v.position.x);
-      minY = std::min(minY, v.position.y);
-      maxY = std::max(maxY, v.position.y);
-    }
-    const float left = std::floor(minX), top = std::floor(minY);
-    const int width = static_cast<int>(std::ceil(maxX) - left), height = static_cast<int>(std::ceil(maxY) - top);
+    const VertexBounds b = boundsOf(quad.data(), quad.size());
+    const float left = std::floor(b.minX), top = std::floor(b.minY);
+    const int width = static_cast<int>(std::ceil(b.maxX) - left), height = static_cast<int>(std::ceil(b.maxY) - top);
     std::array<SDL_Vertex, 4> boxed = quad;
     for (SDL_Vertex& v : boxed) v.position = {v.position.x - left, v.position.y - top};
     if (SDL_Texture* kept = scaledCopies_->findQuad(pictureId(*texture, sdlTexture), sdlTexture, boxed, width, height)) {
