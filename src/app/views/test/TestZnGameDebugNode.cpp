@@ -53,7 +53,7 @@ std::shared_ptr<RZButton> TestZnGameDebugNode::newButton(const char* title, cons
   button->setName(name);
   button->setAnchorPoint({0.5f, 0.5f});
   const float top = kRowHeight * static_cast<float>(kRows);
-  button->setPosition(kWidth / 2.0f, top - kRowHeight * (static_cast<float>(row) + 0.5f));
+  button->setPosition(kWidth / 2.0f, top - kRowHeight * (static_cast<float>(row) + 1.5f));
   button->setClickedListener([weak = weakSelfAs<TestZnGameDebugNode>(), handler](RZButton&) {
     if (auto self = weak.lock()) ((*self).*handler)();
   });

@@ -32,9 +32,11 @@ class SeatData;
 class TestZnGameDebugNode : public NodeBase, public MsgListener {
  public:
   static constexpr const char* kViewPath = "test.layers.zn.TestZnGameDebugNode";
-  static constexpr float kWidth = 160.0f;
+  static constexpr float kWidth = 200.0f;
   static constexpr float kRowHeight = 44.0f;
-  static constexpr int kRows = 4;  // one a button; the close button sits on the top right corner
+  // The top row is the band the close button sits in (on the top right corner), one row a button
+  // below it: 200 points leave the widest title clear of the close button.
+  static constexpr int kRows = 5;
 
   static std::shared_ptr<TestZnGameDebugNode> create() { return makeView<TestZnGameDebugNode>(); }
   const char* getDescription() const override { return "TestZnGameDebugNode"; }

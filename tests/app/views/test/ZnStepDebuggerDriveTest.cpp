@@ -119,8 +119,8 @@ TEST(ZnStepDebuggerDrive, PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClos
     // its top right corner; the centre (the wall's count, the tiles flying there) stays free.
     const auto panel = client.findByType("TestZnGameDebugNode");
     ASSERT_TRUE(panel);
-    EXPECT_NEAR(panel->width, 160.0f, 0.5f);
-    EXPECT_NEAR(panel->height, 176.0f, 0.5f);
+    EXPECT_NEAR(panel->width, 200.0f, 0.5f);
+    EXPECT_NEAR(panel->height, 220.0f, 0.5f);
     const auto centre = client.findByName("debugZnButton");
     ASSERT_TRUE(centre);
     EXPECT_LT(panel->x + panel->width, centre->x) << "the panel lies left of the centre";
@@ -145,6 +145,12 @@ TEST(ZnStepDebuggerDrive, PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClos
     ASSERT_TRUE(close);
     EXPECT_NEAR(close->x + close->width / 2, panel->x + panel->width, 1.0f);
     EXPECT_NEAR(close->y + close->height / 2, panel->y + panel->height, 1.0f);
+    for (const char* name : {"自动打牌", "继续打牌", "暂停打牌", "执行一步"}) {
+      const auto words = client.findByText(name);
+      ASSERT_TRUE(words) << name;
+      EXPECT_TRUE(words->x + words->width <= close->x || words->y + words->height <= close->y)
+          << name << " stays clear of the close button";
+    }
   }
 
   // Paused: nothing moves, however long the table waits.
