@@ -31,7 +31,6 @@ class SeatData;
 
 class TestZnGameDebugNode : public NodeBase, public MsgListener {
  public:
-  static constexpr const char* kViewPath = "test.layers.zn.TestZnGameDebugNode";
   static constexpr float kWidth = 200.0f;
   static constexpr float kRowHeight = 44.0f;
   // The top row is the band the close button sits in (on the top right corner), one row a button

@@ -36,6 +36,9 @@ namespace count_words {
 inline constexpr std::size_t kWords = (sizeof(TileCounts) + 7) / 8;
 static_assert(kWords * 8 <= 64, "one bit per id in 64 bits");
 inline constexpr std::uint64_t kLsb = 0x0101010101010101u;
+// Multiplying a word holding 0 or 1 in each byte by this gathers byte i into bit 56+i; no two
+// products meet in the top byte, so there is no carry into it.
+inline constexpr std::uint64_t kGather = 0x0102040810204080u;
 
 struct Words {
   std::uint64_t w[kWords] = {};
@@ -77,7 +80,6 @@ inline CountsSummary summarise(const TileCounts& counts) {
 inline TileMask heldIds(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);
-  constexpr std::uint64_t kGather = 0x0102040810204080u;  // as in countPlanes below
   TileMask held;
   for (std::size_t w = 0; w < kWords; ++w) {
     const std::uint64_t v = words.w[w];
@@ -92,9 +94,6 @@ inline TileMask heldIds(const TileCounts& counts) {
 inline CountPlanes countPlanes(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);
-  // Multiplying a word holding 0 or 1 in each byte by this gathers byte i into bit 56+i; no
-  // two products meet in the top byte, so there is no carry into it.
-  constexpr std::uint64_t kGather = 0x0102040810204080u;
   auto gather = [](std::uint64_t bytes) { return (bytes * kGather) >> 56; };
   CountPlanes p;
   for (std::size_t w = 0; w < kWords; ++w) {

@@ -1,6 +1,5 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
-
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
@@ -38,13 +37,16 @@ int fewIds(std::uint64_t ids) {
 // Exactly one id in the mask.
 constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
 
-// The knitted residue of a suit's numbers: 1 for numbers within 1-4-7, 2 within 2-5-8, 3 within
-// 3-6-9; 0 when the suit is absent, -1 when its numbers mix residues.
+// The knitted lines as suit numbers (bit n-1: number n), by residue: 1 is 1-4-7, 2 is 2-5-8,
+// 3 is 3-6-9 (0: no line).
+constexpr std::array<std::uint16_t, 4> kKnittedLines = {0, 0x049, 0x092, 0x124};
+
+// The knitted residue of a suit's numbers: the line they all lie on; 0 when the suit is absent,
+// -1 when its numbers mix lines.
 int knittedResidue(std::uint16_t numbers) {
-  static constexpr std::array<std::uint16_t, 3> kKnit = {0x049, 0x092, 0x124};
   if (numbers == 0) return 0;
   for (int r = 1; r <= 3; ++r)
-    if ((numbers & ~kKnit[static_cast<std::size_t>(r - 1)]) == 0) return r;
+    if ((numbers & ~kKnittedLines[static_cast<std::size_t>(r)]) == 0) return r;
   return -1;
 }
 
@@ -139,7 +141,6 @@ TileMask thirteenOrphansWaits(const CountPlanes& planes) {
 TileMask knittedWaits(const CountPlanes& planes) {
   const std::uint64_t held = planes.held().bits;
   if (!planes.atLeastTwo().empty() || (held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
-  static constexpr std::array<std::uint16_t, 4> kLine = {0, 0x049, 0x092, 0x124};
   std::uint64_t candidates = kHonourIds;
   std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
   int absent = 0, missing = 0, sum = 0;
@@ -152,7 +153,7 @@ TileMask knittedWaits(const CountPlanes& planes) {
       missing = suit;
     }
     sum += r;
-    candidates |= std::uint64_t{kLine[static_cast<std::size_t>(r)]} << (9 * (suit - 1) + 1);
+    candidates |= std::uint64_t{kKnittedLines[static_cast<std::size_t>(r)]} << (9 * (suit - 1) + 1);
   }
   if ((residue[1] != 0 && (residue[1] == residue[2] || residue[1] == residue[3])) ||
       (residue[2] != 0 && residue[2] == residue[3]))
@@ -160,7 +161,7 @@ TileMask knittedWaits(const CountPlanes& planes) {
   if (absent == 1) {
     const int r = 6 - sum;
     if (r < 1 || r > 3) return {};
-    candidates |= std::uint64_t{kLine[static_cast<std::size_t>(r)]} << (9 * (missing - 1) + 1);
+    candidates |= std::uint64_t{kKnittedLines[static_cast<std::size_t>(r)]} << (9 * (missing - 1) + 1);
   }
   return {candidates & ~held};
 }
