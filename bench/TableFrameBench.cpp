@@ -93,6 +93,7 @@ void BM_BusyTableFrame(benchmark::State& state) {
   }
   state.counters["triangles"] = static_cast<double>(director.renderer().stats().triangles);
   state.counters["drawCalls"] = static_cast<double>(director.renderer().stats().drawCalls);
+  state.counters["directBlits"] = static_cast<double>(director.renderer().stats().directBlits);
   root.reset();
   startup.reset();
   director.shutdown();

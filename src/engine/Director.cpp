@@ -68,6 +68,7 @@ void Director::startServices(std::unique_ptr<Backend> backend) {
   ttfReady_ = FontLibrary::instance().start();
   backend_ = std::move(backend);
   renderer_ = std::make_unique<Renderer>(backend_->sdlRenderer());
+  renderer_->setFrameSurface(backend_->frameSurface());
   textureCache_ = std::make_unique<TextureCache>(*renderer_);
   spriteFrameCache_ = std::make_unique<SpriteFrameCache>(*textureCache_);
   animationCache_ = std::make_unique<AnimationCache>();

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -18,6 +19,8 @@ class Backend {
 
   virtual const char* name() const = 0;
   virtual SDL_Renderer* sdlRenderer() const = 0;
+  // The frame's pixels when the renderer draws into a surface of the backend's own, else null.
+  virtual SDL_Surface* frameSurface() const { return nullptr; }
   // The frame's size in pixels.
   virtual Size frameSize() const = 0;
   // Delivers pending input to the director's dispatcher (called at the start of every frame).

@@ -64,7 +64,7 @@ class HeadlessBackend : public Backend {
   Color4B readPixel(int x, int y) const;
   // A pixel at a design point of the last frame drawn.
   Color4B readDesignPixel(Vec2 designPoint) const;
-  SDL_Surface* frameSurface() const { return surface_; }
+  SDL_Surface* frameSurface() const override { return surface_; }
 
   // --- audio
   RecordingAudio& recordingAudio() { return audio_; }

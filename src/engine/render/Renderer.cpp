@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/ScaledCopies.h"
 #include "engine/render/Texture.h"
 
@@ -479,14 +480,65 @@ void Renderer::blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const 
     }
   }
   noteDrawn(pixels);
+  ++stats_.drawCalls;
+  stats_.triangles += 2;
+  if (blitDirect(texture, srcRect, pixels, color, blend, flip)) {
+    ++stats_.directBlits;
+    return;
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_SetTextureBlendMode(texture, toSdlBlendMode(blend));
   SDL_RenderCopyExF(sdl_, texture, &srcRect, &dst, 0.0, nullptr, flip);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  ++stats_.drawCalls;
-  stats_.triangles += 2;
+}
+
+bool Renderer::blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& pixels, Color4B color,
+                          BlendMode blend, SDL_RendererFlip flip) {
+  if (!frameSurface_ || !directBlits_ || !targets_.empty() || flip != SDL_FLIP_NONE) return false;
+  if (blend != BlendMode::Normal && blend != BlendMode::Opaque) return false;
+  if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+  if (pixels.w != srcRect.w || pixels.h != srcRect.h) return false;
+  Uint32 format = 0;
+  int access = 0, textureWidth = 0, textureHeight = 0;
+  // Only a streaming picture's pixels can be read (on the software renderer its lock is the
+  // picture itself); only one laid out as the frame is blends row by row.
+  if (SDL_QueryTexture(texture, &format, &access, &textureWidth, &textureHeight) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != frameSurface_->format->format ||
+      SDL_BYTESPERPIXEL(format) != 4) {
+    return false;
+  }
+  // A source reaching past the picture is cut by SDL, which moves the destination: its case.
+  if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > textureWidth ||
+      srcRect.y + srcRect.h > textureHeight) {
+    return false;
+  }
+  const SDL_Rect clip = currentClipPixels();
+  const SDL_Rect frame{0, 0, frameSurface_->w, frameSurface_->h};
+  SDL_Rect open{}, seen{};
+  if (!SDL_IntersectRect(&clip, &frame, &open) || !SDL_IntersectRect(&pixels, &open, &seen)) return true;
+  // What SDL still holds of this frame lands first.
+  SDL_RenderFlush(sdl_);
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+  const int fromX = srcRect.x + (seen.x - pixels.x), fromY = srcRect.y + (seen.y - pixels.y);
+  for (int row = 0; row < seen.h; ++row) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(texels) +
+                                                              static_cast<std::ptrdiff_t>(fromY + row) * pitch) +
+                       fromX;
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frameSurface_->pixels) +
+                                                static_cast<std::ptrdiff_t>(seen.y + row) * frameSurface_->pitch) +
+               seen.x;
+    if (blend == BlendMode::Opaque) {
+      std::copy(from, from + seen.w, to);
+    } else {
+      eng::pixels::blendOver(to, from, seen.w);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count,

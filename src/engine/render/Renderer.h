@@ -29,6 +29,8 @@ enum class BlendMode : std::uint8_t {
 struct RenderStats {
   std::uint64_t drawCalls = 0;
   std::uint64_t triangles = 0;
+  // Pictures the renderer blended into the frame itself rather than through SDL.
+  std::uint64_t directBlits = 0;
 };
 
 class Renderer {
@@ -41,6 +43,16 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   // Design points to pixels: the scale and the frame size in pixels (the height for the y flip).
   void setViewport(float scale, Size frameSize);
+
+  // The frame's pixels, when the frame is a surface of the program's own (headless drawing):
+  // upright, unstretched, untinted pictures whose pixels the renderer can read (PixelBlend.h)
+  // are then blended straight into it, several times faster than SDL's generic loop, with the
+  // very same pixels. Null (the default) draws everything through SDL.
+  void setFrameSurface(SDL_Surface* frame) { frameSurface_ = frame; }
+  // On by default; off sends every picture through SDL (to compare the two).
+  void setDirectBlits(bool on) { directBlits_ = on; }
+  // True for the software renderer, which draws on the processor.
+  bool drawsOnProcessor() const { return scaledCopies_ != nullptr; }
 
   void beginFrame(Color4B clear);
   void endFrame();
@@ -120,6 +132,10 @@ class Renderer {
   // One picture drawn by a copy onto whole pixels, tinted and blended.
   void blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color, BlendMode blend,
                    SDL_RendererFlip flip);
+  // `blitPicture` done by the renderer itself into the frame surface; false when it cannot be
+  // (then SDL draws it).
+  bool blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& pixels, Color4B color,
+                  BlendMode blend, SDL_RendererFlip flip);
   void applyClip();
   // The frame's clear is put off until something draws: a first picture copied over the whole
   // frame makes it needless (the table's background does, every frame).
@@ -178,6 +194,8 @@ class Renderer {
   int drawnScratch_ = -1;
   bool clearPending_ = false;
   Color4B clearColor_{0, 0, 0, 255};
+  SDL_Surface* frameSurface_ = nullptr;
+  bool directBlits_ = true;
 };
 
 SDL_BlendMode toSdlBlendMode(BlendMode mode);

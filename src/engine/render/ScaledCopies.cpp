@@ -34,6 +34,23 @@ std::uint32_t packed(Color4B c) {
 
 }  // namespace
 
+SDL_Texture* ScaledCopies::readBack(Uint32 format, int width, int height) {
+  SDL_Texture* stream = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!stream) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool read = false;
+  if (SDL_LockTexture(stream, nullptr, &pixels, &pitch) == 0) {
+    read = SDL_RenderReadPixels(sdl_, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(stream);
+  }
+  if (!read) {
+    SDL_DestroyTexture(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
 template <typename Draw>
 SDL_Texture* ScaledCopies::make(SDL_Texture* source, int width, int height, const Draw& draw) {
   Uint32 format = 0;
@@ -54,9 +71,14 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, int width, int height, cons
     made = draw();
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
+    SDL_Texture* stream = made ? readBack(format, width, height) : nullptr;
     SDL_SetRenderTarget(sdl_, previous);
     SDL_RenderSetViewport(sdl_, &viewport);
     SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+    if (stream) {
+      SDL_DestroyTexture(copy);
+      copy = stream;
+    }
   }
   if (!made) {
     SDL_DestroyTexture(copy);

@@ -78,6 +78,10 @@ class ScaledCopies {
   // with its blending off onto a fresh width x height target); null before and past the budget.
   template <typename Draw>
   SDL_Texture* lookup(const Key& key, SDL_Texture* source, int width, int height, const Draw& draw);
+  // A streaming texture holding the current target's width x height pixels (the copy just
+  // drawn), which the renderer can read to blend it itself; null when that fails (the target
+  // is kept as the copy then).
+  SDL_Texture* readBack(Uint32 format, int width, int height);
   template <typename Draw>
   SDL_Texture* make(SDL_Texture* source, int width, int height, const Draw& draw);
 

@@ -18,9 +18,27 @@ SDL_Surface* loadImageSurface(const std::string& fullPath) {
   return rgba;
 }
 
+namespace {
+
+// The renderer's texture of a surface. On the software renderer an RGBA picture is made
+// streaming: its lock is the picture's own pixels there, which the renderer reads to blend the
+// picture into the frame itself (Renderer::setFrameSurface).
+SDL_Texture* makeSdlTexture(Renderer& renderer, SDL_Surface* surface) {
+  if (renderer.drawsOnProcessor() && surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface)) {
+    if (SDL_Texture* t = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                           surface->w, surface->h)) {
+      if (SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0) return t;
+      SDL_DestroyTexture(t);
+    }
+  }
+  return SDL_CreateTextureFromSurface(renderer.sdl(), surface);
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* surface, std::string key) {
   if (!surface) return nullptr;
-  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer.sdl(), surface);
+  SDL_Texture* sdl = makeSdlTexture(renderer, surface);
   if (!sdl) {
     logError("texture %s: %s", key.c_str(), SDL_GetError());
     return nullptr;
@@ -122,7 +140,7 @@ SDL_Texture* Texture::greySdl(Renderer& renderer) {
     }
   }
   SDL_UnlockSurface(s);
-  grey_ = SDL_CreateTextureFromSurface(renderer.sdl(), s);
+  grey_ = makeSdlTexture(renderer, s);
   SDL_FreeSurface(s);
   return grey_;
 }
