@@ -15,6 +15,7 @@
 #include "app/models/UserData.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/SeatWeakGameFile.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/network/NetCode.h"
 #include "app/network/Network.h"
 #include "app/network/Publishes.h"
@@ -305,7 +306,7 @@ void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::ui
   }
   if (ok) {
     Value applied = Value::map();
-    applied.set("actionData", action->toTable());
+    if (appliedActionHasReaders(bus())) applied.set("actionData", action->toTable());
     bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }
