@@ -131,9 +131,14 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
   const bool debugBuild = !kIsRelease;
   zn::lib_zn::initGameZnParams(players, gameType, debugBuild ? debugOverrides() : Value::map());
 
-  Value table = seatTable;  // filled whole, then put in place
+  // Filled in place: nothing below gives up on the table, and the players' list was made here
+  // only to carry the parameters, which move from it.
+  Value& table = seatTable;
   auto& entries = table.slot("playerCards").mutableItems();
-  for (int i = 0; i < n; ++i) entries[static_cast<std::size_t>(i)].set("znParams", players[static_cast<std::size_t>(i)]["znParams"]);
+  auto& made = players.mutableItems();
+  for (int i = 0; i < n; ++i) {
+    entries[static_cast<std::size_t>(i)].set("znParams", std::move(made[static_cast<std::size_t>(i)].slot("znParams")));
+  }
 
   zn::ZnRandom& rng = zn::lib_zn::engine().random();
   int banker = static_cast<int>(excel::uniformInt(1, n, rng));
@@ -234,7 +239,6 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
                             {"nextUids", Value::list({Value(bankerUid)})}});
   start.set("cards", bankerDraw ? Value::list({Value(*bankerDraw)}) : Value::list());
   table.set("lastAction", std::move(start));
-  seatTable = std::move(table);
   return true;
 }
 

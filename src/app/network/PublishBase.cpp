@@ -1,5 +1,7 @@
 #include "app/network/PublishBase.h"
 
+#include <utility>
+
 #include "app/utils/Log.h"
 #include "engine/Director.h"
 
@@ -48,9 +50,24 @@ void PublishBase::onPush(const MsgEvent& event) {
 void PublishBase::handle(const Value& data) {
   // A handler may drop its manager's push objects, this one included.
   const std::shared_ptr<PublishBase> keep = weak_from_this().lock();
-  responseData_ = data;
+  if (keepsLatest_) {
+    responseData_ = data;
+    dispatch(responseData_);
+    return;
+  }
+  // Read where the sender holds it. A push of the same name handled inside this one's handler
+  // has its own, and this one's is seen again once that returns (or throws).
+  struct Restore {
+    const Value*& slot;
+    const Value* outer;
+    ~Restore() { slot = outer; }
+  } restore{handling_, std::exchange(handling_, &data)};
+  dispatch(data);
+}
+
+void PublishBase::dispatch(const Value& data) {
   modelIsData_ = false;
-  responseData2Model(responseData_);
+  responseData2Model(data);
   ++pushCount_;
   if (handler_) handler_(*this);
 }

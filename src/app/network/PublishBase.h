@@ -34,15 +34,24 @@ class PublishBase : public PublishListener, public MsgListener, public std::enab
 
   const std::string& getName() const { return name_; }
   // The model of the latest push (absent before the first one).
-  const Value& getResponseModel() const { return modelIsData_ ? responseData_ : responseModel_; }
+  const Value& getResponseModel() const { return modelIsData_ ? getResponseData() : responseModel_; }
   // The `data` of the latest push as it came.
-  const Value& getResponseData() const { return responseData_; }
+  const Value& getResponseData() const { return handling_ ? *handling_ : responseData_; }
   // Pushes handled so far.
   int getPushCount() const { return pushCount_; }
 
   // Stops listening; later posts of the name reach nothing here. Safe to call twice.
   void clearEventListener() override;
   bool isListening() const { return listening_; }
+
+  // Whether the latest push's data is kept once its handler has returned (the default). An owner
+  // whose handler reads the push only while it runs turns this off: the push is then read where
+  // its sender holds it, instead of being copied for every push (a whole table, each action of a
+  // hand), and the data and a model that is the data are absent between pushes.
+  void setKeepsLatestPush(bool keeps) {
+    keepsLatest_ = keeps;
+    if (!keeps) responseData_ = Value();
+  }
 
   // Handles each push `seconds` after it arrives (on the engine's scheduler) instead of at once;
   // each delayed handling sees the model of its own push. A cleared push object handles nothing
@@ -65,11 +74,16 @@ class PublishBase : public PublishListener, public MsgListener, public std::enab
  private:
   void onPush(const MsgEvent& event);
   void handle(const Value& data);
+  // Builds the model of `data` and calls the handler.
+  void dispatch(const Value& data);
 
   std::string name_;
   Handler handler_;
   MsgBus* bus_ = nullptr;
   Value responseData_;
+  // The data of the push whose handler is running, while the latest push is not kept.
+  const Value* handling_ = nullptr;
+  bool keepsLatest_ = true;
   bool modelIsData_ = false;
   bool listening_ = false;
   int pushCount_ = 0;

@@ -198,6 +198,36 @@ TEST_F(PublishTest, TheModelAndTheDataOfAPushAreThoseOfTheLatestPush) {
   }
 }
 
+TEST_F(PublishTest, APushObjectThatKeepsNothingReadsEachPushWhileItsHandlerRuns) {
+  // The handler of a push sends the same name again once: the inner handling sees its own push,
+  // and the outer one sees its push again when the inner one has returned. Between pushes
+  // nothing is kept, and a record push still builds and keeps its record.
+  std::vector<std::string> seen;
+  auto plain = std::make_shared<PublishLack>([&](PublishBase& p) {
+    const Value& model = p.getResponseModel();
+    seen.push_back("in " + std::to_string(model["uid"].asInt()));
+    if (model["uid"].asInt() == 1) sendMsg(ON_SEAT_LACK, Value::map({{"data", Value::map({{"uid", 2}})}}));
+    seen.push_back("out " + std::to_string(p.getResponseData()["uid"].asInt()));
+  });
+  plain->setKeepsLatestPush(false);
+  sendMsg(ON_SEAT_LACK, Value::map({{"data", Value::map({{"uid", 1}})}}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"in 1", "in 2", "out 2", "out 1"}));
+  EXPECT_EQ(plain->getPushCount(), 2);
+  EXPECT_TRUE(plain->getResponseData().isAbsent());
+  EXPECT_TRUE(plain->getResponseModel().isAbsent());
+
+  // A push object that kept its pushes drops what it kept when it stops keeping them.
+  PublishRecord<TestOrder> record([](PublishBase&) {}, "on_test_order");
+  sendMsg("on_test_order", Value::map({{"data", Value::map({{"orderId", "A1"}})}}));
+  ASSERT_FALSE(record.getResponseData().isAbsent());
+  record.setKeepsLatestPush(false);
+  EXPECT_TRUE(record.getResponseData().isAbsent());
+  sendMsg("on_test_order", Value::map({{"data", Value::map({{"orderId", "B2"}})}}));
+  ASSERT_TRUE(record.getResponseModel());
+  EXPECT_EQ(record.getResponseModel()->id, "B2");
+  EXPECT_TRUE(static_cast<const PublishBase&>(record).getResponseModel().isAbsent());
+}
+
 TEST_F(PublishTest, AnOrderPushIsHandledAFifthOfASecondLaterWithItsOwnOrder) {
   std::vector<std::string> ids;
   auto push = std::make_shared<BasicPublishOrder<TestOrder>>([&](PublishBase& p) {

@@ -15,6 +15,7 @@
 #include "app/models/UserData.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/SeatWeakGameFile.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/network/NetCode.h"
 #include "app/network/Network.h"
 #include "app/network/Publishes.h"
@@ -158,19 +159,23 @@ void SeatManager::clear() {
 void SeatManager::initPublishListener() {
   clearPublishListener();
   MsgBus& b = bus();
-  publisherArr_.push_back(std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishLastAction>(
+  // Every handler reads its push while it runs, so none is copied to be kept (a whole table at
+  // the start, then each action of the hand).
+  auto add = [this](std::shared_ptr<PublishBase> push) {
+    push->setKeepsLatestPush(false);
+    publisherArr_.push_back(std::move(push));
+  };
+  add(std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishLastAction>(
       [this](PublishBase& p) { onPublishLastAction(static_cast<PublishLastAction&>(p).getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishHost>([this](PublishBase& p) { onPublishHost(p.getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishNohost>([this](PublishBase& p) { onPublishNohost(p.getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishLack>([this](PublishBase& p) { onPublishLack(p.getResponseModel()); }, b));
-  publisherArr_.push_back(
-      std::make_shared<PublishConfirmLose>([this](PublishBase& p) { onPublishConfirmLose(p.getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishSeatRealTimeSettle>(
+  add(std::make_shared<PublishHost>([this](PublishBase& p) { onPublishHost(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishNohost>([this](PublishBase& p) { onPublishNohost(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishLack>([this](PublishBase& p) { onPublishLack(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishConfirmLose>([this](PublishBase& p) { onPublishConfirmLose(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishSeatRealTimeSettle>(
       [this](PublishBase& p) { onPublishSeatRealTimeSettle(p.getResponseModel()); }, b));
-  publisherArr_.push_back(std::make_shared<PublishFlow>([this](PublishBase& p) { onPublishFlow(p.getResponseModel()); }, b));
-  publisherArr_.push_back(
-      std::make_shared<PublishUserGold>([this](PublishBase& p) { onPublishUserGold(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishFlow>([this](PublishBase& p) { onPublishFlow(p.getResponseModel()); }, b));
+  add(std::make_shared<PublishUserGold>([this](PublishBase& p) { onPublishUserGold(p.getResponseModel()); }, b));
 }
 
 void SeatManager::didDisconnectedSocket() {
@@ -301,7 +306,7 @@ void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::ui
   }
   if (ok) {
     Value applied = Value::map();
-    applied.set("actionData", action->toTable());
+    if (appliedActionHasReaders(bus())) applied.set("actionData", action->toTable());
     bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }

@@ -95,13 +95,16 @@ void SeatManager::onPublishStart(const Value& seatTable) {
     s.clearSeatPropsInfo();
     const auto roomId = wholeNumber(seatTable["room"]["room"]);
     const auto cls = roomId ? getSeatDataClassWithRoomId(*roomId) : std::nullopt;
-    if (cls) {
-      Value table = seatTable;
+    if (cls && isWeakGameWithSeatTable(seatTable)) {
       // The server only starts a weak-network game: the device deals and runs it.
-      if (isWeakGameWithSeatTable(table)) cls->blank()->initAi(table);
-      table.set("needDeal", true);
+      Value table = seatTable;
+      cls->blank()->initAi(table);
       seat = cls->create(table);
+    } else if (cls) {
+      // Built from the push as it stands: the table is not copied only to mark it for dealing.
+      seat = cls->create(seatTable);
     }
+    if (seat) seat->setNeedDeal(true);
   }
   if (seat) {
     if (!getIsSingle()) requestEquipmentOfPlayers(*seat);

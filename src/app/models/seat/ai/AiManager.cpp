@@ -25,6 +25,14 @@ void cancelAll(AiManager::PendingMap& pending) {
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
 
+bool appliedActionHasReaders(MsgBus& bus) {
+  const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
+  if (listeners != 1) return listeners > 1;
+  GlobalMgr& managers = gMgr();
+  if (!managers.hasManager(AiManager::kModulePath)) return true;
+  return !managers.get<AiManager>().holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION);
+}
+
 void AiManager::init() {
   ManagerBase::init();
   MsgBus& b = bus();
@@ -105,8 +113,9 @@ void AiManager::stopGameAi(const Value&) {
   cancelAll(willActionMap_);
 }
 
-bool AiManager::isEnableAction() {
-  auto manager = seatManager();
+bool AiManager::isEnableAction() { return isEnableActionWith(seatManager().get()); }
+
+bool AiManager::isEnableActionWith(const SeatManager* manager) const {
   if (!manager) return false;
   if (!manager->getIsSingle() && !aiServices().isLogin()) {
     print_ai("没网络，不能startGameAi");
@@ -138,8 +147,8 @@ void AiManager::didAction(const Value&) {
 
 void AiManager::delayAction() {
   endCycle();
-  if (!isEnableAction()) return;
   auto manager = seatManager();
+  if (!isEnableActionWith(manager.get())) return;
   auto seat = manager ? manager->getSeatData() : nullptr;
   if (!seat) return;
   switch (seat->getStatus()) {
@@ -185,9 +194,9 @@ void AiManager::endCycle() {
 
 bool AiManager::action() {
   if (!cycle_) return false;
-  if (!isEnableAction()) return false;
-  auto seat = cycle_->seat.lock();
   auto manager = seatManager();
+  if (!isEnableActionWith(manager.get())) return false;
+  auto seat = cycle_->seat.lock();
   if (!seat || !manager || manager->getSeatData() != seat) return false;
   DecisionCycle& cycle = *cycle_;
   const auto& last = seat->getLastActionData();
@@ -260,8 +269,8 @@ void AiManager::sendAction(std::int64_t uid, const std::weak_ptr<SeatData>& seat
 void AiManager::cancelPendingActions() { cancelAll(willActionMap_); }
 
 void AiManager::lack() {
-  if (!isEnableAction()) return;
   auto manager = seatManager();
+  if (!isEnableActionWith(manager.get())) return;
   auto seat = manager ? manager->getSeatData() : nullptr;
   if (!seat) return;
   std::vector<std::pair<std::int64_t, int>> answers;
@@ -291,8 +300,8 @@ void AiManager::lack() {
 }
 
 void AiManager::confirmLose() {
-  if (!isEnableAction()) return;
   auto manager = seatManager();
+  if (!isEnableActionWith(manager.get())) return;
   auto seat = manager ? manager->getSeatData() : nullptr;
   if (!seat) return;
   const bool single = manager->getIsSingle();

@@ -135,6 +135,8 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
   void finishCycle(SeatData& seat);
   void cancelPendingActions();
   std::shared_ptr<SeatManager> seatManager() const;
+  // isEnableAction for the table manager the caller has already looked up (one lookup a step).
+  bool isEnableActionWith(const SeatManager* manager) const;
   SeatData::Ptr currentSeat() const;
   std::weak_ptr<AiManager> weakSelf() { return weak_from_this(); }
   // The stored debug delay while the step debugger drives the table.
@@ -152,5 +154,11 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
   AiTimer restart_{};
   std::optional<DecisionCycle> cycle_{};
 };
+
+// Whether anything on `bus` reads the record of an applied action (EVENT_PUBLISH_LAST_ACTION's
+// actionData). The driver hears every applied action but reads nothing of it, so with the
+// driver as the only listener (computer play without a table view) the table manager sends the
+// event without building the record.
+bool appliedActionHasReaders(MsgBus& bus);
 
 }  // namespace mj

@@ -7,6 +7,7 @@
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
 #include "app/models/seat/ai/ComputerPlayersTestSupport.h"
 
@@ -161,8 +162,47 @@ TEST_F(ComputerPlayersTest, AWholeOfflineHandRunsThroughTheInstalledBinding) {
   runToEnd();
   EXPECT_EQ(seat->getStatus(), kSeatEnd);
   EXPECT_GT(events.of(EVENT_PUBLISH_LAST_ACTION).size(), 8u);
+  for (const Value& applied : events.of(EVENT_PUBLISH_LAST_ACTION)) {
+    EXPECT_TRUE(applied["actionData"]["number"].isInt()) << "a listener besides the driver reads every record";
+  }
   EXPECT_EQ(events.of(EVENT_SEAT_END).size(), 1u);
   EXPECT_FALSE(engineAsked_.empty()) << "the installed engine was asked first";
+}
+
+TEST_F(ComputerPlayersTest, TheRecordOfAnAppliedActionIsBuiltOnlyForAListenerBesidesTheDriver) {
+  MsgBus& bus = appMsgBus();
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "nobody listens but the driver, if it is made";
+  AiManager& driver = AiManager::getInstance();
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "the driver reads nothing of the record";
+  {
+    test::BusRecorder view({EVENT_PUBLISH_LAST_ACTION});
+    EXPECT_TRUE(appliedActionHasReaders(bus)) << "a table view beside the driver";
+  }
+  EXPECT_FALSE(appliedActionHasReaders(bus));
+  driver.clear();
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "the driver stopped listening";
+  test::BusRecorder alone({EVENT_PUBLISH_LAST_ACTION});
+  EXPECT_TRUE(appliedActionHasReaders(bus)) << "one listener that is not the driver";
+}
+
+TEST_F(ComputerPlayersTest, AWholeOfflineHandNeedsNoActionRecordsWhenTheDriverListensAlone) {
+  newManager();
+  usePayingTables(2);
+  auto r = test::room(kGameSingleMode, 2);
+  rooms_.push_back(r);
+  manager_->setRoomData(r);
+  const Value t = manager_->createSingleGame(-1000, joining(r));
+  test::BusRecorder events({EVENT_SEAT_END});
+  sendMsg(ON_SEAT_START, Value::map({{"data", t}}));
+  auto seat = manager_->getSeatData();
+  ASSERT_TRUE(seat);
+  manager_->requestHost(-1000);
+  sendMsg(EVENT_START_GAMEAI);
+  ASSERT_FALSE(appliedActionHasReaders(appMsgBus()));
+  runToEnd();
+  EXPECT_EQ(seat->getStatus(), kSeatEnd);
+  EXPECT_GT(manager_->getNumber(), 8);
+  EXPECT_EQ(events.of(EVENT_SEAT_END).size(), 1u);
 }
 
 }  // namespace
