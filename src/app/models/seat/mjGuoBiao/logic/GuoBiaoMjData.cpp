@@ -34,6 +34,7 @@ std::optional<GuoBiaoMjData> GuoBiaoMjData::createWithSeatData(const SeatWinCont
 bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
                                   std::span<const PairData> melds, const WinFacts& facts) {
   points_ = {};
+  total_ = 0;
   allPoint_.reset();
   const GuoBiaoMjHandData analysis(analysed);
   WinFacts f = facts;
@@ -50,6 +51,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   if (f.isThirteenOrphans || f.isQXBK || f.isQBK) {
     setHandPairDataArr({});
     points_ = GuoBiaoMjCalculate::calulate(*this);
+    total_ = GuoBiaoMjCalculate::calulateAllPoint(points_);
     return true;
   }
   bool anyGroup = false;
@@ -64,6 +66,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
       points_ = list;
     }
   });
+  total_ = best;
   if (!anyGroup) logicLog("allGroup == nil or #allGroup == 0");
   return anyGroup;
 }
@@ -83,7 +86,8 @@ PointList GuoBiaoMjData::getPointDataArr() const {
 }
 
 int GuoBiaoMjData::getAllPoint() const {
-  if (!allPoint_) allPoint_ = GuoBiaoMjCalculate::calulateAllPoint(getPointDataArr());
+  // The scored patterns' total is known from the scoring; only a debug override asks again.
+  if (!allPoint_) allPoint_ = gTestWinPoint ? GuoBiaoMjCalculate::calulateAllPoint(getPointDataArr()) : total_;
   return *allPoint_;
 }
 
