@@ -35,7 +35,7 @@ void MjData::setHandCardDataArr(const TileCounts& counts) {
 }
 
 void MjData::setShangPairDataArr(std::span<const PairData> melds) {
-  shang_ = {};
+  shang_.size = 0;
   for (const PairData& p : melds) shang_.push(p);
   rebuild();
 }
@@ -157,16 +157,17 @@ void MjData::rebuild() {
   shunzi_.size = 0;
   shunziNumbers_ = {};
   keNumbers_ = {};
-  fourCount_ = 0;
   fullFlush_ = allSize_ > 0;
   outside_ = allSize_ > 0;
-  // Copies of each tile in the melds; a tile counts as a four the moment its fourth copy is seen.
+  // Copies of each tile in the melds; a tile counts as a four the moment its fourth copy is
+  // seen. An id that is no tile goes to slot 0, whose four is taken back at the end (at most
+  // eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
-  auto addCopies = [&](int id, int copies) {
-    if (!tile::isValid(id)) return;
-    const int before = inMelds[static_cast<std::size_t>(id)];
-    inMelds[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(before + copies);
-    fourCount_ += before < 4 && before + copies >= 4;
+  int fours = 0;
+  auto add = [&](int id, int copies) {
+    std::uint8_t& held = inMelds[tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}];
+    fours += held < 4 && held + copies >= 4;
+    held = static_cast<std::uint8_t>(held + copies);
   };
   const auto& roles = kindRoles();
   const int firstType = allSize_ ? tile::typeOf(all_[0].getCardId()) : 0;
@@ -190,11 +191,12 @@ void MjData::rebuild() {
     if (tile::typeOf(id) != firstType) fullFlush_ = false;
     if (outside_ && !p.containTerminal() && !p.containHonor()) outside_ = false;
     if (r.roles & role::kOwnTiles) {
-      for (auto tileId : p.getCards()) addCopies(tileId, 1);
+      for (auto tileId : p.getCards()) add(tileId, 1);
     } else if (r.copies != 0) {
-      addCopies(id, r.copies);
+      add(id, r.copies);
     }
   }
+  fourCount_ = fours - (inMelds[0] >= 4 ? 1 : 0);
   if (allSize_ == 7) jiang_ = 0;
 }
 

@@ -37,12 +37,13 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   total_ = 0;
   allPoint_.reset();
   const GuoBiaoMjHandData analysis(analysed);
-  WinFacts f = facts;
+  // The facts given, with the special forms the tiles make.
+  WinFacts& f = this->facts();
+  f = facts;
   f.isThirteenOrphans = analysis.getIsThirteenOrphans();
   const int knitted = analysis.getHonorsAndKnittedCardMark();
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
-  this->facts() = f;
   setKnittedStraight(std::nullopt);
   setShangPairDataArr(melds);
   setHandCardDataArr(held);
