@@ -164,8 +164,9 @@ void MjData::rebuild() {
   // eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
   int fours = 0;
+  auto slotOf = [](int id) { return tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}; };
   auto add = [&](int id, int copies) {
-    std::uint8_t& held = inMelds[tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}];
+    std::uint8_t& held = inMelds[slotOf(id)];
     fours += held < 4 && held + copies >= 4;
     held = static_cast<std::uint8_t>(held + copies);
   };
@@ -191,7 +192,7 @@ void MjData::rebuild() {
     if (tile::typeOf(id) != firstType) fullFlush_ = false;
     if (outside_ && !p.containTerminal() && !p.containHonor()) outside_ = false;
     if (r.roles & role::kOwnTiles) {
-      for (auto tileId : p.getCards()) add(tileId, 1);
+      for (auto tileId : p.getCards()) fours += ++inMelds[slotOf(tileId)] == 4;
     } else if (r.copies != 0) {
       add(id, r.copies);
     }
