@@ -73,7 +73,7 @@ PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
 }
 
 int GuoBiaoMjCalculate::calulateAllPoint(const PointList& points) {
-  const auto& values = MjPointConfig::values();
+  static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
   int total = 0;
   for (auto id : points.view())
     if (id >= 1 && id <= MjPointConfig::kMaxId) total += values.point[static_cast<std::size_t>(id)];

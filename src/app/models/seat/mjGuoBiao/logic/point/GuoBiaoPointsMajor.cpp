@@ -40,8 +40,9 @@ bool sevenPairsHold(const MjData& d, std::initializer_list<int> ids) {
 
 using namespace meld_fact;
 
+// The seven-pairs patterns ask the meld count first, so that other frames skip the walk.
 struct SpecialSevenPairs {
-  static bool test(const FrameFacts& f) { return climbingPairs(f.d, true, 1); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, true, 1); }
 };
 struct BigFourWinds {
   static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kWind) == 4; }
@@ -84,7 +85,7 @@ struct FourGangs {
   static bool test(const FrameFacts& f) { return f.gangs == 4; }
 };
 struct SevenShiftedPairs {
-  static bool test(const FrameFacts& f) { return climbingPairs(f.d, false, 3); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, false, 3); }
 };
 struct ThirteenOrphans {
   static bool test(const FrameFacts& f) { return f.d.getIsThirteenOrphans(); }
@@ -152,12 +153,12 @@ struct FourPureShiftedKes {
 };
 struct ThreeDragonsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return sevenPairsHold(f.d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
+    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
   }
 };
 struct FourWindsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return sevenPairsHold(f.d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
   }
 };
 struct FourPureShiftedChows {
