@@ -45,7 +45,9 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
   setKnittedStraight(std::nullopt);
-  setShangPairDataArr(melds);
+  // The derived sets always follow the melds held: with none given and none held there is
+  // nothing to prepare before the groups.
+  if (!melds.empty() || !getShangPairDataArr().empty()) setShangPairDataArr(melds);
   setHandCardDataArr(held);
   setWinCardData(winCard);
 
