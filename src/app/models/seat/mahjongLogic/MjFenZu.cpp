@@ -280,6 +280,13 @@ Runs cutRuns(const TileCounts& counts) {
   return r;
 }
 
+// A split code read as its kind and number (tens and units), for every byte a code can hold.
+constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
+  std::array<FenZuMeld, 256> t{};
+  for (int code = 0; code < 256; ++code) t[static_cast<std::size_t>(code)] = {static_cast<std::uint8_t>(code / 10), static_cast<std::uint8_t>(code % 10)};
+  return t;
+}();
+
 // Steps shared by the win test and the split: count, number of runs, one pair run.
 bool runsMayWin(const Runs& r) {
   if (r.tiles > 14 || r.tiles % 3 != 2) {
@@ -326,8 +333,8 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       const FenZuSplit& s = found[i][choice[i]];
       const int offset = r.runs[i].first - 1;
       for (std::size_t k = 0; k < s.size && split.size < split.melds.size(); ++k) {
-        const int kind = s.codes[k] / 10;
-        split.melds[split.size++] = {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(s.codes[k] % 10 + offset)};
+        const FenZuMeld m = kCodeMelds[s.codes[k]];
+        split.melds[split.size++] = {m.kind, static_cast<std::uint8_t>(m.id + offset)};
       }
     }
     std::size_t i = r.size;
