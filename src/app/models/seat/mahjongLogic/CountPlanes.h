@@ -76,6 +76,15 @@ inline CountsSummary summarise(const TileCounts& counts) {
   return {tiles, above != 0};
 }
 
+// Whether some id has an odd count.
+inline bool anyOddCount(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  std::uint64_t odd = 0;
+  for (std::size_t w = 0; w < kWords; ++w) odd |= words.w[w] & kLsb;
+  return odd != 0;
+}
+
 // Every id with a count other than 0, whatever the count (the planes hold only 0-4).
 inline TileMask heldIds(const TileCounts& counts) {
   using namespace count_words;

@@ -35,7 +35,7 @@ void MjData::setHandCardDataArr(const TileCounts& counts) {
 }
 
 void MjData::setShangPairDataArr(std::span<const PairData> melds) {
-  shang_ = {};
+  shang_.size = 0;
   for (const PairData& p : melds) shang_.push(p);
   rebuild();
 }
@@ -70,31 +70,59 @@ std::uint32_t orderKey(const PairData& p, std::size_t place) {
   return notPair << 20 | num << 16 | kind << 8 | static_cast<std::uint32_t>(place);
 }
 
-// Copies of each tile a meld stands for, added to `inMelds`; the number of tiles whose fourth
-// copy this meld brings.
-int addTiles(const PairData& p, TileCounts& inMelds) {
-  int fours = 0;
-  auto add = [&](int id, int copies) {
-    if (!tile::isValid(id)) return;
-    const int before = inMelds[static_cast<std::size_t>(id)];
-    inMelds[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(before + copies);
-    if (before < 4 && before + copies >= 4) ++fours;
-  };
-  switch (p.getAction()) {
-    case MjPairType::kChow:
-    case MjPairType::kShunzi:
-    case MjPairType::kKnittedStraight:
-      for (auto id : p.getCards()) add(id, 1);
-      break;
-    case MjPairType::kPeng:
-    case MjPairType::kAnKe: add(p.getCardId(), 3); break;
-    case MjPairType::kChowGang:
-    case MjPairType::kMingGang:
-    case MjPairType::kAnGang: add(p.getCardId(), 4); break;
-    case MjPairType::kJiang: add(p.getCardId(), 2); break;
-    default: break;
-  }
-  return fours;
+// What a meld of each kind adds to the derived sets, found once per kind by asking a stand-in
+// meld of that kind (PairData's isKe, isGang and isSequence), and how many copies of its tile
+// it stands for.
+namespace role {
+constexpr std::uint8_t kClaimed = 1 << 0;  // a declared chow, pung or claimed kong
+constexpr std::uint8_t kPair = 1 << 1;
+constexpr std::uint8_t kGang = 1 << 2;
+constexpr std::uint8_t kAnGang = 1 << 3;
+constexpr std::uint8_t kKe = 1 << 4;
+constexpr std::uint8_t kAnKe = 1 << 5;  // a concealed pung or kong
+constexpr std::uint8_t kSequence = 1 << 6;
+constexpr std::uint8_t kOwnTiles = 1 << 7;  // stands for its listed tiles, each once
+}  // namespace role
+
+struct KindRole {
+  std::uint8_t roles = 0;
+  std::uint8_t copies = 0;
+};
+
+// Meld kinds in a compact index: 1-5 the declared kinds (codes 6-10), 6-9 the concealed ones
+// (codes 100-103), 0 anything else.
+constexpr std::size_t kindIndex(MjPairType kind) {
+  const int c = toInt(kind);
+  if (c >= 6 && c <= 10) return static_cast<std::size_t>(c - 5);
+  if (c >= 100 && c <= 103) return static_cast<std::size_t>(c - 94);
+  return 0;
+}
+
+const std::array<KindRole, 10>& kindRoles() {
+  static const auto table = [] {
+    std::array<KindRole, 10> t{};
+    for (MjPairType kind : {MjPairType::kChow, MjPairType::kPeng, MjPairType::kChowGang, MjPairType::kMingGang, MjPairType::kAnGang,
+                            MjPairType::kShunzi, MjPairType::kAnKe, MjPairType::kJiang, MjPairType::kKnittedStraight}) {
+      PairData p;
+      p.setAction(kind);
+      KindRole& r = t[kindIndex(kind)];
+      if (kind == MjPairType::kChow || kind == MjPairType::kPeng || kind == MjPairType::kChowGang) r.roles |= role::kClaimed;
+      if (kind == MjPairType::kJiang) r.roles |= role::kPair;
+      if (p.isGang()) r.roles |= role::kGang;
+      if (kind == MjPairType::kAnGang) r.roles |= role::kAnGang;
+      if (p.isKe()) r.roles |= role::kKe;
+      if (kind == MjPairType::kAnGang || kind == MjPairType::kAnKe) r.roles |= role::kAnKe;
+      if (p.isSequence()) r.roles |= role::kSequence;
+      // The tiles a meld stands for: a sequence or knitted straight its own, a pung three of
+      // its tile, a kong four, the pair two.
+      if (p.isSequence() || kind == MjPairType::kKnittedStraight) r.roles |= role::kOwnTiles;
+      if (kind == MjPairType::kPeng || kind == MjPairType::kAnKe) r.copies = 3;
+      if (p.isGang()) r.copies = 4;
+      if (kind == MjPairType::kJiang) r.copies = 2;
+    }
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -122,41 +150,54 @@ void MjData::rebuild() {
 
   claimedSize_ = 0;
   jiang_ = 0;
-  gang_ = {};
-  anGang_ = {};
-  ke_ = {};
-  anKe_ = {};
-  shunzi_ = {};
+  gang_.size = 0;
+  anGang_.size = 0;
+  ke_.size = 0;
+  anKe_.size = 0;
+  shunzi_.size = 0;
   shunziNumbers_ = {};
   keNumbers_ = {};
-  fourCount_ = 0;
   fullFlush_ = allSize_ > 0;
   outside_ = allSize_ > 0;
+  // Copies of each tile in the melds; a tile counts as a four the moment its fourth copy is
+  // seen. An id that is no tile goes to slot 0, whose four is taken back at the end (at most
+  // eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
+  int fours = 0;
+  auto slotOf = [](int id) { return tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}; };
+  auto add = [&](int id, int copies) {
+    std::uint8_t& held = inMelds[slotOf(id)];
+    fours += held < 4 && held + copies >= 4;
+    held = static_cast<std::uint8_t>(held + copies);
+  };
+  const auto& roles = kindRoles();
   const int firstType = allSize_ ? tile::typeOf(all_[0].getCardId()) : 0;
   for (std::size_t i = 0; i < allSize_; ++i) {
     const PairData& p = all_[i];
     const int id = p.getCardId();
-    const MjPairType kind = p.getAction();
-    if ((kind == MjPairType::kChow || kind == MjPairType::kPeng || kind == MjPairType::kChowGang) && claimedSize_ < 4)
-      claimed_[claimedSize_++] = p;
-    if (kind == MjPairType::kJiang && jiang_ == 0) jiang_ = id;
-    if (p.isGang()) gang_.push(id);
-    if (kind == MjPairType::kAnGang) anGang_.push(id);
-    if (p.isKe()) {
+    const KindRole r = roles[kindIndex(p.getAction())];
+    if ((r.roles & role::kClaimed) && claimedSize_ < 4) claimed_[claimedSize_++] = p;
+    if ((r.roles & role::kPair) && jiang_ == 0) jiang_ = id;
+    if (r.roles & role::kGang) gang_.push(id);
+    if (r.roles & role::kAnGang) anGang_.push(id);
+    if (r.roles & role::kKe) {
       ke_.push(id);
       keNumbers_.add(id);
     }
-    if (kind == MjPairType::kAnGang || kind == MjPairType::kAnKe) anKe_.push(id);
-    if (p.isSequence()) {
+    if (r.roles & role::kAnKe) anKe_.push(id);
+    if (r.roles & role::kSequence) {
       shunzi_.push(id);
       shunziNumbers_.add(id);
     }
     if (tile::typeOf(id) != firstType) fullFlush_ = false;
-    if (!p.containTerminal() && !p.containHonor()) outside_ = false;
-    // A tile counts as a four the moment its fourth copy is seen.
-    fourCount_ += addTiles(p, inMelds);
+    if (outside_ && !p.containTerminal() && !p.containHonor()) outside_ = false;
+    if (r.roles & role::kOwnTiles) {
+      for (auto tileId : p.getCards()) fours += ++inMelds[slotOf(tileId)] == 4;
+    } else if (r.copies != 0) {
+      add(id, r.copies);
+    }
   }
+  fourCount_ = fours - (inMelds[0] >= 4 ? 1 : 0);
   if (allSize_ == 7) jiang_ = 0;
 }
 

@@ -220,44 +220,72 @@ std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
 namespace {
 
 struct Run {
-  std::uint8_t first = 0;  // first tile id
   std::uint32_t key = 0;
-  int length = 0;  // tiles
+  std::uint8_t first = 0;   // first tile id
+  std::uint8_t length = 0;  // tiles
   bool overfull = false;
 };
 
+// A hand that can split (at most 14 tiles) has at most five runs, one a set or a pair each at
+// least. One slot more takes the rest of a hand with more, which then cannot split.
+constexpr std::size_t kMaxRuns = 14 / 3 + 1;
+
 struct Runs {
-  std::array<Run, 16> runs{};
+  std::array<Run, kMaxRuns + 1> runs{};
   std::size_t size = 0;
   int tiles = 0;
 };
 
+// The ids that continue the run of the id before them when both are held: the suited ids past
+// the first number of their suit. Every other held id starts a run (each honour is one).
+constexpr std::uint64_t kContinuesRun = [] {
+  std::uint64_t ids = 0;
+  for (int id = 2; id <= 27; ++id)
+    if (tile::typeOf(id) == tile::typeOf(id - 1)) ids |= std::uint64_t{1} << id;
+  return ids;
+}();
+
 Runs cutRuns(const TileCounts& counts) {
   Runs r;
-  int prev = 0;
   // Only the held ids; id 0 is no tile.
   TileMask held = heldIds(counts);
   held.reset(0);
+  const std::uint64_t starts = held.bits & ~((held.bits << 1) & kContinuesRun);
+  // The run being read is kept apart and stored when the next one starts; past the last slot
+  // a run is marked overfull and takes in the rest.
+  Run run;
+  bool reading = false;
+  int tiles = 0;
   held.forEach([&](int id) {
     const int n = counts[static_cast<std::size_t>(id)];
-    r.tiles += n;
-    const bool joins = prev != 0 && id <= 27 && id == prev + 1 && MjFenZu::getCardType(id) == MjFenZu::getCardType(prev);
-    if (!joins) {
-      if (r.size == r.runs.size()) {
-        r.runs.back().overfull = true;
+    tiles += n;
+    if ((starts >> id) & 1u) {
+      if (!reading) {
+        run.first = static_cast<std::uint8_t>(id);
+        reading = true;
+      } else if (r.size + 1 < r.runs.size()) {
+        r.runs[r.size++] = run;
+        run = Run{0, static_cast<std::uint8_t>(id), 0, false};
       } else {
-        r.runs[r.size++] = Run{static_cast<std::uint8_t>(id), 0, 0, false};
+        run.overfull = true;
       }
     }
-    Run& run = r.runs[r.size - 1];
     const int offset = id - run.first;
     if (n > 4 || offset > 8) run.overfull = true;
     else run.key += static_cast<std::uint32_t>(n) * kPow5[static_cast<std::size_t>(offset)];
-    run.length += n;
-    prev = id;
+    run.length = static_cast<std::uint8_t>(run.length + n);
   });
+  if (reading) r.runs[r.size++] = run;
+  r.tiles = tiles;
   return r;
 }
+
+// A split code read as its kind and number (tens and units), for every byte a code can hold.
+constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
+  std::array<FenZuMeld, 256> t{};
+  for (int code = 0; code < 256; ++code) t[static_cast<std::size_t>(code)] = {static_cast<std::uint8_t>(code / 10), static_cast<std::uint8_t>(code % 10)};
+  return t;
+}();
 
 // Steps shared by the win test and the split: count, number of runs, one pair run.
 bool runsMayWin(const Runs& r) {
@@ -285,15 +313,15 @@ bool MjFenZu::canSplitHand(const TileCounts& counts) const {
 bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
   out.size = 0;
   const Runs r = cutRuns(counts);
-  if (!runsMayWin(r)) return false;
-  std::array<std::span<const FenZuSplit>, 16> found{};
+  if (!runsMayWin(r)) return false;  // so at most kMaxRuns runs
+  std::array<std::span<const FenZuSplit>, kMaxRuns> found{};
   for (std::size_t i = 0; i < r.size; ++i) {
     if (r.runs[i].overfull) return false;
     found[i] = splitsOfRunKey(r.runs[i].key);
     if (found[i].empty()) return false;
   }
   // Mixed-radix walk over the runs' choices, the last run varying fastest.
-  std::array<std::size_t, 16> choice{};
+  std::array<std::size_t, kMaxRuns> choice{};
   for (;;) {
     if (out.size == FenZuHandSplits::kCapacity) {
       logicLog("Warning: MjFenZu.splitHand more splits than %zu", FenZuHandSplits::kCapacity);
@@ -305,8 +333,8 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       const FenZuSplit& s = found[i][choice[i]];
       const int offset = r.runs[i].first - 1;
       for (std::size_t k = 0; k < s.size && split.size < split.melds.size(); ++k) {
-        const int kind = s.codes[k] / 10;
-        split.melds[split.size++] = {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(s.codes[k] % 10 + offset)};
+        const FenZuMeld m = kCodeMelds[s.codes[k]];
+        split.melds[split.size++] = {m.kind, static_cast<std::uint8_t>(m.id + offset)};
       }
     }
     std::size_t i = r.size;

@@ -289,9 +289,8 @@ MjGroup MjHandDataEx::fenzuToGroup(const FenZuHandSplit& split) {
 }
 
 bool MjHandDataEx::sevenPairsInto(MjGroup& g) const {
-  if (total_ != 14) return false;
+  if (total_ != 14 || anyOddCount(counts_)) return false;
   const CountPlanes planes = countPlanes(counts_);
-  if (!planes.odd().empty()) return false;
   const ConcealedMelds& made = concealedMelds();
   g.size = 0;
   // A pair for every tile held, and a second pair for every tile held four times.
@@ -315,7 +314,8 @@ MjGroupList MjHandDataEx::getAllGroup() const {
 }
 
 bool MjHandDataEx::getIsThirteenOrphans() const {
-  if (total_ != 14) return false;
+  // Every orphan is held: three of them asked first turn away almost every other hand.
+  if (total_ != 14 || !counts_[1] || !counts_[9] || !counts_[28]) return false;
   const CountPlanes planes = countPlanes(counts_);
   // Only orphans, all thirteen of them, one of them twice.
   return (planes.held().bits & ~kOrphanIds) == 0 && planes.held().count() == 13 && planes.atLeastTwo().count() == 1;
@@ -323,6 +323,11 @@ bool MjHandDataEx::getIsThirteenOrphans() const {
 
 int MjHandDataEx::getHonorsAndKnittedCardMark() const {
   if (total_ != 14) return 0;
+  // Fourteen single tiles with at most nine of the suits (three lines of three): five honours
+  // at least, which most hands are turned away on before the count planes.
+  int honours = 0;
+  for (int id = 28; id <= 34; ++id) honours += counts_[static_cast<std::size_t>(id)] != 0;
+  if (honours < 5) return 0;
   const CountPlanes planes = countPlanes(counts_);
   // Single tiles only, of the suits and the honours; each suit's numbers within one of
   // 1-4-7, 2-5-8 and 3-6-9, no two suits on the same one (an absent suit reads -1 here, so

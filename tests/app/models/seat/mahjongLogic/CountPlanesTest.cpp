@@ -76,5 +76,23 @@ TEST(CountPlanesTest, HeldIdsAreTheNonZeroCountsOfAnyList) {
   }
 }
 
+// Odd counts over lists of any byte values, as a plain pass over the ids finds them.
+TEST(CountPlanesTest, OddCountsAgreeWithThePlainCountsForAnyBytes) {
+  std::mt19937 rng(20261229);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> small(0, 6);
+  std::uniform_int_distribution<int> pick(0, 3);
+  for (int round = 0; round < 4000; ++round) {
+    TileCounts counts{};
+    for (auto& c : counts) {
+      const int kind = pick(rng);
+      c = static_cast<std::uint8_t>(kind == 0 ? byte(rng) : (kind == 1 ? small(rng) : (kind == 2 ? 2 * small(rng) : 0)));
+    }
+    bool odd = false;
+    for (auto c : counts) odd = odd || c % 2 == 1;
+    ASSERT_EQ(anyOddCount(counts), odd) << round;
+  }
+}
+
 }  // namespace
 }  // namespace mj

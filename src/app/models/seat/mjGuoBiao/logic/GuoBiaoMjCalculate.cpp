@@ -4,6 +4,7 @@
 
 #include "app/configs/PointIdConfig.h"
 #include "app/configs/fromExcel/MjPointConfig.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 
 namespace mj {
 
@@ -54,8 +55,9 @@ PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
   // exclusions are then applied in ascending id order: an id struck by an earlier match is
   // dropped, exactly as if it had not been tried.
   PointIdSet matched;
-  guobiao_point::matchMajor(d, matched);
-  guobiao_point::matchMinor(d, matched);
+  const guobiao_point::FrameFacts facts(d);
+  guobiao_point::matchMajor(facts, matched);
+  guobiao_point::matchMinor(facts, matched);
   const auto& mutex = mutexSets();
   PointIdSet struck;
   PointList result;
@@ -71,7 +73,7 @@ PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
 }
 
 int GuoBiaoMjCalculate::calulateAllPoint(const PointList& points) {
-  const auto& values = MjPointConfig::values();
+  static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
   int total = 0;
   for (auto id : points.view())
     if (id >= 1 && id <= MjPointConfig::kMaxId) total += values.point[static_cast<std::size_t>(id)];

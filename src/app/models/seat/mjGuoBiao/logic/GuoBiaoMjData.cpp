@@ -34,22 +34,27 @@ std::optional<GuoBiaoMjData> GuoBiaoMjData::createWithSeatData(const SeatWinCont
 bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
                                   std::span<const PairData> melds, const WinFacts& facts) {
   points_ = {};
+  total_ = 0;
   allPoint_.reset();
   const GuoBiaoMjHandData analysis(analysed);
-  WinFacts f = facts;
+  // The facts given, with the special forms the tiles make.
+  WinFacts& f = this->facts();
+  f = facts;
   f.isThirteenOrphans = analysis.getIsThirteenOrphans();
   const int knitted = analysis.getHonorsAndKnittedCardMark();
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
-  this->facts() = f;
   setKnittedStraight(std::nullopt);
-  setShangPairDataArr(melds);
+  // The derived sets always follow the melds held: with none given and none held there is
+  // nothing to prepare before the groups.
+  if (!melds.empty() || !getShangPairDataArr().empty()) setShangPairDataArr(melds);
   setHandCardDataArr(held);
   setWinCardData(winCard);
 
   if (f.isThirteenOrphans || f.isQXBK || f.isQBK) {
     setHandPairDataArr({});
     points_ = GuoBiaoMjCalculate::calulate(*this);
+    total_ = GuoBiaoMjCalculate::calulateAllPoint(points_);
     return true;
   }
   bool anyGroup = false;
@@ -64,6 +69,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
       points_ = list;
     }
   });
+  total_ = best;
   if (!anyGroup) logicLog("allGroup == nil or #allGroup == 0");
   return anyGroup;
 }
@@ -83,7 +89,8 @@ PointList GuoBiaoMjData::getPointDataArr() const {
 }
 
 int GuoBiaoMjData::getAllPoint() const {
-  if (!allPoint_) allPoint_ = GuoBiaoMjCalculate::calulateAllPoint(getPointDataArr());
+  // The scored patterns' total is known from the scoring; only a debug override asks again.
+  if (!allPoint_) allPoint_ = gTestWinPoint ? GuoBiaoMjCalculate::calulateAllPoint(getPointDataArr()) : total_;
   return *allPoint_;
 }
 

@@ -34,6 +34,7 @@ class GuoBiaoMjData : public MjData {
 
  private:
   PointList points_{};
+  int total_ = 0;  // the fan values of points_ summed
   mutable std::optional<int> allPoint_{};
 };
 

@@ -1,30 +1,17 @@
 #pragma once
-// Small counting helpers the GuoBiao pattern tests share.
+// Small counting helpers the GuoBiao pattern tests share, and the macros that define a half's
+// catalogue and its one-pass match from its (id, class) list.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "app/configs/PointIdConfig.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 
 namespace mj::guobiao_point {
-
-template <typename Pred>
-int countIf(std::span<const std::uint8_t> ids, Pred pred) {
-  int n = 0;
-  for (auto id : ids) n += pred(static_cast<int>(id)) ? 1 : 0;
-  return n;
-}
-
-template <typename Pred>
-bool allMelds(const MjData& d, Pred pred) {
-  const auto melds = d.getAllPairData();
-  if (melds.empty()) return false;
-  for (const PairData& p : melds)
-    if (!pred(p)) return false;
-  return true;
-}
 
 // The most copies of one id in the list (a list of sequence middles: the repeats of a chow).
 inline int mostRepeats(std::span<const std::uint8_t> ids) {
@@ -37,25 +24,50 @@ inline int mostRepeats(std::span<const std::uint8_t> ids) {
   return most;
 }
 
-inline bool has(const SuitNumberMasks& s, int suit, int num) { return s.has(suit, num); }
+// Some id twice in the list.
+inline bool anyRepeat(std::span<const std::uint8_t> ids) {
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t k = i + 1; k < ids.size(); ++k)
+      if (ids[k] == ids[i]) return true;
+  return false;
+}
 
-// Three different suits holding the numbers a, b and c, one each. Answered from a table over
-// which of the three numbers each suit holds (three bits a suit): entry m1 | m2 << 3 | m3 << 6
-// is true when some order of the suits gives a to one, b to another and c to the third.
-inline constexpr auto kThreeSuitsTable = [] {
-  std::array<bool, 512> table{};
-  constexpr int kPerm[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-  for (int index = 0; index < 512; ++index) {
-    const int m[3] = {index & 7, (index >> 3) & 7, index >> 6};
-    for (const auto& p : kPerm)
-      table[static_cast<std::size_t>(index)] = table[static_cast<std::size_t>(index)] || ((m[p[0]] & 1) && (m[p[1]] & 2) && (m[p[2]] & 4));
-  }
-  return table;
-}();
+// The number questions over suit masks (index 1-3, bit n-1 for number n), answered for every
+// starting number at once: bit n-1 of a combined mask is the answer for number n, and `from`
+// and `to` bound the starting numbers the pattern asks about.
+using SuitNums = std::array<std::uint16_t, 4>;
 
-inline bool threeSuits(const SuitNumberMasks& s, int a, int b, int c) {
-  auto held = [&](int suit) { return (s.has(suit, a) ? 1 : 0) | (s.has(suit, b) ? 2 : 0) | (s.has(suit, c) ? 4 : 0); };
-  return kThreeSuitsTable[static_cast<std::size_t>(held(1) | held(2) << 3 | held(3) << 6)];
+constexpr unsigned startsFrom(int from, int to) { return ((1u << to) - 1) & ~((1u << (from - 1)) - 1); }
+
+// In one suit, numbers n and n + step.
+inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) {
+  unsigned any = 0;
+  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step);
+  return (any & startsFrom(from, to)) != 0;
+}
+
+// In one suit, numbers n, n + step and n + 2 * step.
+inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) {
+  unsigned any = 0;
+  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step) & (m[s] >> 2 * step);
+  return (any & startsFrom(from, to)) != 0;
+}
+
+// Number n in all three suits.
+inline bool inThreeSuits(const SuitNums& m, int from, int to) { return (m[1] & m[2] & m[3] & startsFrom(from, to)) != 0; }
+
+// Number n in two suits at least.
+inline bool inTwoSuits(const SuitNums& m, int from, int to) {
+  return (((m[1] & m[2]) | (m[1] & m[3]) | (m[2] & m[3])) & startsFrom(from, to)) != 0;
+}
+
+// Numbers n, n + step and n + 2 * step in three different suits, one each, in any order of
+// the suits.
+inline bool runAcrossSuits(const SuitNums& m, int step, int from, int to) {
+  constexpr int kOrders[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+  unsigned any = 0;
+  for (const auto& o : kOrders) any |= m[o[0]] & (m[o[1]] >> step) & (m[o[2]] >> 2 * step);
+  return (any & startsFrom(from, to)) != 0;
 }
 
 }  // namespace mj::guobiao_point
@@ -63,9 +75,10 @@ inline bool threeSuits(const SuitNumberMasks& s, int a, int b, int c) {
 // Defines a half's registerX (the catalogue: class name and test per id) and matchX (every test
 // inlined in one pass, no call through the catalogue per pattern) from its (id, class) list.
 // The chicken hand and the card hog are given by the scoring loop itself, so matchX skips them.
-#define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, &T::isMatch};
+// A class's test reads the frame's facts; its catalogue entry works them out for the one frame.
+#define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
 #define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
-  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::isMatch(d)) matched.set(id);
+  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) matched.set(id);
 #define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
   void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
-  void match##Half(const MjData& d, PointIdSet& matched) { LIST(MJ_GUOBIAO_MATCH_PATTERN) }
+  void match##Half(const FrameFacts& f, PointIdSet& matched) { LIST(MJ_GUOBIAO_MATCH_PATTERN) }

@@ -43,13 +43,14 @@ struct PointIdSet {
 };
 
 namespace guobiao_point {
+struct FrameFacts;
 // Each half fills its ids of the catalogue.
 void registerMajor(GuoBiaoPointClassTable& table);  // 1-46
 void registerMinor(GuoBiaoPointClassTable& table);  // 47-92
-// Each half adds the ids of its patterns that the frame matches; the chicken hand and the card
-// hog are not asked (the scoring loop gives them apart).
-void matchMajor(const MjData& d, PointIdSet& matched);
-void matchMinor(const MjData& d, PointIdSet& matched);
+// Each half adds the ids of its patterns that the frame (its facts worked out once) matches;
+// the chicken hand and the card hog are not asked (the scoring loop gives them apart).
+void matchMajor(const FrameFacts& f, PointIdSet& matched);
+void matchMinor(const FrameFacts& f, PointIdSet& matched);
 }  // namespace guobiao_point
 
 }  // namespace mj

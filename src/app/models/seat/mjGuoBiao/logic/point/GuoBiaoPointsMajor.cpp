@@ -1,4 +1,6 @@
 // GuoBiao patterns 1 to 46.
+#include <algorithm>
+
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
@@ -36,31 +38,27 @@ bool sevenPairsHold(const MjData& d, std::initializer_list<int> ids) {
   return true;
 }
 
+using namespace meld_fact;
+
+// The seven-pairs patterns ask the meld count first, so that other frames skip the walk.
 struct SpecialSevenPairs {
-  static bool isMatch(const MjData& d) { return climbingPairs(d, true, 1); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, true, 1); }
 };
 struct BigFourWinds {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() == 4 && countIf(ke, tile::isWind) == 4;
-  }
+  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kWind) == 4; }
 };
 struct BigThreeDragons {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() >= 3 && countIf(ke, tile::isDragon) == 3;
-  }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kDragon) == 3; }
 };
 struct AllGreen {
-  static bool isMatch(const MjData& d) {
-    return d.getAllPairData().size() == 5 && allMelds(d, [](const PairData& p) { return p.isGreen(); });
-  }
+  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kGreen); }
 };
 // Nine gates: the concealed 1112345678999 of one suit waiting on any tile of that suit. The
 // thirteen tiles beside the win tile must be exactly that shape; a hand that only fits within
 // the allowance (such as 1123455678999 winning on a claimed 5) is not nine gates.
 struct NineGate {
-  static bool isMatch(const MjData& d) {
+  static bool test(const FrameFacts& f) {
+    const MjData& d = f.d;
     const int win = d.getWinCardData();
     if (!tile::isOrdinal(win) || !d.getShangPairDataArr().empty()) return false;
     const int held = d.getHandCardCount();
@@ -70,67 +68,65 @@ struct NineGate {
       if (rest[win] == 0) return false;
       --rest[win];
     }
-    const int suit = typeOf(win);
-    static constexpr int kShape[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
-    for (int id = 1; id <= kMaxTileId; ++id) {
-      const int want = typeOf(id) == suit ? kShape[numOf(id) - 1] : 0;
-      if (rest[id] != want) return false;
-    }
-    return true;
+    // The whole shape of each suit, compared as one list of counts.
+    static constexpr auto kShapes = [] {
+      constexpr int kShape[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
+      std::array<TileCounts, 4> shapes{};
+      for (int suit = 1; suit <= 3; ++suit)
+        for (int id = 1; id <= kMaxTileId; ++id)
+          if (typeOf(id) == suit) shapes[static_cast<std::size_t>(suit)][static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(kShape[numOf(id) - 1]);
+      return shapes;
+    }();
+    const TileCounts& want = kShapes[static_cast<std::size_t>(typeOf(win))];
+    return std::equal(rest.begin() + 1, rest.end(), want.begin() + 1);
   }
 };
 struct FourGangs {
-  static bool isMatch(const MjData& d) { return d.getAllGangCardData().size() == 4; }
+  static bool test(const FrameFacts& f) { return f.gangs == 4; }
 };
 struct SevenShiftedPairs {
-  static bool isMatch(const MjData& d) { return climbingPairs(d, false, 3); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, false, 3); }
 };
 struct ThirteenOrphans {
-  static bool isMatch(const MjData& d) { return d.getIsThirteenOrphans(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsThirteenOrphans(); }
 };
 struct TianHu {
-  static bool isMatch(const MjData& d) { return d.getIsTianHu(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsTianHu(); }
 };
 struct DiHu {
-  static bool isMatch(const MjData& d) { return d.getIsDiHu(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsDiHu(); }
 };
 struct RenHu {
-  static bool isMatch(const MjData& d) { return d.getIsRenHu(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsRenHu(); }
 };
 struct AllTerminals {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() == 4 && tile::isTerminal(d.getJiangCardData()) && countIf(ke, tile::isTerminal) == 4;
+  static bool test(const FrameFacts& f) {
+    return f.kes == 4 && tile::isTerminal(f.jiang) && f.kesOf(ke_class::kTerminal) == 4;
   }
 };
 struct LittleFourWinds {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() >= 3 && countIf(ke, tile::isWind) == 3 && tile::isWind(d.getJiangCardData());
+  static bool test(const FrameFacts& f) {
+    return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3 && tile::isWind(f.jiang);
   }
 };
 struct LittleThreeDragons {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() >= 2 && countIf(ke, tile::isDragon) == 2 && tile::isDragon(d.getJiangCardData());
+  static bool test(const FrameFacts& f) {
+    return f.kes >= 2 && f.kesOf(ke_class::kDragon) == 2 && tile::isDragon(f.jiang);
   }
 };
 struct AllHonors {
-  static bool isMatch(const MjData& d) {
-    return d.getAllPairData().size() == 5 && allMelds(d, [](const PairData& p) { return tile::isHonor(p.getCardId()); });
-  }
+  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kHonour); }
 };
 struct FourAnKe {
-  static bool isMatch(const MjData& d) { return d.getAllAnKeCardData().size() == 4; }
+  static bool test(const FrameFacts& f) { return f.anKes == 4; }
 };
 struct PureTerminalChows {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    const int pair = d.getJiangCardData();
-    if (chows.size() != 4 || !tile::isOrdinal(pair) || numOf(pair) != 5) return false;
+  static bool test(const FrameFacts& f) {
+    const int pair = f.jiang;
+    if (f.chows != 4 || !tile::isOrdinal(pair) || numOf(pair) != 5) return false;
     const int suit = typeOf(pair);
     int twos = 0, eights = 0;
-    for (auto id : chows) {
+    for (auto id : f.d.getAllShunziCardData()) {
       if (typeOf(id) != suit) continue;
       twos += numOf(id) == 2;
       eights += numOf(id) == 8;
@@ -139,34 +135,36 @@ struct PureTerminalChows {
   }
 };
 struct QuadrupleChow {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    return chows.size() == 4 && chows[0] == chows[1] && chows[1] == chows[2] && chows[2] == chows[3];
+  static bool test(const FrameFacts& f) {
+    if (f.chows != 4) return false;
+    const auto chows = f.d.getAllShunziCardData();
+    return chows[0] == chows[1] && chows[1] == chows[2] && chows[2] == chows[3];
   }
 };
 struct FourPureShiftedKes {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    if (ke.size() != 4 || !tile::isOrdinal(ke[0])) return false;
+  static bool test(const FrameFacts& f) {
+    if (f.kes != 4) return false;
+    const auto ke = f.d.getAllKeCardData();
+    if (!tile::isOrdinal(ke[0])) return false;
     for (std::size_t i = 1; i < 4; ++i)
       if (typeOf(ke[i]) != typeOf(ke[0]) || numOf(ke[i]) != numOf(ke[i - 1]) + 1) return false;
     return true;
   }
 };
 struct ThreeDragonsSevenPairs {
-  static bool isMatch(const MjData& d) {
-    return sevenPairsHold(d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
+  static bool test(const FrameFacts& f) {
+    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
   }
 };
 struct FourWindsSevenPairs {
-  static bool isMatch(const MjData& d) {
-    return sevenPairsHold(d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+  static bool test(const FrameFacts& f) {
+    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
   }
 };
 struct FourPureShiftedChows {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    if (chows.size() != 4) return false;
+  static bool test(const FrameFacts& f) {
+    if (f.chows != 4) return false;
+    const auto chows = f.d.getAllShunziCardData();
     for (auto id : chows)
       if (typeOf(id) != typeOf(chows[0])) return false;
     for (int step : {1, 2}) {
@@ -178,99 +176,64 @@ struct FourPureShiftedChows {
   }
 };
 struct ThreeGangs {
-  static bool isMatch(const MjData& d) { return d.getAllGangCardData().size() == 3; }
+  static bool test(const FrameFacts& f) { return f.gangs == 3; }
 };
 struct AllTerminalAndHonors {
-  static bool isMatch(const MjData& d) {
-    if (d.getAllKeCardData().size() != 4) return false;
-    bool terminal = false, honour = false;
-    for (const PairData& p : d.getAllPairData()) {
-      if (!p.containTerminal() && !p.containHonor()) return false;
-      terminal = terminal || p.containTerminal();
-      honour = honour || p.containHonor();
-    }
-    return terminal && honour;
+  static bool test(const FrameFacts& f) {
+    return f.kes == 4 && f.everyMeld(kOutside) && (f.some & kTerminal) && (f.some & kHonour);
   }
 };
 struct TianTing {
-  static bool isMatch(const MjData& d) { return d.getIsTianTing(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsTianTing(); }
 };
 struct FourHonorsKes {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() == 4 && countIf(ke, tile::isHonor) == 4;
-  }
+  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kHonour) == 4; }
 };
 struct ThreeWinds {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    return ke.size() >= 3 && countIf(ke, tile::isWind) == 3;
-  }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3; }
 };
 struct PureTripleChow {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    return chows.size() >= 3 && mostRepeats(chows) >= 3;
-  }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && mostRepeats(f.d.getAllShunziCardData()) >= 3; }
 };
 struct SevenPairs {
-  static bool isMatch(const MjData& d) { return d.getAllPairData().size() == 7; }
+  static bool test(const FrameFacts& f) { return f.melds == 7; }
 };
 struct GreaterHonorsAndKnittedCard {
-  static bool isMatch(const MjData& d) { return d.getIsQXBK(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsQXBK(); }
 };
 struct AllEvenKes {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    auto even = [](int id) { return tile::isOrdinal(id) && numOf(id) % 2 == 0; };
-    return ke.size() == 4 && even(d.getJiangCardData()) && countIf(ke, even) == 4;
+  static bool test(const FrameFacts& f) {
+    const bool evenPair = tile::isOrdinal(f.jiang) && numOf(f.jiang) % 2 == 0;
+    return f.kes == 4 && evenPair && f.kesOf(ke_class::kEven) == 4;
   }
 };
 struct FullFlush {
-  static bool isMatch(const MjData& d) {
-    const auto melds = d.getAllPairData();
-    if (melds.empty() || tile::isHonor(melds[0].getCardId())) return false;
-    const int suit = typeOf(melds[0].getCardId());
-    for (const PairData& p : melds)
-      if (typeOf(p.getCardId()) != suit) return false;
-    return true;
+  static bool test(const FrameFacts& f) {
+    if (f.melds == 0 || tile::isHonor(f.d.getAllPairData()[0].getCardId())) return false;
+    const unsigned types = f.types();
+    return (types & (types - 1)) == 0;  // one type only
   }
 };
 struct PureShiftedKes {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    if (ke.size() < 3) return false;
-    const SuitNumberMasks& s = d.getKeNumbers();
-    for (int suit = 1; suit <= 3; ++suit)
-      for (int n = 1; n <= 7; ++n)
-        if (has(s, suit, n) && has(s, suit, n + 1) && has(s, suit, n + 2)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && runInOneSuit(f.keNums, 1, 1, 7); }
 };
 struct UpperCards {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isUpper(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kUpper); }
 };
 struct MiddleCards {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isMiddle(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kMiddle); }
 };
 struct LowerCards {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isLower(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kLower); }
 };
 struct PureStraight {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    if (chows.size() < 3) return false;
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int suit = 1; suit <= 3; ++suit)
-      if (has(s, suit, 2) && has(s, suit, 5) && has(s, suit, 8)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && runInOneSuit(f.chowNums, 3, 2, 2); }
 };
 struct ThreeSuitedTerminalChows {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    const int pair = d.getJiangCardData();
-    if (chows.size() != 4 || !tile::isOrdinal(pair) || numOf(pair) != 5) return false;
+  static bool test(const FrameFacts& f) {
+    const int pair = f.jiang;
+    if (f.chows != 4 || !tile::isOrdinal(pair) || numOf(pair) != 5) return false;
+    const auto chows = f.d.getAllShunziCardData();
     for (std::size_t i = 0; i < chows.size(); ++i) {
       const int id = chows[i];
       if (typeOf(id) == typeOf(pair)) return false;
@@ -287,46 +250,30 @@ struct ThreeSuitedTerminalChows {
   }
 };
 struct PureShiftedChows {
-  static bool isMatch(const MjData& d) {
-    const auto chows = d.getAllShunziCardData();
-    if (chows.size() < 3) return false;
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int suit = 1; suit <= 3; ++suit)
-      for (int step : {1, 2})
-        for (int n = 2; n + 2 * step <= 8; ++n)
-          if (has(s, suit, n) && has(s, suit, n + step) && has(s, suit, n + 2 * step)) return true;
-    return false;
+  static bool test(const FrameFacts& f) {
+    return f.chows >= 3 && (runInOneSuit(f.chowNums, 1, 2, 6) || runInOneSuit(f.chowNums, 2, 2, 4));
   }
 };
 struct AllFives {
-  static bool isMatch(const MjData& d) {
-    return d.getAllPairData().size() == 5 && allMelds(d, [](const PairData& p) { return p.containOrdinalNum(5); });
-  }
+  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kFive); }
 };
 struct TripleKe {
-  static bool isMatch(const MjData& d) {
-    const auto ke = d.getAllKeCardData();
-    if (ke.size() < 3) return false;
-    const SuitNumberMasks& s = d.getKeNumbers();
-    for (int n = 1; n <= 9; ++n)
-      if (has(s, 1, n) && has(s, 2, n) && has(s, 3, n)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keNums, 1, 9); }
 };
 struct ThreeAnKes {
-  static bool isMatch(const MjData& d) { return d.getAllAnKeCardData().size() == 3; }
+  static bool test(const FrameFacts& f) { return f.anKes == 3; }
 };
 struct LesserHonorsAndKnittedCard {
-  static bool isMatch(const MjData& d) { return d.getIsQBK(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsQBK(); }
 };
 struct KnittedStraight {
-  static bool isMatch(const MjData& d) { return d.getKnittedStraight() != nullptr; }
+  static bool test(const FrameFacts& f) { return f.d.getKnittedStraight() != nullptr; }
 };
 struct UpperFour {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isUpperFour(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kUpperFour); }
 };
 struct LowerFour {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isLowerFour(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kLowerFour); }
 };
 
 // The half's catalogue: (pattern id, class), in id order. The class name is the catalogue's

@@ -1,4 +1,5 @@
 // GuoBiao patterns 47 to 92.
+#include "app/configs/CardIdConfig.h"
 #include "app/configs/PointIdConfig.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPoints.h"
@@ -10,163 +11,101 @@ using namespace PointIdConfig;
 using tile::numOf;
 using tile::typeOf;
 
-int exposedGangs(const MjData& d) {
-  return static_cast<int>(d.getAllGangCardData().size()) - static_cast<int>(d.getAllAnGangCardData().size());
-}
+using namespace meld_fact;
 
-// Which of the group's own sequences exist around the win tile t: centred on t-1, t, t+1.
-struct HandChowsAround {
-  bool below = false;   // t is the highest tile
-  bool centre = false;  // t is the middle tile
-  bool above = false;   // t is the lowest tile
-};
-
-HandChowsAround handChowsAround(const MjData& d, int t) {
-  HandChowsAround h;
-  for (const PairData& p : d.getHandPairDataArr()) {
-    if (p.getAction() != MjPairType::kShunzi) continue;
-    const int mid = p.getCardId();
-    if (typeOf(mid) != typeOf(t)) continue;
-    h.below = h.below || mid == t - 1;
-    h.centre = h.centre || mid == t;
-    h.above = h.above || mid == t + 1;
-  }
-  return h;
-}
+int exposedGangs(const FrameFacts& f) { return f.gangs - f.anGangs; }
 
 // The three-suit patterns need three sequences or pungs at least; the count is asked first.
 struct MixedStraight {
-  static bool isMatch(const MjData& d) {
-    return d.getAllShunziCardData().size() >= 3 && threeSuits(d.getShunziNumbers(), 2, 5, 8);
-  }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && runAcrossSuits(f.chowNums, 3, 2, 2); }
 };
 struct ReversibleCards {
-  static bool isMatch(const MjData& d) { return allMelds(d, [](const PairData& p) { return p.isReversible(); }); }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kReversible); }
 };
 struct MixedTripleChow {
-  static bool isMatch(const MjData& d) {
-    if (d.getAllShunziCardData().size() < 3) return false;
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int n = 2; n <= 8; ++n)
-      if (has(s, 1, n) && has(s, 2, n) && has(s, 3, n)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && inThreeSuits(f.chowNums, 2, 8); }
 };
 struct MixedShiftedKes {
-  static bool isMatch(const MjData& d) {
-    if (d.getAllKeCardData().size() < 3) return false;
-    const SuitNumberMasks& s = d.getKeNumbers();
-    for (int n = 1; n <= 7; ++n)
-      if (threeSuits(s, n, n + 1, n + 2)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && runAcrossSuits(f.keNums, 1, 1, 7); }
 };
 struct ChickenHand {
-  static bool isMatch(const MjData&) { return true; }
+  static bool test(const FrameFacts&) { return true; }
 };
 struct SelfDrawLastCard {
-  static bool isMatch(const MjData& d) { return d.getIsSelfDrawLastCard(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsSelfDrawLastCard(); }
 };
 struct LastCardClaim {
-  static bool isMatch(const MjData& d) { return d.getIsWinLastCardClaim(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsWinLastCardClaim(); }
 };
 struct OutWithReplacementCard {
-  static bool isMatch(const MjData& d) { return d.getIsGangWin(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsGangWin(); }
 };
 struct RobbingGangs {
-  static bool isMatch(const MjData& d) { return d.getIsRobbingGangs(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsRobbingGangs(); }
 };
 struct LittleThreeWinds {
-  static bool isMatch(const MjData& d) {
-    return tile::isWind(d.getJiangCardData()) && countIf(d.getAllKeCardData(), tile::isWind) == 2;
-  }
+  static bool test(const FrameFacts& f) { return tile::isWind(f.jiang) && f.kesOf(ke_class::kWind) == 2; }
 };
 struct AllKes {
-  static bool isMatch(const MjData& d) { return d.getAllKeCardData().size() == 4; }
+  static bool test(const FrameFacts& f) { return f.kes == 4; }
 };
+// Honours and the tiles of one suit: the melds of suited tiles all of one suit, melds of
+// neither kind (a knitted straight) left out.
 struct HalfFlush {
-  static bool isMatch(const MjData& d) {
-    bool honour = false;
-    int suit = 0;
-    for (const PairData& p : d.getAllPairData()) {
-      const int id = p.getCardId();
-      if (tile::isHonor(id)) {
-        honour = true;
-      } else if (tile::isOrdinal(id)) {
-        if (suit != 0 && typeOf(id) != suit) return false;
-        suit = typeOf(id);
-      }
-    }
-    return honour && suit != 0;
+  static bool test(const FrameFacts& f) {
+    const unsigned types = f.types();
+    const unsigned suits = types & 0xeu;
+    return (types & (1u << CardIdConfig::kZiType)) && suits != 0 && (suits & (suits - 1)) == 0;
   }
 };
 struct MixedShiftedChows {
-  static bool isMatch(const MjData& d) {
-    if (d.getAllShunziCardData().size() < 3) return false;
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int n = 2; n <= 6; ++n)
-      if (threeSuits(s, n, n + 1, n + 2)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && runAcrossSuits(f.chowNums, 1, 2, 6); }
 };
+// Five melds, one of each kind: each suit, winds and dragons. Five melds cover all five kinds
+// only when no two share one.
 struct AllTypes {
-  static bool isMatch(const MjData& d) {
-    const auto melds = d.getAllPairData();
-    if (melds.size() != 5) return false;
-    unsigned kinds = 0;
-    for (const PairData& p : melds) {
-      const int id = p.getCardId();
-      const unsigned kind = tile::isOrdinal(id) ? typeOf(id) : (tile::isWind(id) ? 4u : (tile::isDragon(id) ? 5u : 0u));
-      if (kind == 0 || (kinds & (1u << kind))) return false;
-      kinds |= 1u << kind;
-    }
-    return true;
-  }
+  static bool test(const FrameFacts& f) { return f.melds == 5 && f.kinds() == 0x3eu; }
 };
 struct MeldedHand {
-  static bool isMatch(const MjData& d) { return d.getAllChowPairData().size() == 4 && !d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return f.claimed == 4 && !f.d.getIsSelfDraw(); }
 };
 struct TwoAnGangs {
-  static bool isMatch(const MjData& d) { return d.getAllAnGangCardData().size() == 2; }
+  static bool test(const FrameFacts& f) { return f.anGangs == 2; }
 };
 struct TwoDragonKes {
-  static bool isMatch(const MjData& d) { return countIf(d.getAllKeCardData(), tile::isDragon) == 2; }
+  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) == 2; }
 };
 struct OutsideHand {
-  static bool isMatch(const MjData& d) {
-    return allMelds(d, [](const PairData& p) { return p.containTerminal() || p.containHonor(); });
-  }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kOutside); }
 };
 struct FullyConcealed {
-  static bool isMatch(const MjData& d) { return d.getAllChowPairData().empty() && d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return f.claimed == 0 && f.d.getIsSelfDraw(); }
 };
 struct TwoMingGangs {
-  static bool isMatch(const MjData& d) { return exposedGangs(d) == 2; }
+  static bool test(const FrameFacts& f) { return exposedGangs(f) == 2; }
 };
 struct LastCard {
-  static bool isMatch(const MjData& d) { return d.getIsWinLastCard(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsWinLastCard(); }
 };
 struct DragonKe {
-  static bool isMatch(const MjData& d) { return countIf(d.getAllKeCardData(), tile::isDragon) >= 1; }
+  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) >= 1; }
 };
 struct PrevalentWind {
-  static bool isMatch(const MjData&) { return false; }
+  static bool test(const FrameFacts&) { return false; }
 };
 struct SeatWind {
-  static bool isMatch(const MjData&) { return false; }
+  static bool test(const FrameFacts&) { return false; }
 };
 struct ConcealedHand {
-  static bool isMatch(const MjData& d) { return d.getAllChowPairData().empty() && !d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return f.claimed == 0 && !f.d.getIsSelfDraw(); }
 };
 struct AllChows {
-  static bool isMatch(const MjData& d) {
-    return d.getAllShunziCardData().size() == 4 && tile::isOrdinal(d.getJiangCardData());
-  }
+  static bool test(const FrameFacts& f) { return f.chows == 4 && tile::isOrdinal(f.jiang); }
 };
 struct CardHog {
-  static bool isMatch(const MjData& d) {
+  static bool test(const FrameFacts& f) {
     TileCounts counts{};
-    for (const PairData& p : d.getAllPairData()) {
+    for (const PairData& p : f.d.getAllPairData()) {
       if (p.isGang()) continue;
       const PairTiles tiles = p.getAllCardData();
       for (auto id : tiles.view())
@@ -176,95 +115,66 @@ struct CardHog {
   }
 };
 struct DoubleKe {
-  static bool isMatch(const MjData& d) {
-    const SuitNumberMasks& s = d.getKeNumbers();
-    for (int n = 1; n <= 9; ++n)
-      if (has(s, 1, n) + has(s, 2, n) + has(s, 3, n) >= 2) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return inTwoSuits(f.keNums, 1, 9); }
 };
 struct TwoAnKes {
-  static bool isMatch(const MjData& d) { return d.getAllAnKeCardData().size() == 2; }
+  static bool test(const FrameFacts& f) { return f.anKes == 2; }
 };
 struct AnGang {
-  static bool isMatch(const MjData& d) { return d.getAllAnGangCardData().size() == 1; }
+  static bool test(const FrameFacts& f) { return f.anGangs == 1; }
 };
 struct AllSimples {
-  static bool isMatch(const MjData& d) {
-    return allMelds(d, [](const PairData& p) { return !p.containTerminal() && !p.containHonor(); });
-  }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kSimple); }
 };
 struct PureDoubleChow {
-  static bool isMatch(const MjData& d) {
-    return mostRepeats(d.getAllShunziCardData()) >= 2;
-  }
+  static bool test(const FrameFacts& f) { return anyRepeat(f.d.getAllShunziCardData()); }
 };
 struct MixedDoubleChow {
-  static bool isMatch(const MjData& d) {
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int n = 2; n <= 8; ++n)
-      if (has(s, 1, n) + has(s, 2, n) + has(s, 3, n) >= 2) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return inTwoSuits(f.chowNums, 2, 8); }
 };
 struct ShortStraight {
-  static bool isMatch(const MjData& d) {
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int suit = 1; suit <= 3; ++suit)
-      for (int n = 2; n + 3 <= 8; ++n)
-        if (has(s, suit, n) && has(s, suit, n + 3)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 3, 2, 5); }
 };
 struct TwoTerminalChows {
-  static bool isMatch(const MjData& d) {
-    const SuitNumberMasks& s = d.getShunziNumbers();
-    for (int suit = 1; suit <= 3; ++suit)
-      if (has(s, suit, 2) && has(s, suit, 8)) return true;
-    return false;
-  }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 6, 2, 2); }
 };
 struct KeOfTerminalsOrhHonors {
-  static bool isMatch(const MjData& d) { return countIf(d.getAllKeCardData(), tile::isTerminal) >= 1; }
+  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kTerminal) >= 1; }
 };
 struct MingGang {
-  static bool isMatch(const MjData& d) { return exposedGangs(d) == 1; }
+  static bool test(const FrameFacts& f) { return exposedGangs(f) == 1; }
 };
+// Melds of exactly two of the three suits.
 struct OneVoidedSuit {
-  static bool isMatch(const MjData& d) {
-    unsigned suits = 0;
-    for (const PairData& p : d.getAllPairData())
-      if (tile::isOrdinal(p.getCardId())) suits |= 1u << typeOf(p.getCardId());
-    return std::popcount(suits) == 2;
+  static bool test(const FrameFacts& f) {
+    const unsigned suits = f.types() & 0xeu;
+    return suits == 0x6u || suits == 0xau || suits == 0xcu;
   }
 };
 struct NoHonors {
-  static bool isMatch(const MjData& d) {
-    return allMelds(d, [](const PairData& p) { return typeOf(p.getCardId()) != CardIdConfig::kZiType; });
-  }
+  static bool test(const FrameFacts& f) { return f.everyMeld(kNotHonourType); }
 };
 struct EdgeWait {
-  static bool isMatch(const MjData& d) {
-    const int t = d.getWinCardData();
+  static bool test(const FrameFacts& f) {
+    const int t = f.d.getWinCardData();
     if (!tile::isOrdinal(t) || (numOf(t) != 3 && numOf(t) != 7)) return false;
-    const HandChowsAround h = handChowsAround(d, t);
+    const ChowsAroundWin& h = f.aroundWin;
     return numOf(t) == 3 ? h.below && !h.above : h.above && !h.below;
   }
 };
 struct ClosedWait {
-  static bool isMatch(const MjData& d) {
-    const int t = d.getWinCardData();
-    if (!tile::isOrdinal(t)) return false;
-    const HandChowsAround h = handChowsAround(d, t);
+  static bool test(const FrameFacts& f) {
+    if (!tile::isOrdinal(f.d.getWinCardData())) return false;
+    const ChowsAroundWin& h = f.aroundWin;
     return h.centre && !h.below && !h.above;
   }
 };
 struct SingleWait {
-  static bool isMatch(const MjData& d) {
-    const int t = d.getWinCardData();
-    if (t == 0 || d.getJiangCardData() != t) return false;
+  static bool test(const FrameFacts& f) {
+    const int t = f.d.getWinCardData();
+    if (t == 0 || f.jiang != t) return false;
     bool pairSeen = false;
-    for (const PairData& p : d.getAllPairData()) {
+    for (const PairData& p : f.d.getAllPairData()) {
       if (!p.containCardId(t)) continue;
       if (p.getAction() == MjPairType::kJiang && !pairSeen) {
         pairSeen = true;
@@ -276,17 +186,17 @@ struct SingleWait {
   }
 };
 struct SelfDraw {
-  static bool isMatch(const MjData& d) { return d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsSelfDraw(); }
 };
 struct FlowerCard {
-  static bool isMatch(const MjData&) { return false; }
+  static bool test(const FrameFacts&) { return false; }
 };
 struct DidTing {
-  static bool isMatch(const MjData& d) { return d.getIsDidTing(); }
+  static bool test(const FrameFacts& f) { return f.d.getIsDidTing(); }
 };
 struct Jiang258 {
-  static bool isMatch(const MjData& d) {
-    const int pair = d.getJiangCardData();
+  static bool test(const FrameFacts& f) {
+    const int pair = f.jiang;
     return tile::isOrdinal(pair) && (numOf(pair) == 2 || numOf(pair) == 5 || numOf(pair) == 8);
   }
 };
