@@ -405,10 +405,9 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     const bool copy = blend == BlendMode::Normal && color.a == 255 && texture->isOpaque(srcRect);
     const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
-    // A stretched picture is kept stretched, an opaque one too: the renderer copies a kept
-    // copy's rows itself, several times faster than SDL stretches it again.
+    // An opaque picture stretched is copied stretched, as fast as a kept copy would be.
     const bool resized = width != srcRect.w || height != srcRect.h;
-    if (scaledCopies_ && (tinted || flip != SDL_FLIP_NONE || resized)) {
+    if (scaledCopies_ && (tinted || flip != SDL_FLIP_NONE || (resized && !copy))) {
       // A mirrored picture is kept mirrored: the software renderer mirrors through a rotation.
       const bool acrossX = (flip & SDL_FLIP_HORIZONTAL) != 0, acrossY = (flip & SDL_FLIP_VERTICAL) != 0;
       const CopyOrientation mirrored{static_cast<std::uint8_t>((acrossX ? 1 : 0) | (acrossY ? 2 : 0)),
