@@ -53,12 +53,6 @@ bool splitsByRuns(const MjFenZu& fz, const Numbers& c) {
   return pairs <= 1;
 }
 
-int tilesOf(const Numbers& c) {
-  int total = 0;
-  for (int k : c) total += k;
-  return total;
-}
-
 }  // namespace
 
 SuitShapes::SuitShapes() {
@@ -85,19 +79,30 @@ SuitShapes::SuitShapes() {
     if (splitsByRuns(fz, c)) shapes_[rank].bits = SuitShape::kComplete;
     ++rank;
   });
+  // One more tile of number n completes c exactly when c plus that tile is complete, so the
+  // wins are marked from the complete vectors, a small part of the table, taking one tile off
+  // each number they hold. Every such c has fewer than 14 tiles and 3k+1 or 3k+2 of them.
+  auto rankOf = [this](const Numbers& c) {
+    std::uint32_t r = 0;
+    std::size_t held = 0;
+    for (std::size_t n = 0; n < 9; ++n) {
+      const auto k = static_cast<std::size_t>(c[n]);
+      r += rankStep_[n][held][k];
+      held += k;
+    }
+    return r;
+  };
   rank = 0;
   forEachVector([&](const Numbers& c) {
-    const int total = tilesOf(c);
-    if (total < kMaxTiles && total % 3 != 0) {
-      Numbers more = c;
+    if (shapes_[rank++].complete()) {
+      Numbers less = c;
       for (std::size_t n = 0; n < 9; ++n) {
-        if (more[n] == 4) continue;
-        ++more[n];
-        if (ofNumbers(more).complete()) shapes_[rank].bits |= static_cast<std::uint16_t>(1u << (n + SuitShape::kWinShift));
-        --more[n];
+        if (less[n] == 0) continue;
+        --less[n];
+        shapes_[rankOf(less)].bits |= static_cast<std::uint16_t>(1u << (n + SuitShape::kWinShift));
+        ++less[n];
       }
     }
-    ++rank;
   });
 }
 
