@@ -66,7 +66,7 @@ bool util_zn_game::getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player)
          hasClaimOrDeclaration(player) || player.getNeedSendPass();
 }
 
-ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player) {
+ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player, WinPoints points) {
   ZnOperates out;
   out.acted = player.getTmpChangeActionData() != nullptr;
   const auto& last = seat.getLastActionData();
@@ -104,9 +104,11 @@ ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player
     // With source uid -1 the scoring counts no self-draw and no discarder.
     const bool selfDrawn = player.getEnableDiscard();
     r.status |= selfDrawn ? OS::ZI_MO : OS::HU;
-    const auto scored = seat.newMjData(player.getUid(), -1, c > 0 ? std::optional<int>(c) : std::nullopt,
-                                       selfDrawn ? MjAction::kDrawWin : MjAction::kChowWin);
-    if (scored) r.allPoint = scored->allPoint;
+    if (points == WinPoints::kScored || player.getEnableDouble()) {
+      const auto scored = seat.newMjData(player.getUid(), -1, c > 0 ? std::optional<int>(c) : std::nullopt,
+                                         selfDrawn ? MjAction::kDrawWin : MjAction::kChowWin);
+      if (scored) r.allPoint = scored->allPoint;
+    }
   }
   if (player.getEnableTing()) r.status |= OS::TING;
   if (player.getEnableDraw() || player.getEnableGangDraw()) r.status |= OS::DRAW;

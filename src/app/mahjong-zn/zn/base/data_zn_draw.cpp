@@ -98,7 +98,9 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   ZnTileList pick;
   if (!allowed.empty()) {
     addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
-    const ZnEvMap map = getEvaluationTableMapForPoolCard(seat, player);
+    TileMask judged{};
+    for (int id : allowed) judged.set(id);
+    const ZnEvMap map = drawEvaluationMap(seat, player, judged);
     ZnDrawCandidates candidates;
     for (int id : allowed) {
       const ZnEvRecord* r = map.find(id);
