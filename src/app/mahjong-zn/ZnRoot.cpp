@@ -3,18 +3,7 @@
 #include "app/GameApp.h"
 
 namespace mj::zn {
-namespace {
-
-bool& debugSwitch() {
-  static bool on = true;
-  return on;
-}
-
-}  // namespace
-
-bool ISDEBUGZN() { return !kIsRelease && debugSwitch(); }
-
-void setZnDebugForTests(bool on) { debugSwitch() = on; }
+void setZnDebugForTests(bool on) { detail::znDebugSwitch = on; }
 
 namespace {
 bool& stepSwitch() {

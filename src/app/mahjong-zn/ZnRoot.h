@@ -21,7 +21,12 @@ inline constexpr std::string_view kConfigFolderOld = "configs.from_excel_old.";
 // True exactly in builds that are not release builds: unlocks forced deals, debug overrides of
 // the per-hand parameters, readable names on meld records and the decision logs. Tests may turn
 // it off to see what a release build does; nothing can turn it on in a release build.
-bool ISDEBUGZN();
+// Inline so that a release build drops every log term the decisions would build; the
+// evaluation asks it once per term.
+namespace detail {
+inline bool znDebugSwitch = true;
+}  // namespace detail
+inline bool ISDEBUGZN() { return !kIsRelease && detail::znDebugSwitch; }
 void setZnDebugForTests(bool on);
 
 // The step debugger's switch: while it is on (debug builds only), the engine also plays the

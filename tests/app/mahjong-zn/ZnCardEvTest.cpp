@@ -359,6 +359,33 @@ TEST_F(ZnOtherPlayersTest, ADrawIsJudgedByWhatTheOthersWouldGainOrClaim) {
   EXPECT_EQ(goodMap.ids.count(), distinct);
 }
 
+TEST_F(ZnOtherPlayersTest, TheDrawJudgesOnlyTheTilesItIsGivenAsThePoolMapDoes) {
+  // The draw judges just the tiles it may hand out; each must come out as in the map of the
+  // whole wall, whether the level looks at the other players (good, normal) or not (bad).
+  auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), discardAction(kUser, 34, {kR1}));
+  auto& r1 = player(*seat, kR1);
+  TileMask some{};
+  for (int id : {4, 9, 13, 27, 33}) some.set(id);
+  for (int level : {2, 3, 4}) {
+    auto d = levelObject(3, level);
+    const ZnEvMap whole = d->getEvaluationTableMapForPoolCard(*seat, r1);
+    const ZnEvMap part = d->drawEvaluationMap(*seat, r1, some);
+    EXPECT_EQ(part.ids, some) << level;
+    some.forEach([&](int id) {
+      ASSERT_NE(whole.find(id), nullptr) << level << " " << id;
+      const ZnEvRecord& w = *whole.find(id);
+      const ZnEvRecord& p = *part.find(id);
+      EXPECT_EQ(p.id, id);
+      EXPECT_EQ(p.ev, w.ev) << level << " " << id;
+      EXPECT_EQ(p.selfEv, w.selfEv) << level << " " << id;
+      EXPECT_EQ(p.maxOtherDrawEv, w.maxOtherDrawEv) << level << " " << id;
+      EXPECT_EQ(p.minOtherChowEv, w.minOtherChowEv) << level << " " << id;
+    });
+  }
+  // The good level's 9 carries the user's win on it: the other players were asked.
+  EXPECT_NEAR(levelObject(3, 2)->drawEvaluationMap(*seat, r1, some).find(9)->minOtherChowEv, -1000, 1e-9);
+}
+
 TEST_F(ZnEvaluationTest, TheVoidSuitValueCountsEveryCopy) {
   auto seat = claimTable(kFiller, hand({1, 2, 3, 10, 11, 12, 16, 17, 18, 29, 29, 30, 30}),
                          hand({4, 5, 7, 9, 16, 17, 18, 19, 19, 30, 30, 31, 31}), 3);

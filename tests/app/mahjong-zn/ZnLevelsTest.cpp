@@ -8,6 +8,7 @@
 #include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
+#include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
@@ -235,6 +236,24 @@ class ZnErRenTest : public ZnLevelsTest {
     return d->doubleOperate(seat, p, record, d->getData().get());
   }
 };
+
+TEST_F(ZnErRenTest, ADoublingPlayersDecisionRecordCarriesThePointsOfTheWin) {
+  // The offered win at a real ErRen table, whose players may double on a win.
+  rooms_.clear();
+  auto seat = SeatData::createAs<ErRenSeatData>(mj::test::seatTable(
+      roomJson(mj::test::room(kGameSingleMode, 1, 0)), kUser,
+      {{kUser, 0, hand({1, 1, 1, 2, 2, 2, 8, 8, 8, 9, 9, 9, 28}) + ",\"outList\":[{\"card\":3}]"},
+       {kR1, 0, hand({4, 5, 7, 7, 7, 29, 29, 29, 30, 30, 30, 31, 31}) + "," + params(3)}},
+      discardAction(kUser, 3, {kR1})));
+  ASSERT_TRUE(seat);
+  auto& p = player(*seat, kR1);
+  ASSERT_TRUE(p.getEnableDouble());
+  const ZnOperates full = util_zn_game::getOperates(*seat, p);
+  const ZnOperates lean = util_zn_game::getOperates(*seat, p, util_zn_game::WinPoints::kOnlyWhenDoubling);
+  ASSERT_TRUE(full.record && lean.record);
+  ASSERT_TRUE(full.record->allPoint.has_value());
+  EXPECT_EQ(lean.record->allPoint, full.record->allPoint);
+}
 
 TEST_F(ZnErRenTest, DoublingByLevel) {
   struct Case {

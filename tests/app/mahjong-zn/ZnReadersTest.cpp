@@ -95,6 +95,26 @@ TEST_F(ZnReadersTest, OpenOperationsOfADrawnWinningTile) {
   EXPECT_TRUE(ops.record->allPoint.has_value());
 }
 
+TEST_F(ZnReadersTest, TheDecisionsRecordScoresTheOpenWinOnlyForDoubling) {
+  // The same drawn winning tile at a table without doubling: the decision's record is the full
+  // record less the points, which only the doubling rule reads.
+  auto seat = table(2, fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
+                                 hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
+                    drawAction(kR1, 5, 8), kR1);
+  auto& r1 = player(*seat, kR1);
+  ASSERT_FALSE(r1.getEnableDouble());
+  const ZnOperates full = util_zn_game::getOperates(*seat, r1);
+  const ZnOperates lean = util_zn_game::getOperates(*seat, r1, util_zn_game::WinPoints::kOnlyWhenDoubling);
+  ASSERT_TRUE(full.record && lean.record);
+  EXPECT_TRUE(full.record->allPoint.has_value());
+  EXPECT_FALSE(lean.record->allPoint.has_value());
+  EXPECT_EQ(lean.acted, full.acted);
+  EXPECT_EQ(lean.record->status, full.record->status);
+  EXPECT_EQ(lean.record->card, full.record->card);
+  EXPECT_EQ(lean.record->order, full.record->order);
+  EXPECT_EQ(lean.record->tingList.size(), full.record->tingList.size());
+}
+
 // The same table, whose scoring can make nothing of a win.
 class NoScoringSeatData : public SeatData {
  public:

@@ -39,6 +39,11 @@ void util_zn_game::clearZnData(ZnEngine& engine, SeatData& seat, SeatPlayerCards
 bool util_zn_game::getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player) {
   if (!seat) return false;
   if (player.getChargeStatus() != ChargeStatus::kInit) return false;
+  // Every rule below only refuses a player, or lets him through to this same test: a player
+  // with nothing open is refused first, before the table is searched for its helping user.
+  const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
+                            hasClaimOrDeclaration(player) || player.getNeedSendPass();
+  if (!anythingOpen) return false;
   const std::int64_t self = seat->getSelfUid();
   if (player.getUid() == self) {
     // A void suit, a locked hand and an open win without a kong: the engine takes the win for him.
@@ -62,11 +67,10 @@ bool util_zn_game::getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player)
     print_zn("robot - needHelpRobot");
     return false;
   }
-  return player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
-         hasClaimOrDeclaration(player) || player.getNeedSendPass();
+  return true;
 }
 
-ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player) {
+ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player, WinPoints points) {
   ZnOperates out;
   out.acted = player.getTmpChangeActionData() != nullptr;
   const auto& last = seat.getLastActionData();
@@ -104,9 +108,11 @@ ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player
     // With source uid -1 the scoring counts no self-draw and no discarder.
     const bool selfDrawn = player.getEnableDiscard();
     r.status |= selfDrawn ? OS::ZI_MO : OS::HU;
-    const auto scored = seat.newMjData(player.getUid(), -1, c > 0 ? std::optional<int>(c) : std::nullopt,
-                                       selfDrawn ? MjAction::kDrawWin : MjAction::kChowWin);
-    if (scored) r.allPoint = scored->allPoint;
+    if (points == WinPoints::kScored || player.getEnableDouble()) {
+      const auto scored = seat.newMjData(player.getUid(), -1, c > 0 ? std::optional<int>(c) : std::nullopt,
+                                         selfDrawn ? MjAction::kDrawWin : MjAction::kChowWin);
+      if (scored) r.allPoint = scored->allPoint;
+    }
   }
   if (player.getEnableTing()) r.status |= OS::TING;
   if (player.getEnableDraw() || player.getEnableGangDraw()) r.status |= OS::DRAW;

@@ -36,8 +36,11 @@ class util_zn_game {
 
   // Whether the engine acts for this player now.
   static bool getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player);
+  // Whether the record of an open win carries its points. Scoring a win is by far the dearest
+  // part of the record, and only the doubling rule reads the points.
+  enum class WinPoints : std::uint8_t { kScored, kOnlyWhenDoubling };
   // Whether the player already acted on the current action, and his open operations.
-  static ZnOperates getOperates(SeatData& seat, SeatPlayerCardsData& player);
+  static ZnOperates getOperates(SeatData& seat, SeatPlayerCardsData& player, WinPoints points = WinPoints::kScored);
   // Copies per tile id the robots' prepared hands still wait for, summed over the robots.
   static CardCountMap getDisableDrawCardCountMap(const SeatData& seat);
 

@@ -35,10 +35,7 @@ Value ZnEvRecord::toValue() const {
                         {"ev", ev},
                         {"selfEv", selfEv},
                         {"maxOtherDrawEv", maxOtherDrawEv},
-                        {"minOtherChowEv", minOtherChowEv},
-                        {"selfEvLog", selfEvLog}});
-  if (maxOtherDrawEvLog) v.set("maxOtherDrawEvLog", *maxOtherDrawEvLog);
-  if (minOtherChowEvLog) v.set("minOtherChowEvLog", *minOtherChowEvLog);
+                        {"minOtherChowEv", minOtherChowEv}});
   return v;
 }
 
@@ -109,7 +106,7 @@ std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsDa
   operateLog_.clear();
   drawLog_.clear();
   addOperateLog("【%s】智能打牌 uid:%s", name_, player->getUid());
-  ZnOperates operates = util_zn_game::getOperates(*seat, *player);
+  ZnOperates operates = util_zn_game::getOperates(*seat, *player, util_zn_game::WinPoints::kOnlyWhenDoubling);
   if (!operates.record) {
     addOperateLog("= 玩家无操作");
     return std::nullopt;

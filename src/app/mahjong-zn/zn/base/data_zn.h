@@ -51,16 +51,14 @@ struct ZnEvTerm {
   std::string log;
 };
 
-// The evaluation of one tile: `ev` and its parts.
+// The evaluation of one tile: `ev` and its parts. Numbers only: a draw fills a map of these for
+// every tile it judges, and the texts of the terms were never read back from it.
 struct ZnEvRecord {
   int id = 0;
   double ev = 0;
   double selfEv = 0;
   double maxOtherDrawEv = 0;
   double minOtherChowEv = 0;
-  std::string selfEvLog;
-  std::optional<std::string> maxOtherDrawEvLog;
-  std::optional<std::string> minOtherChowEvLog;
 
   Value toValue() const;
 };
@@ -88,10 +86,6 @@ struct ZnEvView {
   bool isDoPph = false;
   std::variant<data_zn_draw_card_ev, data_zn_pop_card_ev> cardEvData{};
   const ZnEvTable* evConfig = nullptr;
-
-  const data_zn_card_ev& classifier() const {
-    return std::visit([](const auto& c) -> const data_zn_card_ev& { return c; }, cardEvData);
-  }
 };
 
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
@@ -217,8 +211,22 @@ class data_zn {
   int calculateLackCardType(SeatData& seat, SeatPlayerCardsData& player);
 
   // ---- card evaluation -----------------------------------------------------------------------
-  virtual double getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
-                               int tile) const;
+  // The value of a row for a tile: its value form (valueSlotOf) plus the additions of the aims.
+  double getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
+                       int tile) const {
+    return evaluationIn(table, column, row, valueSlotOf(tile), qys, qdz, pph);
+  }
+  // The form of the columns a tile is valued from: the plain one, unless a family reads some
+  // tiles from a form of their own. Asked once per term, the rows of the term then read it.
+  virtual EvColumnSlot valueSlotOf(int) const { return EvColumnSlot::plain; }
+  static double evaluationIn(const ZnEvTable& table, EvColumn column, CardEvRow row, EvColumnSlot slot, bool qys,
+                             bool qdz, bool pph) {
+    double v = table.at(row, column, slot);
+    if (qys) v += table.at(row, column, EvColumnSlot::Qys);
+    if (qdz) v += table.at(row, column, EvColumnSlot::Qdz);
+    if (pph) v += table.at(row, column, EvColumnSlot::Pph);
+    return v;
+  }
   virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const;
   virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const;
   virtual ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
@@ -231,6 +239,8 @@ class data_zn {
                                         const TileCounts& viewHand);
   // Every distinct wall tile judged as the player's draw.
   ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
+  // The given tiles judged as the player's draw (the draw judges only the tiles it may hand out).
+  ZnEvMap drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles);
   // The void-suit value of a list of tiles (every copy counted).
   double getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles);
   ZnEvView getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player);
@@ -302,11 +312,22 @@ class data_zn {
 
  private:
   void appendLog(std::vector<std::string>& log, std::string_view format, std::span<const log::Arg> args);
-  // Builds the context's views: the decider gets `deciderKind` over `deciderTiles`, every other
-  // player his draw view.
+  // Builds the context's views: the decider gets his draw view, or his discard view over
+  // `deciderTiles`; every other player his draw view, only `withOthers` (a level that looks at
+  // nobody else has no use for them).
   void buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player, bool deciderDraws,
-                    const TileCounts* deciderTiles);
+                    const TileCounts* deciderTiles, bool withOthers);
+  // The game type's value table, looked up once per context.
+  const ZnEvTable& evTableOf(SeatData& seat) const;
+  ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
+  ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
   ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
+  template <class Classifier>
+  ZnEvTerm ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
+                      bool withEdgeAndNumber) const;
+  template <class Classifier>
+  ZnEvTerm claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                        std::int64_t deciderUid) const;
 
   ZnEngine& engine_;
   std::shared_ptr<const data_zn_params> data_;

@@ -95,30 +95,30 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   addDrawLog("=== 对牌墙剩余牌进行评分");
   const ZnTileList allowed = getEnableDrawCardList(seat, player);
   addDrawLog("==== 牌墙中允许摸的牌列表：%s", listText(allowed.view()));
-  ZnTileList pick;
+  // The lists a draw may pick from: the levels, the allowed tiles or, failing those, the wall.
+  // `pick` only views one of them, so none is copied.
+  static const std::vector<EvSection> kNoSections;
+  const data_k_player* row = allowed.empty() ? nullptr : getKPlayer(player);
+  const auto& sections = row && row->getEvSectionList() ? *row->getEvSectionList() : kNoSections;
+  ZnDrawCandidates candidates;
+  if (!allowed.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
+  if (row) {
+    TileMask judged{};
+    for (int id : allowed) judged.set(id);
+    const ZnEvMap map = drawEvaluationMap(seat, player, judged);
+    for (int id : allowed) candidates.push({id, map.records[static_cast<std::size_t>(id)].ev});
+  }
+  const std::array<ZnTileList, 4> levels = {getEvaluationTableListWithLevel(sections, candidates.view(), 1),
+                                            getEvaluationTableListWithLevel(sections, candidates.view(), 2),
+                                            getEvaluationTableListWithLevel(sections, candidates.view(), 3),
+                                            getEvaluationTableListWithLevel(sections, candidates.view(), 4)};
+  ZnTileList wall;
+  std::span<const int> pick;
   if (!allowed.empty()) {
-    addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
-    const ZnEvMap map = getEvaluationTableMapForPoolCard(seat, player);
-    ZnDrawCandidates candidates;
-    for (int id : allowed) {
-      const ZnEvRecord* r = map.find(id);
-      if (!r) {
-        print_zn("error: %d", id);
-        continue;
-      }
-      candidates.push({id, r->ev});
-    }
-    const data_k_player* row = getKPlayer(player);
-    std::array<ZnTileList, 4> levels{};
     int level = 0;
     if (row) {
-      static const std::vector<EvSection> kNoSections;
-      const auto& sections = row->getEvSectionList() ? *row->getEvSectionList() : kNoSections;
-      std::array<std::span<const int>, 4> spans{};
-      for (int l = 1; l <= 4; ++l) {
-        levels[static_cast<std::size_t>(l - 1)] = getEvaluationTableListWithLevel(sections, candidates.view(), l);
-        spans[static_cast<std::size_t>(l - 1)] = levels[static_cast<std::size_t>(l - 1)].view();
-      }
+      const std::array<std::span<const int>, 4> spans = {levels[0].view(), levels[1].view(), levels[2].view(),
+                                                         levels[3].view()};
       const data_k_player::DrawLevelPick drawn = row->getDrawLevel(spans, random());
       level = drawn.level;
       if (ISDEBUGZN()) {
@@ -128,16 +128,17 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
       }
     }
     if (level >= 1 && level <= 4) {
-      pick = levels[static_cast<std::size_t>(level - 1)];
-      addDrawLog("======= 牌等级：%d 的牌列表：%s", level, listText(pick.view()));
+      pick = levels[static_cast<std::size_t>(level - 1)].view();
+      addDrawLog("======= 牌等级：%d 的牌列表：%s", level, listText(pick));
     } else {
-      pick = allowed;
-      addDrawLog("======= 随机地摸牌，允许摸的牌列表：%s", listText(pick.view()));
+      pick = allowed.view();
+      addDrawLog("======= 随机地摸牌，允许摸的牌列表：%s", listText(pick));
     }
     toast(player, kLevelToasts[static_cast<std::size_t>(level >= 0 && level <= 5 ? level : 0)]);
   } else {
     addDrawLog("===== 没有允许摸的牌，则摸随机牌");
-    pick = util_zn_game::getPoolCards(seat);
+    wall = util_zn_game::getPoolCards(seat);
+    pick = wall.view();
     if (!pick.empty()) toast(player, "出错了：没有允许摸的牌，随机摸牌");
   }
   int tile = 0;

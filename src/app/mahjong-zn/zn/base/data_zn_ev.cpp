@@ -30,26 +30,17 @@ void addTerm(ZnEvTerm& term, std::string_view label, double value) {
   term.log += number;
 }
 
-std::string uidPrefixed(std::int64_t uid, const std::string& log) { return std::to_string(uid) + log; }
-
 }  // namespace
 
-double data_zn::getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
-                              int) const {
-  double v = table.at(row, column, EvColumnSlot::plain);
-  if (qys) v += table.at(row, column, EvColumnSlot::Qys);
-  if (qdz) v += table.at(row, column, EvColumnSlot::Qdz);
-  if (pph) v += table.at(row, column, EvColumnSlot::Pph);
-  return v;
-}
-
-ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const {
+// The variant is opened once per term so that the classifier's tests are inlined for its class.
+template <class Classifier>
+ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
+                             bool withEdgeAndNumber) const {
   ZnEvTerm term;
-  if (!view.evConfig) return term;
-  const data_zn_card_ev& cls = view.classifier();
   const bool qys = view.maxType > 0 && view.maxType == tile::typeOf(tile);
+  const EvColumnSlot slot = valueSlotOf(tile);
   auto value = [&](CardEvRow row) {
-    return getEvaluation(*view.evConfig, column, row, qys, view.isDoQdz, view.isDoPph, tile);
+    return evaluationIn(*view.evConfig, column, row, slot, qys, view.isDoQdz, view.isDoPph);
   };
   if (auto row = cls.getTypeForWin(tile)) {
     addTerm(term, " 自摸", value(*row));
@@ -66,6 +57,12 @@ ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool
   return term;
 }
 
+ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const {
+  if (!view.evConfig) return {};
+  return std::visit([&](const auto& cls) { return ownTermsOf(cls, view, tile, column, withEdgeAndNumber); },
+                    view.cardEvData);
+}
+
 ZnEvTerm data_zn::getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
   return ownTerms(view, tile, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv, true);
 }
@@ -74,14 +71,14 @@ ZnEvTerm data_zn::getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvVi
   return ownTerms(other, tile, EvColumn::otherDrawEv, false);
 }
 
-ZnEvTerm data_zn::getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                                                 std::int64_t deciderUid) const {
+template <class Classifier>
+ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                               std::int64_t deciderUid) const {
   ZnEvTerm term;
-  if (!other.evConfig) return term;
-  const data_zn_card_ev& cls = other.classifier();
   const bool qys = other.maxType > 0 && other.maxType == tile::typeOf(tile);
+  const EvColumnSlot slot = valueSlotOf(tile);
   auto value = [&](CardEvRow row) {
-    return getEvaluation(*other.evConfig, EvColumn::otherChowEv, row, qys, other.isDoQdz, other.isDoPph, tile);
+    return evaluationIn(*other.evConfig, EvColumn::otherChowEv, row, slot, qys, other.isDoQdz, other.isDoPph);
   };
   if (auto row = cls.getTypeForWin(tile)) addTerm(term, " 点炮", value(*row));
   // An honour can only be won on, punged or konged, and a pung of it needs no neighbours.
@@ -95,34 +92,40 @@ ZnEvTerm data_zn::getCardEvaluationForOtherShang(const ZnEvContext& ctx, const Z
   return term;
 }
 
+ZnEvTerm data_zn::getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                                                 std::int64_t deciderUid) const {
+  if (!other.evConfig) return {};
+  return std::visit([&](const auto& cls) { return claimTermsOf(cls, ctx, other, tile, deciderUid); },
+                    other.cardEvData);
+}
+
 ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) const {
-  ZnEvTerm term;
-  if (!lackView.evConfig) return term;
-  const data_zn_card_ev& cls = lackView.classifier();
-  auto value = [&](CardEvRow row) {
-    return getEvaluation(*lackView.evConfig, EvColumn::normalSelfEv, row, false, false, false, tile);
-  };
-  if (auto row = cls.getTypeForSameCard(tile)) addTerm(term, " 同张", value(*row));
-  if (auto row = cls.getTypeForShun(tile)) addTerm(term, " 连张", value(*row));
-  return term;
+  if (!lackView.evConfig) return {};
+  return std::visit(
+      [&](const auto& cls) {
+        ZnEvTerm term;
+        const EvColumnSlot slot = valueSlotOf(tile);
+        auto value = [&](CardEvRow row) {
+          return evaluationIn(*lackView.evConfig, EvColumn::normalSelfEv, row, slot, false, false, false);
+        };
+        if (auto row = cls.getTypeForSameCard(tile)) addTerm(term, " 同张", value(*row));
+        if (auto row = cls.getTypeForShun(tile)) addTerm(term, " 连张", value(*row));
+        return term;
+      },
+      lackView.cardEvData);
 }
 
 ZnEvRecord data_zn::getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const {
   const ZnEvView& self = ctx.deciderView();
   ZnEvRecord r;
   r.id = tile;
-  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
-  r.selfEv = own.value;
-  r.selfEvLog = std::move(own.log);
+  r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
   if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) {
     std::optional<double> lowest;
     for (std::size_t i = 0; i < ctx.count; ++i) {
       if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid);
-      if (!lowest || claim.value < *lowest) {
-        lowest = claim.value;
-        if (ISDEBUGZN()) r.minOtherChowEvLog = uidPrefixed(ctx.views[i].uid, claim.log);
-      }
+      const double claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid).value;
+      if (!lowest || claim < *lowest) lowest = claim;
     }
     r.minOtherChowEv = lowest.value_or(0);
   }
@@ -134,18 +137,13 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   const ZnEvView& self = ctx.deciderView();
   ZnEvRecord r;
   r.id = tile;
-  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
-  r.selfEv = own.value;
-  r.selfEvLog = std::move(own.log);
+  r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
   if (useOtherDrawEvForDraw_ && r.selfEv >= kOtherPlayersThreshold) {
     std::optional<double> highest;
     for (std::size_t i = 0; i < ctx.count; ++i) {
       if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      ZnEvTerm gain = getCardEvaluationForOtherDraw(ctx, ctx.views[i], tile);
-      if (!highest || gain.value > *highest) {
-        highest = gain.value;
-        if (ISDEBUGZN()) r.maxOtherDrawEvLog = uidPrefixed(ctx.views[i].uid, gain.log);
-      }
+      const double gain = getCardEvaluationForOtherDraw(ctx, ctx.views[i], tile).value;
+      if (!highest || gain > *highest) highest = gain;
     }
     r.maxOtherDrawEv = highest.value_or(0);
   }
@@ -153,11 +151,8 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
     std::optional<double> lowest;
     for (std::size_t i = 0; i < ctx.count; ++i) {
       if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid);
-      if (!lowest || claim.value < *lowest) {
-        lowest = claim.value;
-        if (ISDEBUGZN()) r.minOtherChowEvLog = uidPrefixed(ctx.views[i].uid, claim.log);
-      }
+      const double claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid).value;
+      if (!lowest || claim < *lowest) lowest = claim;
     }
     r.minOtherChowEv = lowest.value_or(0);
   }
@@ -167,7 +162,11 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
 
 // ---- views ---------------------------------------------------------------------------------
 
-ZnEvView data_zn::getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player) {
+const ZnEvTable& data_zn::evTableOf(SeatData& seat) const {
+  return engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
+}
+
+ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const {
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
@@ -181,11 +180,11 @@ ZnEvView data_zn::getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData&
   v.cardEvData = data_zn_draw_card_ev(util_zn_player::getEnableControlHandCard(player),
                                       util_zn_player::getHandCardCounts(player), util_zn_player::getPairDataList(player),
                                       v.enableWinCardList, v.maxCount, v.maxType);
-  v.evConfig = &engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
+  v.evConfig = &table;
   return v;
 }
 
-ZnEvView data_zn::getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
+ZnEvView data_zn::popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const {
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
@@ -195,8 +194,16 @@ ZnEvView data_zn::getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& 
   v.isDoQdz = getIsDoQdz();
   v.isDoPph = getIsDoPph();
   v.cardEvData = data_zn_pop_card_ev(tiles, util_zn_player::getPairDataList(player), v.maxCount, v.maxType);
-  v.evConfig = &engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
+  v.evConfig = &table;
   return v;
+}
+
+ZnEvView data_zn::getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player) {
+  return drawView(player, evTableOf(seat));
+}
+
+ZnEvView data_zn::getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
+  return popView(player, tiles, evTableOf(seat));
 }
 
 ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
@@ -204,12 +211,14 @@ ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& pla
   v.player = &player;
   v.uid = player.getUid();
   v.cardEvData = data_zn_pop_card_ev(tiles, {}, 0, 0);
-  v.evConfig = &engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
+  v.evConfig = &evTableOf(seat);
   return v;
 }
 
 void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player, bool deciderDraws,
-                           const TileCounts* deciderTiles) {
+                           const TileCounts* deciderTiles, bool withOthers) {
+  const ZnEvTable& table = evTableOf(seat);
+  auto deciderView = [&] { return deciderDraws ? drawView(player, table) : popView(player, *deciderTiles, table); };
   ctx.seat = &seat;
   ctx.count = 0;
   bool seated = false;
@@ -218,18 +227,16 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
     if (p.get() == &player) {
       seated = true;
       ctx.decider = ctx.count;
-      ctx.views[ctx.count++] = deciderDraws ? getDrawCardEvaluationData(seat, player)
-                                            : getPopCardEvaluationData(seat, player, *deciderTiles);
-    } else {
-      ctx.views[ctx.count++] = getDrawCardEvaluationData(seat, *p);
+      ctx.views[ctx.count++] = deciderView();
+    } else if (withOthers) {
+      ctx.views[ctx.count++] = drawView(*p, table);
     }
   }
   if (!seated) {
     // A player the table does not list is judged alone.
     ctx.count = 0;
     ctx.decider = 0;
-    ctx.views[ctx.count++] = deciderDraws ? getDrawCardEvaluationData(seat, player)
-                                          : getPopCardEvaluationData(seat, player, *deciderTiles);
+    ctx.views[ctx.count++] = deciderView();
   }
 }
 
@@ -245,7 +252,7 @@ ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsDa
     return map;
   }
   ZnEvContext ctx;
-  buildContext(ctx, seat, player, false, &viewHand);
+  buildContext(ctx, seat, player, false, &viewHand, useOtherChowEvForPop_);
   for (int id = 1; id <= kMaxTileId; ++id) {
     if (tiles[static_cast<std::size_t>(id)] == 0) continue;
     map.records[static_cast<std::size_t>(id)] = getEvaluationForPopCard(ctx, id);
@@ -255,14 +262,21 @@ ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsDa
 }
 
 ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player) {
+  TileMask pool{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (util_zn_game::getCountInPoolCards(seat, id) > 0) pool.set(id);
+  }
+  return drawEvaluationMap(seat, player, pool);
+}
+
+ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles) {
   ZnEvMap map;
   ZnEvContext ctx;
-  buildContext(ctx, seat, player, true, nullptr);
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (util_zn_game::getCountInPoolCards(seat, id) == 0) continue;
+  buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
+  tiles.forEach([&](int id) {
     map.records[static_cast<std::size_t>(id)] = getEvaluationForDrawCard(ctx, id);
     map.ids.set(id);
-  }
+  });
   return map;
 }
 

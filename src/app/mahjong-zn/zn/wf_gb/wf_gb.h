@@ -14,14 +14,8 @@ class wf_gb : public Level {
   static_assert(std::is_base_of_v<data_zn, Level>, "a family or game type extends a level class");
   using Level::Level;
 
-  double getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
-                       int tile) const override {
-    if (!tile::isHonor(tile)) return Level::getEvaluation(table, column, row, qys, qdz, pph, tile);
-    double v = table.at(row, column, EvColumnSlot::Zipai);
-    if (qys) v += table.at(row, column, EvColumnSlot::Qys);
-    if (qdz) v += table.at(row, column, EvColumnSlot::Qdz);
-    if (pph) v += table.at(row, column, EvColumnSlot::Pph);
-    return v;
+  EvColumnSlot valueSlotOf(int tile) const override {
+    return tile::isHonor(tile) ? EvColumnSlot::Zipai : Level::valueSlotOf(tile);
   }
 };
 

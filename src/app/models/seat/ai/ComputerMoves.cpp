@@ -17,6 +17,11 @@ bool hasClaimOrDeclaration(const SeatPlayerCardsData& p) {
 
 bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debugStep) {
   if (player.getChargeStatus() != ChargeStatus::kInit) return false;
+  // The rules below only refuse a player or end in this same test: a player with nothing open is
+  // refused before the table is searched for the device that drives its robots.
+  const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
+                            hasClaimOrDeclaration(player) || player.getNeedSendPass();
+  if (!anythingOpen) return false;
   const std::int64_t self = seat.getSelfUid();
   if (player.getUid() == self) {
     // A hand with a void suit that can only win is played for him.
@@ -34,8 +39,7 @@ bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debu
     // Another device drives this table's robots.
     return false;
   }
-  return player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
-         hasClaimOrDeclaration(player) || player.getNeedSendPass();
+  return true;
 }
 
 SeatActionData::Ptr plainComputerMove(SeatData& seat, std::int64_t uid) {
