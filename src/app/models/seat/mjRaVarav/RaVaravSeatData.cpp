@@ -517,8 +517,8 @@ std::optional<Value> RaVaravSeatData::getWeakSettle() {
   }
   Value t = Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}, {"settles", std::move(rows)}});
   if (const auto& cleared = getBeClearUids()) t.set("clearUids", intListValue(*cleared));
-  weakSettle_ = t;
-  seatServices().reportSeatSettle(t, *this);
+  weakSettle_ = std::move(t);
+  seatServices().reportSeatSettle(*weakSettle_, *this);
   variantServices().reportLocalSettle(*this);
   return weakSettle_;
 }
