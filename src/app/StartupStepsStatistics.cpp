@@ -69,6 +69,12 @@ struct StTableParts {
   // read six of its fields, so the reports that print none of them (the real-time payments, many
   // a hand) go without.
   bool aiParams = true;
+  // The players at all, and beyond their uid and gold their robot flag, deal model, vip level and
+  // ready hand, with the table's shown-card count and charge protection: the end-of-hand counters
+  // read only the room and the own uid, a real-time payment only each seat's uid and gold, and
+  // both come often enough that the rest is not fetched for them.
+  bool seats = true;
+  bool seatDetails = true;
 };
 
 // The table of one hand as the reports read it.
@@ -80,18 +86,19 @@ StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}
   if (const excel::RoomRow* room = seat.getRoomData()) {
     t.room = StRoom{Value(room->roomId), Value(room->base), Value(room->hallId), Value(room->gameType), room->isSingle};
   }
-  for (int d = 0; d < 4; ++d) {
+  for (int d = 0; parts.seats && d < 4; ++d) {
     auto cards = seat.getPlayerCardsDataWithDirection(d);
     if (!cards) continue;
     StSeatPlayer p;
     p.uid = Value(cards->getUid());
-    p.isRobot = Value(cards->getRobot());
-    p.dealModelId = optionalValue(cards->getDealModelId());
-    if (auto player = seat.getPlayerDataWithDirection(d)) {
-      p.gold = Value(player->getGold());
-      p.vipLevel = Value(player->getVipLevel());
+    auto player = seat.getPlayerDataWithDirection(d);
+    if (player) p.gold = Value(player->getGold());
+    if (parts.seatDetails) {
+      p.isRobot = Value(cards->getRobot());
+      p.dealModelId = optionalValue(cards->getDealModelId());
+      if (player) p.vipLevel = Value(player->getVipLevel());
+      p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
     }
-    p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
     if (auto params = parts.aiParams ? seat.getAiParamsDataWithUid(cards->getUid()) : std::nullopt;
         params && params->isMap()) {
       p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
@@ -108,8 +115,10 @@ StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}
     }
     t.localSettle = std::move(local);
   }
-  t.showCardCount = Value(seat.getShowCardCount());
-  t.isChargeProtect = Value(seat.getIsChargeProtect());
+  if (parts.seatDetails) {
+    t.showCardCount = Value(seat.getShowCardCount());
+    t.isChargeProtect = Value(seat.getIsChargeProtect());
+  }
   return t;
 }
 
@@ -173,7 +182,7 @@ void bindTableReports() {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
   seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, {.settlement = true, .aiParams = false}));
+    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, {.aiParams = false, .seats = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {
@@ -192,7 +201,8 @@ void bindTableReports() {
 
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
-    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, {.aiParams = false}), realSettlementOf(table, payment));
+    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, {.aiParams = false, .seatDetails = false}),
+                                  realSettlementOf(table, payment));
   };
   variants.reportLocalSettle = [](const SeatData& table) {
     gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, {.settlement = true}));

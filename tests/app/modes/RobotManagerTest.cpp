@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/RobotTables.h"
+#include "app/models/seat/SeatPlayerData.h"
 #include "app/modes/ModesTestSupport.h"
 #include "app/utils/StoreSettings.h"
 
@@ -89,9 +90,52 @@ TEST_F(RobotManagerTest, PlayerTablesCarryTheProfile) {
   EXPECT_NE(robot["nickname"], Value(excel::SingleRobotInfoTable::kUnknownNickname));
   Value unknown = robots().getSingleGamePlayerTable(-1030);
   EXPECT_EQ(unknown["nickname"], Value(excel::SingleRobotInfoTable::kUnknownNickname));
-  EXPECT_EQ(unknown["title"], Value(excel::SingleRobotInfoTable::kUnknownTitleName));
+  EXPECT_EQ(unknown["title"], Value(0)) << "no title id: the seat shows none";
   EXPECT_EQ(unknown["lv"], Value(1));
   EXPECT_FALSE(robots().getSingleGamePlayerTable(42).isMap());
+}
+
+// The seat record reads "title" as the worn title's id: a name there was dropped with a warning
+// at every offline hand.
+TEST_F(RobotManagerTest, PlayerTablesCarryATitleIdTheSeatReads) {
+  const excel::SingleRobotInfoTable profiles = excel::SingleRobotInfoTable::load();
+  const excel::RobotProfile* first = profiles.find(-1001);
+  ASSERT_TRUE(first);
+  struct Case {
+    const char* what;
+    std::int64_t uid;
+    std::optional<Value> storedTitleId;
+    std::int64_t title;
+  } cases[] = {
+      {"the player wearing none", -1000, std::nullopt, 0},
+      {"the player's worn title", -1000, Value(12), 12},
+      {"a name stored where the id belongs", -1000, Value("雀坛新丁"), 0},
+      {"a robot's profile title", -1001, std::nullopt, first->title},
+      {"a robot without a profile", -1030, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    setValue(kTitleId, c.storedTitleId.value_or(Value()));
+    const Value table = robots().getSingleGamePlayerTable(c.uid);
+    EXPECT_EQ(table["title"], Value(c.title)) << c.what;
+    EXPECT_EQ(SeatPlayerData::make(table)->toTable()["title"], Value(c.title)) << c.what;
+  }
+}
+
+TEST_F(RobotManagerTest, StoringABalanceForAPlayerWithoutARecordMakesAndSavesOne) {
+  EXPECT_FALSE(robots().getFileTable()["playerArr"].has("-1007"));
+  EXPECT_TRUE(robots().setRobotData(-1007, Value::map({{"gold", 40}, {"curWins", 3}})));
+  const auto stored = robots().getRobotData(-1007);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->uid, -1007);
+  EXPECT_EQ(stored->gold, 40);
+  EXPECT_EQ(stored->wins, 0);
+  EXPECT_EQ(stored->curWins, 3);
+  EXPECT_EQ(robots().getBean(), 0) << "only the player's own record moves the beans";
+
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  ASSERT_TRUE(robots().getFileTable()["playerArr"].has("-1007"));
+  EXPECT_EQ(robots().getRobotData(-1007)->gold, 40);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ std::int64_t fieldOr0(const Value& data, std::string_view key) {
   return n ? static_cast<std::int64_t>(*n) : 0;
 }
 
+// A seat record holds the worn title's id; 0, the seat's own default, shows none. The title's
+// name is looked up from the id where it is shown.
+std::int64_t titleIdOr0(const Value& stored) {
+  return stored.isNumber() ? static_cast<std::int64_t>(stored.toNumber().value_or(0)) : 0;
+}
+
 RobotBalance balanceOf(const Value& record) {
   return {record["uid"].asInt(0), record["gold"].asInt(0), record["wins"].asInt(0), record["curWins"].asInt(0)};
 }
@@ -81,8 +87,11 @@ std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_
 }
 
 bool RobotManager::setRobotData(std::optional<std::int64_t> uid, const Value& data) {
-  if (!data.isMap() || !getRobotData(uid)) return false;
+  if (!data.isMap() || !uid || *uid > kSelfRobotId) return false;
+  // Every settled payment stores each player's balance: the record is found once, and only a
+  // player without one yet goes the long way that makes (and saves) it.
   Value& record = recordOf(*uid);
+  if (!record.isMap()) getRobotData(uid);
   record.set("uid", *uid);
   record.set("gold", fieldOr0(data, "gold"));
   record.set("wins", fieldOr0(data, "wins"));
@@ -134,23 +143,29 @@ const excel::RobotProfile* RobotManager::profileOf(std::int64_t uid) {
 Value RobotManager::getSingleGamePlayerTable(std::int64_t uid) {
   const auto record = getRobotData(uid);
   if (!record) return Value();
-  Value t = record->toTable();
   using Info = excel::SingleRobotInfoTable;
+  // The seat asks for this table after every stored payment to read the gold back: it is made in
+  // one go rather than grown field by field.
+  auto table = [&record](Value nickname, Value sex, std::int64_t title, Value lv, Value city) {
+    return Value::map({{"uid", record->uid},
+                       {"gold", record->gold},
+                       {"wins", record->wins},
+                       {"curWins", record->curWins},
+                       {"nickname", std::move(nickname)},
+                       {"sex", std::move(sex)},
+                       {"title", title},
+                       {"lv", std::move(lv)},
+                       {"city", std::move(city)}});
+  };
   if (uid == kSelfRobotId) {
-    t.set("nickname", getValue(kNickname, Value(Info::kSelfNickname)));
-    t.set("sex", getValue(kSex, Value(0)));
-    t.set("title", getValue(kTitle, Value(Info::kUnknownTitleName)));
-    t.set("lv", getValue(kLv, Value(1)));
-    t.set("city", getValue(kCity, Value(Info::kUnknownCity)));
-    return t;
+    return table(getValue(kNickname, Value(Info::kSelfNickname)), getValue(kSex, Value(0)),
+                 titleIdOr0(getValue(kTitleId, Value(0))), getValue(kLv, Value(1)),
+                 getValue(kCity, Value(Info::kUnknownCity)));
   }
   const excel::RobotProfile* row = profileOf(uid);
-  t.set("nickname", row && !row->nickname.empty() ? Value(row->nickname) : Value(Info::kUnknownNickname));
-  t.set("sex", row ? row->sex : 0);
-  t.set("title", row && row->title != 0 ? Value(row->title) : Value(Info::kUnknownTitleName));
-  t.set("lv", row ? row->lv : 1);
-  t.set("city", row && !row->city.empty() ? Value(row->city) : Value(Info::kUnknownCity));
-  return t;
+  return table(row && !row->nickname.empty() ? Value(row->nickname) : Value(Info::kUnknownNickname),
+               Value(row ? row->sex : 0), row ? row->title : 0, Value(row ? row->lv : 1),
+               row && !row->city.empty() ? Value(row->city) : Value(Info::kUnknownCity));
 }
 
 }  // namespace mj

@@ -374,8 +374,8 @@ std::optional<Value> SeatData::getWeakSettle() {
   }
   Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}, {"settles", std::move(rows)}});
   if (beClearUids_) t.set("clearUids", intListValue(*beClearUids_));
-  weakSettle_ = t;
-  seatServices().reportSeatSettle(t, *this);
+  weakSettle_ = std::move(t);
+  seatServices().reportSeatSettle(*weakSettle_, *this);
   variantServices().reportLocalSettle(*this);
   return weakSettle_;
 }

@@ -283,9 +283,13 @@ void RaVaravSeatData::addWeakGameRealTimeSettle(RaVaravRealTimeSettleData::Ptr p
     p->realTimeSettle(*payment);
     if (own == kWinStatus && p->getGold() <= 0) addBeClearUid(p->getUid());
   }
-  const Value record = payment->toTable();
+  Value record = payment->toTable();
   variantServices().reportRealTimeSettle(*this, record);
-  if (!isRestoring()) sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", record}}));
+  // The payment is for the table screen; a table played with nobody listening (headless
+  // autoplay) would wrap it for nothing several times a hand.
+  if (appMsgBus().registrationCount(EVENT_ON_REAL_TIME_SETTLE) > 0 && !isRestoring()) {
+    sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", std::move(record)}}));
+  }
 }
 
 void RaVaravSeatData::addRealTimeSettle(const Value& record) { addRealTimeSettle(RaVaravRealTimeSettleData::create(record)); }
@@ -513,8 +517,8 @@ std::optional<Value> RaVaravSeatData::getWeakSettle() {
   }
   Value t = Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}, {"settles", std::move(rows)}});
   if (const auto& cleared = getBeClearUids()) t.set("clearUids", intListValue(*cleared));
-  weakSettle_ = t;
-  seatServices().reportSeatSettle(t, *this);
+  weakSettle_ = std::move(t);
+  seatServices().reportSeatSettle(*weakSettle_, *this);
   variantServices().reportLocalSettle(*this);
   return weakSettle_;
 }

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GlobalMgr.h"
+#include "app/ManagerPaths.h"
+#include "app/StartupStepsStatistics.h"
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/RZEventKeyConfig.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeSeatData.h"
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/variants/VariantTestSupport.h"
+#include "app/models/st/STManager.h"
+#include "app/utils/MsgBus.h"
 
 namespace mj {
 namespace {
@@ -96,6 +103,74 @@ TEST_F(RaVaravTableTest, AWinOnADiscardIsPaidAtOnceAndPlayGoesOnAfterTheWinner) 
   EXPECT_EQ(seat->getLastActionData()->getNextUids(), (std::vector<std::int64_t>{-1002}));
   EXPECT_TRUE(seat->getPlayerCardsDataWithUid(-1002)->getEnableDraw());
   EXPECT_TRUE(seat->getPlayerCardsDataWithUid(-1000)->getShowOutDataArr().empty()) << "a discard won on is not shown";
+}
+
+// With nobody showing the table the payment is not announced, but it is applied and reported
+// all the same.
+TEST_F(RaVaravTableTest, AWinWithNobodyListeningIsPaidAndReportedUnannounced) {
+  ASSERT_EQ(appMsgBus().registrationCount(EVENT_ON_REAL_TIME_SETTLE), 0u);
+  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
+  ASSERT_TRUE(seat);
+  ASSERT_TRUE(play(*seat, -1001, MjAction::kWin));
+  ASSERT_EQ(seat->getPayments().size(), 1u);
+  const std::int64_t paid = seat->getLastActionData()->getWinDataArr().at(0).getAllPoint() * 10;
+  ASSERT_GT(paid, 0);
+  EXPECT_EQ(seat->getGoldWithUid(-1001), 1000 + paid);
+  EXPECT_EQ(seat->getGoldWithUid(-1000), 1000 - paid);
+  ASSERT_EQ(reportedPayments_.size(), 1u);
+  EXPECT_EQ(reportedPayments_[0], seat->getPayments()[0]->toTable()) << "the whole record is reported";
+}
+
+// The statistics table of a payment holds each seat's uid and gold only; the record names every
+// paid seat with its status, its change and its gold after the payment, in seat order.
+TEST_F(RaVaravTableTest, AReportedPaymentNamesEachPaidSeatWithItsGoldAfterIt) {
+  const VariantServices variantsBefore = variantServices();
+  const SeatServices seatBefore = seatServices();
+  const SeatManagerServices managerBefore = seatManagerServices();
+  bindStatisticsSeams();
+  STManager& st = gRZSTMgr();
+  st.startSendEventScheduler();  // batch mode keeps the records queued to be read
+  st.clearAllEvent();
+  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
+  ASSERT_TRUE(seat);
+  const bool won = play(*seat, -1001, MjAction::kWin);
+  std::vector<std::string> labels;
+  for (const StRecord& r : st.getAllEvent()) {
+    if (r.id == kLESeatRealSettle) labels.push_back(r.label);
+  }
+  setVariantServices(variantsBefore);
+  setSeatServices(seatBefore);
+  setSeatManagerServices(managerBefore);
+  gMgr().clearManager(ManagerPath::kSTManager);
+  ASSERT_TRUE(won);
+  ASSERT_EQ(seat->getPayments().size(), 1u);
+  ASSERT_EQ(labels.size(), 1u);
+
+  std::vector<std::string> fields;
+  for (std::size_t from = 0;;) {
+    const std::size_t to = labels[0].find(';', from);
+    fields.push_back(labels[0].substr(from, to == std::string::npos ? std::string::npos : to - from));
+    if (to == std::string::npos) break;
+    from = to + 1;
+  }
+  // The current gold, game, room, action, points total, points, the four seats and a closing nil.
+  ASSERT_EQ(fields.size(), 11u) << labels[0];
+  const Value payment = seat->getPayments()[0]->toTable();
+  int paidSeats = 0;
+  for (int d = 0; d < 4; ++d) {
+    const std::int64_t uid = seat->getPlayerCardsDataWithDirection(d)->getUid();
+    std::string expected;
+    for (const Value& row : payment["settles"].items()) {
+      if (row["uid"] != Value(uid)) continue;
+      expected = std::to_string(uid) + "," + row["status"].toString() + "," + row["deltaGold"].toString() + "," +
+                 std::to_string(seat->getGoldWithUid(uid));
+      ++paidSeats;
+    }
+    EXPECT_EQ(fields[6 + d], expected) << "direction " << d;
+  }
+  EXPECT_EQ(paidSeats, 2) << "the winner and the discarder";
 }
 
 TEST_F(RaVaravTableTest, TwoWinnersOnOneDiscardArePaidApartAndTheDiscarderMovesNext) {
