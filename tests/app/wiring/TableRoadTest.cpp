@@ -58,6 +58,10 @@ class TableRoadTest : public RealClientTest {
 
   bool playToTheEnd(const SeatData::Ptr& seat, long maxFrames = 60L * 60 * 20) {
     for (long f = 0; f < maxFrames && seat->getStatus() != kSeatEnd; ++f) frames(1);
+    // A batch of records sent meanwhile is out of the queue until its answer (with no log
+    // server, a refusal) puts it back; on a loaded machine that answer can come after the hand's
+    // last frame, and the checks read the queue.
+    pump([] { return gRZSTMgr().pendingBatches() == 0; });
     return seat->getStatus() == kSeatEnd;
   }
 
