@@ -5,6 +5,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/mahjongLogic/TileFacts.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -30,6 +31,28 @@ bool meldTilesFit(MjAction a, const std::vector<int>& cards) {
   return cards.size() <= 4 && std::all_of(cards.begin(), cards.end(), [&](int id) { return id == cards[0]; });
 }
 
+// Why create refuses fields whose kinds were read well, for their values: the key and the
+// reason, nothing when they are accepted.
+struct FieldRefusal {
+  std::string_view key;
+  std::string_view why;
+};
+
+std::optional<FieldRefusal> refusedField(int code, const std::optional<std::vector<int>>& cards, std::int64_t number) {
+  if (!isKnownAction(code)) return FieldRefusal{"action", "is not an action code"};
+  if (number < 0) return FieldRefusal{"number", "is negative"};
+  const auto action = static_cast<MjAction>(code);
+  if (cards && isMeldCode(action) && !meldTilesFit(action, *cards)) {
+    return FieldRefusal{"cards", "do not make the meld of the action"};
+  }
+  return std::nullopt;
+}
+
+// Tile ids as the tables carry them: 1-42, and 0 for a tile this client may not see.
+bool tilesReadBack(const std::vector<int>& cards) {
+  return std::all_of(cards.begin(), cards.end(), [](int id) { return id == 0 || tile::isValid(id); });
+}
+
 std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::string_view key) {
   if (t.isAbsent()) return std::nullopt;
   auto win = SeatWinData::create(t);
@@ -45,18 +68,16 @@ SeatActionData::Ptr SeatActionData::create(const Value& t) {
   auto a = std::make_shared<SeatActionData>();
   if (auto uid = r.optInteger("uid")) a->uid_ = *uid;
   const int code = r.integerIn("action", 0, 0, toInt(MjAction::kWin));
-  if (r.ok() && !isKnownAction(code)) r.refuse("action", "is not an action code");
   a->action_ = static_cast<MjAction>(code);
   a->cards_ = r.tileList("cards", true);
   if (auto from = r.optInteger("fromUid")) a->fromUid_ = *from;
   a->nextUids_ = r.integerList("nextUids");
   a->competeUids_ = r.integerList("competeUids");
   if (auto number = r.optInteger("number")) a->number_ = *number;
-  if (r.ok() && a->getNumber() < 0) r.refuse("number", "is negative");
   if (auto done = r.optBoolean("doneTask")) a->doneTask_ = *done;
   a->isWaitWin_ = r.optBoolean("isWaitWin");
-  if (r.ok() && a->cards_ && isMeldCode(a->action_) && !meldTilesFit(a->action_, *a->cards_)) {
-    r.refuse("cards", "do not make the meld of the action");
+  if (r.ok()) {
+    if (const auto refused = refusedField(code, a->cards_, a->getNumber())) r.refuse(refused->key, refused->why);
   }
   if (r.ok()) a->hu_ = readWin(t["hu"], r, "hu");
   const Value& huList = t["huList"];
@@ -210,6 +231,24 @@ Value SeatActionData::toTable() const {
   if (number_) put("number", *number_);
   if (uid_) put("uid", *uid_);
   return Value(std::move(t));
+}
+
+SeatActionData::Ptr SeatActionData::pushedCopy() const {
+  if (hu_ || huList_) return nullptr;
+  if (cards_ && !tilesReadBack(*cards_)) return nullptr;
+  if (refusedField(getActionCode(), cards_, getNumber())) return nullptr;
+  // A field the table form leaves out is read back as its default.
+  auto a = std::make_shared<SeatActionData>();
+  a->uid_ = getUid();
+  a->action_ = action_;
+  a->cards_ = cards_;
+  a->fromUid_ = getFromUid();
+  a->nextUids_ = nextUids_;
+  a->competeUids_ = competeUids_;
+  a->number_ = getNumber();
+  a->doneTask_ = getDoneTask();
+  a->isWaitWin_ = isWaitWin_;
+  return a;
 }
 
 std::string SeatActionData::tostring() const {

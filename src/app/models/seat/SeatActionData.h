@@ -99,6 +99,10 @@ class SeatActionData {
   // huList, doneTask, isWaitWin, each only when present.
   Value toTable() const;
   std::string tostring() const;
+  // What create(toTable()) gives, made without the table: the record a listener of the push of
+  // this action receives, a copy of its own. Nothing for an action with wins (their records are
+  // read back by the rules of the win table) or one whose table create would refuse.
+  Ptr pushedCopy() const;
 
   // ---- builders ------------------------------------------------------------------------------
   static Ptr createWillAction(SeatData* seat, std::int64_t uid, int code, std::optional<CardData> tile,

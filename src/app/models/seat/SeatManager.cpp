@@ -166,8 +166,10 @@ void SeatManager::initPublishListener() {
     publisherArr_.push_back(std::move(push));
   };
   add(std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b));
-  add(std::make_shared<PublishLastAction>(
-      [this](PublishBase& p) { onPublishLastAction(static_cast<PublishLastAction&>(p).getResponseModel()); }, b));
+  auto actionPush = std::make_shared<PublishLastAction>(
+      [this](PublishBase& p) { onPublishLastAction(static_cast<PublishLastAction&>(p).getResponseModel()); }, b);
+  actionPush_ = actionPush;
+  add(std::move(actionPush));
   add(std::make_shared<PublishHost>([this](PublishBase& p) { onPublishHost(p.getResponseModel()); }, b));
   add(std::make_shared<PublishNohost>([this](PublishBase& p) { onPublishNohost(p.getResponseModel()); }, b));
   add(std::make_shared<PublishLack>([this](PublishBase& p) { onPublishLack(p.getResponseModel()); }, b));
@@ -360,6 +362,22 @@ void SeatManager::postLocal(std::string_view pushName, Value data) {
   bus().sendMsg(pushName, push);
 }
 
+void SeatManager::postLocalAction(const SeatActionData& winner) {
+  // Offline, every action of a hand comes this way. When the manager's own push object is the
+  // one listener of the push, its handler is given the record it would have read from the push,
+  // and the action's table is neither written nor read.
+  MsgBus& b = bus();
+  if (b.registrationCount(ON_SEAT_LAST_ACTION) == 1) {
+    if (const auto push = actionPush_.lock(); push && push->holdsMsg(b, ON_SEAT_LAST_ACTION)) {
+      if (auto pushed = winner.pushedCopy()) {
+        onPublishLastAction(pushed);
+        return;
+      }
+    }
+  }
+  postLocal(ON_SEAT_LAST_ACTION, winner.toTable());
+}
+
 std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number) {
   if (!action) return false;
   if (number && *number != getNumber() + 1) {
@@ -423,7 +441,7 @@ std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::
   seat->willRequestAction(action.get(), action->getNumber());
   if (isLocalPublish()) {
     if (auto winner = seat->competeAction(action)) {
-      postLocal(ON_SEAT_LAST_ACTION, winner->toTable());
+      postLocalAction(*winner);
     } else {
       bus().sendMsg(EVENT_RESPONSE_ACTION, Value::map({{"code", NetCode::OK}}));
     }

@@ -247,6 +247,8 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void didApplyAction(const std::weak_ptr<SeatData>& applied, std::uint64_t generation, const SeatActionData::Ptr& action,
                       bool ok);
   void postLocal(std::string_view pushName, Value data);
+  // The push of an action the device settled, as the server would have sent it.
+  void postLocalAction(const SeatActionData& winner);
   SendResult send(const std::shared_ptr<RequestBase>& request);
   void requestEquipmentOfPlayers(SeatData& seat);
   void startCatchUp();
@@ -269,6 +271,8 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   bool isRestoringForWeakGame_ = false;
   bool restoring_ = false;
   std::optional<excel::GiveUpRechargeTable> giveUpRechargeConfig_{};
+  // The manager's own push object of actions (one of publisherArr_).
+  std::weak_ptr<MsgListener> actionPush_{};
 
   // The catch-up of a restored weak-network table.
   eng::Scheduler* restoreScheduler_ = nullptr;

@@ -23,6 +23,16 @@ constexpr std::string_view kOnPublishUserGold = "onPublishUserGold";
 
 std::optional<std::int64_t> uidOf(const Value& model) { return wholeNumber(model["uid"]); }
 
+// The dealing engines' answer to a start as one log entry, each line ended by a break.
+void logEngineLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  if (!text.empty()) print_ai("%s", text);
+}
+
 Value uidPayload(const std::optional<std::int64_t>& uid) {
   Value p = Value::map();
   if (uid) p.set("uid", *uid);
@@ -231,15 +241,11 @@ void SeatManager::ai_willStartGameForOnline(const Value& seatTable) {
     if (wholeNumber(p["uid"]) == own) gold = wholeNumber(p["gold"]).value_or(0);
   }
   if (!gold) return;
-  std::string lines;
-  for (const auto& line : seatManagerServices().aiWillStartGame(*gold, *room)) lines += line + "\n";
-  if (!lines.empty()) print_ai("%s", lines);
+  logEngineLines(seatManagerServices().aiWillStartGame(*gold, *room));
 }
 
 void SeatManager::ai_willStartGameForSingle(std::int64_t beans, const excel::RoomRow& room) {
-  std::string lines;
-  for (const auto& line : seatManagerServices().aiWillStartGame(beans, room)) lines += line + "\n";
-  if (!lines.empty()) print_ai("%s", lines);
+  logEngineLines(seatManagerServices().aiWillStartGame(beans, room));
 }
 
 void SeatManager::resetDataByStart(const SeatData&) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/configs/BuildConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
@@ -70,6 +72,57 @@ TEST(SeatActionDataTest, WinListEntriesBelongToTheirAction) {
   auto single = SeatActionData::create(json(R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})"));
   ASSERT_EQ(single->getWinDataArr().size(), 1u);
   EXPECT_EQ(single->getWinDataArr()[0].getAllPoint(), 9);
+}
+
+TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
+  struct Case {
+    const char* what;
+    const char* table;
+    std::function<void(SeatActionData&)> change;
+    bool copied;
+  };
+  const auto keep = [](SeatActionData&) {};
+  const Case cases[] = {
+      {"a discard with every field",
+       R"({"uid":-1000,"action":4,"cards":[5],"fromUid":-1003,"nextUids":[-1001,-1002],"competeUids":[-1002],
+           "number":7,"doneTask":true,"isWaitWin":false})",
+       keep, true},
+      {"a hidden draw", R"({"uid":-1001,"action":2,"cards":[0],"number":3})", keep, true},
+      {"the merged action of several players, whose uid reads back as 0", R"({"action":7,"cards":[5,5,5],"number":4})",
+       [](SeatActionData& a) { a.setUid(std::nullopt); }, true},
+      {"next players stored once asked for", R"({"uid":-1000,"action":1,"number":1})",
+       [](SeatActionData& a) { (void)a.getNextUids(); }, true},
+      {"a bare pass", R"({"action":15})", keep, true},
+      {"tiles that no longer make the pung", R"({"uid":-1000,"action":7,"cards":[5,5,5]})",
+       [](SeatActionData& a) { a.setCards(std::vector<int>{5, 6}); }, false},
+      {"a tile that is not a tile id", R"({"uid":-1000,"action":4,"cards":[5]})",
+       [](SeatActionData& a) { a.setCards(std::vector<int>{43}); }, false},
+      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); }, false},
+      {"an unknown code", R"({"uid":-1000,"action":4,"cards":[5]})",
+       [](SeatActionData& a) { a.setAction(static_cast<MjAction>(30)); }, false},
+      {"a win, read back by the win table's rules",
+       R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})", keep, false},
+      {"a claim won by several", R"({"uid":2,"action":11,"fromUid":4,"cards":[5],"huList":[{"allPoint":8}]})", keep, false},
+  };
+  for (const Case& c : cases) {
+    auto a = SeatActionData::create(json(c.table));
+    ASSERT_TRUE(a) << c.what;
+    c.change(*a);
+    const Value before = a->toTable();
+    const auto readBack = SeatActionData::create(before);
+    const auto copy = a->pushedCopy();
+    EXPECT_EQ(static_cast<bool>(copy), c.copied) << c.what;
+    if (c.copied) {
+      EXPECT_TRUE(readBack) << c.what << ": only what reads back is copied";
+    }
+    if (!copy || !readBack) continue;
+    EXPECT_NE(copy.get(), a.get()) << c.what;
+    EXPECT_EQ(copy->toTable(), readBack->toTable()) << c.what;
+    EXPECT_EQ(copy->getWinDataArr().size(), readBack->getWinDataArr().size()) << c.what;
+    EXPECT_EQ(a->toTable(), before) << c.what << ": copying leaves the action as it was";
+    copy->setNumber(99);
+    EXPECT_EQ(a->getNumber(), readBack->getNumber()) << c.what << ": the copy is the listener's own";
+  }
 }
 
 TEST(SeatActionDataTest, MergedWinLogTextShowsUidZero) {

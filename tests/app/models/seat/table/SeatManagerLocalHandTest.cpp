@@ -112,6 +112,24 @@ TEST_F(SeatManagerLocalHandTest, OneSeedGivesTheSameDealAndTheSameActions) {
   EXPECT_NE(a.actions, c.actions);
 }
 
+TEST_F(SeatManagerLocalHandTest, ActionPushesAreOnTheBusForAnyOtherListenerAndTheHandIsTheSame) {
+  plain_.claimPungs = true;
+  const HandRun unheard = playOffline(11);
+  ASSERT_GT(unheard.actions.size(), 8u);
+
+  newManager();
+  // Listening under the name written in another case, which the bus takes for the same name.
+  BusRecorder pushes({"ON_SEAT_LAST_ACTION"});
+  const HandRun heard = playOffline(11);
+  EXPECT_EQ(heard.actions, unheard.actions);
+  EXPECT_EQ(heard.end, unheard.end);
+  const auto posted = pushes.of(ON_SEAT_LAST_ACTION);
+  ASSERT_EQ(posted.size(), heard.actions.size()) << "one push per applied action";
+  for (std::size_t i = 0; i < posted.size(); ++i) {
+    for (const char* key : {"number", "action", "uid", "cards"}) EXPECT_EQ(posted[i]["data"][key], heard.actions[i][key]) << i;
+  }
+}
+
 TEST_F(SeatManagerLocalHandTest, AHandRestoredMidWayFromItsSavedFormFinishesIdentically) {
   plain_.claimPungs = true;
   const HandRun whole = playOffline(5);
