@@ -1,5 +1,7 @@
 #include "app/models/seat/mahjongLogic/MjData.h"
 
+#include <bit>
+
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 
 namespace mj {
@@ -34,18 +36,32 @@ void MjData::setHandCardDataArr(const TileCounts& counts) {
   for (int id = 1; id <= kMaxTileId; ++id) handCount_ += hand_[id];
 }
 
-void MjData::setShangPairDataArr(std::span<const PairData> melds) {
+void MjData::copyShang(std::span<const PairData> melds) {
   shang_.size = 0;
   for (const PairData& p : melds) shang_.push(p);
-  rebuild();
 }
 
-void MjData::setHandPairDataArr(std::span<const PairData> group) {
+void MjData::copyGroup(std::span<const PairData> group) {
   groupSize_ = 0;
   for (const PairData& p : group) {
     if (groupSize_ == group_.size()) break;
     group_[groupSize_++] = p;
   }
+}
+
+void MjData::setShangPairDataArr(std::span<const PairData> melds) {
+  copyShang(melds);
+  rebuild();
+}
+
+void MjData::setHandPairDataArr(std::span<const PairData> group) {
+  copyGroup(group);
+  rebuild();
+}
+
+void MjData::setShangAndHandPairDataArr(std::span<const PairData> melds, std::span<const PairData> group) {
+  copyShang(melds);
+  copyGroup(group);
   rebuild();
 }
 
@@ -91,11 +107,18 @@ struct KindRole {
 
 // Meld kinds in a compact index: 1-5 the declared kinds (codes 6-10), 6-9 the concealed ones
 // (codes 100-103), 0 anything else.
+constexpr std::array<std::uint8_t, 256> kKindIndexOfCode = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = 6; c <= 10; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 5);
+  for (int c = 100; c <= 103; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 94);
+  return t;
+}();
+
+// One table read: the kinds of the melds follow no pattern, so a test per range would be a
+// jump taken at random.
 constexpr std::size_t kindIndex(MjPairType kind) {
-  const int c = toInt(kind);
-  if (c >= 6 && c <= 10) return static_cast<std::size_t>(c - 5);
-  if (c >= 100 && c <= 103) return static_cast<std::size_t>(c - 94);
-  return 0;
+  const auto c = static_cast<unsigned>(toInt(kind));
+  return c < kKindIndexOfCode.size() ? kKindIndexOfCode[c] : 0;
 }
 
 const std::array<KindRole, 10>& kindRoles() {
@@ -125,7 +148,49 @@ const std::array<KindRole, 10>& kindRoles() {
   return table;
 }
 
+// The tile lists of the derived sets, each a run of bits in one word: bit i of a run is set
+// when meld i (in the order of all melds, at most eleven) belongs to that list.
+constexpr int kGangList = 0;
+constexpr int kAnGangList = 1;
+constexpr int kKeList = 2;
+constexpr int kAnKeList = 3;
+constexpr int kSequenceList = 4;
+constexpr int kListStride = 12;
+constexpr std::uint64_t kListMask = (std::uint64_t{1} << kListStride) - 1;
+static_assert(MjData::kMaxMelds <= kListStride && 5 * kListStride <= 64, "every list fits its run");
+
+// A kind's roles as the first bit of the run of each list it belongs to.
+constexpr std::array<std::uint64_t, 256> kListBits = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (int roles = 0; roles < 256; ++roles) {
+    std::uint64_t bits = 0;
+    auto mark = [&](std::uint8_t roleBit, int list) {
+      if (roles & roleBit) bits |= std::uint64_t{1} << (kListStride * list);
+    };
+    mark(role::kGang, kGangList);
+    mark(role::kAnGang, kAnGangList);
+    mark(role::kKe, kKeList);
+    mark(role::kAnKe, kAnKeList);
+    mark(role::kSequence, kSequenceList);
+    t[static_cast<std::size_t>(roles)] = bits;
+  }
+  return t;
+}();
+
+// The slot of a meld's tile id in the copies counted: the id itself, or 0 for an id that is no
+// tile.
+constexpr std::array<std::uint8_t, 256> kSlots = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int id = 1; id <= kMaxTileId; ++id) t[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(id);
+  return t;
+}();
+
 }  // namespace
+
+const PairData& MjData::place(std::uint32_t key) const {
+  const std::size_t at = key & 0xffu;
+  return at < groupSize_ ? group_[at] : shang_.melds[at - groupSize_];
+}
 
 void MjData::rebuild() {
   std::array<std::uint32_t, kMaxMelds> order{};
@@ -143,61 +208,63 @@ void MjData::rebuild() {
     order[j] = v;
   }
   allSize_ = static_cast<std::uint8_t>(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t place = order[i] & 0xffu;
-    all_[i] = place < groupSize_ ? group_[place] : shang_.melds[place - groupSize_];
-  }
 
-  claimedSize_ = 0;
-  jiang_ = 0;
-  gang_.size = 0;
-  anGang_.size = 0;
-  ke_.size = 0;
-  anKe_.size = 0;
-  shunzi_.size = 0;
-  shunziNumbers_ = {};
-  keNumbers_ = {};
-  fullFlush_ = allSize_ > 0;
-  outside_ = allSize_ > 0;
-  // Copies of each tile in the melds; a tile counts as a four the moment its fourth copy is
-  // seen. An id that is no tile goes to slot 0, whose four is taken back at the end (at most
-  // eleven melds of nine tiles each: no count wraps).
+  // Each meld's place in the lists of its kind is marked in one word and the lists are read
+  // off it at the end, so that no meld pays for the lists it is not in; the kinds of the melds
+  // follow no pattern, so nothing here jumps on a meld's kind but the rare declared ones. Every
+  // set is gathered in locals and stored once: a store of tile bytes into the frame could be a
+  // store into any of its fields as far as the compiler knows.
+  std::array<std::uint8_t, kMaxMelds> ids{};
+  std::uint64_t members = 0;
+  std::uint8_t claimed = 0;
+  int jiang = 0;
+  // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
+  // once at the end (at most eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
-  int fours = 0;
-  auto slotOf = [](int id) { return tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}; };
-  auto add = [&](int id, int copies) {
-    std::uint8_t& held = inMelds[slotOf(id)];
-    fours += held < 4 && held + copies >= 4;
-    held = static_cast<std::uint8_t>(held + copies);
-  };
   const auto& roles = kindRoles();
-  const int firstType = allSize_ ? tile::typeOf(all_[0].getCardId()) : 0;
-  for (std::size_t i = 0; i < allSize_; ++i) {
-    const PairData& p = all_[i];
-    const int id = p.getCardId();
+  const int firstType = count ? tile::typeOf(place(order[0]).getCardId()) : 0;
+  bool fullFlush = count > 0;
+  bool outside = count > 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const PairData& p = place(order[i]);
+    all_[i] = p;
+    const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
+    ids[i] = id;
     const KindRole r = roles[kindIndex(p.getAction())];
-    if ((r.roles & role::kClaimed) && claimedSize_ < 4) claimed_[claimedSize_++] = p;
-    if ((r.roles & role::kPair) && jiang_ == 0) jiang_ = id;
-    if (r.roles & role::kGang) gang_.push(id);
-    if (r.roles & role::kAnGang) anGang_.push(id);
-    if (r.roles & role::kKe) {
-      ke_.push(id);
-      keNumbers_.add(id);
-    }
-    if (r.roles & role::kAnKe) anKe_.push(id);
-    if (r.roles & role::kSequence) {
-      shunzi_.push(id);
-      shunziNumbers_.add(id);
-    }
-    if (tile::typeOf(id) != firstType) fullFlush_ = false;
-    if (outside_ && !p.containTerminal() && !p.containHonor()) outside_ = false;
+    members |= kListBits[r.roles] << i;
+    if ((r.roles & role::kClaimed) && claimed < claimed_.size()) claimed_[claimed++] = p;
+    if ((r.roles & role::kPair) && jiang == 0) jiang = id;
+    fullFlush = fullFlush & (tile::typeOf(id) == firstType);
+    outside = outside & (p.containTerminal() || p.containHonor());
     if (r.roles & role::kOwnTiles) {
-      for (auto tileId : p.getCards()) fours += ++inMelds[slotOf(tileId)] == 4;
-    } else if (r.copies != 0) {
-      add(id, r.copies);
+      for (auto tileId : p.getCards()) ++inMelds[kSlots[tileId]];
+    } else {
+      inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + r.copies);
     }
   }
-  fourCount_ = fours - (inMelds[0] >= 4 ? 1 : 0);
+  auto listOf = [&](int list, SuitNumberMasks* numbers) {
+    MeldTileList out;
+    for (std::uint64_t b = (members >> (kListStride * list)) & kListMask; b != 0; b &= b - 1) {
+      const std::uint8_t id = ids[static_cast<std::size_t>(std::countr_zero(b))];
+      out.push(id);
+      if (numbers) numbers->add(id);
+    }
+    return out;
+  };
+  SuitNumberMasks shunziNumbers, keNumbers;
+  gang_ = listOf(kGangList, nullptr);
+  anGang_ = listOf(kAnGangList, nullptr);
+  ke_ = listOf(kKeList, &keNumbers);
+  anKe_ = listOf(kAnKeList, nullptr);
+  shunzi_ = listOf(kSequenceList, &shunziNumbers);
+  shunziNumbers_ = shunziNumbers;
+  keNumbers_ = keNumbers;
+  claimedSize_ = claimed;
+  jiang_ = jiang;
+  fullFlush_ = fullFlush;
+  outside_ = outside;
+  inMelds[0] = 0;
+  fourCount_ = countsOfFourOrMore(inMelds);
   if (allSize_ == 7) jiang_ = 0;
 }
 
