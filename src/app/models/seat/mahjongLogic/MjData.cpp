@@ -24,16 +24,15 @@ MjData MjData::createForTest(int winCard, std::span<const PairData> shangPairDat
   return d;
 }
 
-void MjData::setHandCardDataArr(const TileCounts& counts) {
-  hand_ = counts;
+void MjData::setHandCardDataArr(const TileCounts& counts) { hand_ = counts; }
+
+int MjData::getHandCardCount() const {
   // Eight counts at a time for a list of 0-4 copies each; any other list id by id.
-  const CountsSummary summary = summarise(counts);
-  if (!summary.anyAboveFour) {
-    handCount_ = summary.tiles - counts[0];
-    return;
-  }
-  handCount_ = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) handCount_ += hand_[id];
+  const CountsSummary summary = summarise(hand_);
+  if (!summary.anyAboveFour) return summary.tiles - hand_[0];
+  int count = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) count += hand_[id];
+  return count;
 }
 
 void MjData::copyShang(std::span<const PairData> melds) {
@@ -69,9 +68,7 @@ void MjData::setKnittedStraight(std::optional<PairData> knitted) { knitted_ = kn
 
 const PairData* MjData::getKnittedStraight() const {
   if (knitted_) return &*knitted_;
-  for (std::size_t i = 0; i < allSize_; ++i)
-    if (all_[i].getAction() == MjPairType::kKnittedStraight) return &all_[i];
-  return nullptr;
+  return knittedAt_ >= 0 ? &all_[static_cast<std::size_t>(knittedAt_)] : nullptr;
 }
 
 namespace {
@@ -218,6 +215,7 @@ void MjData::rebuild() {
   std::uint64_t members = 0;
   std::uint8_t claimed = 0;
   int jiang = 0;
+  int knittedAt = -1;
   // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
   // once at the end (at most eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
@@ -234,6 +232,7 @@ void MjData::rebuild() {
     members |= kListBits[r.roles] << i;
     if ((r.roles & role::kClaimed) && claimed < claimed_.size()) claimed_[claimed++] = p;
     if ((r.roles & role::kPair) && jiang == 0) jiang = id;
+    if (knittedAt < 0 && p.getAction() == MjPairType::kKnittedStraight) knittedAt = static_cast<int>(i);
     fullFlush = fullFlush & (tile::typeOf(id) == firstType);
     outside = outside & (p.containTerminal() || p.containHonor());
     if (r.roles & role::kOwnTiles) {
@@ -261,6 +260,7 @@ void MjData::rebuild() {
   keNumbers_ = keNumbers;
   claimedSize_ = claimed;
   jiang_ = jiang;
+  knittedAt_ = static_cast<std::int8_t>(knittedAt);
   fullFlush_ = fullFlush;
   outside_ = outside;
   inMelds[0] = 0;

@@ -126,7 +126,8 @@ class MjData {
   void setWinCardData(int id) { winCard_ = id; }
   // The winner's concealed tiles as held at the win.
   const TileCounts& getHandCardDataArr() const { return hand_; }
-  int getHandCardCount() const { return handCount_; }
+  // Counted when asked: few patterns ask it, and most frames are scored without it.
+  int getHandCardCount() const;
   void setHandCardDataArr(const TileCounts& counts);
 
   std::span<const PairData> getShangPairDataArr() const { return shang_.view(); }
@@ -168,7 +169,6 @@ class MjData {
   WinFacts facts_{};
   int winCard_ = 0;
   TileCounts hand_{};
-  int handCount_ = 0;
   MeldList shang_{};
   std::array<PairData, 7> group_{};
   std::uint8_t groupSize_ = 0;
@@ -176,6 +176,7 @@ class MjData {
 
   std::array<PairData, kMaxMelds> all_{};
   std::uint8_t allSize_ = 0;
+  std::int8_t knittedAt_ = -1;  // the first knitted straight of all_, -1 for none
   std::array<PairData, 4> claimed_{};
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;
