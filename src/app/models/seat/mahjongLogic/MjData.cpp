@@ -1,7 +1,5 @@
 #include "app/models/seat/mahjongLogic/MjData.h"
 
-#include <bit>
-
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 
 namespace mj {
@@ -145,35 +143,6 @@ const std::array<KindRole, 10>& kindRoles() {
   return table;
 }
 
-// The tile lists of the derived sets, each a run of bits in one word: bit i of a run is set
-// when meld i (in the order of all melds, at most eleven) belongs to that list.
-constexpr int kGangList = 0;
-constexpr int kAnGangList = 1;
-constexpr int kKeList = 2;
-constexpr int kAnKeList = 3;
-constexpr int kSequenceList = 4;
-constexpr int kListStride = 12;
-constexpr std::uint64_t kListMask = (std::uint64_t{1} << kListStride) - 1;
-static_assert(MjData::kMaxMelds <= kListStride && 5 * kListStride <= 64, "every list fits its run");
-
-// A kind's roles as the first bit of the run of each list it belongs to.
-constexpr std::array<std::uint64_t, 256> kListBits = [] {
-  std::array<std::uint64_t, 256> t{};
-  for (int roles = 0; roles < 256; ++roles) {
-    std::uint64_t bits = 0;
-    auto mark = [&](std::uint8_t roleBit, int list) {
-      if (roles & roleBit) bits |= std::uint64_t{1} << (kListStride * list);
-    };
-    mark(role::kGang, kGangList);
-    mark(role::kAnGang, kAnGangList);
-    mark(role::kKe, kKeList);
-    mark(role::kAnKe, kAnKeList);
-    mark(role::kSequence, kSequenceList);
-    t[static_cast<std::size_t>(roles)] = bits;
-  }
-  return t;
-}();
-
 // The slot of a meld's tile id in the copies counted: the id itself, or 0 for an id that is no
 // tile.
 constexpr std::array<std::uint8_t, 256> kSlots = [] {
@@ -206,16 +175,14 @@ void MjData::rebuild() {
   }
   allSize_ = static_cast<std::uint8_t>(count);
 
-  // Each meld's place in the lists of its kind is marked in one word and the lists are read
-  // off it at the end, so that no meld pays for the lists it is not in; the kinds of the melds
-  // follow no pattern, so nothing here jumps on a meld's kind but the rare declared ones. Every
-  // set is gathered in locals and stored once: a store of tile bytes into the frame could be a
-  // store into any of its fields as far as the compiler knows.
-  std::array<std::uint8_t, kMaxMelds> ids{};
-  std::uint64_t members = 0;
+  // Every set is gathered in locals and stored once: a store of tile bytes into the frame
+  // could be a store into any of its fields as far as the compiler knows, so that every field
+  // read after it would be read again.
   std::uint8_t claimed = 0;
   int jiang = 0;
   int knittedAt = -1;
+  MeldTileList gang, anGang, ke, anKe, shunzi;
+  SuitNumberMasks shunziNumbers, keNumbers;
   // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
   // once at the end (at most eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
@@ -227,11 +194,20 @@ void MjData::rebuild() {
     const PairData& p = place(order[i]);
     all_[i] = p;
     const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
-    ids[i] = id;
     const KindRole r = roles[kindIndex(p.getAction())];
-    members |= kListBits[r.roles] << i;
     if ((r.roles & role::kClaimed) && claimed < claimed_.size()) claimed_[claimed++] = p;
     if ((r.roles & role::kPair) && jiang == 0) jiang = id;
+    if (r.roles & role::kGang) gang.push(id);
+    if (r.roles & role::kAnGang) anGang.push(id);
+    if (r.roles & role::kKe) {
+      ke.push(id);
+      keNumbers.add(id);
+    }
+    if (r.roles & role::kAnKe) anKe.push(id);
+    if (r.roles & role::kSequence) {
+      shunzi.push(id);
+      shunziNumbers.add(id);
+    }
     if (knittedAt < 0 && p.getAction() == MjPairType::kKnittedStraight) knittedAt = static_cast<int>(i);
     fullFlush = fullFlush & (tile::typeOf(id) == firstType);
     outside = outside & (p.containTerminal() || p.containHonor());
@@ -241,21 +217,11 @@ void MjData::rebuild() {
       inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + r.copies);
     }
   }
-  auto listOf = [&](int list, SuitNumberMasks* numbers) {
-    MeldTileList out;
-    for (std::uint64_t b = (members >> (kListStride * list)) & kListMask; b != 0; b &= b - 1) {
-      const std::uint8_t id = ids[static_cast<std::size_t>(std::countr_zero(b))];
-      out.push(id);
-      if (numbers) numbers->add(id);
-    }
-    return out;
-  };
-  SuitNumberMasks shunziNumbers, keNumbers;
-  gang_ = listOf(kGangList, nullptr);
-  anGang_ = listOf(kAnGangList, nullptr);
-  ke_ = listOf(kKeList, &keNumbers);
-  anKe_ = listOf(kAnKeList, nullptr);
-  shunzi_ = listOf(kSequenceList, &shunziNumbers);
+  gang_ = gang;
+  anGang_ = anGang;
+  ke_ = ke;
+  anKe_ = anKe;
+  shunzi_ = shunzi;
   shunziNumbers_ = shunziNumbers;
   keNumbers_ = keNumbers;
   claimedSize_ = claimed;
