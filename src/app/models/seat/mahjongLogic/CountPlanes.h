@@ -40,6 +40,14 @@ inline constexpr std::uint64_t kLsb = 0x0101010101010101u;
 // products meet in the top byte, so there is no carry into it.
 inline constexpr std::uint64_t kGather = 0x0102040810204080u;
 
+// The top bit of every byte of v that is not 0. Per byte: the top bit of (low seven bits + 127)
+// is set unless they are all 0, with no carry out of the byte; the byte's own top bit covers
+// the rest.
+constexpr std::uint64_t nonZeroTops(std::uint64_t v) { return (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb); }
+
+// How many of the bytes have their top bit set, for a word of nothing but top bits.
+constexpr int countTops(std::uint64_t tops) { return static_cast<int>(((tops >> 7) * kLsb) >> 56); }
+
 struct Words {
   std::uint64_t w[kWords] = {};
 };
@@ -76,6 +84,18 @@ inline CountsSummary summarise(const TileCounts& counts) {
   return {tiles, above != 0};
 }
 
+// How many ids (id 0 included) have a count of 4 or more; every count must be below 132, so
+// that adding 124 to a byte carries out of none.
+inline int countsOfFourOrMore(const TileCounts& counts) {
+  using namespace count_words;
+  const Words words = read(counts);
+  int n = 0;
+  for (std::size_t w = 0; w < kWords; ++w) {
+    n += countTops((words.w[w] + 0x7c * kLsb) & (0x80 * kLsb));
+  }
+  return n;
+}
+
 // Whether some id has an odd count.
 inline bool anyOddCount(const TileCounts& counts) {
   using namespace count_words;
@@ -91,11 +111,7 @@ inline TileMask heldIds(const TileCounts& counts) {
   const Words words = read(counts);
   TileMask held;
   for (std::size_t w = 0; w < kWords; ++w) {
-    const std::uint64_t v = words.w[w];
-    // Per byte: the top bit of (low seven bits + 127) is set unless they are all 0, with no
-    // carry out of the byte; the byte's own top bit covers the rest.
-    const std::uint64_t top = (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb);
-    held.bits |= (((top >> 7) * kGather) >> 56) << (8 * w);
+    held.bits |= (((nonZeroTops(words.w[w]) >> 7) * kGather) >> 56) << (8 * w);
   }
   return held;
 }

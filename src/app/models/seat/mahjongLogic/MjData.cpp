@@ -22,30 +22,43 @@ MjData MjData::createForTest(int winCard, std::span<const PairData> shangPairDat
   return d;
 }
 
-void MjData::setHandCardDataArr(const TileCounts& counts) {
-  hand_ = counts;
+void MjData::setHandCardDataArr(const TileCounts& counts) { hand_ = counts; }
+
+int MjData::getHandCardCount() const {
   // Eight counts at a time for a list of 0-4 copies each; any other list id by id.
-  const CountsSummary summary = summarise(counts);
-  if (!summary.anyAboveFour) {
-    handCount_ = summary.tiles - counts[0];
-    return;
-  }
-  handCount_ = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) handCount_ += hand_[id];
+  const CountsSummary summary = summarise(hand_);
+  if (!summary.anyAboveFour) return summary.tiles - hand_[0];
+  int count = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) count += hand_[id];
+  return count;
 }
 
-void MjData::setShangPairDataArr(std::span<const PairData> melds) {
+void MjData::copyShang(std::span<const PairData> melds) {
   shang_.size = 0;
   for (const PairData& p : melds) shang_.push(p);
-  rebuild();
 }
 
-void MjData::setHandPairDataArr(std::span<const PairData> group) {
+void MjData::copyGroup(std::span<const PairData> group) {
   groupSize_ = 0;
   for (const PairData& p : group) {
     if (groupSize_ == group_.size()) break;
     group_[groupSize_++] = p;
   }
+}
+
+void MjData::setShangPairDataArr(std::span<const PairData> melds) {
+  copyShang(melds);
+  rebuild();
+}
+
+void MjData::setHandPairDataArr(std::span<const PairData> group) {
+  copyGroup(group);
+  rebuild();
+}
+
+void MjData::setShangAndHandPairDataArr(std::span<const PairData> melds, std::span<const PairData> group) {
+  copyShang(melds);
+  copyGroup(group);
   rebuild();
 }
 
@@ -53,9 +66,7 @@ void MjData::setKnittedStraight(std::optional<PairData> knitted) { knitted_ = kn
 
 const PairData* MjData::getKnittedStraight() const {
   if (knitted_) return &*knitted_;
-  for (std::size_t i = 0; i < allSize_; ++i)
-    if (all_[i].getAction() == MjPairType::kKnittedStraight) return &all_[i];
-  return nullptr;
+  return knittedAt_ >= 0 ? &all_[static_cast<std::size_t>(knittedAt_)] : nullptr;
 }
 
 namespace {
@@ -91,11 +102,18 @@ struct KindRole {
 
 // Meld kinds in a compact index: 1-5 the declared kinds (codes 6-10), 6-9 the concealed ones
 // (codes 100-103), 0 anything else.
+constexpr std::array<std::uint8_t, 256> kKindIndexOfCode = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = 6; c <= 10; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 5);
+  for (int c = 100; c <= 103; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 94);
+  return t;
+}();
+
+// One table read: the kinds of the melds follow no pattern, so a test per range would be a
+// jump taken at random.
 constexpr std::size_t kindIndex(MjPairType kind) {
-  const int c = toInt(kind);
-  if (c >= 6 && c <= 10) return static_cast<std::size_t>(c - 5);
-  if (c >= 100 && c <= 103) return static_cast<std::size_t>(c - 94);
-  return 0;
+  const auto c = static_cast<unsigned>(toInt(kind));
+  return c < kKindIndexOfCode.size() ? kKindIndexOfCode[c] : 0;
 }
 
 const std::array<KindRole, 10>& kindRoles() {
@@ -125,7 +143,20 @@ const std::array<KindRole, 10>& kindRoles() {
   return table;
 }
 
+// The slot of a meld's tile id in the copies counted: the id itself, or 0 for an id that is no
+// tile.
+constexpr std::array<std::uint8_t, 256> kSlots = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int id = 1; id <= kMaxTileId; ++id) t[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(id);
+  return t;
+}();
+
 }  // namespace
+
+const PairData& MjData::place(std::uint32_t key) const {
+  const std::size_t at = key & 0xffu;
+  return at < groupSize_ ? group_[at] : shang_.melds[at - groupSize_];
+}
 
 void MjData::rebuild() {
   std::array<std::uint32_t, kMaxMelds> order{};
@@ -143,61 +174,63 @@ void MjData::rebuild() {
     order[j] = v;
   }
   allSize_ = static_cast<std::uint8_t>(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t place = order[i] & 0xffu;
-    all_[i] = place < groupSize_ ? group_[place] : shang_.melds[place - groupSize_];
-  }
 
-  claimedSize_ = 0;
-  jiang_ = 0;
-  gang_.size = 0;
-  anGang_.size = 0;
-  ke_.size = 0;
-  anKe_.size = 0;
-  shunzi_.size = 0;
-  shunziNumbers_ = {};
-  keNumbers_ = {};
-  fullFlush_ = allSize_ > 0;
-  outside_ = allSize_ > 0;
-  // Copies of each tile in the melds; a tile counts as a four the moment its fourth copy is
-  // seen. An id that is no tile goes to slot 0, whose four is taken back at the end (at most
-  // eleven melds of nine tiles each: no count wraps).
+  // Every set is gathered in locals and stored once: a store of tile bytes into the frame
+  // could be a store into any of its fields as far as the compiler knows, so that every field
+  // read after it would be read again.
+  std::uint8_t claimed = 0;
+  int jiang = 0;
+  int knittedAt = -1;
+  MeldTileList gang, anGang, ke, anKe, shunzi;
+  SuitNumberMasks shunziNumbers, keNumbers;
+  // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
+  // once at the end (at most eleven melds of nine tiles each: no count wraps).
   TileCounts inMelds{};
-  int fours = 0;
-  auto slotOf = [](int id) { return tile::isValid(id) ? static_cast<std::size_t>(id) : std::size_t{0}; };
-  auto add = [&](int id, int copies) {
-    std::uint8_t& held = inMelds[slotOf(id)];
-    fours += held < 4 && held + copies >= 4;
-    held = static_cast<std::uint8_t>(held + copies);
-  };
   const auto& roles = kindRoles();
-  const int firstType = allSize_ ? tile::typeOf(all_[0].getCardId()) : 0;
-  for (std::size_t i = 0; i < allSize_; ++i) {
-    const PairData& p = all_[i];
-    const int id = p.getCardId();
+  const int firstType = count ? tile::typeOf(place(order[0]).getCardId()) : 0;
+  bool fullFlush = count > 0;
+  bool outside = count > 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const PairData& p = place(order[i]);
+    all_[i] = p;
+    const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
     const KindRole r = roles[kindIndex(p.getAction())];
-    if ((r.roles & role::kClaimed) && claimedSize_ < 4) claimed_[claimedSize_++] = p;
-    if ((r.roles & role::kPair) && jiang_ == 0) jiang_ = id;
-    if (r.roles & role::kGang) gang_.push(id);
-    if (r.roles & role::kAnGang) anGang_.push(id);
+    if ((r.roles & role::kClaimed) && claimed < claimed_.size()) claimed_[claimed++] = p;
+    if ((r.roles & role::kPair) && jiang == 0) jiang = id;
+    if (r.roles & role::kGang) gang.push(id);
+    if (r.roles & role::kAnGang) anGang.push(id);
     if (r.roles & role::kKe) {
-      ke_.push(id);
-      keNumbers_.add(id);
+      ke.push(id);
+      keNumbers.add(id);
     }
-    if (r.roles & role::kAnKe) anKe_.push(id);
+    if (r.roles & role::kAnKe) anKe.push(id);
     if (r.roles & role::kSequence) {
-      shunzi_.push(id);
-      shunziNumbers_.add(id);
+      shunzi.push(id);
+      shunziNumbers.add(id);
     }
-    if (tile::typeOf(id) != firstType) fullFlush_ = false;
-    if (outside_ && !p.containTerminal() && !p.containHonor()) outside_ = false;
+    if (knittedAt < 0 && p.getAction() == MjPairType::kKnittedStraight) knittedAt = static_cast<int>(i);
+    fullFlush = fullFlush & (tile::typeOf(id) == firstType);
+    outside = outside & (p.containTerminal() || p.containHonor());
     if (r.roles & role::kOwnTiles) {
-      for (auto tileId : p.getCards()) fours += ++inMelds[slotOf(tileId)] == 4;
-    } else if (r.copies != 0) {
-      add(id, r.copies);
+      for (auto tileId : p.getCards()) ++inMelds[kSlots[tileId]];
+    } else {
+      inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + r.copies);
     }
   }
-  fourCount_ = fours - (inMelds[0] >= 4 ? 1 : 0);
+  gang_ = gang;
+  anGang_ = anGang;
+  ke_ = ke;
+  anKe_ = anKe;
+  shunzi_ = shunzi;
+  shunziNumbers_ = shunziNumbers;
+  keNumbers_ = keNumbers;
+  claimedSize_ = claimed;
+  jiang_ = jiang;
+  knittedAt_ = static_cast<std::int8_t>(knittedAt);
+  fullFlush_ = fullFlush;
+  outside_ = outside;
+  inMelds[0] = 0;
+  fourCount_ = countsOfFourOrMore(inMelds);
   if (allSize_ == 7) jiang_ = 0;
 }
 

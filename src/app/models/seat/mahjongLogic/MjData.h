@@ -60,14 +60,30 @@ struct MeldTileList {
   std::span<const std::uint8_t> view() const&& = delete;  // a view of a temporary would dangle
 };
 
+namespace suit_bits {
+// Each id's suit (0 for no suited tile, whose bit is 0) and its number's bit.
+struct SuitBit {
+  std::uint8_t suit = 0;
+  std::uint16_t bit = 0;
+};
+inline constexpr std::array<SuitBit, 256> kSuitBits = [] {
+  std::array<SuitBit, 256> t{};
+  for (int id = 1; id <= 27; ++id)
+    t[static_cast<std::size_t>(id)] = {static_cast<std::uint8_t>(tile::typeOf(id)), static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1))};
+  return t;
+}();
+}  // namespace suit_bits
+
 // Per suit (index 1-3), bit n-1 set when a meld's representative tile of number n is there:
 // the numbers of the sequences' middles or of the pungs, as the scoring patterns compare them.
 struct SuitNumberMasks {
   std::array<std::uint16_t, 4> bySuit{};
 
+  // Adds nothing unless id is a suited tile; a table read, no jump.
   void add(int id) {
-    if (tile::isOrdinal(id))
-      bySuit[static_cast<std::size_t>(tile::typeOf(id))] |= static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1));
+    using namespace suit_bits;
+    const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
+    bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | b.bit);
   }
   bool has(int suit, int num) const {
     return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 && ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
@@ -110,7 +126,8 @@ class MjData {
   void setWinCardData(int id) { winCard_ = id; }
   // The winner's concealed tiles as held at the win.
   const TileCounts& getHandCardDataArr() const { return hand_; }
-  int getHandCardCount() const { return handCount_; }
+  // Counted when asked: few patterns ask it, and most frames are scored without it.
+  int getHandCardCount() const;
   void setHandCardDataArr(const TileCounts& counts);
 
   std::span<const PairData> getShangPairDataArr() const { return shang_.view(); }
@@ -118,6 +135,8 @@ class MjData {
   std::span<const PairData> getHandPairDataArr() const { return {group_.data(), groupSize_}; }
   // Makes `group` the group being scored and prepares every derived set for it.
   void setHandPairDataArr(std::span<const PairData> group);
+  // Both of the above with one preparation of the derived sets.
+  void setShangAndHandPairDataArr(std::span<const PairData> melds, std::span<const PairData> group);
   void setKnittedStraight(std::optional<PairData> knitted);
 
   // Derived sets.
@@ -141,12 +160,15 @@ class MjData {
   int getFourCount() const { return fourCount_; }
 
  private:
+  void copyShang(std::span<const PairData> melds);
+  void copyGroup(std::span<const PairData> group);
+  // The group or declared meld that an order key (its place in the low byte) was made for.
+  const PairData& place(std::uint32_t key) const;
   void rebuild();
 
   WinFacts facts_{};
   int winCard_ = 0;
   TileCounts hand_{};
-  int handCount_ = 0;
   MeldList shang_{};
   std::array<PairData, 7> group_{};
   std::uint8_t groupSize_ = 0;
@@ -154,6 +176,7 @@ class MjData {
 
   std::array<PairData, kMaxMelds> all_{};
   std::uint8_t allSize_ = 0;
+  std::int8_t knittedAt_ = -1;  // the first knitted straight of all_, -1 for none
   std::array<PairData, 4> claimed_{};
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;

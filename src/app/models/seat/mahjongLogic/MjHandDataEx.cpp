@@ -34,6 +34,16 @@ int fewIds(std::uint64_t ids) {
   return n;
 }
 
+// The honour ids held, read as the one word of counts that holds them all (ids 28-35, the
+// byte past the honours masked off).
+int heldHonours(const TileCounts& counts) {
+  static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
+  static_assert(sizeof(TileCounts) >= 36, "the honours' word lies within the counts");
+  std::uint64_t v = 0;
+  std::memcpy(&v, counts.data() + 28, sizeof v);
+  return count_words::countTops(count_words::nonZeroTops(v & 0x00ffffffffffffffu));
+}
+
 // Exactly one id in the mask.
 constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
 
@@ -276,9 +286,11 @@ void MjHandDataEx::fenzuInto(const FenZuHandSplit& split, MjGroup& g) {
   for (std::size_t i = 0; i < split.size; ++i) {
     const FenZuMeld& m = split.melds[i];
     if (!tile::isValid(m.id)) continue;
-    if (m.kind == 1) g.push(made.jiang[m.id]);
-    else if (m.kind == 2) g.push(made.anKe[m.id]);
-    else if (made.shunzi[m.id].getAction() == MjPairType::kShunzi) g.push(made.shunzi[m.id]);
+    // Picked by kind without a jump per meld: a pair or pung is made for every tile, a
+    // sequence only around a middle it can have (else the meld is left unmade and skipped).
+    const auto& row = m.kind == 1 ? made.jiang : (m.kind == 2 ? made.anKe : made.shunzi);
+    const PairData& p = row[m.id];
+    if (p.getAction() != MjPairType::kUnknown) g.push(p);
   }
 }
 
@@ -325,9 +337,7 @@ int MjHandDataEx::getHonorsAndKnittedCardMark() const {
   if (total_ != 14) return 0;
   // Fourteen single tiles with at most nine of the suits (three lines of three): five honours
   // at least, which most hands are turned away on before the count planes.
-  int honours = 0;
-  for (int id = 28; id <= 34; ++id) honours += counts_[static_cast<std::size_t>(id)] != 0;
-  if (honours < 5) return 0;
+  if (heldHonours(counts_) < 5) return 0;
   const CountPlanes planes = countPlanes(counts_);
   // Single tiles only, of the suits and the honours; each suit's numbers within one of
   // 1-4-7, 2-5-8 and 3-6-9, no two suits on the same one (an absent suit reads -1 here, so

@@ -238,10 +238,6 @@ int PairData::questionNum() const {
   return tile::numOf(cardId_);
 }
 
-bool PairData::containHonor() const {
-  return action_ != MjPairType::kKnittedStraight && tile::isHonor(cardId_);
-}
-
 bool PairData::isLowerFour() const {
   const int n = questionNum();
   return n != 0 && (isSequence() ? n < 4 : n < 5);

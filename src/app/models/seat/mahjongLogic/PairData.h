@@ -80,7 +80,7 @@ class PairData {
   bool containCardId(int id) const;
   bool containOrdinalNum(int n) const { return n >= 1 && n <= 9 && ((numbers_ >> (n - 1)) & 1u) != 0; }
   bool containTerminal() const { return (numbers_ & 0x101u) != 0; }
-  bool containHonor() const;
+  bool containHonor() const { return action_ != MjPairType::kKnittedStraight && tile::isHonor(cardId_); }
   bool isGreen() const { return green_; }
   bool isLowerFour() const;
   bool isUpperFour() const;

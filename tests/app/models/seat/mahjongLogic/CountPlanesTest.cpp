@@ -94,5 +94,34 @@ TEST(CountPlanesTest, OddCountsAgreeWithThePlainCountsForAnyBytes) {
   }
 }
 
+// Counts of four or more over lists of any count up to 131, id 0 and the bytes either side of
+// four included, as a plain pass over the ids finds them.
+TEST(CountPlanesTest, FoursOrMoreAgreeWithThePlainCounts) {
+  std::mt19937 rng(20261230);
+  std::uniform_int_distribution<int> any(0, 131);
+  std::uniform_int_distribution<int> nearFour(2, 6);
+  std::uniform_int_distribution<int> pick(0, 3);
+  for (int round = 0; round < 4000; ++round) {
+    TileCounts counts{};
+    for (auto& c : counts) {
+      const int kind = pick(rng);
+      c = static_cast<std::uint8_t>(kind == 0 ? any(rng) : (kind == 1 ? nearFour(rng) : 0));
+    }
+    int fours = 0;
+    for (auto c : counts) fours += c >= 4;
+    ASSERT_EQ(countsOfFourOrMore(counts), fours) << round;
+  }
+  const struct {
+    int id;
+    int copies;
+    int fours;
+  } cases[] = {{0, 4, 1}, {0, 3, 0}, {1, 4, 1}, {kMaxTileId, 4, 1}, {kMaxTileId, 3, 0}, {8, 131, 1}, {7, 99, 1}, {9, 5, 1}};
+  for (const auto& k : cases) {
+    TileCounts counts{};
+    counts[static_cast<std::size_t>(k.id)] = static_cast<std::uint8_t>(k.copies);
+    EXPECT_EQ(countsOfFourOrMore(counts), k.fours) << k.id << " " << k.copies;
+  }
+}
+
 }  // namespace
 }  // namespace mj

@@ -45,14 +45,13 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
   setKnittedStraight(std::nullopt);
-  // The derived sets always follow the melds held: with none given and none held there is
-  // nothing to prepare before the groups.
-  if (!melds.empty() || !getShangPairDataArr().empty()) setShangPairDataArr(melds);
   setHandCardDataArr(held);
   setWinCardData(winCard);
 
+  // The melds given are set with the first group, so that the derived sets are prepared once
+  // for both.
   if (f.isThirteenOrphans || f.isQXBK || f.isQBK) {
-    setHandPairDataArr({});
+    setShangAndHandPairDataArr(melds, {});
     points_ = GuoBiaoMjCalculate::calulate(*this);
     total_ = GuoBiaoMjCalculate::calulateAllPoint(points_);
     return true;
@@ -60,8 +59,9 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   bool anyGroup = false;
   int best = 0;
   analysis.forEachGroup([&](const MjGroup& g) {
+    if (anyGroup) setHandPairDataArr(g.view());
+    else setShangAndHandPairDataArr(melds, g.view());
     anyGroup = true;
-    setHandPairDataArr(g.view());
     const PointList list = GuoBiaoMjCalculate::calulate(*this);
     const int total = GuoBiaoMjCalculate::calulateAllPoint(list);
     if (total > best) {
@@ -70,7 +70,12 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
     }
   });
   total_ = best;
-  if (!anyGroup) logicLog("allGroup == nil or #allGroup == 0");
+  if (!anyGroup) {
+    // The frame still follows the melds given; with none given and none held there is nothing
+    // to prepare.
+    if (!melds.empty() || !getShangPairDataArr().empty()) setShangPairDataArr(melds);
+    logicLog("allGroup == nil or #allGroup == 0");
+  }
   return anyGroup;
 }
 

@@ -55,31 +55,26 @@ constexpr std::array<std::uint32_t, 256> kKeClassCounts = [] {
 }();
 
 ChowsAroundWin chowsAround(const MjData& d, int t) {
-  ChowsAroundWin h;
+  // Compared by mask, not by jump: which sequences lie around the win tile follows no pattern.
+  bool below = false, centre = false, above = false;
+  const int suit = tile::typeOf(t);
   for (const PairData& p : d.getHandPairDataArr()) {
-    if (p.getAction() != MjPairType::kShunzi) continue;
     const int mid = p.getCardId();
-    if (tile::typeOf(mid) != tile::typeOf(t)) continue;
-    h.below = h.below || mid == t - 1;
-    h.centre = h.centre || mid == t;
-    h.above = h.above || mid == t + 1;
+    const bool near = p.getAction() == MjPairType::kShunzi && tile::typeOf(mid) == suit;
+    below = below | (near & (mid == t - 1));
+    centre = centre | (near & (mid == t));
+    above = above | (near & (mid == t + 1));
   }
-  return h;
+  return {below, centre, above};
 }
 
 }  // namespace
 
 FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
+  // Everything is read into locals and stored at the end: a store into these facts could be a
+  // store into the frame as far as the compiler knows, so that every frame field read after it
+  // would be read again.
   const auto all = d.getAllPairData();
-  melds = static_cast<int>(all.size());
-  kes = static_cast<int>(d.getAllKeCardData().size());
-  chows = static_cast<int>(d.getAllShunziCardData().size());
-  anKes = static_cast<int>(d.getAllAnKeCardData().size());
-  gangs = static_cast<int>(d.getAllGangCardData().size());
-  anGangs = static_cast<int>(d.getAllAnGangCardData().size());
-  claimed = static_cast<int>(d.getAllChowPairData().size());
-  jiang = d.getJiangCardData();
-
   const PlaceTable& place = placeFacts();
   std::uint32_t everyMeld = ~0u, someMeld = 0;
   for (const PairData& p : all) {
@@ -92,13 +87,25 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
     everyMeld &= f;
     someMeld |= f;
   }
+  std::uint32_t classes = 0;
+  for (auto id : d.getAllKeCardData()) classes += kKeClassCounts[id];
+  const int win = d.getWinCardData();
+  const ChowsAroundWin around = tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
+
+  melds = static_cast<int>(all.size());
+  kes = static_cast<int>(d.getAllKeCardData().size());
+  chows = static_cast<int>(d.getAllShunziCardData().size());
+  anKes = static_cast<int>(d.getAllAnKeCardData().size());
+  gangs = static_cast<int>(d.getAllGangCardData().size());
+  anGangs = static_cast<int>(d.getAllAnGangCardData().size());
+  claimed = static_cast<int>(d.getAllChowPairData().size());
+  jiang = d.getJiangCardData();
   every = melds > 0 ? everyMeld : 0;
   some = someMeld;
-
-  for (auto id : d.getAllKeCardData()) keClasses += kKeClassCounts[id];
+  keClasses = classes;
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
-  if (tile::isOrdinal(d.getWinCardData())) aroundWin = chowsAround(d, d.getWinCardData());
+  aroundWin = around;
 }
 
 }  // namespace mj::guobiao_point

@@ -64,9 +64,12 @@ inline bool inTwoSuits(const SuitNums& m, int from, int to) {
 // Numbers n, n + step and n + 2 * step in three different suits, one each, in any order of
 // the suits.
 inline bool runAcrossSuits(const SuitNums& m, int step, int from, int to) {
-  constexpr int kOrders[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-  unsigned any = 0;
-  for (const auto& o : kOrders) any |= m[o[0]] & (m[o[1]] >> step) & (m[o[2]] >> 2 * step);
+  // The six orders of the suits, each suit's first number taken out of the two orders that
+  // start with it: the same answer with the shifts and tests shared.
+  const unsigned one1 = m[1] >> step, one2 = m[2] >> step, one3 = m[3] >> step;
+  const unsigned two1 = m[1] >> 2 * step, two2 = m[2] >> 2 * step, two3 = m[3] >> 2 * step;
+  const unsigned any = (m[1] & ((one2 & two3) | (one3 & two2))) | (m[2] & ((one1 & two3) | (one3 & two1))) |
+                       (m[3] & ((one1 & two2) | (one2 & two1)));
   return (any & startsFrom(from, to)) != 0;
 }
 
@@ -76,9 +79,16 @@ inline bool runAcrossSuits(const SuitNums& m, int step, int from, int to) {
 // inlined in one pass, no call through the catalogue per pattern) from its (id, class) list.
 // The chicken hand and the card hog are given by the scoring loop itself, so matchX skips them.
 // A class's test reads the frame's facts; its catalogue entry works them out for the one frame.
+// The matches gather in a local set stored once at the end: the caller's set could be any of
+// the frame's 64-bit fields as far as the compiler knows, so that every fact read after a
+// store to it would be read again.
 #define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
 #define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
-  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) matched.set(id);
+  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) found.set(id);
 #define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
   void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
-  void match##Half(const FrameFacts& f, PointIdSet& matched) { LIST(MJ_GUOBIAO_MATCH_PATTERN) }
+  void match##Half(const FrameFacts& f, PointIdSet& matched) {                                 \
+    PointIdSet found;                                                                          \
+    LIST(MJ_GUOBIAO_MATCH_PATTERN)                                                             \
+    matched |= found;                                                                          \
+  }

@@ -61,6 +61,11 @@ struct NineGate {
     const MjData& d = f.d;
     const int win = d.getWinCardData();
     if (!tile::isOrdinal(win) || !d.getShangPairDataArr().empty()) return false;
+    // Three of the suit's 1 and of its 9 at least, as the shape holds, turn away almost every
+    // other hand before the whole shape is compared.
+    const TileCounts& hand = d.getHandCardDataArr();
+    const int one = tile::idOf(typeOf(win), 1);
+    if (hand[static_cast<std::size_t>(one)] < 3 || hand[static_cast<std::size_t>(one + 8)] < 3) return false;
     const int held = d.getHandCardCount();
     if (held != 13 && held != 14) return false;
     TileCounts rest = d.getHandCardDataArr();

@@ -1,0 +1,133 @@
+// A frame's derived sets against their definitions, worked out here the plain way from the melds
+// given: the order of all melds, each tile list, the pair, the fours, the suit numbers and the
+// flush and outside questions, on seeded frames of every kind of meld on every tile (and on ids
+// past the tiles, as a frame made by hand may hold). A frame whose melds and group are set in
+// one call must be the frame set in two.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "../bench/RulesCorpus.h"
+#include "app/models/seat/RulesTestSupport.h"
+#include "app/models/seat/mahjongLogic/MjData.h"
+
+namespace mj {
+namespace {
+
+std::vector<PairData> meldsOfEveryKind() {
+  std::vector<PairData> out;
+  for (int id = 0; id <= kMaxTileId + 3; ++id) {
+    for (MjPairType kind : {MjPairType::kPeng, MjPairType::kChowGang, MjPairType::kMingGang, MjPairType::kAnGang,
+                            MjPairType::kAnKe, MjPairType::kJiang})
+      out.push_back(test::meld(kind, {id}));
+    out.push_back(test::meld(MjPairType::kShunzi, {id - 1, id, id + 1}));
+    out.push_back(test::meld(MjPairType::kChow, {id + 1, id - 1, id}));
+  }
+  out.push_back(test::meld(MjPairType::kKnittedStraight, {1, 4, 7, 11, 14, 17, 21, 24, 27}));
+  out.push_back(test::meld(MjPairType::kChow, {1, 5, 9}));
+  out.push_back(PairData{});
+  return out;
+}
+
+std::vector<int> idsOf(std::span<const std::uint8_t> ids) { return {ids.begin(), ids.end()}; }
+
+// The tiles a meld stands for, as the frame counts its fours.
+std::vector<int> tilesOf(const PairData& p) {
+  const MjPairType k = p.getAction();
+  if (p.isSequence() || k == MjPairType::kKnittedStraight) return {p.getCards().begin(), p.getCards().end()};
+  const int copies = p.isGang() ? 4 : (k == MjPairType::kPeng || k == MjPairType::kAnKe) ? 3 : (k == MjPairType::kJiang ? 2 : 0);
+  return std::vector<int>(static_cast<std::size_t>(copies), p.getCardId());
+}
+
+void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, const std::vector<PairData>& shang) {
+  // All melds: the pair first, then by the meld tile's number, then by kind code, equal melds
+  // in the order given (the group before the declared melds).
+  std::vector<PairData> all = group;
+  all.insert(all.end(), shang.begin(), shang.end());
+  std::stable_sort(all.begin(), all.end(), [](const PairData& a, const PairData& b) {
+    auto key = [](const PairData& p) {
+      return std::make_tuple(p.getAction() != MjPairType::kJiang, tile::numOf(p.getCardId()), toInt(p.getAction()) & 0xff);
+    };
+    return key(a) < key(b);
+  });
+  ASSERT_EQ(std::vector<PairData>(d.getAllPairData().begin(), d.getAllPairData().end()), all);
+
+  std::vector<int> gang, anGang, ke, anKe, shunzi;
+  std::vector<PairData> claimed;
+  int jiang = 0;
+  SuitNumberMasks keNums, chowNums;
+  std::array<int, 256> copies{};
+  bool flush = !all.empty(), outside = !all.empty();
+  for (const PairData& p : all) {
+    const MjPairType k = p.getAction();
+    const int id = p.getCardId();
+    if ((k == MjPairType::kChow || k == MjPairType::kPeng || k == MjPairType::kChowGang) && claimed.size() < 4) claimed.push_back(p);
+    if (k == MjPairType::kJiang && jiang == 0) jiang = id;
+    if (p.isGang()) gang.push_back(id);
+    if (k == MjPairType::kAnGang) anGang.push_back(id);
+    if (p.isKe()) {
+      ke.push_back(id);
+      keNums.add(id);
+    }
+    if (k == MjPairType::kAnGang || k == MjPairType::kAnKe) anKe.push_back(id);
+    if (p.isSequence()) {
+      shunzi.push_back(id);
+      chowNums.add(id);
+    }
+    flush = flush && tile::typeOf(id) == tile::typeOf(all.front().getCardId());
+    outside = outside && (p.containTerminal() || p.containHonor());
+    for (int t : tilesOf(p)) ++copies[static_cast<std::size_t>(t & 0xff)];
+  }
+  int fours = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) fours += copies[static_cast<std::size_t>(id)] >= 4;
+
+  EXPECT_EQ(std::vector<PairData>(d.getAllChowPairData().begin(), d.getAllChowPairData().end()), claimed);
+  EXPECT_EQ(d.getJiangCardData(), all.size() == 7 ? 0 : jiang);
+  EXPECT_EQ(idsOf(d.getAllGangCardData()), gang);
+  EXPECT_EQ(idsOf(d.getAllAnGangCardData()), anGang);
+  EXPECT_EQ(idsOf(d.getAllKeCardData()), ke);
+  EXPECT_EQ(idsOf(d.getAllAnKeCardData()), anKe);
+  EXPECT_EQ(idsOf(d.getAllShunziCardData()), shunzi);
+  EXPECT_EQ(d.getKeNumbers().bySuit, keNums.bySuit);
+  EXPECT_EQ(d.getShunziNumbers().bySuit, chowNums.bySuit);
+  EXPECT_EQ(d.getFourCount(), fours);
+  EXPECT_EQ(d.getIsFullFlush(), flush);
+  EXPECT_EQ(d.getIsOutsideHand(), outside);
+}
+
+TEST(MjDataFrameTest, DerivedSetsAreTheirDefinitions) {
+  const std::vector<PairData> melds = meldsOfEveryKind();
+  bench::rules::CorpusRng rng(4242);
+  for (int round = 0; round < 4000; ++round) {
+    std::vector<PairData> group, shang;
+    const int groupSize = rng.below(8);
+    const int shangSize = rng.below(5);
+    // Now and then one tile again and again, so that fours (and more) are reached.
+    const bool sameTile = rng.chance(20);
+    const int tileId = rng.below(kMaxTileId + 1);
+    auto pick = [&] {
+      if (!sameTile) return melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))];
+      return test::meld(rng.chance(50) ? MjPairType::kShunzi : MjPairType::kAnKe, {tileId - 1, tileId, tileId + 1});
+    };
+    for (int i = 0; i < groupSize; ++i) group.push_back(pick());
+    for (int i = 0; i < shangSize; ++i) shang.push_back(pick());
+    const MjData d = MjData::createForTest(0, shang, group, {});
+    SCOPED_TRACE(round);
+    expectFrameAsDefined(d, group, shang);
+    if (HasFailure()) return;
+
+    // The same melds and group set in one call, over a frame holding another hand before.
+    MjData once = MjData::createForTest(0, group, shang, {});
+    once.setShangAndHandPairDataArr(shang, group);
+    expectFrameAsDefined(once, group, shang);
+    EXPECT_EQ(std::vector<PairData>(once.getShangPairDataArr().begin(), once.getShangPairDataArr().end()), shang);
+    EXPECT_EQ(std::vector<PairData>(once.getHandPairDataArr().begin(), once.getHandPairDataArr().end()), group);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace mj
