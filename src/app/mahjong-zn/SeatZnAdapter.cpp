@@ -11,7 +11,6 @@
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/deal/data_deal_model.h"
 #include "app/mahjong-zn/lib_zn.h"
-#include "app/mahjong-zn/zn/base/data_zn_params.h"
 #include "app/models/seat/SeatData.h"
 #include "app/utils/Stores.h"
 
@@ -340,7 +339,8 @@ std::optional<bool> SeatZnAdapter::getAiIsRobotMustGiveup(SeatData& seat, std::i
 
 std::optional<std::int64_t> SeatZnAdapter::getAiZhuojiUid(std::span<const SeatPlayerCardsData::Ptr> players) {
   for (const auto& p : players) {
-    if (p && zn::data_zn_params(p->getZnParams()).getIsZhuoji()) return p->getUid();
+    // Read in place: the engine's parsed params would copy the draw rows to answer one flag.
+    if (p && p->getZnParams()["isZhuoji"].truthy()) return p->getUid();
   }
   return std::nullopt;
 }

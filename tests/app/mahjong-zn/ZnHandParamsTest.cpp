@@ -246,6 +246,50 @@ TEST(ZnHandParams, DrawRowsPerSideWithTheirSectionsOrCardWeights) {
   }
 }
 
+TEST(ZnHandParams, EveryHandOfOneEngineGetsTheRowsOfItsOwnKAndPlayLogic) {
+  // One engine across hands that change the K and the play logic in between: the draw rows of
+  // each hand are the rows of that hand's K, with the list of that hand's logic.
+  struct Case {
+    std::int64_t mode3;
+    std::int64_t k;
+  };
+  ZnFixture z;
+  z.engine->k().getUserdata();
+  for (const Case c : {Case{1, 0}, Case{0, 0}, Case{1, 7}, Case{1, 0}, Case{0, 7}, Case{0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode3 << " k " << c.k);
+    aiModeSwitches().kAiMode3 = static_cast<int>(c.mode3);
+    z.userData().set("k", c.k);
+    Value players = seats({false, true});
+    z.engine->k().initGameZnParams(players, 2);
+    const bool smart = c.mode3 == 1;
+    const data_k_player* userNormal = z.engine->k().getNormalKUserDataWithWfIdAndK(2, c.k);
+    const data_k_player* userTing = z.engine->k().getTingKUserDataWithWfIdAndK(2, c.k);
+    const data_k_player* robotNormal = z.engine->k().getNormalKRobotDataWithWfIdAndK(2, c.k);
+    ASSERT_TRUE(userNormal && userTing && robotNormal);
+    const Value& user = params(players, 0);
+    const Value& robotSeat = params(players, 1);
+    EXPECT_EQ(robotSeat["k"], Value(c.k));
+    EXPECT_EQ(user["normalKPlayer"]["bestDrawWeight"], Value(userNormal->getBestDrawWeight()));
+    EXPECT_EQ(user["tingKPlayer"]["bestDrawWeight"], Value(userTing->getBestDrawWeight()));
+    EXPECT_EQ(robotSeat["normalKPlayer"]["badDrawWeight"], Value(robotNormal->getBadDrawWeight()));
+    for (const Value* seat : {&user, &robotSeat}) {
+      for (std::string_view side : {"normalKPlayer", "tingKPlayer"}) {
+        EXPECT_EQ((*seat)[side].has("evSectionList"), smart) << side;
+        EXPECT_EQ((*seat)[side].has("cardWeightList"), !smart) << side;
+      }
+    }
+    if (smart) {
+      EXPECT_EQ(user["tingKPlayer"]["evSectionList"][0]["min"],
+                Value(z.engine->k().getTingEvSectionListWithWfId(2)->at(0).min));
+    } else {
+      EXPECT_EQ(user["tingKPlayer"]["cardWeightList"][0],
+                Value(z.engine->k().getTingCardWeightListWithWfId(2)->at(0)));
+    }
+    // Each seat keeps a map of its own: changing one leaves the next hand's rows as they were.
+    players.mutableItems()[0].slot("znParams").slot("normalKPlayer").set("bestDrawWeight", -1);
+  }
+}
+
 TEST(ZnHandParams, TheSameSeedGivesTheSameHandAndTheLastParamsAreKept) {
   auto run = [](std::uint32_t seed) {
     ZnFixture z(seed);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/mahjong-zn/cadence/CadenceTypes.h"
@@ -185,6 +186,9 @@ class manager_k {
   // By the game type's K table number; shared with the other engines (ZnConfig::sharedTable).
   std::map<std::int64_t, std::shared_ptr<const KTables>> tables_;
   Value lastZnParams_;
+  // The draw rows as seat maps, by their row and the list put in them (sections or weights).
+  using AttachedRowKey = std::tuple<const data_k_player*, const std::vector<EvSection>*, const std::vector<double>*>;
+  std::map<AttachedRowKey, Value> attachedRows_;
 };
 
 }  // namespace mj::zn

@@ -219,15 +219,20 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
                                           : getTingKUserDataWithWfIdAndK(wfId, entry.k);
   auto attach = [&](const data_k_player* base, bool afterTing) {
     if (!base) return Value();
-    data_k_player copy = *base;
-    if (smart) {
-      const auto* sections = afterTing ? getTingEvSectionListWithWfId(wfId) : getNormalEvSectionListWithWfId(wfId);
+    const std::vector<EvSection>* sections =
+        !smart ? nullptr : afterTing ? getTingEvSectionListWithWfId(wfId) : getNormalEvSectionListWithWfId(wfId);
+    const std::vector<double>* weights =
+        smart ? nullptr : afterTing ? getTingCardWeightListWithWfId(wfId) : getNormalCardWeightListWithWfId(wfId);
+    // The row and the list live in the game type's tables, kept for the manager's life: the same
+    // three always make the same map, and most seats of a hand (the robots share one K) ask again.
+    auto [it, fresh] = attachedRows_.try_emplace(AttachedRowKey{base, sections, weights});
+    if (fresh) {
+      data_k_player copy = *base;
       if (sections) copy.setEvSectionList(*sections);
-    } else {
-      const auto* weights = afterTing ? getTingCardWeightListWithWfId(wfId) : getNormalCardWeightListWithWfId(wfId);
       if (weights) copy.setCardWeightList(*weights);
+      it->second = copy.totable();
     }
-    return copy.totable();
+    return it->second;
   };
   put(m, "normalKPlayer", attach(normal, false));
   put(m, "tingKPlayer", attach(ting, true));
@@ -284,7 +289,9 @@ void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value&
     list.push(params);
     seats[i].set("znParams", std::move(params));
   }
-  Value last = Value::map({{"wfId", wfId}, {"znParamsList", std::move(list)}});
+  // Set one by one: a brace list would copy every seat's params once more.
+  Value last = Value::map({{"wfId", wfId}});
+  last.set("znParamsList", std::move(list));
   if (lastHumanRow) last.set("kData", lastHumanRow->totable());
   lastZnParams_ = std::move(last);
 }

@@ -1,6 +1,8 @@
 #include "app/mahjong-zn/zn/base/data_zn_params.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace mj::zn {
@@ -15,9 +17,12 @@ constexpr std::array<std::string_view, 14> kCopied = {
 
 data_zn_params::data_zn_params(const Value& znParams) {
   if (!znParams.isMap()) return;
-  for (std::string_view field : kCopied) {
-    if (const Value& v = znParams[field]; !v.isAbsent()) fields_.set(field, v);
-  }
+  // The whole map at once, then what is not ours goes: a copy of the tree finds no keys, where
+  // setting field by field would search both maps for each of them.
+  fields_ = znParams;
+  std::erase_if(fields_.mutableEntries(), [](const auto& entry) {
+    return entry.second.isAbsent() || std::find(kCopied.begin(), kCopied.end(), entry.first) == kCopied.end();
+  });
   if (znParams["normalKPlayer"].isMap()) normalKPlayer_ = data_k_player::fromTable(znParams["normalKPlayer"]);
   if (znParams["tingKPlayer"].isMap()) tingKPlayer_ = data_k_player::fromTable(znParams["tingKPlayer"]);
 }
