@@ -1,22 +1,17 @@
 #include "app/mahjong-zn/utils/util_zn_game.h"
 
-#include "app/configs/ChargeStatusConfig.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/ZnRoot.h"
 #include "app/mahjong-zn/zn/base/manager_card_ev.h"
 #include "app/mahjong-zn/zn/manager_zn.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/models/seat/ai/ComputerMoves.h"
 
 namespace mj::zn {
 namespace {
 
 namespace OS = OPERATE_STATUS;
-
-bool hasClaimOrDeclaration(const SeatPlayerCardsData& p) {
-  return p.getEnableChow() || p.getEnablePeng() || p.getEnableGang() || p.getEnableTing() || p.getEnableDouble() ||
-         p.getEnableWin();
-}
 
 StatusSet kongCode(MjPairType kind) {
   switch (kind) {
@@ -37,37 +32,9 @@ void util_zn_game::clearZnData(ZnEngine& engine, SeatData& seat, SeatPlayerCards
 }
 
 bool util_zn_game::getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player) {
-  if (!seat) return false;
-  if (player.getChargeStatus() != ChargeStatus::kInit) return false;
-  // Every rule below only refuses a player, or lets him through to this same test: a player
-  // with nothing open is refused first, before the table is searched for its helping user.
-  const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
-                            hasClaimOrDeclaration(player) || player.getNeedSendPass();
-  if (!anythingOpen) return false;
-  const std::int64_t self = seat->getSelfUid();
-  if (player.getUid() == self) {
-    // A void suit, a locked hand and an open win without a kong: the engine takes the win for him.
-    if (player.getLack().value_or(0) > 0 && !player.getEnableControlHandCard() && player.getEnableWin() &&
-        !player.getEnableGang()) {
-      return true;
-    }
-    if (!DEBUG_ZN_STEP() && !player.getHost()) {
-      const bool onlyHisChoice = hasClaimOrDeclaration(player) ||
-                                 (!player.getEnableDraw() && !player.getEnableGangDraw() && !player.getNeedAutoDiscard());
-      if (onlyHisChoice) {
-        print_zn("hasShangAction");
-        return false;
-      }
-    }
-  } else if (!player.getRobot()) {
-    print_zn("not robot");
-    return false;
-  } else if (seat->getHelpRobotUid() != std::optional<std::int64_t>(self)) {
-    // Robots are played by one device only: the helping user's.
-    print_zn("robot - needHelpRobot");
-    return false;
-  }
-  return true;
+  // The engine acts exactly on the steps this device takes for a player; the step debugger makes
+  // the own player's choices the computer's too.
+  return seat && isComputerStep(*seat, player, DEBUG_ZN_STEP());
 }
 
 ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player, WinPoints points) {

@@ -29,6 +29,9 @@ std::int64_t titleIdOr0(const Value& stored) {
   return stored.isNumber() ? static_cast<std::int64_t>(stored.toNumber().value_or(0)) : 0;
 }
 
+// The offline players with a stored balance: the player's own seat and the robots below it.
+bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
+
 RobotBalance balanceOf(const Value& record) {
   return {record["uid"].asInt(0), record["gold"].asInt(0), record["wins"].asInt(0), record["curWins"].asInt(0)};
 }
@@ -75,7 +78,7 @@ void RobotManager::setBean(std::int64_t beans) {
 // ---- records -----------------------------------------------------------------------------------
 
 std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_t> uid) {
-  if (!uid || *uid > kSelfRobotId) return std::nullopt;
+  if (!holdsRecord(uid)) return std::nullopt;
   const std::string key = std::to_string(*uid);
   const Value& existing = records()[key];
   if (existing.isMap()) return balanceOf(existing);
@@ -87,7 +90,7 @@ std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_
 }
 
 bool RobotManager::setRobotData(std::optional<std::int64_t> uid, const Value& data) {
-  if (!data.isMap() || !uid || *uid > kSelfRobotId) return false;
+  if (!data.isMap() || !holdsRecord(uid)) return false;
   // Every settled payment stores each player's balance: the record is found once, and only a
   // player without one yet goes the long way that makes (and saves) it.
   Value& record = recordOf(*uid);
