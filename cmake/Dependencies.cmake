@@ -15,6 +15,17 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 
+# The programs allocate through mimalloc: a hand of headless play builds and drops thousands of
+# small records, and glibc's malloc spends about a seventh of a hand's instructions on them.
+# Linked by the executables (a shared library listed before libc takes over malloc and operator
+# new for the whole process). The sanitizer and fuzz builds keep the system allocator, which
+# their runtimes replace themselves.
+add_library(mj_malloc INTERFACE)
+if(NOT MJ_SANITIZE AND NOT MJ_FUZZ)
+  find_package(mimalloc 2.0 REQUIRED)
+  target_link_libraries(mj_malloc INTERFACE mimalloc)
+endif()
+
 if(MJ_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
