@@ -3,6 +3,7 @@
 // smart play never need the heap. Pushing beyond N drops the value (the callers' bounds come
 // from the tile set: 136 wall tiles, 14 hand tiles, 4 kongs).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -11,7 +12,20 @@ namespace mj::zn {
 
 template <class T, std::size_t N>
 struct ZnFixedList {
-  std::array<T, N> items{};
+  // Only the first `count` items are ever read, so the slots beyond are neither cleared at
+  // construction nor copied: a draw makes several 144-slot lists, and clearing and copying whole
+  // arrays cost more than filling them.
+  ZnFixedList() {}
+  ZnFixedList(const ZnFixedList& other) : count(other.count) { std::copy_n(other.items.data(), count, items.data()); }
+  ZnFixedList& operator=(const ZnFixedList& other) {
+    if (this != &other) {
+      count = other.count;
+      std::copy_n(other.items.data(), count, items.data());
+    }
+    return *this;
+  }
+
+  std::array<T, N> items;
   std::size_t count = 0;
 
   void push(const T& v) {
