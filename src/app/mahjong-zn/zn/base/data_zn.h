@@ -45,10 +45,11 @@ class ZnEngine;
 
 inline constexpr std::size_t kZnMaxSeats = 4;
 
-// One value with the terms that made it (the terms only while the debug logs are on).
+// One value of a tile: the sum of the rows that apply to it. Only the sum is kept: no caller
+// ever read the terms' texts, and carrying a string through every term of every judged tile
+// cost more than the sums themselves.
 struct ZnEvTerm {
   double value = 0;
-  std::string log;
 };
 
 // The evaluation of one tile: `ev` and its parts. Numbers only: a draw fills a map of these for
@@ -241,6 +242,9 @@ class data_zn {
   ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
   // The given tiles judged as the player's draw (the draw judges only the tiles it may hand out).
   ZnEvMap drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles);
+  // The same judgement's ev of each given tile, written at its id (the other entries untouched).
+  void drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
+                       std::array<double, kMaxTileId + 1>& ev);
   // The void-suit value of a list of tiles (every copy counted).
   double getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles);
   ZnEvView getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player);
@@ -251,7 +255,12 @@ class data_zn {
   virtual int getDrawCard(SeatData& seat, SeatPlayerCardsData& player);
   // The wall tiles the player may draw, every copy listed.
   ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player);
-  // The candidates whose ev lies in the level's section (min <= ev < max), in candidate order.
+  // Whether an ev lies in the level's section (min <= ev < max); no level outside the sections
+  // holds any.
+  static bool inLevelSection(std::span<const EvSection> sections, int level, double ev);
+  // Every copy of the counted tiles, lowest id first unless `highestFirst`.
+  static ZnTileList copiesOf(const CardCountMap& counts, bool highestFirst);
+  // The candidates whose ev lies in the level's section, in candidate order.
   static ZnTileList getEvaluationTableListWithLevel(std::span<const EvSection> sections,
                                                     std::span<const ZnDrawCandidate> candidates, int level);
 
@@ -321,6 +330,9 @@ class data_zn {
   const ZnEvTable& evTableOf(SeatData& seat) const;
   ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
   ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
+  // Builds the draw context once and hands each given tile's record to `sink`.
+  template <class Sink>
+  void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);
   ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
   template <class Classifier>
   ZnEvTerm ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,

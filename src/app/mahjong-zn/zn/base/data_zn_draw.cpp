@@ -2,6 +2,8 @@
 // left out, and, while a dealt robot is owed its winning tiles, the winning tiles of the others),
 // cut into four levels by their evaluation for the drawer, one level picked by the weights of the
 // drawer's K row.
+#include <algorithm>
+
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/utils/util_zn_game.h"
@@ -26,6 +28,13 @@ std::string listText(std::span<const int> ids) {
   return text;
 }
 
+// The text of every copy of counted tiles, lowest id first (empty while the logs are off).
+std::string countsText(const CardCountMap& counts) {
+  if (!ISDEBUGZN()) return {};
+  const ZnTileList list = data_zn::copiesOf(counts, false);
+  return listText(list.view());
+}
+
 }  // namespace
 
 int data_zn::getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
@@ -38,54 +47,73 @@ int data_zn::getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
 
 ZnTileList data_zn::getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData&) {
   addDrawLog(">==== 计算“牌墙中允许摸的牌列表”");
-  const ZnTileList pool = util_zn_game::getPoolCards(seat);
-  CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
-  ZnTileList kept;
-  for (int id : pool) {
-    auto& n = held[static_cast<std::size_t>(id)];
-    if (n > 0) {
-      --n;  // this copy waits for a prepared hand
-      continue;
-    }
-    kept.push(id);
+  // Worked on counts: the wall lists the copies of a tile together and in id order, and the
+  // copies held back are a tile's first ones, so how many of each tile stay is all that matters.
+  CardCountMap pool{};
+  CardCountMap kept{};
+  const CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
+  int keptCount = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    const auto i = static_cast<std::size_t>(id);
+    pool[i] = util_zn_game::getCountInPoolCards(seat, id);
+    kept[i] = std::max(0, pool[i] - held[i]);
+    keptCount += kept[i];
   }
-  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", listText(kept.view()));
-  if (kept.empty()) {
+  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", countsText(kept));
+  if (keptCount == 0) {
     kept = pool;
-    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", listText(kept.view()));
+    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", countsText(kept));
   }
   const bool controlWin = isControlWin(seat);
   const bool timesSettle = util_zn_game::getIsPlayerTimesSettle(seat);
   addDrawLog(">===== 是否“发牌机器人是否影响其他玩家胡牌”：%s", controlWin);
   addDrawLog(">===== 判断是否是“玩家可以胡多次”的玩法：%s", timesSettle);
+  bool highestFirst = false;
   if (controlWin && !timesSettle) {
     // While a dealt robot is owed its wins, nobody else is handed a winning tile: neither the
-    // user's nor (unless this is the dealt robot) the drawer's own.
+    // user's nor (unless this is the dealt robot) the drawer's own. The tiles left are listed
+    // from the last of the list before.
     const bool dealtRobot = data_ && data_->getLevel() == 1;
-    ZnTileList allowed;
-    for (std::size_t i = kept.size(); i > 0; --i) {
-      const int id = kept[i - 1];
+    CardCountMap allowed{};
+    int allowedCount = 0;
+    for (int id = 1; id <= kMaxTileId; ++id) {
       if (beWinCardList_.test(id)) continue;
       if (!dealtRobot && enableWinCardList_.test(id)) continue;
-      allowed.push(id);
+      allowed[static_cast<std::size_t>(id)] = kept[static_cast<std::size_t>(id)];
+      allowedCount += kept[static_cast<std::size_t>(id)];
     }
-    if (allowed.empty()) {
-      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", listText(kept.view()));
+    if (allowedCount == 0) {
+      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", countsText(kept));
     } else {
       kept = allowed;
+      highestFirst = true;
     }
   }
-  addDrawLog(">==== 结果：%s", listText(kept.view()));
-  return kept;
+  ZnTileList list = copiesOf(kept, highestFirst);
+  addDrawLog(">==== 结果：%s", listText(list.view()));
+  return list;
+}
+
+ZnTileList data_zn::copiesOf(const CardCountMap& counts, bool highestFirst) {
+  ZnTileList list;
+  for (int k = 1; k <= kMaxTileId; ++k) {
+    const int id = highestFirst ? kMaxTileId + 1 - k : k;
+    for (int n = counts[static_cast<std::size_t>(id)]; n > 0; --n) list.push(id);
+  }
+  return list;
+}
+
+bool data_zn::inLevelSection(std::span<const EvSection> sections, int level, double ev) {
+  if (level < 1 || static_cast<std::size_t>(level) > sections.size()) return false;
+  const EvSection& s = sections[static_cast<std::size_t>(level - 1)];
+  return s.min <= ev && ev < s.max;
 }
 
 ZnTileList data_zn::getEvaluationTableListWithLevel(std::span<const EvSection> sections,
                                                     std::span<const ZnDrawCandidate> candidates, int level) {
   ZnTileList out;
-  if (level < 1 || static_cast<std::size_t>(level) > sections.size()) return out;
-  const EvSection& s = sections[static_cast<std::size_t>(level - 1)];
   for (const ZnDrawCandidate& c : candidates) {
-    if (s.min <= c.ev && c.ev < s.max) out.push(c.id);
+    if (inLevelSection(sections, level, c.ev)) out.push(c.id);
   }
   return out;
 }
@@ -95,30 +123,35 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   addDrawLog("=== 对牌墙剩余牌进行评分");
   const ZnTileList allowed = getEnableDrawCardList(seat, player);
   addDrawLog("==== 牌墙中允许摸的牌列表：%s", listText(allowed.view()));
-  // The lists a draw may pick from: the levels, the allowed tiles or, failing those, the wall.
-  // `pick` only views one of them, so none is copied.
   static const std::vector<EvSection> kNoSections;
   const data_k_player* row = allowed.empty() ? nullptr : getKPlayer(player);
   const auto& sections = row && row->getEvSectionList() ? *row->getEvSectionList() : kNoSections;
-  ZnDrawCandidates candidates;
   if (!allowed.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
+  // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
+  // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
+  std::array<TileMask, 4> levelTiles{};
   if (row) {
     TileMask judged{};
     for (int id : allowed) judged.set(id);
-    const ZnEvMap map = drawEvaluationMap(seat, player, judged);
-    for (int id : allowed) candidates.push({id, map.records[static_cast<std::size_t>(id)].ev});
+    std::array<double, kMaxTileId + 1> ev;
+    drawEvaluations(seat, player, judged, ev);
+    judged.forEach([&](int id) {
+      for (int level = 1; level <= 4; ++level) {
+        if (inLevelSection(sections, level, ev[static_cast<std::size_t>(id)])) levelTiles[static_cast<std::size_t>(level - 1)].set(id);
+      }
+    });
   }
-  const std::array<ZnTileList, 4> levels = {getEvaluationTableListWithLevel(sections, candidates.view(), 1),
-                                            getEvaluationTableListWithLevel(sections, candidates.view(), 2),
-                                            getEvaluationTableListWithLevel(sections, candidates.view(), 3),
-                                            getEvaluationTableListWithLevel(sections, candidates.view(), 4)};
+  ZnTileList picked;
   ZnTileList wall;
   std::span<const int> pick;
   if (!allowed.empty()) {
     int level = 0;
     if (row) {
-      const std::array<std::span<const int>, 4> spans = {levels[0].view(), levels[1].view(), levels[2].view(),
-                                                         levels[3].view()};
+      // The pick of a level asks only which levels hold tiles: each is shown its distinct tiles.
+      std::array<ZnFixedList<int, kMaxTileId + 1>, 4> distinct;
+      for (std::size_t i = 0; i < distinct.size(); ++i) levelTiles[i].forEach([&](int id) { distinct[i].push(id); });
+      const std::array<std::span<const int>, 4> spans = {distinct[0].view(), distinct[1].view(), distinct[2].view(),
+                                                         distinct[3].view()};
       const data_k_player::DrawLevelPick drawn = row->getDrawLevel(spans, random());
       level = drawn.level;
       if (ISDEBUGZN()) {
@@ -128,7 +161,11 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
       }
     }
     if (level >= 1 && level <= 4) {
-      pick = levels[static_cast<std::size_t>(level - 1)].view();
+      const TileMask tiles = levelTiles[static_cast<std::size_t>(level - 1)];
+      for (int id : allowed) {
+        if (tiles.test(id)) picked.push(id);
+      }
+      pick = picked.view();
       addDrawLog("======= 牌等级：%d 的牌列表：%s", level, listText(pick));
     } else {
       pick = allowed.view();

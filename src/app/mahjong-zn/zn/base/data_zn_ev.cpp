@@ -2,8 +2,6 @@
 // draw it and for another player who might claim it, how these make a discard's and a draw's ev,
 // and the maps over a hand and over the wall. The classification of a tile against a hand is the
 // classifiers' (data_zn_card_ev.h); the numbers are the game type's value table.
-#include <cstdio>
-
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/utils/util_zn_game.h"
 #include "app/mahjong-zn/utils/util_zn_player.h"
@@ -19,17 +17,6 @@ constexpr double kOtherPlayersThreshold = 10;
 constexpr double kBiankanWeight = 0.05;
 constexpr double kNumKWeight = 0.01;
 
-// Adds a term to a value and, while the logs are on, "label+value" to its log.
-void addTerm(ZnEvTerm& term, std::string_view label, double value) {
-  term.value += value;
-  if (!ISDEBUGZN()) return;
-  char number[32];
-  std::snprintf(number, sizeof number, "%g", value);
-  term.log += label;
-  term.log += '+';
-  term.log += number;
-}
-
 }  // namespace
 
 // The variant is opened once per term so that the classifier's tests are inlined for its class.
@@ -43,17 +30,17 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
     return evaluationIn(*view.evConfig, column, row, slot, qys, view.isDoQdz, view.isDoPph);
   };
   if (auto row = cls.getTypeForWin(tile)) {
-    addTerm(term, " 自摸", value(*row));
+    term.value += value(*row);
   } else if (auto ting = cls.getTypeForTing(tile); ting && (!view.isXiaJiao || !withEdgeAndNumber)) {
-    addTerm(term, " 落听", value(*ting));
+    term.value += value(*ting);
   }
-  if (auto row = cls.getTypeForSameCard(tile)) addTerm(term, " 同张", value(*row));
-  if (auto row = cls.getTypeForShun(tile)) addTerm(term, " 连张", value(*row));
-  if (term.value == 0) addTerm(term, " 其他", value(CardEvRow::OTHER));
-  if (auto n = cls.getSameTypeCount(tile); n && *n > 0) addTerm(term, " 同花", value(CardEvRow::TONG_HUA) * *n);
+  if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
+  if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
+  if (term.value == 0) term.value += value(CardEvRow::OTHER);
+  if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.value += value(CardEvRow::TONG_HUA) * *n;
   if (!withEdgeAndNumber) return term;
-  if (auto n = cls.getBiankanCount(tile); n && *n > 0) addTerm(term, " 边坎额外", *n * kBiankanWeight);
-  if (auto n = cls.getNumK(tile)) addTerm(term, " 序数", *n * kNumKWeight);
+  if (auto n = cls.getBiankanCount(tile); n && *n > 0) term.value += *n * kBiankanWeight;
+  if (auto n = cls.getNumK(tile)) term.value += *n * kNumKWeight;
   return term;
 }
 
@@ -80,15 +67,15 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
   auto value = [&](CardEvRow row) {
     return evaluationIn(*other.evConfig, EvColumn::otherChowEv, row, slot, qys, other.isDoQdz, other.isDoPph);
   };
-  if (auto row = cls.getTypeForWin(tile)) addTerm(term, " 点炮", value(*row));
+  if (auto row = cls.getTypeForWin(tile)) term.value += value(*row);
   // An honour can only be won on, punged or konged, and a pung of it needs no neighbours.
   if (tile::isHonor(tile)) return term;
-  if (auto row = cls.getTypeForSameCard(tile)) addTerm(term, " 被碰杠", value(*row));
+  if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
   if (other.player && util_zn_player::getEnableRequestChow(*other.player) && ctx.seat &&
       util_zn_game::isNext(*ctx.seat, deciderUid, other.uid)) {
-    if (auto row = cls.getTypeForShun(tile)) addTerm(term, " 被吃", value(*row));
+    if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
   }
-  if (term.value == 0) addTerm(term, " 其他", value(CardEvRow::OTHER));
+  if (term.value == 0) term.value += value(CardEvRow::OTHER);
   return term;
 }
 
@@ -108,8 +95,8 @@ ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) c
         auto value = [&](CardEvRow row) {
           return evaluationIn(*lackView.evConfig, EvColumn::normalSelfEv, row, slot, false, false, false);
         };
-        if (auto row = cls.getTypeForSameCard(tile)) addTerm(term, " 同张", value(*row));
-        if (auto row = cls.getTypeForShun(tile)) addTerm(term, " 连张", value(*row));
+        if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
+        if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
         return term;
       },
       lackView.cardEvData);
@@ -269,15 +256,26 @@ ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCard
   return drawEvaluationMap(seat, player, pool);
 }
 
-ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles) {
-  ZnEvMap map;
+template <class Sink>
+void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink) {
   ZnEvContext ctx;
   buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
-  tiles.forEach([&](int id) {
-    map.records[static_cast<std::size_t>(id)] = getEvaluationForDrawCard(ctx, id);
-    map.ids.set(id);
+  tiles.forEach([&](int id) { sink(getEvaluationForDrawCard(ctx, id)); });
+}
+
+ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles) {
+  ZnEvMap map;
+  forEachDrawEvaluation(seat, player, tiles, [&](const ZnEvRecord& r) {
+    map.records[static_cast<std::size_t>(r.id)] = r;
+    map.ids.set(r.id);
   });
   return map;
+}
+
+void data_zn::drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
+                              std::array<double, kMaxTileId + 1>& ev) {
+  forEachDrawEvaluation(seat, player, tiles,
+                        [&](const ZnEvRecord& r) { ev[static_cast<std::size_t>(r.id)] = r.ev; });
 }
 
 double data_zn::getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {

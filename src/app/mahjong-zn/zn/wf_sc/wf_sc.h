@@ -54,7 +54,6 @@ class wf_sc : public Level {
     ZnEvTerm term;
     if (!view.evConfig) return term;
     term.value = view.evConfig->at(CardEvRow::LACK, column, EvColumnSlot::plain);
-    if (ISDEBUGZN()) term.log = " 缺+" + std::to_string(term.value);
     return term;
   }
 };
