@@ -111,8 +111,7 @@ ZnHandList util_zn_player::getRemainDealWinCardList(const SeatPlayerCardsData& p
 }
 
 bool util_zn_player::isLackCard(const SeatPlayerCardsData& player, int id) {
-  const int lack = getLackCardType(player);
-  return lack > 0 && tile::isOrdinal(id) && tile::typeOf(id) == lack;
+  return isLackTile(getLackCardType(player), id);
 }
 
 bool util_zn_player::isAnGangCard(const SeatPlayerCardsData& player, int id) { return getHandCardAmount(player, id) == 3; }

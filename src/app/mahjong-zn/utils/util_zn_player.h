@@ -61,6 +61,8 @@ class util_zn_player {
 
   // -- relations of a tile to the hand
   static bool isLackCard(const SeatPlayerCardsData& player, int id);
+  // Whether a tile is of the void suit `lack` (0: no suit declared void).
+  static bool isLackTile(int lack, int id) { return lack > 0 && tile::isOrdinal(id) && tile::typeOf(id) == lack; }
   static bool isAnGangCard(const SeatPlayerCardsData& player, int id);   // exactly three held
   static bool isWanGangCard(const SeatPlayerCardsData& player, int id);  // an exposed pung of it
   static bool isKeCard(const SeatPlayerCardsData& player, int id);       // exactly two held

@@ -87,6 +87,8 @@ struct ZnEvView {
   bool isDoPph = false;
   std::variant<data_zn_draw_card_ev, data_zn_pop_card_ev> cardEvData{};
   const ZnEvTable* evConfig = nullptr;
+  // The player's void suit (0 none), read once for the view rather than for every tile.
+  int lack = 0;
 };
 
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry

@@ -157,6 +157,7 @@ ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) 
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
+  v.lack = util_zn_player::getLackCardType(player);
   v.enableWinCardList = util_zn_player::getEnableWinCardList(player);
   v.isXiaJiao = !v.enableWinCardList.empty();
   const ZnQysCount aim = getIsDoQys();
@@ -175,6 +176,7 @@ ZnEvView data_zn::popView(SeatPlayerCardsData& player, const TileCounts& tiles, 
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
+  v.lack = util_zn_player::getLackCardType(player);
   const ZnQysCount aim = getIsDoQys();
   v.maxCount = aim.count;
   v.maxType = aim.type;
@@ -197,6 +199,7 @@ ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& pla
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
+  v.lack = util_zn_player::getLackCardType(player);
   v.cardEvData = data_zn_pop_card_ev(tiles, {}, 0, 0);
   v.evConfig = &evTableOf(seat);
   return v;

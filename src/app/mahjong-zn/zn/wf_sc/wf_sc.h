@@ -48,7 +48,7 @@ class wf_sc : public Level {
 
  private:
   static bool isLackOf(const ZnEvView& view, int tile) {
-    return view.player && util_zn_player::isLackCard(*view.player, tile);
+    return view.player && util_zn_player::isLackTile(view.lack, tile);
   }
   static ZnEvTerm lackTerm(const ZnEvView& view, EvColumn column) {
     ZnEvTerm term;
