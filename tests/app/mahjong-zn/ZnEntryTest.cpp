@@ -66,6 +66,16 @@ TEST_F(ZnEntryTest, ThePlayersObjectsLiveWithTheirRecords) {
   EXPECT_NE(util_zn_game::getZnData(engine(), *seat, *stray), a);
 }
 
+TEST_F(ZnEntryTest, AHandAfterADroppedOneGetsObjectsOfItsOwn) {
+  // Each table is dropped before the next is made, so the new records may stand where the old
+  // ones stood: the objects kept for the old must not answer for the new.
+  for (int level : {3, 4, 3, 4}) {
+    auto seat = declinedChow(params(level));
+    EXPECT_EQ(util_zn_game::getZnData(engine(), *seat, player(*seat, kR1))->getName(), level == 3 ? "较好" : "普通");
+    EXPECT_EQ(util_zn_player::getZnParamsData(engine(), *seat, player(*seat, kR1))->getLevel(), level);
+  }
+}
+
 TEST_F(ZnEntryTest, ChargeProtectTiltsTheRestOfTheHand) {
   auto seat = declinedChow();
   // The dealt robot (level 1) plays its prepared hand until the purchase.
@@ -166,6 +176,31 @@ TEST(ZnParamsRecord, TheFourteenFieldsRoundTrip) {
   EXPECT_FALSE(changed.getIsControlWin());
   EXPECT_EQ(raw["level"], Value(1));
   EXPECT_EQ(data_zn_params(raw).totable(), raw);
+}
+
+TEST(ZnParamsRecord, LevelAndControlWinFollowTheirSetters) {
+  // The two are read on every draw, so they are kept typed beside the map: both must say what
+  // the map says after every change.
+  data_zn_params p(parse(R"({"level": 2, "isControlWin": true})"));
+  EXPECT_EQ(p.getLevel(), 2);
+  EXPECT_TRUE(p.getIsControlWin());
+  struct Case {
+    Value level;
+    std::optional<std::int64_t> read;
+  };
+  const Case cases[] = {{Value(4), 4}, {Value(), std::nullopt}, {Value("3"), std::nullopt}, {Value(1.0), 1}, {Value(true), std::nullopt}};
+  for (const Case& c : cases) {
+    p.setLevel(c.level);
+    EXPECT_EQ(p.getLevel(), c.read) << zn_adapter::dumpText(c.level);
+    EXPECT_EQ(p.totable().has("level"), !c.level.isAbsent());
+  }
+  p.setIsControlWin(false);
+  EXPECT_FALSE(p.getIsControlWin());
+  EXPECT_EQ(p.totable()["isControlWin"], Value(false));
+  EXPECT_EQ(data_zn_params(parse(R"({"level": "2", "isControlWin": 1})")).getLevel(), std::nullopt);
+  EXPECT_EQ(data_zn_params(parse(R"({"isControlWin": 1})")).getIsControlWin(), Value(1).truthy());
+  EXPECT_FALSE(data_zn_params(Value()).getIsControlWin());
+  EXPECT_EQ(data_zn_params(Value()).getLevel(), std::nullopt);
 }
 
 TEST(ZnTextForm, TablesAreWrittenOneEntryALine) {

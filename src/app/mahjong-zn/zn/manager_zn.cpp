@@ -17,12 +17,13 @@ namespace mj::zn {
 
 manager_zn::Slot* manager_zn::slotFor(SeatData& seat, SeatPlayerCardsData& player, bool make) {
   std::erase_if(slots_, [](const Slot& s) { return s.record.expired(); });
+  // Every slot left holds a live record, which lives at its key.
   for (Slot& s : slots_) {
-    if (s.record.lock().get() == &player) return &s;
+    if (s.key == &player) return &s;
   }
   if (!make) return nullptr;
   for (const auto& p : seat.getPlayerCardsDataArr()) {
-    if (p.get() == &player) return &slots_.emplace_back(Slot{p, nullptr, nullptr});
+    if (p.get() == &player) return &slots_.emplace_back(Slot{p.get(), p, nullptr, nullptr});
   }
   return nullptr;
 }

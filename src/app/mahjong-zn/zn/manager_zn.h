@@ -53,6 +53,8 @@ class manager_zn : public ZnSmartPlay {
 
  private:
   struct Slot {
+    // The record's address, to find a live slot without taking a reference to its record.
+    const SeatPlayerCardsData* key = nullptr;
     std::weak_ptr<SeatPlayerCardsData> record;
     std::shared_ptr<const data_zn_params> params;
     std::shared_ptr<data_zn> data;

@@ -28,13 +28,6 @@ std::string listText(std::span<const int> ids) {
   return text;
 }
 
-// The text of every copy of counted tiles, lowest id first (empty while the logs are off).
-std::string countsText(const CardCountMap& counts) {
-  if (!ISDEBUGZN()) return {};
-  const ZnTileList list = data_zn::copiesOf(counts, false);
-  return listText(list.view());
-}
-
 }  // namespace
 
 int data_zn::getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
@@ -49,26 +42,27 @@ ZnTileList data_zn::getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData&) 
   addDrawLog(">==== 计算“牌墙中允许摸的牌列表”");
   // Worked on counts: the wall lists the copies of a tile together and in id order, and the
   // copies held back are a tile's first ones, so how many of each tile stay is all that matters.
+  // The list in wall order is made on the way, for the usual case that it stands.
   CardCountMap pool{};
   CardCountMap kept{};
+  ZnTileList list;
   const CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
-  int keptCount = 0;
   for (int id = 1; id <= kMaxTileId; ++id) {
     const auto i = static_cast<std::size_t>(id);
     pool[i] = util_zn_game::getCountInPoolCards(seat, id);
     kept[i] = std::max(0, pool[i] - held[i]);
-    keptCount += kept[i];
+    for (int n = kept[i]; n > 0; --n) list.push(id);
   }
-  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", countsText(kept));
-  if (keptCount == 0) {
+  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", listText(list.view()));
+  if (list.empty()) {
     kept = pool;
-    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", countsText(kept));
+    list = copiesOf(kept, false);
+    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", listText(list.view()));
   }
   const bool controlWin = isControlWin(seat);
   const bool timesSettle = util_zn_game::getIsPlayerTimesSettle(seat);
   addDrawLog(">===== 是否“发牌机器人是否影响其他玩家胡牌”：%s", controlWin);
   addDrawLog(">===== 判断是否是“玩家可以胡多次”的玩法：%s", timesSettle);
-  bool highestFirst = false;
   if (controlWin && !timesSettle) {
     // While a dealt robot is owed its wins, nobody else is handed a winning tile: neither the
     // user's nor (unless this is the dealt robot) the drawer's own. The tiles left are listed
@@ -83,13 +77,11 @@ ZnTileList data_zn::getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData&) 
       allowedCount += kept[static_cast<std::size_t>(id)];
     }
     if (allowedCount == 0) {
-      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", countsText(kept));
+      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", listText(list.view()));
     } else {
-      kept = allowed;
-      highestFirst = true;
+      list = copiesOf(allowed, true);
     }
   }
-  ZnTileList list = copiesOf(kept, highestFirst);
   addDrawLog(">==== 结果：%s", listText(list.view()));
   return list;
 }

@@ -23,12 +23,14 @@ data_zn_params::data_zn_params(const Value& znParams) {
   std::erase_if(fields_.mutableEntries(), [](const auto& entry) {
     return entry.second.isAbsent() || std::find(kCopied.begin(), kCopied.end(), entry.first) == kCopied.end();
   });
+  level_ = levelOf(fields_);
+  isControlWin_ = fields_["isControlWin"].truthy();
   if (znParams["normalKPlayer"].isMap()) normalKPlayer_ = data_k_player::fromTable(znParams["normalKPlayer"]);
   if (znParams["tingKPlayer"].isMap()) tingKPlayer_ = data_k_player::fromTable(znParams["tingKPlayer"]);
 }
 
-std::optional<std::int64_t> data_zn_params::getLevel() const {
-  const Value& level = fields_["level"];
+std::optional<std::int64_t> data_zn_params::levelOf(const Value& fields) {
+  const Value& level = fields["level"];
   if (!level.isNumber()) return std::nullopt;
   return level.asInt();
 }

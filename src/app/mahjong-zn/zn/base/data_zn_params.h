@@ -19,8 +19,8 @@ class data_zn_params {
   explicit data_zn_params(const Value& znParams);
 
   // 1 the dealt robot, 2 good, 3 normal, 4 bad.
-  std::optional<std::int64_t> getLevel() const;
-  bool getIsControlWin() const { return fields_["isControlWin"].truthy(); }
+  std::optional<std::int64_t> getLevel() const { return level_; }
+  bool getIsControlWin() const { return isControlWin_; }
   bool getIsZhuoji() const { return fields_["isZhuoji"].truthy(); }
   // The draw rows; nothing when the map had none.
   const data_k_player* getNormalKPlayerData() const { return normalKPlayer_ ? &*normalKPlayer_ : nullptr; }
@@ -36,7 +36,10 @@ class data_zn_params {
   // built from (the params of a hand are changed in the player's raw map).
   const Value& getK() const { return fields_["k"]; }
   void setK(Value v) { put("k", std::move(v)); }
-  void setLevel(Value v) { put("level", std::move(v)); }
+  void setLevel(Value v) {
+    put("level", std::move(v));
+    level_ = levelOf(fields_);
+  }
   const Value& getDealId() const { return fields_["dealId"]; }
   void setDealId(Value v) { put("dealId", std::move(v)); }
   const Value& getDealControlType() const { return fields_["dealControlType"]; }
@@ -52,7 +55,10 @@ class data_zn_params {
   void setRobotDrawWinPro(Value v) { put("robotDrawWinPro", std::move(v)); }
   bool getIsRobotMustGiveUp() const { return fields_["isRobotMustGiveup"].truthy(); }
   void setIsRobotMustGiveUp(bool v) { fields_.set("isRobotMustGiveup", v); }
-  void setIsControlWin(bool v) { fields_.set("isControlWin", v); }
+  void setIsControlWin(bool v) {
+    fields_.set("isControlWin", v);
+    isControlWin_ = v;
+  }
   const Value& getNormalKPlayer() const { return fields_["normalKPlayer"]; }
   void setNormalKPlayer(Value v) { put("normalKPlayer", std::move(v)); }
   const Value& getTingKPlayer() const { return fields_["tingKPlayer"]; }
@@ -71,7 +77,12 @@ class data_zn_params {
     }
   }
 
+  static std::optional<std::int64_t> levelOf(const Value& fields);
+
   Value fields_ = Value::map();
+  // The two fields every draw asks, kept typed beside the map (each setter keeps both).
+  std::optional<std::int64_t> level_;
+  bool isControlWin_ = false;
   std::optional<data_k_player> normalKPlayer_;
   std::optional<data_k_player> tingKPlayer_;
 };
