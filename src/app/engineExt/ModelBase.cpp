@@ -56,9 +56,23 @@ const Schema& ModelBase::schema() {
 }
 
 ModelBase& ModelBase::setProperties(const Value& properties) {
-  for (const auto& field : recordSchema().fields()) {
+  const auto fields = recordSchema().fields();
+  // Each field's value, found from the map's side: a pass over its keys, each matched against
+  // the few field names (mostly told apart by length alone), costs less than one map search
+  // per field, and records are made from whole server and seat maps many times a hand.
+  std::vector<const Value*> found(fields.size(), &Value::absent());
+  for (const auto& [key, value] : properties.entries()) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (fields[i].name == key) {
+        found[i] = &value;
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Schema::Field& field = fields[i];
     Value& member = this->*field.member;
-    const Value& given = properties[field.name];
+    const Value& given = *found[i];
     if (!given.isAbsent()) {
       if (fieldAccepts(field.type, given)) {
         member = given;

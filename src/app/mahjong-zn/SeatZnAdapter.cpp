@@ -12,6 +12,7 @@
 #include "app/mahjong-zn/deal/data_deal_model.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/seat/SeatData.h"
+#include "app/models/seat/SeatTableReader.h"
 #include "app/utils/Stores.h"
 
 namespace mj {
@@ -27,12 +28,6 @@ std::optional<std::int64_t> wholeNumberOf(const Value& v) {
   const double d = v.asDouble();
   if (d != static_cast<double>(static_cast<std::int64_t>(d))) return std::nullopt;
   return static_cast<std::int64_t>(d);
-}
-
-Value intList(const std::vector<int>& ids) {
-  Value list = Value::list();
-  for (int id : ids) list.push(id);
-  return list;
 }
 
 std::string joined(const std::vector<int>& ids) {
@@ -212,15 +207,15 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
     std::vector<int> hand = deal.handCardList;
     std::sort(hand.begin(), hand.end());
     Value& entry = entries[static_cast<std::size_t>(i)];
-    entry.set("handList", intList(hand));
+    entry.set("handList", intListValue(hand));
     if (hand.size() >= static_cast<std::size_t>(kHandTiles)) {
       entry.set("draw", hand[kHandTiles - 1]);
       if (i + 1 == banker) bankerDraw = hand[kHandTiles - 1];
     }
     if (deal.dealModelId) {
       entry.set("dealModelId", *deal.dealModelId);
-      entry.set("dealCards", intList(deal.dealCardList));
-      entry.set("dealWinCards", intList(deal.dealWinCardList));
+      entry.set("dealCards", intListValue(deal.dealCardList));
+      entry.set("dealWinCards", intListValue(deal.dealWinCardList));
       auto& listed = lastParams.slot("znParamsList").mutableItems();
       if (static_cast<std::size_t>(i) < listed.size() && listed[static_cast<std::size_t>(i)].isMap()) {
         Value& annotated = listed[static_cast<std::size_t>(i)];

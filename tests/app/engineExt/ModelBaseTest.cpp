@@ -100,6 +100,18 @@ TEST(SchemaRecord, MissingExtraAndWronglyTypedFields) {
   }
 }
 
+TEST(SchemaRecord, EveryFieldFromOneCrowdedMap) {
+  // Unknown keys that share a field's length or begin like it sit between the fields' keys:
+  // each field takes its own key's value and nothing from its neighbours.
+  const Value props = parse(R"({"extra":{"k":2},"extras":9,"flag":true,"flag2":false,"ic":8,"id":6,"ie":5,
+                                "items":[3],"itemz":[4],"name":"n","namf":"m","nam":"o","ratio":0.5,"zzzzz":1})");
+  auto r = PlainRecord::make(props);
+  EXPECT_EQ(r->getProperties(), parse(R"({"extra":{"k":2},"flag":true,"id":6,"items":[3],"name":"n","ratio":0.5})"));
+  // One wrongly typed value leaves the others of the same map applied.
+  r->setProperties(parse(R"({"flag":"yes","id":1,"ratio":2})"));
+  EXPECT_EQ(r->getProperties(), parse(R"({"extra":{"k":2},"flag":true,"id":1,"items":[3],"name":"n","ratio":2})"));
+}
+
 TEST(SchemaRecord, PartialUpdateKeepsEverythingElse) {
   auto r = PlainRecord::make(parse(R"({"id":3,"name":"old","flag":true,"items":[1]})"));
   r->setProperties(parse(R"({"name":"new"})"));

@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "app/configs/BuildConfig.h"
 #include "app/mahjong-zn/configs/CadenceConfig.h"
 #include "platform/value/Value.h"
 
 namespace mj::zn {
+
+// The cadence log's lines are only ever printed, and a release build prints nothing: there the
+// lines are not made at all (the statistics events of the cadence are sent either way).
+inline constexpr bool kKeepCadenceLog = !kIsRelease;
 
 // Where a param's value lives.
 enum class ParamKeyType { kLifetime, kToday, kWf, kLive, kUnknown };

@@ -96,7 +96,9 @@ Value& manager_k::getUserdata(const Value& uid) {
 
 void manager_k::setUserdata(Value& userData) { engine_.adapter().setUserdata(userData); }
 
-void manager_k::log(std::string line) { engine_.utils().addLog(std::move(line)); }
+void manager_k::log(std::string_view line) {
+  if constexpr (kKeepCadenceLog) engine_.utils().addLog(std::string(line));
+}
 
 ZnLogLines manager_k::logLines() const { return *engine_.utils().getLog(); }
 

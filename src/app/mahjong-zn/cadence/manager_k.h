@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -175,7 +176,7 @@ class manager_k {
   // A direct write without a log line.
   void store(ParamId id, Value value, Value& userData);
   Value read(ParamId id, const Value& userData, const Value& paramMap = Value());
-  void log(std::string line);
+  void log(std::string_view line);
   ZnLogLines logLines() const;
   std::int64_t now();
 

@@ -20,6 +20,9 @@ constexpr std::int64_t kDefaultHumanLevel = 4;
 constexpr int kControlFromCadence = 1;
 constexpr int kControlFromKRow = 2;
 constexpr int kControlFromDebug = 3;
+// The last hand's parameters are a record for inspection in debug builds; nothing in a release
+// build reads them, and their copy of every seat's parameters is not made there.
+constexpr bool kKeepLastZnParams = !kIsRelease;
 
 std::int64_t roundHalfUp(double k) { return static_cast<std::int64_t>(std::floor(k + 0.5)); }
 
@@ -286,8 +289,12 @@ void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value&
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Value params = randomZnParams(entries[i], wfId, humanLevel, robotDealFlag);
     if (robotDealFlag) params.set("isControlWin", true);
-    list.push(params);
+    if constexpr (kKeepLastZnParams) list.push(params);
     seats[i].set("znParams", std::move(params));
+  }
+  if constexpr (!kKeepLastZnParams) {
+    lastZnParams_ = Value();
+    return;
   }
   // Set one by one: a brace list would copy every seat's params once more.
   Value last = Value::map({{"wfId", wfId}});

@@ -55,7 +55,7 @@ std::vector<const CadenceRule*> util_cadence::getZnCadenceListWithEventId(std::i
 }
 
 bool util_cadence::checkCondition(const CadenceRule& rule, const Value& userData, Value& paramMap, bool checkAll) {
-  engine_.utils().addLog("    检查节奏: " + std::to_string(rule.id));
+  if constexpr (kKeepCadenceLog) engine_.utils().addLog("    检查节奏: " + std::to_string(rule.id));
   bool result = true;
   for (const auto& condition : rule.conditionList) {
     result = engine_.params().checkCondition(condition, userData, paramMap).value_or(false);
@@ -65,7 +65,7 @@ bool util_cadence::checkCondition(const CadenceRule& rule, const Value& userData
 }
 
 void util_cadence::doAction(const CadenceRule& rule, Value& userData, Value& paramMap) {
-  engine_.utils().addLog("    处理节奏数据: " + std::to_string(rule.id));
+  if constexpr (kKeepCadenceLog) engine_.utils().addLog("    处理节奏数据: " + std::to_string(rule.id));
   const bool print = ISDEBUGZN();
   if (print) print_zn("====满足节奏：" + std::to_string(rule.id));
   for (const auto& action : rule.actionList) engine_.params().doAction(action, userData, paramMap, print);

@@ -61,7 +61,7 @@ bool util_cadence_event::checkHasActionKey(const CadenceRule& rule, ParamId para
 
 void util_cadence_event::touchEvent(std::int64_t eventId, Value& userData, Value& paramMap) {
   util_cadence_params& params = engine_.params();
-  engine_.utils().addLog("触发节奏：" + getZnEvent(eventId));
+  if constexpr (kKeepCadenceLog) engine_.utils().addLog("触发节奏：" + getZnEvent(eventId));
   for (const CadenceRule* rule : engine_.cadence().getZnCadenceListWithEventId(eventId)) {
     if (!engine_.cadence().checkCondition(*rule, userData, paramMap)) continue;
     const Value kBefore = params.getParams(KK::k, userData, paramMap);

@@ -227,12 +227,13 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
     const Value old = getParams(action.id, userData, paramMap, wfId);
     Value next = engine_.action().doAction(old, action.op, action.value, userData);
     const Value stored = setParams(action.id, std::move(next), userData, paramMap, wfId);
+    if (!print && !kKeepCadenceLog) return;
     std::string line = "        " + row->name;
     if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";
     line += "(" + b.def.toString() + ", [" + b.min.toString() + ", " + b.max.toString() + "])：" + tostring(old) + "  " +
             action.op + tostring(action.value) + " => " + tostring(stored);
     if (print) print_zn(line);
-    engine_.utils().addLog(std::move(line));
+    if constexpr (kKeepCadenceLog) engine_.utils().addLog(std::move(line));
   };
   if (row->keyType == ParamKeyType::kWf) {
     if (action.wfId == 0) {
@@ -258,6 +259,7 @@ std::optional<bool> util_cadence_params::checkCondition(const CadenceCondition& 
   Value value = getParams(condition.id, userData, paramMap);
   if (value.isNumber()) value = Value(std::floor(value.asDouble() + 0.5));
   const bool holds = util_cadence_condition::checkCondition(value, condition.min, condition.max);
+  if constexpr (!kKeepCadenceLog) return holds;
   engine_.utils().addLog("        " + row->name + "：" + tostring(value) + " 是否包含在 [" + condition.min.toString() + ", " +
                          condition.max.toString() + "] => " + (holds ? "true" : "false"));
   return holds;

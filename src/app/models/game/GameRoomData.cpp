@@ -5,10 +5,44 @@ namespace mj {
 std::shared_ptr<GameRoomData> GameRoomData::fromSeat(SeatData& seat) {
   auto room = std::make_shared<GameRoomData>();
   if (const RoomData* r = seat.getRoomData()) room->roomData_ = cloneRoom(*r);
-  std::vector<PlayerPtr> records = seat.getPlayerDataArr();
-  for (const auto& p : records) room->players_.push_back(p->toTable());
-  room->playerDataArr_ = std::move(records);
+  // The tables wait for a reader: a local table's room is mostly replaced by the next hand's
+  // before anyone reads them.
+  room->playerDataArr_ = seat.getPlayerDataArr();
+  room->playersPending_ = true;
   return room;
+}
+
+void GameRoomData::makePendingPlayers() const {
+  if (!playersPending_) return;
+  playersPending_ = false;
+  players_.clear();
+  if (playerDataArr_) {
+    for (const auto& p : *playerDataArr_) players_.push_back(p->toTable());
+  }
+}
+
+const std::vector<Value>& GameRoomData::getPlayers() const {
+  makePendingPlayers();
+  return players_;
+}
+
+std::size_t GameRoomData::getPlayerCount() const {
+  return playersPending_ && playerDataArr_ ? playerDataArr_->size() : players_.size();
+}
+
+void GameRoomData::setPlayers(std::vector<Value> players) {
+  players_ = std::move(players);
+  playersPending_ = false;
+}
+
+void GameRoomData::setPlayerDataArr(std::optional<std::vector<PlayerPtr>> records) {
+  makePendingPlayers();
+  playerDataArr_ = std::move(records);
+}
+
+void GameRoomData::clearPlayerDataArr() {
+  makePendingPlayers();
+  playerDataArr_.reset();
 }
 
 const std::vector<GameRoomData::PlayerPtr>& GameRoomData::getPlayerDataArr() {

@@ -28,14 +28,17 @@ class GameRoomData {
 
   const RoomDataPtr& getRoomData() const { return roomData_; }
   void setRoomData(RoomDataPtr room) { roomData_ = std::move(room); }
-  // The player tables, one per seat, the player first.
-  const std::vector<Value>& getPlayers() const { return players_; }
+  // The player tables, one per seat, the player first. A game room made from a running table
+  // holds its records: their tables are made from them when first asked for.
+  const std::vector<Value>& getPlayers() const;
+  // How many players sit at the table (no table is made to count them).
+  std::size_t getPlayerCount() const;
   // Replacing the players keeps the records: whoever replaces them clears the records too.
-  void setPlayers(std::vector<Value> players) { players_ = std::move(players); }
+  void setPlayers(std::vector<Value> players);
   // One record per player table, in the same order, built on first use.
   const std::vector<PlayerPtr>& getPlayerDataArr();
-  void setPlayerDataArr(std::optional<std::vector<PlayerPtr>> records) { playerDataArr_ = std::move(records); }
-  void clearPlayerDataArr() { playerDataArr_.reset(); }
+  void setPlayerDataArr(std::optional<std::vector<PlayerPtr>> records);
+  void clearPlayerDataArr();
   PlayerPtr getPlayerDataWithUid(std::int64_t uid);
   // Marks every record with that uid ready.
   void ready(std::int64_t uid);
@@ -43,8 +46,12 @@ class GameRoomData {
   SeatGameRoomData toSeatGameRoomData();
 
  private:
+  // The records' tables, when the records came first and no table was made yet.
+  void makePendingPlayers() const;
+
   RoomDataPtr roomData_{};
-  std::vector<Value> players_{};
+  mutable std::vector<Value> players_{};
+  mutable bool playersPending_ = false;
   std::optional<std::vector<PlayerPtr>> playerDataArr_{};
 };
 

@@ -72,7 +72,7 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   postStopEvents();
   if (!gameRoomData_ || !gameRoomData_->getRoomData()) return false;
   const RoomDataPtr room = gameRoomData_->getRoomData();
-  if (gameRoomData_->getPlayers().size() != static_cast<std::size_t>(room->playerCount)) {
+  if (gameRoomData_->getPlayerCount() != static_cast<std::size_t>(room->playerCount)) {
     print_manager("Warning: GameSingleManager:startGame room %d has no full table", room->roomId);
     return false;
   }

@@ -13,6 +13,7 @@
 #include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/models/seat/SeatTableReader.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -35,12 +36,6 @@ struct RobotMemory {
 RobotMemory& robotMemory() {
   static RobotMemory memory;
   return memory;
-}
-
-Value intList(const std::vector<int>& ids) {
-  Value list = Value::list();
-  for (int id : ids) list.push(id);
-  return list;
 }
 
 // floor(amount * (1 + percent / 100) + 0.5) in whole numbers.
@@ -132,10 +127,10 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
     for (std::size_t i = 0; i < cards.size() && i < seats->size(); ++i) {
       const DealSeat& seat = (*seats)[i];
       Value& entry = cards[i];
-      entry.set("handList", intList(seat.handList));
-      if (seat.dealCards) entry.set("dealCards", intList(*seat.dealCards));
+      entry.set("handList", intListValue(seat.handList));
+      if (seat.dealCards) entry.set("dealCards", intListValue(*seat.dealCards));
       else entry.erase("dealCards");
-      if (seat.dealWinCards) entry.set("dealWinCards", intList(*seat.dealWinCards));
+      if (seat.dealWinCards) entry.set("dealWinCards", intListValue(*seat.dealWinCards));
       else entry.erase("dealWinCards");
       if (seat.draw) entry.set("draw", *seat.draw);
       else entry.erase("draw");
@@ -185,15 +180,15 @@ void SeatData::dealWithDealer(Value& seatTable, excel::Random& rng) {
     Value& entry = cards[i];
     std::vector<int> hand = seat.handList;
     std::sort(hand.begin(), hand.end());
-    entry.set("handList", intList(hand));
+    entry.set("handList", intListValue(hand));
     entry.erase("draw");
     if (static_cast<int>(i) + 1 == banker && hand.size() >= 14) {
       bankerDraw = hand[13];
       entry.set("draw", *bankerDraw);
     }
     if (seat.dealModelId) entry.set("dealModelId", *seat.dealModelId);
-    if (seat.dealCards) entry.set("dealCards", intList(*seat.dealCards));
-    if (seat.dealWinCards) entry.set("dealWinCards", intList(*seat.dealWinCards));
+    if (seat.dealCards) entry.set("dealCards", intListValue(*seat.dealCards));
+    if (seat.dealWinCards) entry.set("dealWinCards", intListValue(*seat.dealWinCards));
   }
   const Value bankerUid = cards[static_cast<std::size_t>(banker - 1)]["uid"];
   seatTable.set("bid", bankerUid);
