@@ -21,6 +21,10 @@ void cancelAll(AiManager::PendingMap& pending) {
   pending.clear();
 }
 
+// The driver that started last, while it lives: the one whose registration the check of
+// readers of applied actions looks for, without a lookup in the registry for every action.
+const AiManager* gLatestDriver = nullptr;
+
 }  // namespace
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
@@ -28,13 +32,17 @@ AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
 bool appliedActionHasReaders(MsgBus& bus) {
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
   if (listeners != 1) return listeners > 1;
-  GlobalMgr& managers = gMgr();
-  if (!managers.hasManager(AiManager::kModulePath)) return true;
-  return !managers.get<AiManager>().holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION);
+  // A lone listener that is not known to be a driver may read the record.
+  return !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+}
+
+AiManager::~AiManager() {
+  if (gLatestDriver == this) gLatestDriver = nullptr;
 }
 
 void AiManager::init() {
   ManagerBase::init();
+  gLatestDriver = this;
   MsgBus& b = bus();
   b.regMsg(*this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);

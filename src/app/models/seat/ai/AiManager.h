@@ -54,7 +54,7 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
   enum class DelayKind { kDraw, kAuto, kQuickPop, kOther };
 
   AiManager() = default;
-  ~AiManager() override = default;
+  ~AiManager() override;
 
   // The process's driver (created and started by the registry on first use).
   static AiManager& getInstance();
@@ -157,8 +157,8 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
 
 // Whether anything on `bus` reads the record of an applied action (EVENT_PUBLISH_LAST_ACTION's
 // actionData). The driver hears every applied action but reads nothing of it, so with the
-// driver as the only listener (computer play without a table view) the table manager sends the
-// event without building the record.
+// latest started driver as the only listener (computer play without a table view) the table
+// manager sends the event without building the record.
 bool appliedActionHasReaders(MsgBus& bus);
 
 }  // namespace mj
