@@ -328,9 +328,15 @@ void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::ui
     return;
   }
   if (ok) {
-    Value applied = Value::map();
-    if (appliedActionHasReaders(bus())) applied.set("actionData", action->toTable());
-    bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
+    if (appliedActionHasReaders(bus())) {
+      Value applied = Value::map();
+      applied.set("actionData", action->toTable());
+      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
+    } else {
+      // Nobody reads the record: the one empty payload serves every action.
+      static const Value kNoRecord = Value::map();
+      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, kNoRecord);
+    }
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }
   if (seat != seatData_ || generation != tableGeneration_) return;
@@ -464,7 +470,9 @@ std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::
     if (auto winner = seat->competeAction(action)) {
       postLocalAction(*winner);
     } else {
-      bus().sendMsg(EVENT_RESPONSE_ACTION, Value::map({{"code", NetCode::OK}}));
+      // The same answer to every claim still waiting for the others': made once.
+      static const Value kTaken = Value::map({{"code", NetCode::OK}});
+      bus().sendMsg(EVENT_RESPONSE_ACTION, kTaken);
     }
     return true;
   }

@@ -16,11 +16,6 @@ namespace mj {
 
 namespace {
 
-void cancelAll(AiManager::PendingMap& pending) {
-  for (auto& [uid, timer] : pending) timer.cancel();
-  pending.clear();
-}
-
 // The driver that started last, while it lives: the one whose registration the check of
 // readers of applied actions looks for, without a lookup in the registry for every action.
 const AiManager* gLatestDriver = nullptr;
@@ -28,6 +23,26 @@ const AiManager* gLatestDriver = nullptr;
 }  // namespace
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
+
+AiTimer& AiManager::PendingMap::operator[](std::int64_t uid) {
+  const auto at = static_cast<std::size_t>(find(uid) - entries_.cbegin());
+  if (at < entries_.size()) return entries_[at].second;
+  return entries_.emplace_back(uid, AiTimer{}).second;
+}
+
+void AiManager::PendingMap::erase(std::int64_t uid) {
+  const auto at = static_cast<std::size_t>(find(uid) - entries_.cbegin());
+  if (at >= entries_.size()) return;
+  // Swapped with the last and dropped: moving a timer onto one that holds a timer would cancel
+  // it, and an erased timer is only forgotten, as a map's erase forgets it.
+  if (at + 1 < entries_.size()) std::swap(entries_[at], entries_.back());
+  entries_.pop_back();
+}
+
+void AiManager::PendingMap::cancelAll() {
+  for (auto& [uid, timer] : entries_) timer.cancel();
+  entries_.clear();
+}
 
 bool appliedActionHasReaders(MsgBus& bus) {
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
@@ -116,9 +131,9 @@ void AiManager::stopGameAi(const Value&) {
   delayedDecision_.cancel();
   restart_.cancel();
   // A stopped driver never acts: answers already waiting are dropped too.
-  cancelAll(willLackMap_);
-  cancelAll(willConfirmLoseMap_);
-  cancelAll(willActionMap_);
+  willLackMap_.cancelAll();
+  willConfirmLoseMap_.cancelAll();
+  willActionMap_.cancelAll();
 }
 
 bool AiManager::isEnableAction() { return isEnableActionWith(seatManager().get()); }
@@ -274,7 +289,7 @@ void AiManager::sendAction(std::int64_t uid, const std::weak_ptr<SeatData>& seat
   manager->requestAction(decision, number);
 }
 
-void AiManager::cancelPendingActions() { cancelAll(willActionMap_); }
+void AiManager::cancelPendingActions() { willActionMap_.cancelAll(); }
 
 void AiManager::lack() {
   auto manager = seatManager();

@@ -11,6 +11,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/AiServices.h"
 
 namespace mj {
@@ -131,6 +132,40 @@ TEST_F(AiTimerTest, ASecondSettingReplacesTheFirst) {
     timer.cancel();
     frame_ = 0;
   }
+}
+
+// The driver's pending answers per uid, on the same scheduler: each uid keeps its own timer
+// whatever is set or forgotten beside it.
+TEST_F(AiTimerTest, PendingAnswersKeepOneTimerPerUid) {
+  AiManager::PendingMap pending;
+  for (std::int64_t uid : {-1001, -1002, -1003, -1004}) pending[uid].once(0.1, note(std::to_string(uid)));
+  EXPECT_EQ(pending.size(), 4u);
+  // Asked again, a uid's timer is the same one, not another.
+  pending[-1002].once(0.05, note("again"));
+  EXPECT_EQ(pending.size(), 4u);
+  // Forgetting a timer does not stop it (it forgets itself as it fires), nor any other.
+  pending.erase(-1001);
+  pending.erase(-1003);
+  pending.erase(-1999);
+  EXPECT_EQ(pending.size(), 2u);
+  struct Held {
+    std::int64_t uid;
+    std::size_t count;
+  };
+  for (const Held h : {Held{-1001, 0}, Held{-1002, 1}, Held{-1003, 0}, Held{-1004, 1}}) {
+    EXPECT_EQ(pending.count(h.uid), h.count) << h.uid;
+  }
+  EXPECT_TRUE(pending[-1004].active());
+  run(2);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"again@1", "-1001@2", "-1003@2", "-1004@2"}));
+
+  heard_.clear();
+  pending[-1002].once(0.05, note("late"));
+  pending[-1005].every(0.05, note("tick"));
+  pending.cancelAll();
+  EXPECT_TRUE(pending.empty());
+  run(3);
+  EXPECT_TRUE(heard_.empty());
 }
 
 }  // namespace
