@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -97,6 +98,50 @@ TEST(Scheduler, ScheduledDuringAFrameStartsWithTheNextFrame) {
       0.0, 1);
   clock.frames(3);
   EXPECT_EQ(inner, (std::vector<std::uint64_t>{2}));
+}
+
+// Timers made while the timers are being stepped wait aside until the step ends; meanwhile their
+// handles already work, and once they join the others they run in the order they were made,
+// after every timer made before them.
+TEST(Scheduler, TimersMadeDuringAFrameKeepTheirHandlesAndOrder) {
+  Clock clock;
+  std::vector<int> order;
+  std::vector<eng::TimerId> made;
+  bool madeThem = false;
+  clock.scheduler.schedule(
+      [&](float) {
+        order.push_back(-1);
+        if (std::exchange(madeThem, true)) return;
+        // Enough of them that the list they wait in grows while they are made.
+        for (int i = 0; i < 40; ++i) {
+          made.push_back(clock.scheduler.schedule([&order, i](float) { order.push_back(i); }, 0.0, 1,
+                                                  i % 2 == 0 ? 0.0 : 0.1));
+        }
+        EXPECT_TRUE(clock.scheduler.isScheduled(made[3]));
+        EXPECT_TRUE(clock.scheduler.unschedule(made[4]));
+        EXPECT_FALSE(clock.scheduler.isScheduled(made[4]));
+      },
+      0.0);
+  clock.frame(0.05);
+  EXPECT_EQ(order, (std::vector<int>{-1}));
+  ASSERT_EQ(made.size(), 40u);
+  EXPECT_TRUE(std::is_sorted(made.begin(), made.end()));
+  EXPECT_EQ(clock.scheduler.timerCount(), 40u);
+  order.clear();
+  // Next frame the ones without a delay run; the others wait their 0.1 s, which two frames of
+  // 0.05 s give them.
+  clock.frame(0.05);
+  std::vector<int> want{-1};
+  for (int i = 0; i < 40; i += 2) {
+    if (i != 4) want.push_back(i);
+  }
+  EXPECT_EQ(order, want);
+  order.clear();
+  clock.frame(0.05);
+  want = {-1};
+  for (int i = 1; i < 40; i += 2) want.push_back(i);
+  EXPECT_EQ(order, want);
+  EXPECT_EQ(clock.scheduler.timerCount(), 1u);
 }
 
 TEST(Scheduler, UnscheduleFromInsideACallbackAndByHandle) {

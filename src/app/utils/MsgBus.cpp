@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,35 @@ namespace mj {
 namespace {
 
 char foldUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Changes whenever any bus adds or drops a name's slot, or goes away.
+std::atomic<std::uint64_t> gSlotsChanged{1};
+void slotsChanged() { gSlotsChanged.fetch_add(1, std::memory_order_relaxed); }
+
+// The slot of a name, remembered by the address of the name's text: senders pass their event's
+// constant name, so the same few addresses come back many times an action, and the folded
+// walk of the names is made once. A remembered place is used only while no bus has added or
+// dropped a slot since, and only when its key is the asked text itself (same letters, same
+// case), so a reused buffer can never mislead it.
+template <class Slots>
+auto findSlot(Slots& slots, std::string_view name) {
+  using Found = decltype(slots.find(name));
+  struct Remembered {
+    const Slots* slots = nullptr;
+    std::uint64_t stamp = 0;
+    const char* text = nullptr;
+    Found found{};
+  };
+  thread_local std::array<Remembered, 32> remembered{};
+  const std::uint64_t stamp = gSlotsChanged.load(std::memory_order_relaxed);
+  Remembered& r = remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % remembered.size()];
+  if (r.slots == &slots && r.stamp == stamp && r.text == name.data() && std::string_view(r.found->first) == name) {
+    return r.found;
+  }
+  Found found = slots.find(name);
+  if (found != slots.end()) r = Remembered{&slots, stamp, name.data(), found};
+  return found;
+}
 
 }  // namespace
 
@@ -68,6 +99,7 @@ bool MsgBus::FoldedLess::operator()(std::string_view a, std::string_view b) cons
 }
 
 MsgBus::~MsgBus() {
+  slotsChanged();
   // Listeners that outlive the bus must not reach back into it when they go away.
   for (auto& [name, slot] : slots_) {
     for (Registration& r : slot.regs) {
@@ -90,8 +122,11 @@ void MsgBus::regMsg(MsgListener& listener, MsgHandler handler, std::string_view 
     removeRegistration(entry->name, entry->handle);
   }
 
-  auto slot = slots_.find(name);
-  if (slot == slots_.end()) slot = slots_.emplace(std::string(name), Slot{}).first;
+  auto slot = findSlot(slots_, name);
+  if (slot == slots_.end()) {
+    slot = slots_.emplace(std::string(name), Slot{}).first;
+    slotsChanged();
+  }
   const MsgHandle handle = nextHandle_++;
   slot->second.regs.push_back(
       Registration{handle, &listener, std::make_shared<const MsgHandler>(std::move(handler))});
@@ -128,7 +163,7 @@ void MsgBus::unregAllMsg(MsgListener& listener) {
 }
 
 void MsgBus::removeRegistration(std::string_view name, MsgHandle handle) {
-  auto slot = slots_.find(name);
+  auto slot = findSlot(slots_, name);
   if (slot == slots_.end()) return;
   auto& regs = slot->second.regs;
   auto reg = std::find_if(regs.begin(), regs.end(), [handle](const Registration& r) { return r.handle == handle; });
@@ -143,7 +178,10 @@ void MsgBus::removeRegistration(std::string_view name, MsgHandle handle) {
     return;
   }
   regs.erase(reg);
-  if (regs.empty()) slots_.erase(slot);
+  if (regs.empty()) {
+    slots_.erase(slot);
+    slotsChanged();
+  }
 }
 
 void MsgBus::compact() {
@@ -153,13 +191,18 @@ void MsgBus::compact() {
       std::erase_if(slot.regs, [](const Registration& r) { return !r.handler; });
       slot.hasRemoved = false;
     }
-    it = slot.regs.empty() ? slots_.erase(it) : std::next(it);
+    if (slot.regs.empty()) {
+      it = slots_.erase(it);
+      slotsChanged();
+    } else {
+      ++it;
+    }
   }
   needsCompaction_ = false;
 }
 
 void MsgBus::sendMsg(std::string_view name, const Value& data) {
-  auto found = slots_.find(name);
+  auto found = findSlot(slots_, name);
   if (found == slots_.end()) return;
   // Map nodes never move and no slot is erased while a dispatch runs, so the slot stays valid;
   // its vector may grow (registrations added by handlers), so entries are re-read by index.
@@ -182,7 +225,7 @@ void MsgBus::sendMsg(std::string_view name, const Value& data) {
 }
 
 std::size_t MsgBus::registrationCount(std::string_view name) const {
-  auto found = slots_.find(name);
+  auto found = findSlot(slots_, name);
   if (found == slots_.end()) return 0;
   return static_cast<std::size_t>(std::count_if(found->second.regs.begin(), found->second.regs.end(),
                                                  [](const Registration& r) { return r.handler != nullptr; }));

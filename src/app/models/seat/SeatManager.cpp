@@ -107,6 +107,10 @@ SeatManagerServices& installed() {
   return s;
 }
 
+// Counts the installations of services, so an answer remembered from one set of services is
+// never given under another.
+std::uint64_t gServicesInstalled = 0;
+
 template <class... Members>
 void mergeGiven(SeatManagerServices& into, SeatManagerServices& given, Members... members) {
   // An empty member keeps the default.
@@ -126,9 +130,13 @@ void setSeatManagerServices(SeatManagerServices given) {
              &S::aiImmediateConfirmLose, &S::aiWillStartGame, &S::reportSeatStart, &S::reportSeatRestore,
              &S::reportSeatBeAuto, &S::storeValue, &S::setStoreValue);
   installed() = std::move(s);
+  ++gServicesInstalled;
 }
 
-void resetSeatManagerServices() { installed() = defaultServices(); }
+void resetSeatManagerServices() {
+  installed() = defaultServices();
+  ++gServicesInstalled;
+}
 
 const SeatManagerServices& seatManagerServices() { return installed(); }
 
@@ -151,7 +159,14 @@ void SeatManager::init() {
   s.createComputerPlayers();
 }
 
+namespace {
+std::uint64_t gReleasedManagers = 0;
+}  // namespace
+
+std::uint64_t SeatManager::releasedCount() { return gReleasedManagers; }
+
 void SeatManager::clear() {
+  ++gReleasedManagers;
   stopRestoreSeatData();
   ManagerBase::clear();
 }
@@ -230,7 +245,13 @@ std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) { return
 
 bool SeatManager::getIsSingle() const {
   if (!hallId_) return false;
-  return seatManagerServices().hallIsSingle(*hallId_).value_or(false);
+  // Asked several times for every action, while the catalogue's answer for a hall stays the
+  // same as long as the same services answer.
+  if (singleAnswer_.services != gServicesInstalled || singleAnswer_.hallId != hallId_) {
+    singleAnswer_ = SingleAnswer{hallId_, gServicesInstalled,
+                                 seatManagerServices().hallIsSingle(*hallId_).value_or(false)};
+  }
+  return singleAnswer_.isSingle;
 }
 
 std::int64_t SeatManager::getUid() const { return seatManagerServices().storeValue(kUid, Value(0)).asInt(0); }
@@ -307,9 +328,15 @@ void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::ui
     return;
   }
   if (ok) {
-    Value applied = Value::map();
-    if (appliedActionHasReaders(bus())) applied.set("actionData", action->toTable());
-    bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
+    if (appliedActionHasReaders(bus())) {
+      Value applied = Value::map();
+      applied.set("actionData", action->toTable());
+      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
+    } else {
+      // Nobody reads the record: the one empty payload serves every action.
+      static const Value kNoRecord = Value::map();
+      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, kNoRecord);
+    }
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }
   if (seat != seatData_ || generation != tableGeneration_) return;
@@ -443,7 +470,9 @@ std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::
     if (auto winner = seat->competeAction(action)) {
       postLocalAction(*winner);
     } else {
-      bus().sendMsg(EVENT_RESPONSE_ACTION, Value::map({{"code", NetCode::OK}}));
+      // The same answer to every claim still waiting for the others': made once.
+      static const Value kTaken = Value::map({{"code", NetCode::OK}});
+      bus().sendMsg(EVENT_RESPONSE_ACTION, kTaken);
     }
     return true;
   }

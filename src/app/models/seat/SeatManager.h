@@ -136,6 +136,10 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void init() override;
   void clear() override;
   void initPublishListener() override;
+  // How many table managers have been released (cleared) so far: the registry releases its
+  // manager before it makes another, so a handle kept of the registry's manager is still the
+  // registry's while this count stands and the manager lives.
+  static std::uint64_t releasedCount();
 
   // ---- state -----------------------------------------------------------------------------------
   // The logged-in player's uid as the player store holds it now (0 when none): it changes with
@@ -257,6 +261,14 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   std::weak_ptr<SeatManager> weakSelf();
 
   std::optional<std::int64_t> hallId_{};
+  // The catalogue's last answer to getIsSingle: for which hall, under which installation of the
+  // services.
+  struct SingleAnswer {
+    std::optional<std::int64_t> hallId{};
+    std::uint64_t services = ~std::uint64_t{0};
+    bool isSingle = false;
+  };
+  mutable SingleAnswer singleAnswer_{};
   std::optional<excel::RoomRow> roomData_{};
   SeatData::Ptr seatData_{};
   // Counts the tables made current, so the end of an action of a replaced table is ignored.

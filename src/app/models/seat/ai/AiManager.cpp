@@ -16,25 +16,48 @@ namespace mj {
 
 namespace {
 
-void cancelAll(AiManager::PendingMap& pending) {
-  for (auto& [uid, timer] : pending) timer.cancel();
-  pending.clear();
-}
+// The driver that started last, while it lives: the one whose registration the check of
+// readers of applied actions looks for, without a lookup in the registry for every action.
+const AiManager* gLatestDriver = nullptr;
 
 }  // namespace
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
 
+AiTimer& AiManager::PendingMap::operator[](std::int64_t uid) {
+  const auto at = static_cast<std::size_t>(find(uid) - entries_.cbegin());
+  if (at < entries_.size()) return entries_[at].second;
+  return entries_.emplace_back(uid, AiTimer{}).second;
+}
+
+void AiManager::PendingMap::erase(std::int64_t uid) {
+  const auto at = static_cast<std::size_t>(find(uid) - entries_.cbegin());
+  if (at >= entries_.size()) return;
+  // Swapped with the last and dropped: moving a timer onto one that holds a timer would cancel
+  // it, and an erased timer is only forgotten, as a map's erase forgets it.
+  if (at + 1 < entries_.size()) std::swap(entries_[at], entries_.back());
+  entries_.pop_back();
+}
+
+void AiManager::PendingMap::cancelAll() {
+  for (auto& [uid, timer] : entries_) timer.cancel();
+  entries_.clear();
+}
+
 bool appliedActionHasReaders(MsgBus& bus) {
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
   if (listeners != 1) return listeners > 1;
-  GlobalMgr& managers = gMgr();
-  if (!managers.hasManager(AiManager::kModulePath)) return true;
-  return !managers.get<AiManager>().holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION);
+  // A lone listener that is not known to be a driver may read the record.
+  return !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+}
+
+AiManager::~AiManager() {
+  if (gLatestDriver == this) gLatestDriver = nullptr;
 }
 
 void AiManager::init() {
   ManagerBase::init();
+  gLatestDriver = this;
   MsgBus& b = bus();
   b.regMsg(*this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);
@@ -108,9 +131,9 @@ void AiManager::stopGameAi(const Value&) {
   delayedDecision_.cancel();
   restart_.cancel();
   // A stopped driver never acts: answers already waiting are dropped too.
-  cancelAll(willLackMap_);
-  cancelAll(willConfirmLoseMap_);
-  cancelAll(willActionMap_);
+  willLackMap_.cancelAll();
+  willConfirmLoseMap_.cancelAll();
+  willActionMap_.cancelAll();
 }
 
 bool AiManager::isEnableAction() { return isEnableActionWith(seatManager().get()); }
@@ -266,7 +289,7 @@ void AiManager::sendAction(std::int64_t uid, const std::weak_ptr<SeatData>& seat
   manager->requestAction(decision, number);
 }
 
-void AiManager::cancelPendingActions() { cancelAll(willActionMap_); }
+void AiManager::cancelPendingActions() { willActionMap_.cancelAll(); }
 
 void AiManager::lack() {
   auto manager = seatManager();

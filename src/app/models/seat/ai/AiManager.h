@@ -18,8 +18,8 @@
 // dropped when its timer fires. Stopping cancels every timer of the driver, the players'
 // pending answers included. Reached as AiManager::getInstance() (the registry's instance).
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,14 +47,33 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
   static constexpr double kRestartDelay = 1.0;
   static constexpr double kHostedGiveUpDelay = 2.0;
 
-  // Pending answers per uid: the timer that will send them.
-  using PendingMap = std::map<std::int64_t, AiTimer>;
+  // Pending answers per uid: the timer that will send them. A table seats at most four, and
+  // moves are set and dropped several times an action, so a short list is searched instead of
+  // a tree node being made and freed for each.
+  class PendingMap {
+   public:
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    std::size_t count(std::int64_t uid) const { return find(uid) == entries_.end() ? 0 : 1; }
+    // The uid's timer, a new unset one when it has none.
+    AiTimer& operator[](std::int64_t uid);
+    // Forgets the uid's timer without cancelling it (a timer forgets itself as it fires).
+    void erase(std::int64_t uid);
+    void cancelAll();
+
+   private:
+    using Entries = std::vector<std::pair<std::int64_t, AiTimer>>;
+    Entries::const_iterator find(std::int64_t uid) const {
+      return std::find_if(entries_.begin(), entries_.end(), [uid](const auto& e) { return e.first == uid; });
+    }
+    Entries entries_{};
+  };
 
   // The kinds of operate time a move waits.
   enum class DelayKind { kDraw, kAuto, kQuickPop, kOther };
 
   AiManager() = default;
-  ~AiManager() override = default;
+  ~AiManager() override;
 
   // The process's driver (created and started by the registry on first use).
   static AiManager& getInstance();
@@ -157,8 +176,8 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
 
 // Whether anything on `bus` reads the record of an applied action (EVENT_PUBLISH_LAST_ACTION's
 // actionData). The driver hears every applied action but reads nothing of it, so with the
-// driver as the only listener (computer play without a table view) the table manager sends the
-// event without building the record.
+// latest started driver as the only listener (computer play without a table view) the table
+// manager sends the event without building the record.
 bool appliedActionHasReaders(MsgBus& bus);
 
 }  // namespace mj

@@ -17,11 +17,31 @@
 namespace mj {
 namespace {
 
+// The registry's table manager. The driver asks for it at every step and every event, and the
+// registry hands back the same one hand after hand: the one it handed last is kept while no
+// table manager has been released since (the registry releases its own before making another).
+std::shared_ptr<SeatManager> registrySeatManager() {
+  struct Kept {
+    std::weak_ptr<SeatManager> manager;
+    std::uint64_t released = 0;
+  };
+  static Kept kept;
+  if (kept.released == SeatManager::releasedCount()) {
+    if (auto manager = kept.manager.lock()) return manager;
+  }
+  std::shared_ptr<RegisteredManager> found = gMgr().getManager(SeatManager::kModulePath);
+  auto* typed = dynamic_cast<SeatManager*>(found.get());
+  if (!typed) return nullptr;
+  std::shared_ptr<SeatManager> manager(std::move(found), typed);
+  kept = Kept{manager, SeatManager::releasedCount()};
+  return manager;
+}
+
 AiServices defaultServices() {
   AiServices s;
   s.scheduler = []() -> eng::Scheduler& { return seatServices().stepScheduler(); };
   s.random = []() -> excel::Random& { return seatServices().random(); };
-  s.seatManager = [] { return std::dynamic_pointer_cast<SeatManager>(gMgr().getManager(SeatManager::kModulePath)); };
+  s.seatManager = [] { return registrySeatManager(); };
   // The app's error handler posts "on.debug" and reports the client error with the traceback.
   s.reportFailure = [](const std::string& text) { debugTrace(text); };
   s.processorSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
@@ -72,16 +92,10 @@ AiTimer& AiTimer::operator=(AiTimer&& other) noexcept {
   return *this;
 }
 
-void AiTimer::once(double delay, std::function<void()> call) {
+void AiTimer::set(double interval, std::uint32_t times, eng::Scheduler::Callback call) {
   cancel();
   scheduler_ = &aiServices().scheduler();
-  id_ = scheduler_->scheduleOnce(std::move(call), delay);
-}
-
-void AiTimer::every(double interval, std::function<void()> call) {
-  cancel();
-  scheduler_ = &aiServices().scheduler();
-  id_ = scheduler_->schedule([call = std::move(call)](float) { call(); }, interval);
+  id_ = scheduler_->schedule(std::move(call), interval, times);
 }
 
 void AiTimer::cancel() {

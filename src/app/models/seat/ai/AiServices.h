@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/configs/fromExcel/WeightedPick.h"
@@ -75,17 +76,44 @@ class AiTimer {
   AiTimer(AiTimer&& other) noexcept;
   AiTimer& operator=(AiTimer&& other) noexcept;
 
-  // Replaces any timer this handle holds by a call `delay` seconds from now (0: next frame).
-  void once(double delay, std::function<void()> call);
+  // Replaces any timer this handle holds by a call `delay` seconds from now (0: next frame). An
+  // empty function sets no timer.
+  template <class Call>
+  void once(double delay, Call call) {
+    // The call goes into the scheduler's own callback at once: wrapped in a std::function
+    // first, it would take a second allocation for every wait.
+    if (isEmpty(call)) {
+      cancel();
+      return;
+    }
+    set(delay, 1, eng::Scheduler::Callback([call = std::move(call)](float) { call(); }));
+  }
   // Replaces any timer this handle holds by a call every `interval` seconds, the first one
-  // `interval` seconds from now.
-  void every(double interval, std::function<void()> call);
+  // `interval` seconds from now. An empty function sets no timer.
+  template <class Call>
+  void every(double interval, Call call) {
+    if (isEmpty(call)) {
+      cancel();
+      return;
+    }
+    set(interval, eng::kRepeatForever, eng::Scheduler::Callback([call = std::move(call)](float) { call(); }));
+  }
   void cancel();
   // The timer is set and has not fired for the last time.
   bool active() const;
   eng::TimerId id() const { return id_; }
 
  private:
+  template <class Call>
+  static bool isEmpty(const Call& call) {
+    if constexpr (std::is_pointer_v<Call> || std::is_same_v<Call, std::function<void()>>) {
+      return !call;
+    } else {
+      return false;  // a lambda is never empty
+    }
+  }
+  void set(double interval, std::uint32_t times, eng::Scheduler::Callback call);
+
   eng::Scheduler* scheduler_ = nullptr;
   eng::TimerId id_ = eng::kInvalidTimer;
 };
