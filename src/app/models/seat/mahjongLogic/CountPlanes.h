@@ -71,17 +71,18 @@ struct CountsSummary {
 inline CountsSummary summarise(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);
-  std::uint64_t above = 0;
-  int tiles = 0;
+  std::uint64_t above = 0, sum = 0;
   for (std::size_t w = 0; w < kWords; ++w) {
     const std::uint64_t v = words.w[w];
     // Per byte: the top bit of (low seven bits + 123) is set from 5 up, with no carry out of
     // the byte; a count of 128 or more has its own top bit.
     above |= (((v & (0x7f * kLsb)) + 0x7b * kLsb) | v) & (0x80 * kLsb);
-    // The sum of the eight bytes gathers in the top byte (at most 32 with counts of 0-4).
-    tiles += static_cast<int>((v * kLsb) >> 56);
+    sum += v;
   }
-  return {tiles, above != 0};
+  // With counts of 0-4 no byte of the sum passes 4 * kWords and its eight bytes together stay
+  // below 256: no byte carries, and one multiply gathers their total in the top byte.
+  static_assert(4 * kWords * 8 < 256, "the counts' total fits a byte");
+  return {static_cast<int>((sum * kLsb) >> 56), above != 0};
 }
 
 // How many ids (id 0 included) have a count of 4 or more; every count must be below 132, so
@@ -89,11 +90,11 @@ inline CountsSummary summarise(const TileCounts& counts) {
 inline int countsOfFourOrMore(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);
-  int n = 0;
-  for (std::size_t w = 0; w < kWords; ++w) {
-    n += countTops((words.w[w] + 0x7c * kLsb) & (0x80 * kLsb));
-  }
-  return n;
+  // A 1 in each byte of four or more, summed over the words (at most kWords a byte, 8 * kWords
+  // in all: no carry), then gathered by one multiply.
+  std::uint64_t ones = 0;
+  for (std::size_t w = 0; w < kWords; ++w) ones += ((words.w[w] + 0x7c * kLsb) & (0x80 * kLsb)) >> 7;
+  return static_cast<int>((ones * kLsb) >> 56);
 }
 
 // Whether some id has an odd count.

@@ -39,10 +39,10 @@ void MjData::copyShang(std::span<const PairData> melds) {
 }
 
 void MjData::copyGroup(std::span<const PairData> group) {
-  groupSize_ = 0;
+  group_.size = 0;
   for (const PairData& p : group) {
-    if (groupSize_ == group_.size()) break;
-    group_[groupSize_++] = p;
+    if (group_.size == group_.melds.size()) break;
+    group_.push(p);
   }
 }
 
@@ -71,32 +71,31 @@ const PairData* MjData::getKnittedStraight() const {
 
 namespace {
 
-// The order of the melds the patterns read: pairs first, then by the meld tile's number, then
-// by kind code, equal melds in the order given. Packed into one number per meld with its place
-// last, so the numbers are distinct and a plain sort of them is that stable order.
+// The order of the melds the patterns read: each meld's sort key (pairs first, then by the meld
+// tile's number, then by kind code), equal melds in the order given. Packed into one number per
+// meld with its place last, so the numbers are distinct and a plain sort of them is that stable
+// order.
 std::uint32_t orderKey(const PairData& p, std::size_t place) {
-  const std::uint32_t notPair = p.getAction() == MjPairType::kJiang ? 0 : 1;
-  const auto num = static_cast<std::uint32_t>(tile::numOf(p.getCardId()));
-  const auto kind = static_cast<std::uint32_t>(toInt(p.getAction())) & 0xffu;
-  return notPair << 20 | num << 16 | kind << 8 | static_cast<std::uint32_t>(place);
+  return static_cast<std::uint32_t>(p.sortKey()) << 8 | static_cast<std::uint32_t>(place);
 }
 
-// What a meld of each kind adds to the derived sets, found once per kind by asking a stand-in
-// meld of that kind (PairData's isKe, isGang and isSequence), and how many copies of its tile
-// it stands for.
+// What a meld of each kind adds to the derived sets (as PairData's isKe, isGang and isSequence
+// answer for the kind: MjDataFrameTest holds every set to those answers), and how many copies
+// of its tile it stands for.
 namespace role {
-constexpr std::uint8_t kClaimed = 1 << 0;  // a declared chow, pung or claimed kong
-constexpr std::uint8_t kPair = 1 << 1;
-constexpr std::uint8_t kGang = 1 << 2;
-constexpr std::uint8_t kAnGang = 1 << 3;
-constexpr std::uint8_t kKe = 1 << 4;
-constexpr std::uint8_t kAnKe = 1 << 5;  // a concealed pung or kong
-constexpr std::uint8_t kSequence = 1 << 6;
-constexpr std::uint8_t kOwnTiles = 1 << 7;  // stands for its listed tiles, each once
+constexpr std::uint16_t kClaimed = 1 << 0;  // a declared chow, pung or claimed kong
+constexpr std::uint16_t kPair = 1 << 1;
+constexpr std::uint16_t kGang = 1 << 2;
+constexpr std::uint16_t kAnGang = 1 << 3;
+constexpr std::uint16_t kKe = 1 << 4;
+constexpr std::uint16_t kAnKe = 1 << 5;  // a concealed pung or kong
+constexpr std::uint16_t kSequence = 1 << 6;
+constexpr std::uint16_t kOwnTiles = 1 << 7;  // stands for its listed tiles, each once
+constexpr std::uint16_t kKnitted = 1 << 8;
 }  // namespace role
 
 struct KindRole {
-  std::uint8_t roles = 0;
+  std::uint16_t roles = 0;
   std::uint8_t copies = 0;
 };
 
@@ -116,32 +115,22 @@ constexpr std::size_t kindIndex(MjPairType kind) {
   return c < kKindIndexOfCode.size() ? kKindIndexOfCode[c] : 0;
 }
 
-const std::array<KindRole, 10>& kindRoles() {
-  static const auto table = [] {
-    std::array<KindRole, 10> t{};
-    for (MjPairType kind : {MjPairType::kChow, MjPairType::kPeng, MjPairType::kChowGang, MjPairType::kMingGang, MjPairType::kAnGang,
-                            MjPairType::kShunzi, MjPairType::kAnKe, MjPairType::kJiang, MjPairType::kKnittedStraight}) {
-      PairData p;
-      p.setAction(kind);
-      KindRole& r = t[kindIndex(kind)];
-      if (kind == MjPairType::kChow || kind == MjPairType::kPeng || kind == MjPairType::kChowGang) r.roles |= role::kClaimed;
-      if (kind == MjPairType::kJiang) r.roles |= role::kPair;
-      if (p.isGang()) r.roles |= role::kGang;
-      if (kind == MjPairType::kAnGang) r.roles |= role::kAnGang;
-      if (p.isKe()) r.roles |= role::kKe;
-      if (kind == MjPairType::kAnGang || kind == MjPairType::kAnKe) r.roles |= role::kAnKe;
-      if (p.isSequence()) r.roles |= role::kSequence;
-      // The tiles a meld stands for: a sequence or knitted straight its own, a pung three of
-      // its tile, a kong four, the pair two.
-      if (p.isSequence() || kind == MjPairType::kKnittedStraight) r.roles |= role::kOwnTiles;
-      if (kind == MjPairType::kPeng || kind == MjPairType::kAnKe) r.copies = 3;
-      if (p.isGang()) r.copies = 4;
-      if (kind == MjPairType::kJiang) r.copies = 2;
-    }
-    return t;
-  }();
-  return table;
-}
+// By kind index. A sequence or knitted straight stands for its own tiles, a pung for three of
+// its tile, a kong for four, the pair for two.
+constexpr std::array<KindRole, 10> kKindRoles = {{
+    {0, 0},                                                                   // anything else
+    {role::kClaimed | role::kSequence | role::kOwnTiles, 0},                  // chow
+    {role::kClaimed | role::kKe, 3},                                          // pung
+    {role::kClaimed | role::kGang | role::kKe, 4},                            // kong claimed from a discard
+    {role::kGang | role::kKe, 4},                                             // pung raised to a kong
+    {role::kGang | role::kAnGang | role::kKe | role::kAnKe, 4},               // concealed kong
+    {role::kSequence | role::kOwnTiles, 0},                                   // concealed sequence
+    {role::kKe | role::kAnKe, 3},                                             // concealed pung
+    {role::kPair, 2},                                                         // pair
+    {role::kKnitted | role::kOwnTiles, 0},                                    // knitted straight
+}};
+static_assert(kindIndex(MjPairType::kChow) == 1 && kindIndex(MjPairType::kAnGang) == 5 &&
+              kindIndex(MjPairType::kShunzi) == 6 && kindIndex(MjPairType::kKnittedStraight) == 9);
 
 // The slot of a meld's tile id in the copies counted: the id itself, or 0 for an id that is no
 // tile.
@@ -151,17 +140,63 @@ constexpr std::array<std::uint8_t, 256> kSlots = [] {
   return t;
 }();
 
+// The derived sets of a frame while its melds are read.
+struct Gathered {
+  std::uint8_t claimed = 0;
+  int jiang = 0;
+  int knittedAt = -1;
+  MeldTileList gang, anGang, ke, anKe, shunzi;
+  SuitNumberMasks shunziNumbers, keNumbers;
+  // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
+  // once at the end (at most eleven melds of nine tiles each: no count wraps).
+  TileCounts inMelds{};
+  std::uint32_t everyFacts = ~0u, someFacts = 0;
+};
+
+// What the `i`-th meld `p` (of the kind of role R) adds.
+template <KindRole R>
+void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 4>& claimed) {
+  const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
+  if constexpr ((R.roles & role::kClaimed) != 0) {
+    if (g.claimed < claimed.size()) claimed[g.claimed++] = p;
+  }
+  if constexpr ((R.roles & role::kPair) != 0) {
+    if (g.jiang == 0) g.jiang = id;
+  }
+  if constexpr ((R.roles & role::kGang) != 0) g.gang.push(id);
+  if constexpr ((R.roles & role::kAnGang) != 0) g.anGang.push(id);
+  if constexpr ((R.roles & role::kKe) != 0) {
+    g.ke.push(id);
+    g.keNumbers.add(id);
+  }
+  if constexpr ((R.roles & role::kAnKe) != 0) g.anKe.push(id);
+  if constexpr ((R.roles & role::kSequence) != 0) {
+    g.shunzi.push(id);
+    g.shunziNumbers.add(id);
+  }
+  if constexpr ((R.roles & role::kKnitted) != 0) {
+    if (g.knittedAt < 0) g.knittedAt = static_cast<int>(i);
+  }
+  g.everyFacts &= p.facts();
+  g.someFacts |= p.facts();
+  if constexpr ((R.roles & role::kOwnTiles) != 0) {
+    for (auto tileId : p.getCards()) ++g.inMelds[kSlots[tileId]];
+  } else if constexpr (R.copies != 0) {
+    g.inMelds[kSlots[id]] = static_cast<std::uint8_t>(g.inMelds[kSlots[id]] + R.copies);
+  }
+}
+
 }  // namespace
 
 const PairData& MjData::place(std::uint32_t key) const {
   const std::size_t at = key & 0xffu;
-  return at < groupSize_ ? group_[at] : shang_.melds[at - groupSize_];
+  return at < group_.size ? group_.melds[at] : shang_.melds[at - group_.size];
 }
 
 void MjData::rebuild() {
   std::array<std::uint32_t, kMaxMelds> order{};
   std::size_t count = 0;
-  for (std::size_t i = 0; i < groupSize_; ++i, ++count) order[count] = orderKey(group_[i], count);
+  for (std::size_t i = 0; i < group_.size; ++i, ++count) order[count] = orderKey(group_.melds[i], count);
   for (const PairData& p : shang_.view())
     if (count < all_.size()) {
       order[count] = orderKey(p, count);
@@ -178,59 +213,47 @@ void MjData::rebuild() {
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame
   // could be a store into any of its fields as far as the compiler knows, so that every field
   // read after it would be read again.
-  std::uint8_t claimed = 0;
-  int jiang = 0;
-  int knittedAt = -1;
-  MeldTileList gang, anGang, ke, anKe, shunzi;
-  SuitNumberMasks shunziNumbers, keNumbers;
-  // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
-  // once at the end (at most eleven melds of nine tiles each: no count wraps).
-  TileCounts inMelds{};
-  const auto& roles = kindRoles();
-  const int firstType = count ? tile::typeOf(place(order[0]).getCardId()) : 0;
-  bool fullFlush = count > 0;
-  bool outside = count > 0;
+  Gathered g;
   for (std::size_t i = 0; i < count; ++i) {
     const PairData& p = place(order[i]);
     all_[i] = p;
-    const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
-    const KindRole r = roles[kindIndex(p.getAction())];
-    if ((r.roles & role::kClaimed) && claimed < claimed_.size()) claimed_[claimed++] = p;
-    if ((r.roles & role::kPair) && jiang == 0) jiang = id;
-    if (r.roles & role::kGang) gang.push(id);
-    if (r.roles & role::kAnGang) anGang.push(id);
-    if (r.roles & role::kKe) {
-      ke.push(id);
-      keNumbers.add(id);
-    }
-    if (r.roles & role::kAnKe) anKe.push(id);
-    if (r.roles & role::kSequence) {
-      shunzi.push(id);
-      shunziNumbers.add(id);
-    }
-    if (knittedAt < 0 && p.getAction() == MjPairType::kKnittedStraight) knittedAt = static_cast<int>(i);
-    fullFlush = fullFlush & (tile::typeOf(id) == firstType);
-    outside = outside & (p.containTerminal() || p.containHonor());
-    if (r.roles & role::kOwnTiles) {
-      for (auto tileId : p.getCards()) ++inMelds[kSlots[tileId]];
-    } else {
-      inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + r.copies);
+    // One jump per meld to the straight-line steps of its kind, instead of a test per role.
+    switch (kindIndex(p.getAction())) {
+      case 1: gather<kKindRoles[1]>(g, p, i, claimed_); break;
+      case 2: gather<kKindRoles[2]>(g, p, i, claimed_); break;
+      case 3: gather<kKindRoles[3]>(g, p, i, claimed_); break;
+      case 4: gather<kKindRoles[4]>(g, p, i, claimed_); break;
+      case 5: gather<kKindRoles[5]>(g, p, i, claimed_); break;
+      case 6: gather<kKindRoles[6]>(g, p, i, claimed_); break;
+      case 7: gather<kKindRoles[7]>(g, p, i, claimed_); break;
+      case 8: gather<kKindRoles[8]>(g, p, i, claimed_); break;
+      case 9: gather<kKindRoles[9]>(g, p, i, claimed_); break;
+      default: gather<kKindRoles[0]>(g, p, i, claimed_); break;
     }
   }
-  gang_ = gang;
-  anGang_ = anGang;
-  ke_ = ke;
-  anKe_ = anKe;
-  shunzi_ = shunzi;
-  shunziNumbers_ = shunziNumbers;
-  keNumbers_ = keNumbers;
-  claimedSize_ = claimed;
-  jiang_ = jiang;
-  knittedAt_ = static_cast<std::int8_t>(knittedAt);
+  std::uint32_t everyFacts = g.everyFacts;
+  const std::uint32_t someFacts = g.someFacts;
+  if (count == 0) everyFacts = 0;
+  // One type of representative tile among the melds, and a terminal or an honour in each.
+  const std::uint32_t types = someFacts & (0x3fu << meld_fact::kTypeShift);
+  const bool fullFlush = types != 0 && (types & (types - 1)) == 0;
+  const bool outside = (everyFacts & meld_fact::kOutside) != 0;
+  gang_ = g.gang;
+  anGang_ = g.anGang;
+  ke_ = g.ke;
+  anKe_ = g.anKe;
+  shunzi_ = g.shunzi;
+  shunziNumbers_ = g.shunziNumbers;
+  keNumbers_ = g.keNumbers;
+  claimedSize_ = g.claimed;
+  jiang_ = g.jiang;
+  knittedAt_ = static_cast<std::int8_t>(g.knittedAt);
   fullFlush_ = fullFlush;
   outside_ = outside;
-  inMelds[0] = 0;
-  fourCount_ = countsOfFourOrMore(inMelds);
+  everyFacts_ = everyFacts;
+  someFacts_ = someFacts;
+  g.inMelds[0] = 0;
+  fourCount_ = countsOfFourOrMore(g.inMelds);
   if (allSize_ == 7) jiang_ = 0;
 }
 

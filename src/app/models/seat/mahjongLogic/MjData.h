@@ -132,12 +132,17 @@ class MjData {
 
   std::span<const PairData> getShangPairDataArr() const { return shang_.view(); }
   void setShangPairDataArr(std::span<const PairData> melds);
-  std::span<const PairData> getHandPairDataArr() const { return {group_.data(), groupSize_}; }
+  std::span<const PairData> getHandPairDataArr() const { return group_.view(); }
   // Makes `group` the group being scored and prepares every derived set for it.
   void setHandPairDataArr(std::span<const PairData> group);
   // Both of the above with one preparation of the derived sets.
   void setShangAndHandPairDataArr(std::span<const PairData> melds, std::span<const PairData> group);
   void setKnittedStraight(std::optional<PairData> knitted);
+  // The group being scored, for a caller that writes each group straight into the frame (see
+  // MjHandDataEx::forEachGroupIn) rather than handing over a copy; after each write, either
+  // setShangPairDataArr or groupWritten prepares the derived sets for it.
+  MjGroup& groupSlot() { return group_; }
+  void groupWritten() { rebuild(); }
 
   // Derived sets.
   std::span<const PairData> getAllPairData() const { return {all_.data(), allSize_}; }
@@ -153,10 +158,14 @@ class MjData {
   const SuitNumberMasks& getKeNumbers() const { return keNumbers_; }
   const PairData* getKnittedStraight() const;
   bool getIsAllKes() const { return ke_.size == 4; }
-  bool getIsJinGouGou() const { return groupSize_ == 1; }
+  bool getIsJinGouGou() const { return group_.size == 1; }
   bool getIsFullFlush() const { return fullFlush_; }
   bool getIsSevenPairs() const { return allSize_ == 7; }
   bool getIsOutsideHand() const { return outside_; }
+  // The meld_fact bits that every meld of getAllPairData has (0 without melds), and that some
+  // meld has.
+  std::uint32_t getEveryMeldFacts() const { return everyFacts_; }
+  std::uint32_t getSomeMeldFacts() const { return someFacts_; }
   int getFourCount() const { return fourCount_; }
 
  private:
@@ -170,8 +179,7 @@ class MjData {
   int winCard_ = 0;
   TileCounts hand_{};
   MeldList shang_{};
-  std::array<PairData, 7> group_{};
-  std::uint8_t groupSize_ = 0;
+  MjGroup group_{};
   std::optional<PairData> knitted_{};
 
   std::array<PairData, kMaxMelds> all_{};
@@ -185,6 +193,8 @@ class MjData {
   bool fullFlush_ = false;
   bool outside_ = false;
   int fourCount_ = 0;
+  std::uint32_t everyFacts_ = 0;
+  std::uint32_t someFacts_ = 0;
 };
 
 }  // namespace mj

@@ -328,15 +328,18 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       break;
     }
     FenZuHandSplit& split = out.splits[out.size++];
-    split.size = 0;
+    // The count is kept in a local: a meld's bytes stored into the split could be a store into
+    // its count as far as the compiler knows, which would have it read again per meld.
+    std::uint8_t size = 0;
     for (std::size_t i = 0; i < r.size; ++i) {
       const FenZuSplit& s = found[i][choice[i]];
       const int offset = r.runs[i].first - 1;
-      for (std::size_t k = 0; k < s.size && split.size < split.melds.size(); ++k) {
+      for (std::size_t k = 0; k < s.size && size < split.melds.size(); ++k) {
         const FenZuMeld m = kCodeMelds[s.codes[k]];
-        split.melds[split.size++] = {m.kind, static_cast<std::uint8_t>(m.id + offset)};
+        split.melds[size++] = {m.kind, static_cast<std::uint8_t>(m.id + offset)};
       }
     }
+    split.size = size;
     std::size_t i = r.size;
     while (i > 0) {
       --i;

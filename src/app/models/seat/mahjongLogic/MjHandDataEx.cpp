@@ -282,16 +282,20 @@ const ConcealedMelds& concealedMelds() {
 
 void MjHandDataEx::fenzuInto(const FenZuHandSplit& split, MjGroup& g) {
   const ConcealedMelds& made = concealedMelds();
-  g.size = 0;
-  for (std::size_t i = 0; i < split.size; ++i) {
-    const FenZuMeld& m = split.melds[i];
+  // The split and the count are kept in locals: a meld stored into the group could be a store
+  // into either as far as the compiler knows, which would have them read again per meld.
+  const FenZuHandSplit melds = split;
+  std::uint8_t size = 0;
+  for (std::size_t i = 0; i < melds.size; ++i) {
+    const FenZuMeld m = melds.melds[i];
     if (!tile::isValid(m.id)) continue;
     // Picked by kind without a jump per meld: a pair or pung is made for every tile, a
     // sequence only around a middle it can have (else the meld is left unmade and skipped).
     const auto& row = m.kind == 1 ? made.jiang : (m.kind == 2 ? made.anKe : made.shunzi);
     const PairData& p = row[m.id];
-    if (p.getAction() != MjPairType::kUnknown) g.push(p);
+    if (p.getAction() != MjPairType::kUnknown) g.melds[size++] = p;
   }
+  g.size = size;
 }
 
 MjGroup MjHandDataEx::fenzuToGroup(const FenZuHandSplit& split) {

@@ -24,18 +24,6 @@
 
 namespace mj {
 
-// One way of splitting a complete hand: pairs (kJiang), concealed pungs (kAnKe) and sequences
-// (kShunzi).
-struct MjGroup {
-  std::array<PairData, 7> melds{};
-  std::uint8_t size = 0;
-
-  void push(const PairData& p) { melds[size++] = p; }
-  std::span<const PairData> view() const& { return {melds.data(), size}; }
-  std::span<const PairData> view() const&& = delete;  // a view of a temporary would dangle
-  bool empty() const { return size == 0; }
-};
-
 struct MjGroupList {
   static constexpr std::size_t kCapacity = FenZuHandSplits::kCapacity + 1;
   std::array<MjGroup, kCapacity> groups{};
@@ -122,11 +110,17 @@ class MjHandDataEx {
   template <typename F>
   void forEachGroup(F&& f) const {
     MjGroup g;
-    if (sevenPairsInto(g)) f(static_cast<const MjGroup&>(g));
+    forEachGroupIn(g, [&] { f(static_cast<const MjGroup&>(g)); });
+  }
+  // The same groups written in turn into `g`, calling f() after each: a scorer that keeps the
+  // group being scored in its own frame has it written there, not copied in.
+  template <typename F>
+  void forEachGroupIn(MjGroup& g, F&& f) const {
+    if (sevenPairsInto(g)) f();
     const FenZuHandSplits splits = getFenZuList();
     for (std::size_t i = 0; i < splits.size; ++i) {
       fenzuInto(splits.splits[i], g);
-      f(static_cast<const MjGroup&>(g));
+      f();
     }
   }
 

@@ -42,28 +42,52 @@ void PairData::setCards(std::span<const int> cards) {
 void PairData::updateCardId() {
   cardId_ = 0;
   numbers_ = 0;
-  green_ = false;
-  reversible_ = false;
-  if (action_ == MjPairType::kKnittedStraight || cards_.empty()) return;
-  int sum = 0;
-  for (auto id : cards_.view()) sum += id;
-  cardId_ = static_cast<std::uint8_t>(sum / cards_.size);
+  std::uint32_t own = 0;  // the facts of the tiles themselves
+  if (action_ != MjPairType::kKnittedStraight && !cards_.empty()) {
+    int sum = 0;
+    for (auto id : cards_.view()) sum += id;
+    cardId_ = static_cast<std::uint8_t>(sum / cards_.size);
 
-  // Numbers are asked only of a meld whose representative tile is suited; the tiles are those
-  // the meld stands for (a pung's three, a kong's four), not the ids it was recorded with.
-  const PairTiles all = getAllCardData();
-  if (tile::isOrdinal(cardId_)) {
-    for (auto id : all.view()) {
-      const int n = tile::numOf(id);
-      if (n >= 1 && n <= 9) numbers_ = static_cast<std::uint16_t>(numbers_ | (1u << (n - 1)));
+    // Numbers are asked only of a meld whose representative tile is suited; the tiles are those
+    // the meld stands for (a pung's three, a kong's four), not the ids it was recorded with.
+    const PairTiles all = getAllCardData();
+    if (tile::isOrdinal(cardId_)) {
+      for (auto id : all.view()) {
+        const int n = tile::numOf(id);
+        if (n >= 1 && n <= 9) numbers_ = static_cast<std::uint16_t>(numbers_ | (1u << (n - 1)));
+      }
     }
+    bool green = !all.empty();
+    for (auto id : all.view()) green = green && tile::isGreen(id);
+    const bool reversible =
+        isSequence() ? tile::isReversible(cardId_ - 1) && tile::isReversible(cardId_) && tile::isReversible(cardId_ + 1)
+                     : tile::isReversible(cardId_);
+    own = (green ? meld_fact::kGreen : 0) | (reversible ? meld_fact::kReversible : 0);
   }
-  green_ = !all.empty();
-  for (auto id : all.view()) green_ = green_ && tile::isGreen(id);
-  if (isSequence())
-    reversible_ = tile::isReversible(cardId_ - 1) && tile::isReversible(cardId_) && tile::isReversible(cardId_ + 1);
-  else
-    reversible_ = tile::isReversible(cardId_);
+  updateFacts(own);
+}
+
+void PairData::updateFacts(std::uint32_t own) {
+  using namespace meld_fact;
+  std::uint32_t f = own;
+  f |= containTerminal() ? kTerminal : 0;
+  f |= containHonor() ? kHonour : 0;
+  f |= (f & (kTerminal | kHonour)) ? kOutside : kSimple;
+  f |= isUpper() ? kUpper : 0;
+  f |= isMiddle() ? kMiddle : 0;
+  f |= isLower() ? kLower : 0;
+  f |= isUpperFour() ? kUpperFour : 0;
+  f |= isLowerFour() ? kLowerFour : 0;
+  f |= containOrdinalNum(5) ? kFive : 0;
+  const int id = cardId_;
+  f |= tile::typeOf(id) != CardIdConfig::kZiType ? kNotHonourType : 0;
+  const int kind = tile::isOrdinal(id) ? tile::typeOf(id) : (tile::isWind(id) ? 4 : (tile::isDragon(id) ? 5 : 0));
+  f |= 1u << (kKindShift + kind);
+  f |= 1u << (kTypeShift + tile::typeOf(id));
+  flippedFacts_ = f ^ kOfNoTile;
+  const unsigned notPair = action_ == MjPairType::kJiang ? 0u : kNotPairKey;
+  const unsigned key = notPair | static_cast<unsigned>(tile::numOf(id)) << 8 | (static_cast<unsigned>(toInt(action_)) & 0xffu);
+  flippedSortKey_ = static_cast<std::uint16_t>(key ^ kNotPairKey);
 }
 
 std::optional<PairData> PairData::createChow(int centreId, int claimedId) {

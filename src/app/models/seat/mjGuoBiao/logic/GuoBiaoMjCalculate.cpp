@@ -1,6 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 
 #include <array>
+#include <bit>
 
 #include "app/configs/PointIdConfig.h"
 #include "app/configs/fromExcel/MjPointConfig.h"
@@ -50,6 +51,12 @@ const std::array<PointIdSet, MjPointConfig::kMaxId + 1>& mutexSets() {
 }  // namespace
 
 PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
+  PointList points;
+  scoreInto(d, points);
+  return points;
+}
+
+int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
   using namespace PointIdConfig;
   // Whether a pattern matches does not depend on the others, so every test runs first and the
   // exclusions are then applied in ascending id order: an id struck by an earlier match is
@@ -59,17 +66,30 @@ PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
   guobiao_point::matchMajor(facts, matched);
   guobiao_point::matchMinor(facts, matched);
   const auto& mutex = mutexSets();
+  static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
   PointIdSet struck;
-  PointList result;
-  matched.forEach([&](int id) {
-    if (struck.test(id)) return;
+  result.size = 0;
+  int total = 0;
+  // Every id listed is a pattern id (1-92); only what the list keeps counts, as it would when
+  // summed afterwards.
+  auto add = [&](int id) {
+    if (result.size == result.ids.size()) return;
     result.push(id);
-    struck |= mutex[static_cast<std::size_t>(id)];
-  });
+    total += values.point[static_cast<std::size_t>(id)];
+  };
+  // Ascending ids, the ids still to take of a word cut by the struck ones before the word and
+  // after every take: a struck id is never visited at all.
+  for (std::size_t w = 0; w < matched.words.size(); ++w)
+    for (std::uint64_t left = matched.words[w] & ~struck.words[w]; left != 0; left &= ~struck.words[w]) {
+      const int id = static_cast<int>(64 * w) + std::countr_zero(left);
+      left &= left - 1;
+      add(id);
+      struck |= mutex[static_cast<std::size_t>(id)];
+    }
   const int hogs = d.getFourCount() - static_cast<int>(d.getAllGangCardData().size());
-  for (int i = 0; i < hogs; ++i) result.push(CARD_HOG);
-  if (result.empty()) result.push(CHICKEN_HAND);
-  return result;
+  for (int i = 0; i < hogs; ++i) add(CARD_HOG);
+  if (result.empty()) add(CHICKEN_HAND);
+  return total;
 }
 
 int GuoBiaoMjCalculate::calulateAllPoint(const PointList& points) {

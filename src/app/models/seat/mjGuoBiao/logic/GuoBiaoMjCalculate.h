@@ -15,6 +15,10 @@ namespace mj {
 class GuoBiaoMjCalculate {
  public:
   static PointList calulate(const MjData& mjData);
+  // calulate into `points` (whatever it held before), returning their total as
+  // calulateAllPoint sums it: the scorer that keeps the best of a hand's groups fills one list
+  // over and over and sums each as it is listed.
+  static int scoreInto(const MjData& mjData, PointList& points);
   // Sum of the patterns' fan values.
   static int calulateAllPoint(const PointList& points);
   static std::optional<GuoBiaoPointClass> getPointDataWithId(int id);

@@ -52,21 +52,21 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   // for both.
   if (f.isThirteenOrphans || f.isQXBK || f.isQBK) {
     setShangAndHandPairDataArr(melds, {});
-    points_ = GuoBiaoMjCalculate::calulate(*this);
-    total_ = GuoBiaoMjCalculate::calulateAllPoint(points_);
+    total_ = GuoBiaoMjCalculate::scoreInto(*this, points_);
     return true;
   }
   bool anyGroup = false;
   int best = 0;
-  analysis.forEachGroup([&](const MjGroup& g) {
-    if (anyGroup) setHandPairDataArr(g.view());
-    else setShangAndHandPairDataArr(melds, g.view());
+  PointList scored;  // each group's patterns in turn
+  // Each group is written straight into the frame, not copied in.
+  analysis.forEachGroupIn(groupSlot(), [&] {
+    if (anyGroup) groupWritten();
+    else setShangPairDataArr(melds);
     anyGroup = true;
-    const PointList list = GuoBiaoMjCalculate::calulate(*this);
-    const int total = GuoBiaoMjCalculate::calulateAllPoint(list);
+    const int total = GuoBiaoMjCalculate::scoreInto(*this, scored);
     if (total > best) {
       best = total;
-      points_ = list;
+      points_ = scored;
     }
   });
   total_ = best;

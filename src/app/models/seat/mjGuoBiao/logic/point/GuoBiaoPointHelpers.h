@@ -3,6 +3,7 @@
 // catalogue and its one-pass match from its (id, class) list.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -30,6 +31,17 @@ inline bool anyRepeat(std::span<const std::uint8_t> ids) {
     for (std::size_t k = i + 1; k < ids.size(); ++k)
       if (ids[k] == ids[i]) return true;
   return false;
+}
+
+// How many (suit, number) places the masks hold (index 1-3, bit n-1 for number n): a table
+// read per suit, since the target has no population-count instruction.
+inline int placesHeld(const std::array<std::uint16_t, 4>& m) {
+  static constexpr auto kBits = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned v = 0; v < t.size(); ++v) t[v] = static_cast<std::uint8_t>(std::popcount(v));
+    return t;
+  }();
+  return kBits[m[1] & 0x1ffu] + kBits[m[2] & 0x1ffu] + kBits[m[3] & 0x1ffu];
 }
 
 // The number questions over suit masks (index 1-3, bit n-1 for number n), answered for every
@@ -75,20 +87,55 @@ inline bool runAcrossSuits(const SuitNums& m, int step, int from, int to) {
 
 }  // namespace mj::guobiao_point
 
+namespace mj::guobiao_point::gate {
+// A count of the frame that a pattern's test requires, so that the match tries a whole family
+// of tests behind one branch on it: most frames have neither seven pairs nor two pungs nor two
+// sequences, and every test of those families is then skipped at once. A gate must follow
+// from the test itself (the catalogue asks the tests ungated, and the match is held to it).
+enum Gate { kAny, kSevenPairs, kTwoKes, kThreeKes, kTwoChows, kThreeChows };
+}  // namespace mj::guobiao_point::gate
+
 // Defines a half's registerX (the catalogue: class name and test per id) and matchX (every test
-// inlined in one pass, no call through the catalogue per pattern) from its (id, class) list.
-// The chicken hand and the card hog are given by the scoring loop itself, so matchX skips them.
-// A class's test reads the frame's facts; its catalogue entry works them out for the one frame.
-// The matches gather in a local set stored once at the end: the caller's set could be any of
-// the frame's 64-bit fields as far as the compiler knows, so that every fact read after a
-// store to it would be read again.
-#define MJ_GUOBIAO_REGISTER_PATTERN(id, T) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
+// inlined in one pass, no call through the catalogue per pattern) from its (id, class, gate)
+// list. The chicken hand and the card hog are given by the scoring loop itself, so matchX skips
+// them. A class's test reads the frame's facts; its catalogue entry works them out for the one
+// frame. The matches gather in a local set stored once at the end: the caller's set could be
+// any of the frame's 64-bit fields as far as the compiler knows, so that every fact read after
+// a store to it would be read again.
+#define MJ_GUOBIAO_REGISTER_PATTERN(id, T, G) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
 #define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
   if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) found.set(id);
+#define MJ_GUOBIAO_MATCH_ANY(id, T, G) \
+  if constexpr (gate::G == gate::kAny) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_SEVEN_PAIRS(id, T, G) \
+  if constexpr (gate::G == gate::kSevenPairs) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_TWO_KES(id, T, G) \
+  if constexpr (gate::G == gate::kTwoKes) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_THREE_KES(id, T, G) \
+  if constexpr (gate::G == gate::kThreeKes) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_TWO_CHOWS(id, T, G) \
+  if constexpr (gate::G == gate::kTwoChows) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_THREE_CHOWS(id, T, G) \
+  if constexpr (gate::G == gate::kThreeChows) MJ_GUOBIAO_MATCH_PATTERN(id, T)
 #define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
   void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
   void match##Half(const FrameFacts& f, PointIdSet& matched) {                                 \
     PointIdSet found;                                                                          \
-    LIST(MJ_GUOBIAO_MATCH_PATTERN)                                                             \
+    LIST(MJ_GUOBIAO_MATCH_ANY)                                                                 \
+    if (f.melds == 7) {                                                                        \
+      LIST(MJ_GUOBIAO_MATCH_SEVEN_PAIRS)                                                       \
+    }                                                                                          \
+    if (f.kes >= 2) {                                                                          \
+      LIST(MJ_GUOBIAO_MATCH_TWO_KES)                                                           \
+      if (f.kes >= 3) {                                                                        \
+        LIST(MJ_GUOBIAO_MATCH_THREE_KES)                                                       \
+      }                                                                                        \
+    }                                                                                          \
+    if (f.chows >= 2) {                                                                        \
+      LIST(MJ_GUOBIAO_MATCH_TWO_CHOWS)                                                         \
+      if (f.chows >= 3) {                                                                      \
+        LIST(MJ_GUOBIAO_MATCH_THREE_CHOWS)                                                     \
+      }                                                                                        \
+    }                                                                                          \
     matched |= found;                                                                          \
   }

@@ -198,7 +198,12 @@ struct ThreeWinds {
   static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3; }
 };
 struct PureTripleChow {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && mostRepeats(f.d.getAllShunziCardData()) >= 3; }
+  // Three equal sequences leave at most chows - 2 places in the suit masks (which hold the
+  // suited ones only, so they never count more places than there are), which turns away
+  // almost every frame before the sequences are compared.
+  static bool test(const FrameFacts& f) {
+    return f.chows >= 3 && placesHeld(f.chowNums) <= f.chows - 2 && mostRepeats(f.d.getAllShunziCardData()) >= 3;
+  }
 };
 struct SevenPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7; }
@@ -281,55 +286,56 @@ struct LowerFour {
   static bool test(const FrameFacts& f) { return f.everyMeld(kLowerFour); }
 };
 
-// The half's catalogue: (pattern id, class), in id order. The class name is the catalogue's
-// name of the pattern; the scoring loop and the single lookups both read this one list.
+// The half's catalogue: (pattern id, class, gate), in id order. The class name is the
+// catalogue's name of the pattern; the scoring loop and the single lookups both read this one
+// list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
 #define MJ_GUOBIAO_MAJOR_PATTERNS(X) \
-  X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs) \
-  X(BIG_FOUR_WINDS, BigFourWinds) \
-  X(BIG_THREE_DRAGONS, BigThreeDragons) \
-  X(ALL_GREEN, AllGreen) \
-  X(NINE_GATE, NineGate) \
-  X(FOUR_GANGS, FourGangs) \
-  X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs) \
-  X(THIRTEEN_ORPHANS, ThirteenOrphans) \
-  X(TIAN_HU, TianHu) \
-  X(DI_HU, DiHu) \
-  X(REN_HU, RenHu) \
-  X(ALL_TERMINALS, AllTerminals) \
-  X(LITTLE_FOUR_WINDS, LittleFourWinds) \
-  X(LITTLE_THREE_DRAGONS, LittleThreeDragons) \
-  X(ALL_HONORS, AllHonors) \
-  X(FOUR_ANKES, FourAnKe) \
-  X(PURE_TERMINAL_CHOWS, PureTerminalChows) \
-  X(QUADRUPLE_CHOW, QuadrupleChow) \
-  X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes) \
-  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs) \
-  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs) \
-  X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows) \
-  X(THREE_GANGS, ThreeGangs) \
-  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors) \
-  X(TIAN_TING, TianTing) \
-  X(FOUR_HONORS_KES, FourHonorsKes) \
-  X(THREE_WINDS, ThreeWinds) \
-  X(PURE_TRIPLE_CHOW, PureTripleChow) \
-  X(SEVEN_PAIRS, SevenPairs) \
-  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard) \
-  X(ALL_EVEN_KES, AllEvenKes) \
-  X(FULL_FLUSH, FullFlush) \
-  X(PURE_SHIFTED_KES, PureShiftedKes) \
-  X(UPPER_CARDS, UpperCards) \
-  X(MIDDLE_CARDS, MiddleCards) \
-  X(LOWER_CARDS, LowerCards) \
-  X(PURE_STRAIGHT, PureStraight) \
-  X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows) \
-  X(PURE_SHIFTED_CHOWS, PureShiftedChows) \
-  X(ALL_FIVES, AllFives) \
-  X(TRIPLE_KE, TripleKe) \
-  X(THREE_ANKES, ThreeAnKes) \
-  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard) \
-  X(KNITTED_STRAIGHT, KnittedStraight) \
-  X(UPPER_FOUR, UpperFour) \
-  X(LOWER_FOUR, LowerFour)
+  X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs, kSevenPairs) \
+  X(BIG_FOUR_WINDS, BigFourWinds, kThreeKes) \
+  X(BIG_THREE_DRAGONS, BigThreeDragons, kThreeKes) \
+  X(ALL_GREEN, AllGreen, kAny) \
+  X(NINE_GATE, NineGate, kAny) \
+  X(FOUR_GANGS, FourGangs, kThreeKes) \
+  X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs, kSevenPairs) \
+  X(THIRTEEN_ORPHANS, ThirteenOrphans, kAny) \
+  X(TIAN_HU, TianHu, kAny) \
+  X(DI_HU, DiHu, kAny) \
+  X(REN_HU, RenHu, kAny) \
+  X(ALL_TERMINALS, AllTerminals, kThreeKes) \
+  X(LITTLE_FOUR_WINDS, LittleFourWinds, kThreeKes) \
+  X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kTwoKes) \
+  X(ALL_HONORS, AllHonors, kAny) \
+  X(FOUR_ANKES, FourAnKe, kThreeKes) \
+  X(PURE_TERMINAL_CHOWS, PureTerminalChows, kThreeChows) \
+  X(QUADRUPLE_CHOW, QuadrupleChow, kThreeChows) \
+  X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes, kThreeKes) \
+  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs, kSevenPairs) \
+  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs, kSevenPairs) \
+  X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows, kThreeChows) \
+  X(THREE_GANGS, ThreeGangs, kThreeKes) \
+  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kThreeKes) \
+  X(TIAN_TING, TianTing, kAny) \
+  X(FOUR_HONORS_KES, FourHonorsKes, kThreeKes) \
+  X(THREE_WINDS, ThreeWinds, kThreeKes) \
+  X(PURE_TRIPLE_CHOW, PureTripleChow, kThreeChows) \
+  X(SEVEN_PAIRS, SevenPairs, kSevenPairs) \
+  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kAny) \
+  X(ALL_EVEN_KES, AllEvenKes, kThreeKes) \
+  X(FULL_FLUSH, FullFlush, kAny) \
+  X(PURE_SHIFTED_KES, PureShiftedKes, kThreeKes) \
+  X(UPPER_CARDS, UpperCards, kAny) \
+  X(MIDDLE_CARDS, MiddleCards, kAny) \
+  X(LOWER_CARDS, LowerCards, kAny) \
+  X(PURE_STRAIGHT, PureStraight, kThreeChows) \
+  X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows, kThreeChows) \
+  X(PURE_SHIFTED_CHOWS, PureShiftedChows, kThreeChows) \
+  X(ALL_FIVES, AllFives, kAny) \
+  X(TRIPLE_KE, TripleKe, kThreeKes) \
+  X(THREE_ANKES, ThreeAnKes, kThreeKes) \
+  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kAny) \
+  X(KNITTED_STRAIGHT, KnittedStraight, kAny) \
+  X(UPPER_FOUR, UpperFour, kAny) \
+  X(LOWER_FOUR, LowerFour, kAny)
 
 }  // namespace
 

@@ -127,7 +127,8 @@ struct AllSimples {
   static bool test(const FrameFacts& f) { return f.everyMeld(kSimple); }
 };
 struct PureDoubleChow {
-  static bool test(const FrameFacts& f) { return anyRepeat(f.d.getAllShunziCardData()); }
+  // As many places in the suit masks as sequences: all of them suited and no two alike.
+  static bool test(const FrameFacts& f) { return placesHeld(f.chowNums) < f.chows && anyRepeat(f.d.getAllShunziCardData()); }
 };
 struct MixedDoubleChow {
   static bool test(const FrameFacts& f) { return inTwoSuits(f.chowNums, 2, 8); }
@@ -201,55 +202,56 @@ struct Jiang258 {
   }
 };
 
-// The half's catalogue: (pattern id, class), in id order. The class name is the catalogue's
-// name of the pattern; the scoring loop and the single lookups both read this one list.
+// The half's catalogue: (pattern id, class, gate), in id order. The class name is the
+// catalogue's name of the pattern; the scoring loop and the single lookups both read this one
+// list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
 #define MJ_GUOBIAO_MINOR_PATTERNS(X) \
-  X(MIXED_STRAIGHT, MixedStraight) \
-  X(REVERSIBLE_CARDS, ReversibleCards) \
-  X(MIXED_TRIPLE_CHOW, MixedTripleChow) \
-  X(MIXED_SHIFTED_KES, MixedShiftedKes) \
-  X(CHICKEN_HAND, ChickenHand) \
-  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard) \
-  X(LAST_CARD_CLAIM, LastCardClaim) \
-  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard) \
-  X(ROBBING_GANGS, RobbingGangs) \
-  X(LITTLE_THREE_WINDS, LittleThreeWinds) \
-  X(ALL_KES, AllKes) \
-  X(HALF_FLUSH, HalfFlush) \
-  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows) \
-  X(ALL_TYPES, AllTypes) \
-  X(MELDED_HAND, MeldedHand) \
-  X(TWO_ANGANGS, TwoAnGangs) \
-  X(TWO_DRAGON_KES, TwoDragonKes) \
-  X(OUTSIDE_HAND, OutsideHand) \
-  X(FULLY_CONCEALED, FullyConcealed) \
-  X(TWO_MINGGANGS, TwoMingGangs) \
-  X(LAST_CARD, LastCard) \
-  X(DRAGON_KE, DragonKe) \
-  X(PREVALENT_WIND, PrevalentWind) \
-  X(SEAT_WIND, SeatWind) \
-  X(CONCEALED_HAND, ConcealedHand) \
-  X(ALL_CHOWS, AllChows) \
-  X(CARD_HOG, CardHog) \
-  X(DOUBLE_KE, DoubleKe) \
-  X(TWO_ANKES, TwoAnKes) \
-  X(ANGANG, AnGang) \
-  X(ALL_SIMPLES, AllSimples) \
-  X(PURE_DOUBLE_CHOW, PureDoubleChow) \
-  X(MIXED_DOUBLE_CHOW, MixedDoubleChow) \
-  X(SHORT_STRAIGHT, ShortStraight) \
-  X(TWO_TERMINAL_CHOWS, TwoTerminalChows) \
-  X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors) \
-  X(MINGGANG, MingGang) \
-  X(ONE_VOIDED_SUIT, OneVoidedSuit) \
-  X(NO_HONORS, NoHonors) \
-  X(EDGE_WAIT, EdgeWait) \
-  X(CLOSED_WAIT, ClosedWait) \
-  X(SINGLE_WAIT, SingleWait) \
-  X(SELF_DRAW, SelfDraw) \
-  X(FLOWER_CARD, FlowerCard) \
-  X(DID_TING, DidTing) \
-  X(JIANG258, Jiang258)
+  X(MIXED_STRAIGHT, MixedStraight, kThreeChows) \
+  X(REVERSIBLE_CARDS, ReversibleCards, kAny) \
+  X(MIXED_TRIPLE_CHOW, MixedTripleChow, kThreeChows) \
+  X(MIXED_SHIFTED_KES, MixedShiftedKes, kThreeKes) \
+  X(CHICKEN_HAND, ChickenHand, kAny) \
+  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kAny) \
+  X(LAST_CARD_CLAIM, LastCardClaim, kAny) \
+  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kAny) \
+  X(ROBBING_GANGS, RobbingGangs, kAny) \
+  X(LITTLE_THREE_WINDS, LittleThreeWinds, kTwoKes) \
+  X(ALL_KES, AllKes, kThreeKes) \
+  X(HALF_FLUSH, HalfFlush, kAny) \
+  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows, kThreeChows) \
+  X(ALL_TYPES, AllTypes, kAny) \
+  X(MELDED_HAND, MeldedHand, kAny) \
+  X(TWO_ANGANGS, TwoAnGangs, kTwoKes) \
+  X(TWO_DRAGON_KES, TwoDragonKes, kTwoKes) \
+  X(OUTSIDE_HAND, OutsideHand, kAny) \
+  X(FULLY_CONCEALED, FullyConcealed, kAny) \
+  X(TWO_MINGGANGS, TwoMingGangs, kTwoKes) \
+  X(LAST_CARD, LastCard, kAny) \
+  X(DRAGON_KE, DragonKe, kAny) \
+  X(PREVALENT_WIND, PrevalentWind, kAny) \
+  X(SEAT_WIND, SeatWind, kAny) \
+  X(CONCEALED_HAND, ConcealedHand, kAny) \
+  X(ALL_CHOWS, AllChows, kThreeChows) \
+  X(CARD_HOG, CardHog, kAny) \
+  X(DOUBLE_KE, DoubleKe, kTwoKes) \
+  X(TWO_ANKES, TwoAnKes, kTwoKes) \
+  X(ANGANG, AnGang, kAny) \
+  X(ALL_SIMPLES, AllSimples, kAny) \
+  X(PURE_DOUBLE_CHOW, PureDoubleChow, kTwoChows) \
+  X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kTwoChows) \
+  X(SHORT_STRAIGHT, ShortStraight, kTwoChows) \
+  X(TWO_TERMINAL_CHOWS, TwoTerminalChows, kTwoChows) \
+  X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors, kAny) \
+  X(MINGGANG, MingGang, kAny) \
+  X(ONE_VOIDED_SUIT, OneVoidedSuit, kAny) \
+  X(NO_HONORS, NoHonors, kAny) \
+  X(EDGE_WAIT, EdgeWait, kAny) \
+  X(CLOSED_WAIT, ClosedWait, kAny) \
+  X(SINGLE_WAIT, SingleWait, kAny) \
+  X(SELF_DRAW, SelfDraw, kAny) \
+  X(FLOWER_CARD, FlowerCard, kAny) \
+  X(DID_TING, DidTing, kAny) \
+  X(JIANG258, Jiang258, kAny)
 
 }  // namespace
 
