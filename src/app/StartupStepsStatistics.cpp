@@ -35,8 +35,7 @@ Value optionalValue(const std::optional<T>& value) {
   return value ? Value(*value) : Value();
 }
 
-StSettlePlayer settlePlayerRecord(SeatData& seat, const SeatLocalSettlePlayerData& row) {
-  StSettlePlayer p;
+void fillSettlePlayer(StSettlePlayer& p, const SeatLocalSettlePlayerData& row) {
   p.uid = Value(row.getUid());
   p.winStatus = Value(row.getWinStatus());
   p.allPoint = Value(row.getAllPoint());
@@ -53,8 +52,6 @@ StSettlePlayer settlePlayerRecord(SeatData& seat, const SeatLocalSettlePlayerDat
       break;
     }
   }
-  (void)seat;
-  return p;
 }
 
 }  // namespace
@@ -65,22 +62,27 @@ struct StTableParts {
   // nothing the hand shows, but the settlement read before the hand is settled would be kept and
   // shown at its end. So only the reports of the settlement itself read it.
   bool settlement = false;
-  // The players' engine parameters: a copy of each player's whole parameter record is made to
-  // read six of its fields, so the reports that print none of them (the real-time payments, many
-  // a hand) go without.
+  // The players' engine parameters (six fields of each player's parameter record), which the
+  // reports that print none of them (the real-time payments, many a hand) go without.
   bool aiParams = true;
   // The players at all, and beyond their uid and gold their robot flag, deal model, vip level and
-  // ready hand, with the table's shown-card count and charge protection: the end-of-hand counters
-  // read only the room and the own uid, a real-time payment only each seat's uid and gold, and
-  // both come often enough that the rest is not fetched for them.
+  // ready hand: the end-of-hand counters read only the room and the own uid, a real-time payment
+  // only each seat's uid and gold, and both come often enough that the rest is not fetched for
+  // them.
   bool seats = true;
   bool seatDetails = true;
+  // The table's shown-card count and charge protection, which only the local settlement prints.
+  // The count lays out the wall when it is not yet laid out, so the start of a hand keeps asking
+  // for it: the wall is laid out from the tiles dealt, as it always was.
+  bool tableDetails = true;
 };
 
-// The table of one hand as the reports read it.
-StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}) {
+// The table of one hand as the reports read it, built where the report takes it (its records
+// are a few hundred values; moved about they cost as much as their filling).
+std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}) {
   SeatData& seat = const_cast<SeatData&>(constSeat);
-  StSeatTable t;
+  std::optional<StSeatTable> table(std::in_place);
+  StSeatTable& t = *table;
   t.gameId = Value(seat.getGameId());
   t.selfUid = Value(seat.getSelfUid());
   if (const excel::RoomRow* room = seat.getRoomData()) {
@@ -89,7 +91,7 @@ StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}
   for (int d = 0; parts.seats && d < 4; ++d) {
     auto cards = seat.getPlayerCardsDataWithDirection(d);
     if (!cards) continue;
-    StSeatPlayer p;
+    StSeatPlayer& p = t.seats[static_cast<std::size_t>(d)].emplace();
     p.uid = Value(cards->getUid());
     auto player = seat.getPlayerDataWithDirection(d);
     if (player) p.gold = Value(player->getGold());
@@ -99,46 +101,47 @@ StSeatTable statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}
       if (player) p.vipLevel = Value(player->getVipLevel());
       p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
     }
-    if (auto params = parts.aiParams ? seat.getAiParamsDataWithUid(cards->getUid()) : std::nullopt;
-        params && params->isMap()) {
-      p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
-                        (*params)["dealControlType"], (*params)["zhuojiPro"], (*params)["isZhuoji"]};
-    }
-    t.seats[static_cast<std::size_t>(d)] = std::move(p);
-  }
-  if (auto settle = parts.settlement ? seat.getLocalSettleData() : nullptr) {
-    StLocalSettle local;
-    for (int d = 0; d < 4; ++d) {
-      if (auto row = settle->getSettlePlayerDataWithDirection(d)) {
-        local.byDirection[static_cast<std::size_t>(d)] = settlePlayerRecord(seat, *row);
+    if (parts.aiParams) {
+      const AiParamsRecord record(seat, cards->getUid());
+      if (const Value* params = record.get(); params && params->isMap()) {
+        p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
+                          (*params)["dealControlType"], (*params)["zhuojiPro"], (*params)["isZhuoji"]};
       }
     }
-    t.localSettle = std::move(local);
   }
-  if (parts.seatDetails) {
+  if (auto settle = parts.settlement ? seat.getLocalSettleData() : nullptr) {
+    StLocalSettle& local = t.localSettle.emplace();
+    for (int d = 0; d < 4; ++d) {
+      if (auto row = settle->getSettlePlayerDataWithDirection(d)) {
+        fillSettlePlayer(local.byDirection[static_cast<std::size_t>(d)].emplace(), *row);
+      }
+    }
+  }
+  if (parts.tableDetails) {
     t.showCardCount = Value(seat.getShowCardCount());
     t.isChargeProtect = Value(seat.getIsChargeProtect());
   }
-  return t;
+  return table;
 }
 
 namespace {
 
 // One payment of the hand (its record form) with the players it moved.
-StRealSettlement realSettlementOf(const SeatData& seat, const Value& payment) {
-  StRealSettlement r;
+std::optional<StRealSettlement> realSettlementOf(const Value& payment) {
+  std::optional<StRealSettlement> settlement(std::in_place);
+  StRealSettlement& r = *settlement;
   r.action = payment["action"];
   r.allPoint = payment["allPoint"];
   r.points = payment["points"];
-  for (const Value& row : payment["settles"].items()) {
-    StSettlePlayer p;
+  const auto& rows = payment["settles"].items();
+  r.players.reserve(rows.size());
+  for (const Value& row : rows) {
+    StSettlePlayer& p = r.players.emplace_back();
     p.uid = row["uid"];
     p.status = row["status"];
     p.deltaGold = row["deltaGold"];
-    r.players.push_back(std::move(p));
   }
-  (void)seat;
-  return r;
+  return settlement;
 }
 
 STManager::OrderReport orderReportOf(const Value& fields) {
@@ -182,12 +185,13 @@ void bindTableReports() {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
   seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle, statisticsTableOf(table, {.aiParams = false, .seats = false}));
+    gRZSTMgr().stSeatSettle(weakSettle,
+                            statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {
-    gRZSTMgr().stLERobotConfirmLoseGold(statisticsTableOf(table, {.aiParams = false}), Value(uid), Value(type),
-                                        Value(gold), Value(mustGiveUp));
+    gRZSTMgr().stLERobotConfirmLoseGold(statisticsTableOf(table, {.aiParams = false, .tableDetails = false}),
+                                        Value(uid), Value(type), Value(gold), Value(mustGiveUp));
   };
   setSeatServices(std::move(seat));
 
@@ -201,8 +205,8 @@ void bindTableReports() {
 
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
-    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, {.aiParams = false, .seatDetails = false}),
-                                  realSettlementOf(table, payment));
+    const StTableParts parts{.aiParams = false, .seatDetails = false, .tableDetails = false};
+    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, parts), realSettlementOf(payment));
   };
   variants.reportLocalSettle = [](const SeatData& table) {
     gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, {.settlement = true}));

@@ -366,13 +366,16 @@ std::optional<Value> SeatData::getWeakSettle() {
   Value rows = Value::list();
   for (const auto& p : players_) {
     const std::int64_t delta = settle->getDeltaGoldWithUid(p->getUid());
-    rows.push(Value::map({{"uid", p->getUid()},
-                          {"gold", p->getGold()},
-                          {"deltaGold", delta},
-                          {"points", intListValue(settle->getPointsWithUid(p->getUid()))},
-                          {"winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus)}}));
+    // A list or map in Value::map's braces is copied (they hold constants): those go in by set.
+    Value row = Value::map({{"uid", p->getUid()},
+                            {"gold", p->getGold()},
+                            {"deltaGold", delta},
+                            {"winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus)}});
+    row.set("points", intListValue(settle->getPointsWithUid(p->getUid())));
+    rows.push(std::move(row));
   }
-  Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}, {"settles", std::move(rows)}});
+  Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}});
+  t.set("settles", std::move(rows));
   if (beClearUids_) t.set("clearUids", intListValue(*beClearUids_));
   weakSettle_ = std::move(t);
   seatServices().reportSeatSettle(*weakSettle_, *this);

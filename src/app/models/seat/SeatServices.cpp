@@ -60,10 +60,21 @@ const Value& dealTableOfPath(const std::string& path) {
 // table's own dealer deals and the older engine's seams (or nobody) play.
 bool smartEngineOn() { return aiModeSwitches().kAiMode3 == 1; }
 
-std::optional<Value> recordParams(SeatData& seat, std::int64_t uid) {
+// The parameters of the engine in play as the tiles record holds them.
+const Value* ownParamsRecord(SeatData& seat, std::int64_t uid) {
   auto cards = seat.getPlayerCardsDataWithUid(uid);
-  if (!cards) return std::nullopt;
-  return aiModeSwitches().kAiMode3 == 1 ? cards->getZnParams() : cards->getAiParams();
+  if (!cards) return nullptr;
+  return smartEngineOn() ? &cards->getZnParams() : &cards->getAiParams();
+}
+
+std::optional<Value> recordParams(SeatData& seat, std::int64_t uid) {
+  const Value* record = ownParamsRecord(seat, uid);
+  if (!record) return std::nullopt;
+  return *record;
+}
+
+const Value* lentParams(SeatData& seat, std::int64_t uid) {
+  return smartEngineOn() ? ownParamsRecord(seat, uid) : nullptr;
 }
 
 SeatServices defaultServices() {
@@ -97,6 +108,7 @@ SeatServices defaultServices() {
     return smartEngineOn() ? SeatZnAdapter::getAiActionWithUid(seat, uid) : std::shared_ptr<SeatActionData>();
   };
   s.aiParamsDataWithUid = recordParams;
+  s.aiParamsRecordWithUid = lentParams;
   s.giveUpRechargeGoodsId = [](std::int64_t roomId) {
     static const excel::GiveUpRechargeTable table = excel::GiveUpRechargeTable::load();
     return table.goodsForRoom(roomId);
@@ -126,14 +138,21 @@ void setSeatServices(SeatServices given) {
              &S::requestWeakSettle, &S::addMarqueeWithSettleData, &S::resetToastData, &S::random, &S::debugValue,
              &S::debugZnAuto, &S::debugZnStep, &S::dealTable, &S::znConfigPath, &S::znOldConfigPath,
              &S::tutorialPreparedHands, &S::engineInitAi, &S::dealPlan, &S::aiActionWithUid, &S::aiParamsDataWithUid,
-             &S::aiIsRobotMustGiveup, &S::qysCount, &S::qdzCount, &S::pphCount, &S::vipBonus, &S::goodsGain,
-             &S::giveUpRechargeGoodsId, &S::setBeanWithDict, &S::reportRobotConfirmLoseGold);
+             &S::aiParamsRecordWithUid, &S::aiIsRobotMustGiveup, &S::qysCount, &S::qdzCount, &S::pphCount,
+             &S::vipBonus, &S::goodsGain, &S::giveUpRechargeGoodsId, &S::setBeanWithDict,
+             &S::reportRobotConfirmLoseGold);
   installed() = std::move(s);
 }
 
 void resetSeatServices() { installed() = defaultServices(); }
 
 const SeatServices& seatServices() { return installed(); }
+
+AiParamsRecord::AiParamsRecord(SeatData& seat, std::int64_t uid) {
+  const SeatServices& s = seatServices();
+  lent_ = s.aiParamsRecordWithUid(seat, uid);
+  if (!lent_) copy_ = s.aiParamsDataWithUid(seat, uid);
+}
 
 std::int64_t debugSettingNumber(std::string_view key) {
   if constexpr (kIsRelease) return 0;

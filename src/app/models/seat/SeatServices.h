@@ -133,6 +133,13 @@ struct SeatServices {
   // smart engine, else `aiParams`).
   Seam<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid{
       "SeatServices.aiParamsDataWithUid", SeamOwner::kSmartEngine};
+  // The same record lent for reading, where aiParamsDataWithUid makes a copy: the reports print
+  // a few of its fields at the start and the end of every hand, and the whole record is many
+  // times their size. By default the record's own `znParams` while the smart engine plays; null
+  // otherwise (the older engine decides itself which players have parameters), and then readers
+  // take the copy. Whoever installs aiParamsDataWithUid for the smart engine installs this too.
+  Seam<const Value*(SeatData& seat, std::int64_t uid)> aiParamsRecordWithUid{
+      "SeatServices.aiParamsRecordWithUid", SeamOwner::kSmartEngine};
   Seam<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup{
       "SeatServices.aiIsRobotMustGiveup", SeamOwner::kComputerPlayers};
   // The older engine's thresholds of the special hands by tiles left in the wall and hall.
@@ -158,6 +165,18 @@ struct SeatServices {
 void setSeatServices(SeatServices services);
 void resetSeatServices();
 const SeatServices& seatServices();
+
+// A player's engine parameter record for reading: the lent one when the services lend it, else
+// the copy aiParamsDataWithUid answers, kept here; null when the player has none.
+class AiParamsRecord {
+ public:
+  AiParamsRecord(SeatData& seat, std::int64_t uid);
+  const Value* get() const { return lent_ ? lent_ : (copy_ ? &*copy_ : nullptr); }
+
+ private:
+  const Value* lent_ = nullptr;
+  std::optional<Value> copy_{};
+};
 
 // A debug setting read as a whole number: a number, or a text that is one (settings typed into
 // the debug panel are stored as text); 0 otherwise and in release builds.

@@ -294,7 +294,10 @@ std::vector<int> SeatLocalSettleData::getPointsWithUid(std::int64_t uid) const {
 Value SeatLocalSettleData::toTable() const {
   Value rows = Value::list();
   for (const auto& row : rows_) rows.push(row->toTable());
-  return Value::map({{"settlePlayers", std::move(rows)}});
+  // By set, not in Value::map's braces, which would copy the rows.
+  Value t = Value::map();
+  t.set("settlePlayers", std::move(rows));
+  return t;
 }
 
 }  // namespace mj

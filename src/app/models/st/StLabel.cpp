@@ -1,5 +1,7 @@
 #include "app/models/st/StLabel.h"
 
+#include <charconv>
+
 namespace mj::st {
 
 std::string fieldText(const Value& value) { return value.toString(); }
@@ -7,6 +9,11 @@ std::string fieldText(const Value& value) { return value.toString(); }
 void appendField(std::string& out, const Value& value) {
   if (value.isString()) {
     out += value.str();
+  } else if (value.isInt()) {
+    // Most fields are whole numbers: written in place, as toString writes them.
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value.asInt()).ptr;
+    out.append(digits, end);
   } else {
     out += value.toString();
   }

@@ -72,8 +72,9 @@ RaVaravRealTimeSettlePlayerData::Ptr RaVaravRealTimeSettlePlayerData::createWith
   row->status_ = payment->getStatusWithUid(*uid).value_or(0);
   row->deltaGold_ = payment->getDeltaGoldWithUid(*uid);
   if (const auto& points = payment->getPoints()) {
+    row->pointDataArr_.reserve(points->size());
     for (int id : *points) {
-      if (auto record = RaVaravPointDataBase::create(id)) row->pointDataArr_.push_back(*record);
+      if (auto record = RaVaravPointDataBase::create(id)) row->pointDataArr_.push_back(std::move(*record));
     }
   }
   return row;
@@ -180,12 +181,10 @@ Value RaVaravRealTimeSettleData::toTable() const {
   for (const RaVaravSettleRow& row : settles_) {
     settles.push(Value::map({{"uid", row.uid}, {"status", row.status}, {"deltaGold", row.deltaGold}}));
   }
-  Value t = Value::map({{"uid", uid_},
-                        {"action", action_},
-                        {"allPoint", allPoint_},
-                        {"beClearUids", intListValue(getBeClearUids())},
-                        {"settles", std::move(settles)},
-                        {"isWinAction", isWinAction_}});
+  // Lists go in by set: Value::map copies what stands in its braces.
+  Value t = Value::map({{"uid", uid_}, {"action", action_}, {"allPoint", allPoint_}, {"isWinAction", isWinAction_}});
+  t.set("beClearUids", intListValue(getBeClearUids()));
+  t.set("settles", std::move(settles));
   if (points_) t.set("points", intListValue(*points_));
   return t;
 }

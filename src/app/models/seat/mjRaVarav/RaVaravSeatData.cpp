@@ -513,9 +513,11 @@ std::optional<Value> RaVaravSeatData::getWeakSettle() {
   if (!settle || !info) return std::nullopt;
   Value rows = Value::list();
   for (const auto& p : getPlayerDataArr()) {
-    if (auto record = getWeakSettleByUid(settle.get(), p->getUid())) rows.push(*record);
+    if (auto record = getWeakSettleByUid(settle.get(), p->getUid())) rows.push(std::move(*record));
   }
-  Value t = Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}, {"settles", std::move(rows)}});
+  // The rows go in by set: Value::map copies what stands in its braces.
+  Value t = Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}});
+  t.set("settles", std::move(rows));
   if (const auto& cleared = getBeClearUids()) t.set("clearUids", intListValue(*cleared));
   weakSettle_ = std::move(t);
   seatServices().reportSeatSettle(*weakSettle_, *this);
