@@ -105,37 +105,28 @@ enum Gate { kAny, kSevenPairs, kTwoKes, kThreeKes, kTwoChows, kThreeChows };
 #define MJ_GUOBIAO_REGISTER_PATTERN(id, T, G) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
 #define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
   if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) found.set(id);
-#define MJ_GUOBIAO_MATCH_ANY(id, T, G) \
-  if constexpr (gate::G == gate::kAny) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_SEVEN_PAIRS(id, T, G) \
-  if constexpr (gate::G == gate::kSevenPairs) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_TWO_KES(id, T, G) \
-  if constexpr (gate::G == gate::kTwoKes) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_THREE_KES(id, T, G) \
-  if constexpr (gate::G == gate::kThreeKes) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_TWO_CHOWS(id, T, G) \
-  if constexpr (gate::G == gate::kTwoChows) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_THREE_CHOWS(id, T, G) \
-  if constexpr (gate::G == gate::kThreeChows) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+// A list's patterns of one gate: the constant kGate in scope names it, so one expansion of the
+// list serves every gate.
+#define MJ_GUOBIAO_MATCH_GATED(id, T, G) \
+  if constexpr (gate::G == kGate) MJ_GUOBIAO_MATCH_PATTERN(id, T)
+#define MJ_GUOBIAO_MATCH_GATE(LIST, WHICH)      \
+  {                                             \
+    constexpr gate::Gate kGate = gate::WHICH;   \
+    LIST(MJ_GUOBIAO_MATCH_GATED)                \
+  }
 #define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
   void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
   void match##Half(const FrameFacts& f, PointIdSet& matched) {                                 \
     PointIdSet found;                                                                          \
-    LIST(MJ_GUOBIAO_MATCH_ANY)                                                                 \
-    if (f.melds == 7) {                                                                        \
-      LIST(MJ_GUOBIAO_MATCH_SEVEN_PAIRS)                                                       \
-    }                                                                                          \
+    MJ_GUOBIAO_MATCH_GATE(LIST, kAny)                                                          \
+    if (f.melds == 7) MJ_GUOBIAO_MATCH_GATE(LIST, kSevenPairs)                                 \
     if (f.kes >= 2) {                                                                          \
-      LIST(MJ_GUOBIAO_MATCH_TWO_KES)                                                           \
-      if (f.kes >= 3) {                                                                        \
-        LIST(MJ_GUOBIAO_MATCH_THREE_KES)                                                       \
-      }                                                                                        \
+      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoKes)                                                     \
+      if (f.kes >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeKes)                                   \
     }                                                                                          \
     if (f.chows >= 2) {                                                                        \
-      LIST(MJ_GUOBIAO_MATCH_TWO_CHOWS)                                                         \
-      if (f.chows >= 3) {                                                                      \
-        LIST(MJ_GUOBIAO_MATCH_THREE_CHOWS)                                                     \
-      }                                                                                        \
+      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoChows)                                                   \
+      if (f.chows >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeChows)                               \
     }                                                                                          \
     matched |= found;                                                                          \
   }
