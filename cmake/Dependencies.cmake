@@ -4,6 +4,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 add_library(mj_sdl INTERFACE)
 target_link_libraries(mj_sdl INTERFACE PkgConfig::SDL)
+# SDL's headers pull in every x86 intrinsics header (some 50,000 lines) for code that includes
+# them; nothing here uses SDL's inline intrinsics, and the one file that uses intrinsics includes
+# its own header.
+target_compile_definitions(mj_sdl INTERFACE SDL_DISABLE_MMINTRIN_H SDL_DISABLE_XMMINTRIN_H
+  SDL_DISABLE_EMMINTRIN_H SDL_DISABLE_PMMINTRIN_H SDL_DISABLE_IMMINTRIN_H)
 
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 add_library(mj_curl INTERFACE)

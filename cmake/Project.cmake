@@ -40,11 +40,16 @@ function(mj_add_library name)
 endfunction()
 
 if(MJ_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Pointer-overflow checks sit on nearly every iterator step: they made four fifths of the check
+  # records and half the code, so every test process started slower (the records are registered
+  # and scanned for leaks at each start) and every source took half as long again to build. The
+  # address checks still catch any access out of bounds; the fuzz targets, which feed hostile
+  # lengths to the parsers, keep the pointer-overflow checks.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=pointer-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   # Every check site carries its own static record, padded by the address sanitizer: the test
-  # binary holds some 28 million of them. Linked position-independent, the loader relocates each one
-  # at every start (about two seconds a test process); linked at a fixed address, nothing is touched
-  # until a check fires.
+  # binary holds millions of them. Linked position-independent, the loader relocates each one at
+  # every start; linked at a fixed address, nothing is touched until a check fires.
   add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
