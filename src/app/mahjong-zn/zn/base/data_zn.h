@@ -109,6 +109,24 @@ struct ZnDrawCandidate {
 };
 using ZnDrawCandidates = ZnFixedList<ZnDrawCandidate, 144>;
 
+// The wall tiles a draw may hand out, on counts: every copy counted is allowed, and the copies
+// are listed lowest id first, or highest id first. A draw picks a copy by its place in that list,
+// so the counts and the order say all the list would, without listing a copy per tile.
+struct ZnDrawTiles {
+  CardCountMap counts{};
+  bool highestFirst = false;
+
+  // The tiles with an allowed copy.
+  TileMask tiles() const;
+  // The allowed copies of the tiles in `among`, in listed order.
+  ZnTileList list(TileMask among) const;
+  ZnTileList list() const { return list(tiles()); }
+  // How many allowed copies the tiles in `among` have.
+  int countIn(TileMask among) const;
+  // The tile of the n-th (from 0) of those copies in listed order; 0 past the last.
+  int nthIn(TileMask among, int n) const;
+};
+
 // A discard that would leave the hand ready: its live winning tiles and how many distinct ones.
 struct ZnTingCandidate {
   int cardAbandon = 0;
@@ -256,7 +274,11 @@ class data_zn {
   // ---- the draw ------------------------------------------------------------------------------
   virtual int getDrawCard(SeatData& seat, SeatPlayerCardsData& player);
   // The wall tiles the player may draw, every copy listed.
-  ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player);
+  ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player) {
+    return enableDrawTiles(seat, player).list();
+  }
+  // The same tiles on counts.
+  ZnDrawTiles enableDrawTiles(SeatData& seat, SeatPlayerCardsData& player);
   // Whether an ev lies in the level's section (min <= ev < max); no level outside the sections
   // holds any.
   static bool inLevelSection(std::span<const EvSection> sections, int level, double ev);
