@@ -89,6 +89,10 @@ struct ZnEvView {
   const ZnEvTable* evConfig = nullptr;
   // The player's void suit (0 none), read once for the view rather than for every tile.
   int lack = 0;
+  // Whether he may claim a chow, and the uid on his left as the table seats him (the one player
+  // whose discards he may chow): read once for the view, not for every tile a claim is judged on.
+  bool mayChow = false;
+  std::optional<std::int64_t> leftUid;
 };
 
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
@@ -354,6 +358,8 @@ class data_zn {
   const ZnEvTable& evTableOf(SeatData& seat) const;
   ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
   ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
+  // What every view reads of its player alone.
+  static ZnEvView playerView(SeatPlayerCardsData& player);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);
