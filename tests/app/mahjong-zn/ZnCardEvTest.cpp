@@ -114,6 +114,29 @@ TEST(ZnCardClassifiers, SuitCountsAndWins) {
   EXPECT_FALSE(pop.getTypeForWin(1));
 }
 
+TEST(ZnCardClassifiers, TypeCountsTakeEveryTileOfTheTypeUpToTheEdgesOfItsIds) {
+  // Tiles on both sides of every boundary between types, and the last flower.
+  struct Case {
+    std::initializer_list<int> hand;
+    std::array<int, 6> types;  // by type 1 to 5
+  };
+  const Case cases[] = {
+      {{1, 9, 10}, {0, 2, 1, 0, 0, 0}},
+      {{18, 19, 19}, {0, 0, 1, 2, 0, 0}},
+      {{27, 28, 34, 34}, {0, 0, 0, 1, 3, 0}},
+      {{34, 35, 42, 42}, {0, 0, 0, 0, 1, 3}},
+      {{}, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const data_zn_pop_card_ev pop(countsOf(c.hand), {}, 0, 0);
+    const data_zn_draw_card_ev draw(true, countsOf(c.hand), {}, {}, 0, 0);
+    for (int type = 1; type <= 5; ++type) {
+      EXPECT_EQ(pop.getCardTypeCount(type), c.types[static_cast<std::size_t>(type)]) << "type " << type;
+      EXPECT_EQ(draw.getCardTypeCount(type), c.types[static_cast<std::size_t>(type)]) << "type " << type;
+    }
+  }
+}
+
 TEST(ZnCardEvTables, RowsAndCompanionsAreReadTyped) {
   const ZnEvTable t = ZnEvTable::fromRows(parse(R"({
     "OTHER": {"normalSelfEv": -5, "normalSelfEvQys": 20, "otherChowEvZipai": 3, "tingSelfEvYaoji": 7},

@@ -95,6 +95,38 @@ TEST(ZnDrawLevels, ATileBelongsToTheSectionsThatHoldIt) {
   EXPECT_TRUE(data_zn::getEvaluationTableListWithLevel({}, candidates, 1).empty());
 }
 
+TEST(ZnDrawTilesTest, ACopyIsFoundByItsPlaceInTheListedOrder) {
+  // Two copies of 3, one of 5, three of 27; the 9 is not allowed.
+  ZnDrawTiles tiles;
+  tiles.counts[3] = 2;
+  tiles.counts[5] = 1;
+  tiles.counts[27] = 3;
+  TileMask low{};
+  low.set(3);
+  low.set(5);
+  low.set(9);
+  struct Case {
+    bool highestFirst;
+    TileMask among;
+    std::vector<int> listed;
+  };
+  const Case cases[] = {
+      {false, tiles.tiles(), {3, 3, 5, 27, 27, 27}},
+      {true, tiles.tiles(), {27, 27, 27, 5, 3, 3}},
+      {false, low, {3, 3, 5}},
+      {true, low, {5, 3, 3}},
+      {true, TileMask{}, {}},
+  };
+  for (const Case& c : cases) {
+    tiles.highestFirst = c.highestFirst;
+    const ZnTileList list = tiles.list(c.among);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), c.listed);
+    ASSERT_EQ(tiles.countIn(c.among), static_cast<int>(c.listed.size()));
+    for (std::size_t n = 0; n < c.listed.size(); ++n) EXPECT_EQ(tiles.nthIn(c.among, static_cast<int>(n)), c.listed[n]) << n;
+    EXPECT_EQ(tiles.nthIn(c.among, static_cast<int>(c.listed.size())), 0) << "past the last copy";
+  }
+}
+
 class ZnDrawWeightsTest : public ZnDrawTest {
  protected:
   void SetUp() override {

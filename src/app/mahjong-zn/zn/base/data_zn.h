@@ -89,6 +89,10 @@ struct ZnEvView {
   const ZnEvTable* evConfig = nullptr;
   // The player's void suit (0 none), read once for the view rather than for every tile.
   int lack = 0;
+  // Whether he may claim a chow, and the uid on his left as the table seats him (the one player
+  // whose discards he may chow): read once for the view, not for every tile a claim is judged on.
+  bool mayChow = false;
+  std::optional<std::int64_t> leftUid;
 };
 
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
@@ -108,6 +112,24 @@ struct ZnDrawCandidate {
   double ev = 0;
 };
 using ZnDrawCandidates = ZnFixedList<ZnDrawCandidate, 144>;
+
+// The wall tiles a draw may hand out, on counts: every copy counted is allowed, and the copies
+// are listed lowest id first, or highest id first. A draw picks a copy by its place in that list,
+// so the counts and the order say all the list would, without listing a copy per tile.
+struct ZnDrawTiles {
+  CardCountMap counts{};
+  bool highestFirst = false;
+
+  // The tiles with an allowed copy.
+  TileMask tiles() const;
+  // The allowed copies of the tiles in `among`, in listed order.
+  ZnTileList list(TileMask among) const;
+  ZnTileList list() const { return list(tiles()); }
+  // How many allowed copies the tiles in `among` have.
+  int countIn(TileMask among) const;
+  // The tile of the n-th (from 0) of those copies in listed order; 0 past the last.
+  int nthIn(TileMask among, int n) const;
+};
 
 // A discard that would leave the hand ready: its live winning tiles and how many distinct ones.
 struct ZnTingCandidate {
@@ -256,7 +278,11 @@ class data_zn {
   // ---- the draw ------------------------------------------------------------------------------
   virtual int getDrawCard(SeatData& seat, SeatPlayerCardsData& player);
   // The wall tiles the player may draw, every copy listed.
-  ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player);
+  ZnTileList getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData& player) {
+    return enableDrawTiles(seat, player).list();
+  }
+  // The same tiles on counts.
+  ZnDrawTiles enableDrawTiles(SeatData& seat, SeatPlayerCardsData& player);
   // Whether an ev lies in the level's section (min <= ev < max); no level outside the sections
   // holds any.
   static bool inLevelSection(std::span<const EvSection> sections, int level, double ev);
@@ -332,6 +358,8 @@ class data_zn {
   const ZnEvTable& evTableOf(SeatData& seat) const;
   ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
   ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
+  // What every view reads of its player alone.
+  static ZnEvView playerView(SeatPlayerCardsData& player);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);

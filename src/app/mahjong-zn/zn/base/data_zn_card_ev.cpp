@@ -1,10 +1,41 @@
 #include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
 
 namespace mj::zn {
+namespace {
+
+// The ids of a type follow one another: characters 1-9, bamboo 10-18, dots 19-27, honours 28-34,
+// flowers 35-42. A type's count is the sum over its run, whose fixed bounds let the compiler
+// unroll it (a view is made for every player of every evaluation).
+struct TypeRun {
+  int first = 0;
+  int last = 0;
+};
+constexpr std::array<TypeRun, 6> kTypeRuns = {{{0, -1}, {1, 9}, {10, 18}, {19, 27}, {28, 34}, {35, kMaxTileId}}};
+
+constexpr bool runsFollowTypes() {
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    const TypeRun& run = kTypeRuns[static_cast<std::size_t>(tile::typeOf(id))];
+    if (id < run.first || id > run.last) return false;
+  }
+  return true;
+}
+static_assert(runsFollowTypes(), "every tile id lies in the run of its type");
+
+template <std::size_t Type>
+int typeCount(const TileCounts& counts) {
+  int n = 0;
+  for (int id = kTypeRuns[Type].first; id <= kTypeRuns[Type].last; ++id) n += counts[static_cast<std::size_t>(id)];
+  return n;
+}
+
+}  // namespace
 
 data_zn_card_ev::data_zn_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType)
-    : counts_(cards), maxCount_(maxCount), maxType_(maxType) {
-  for (int id = 1; id <= kMaxTileId; ++id) typeCounts_[static_cast<std::size_t>(tile::typeOf(id))] += counts_[static_cast<std::size_t>(id)];
+    : counts_(cards),
+      typeCounts_{0, typeCount<1>(cards), typeCount<2>(cards), typeCount<3>(cards), typeCount<4>(cards),
+                  typeCount<5>(cards)},
+      maxCount_(maxCount),
+      maxType_(maxType) {
   for (const PairData& p : melds) {
     if (p.getAction() == MjPairType::kPeng) pengs_.set(p.getCardId());
   }

@@ -28,6 +28,13 @@ std::string listText(std::span<const int> ids) {
   return text;
 }
 
+std::string listText(const ZnDrawTiles& tiles, TileMask among) {
+  if (!ISDEBUGZN()) return {};
+  const ZnTileList list = tiles.list(among);
+  return listText(list.view());
+}
+std::string listText(const ZnDrawTiles& tiles) { return ISDEBUGZN() ? listText(tiles, tiles.tiles()) : std::string(); }
+
 }  // namespace
 
 int data_zn::getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
@@ -38,26 +45,24 @@ int data_zn::getZnDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   return tile;
 }
 
-ZnTileList data_zn::getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData&) {
+ZnDrawTiles data_zn::enableDrawTiles(SeatData& seat, SeatPlayerCardsData&) {
   addDrawLog(">==== 计算“牌墙中允许摸的牌列表”");
   // Worked on counts: the wall lists the copies of a tile together and in id order, and the
   // copies held back are a tile's first ones, so how many of each tile stay is all that matters.
-  // The list in wall order is made on the way, for the usual case that it stands.
   CardCountMap pool{};
-  CardCountMap kept{};
-  ZnTileList list;
+  ZnDrawTiles kept;
+  bool anyKept = false;
   const CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
   for (int id = 1; id <= kMaxTileId; ++id) {
     const auto i = static_cast<std::size_t>(id);
     pool[i] = util_zn_game::getCountInPoolCards(seat, id);
-    kept[i] = std::max(0, pool[i] - held[i]);
-    for (int n = kept[i]; n > 0; --n) list.push(id);
+    kept.counts[i] = std::max(0, pool[i] - held[i]);
+    anyKept = anyKept || kept.counts[i] > 0;
   }
-  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", listText(list.view()));
-  if (list.empty()) {
-    kept = pool;
-    list = copiesOf(kept, false);
-    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", listText(list.view()));
+  addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", listText(kept));
+  if (!anyKept) {
+    kept.counts = pool;
+    addDrawLog(">====== 剩余的牌没有了，则全部牌可以摸：%s", listText(kept));
   }
   const bool controlWin = isControlWin(seat);
   const bool timesSettle = util_zn_game::getIsPlayerTimesSettle(seat);
@@ -68,22 +73,54 @@ ZnTileList data_zn::getEnableDrawCardList(SeatData& seat, SeatPlayerCardsData&) 
     // user's nor (unless this is the dealt robot) the drawer's own. The tiles left are listed
     // from the last of the list before.
     const bool dealtRobot = data_ && data_->getLevel() == 1;
-    CardCountMap allowed{};
+    ZnDrawTiles allowed;
+    allowed.highestFirst = true;
     int allowedCount = 0;
     for (int id = 1; id <= kMaxTileId; ++id) {
       if (beWinCardList_.test(id)) continue;
       if (!dealtRobot && enableWinCardList_.test(id)) continue;
-      allowed[static_cast<std::size_t>(id)] = kept[static_cast<std::size_t>(id)];
-      allowedCount += kept[static_cast<std::size_t>(id)];
+      allowed.counts[static_cast<std::size_t>(id)] = kept.counts[static_cast<std::size_t>(id)];
+      allowedCount += kept.counts[static_cast<std::size_t>(id)];
     }
     if (allowedCount == 0) {
-      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", listText(list.view()));
+      addDrawLog(">========= 剩余的牌没有了，则前面剩余的牌可以摸：%s", listText(kept));
     } else {
-      list = copiesOf(allowed, true);
+      kept = allowed;
     }
   }
-  addDrawLog(">==== 结果：%s", listText(list.view()));
-  return list;
+  addDrawLog(">==== 结果：%s", listText(kept));
+  return kept;
+}
+
+TileMask ZnDrawTiles::tiles() const {
+  TileMask out{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (counts[static_cast<std::size_t>(id)] > 0) out.set(id);
+  }
+  return out;
+}
+
+ZnTileList ZnDrawTiles::list(TileMask among) const {
+  CardCountMap chosen{};
+  among.forEach([&](int id) { chosen[static_cast<std::size_t>(id)] = counts[static_cast<std::size_t>(id)]; });
+  return data_zn::copiesOf(chosen, highestFirst);
+}
+
+int ZnDrawTiles::countIn(TileMask among) const {
+  int n = 0;
+  among.forEach([&](int id) { n += counts[static_cast<std::size_t>(id)]; });
+  return n;
+}
+
+int ZnDrawTiles::nthIn(TileMask among, int n) const {
+  for (int k = 1; k <= kMaxTileId; ++k) {
+    const int id = highestFirst ? kMaxTileId + 1 - k : k;
+    if (!among.test(id)) continue;
+    const int copies = counts[static_cast<std::size_t>(id)];
+    if (n < copies) return id;
+    n -= copies;
+  }
+  return 0;
 }
 
 ZnTileList data_zn::copiesOf(const CardCountMap& counts, bool highestFirst) {
@@ -113,30 +150,32 @@ ZnTileList data_zn::getEvaluationTableListWithLevel(std::span<const EvSection> s
 int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   addDrawLog("== 摸牌逻辑");
   addDrawLog("=== 对牌墙剩余牌进行评分");
-  const ZnTileList allowed = getEnableDrawCardList(seat, player);
-  addDrawLog("==== 牌墙中允许摸的牌列表：%s", listText(allowed.view()));
+  const ZnDrawTiles allowed = enableDrawTiles(seat, player);
+  const TileMask allowedTiles = allowed.tiles();
+  addDrawLog("==== 牌墙中允许摸的牌列表：%s", listText(allowed));
   static const std::vector<EvSection> kNoSections;
-  const data_k_player* row = allowed.empty() ? nullptr : getKPlayer(player);
+  const data_k_player* row = allowedTiles.empty() ? nullptr : getKPlayer(player);
   const auto& sections = row && row->getEvSectionList() ? *row->getEvSectionList() : kNoSections;
-  if (!allowed.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
+  if (!allowedTiles.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
   // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
   // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
   std::array<TileMask, 4> levelTiles{};
   if (row) {
-    TileMask judged{};
-    for (int id : allowed) judged.set(id);
     std::array<double, kMaxTileId + 1> ev;
-    drawEvaluations(seat, player, judged, ev);
-    judged.forEach([&](int id) {
+    drawEvaluations(seat, player, allowedTiles, ev);
+    allowedTiles.forEach([&](int id) {
       for (int level = 1; level <= 4; ++level) {
         if (inLevelSection(sections, level, ev[static_cast<std::size_t>(id)])) levelTiles[static_cast<std::size_t>(level - 1)].set(id);
       }
     });
   }
-  ZnTileList picked;
-  ZnTileList wall;
-  std::span<const int> pick;
-  if (!allowed.empty()) {
+  // A copy is picked by its place among the copies drawn from: those of the picked level's
+  // tiles in the allowed order, all the allowed ones, or (nothing allowed) the whole wall.
+  auto pickIndex = [&](int copies) {
+    return static_cast<int>(excel::uniformInt(0, static_cast<std::int64_t>(copies) - 1, random()));
+  };
+  int tile = 0;
+  if (!allowedTiles.empty()) {
     int level = 0;
     if (row) {
       // The pick of a level asks only which levels hold tiles: each is shown its distinct tiles.
@@ -152,29 +191,24 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
         addDrawLog("====== 根据权重获得摸牌等级：%s。权重列表：%s", level, weights);
       }
     }
+    TileMask among = allowedTiles;
     if (level >= 1 && level <= 4) {
-      const TileMask tiles = levelTiles[static_cast<std::size_t>(level - 1)];
-      for (int id : allowed) {
-        if (tiles.test(id)) picked.push(id);
-      }
-      pick = picked.view();
-      addDrawLog("======= 牌等级：%d 的牌列表：%s", level, listText(pick));
+      among = levelTiles[static_cast<std::size_t>(level - 1)];
+      addDrawLog("======= 牌等级：%d 的牌列表：%s", level, listText(allowed, among));
     } else {
-      pick = allowed.view();
-      addDrawLog("======= 随机地摸牌，允许摸的牌列表：%s", listText(pick));
+      addDrawLog("======= 随机地摸牌，允许摸的牌列表：%s", listText(allowed));
     }
     toast(player, kLevelToasts[static_cast<std::size_t>(level >= 0 && level <= 5 ? level : 0)]);
+    if (const int copies = allowed.countIn(among); copies > 0) tile = allowed.nthIn(among, pickIndex(copies));
   } else {
     addDrawLog("===== 没有允许摸的牌，则摸随机牌");
-    wall = util_zn_game::getPoolCards(seat);
-    pick = wall.view();
-    if (!pick.empty()) toast(player, "出错了：没有允许摸的牌，随机摸牌");
+    const ZnTileList wall = util_zn_game::getPoolCards(seat);
+    if (!wall.empty()) {
+      toast(player, "出错了：没有允许摸的牌，随机摸牌");
+      tile = wall[static_cast<std::size_t>(pickIndex(static_cast<int>(wall.size())))];
+    }
   }
-  int tile = 0;
-  if (!pick.empty()) {
-    tile = pick[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(pick.size()) - 1, random()))];
-    addDrawLog("=== 随机一张 牌:%d", tile);
-  }
+  if (tile != 0) addDrawLog("=== 随机一张 牌:%d", tile);
   addDrawLog("=== 选定：摸：%s", tile);
   return tile;
 }

@@ -71,8 +71,7 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
   // An honour can only be won on, punged or konged, and a pung of it needs no neighbours.
   if (tile::isHonor(tile)) return term;
   if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
-  if (other.player && util_zn_player::getEnableRequestChow(*other.player) && ctx.seat &&
-      util_zn_game::isNext(*ctx.seat, deciderUid, other.uid)) {
+  if (other.player && other.mayChow && ctx.seat && other.leftUid == std::optional<std::int64_t>(deciderUid)) {
     if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
   }
   if (term.value == 0) term.value += value(CardEvRow::OTHER);
@@ -153,11 +152,19 @@ const ZnEvTable& data_zn::evTableOf(SeatData& seat) const {
   return engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
 }
 
-ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const {
+ZnEvView data_zn::playerView(SeatPlayerCardsData& player) {
   ZnEvView v;
   v.player = &player;
   v.uid = player.getUid();
   v.lack = util_zn_player::getLackCardType(player);
+  v.mayChow = util_zn_player::getEnableRequestChow(player);
+  // As his own record keeps it: views are made of the table's players, the records it finds by uid.
+  v.leftUid = player.getLeftUid();
+  return v;
+}
+
+ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const {
+  ZnEvView v = playerView(player);
   v.enableWinCardList = util_zn_player::getEnableWinCardList(player);
   v.isXiaJiao = !v.enableWinCardList.empty();
   const ZnQysCount aim = getIsDoQys();
@@ -173,10 +180,7 @@ ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) 
 }
 
 ZnEvView data_zn::popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const {
-  ZnEvView v;
-  v.player = &player;
-  v.uid = player.getUid();
-  v.lack = util_zn_player::getLackCardType(player);
+  ZnEvView v = playerView(player);
   const ZnQysCount aim = getIsDoQys();
   v.maxCount = aim.count;
   v.maxType = aim.type;
@@ -196,10 +200,7 @@ ZnEvView data_zn::getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& 
 }
 
 ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
-  ZnEvView v;
-  v.player = &player;
-  v.uid = player.getUid();
-  v.lack = util_zn_player::getLackCardType(player);
+  ZnEvView v = playerView(player);
   v.cardEvData = data_zn_pop_card_ev(tiles, {}, 0, 0);
   v.evConfig = &evTableOf(seat);
   return v;
