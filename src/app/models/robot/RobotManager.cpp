@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kPlayerArr = "playerArr";
 
 std::int64_t fieldOr0(const Value& data, std::string_view key) {
-  const auto n = data[key].isBool() ? std::nullopt : data[key].toNumber();
+  const Value& field = data[key];
+  const auto n = field.isBool() ? std::nullopt : field.toNumber();
   return n ? static_cast<std::int64_t>(*n) : 0;
 }
 
