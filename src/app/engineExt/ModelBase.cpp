@@ -5,6 +5,16 @@
 
 namespace mj {
 
+namespace {
+
+// Field names are short and many share a length: their first letters settle most comparisons
+// before the names are compared whole (records are made and read many times a hand).
+bool isNamed(const std::string& name, std::string_view key) {
+  return name.size() == key.size() && (key.empty() || name.front() == key.front()) && std::string_view(name) == key;
+}
+
+}  // namespace
+
 std::string_view fieldTypeName(FieldType type) {
   switch (type) {
     case FieldType::Number: return "number";
@@ -26,13 +36,13 @@ bool fieldAccepts(FieldType type, const Value& value) {
 }
 
 const Schema::Field* Schema::find(std::string_view name) const {
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.name == name; });
+  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, name); });
   return it == fields_.end() ? nullptr : &*it;
 }
 
 void Schema::put(Field field) {
   // A redeclaration keeps the field's place in the declaration order.
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.name == field.name; });
+  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, field.name); });
   if (it != fields_.end()) {
     *it = std::move(field);
   } else {
@@ -41,7 +51,7 @@ void Schema::put(Field field) {
 }
 
 Schema& Schema::redeclare(std::string_view name, Value def) {
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.name == name; });
+  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, name); });
   if (it != fields_.end()) {
     it->defaultValue = std::move(def);
   } else {
@@ -63,7 +73,7 @@ ModelBase& ModelBase::setProperties(const Value& properties) {
   std::vector<const Value*> found(fields.size(), &Value::absent());
   for (const auto& [key, value] : properties.entries()) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (fields[i].name == key) {
+      if (isNamed(fields[i].name, key)) {
         found[i] = &value;
         break;
       }

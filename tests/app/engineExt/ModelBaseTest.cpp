@@ -112,6 +112,29 @@ TEST(SchemaRecord, EveryFieldFromOneCrowdedMap) {
   EXPECT_EQ(r->getProperties(), parse(R"({"extra":{"k":2},"flag":true,"id":1,"items":[3],"name":"n","ratio":2})"));
 }
 
+TEST(SchemaRecord, NamesOfOneLengthOrFirstLetterAreToldApart) {
+  struct Lookup {
+    const char* name;
+    const char* found;  // nullptr: no such field
+  };
+  const Lookup lookups[] = {{"id", "id"},       {"ie", nullptr},       {"di", nullptr},     {"name", "name"},
+                            {"nama", nullptr},  {"fame", nullptr},     {"flag", "flag"},    {"flog", nullptr},
+                            {"items", "items"}, {"itemz", nullptr},    {"extra", "extra"},  {"ratio", "ratio"},
+                            {"rati0", nullptr}, {"", nullptr},         {"i", nullptr},      {"identity", nullptr}};
+  for (const Lookup& l : lookups) {
+    const Schema::Field* field = PlainRecord::schema().find(l.name);
+    if (!l.found) {
+      EXPECT_EQ(field, nullptr) << l.name;
+      continue;
+    }
+    ASSERT_NE(field, nullptr) << l.name;
+    EXPECT_EQ(field->name, l.found);
+  }
+  // Near misses in the source map leave every field at its default.
+  auto r = PlainRecord::make(parse(R"({"":1,"ie":2,"nama":"x","fame":"y","flog":true,"rati0":3,"i":4})"));
+  EXPECT_EQ(r->getProperties(), PlainRecord::make(Value::map())->getProperties());
+}
+
 TEST(SchemaRecord, PartialUpdateKeepsEverythingElse) {
   auto r = PlainRecord::make(parse(R"({"id":3,"name":"old","flag":true,"items":[1]})"));
   r->setProperties(parse(R"({"name":"new"})"));

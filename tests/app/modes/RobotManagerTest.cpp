@@ -95,6 +95,44 @@ TEST_F(RobotManagerTest, PlayerTablesCarryTheProfile) {
   EXPECT_FALSE(robots().getSingleGamePlayerTable(42).isMap());
 }
 
+// The whole table, field for field: the balance from the stored record, the rest from the
+// profile (the player's own from the settings, a robot's from its row).
+TEST_F(RobotManagerTest, PlayerTablesHoldExactlyTheBalanceAndProfileFields) {
+  const excel::SingleRobotInfoTable profiles = excel::SingleRobotInfoTable::load();
+  const excel::RobotProfile* row = profiles.find(-1002);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(robots().setRobotData(-1002, Value::map({{"gold", 77}, {"wins", 4}, {"curWins", 2}})));
+  const Value robot = robots().getSingleGamePlayerTable(-1002);
+  EXPECT_EQ(robot, Value::map({{"uid", -1002},
+                               {"gold", 77},
+                               {"wins", 4},
+                               {"curWins", 2},
+                               {"nickname", row->nickname},
+                               {"sex", row->sex},
+                               {"title", row->title},
+                               {"lv", row->lv},
+                               {"city", row->city}}))
+      << robot.toJson();
+
+  setValue(kNickname, Value("阿明"));
+  setValue(kSex, Value(1));
+  setValue(kLv, Value(3));
+  setValue(kCity, Value("北京"));
+  setValue(kTitleId, Value(5));
+  ASSERT_TRUE(robots().setRobotData(-1000, Value::map({{"gold", 900}, {"wins", 1}, {"curWins", 0}})));
+  const Value self = robots().getSingleGamePlayerTable(-1000);
+  EXPECT_EQ(self, Value::map({{"uid", -1000},
+                              {"gold", 900},
+                              {"wins", 1},
+                              {"curWins", 0},
+                              {"nickname", "阿明"},
+                              {"sex", 1},
+                              {"title", 5},
+                              {"lv", 3},
+                              {"city", "北京"}}))
+      << self.toJson();
+}
+
 // The seat record reads "title" as the worn title's id: a name there was dropped with a warning
 // at every offline hand.
 TEST_F(RobotManagerTest, PlayerTablesCarryATitleIdTheSeatReads) {

@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kPlayerArr = "playerArr";
 
 std::int64_t fieldOr0(const Value& data, std::string_view key) {
-  const auto n = data[key].isBool() ? std::nullopt : data[key].toNumber();
+  const Value& field = data[key];
+  const auto n = field.isBool() ? std::nullopt : field.toNumber();
   return n ? static_cast<std::int64_t>(*n) : 0;
 }
 
@@ -148,17 +149,20 @@ Value RobotManager::getSingleGamePlayerTable(std::int64_t uid) {
   if (!record) return Value();
   using Info = excel::SingleRobotInfoTable;
   // The seat asks for this table after every stored payment to read the gold back: it is made in
-  // one go rather than grown field by field.
+  // one go rather than grown field by field, each field put at the map's end in key order (no
+  // search, no copy of a list of entries).
   auto table = [&record](Value nickname, Value sex, std::int64_t title, Value lv, Value city) {
-    return Value::map({{"uid", record->uid},
-                       {"gold", record->gold},
-                       {"wins", record->wins},
-                       {"curWins", record->curWins},
-                       {"nickname", std::move(nickname)},
-                       {"sex", std::move(sex)},
-                       {"title", title},
-                       {"lv", std::move(lv)},
-                       {"city", std::move(city)}});
+    Value::Map fields;
+    fields.emplace_hint(fields.end(), "city", std::move(city));
+    fields.emplace_hint(fields.end(), "curWins", record->curWins);
+    fields.emplace_hint(fields.end(), "gold", record->gold);
+    fields.emplace_hint(fields.end(), "lv", std::move(lv));
+    fields.emplace_hint(fields.end(), "nickname", std::move(nickname));
+    fields.emplace_hint(fields.end(), "sex", std::move(sex));
+    fields.emplace_hint(fields.end(), "title", title);
+    fields.emplace_hint(fields.end(), "uid", record->uid);
+    fields.emplace_hint(fields.end(), "wins", record->wins);
+    return Value(std::move(fields));
   };
   if (uid == kSelfRobotId) {
     return table(getValue(kNickname, Value(Info::kSelfNickname)), getValue(kSex, Value(0)),

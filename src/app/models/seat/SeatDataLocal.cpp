@@ -75,15 +75,19 @@ Value SeatData::createPlayersWithGameRoomData(const SeatGameRoomData& room) cons
 }
 
 Value SeatData::createPlayerCardsWithPlayers(const Value& players) const {
-  Value cards = Value::list();
+  Value::List cards;
+  cards.reserve(players.size());
   for (const Value& p : players.items()) {
-    cards.push(Value::map({{"host", false},
-                           {"ready", true},
-                           {"ting", false},
-                           {"uid", p["uid"]},
-                           {"isRobot", p["isRobot"].truthy()}}));
+    // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+    Value::Map entry;
+    entry.emplace_hint(entry.end(), "host", false);
+    entry.emplace_hint(entry.end(), "isRobot", p["isRobot"].truthy());
+    entry.emplace_hint(entry.end(), "ready", true);
+    entry.emplace_hint(entry.end(), "ting", false);
+    entry.emplace_hint(entry.end(), "uid", p["uid"]);
+    cards.emplace_back(std::move(entry));
   }
-  return cards;
+  return Value(std::move(cards));
 }
 
 Value SeatData::createSingleGame(std::int64_t uid, const SeatGameRoomData& room) {
