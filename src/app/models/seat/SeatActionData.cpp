@@ -155,16 +155,17 @@ std::vector<CardData> SeatActionData::getCardDataArr() const {
 }
 
 std::optional<CardData> SeatActionData::getFirstCard() const {
-  if (!cards_) return std::nullopt;
-  for (int id : *cards_) {
-    if (auto c = CardData::create(id)) return c;
-  }
-  return std::nullopt;
+  const int id = getFirstCardId();
+  return id != 0 ? CardData::create(id) : std::nullopt;
 }
 
 int SeatActionData::getFirstCardId() const {
-  auto c = getFirstCard();
-  return c ? c->getId() : 0;
+  // Asked for its id alone, the tile is not built: a tile reads its row of the card table.
+  if (!cards_) return 0;
+  for (int id : *cards_) {
+    if (tile::isValid(id)) return id;
+  }
+  return 0;
 }
 
 void SeatActionData::setFirstCardId(std::optional<int> id) {

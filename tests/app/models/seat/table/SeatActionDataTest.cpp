@@ -45,6 +45,24 @@ TEST(SeatActionDataTest, NextPlayersDefaultByKindAndAreThenPartOfTheSentForm) {
   }
 }
 
+TEST(SeatActionDataTest, TheFirstTileIdIsTheFirstIdThatIsATile) {
+  struct Case {
+    const char* cards;
+    int first;
+  };
+  for (const Case& c : {Case{"[0,17]", 17}, Case{"[0,0]", 0}, Case{"[]", 0}, Case{"[28,17]", 28}, Case{"[0,0,5]", 5}}) {
+    auto a = SeatActionData::create(json(std::string(R"({"uid":3,"action":4,"cards":)") + c.cards + "}"));
+    ASSERT_TRUE(a) << c.cards;
+    EXPECT_EQ(a->getFirstCardId(), c.first) << c.cards;
+    const auto tile = a->getFirstCard();
+    EXPECT_EQ(tile ? tile->getId() : 0, c.first) << c.cards;
+  }
+  auto none = SeatActionData::create(json(R"({"uid":3,"action":4})"));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->getFirstCardId(), 0);
+  EXPECT_FALSE(none->getFirstCard());
+}
+
 TEST(SeatActionDataTest, AHiddenDrawHasNoTileObjects) {
   auto a = SeatActionData::create(json(R"({"uid":3,"action":2,"cards":[0]})"));
   ASSERT_TRUE(a);
