@@ -155,8 +155,11 @@ std::vector<CardData> SeatActionData::getCardDataArr() const {
 }
 
 std::optional<CardData> SeatActionData::getFirstCard() const {
-  const int id = getFirstCardId();
-  return id != 0 ? CardData::create(id) : std::nullopt;
+  if (!firstCard_) {
+    const int id = getFirstCardId();
+    firstCard_.emplace(id != 0 ? CardData::create(id) : std::nullopt);
+  }
+  return *firstCard_;
 }
 
 int SeatActionData::getFirstCardId() const {
@@ -169,8 +172,7 @@ int SeatActionData::getFirstCardId() const {
 }
 
 void SeatActionData::setFirstCardId(std::optional<int> id) {
-  if (id) cards_ = std::vector<int>{*id};
-  else cards_ = std::vector<int>{0};
+  setCards(std::vector<int>{id.value_or(0)});
 }
 
 std::optional<PairData> SeatActionData::getPairData() const {

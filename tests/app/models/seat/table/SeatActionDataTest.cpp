@@ -63,6 +63,27 @@ TEST(SeatActionDataTest, TheFirstTileIdIsTheFirstIdThatIsATile) {
   EXPECT_FALSE(none->getFirstCard());
 }
 
+// The tile is kept once read: each change of the tiles must show in the next read.
+TEST(SeatActionDataTest, TheFirstTileFollowsEveryChangeOfTheTiles) {
+  auto a = SeatActionData::create(json(R"({"uid":3,"action":1,"cards":[5]})"));
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->getFirstCard()->getId(), 5);
+  a->setFirstCardId(17);
+  EXPECT_EQ(a->getFirstCard()->getId(), 17);
+  a->setCards(std::vector<int>{0, 22});
+  EXPECT_EQ(a->getFirstCard()->getId(), 22);
+  a->setFirstCardId(std::nullopt);
+  EXPECT_FALSE(a->getFirstCard());
+  a->setCards(std::nullopt);
+  EXPECT_FALSE(a->getFirstCard());
+  a->setCards(std::vector<int>{9});
+  const SeatActionData copy = *a;
+  EXPECT_EQ(copy.getFirstCard()->getId(), 9);
+  a->setFirstCardId(28);
+  EXPECT_EQ(copy.getFirstCard()->getId(), 9) << "a copy keeps its own tiles";
+  EXPECT_EQ(a->getFirstCard()->getId(), 28);
+}
+
 TEST(SeatActionDataTest, AHiddenDrawHasNoTileObjects) {
   auto a = SeatActionData::create(json(R"({"uid":3,"action":2,"cards":[0]})"));
   ASSERT_TRUE(a);
