@@ -15,8 +15,10 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/SeatSettleData.h"
+#include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
+#include "app/models/seat/mjRaVarav/RaVaravRealTimeSettleData.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/DebugTrace.h"
@@ -126,20 +128,21 @@ std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableP
 
 namespace {
 
-// One payment of the hand (its record form) with the players it moved.
-std::optional<StRealSettlement> realSettlementOf(const Value& payment) {
+// One payment of the hand with the players it moved, as its record holds them (a payment
+// without points has none in its record).
+std::optional<StRealSettlement> realSettlementOf(const RaVaravRealTimeSettleData& payment) {
   std::optional<StRealSettlement> settlement(std::in_place);
   StRealSettlement& r = *settlement;
-  r.action = payment["action"];
-  r.allPoint = payment["allPoint"];
-  r.points = payment["points"];
-  const auto& rows = payment["settles"].items();
+  r.action = Value(payment.getAction());
+  r.allPoint = Value(payment.getAllPoint());
+  if (const auto& points = payment.getPoints()) r.points = intListValue(*points);
+  const auto& rows = payment.getSettles();
   r.players.reserve(rows.size());
-  for (const Value& row : rows) {
+  for (const RaVaravSettleRow& row : rows) {
     StSettlePlayer& p = r.players.emplace_back();
-    p.uid = row["uid"];
-    p.status = row["status"];
-    p.deltaGold = row["deltaGold"];
+    p.uid = Value(row.uid);
+    p.status = Value(row.status);
+    p.deltaGold = Value(row.deltaGold);
   }
   return settlement;
 }
@@ -204,7 +207,7 @@ void bindTableReports() {
   setSeatManagerServices(std::move(manager));
 
   VariantServices variants = variantServices();
-  variants.reportRealTimeSettle = [](const SeatData& table, const Value& payment) {
+  variants.reportRealTimeSettle = [](const SeatData& table, const RaVaravRealTimeSettleData& payment) {
     const StTableParts parts{.aiParams = false, .seatDetails = false, .tableDetails = false};
     gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, parts), realSettlementOf(payment));
   };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace mj {
@@ -22,9 +23,11 @@ void slotsChanged() { gSlotsChanged.fetch_add(1, std::memory_order_relaxed); }
 
 // The slot of a name, remembered by the address of the name's text: senders pass their event's
 // constant name, so the same few addresses come back many times an action, and the folded
-// walk of the names is made once. A remembered place is used only while no bus has added or
-// dropped a slot since, and only when its key is the asked text itself (same letters, same
-// case), so a reused buffer can never mislead it.
+// walk of the names is made once. A name nobody listens to is remembered as such too: a table
+// played with nobody showing it asks after its screen's events several times a hand. A
+// remembered answer is used only while no bus has added or dropped a slot since, and only when
+// the asked text is the remembered one itself (same letters, same case: the slot's key, or the
+// kept copy of a name that had none), so a reused buffer can never mislead it.
 template <class Slots>
 auto findSlot(Slots& slots, std::string_view name) {
   using Found = decltype(slots.find(name));
@@ -33,15 +36,21 @@ auto findSlot(Slots& slots, std::string_view name) {
     std::uint64_t stamp = 0;
     const char* text = nullptr;
     Found found{};
+    std::string missed{};  // the asked text, when no slot had it
   };
   thread_local std::array<Remembered, 32> remembered{};
   const std::uint64_t stamp = gSlotsChanged.load(std::memory_order_relaxed);
   Remembered& r = remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % remembered.size()];
-  if (r.slots == &slots && r.stamp == stamp && r.text == name.data() && std::string_view(r.found->first) == name) {
-    return r.found;
+  if (r.slots == &slots && r.stamp == stamp && r.text == name.data()) {
+    const bool same = r.found == slots.end() ? r.missed == name : std::string_view(r.found->first) == name;
+    if (same) return r.found;
   }
   Found found = slots.find(name);
-  if (found != slots.end()) r = Remembered{&slots, stamp, name.data(), found};
+  r.slots = &slots;
+  r.stamp = stamp;
+  r.text = name.data();
+  r.found = found;
+  if (found == slots.end()) r.missed.assign(name);
   return found;
 }
 

@@ -155,21 +155,24 @@ std::vector<CardData> SeatActionData::getCardDataArr() const {
 }
 
 std::optional<CardData> SeatActionData::getFirstCard() const {
-  if (!cards_) return std::nullopt;
-  for (int id : *cards_) {
-    if (auto c = CardData::create(id)) return c;
+  if (!firstCard_) {
+    const int id = getFirstCardId();
+    firstCard_.emplace(id != 0 ? CardData::create(id) : std::nullopt);
   }
-  return std::nullopt;
+  return *firstCard_;
 }
 
 int SeatActionData::getFirstCardId() const {
-  auto c = getFirstCard();
-  return c ? c->getId() : 0;
+  // Asked for its id alone, the tile is not built: a tile reads its row of the card table.
+  if (!cards_) return 0;
+  for (int id : *cards_) {
+    if (tile::isValid(id)) return id;
+  }
+  return 0;
 }
 
 void SeatActionData::setFirstCardId(std::optional<int> id) {
-  if (id) cards_ = std::vector<int>{*id};
-  else cards_ = std::vector<int>{0};
+  setCards(std::vector<int>{id.value_or(0)});
 }
 
 std::optional<PairData> SeatActionData::getPairData() const {

@@ -50,7 +50,10 @@ class SeatActionData {
   int getActionCode() const { return toInt(action_); }
   void setAction(MjAction action) { action_ = action; }
   const std::optional<std::vector<int>>& getCards() const { return cards_; }
-  void setCards(std::optional<std::vector<int>> cards) { cards_ = std::move(cards); }
+  void setCards(std::optional<std::vector<int>> cards) {
+    cards_ = std::move(cards);
+    firstCard_.reset();
+  }
   std::int64_t getFromUid() const { return fromUid_.value_or(0); }
   void setFromUid(std::int64_t uid) { fromUid_ = uid; }
   // The stored list; when absent it becomes {uid} for the start, draws, claims, kongs and
@@ -133,6 +136,9 @@ class SeatActionData {
   std::optional<std::int64_t> uid_ = 0;
   MjAction action_ = MjAction::kUnkown;
   std::optional<std::vector<int>> cards_{};
+  // The first tile of `cards` once it has been asked for (the tile, or none), until `cards`
+  // changes: every player of the table reads it, several times an action.
+  mutable std::optional<std::optional<CardData>> firstCard_{};
   std::optional<std::int64_t> fromUid_ = 0;
   mutable std::optional<UidList> nextUids_{};
   std::optional<UidList> competeUids_{};

@@ -47,19 +47,21 @@ bool SeatPlayerCardsData::action(const SeatActionData* a, const SeatActionData* 
   if (chargeStatus_ != ChargeStatus::kInit) return true;
   const MjAction code = a->getAction();
   const MjAction previousCode = previous ? previous->getAction() : MjAction::kUnkown;
-  std::optional<CardData> first = a->getFirstCard();
+  // Every player of the table sees every action, but only its actor and the players it names
+  // use its tile: the others do not build it.
   bool ok = true;
   bool actor = false;
   if (a->isWinAction()) {
     if (a->getFromUid() == uid_) {
-      beWin(first, previous);
+      beWin(a->getFirstCard(), previous);
     } else if (a->isWinnerUid(uid_)) {
-      win(first, code, previous);
+      win(a->getFirstCard(), code, previous);
       if (a->getDoneTask()) doneTask_ = true;
     }
   } else if (a->getUid() == uid_) {
     actor = true;
     if (a->getDoneTask()) doneTask_ = true;
+    std::optional<CardData> first = a->getFirstCard();
     switch (code) {
       case MjAction::kDraw: ok = draw(first); break;
       case MjAction::kGangDraw: ok = gangdraw(first); break;

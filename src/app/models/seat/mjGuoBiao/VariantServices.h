@@ -19,14 +19,16 @@
 
 namespace mj {
 
+class RaVaravRealTimeSettleData;
 class SeatData;
 class SeatPlayerCardsData;
 
 struct VariantServices {
   // Sends one player's early settle {gameId, roomId, settle} ("seat_weak_user_settle").
   Seam<void(const Value& request)> requestUserSettle{"VariantServices.requestUserSettle", SeamOwner::kGameModes};
-  // Statistics of one in-play payment (its record form) and of a hand's local settlement.
-  Seam<void(const SeatData& seat, const Value& payment)> reportRealTimeSettle{
+  // Statistics of one in-play payment and of a hand's local settlement. The payment is lent as it
+  // is, not as its record: a hand makes several, and nobody else may want the record.
+  Seam<void(const SeatData& seat, const RaVaravRealTimeSettleData& payment)> reportRealTimeSettle{
       "VariantServices.reportRealTimeSettle", SeamOwner::kStatistics};
   Seam<void(const SeatData& seat)> reportLocalSettle{"VariantServices.reportLocalSettle", SeamOwner::kStatistics};
   // True while the seat manager catches a restored weak-network game up.

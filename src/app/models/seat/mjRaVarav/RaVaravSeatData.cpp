@@ -283,12 +283,11 @@ void RaVaravSeatData::addWeakGameRealTimeSettle(RaVaravRealTimeSettleData::Ptr p
     p->realTimeSettle(*payment);
     if (own == kWinStatus && p->getGold() <= 0) addBeClearUid(p->getUid());
   }
-  Value record = payment->toTable();
-  variantServices().reportRealTimeSettle(*this, record);
-  // The payment is for the table screen; a table played with nobody listening (headless
-  // autoplay) would wrap it for nothing several times a hand.
+  variantServices().reportRealTimeSettle(*this, *payment);
+  // The payment's record is for the table screen; a table played with nobody listening (headless
+  // autoplay) would make and wrap it for nothing several times a hand.
   if (appMsgBus().registrationCount(EVENT_ON_REAL_TIME_SETTLE) > 0 && !isRestoring()) {
-    sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", std::move(record)}}));
+    sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", payment->toTable()}}));
   }
 }
 
@@ -301,9 +300,8 @@ void RaVaravSeatData::addRealTimeSettle(RaVaravRealTimeSettleData::Ptr payment) 
   }
   payment->initSettlePlayerData(*this);
   appendPayment(payment);
-  const Value record = payment->toTable();
-  variantServices().reportRealTimeSettle(*this, record);
-  sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", record}}));
+  variantServices().reportRealTimeSettle(*this, *payment);
+  sendMsg(EVENT_ON_REAL_TIME_SETTLE, Value::map({{"data", payment->toTable()}}));
   didAddRealTimeSettle();
 }
 

@@ -45,6 +45,45 @@ TEST(SeatActionDataTest, NextPlayersDefaultByKindAndAreThenPartOfTheSentForm) {
   }
 }
 
+TEST(SeatActionDataTest, TheFirstTileIdIsTheFirstIdThatIsATile) {
+  struct Case {
+    const char* cards;
+    int first;
+  };
+  for (const Case& c : {Case{"[0,17]", 17}, Case{"[0,0]", 0}, Case{"[]", 0}, Case{"[28,17]", 28}, Case{"[0,0,5]", 5}}) {
+    auto a = SeatActionData::create(json(std::string(R"({"uid":3,"action":4,"cards":)") + c.cards + "}"));
+    ASSERT_TRUE(a) << c.cards;
+    EXPECT_EQ(a->getFirstCardId(), c.first) << c.cards;
+    const auto tile = a->getFirstCard();
+    EXPECT_EQ(tile ? tile->getId() : 0, c.first) << c.cards;
+  }
+  auto none = SeatActionData::create(json(R"({"uid":3,"action":4})"));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->getFirstCardId(), 0);
+  EXPECT_FALSE(none->getFirstCard());
+}
+
+// The tile is kept once read: each change of the tiles must show in the next read.
+TEST(SeatActionDataTest, TheFirstTileFollowsEveryChangeOfTheTiles) {
+  auto a = SeatActionData::create(json(R"({"uid":3,"action":1,"cards":[5]})"));
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->getFirstCard()->getId(), 5);
+  a->setFirstCardId(17);
+  EXPECT_EQ(a->getFirstCard()->getId(), 17);
+  a->setCards(std::vector<int>{0, 22});
+  EXPECT_EQ(a->getFirstCard()->getId(), 22);
+  a->setFirstCardId(std::nullopt);
+  EXPECT_FALSE(a->getFirstCard());
+  a->setCards(std::nullopt);
+  EXPECT_FALSE(a->getFirstCard());
+  a->setCards(std::vector<int>{9});
+  const SeatActionData copy = *a;
+  EXPECT_EQ(copy.getFirstCard()->getId(), 9);
+  a->setFirstCardId(28);
+  EXPECT_EQ(copy.getFirstCard()->getId(), 9) << "a copy keeps its own tiles";
+  EXPECT_EQ(a->getFirstCard()->getId(), 28);
+}
+
 TEST(SeatActionDataTest, AHiddenDrawHasNoTileObjects) {
   auto a = SeatActionData::create(json(R"({"uid":3,"action":2,"cards":[0]})"));
   ASSERT_TRUE(a);

@@ -158,6 +158,12 @@ TEST_F(RaVaravTableTest, AReportedPaymentNamesEachPaidSeatWithItsGoldAfterIt) {
   // The current gold, game, room, action, points total, points, the four seats and a closing nil.
   ASSERT_EQ(fields.size(), 11u) << labels[0];
   const Value payment = seat->getPayments()[0]->toTable();
+  EXPECT_EQ(fields[3], payment["action"].toString());
+  EXPECT_EQ(fields[4], payment["allPoint"].toString());
+  ASSERT_FALSE(payment["points"].empty()) << "a win has its points";
+  std::string points;
+  for (const Value& id : payment["points"].items()) points += (points.empty() ? "" : "$") + id.toString();
+  EXPECT_EQ(fields[5], points);
   int paidSeats = 0;
   for (int d = 0; d < 4; ++d) {
     const std::int64_t uid = seat->getPlayerCardsDataWithDirection(d)->getUid();

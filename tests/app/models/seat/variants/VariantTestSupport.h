@@ -34,7 +34,9 @@ class VariantFixture : public SeatServicesFixture {
     registerVariantTables();
     VariantServices v;
     v.requestUserSettle = [this](const Value& request) { userSettles_.push_back(request); };
-    v.reportRealTimeSettle = [this](const SeatData&, const Value& payment) { reportedPayments_.push_back(payment); };
+    v.reportRealTimeSettle = [this](const SeatData&, const RaVaravRealTimeSettleData& payment) {
+      reportedPayments_.push_back(payment.toTable());
+    };
     v.reportLocalSettle = [this](const SeatData&) { ++reportedLocalSettles_; };
     v.isRestoringForWeakGame = [this] { return restoring_; };
     v.ownMaxLevel = [this] { return ownMaxLevel_; };
