@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,28 @@ TEST(Value, WritingAMemberKeepsOneEntryPerKeyInKeyOrder) {
     Value& again = v.slot(c.keys.front());
     EXPECT_EQ(&again, &v.slot(c.keys.front())) << "the same member every time";
   }
+}
+
+TEST(Value, MapKeysKeepTheByteOrderOfTexts) {
+  // The map's own key order must be the byte order std::less gives texts, which stored files and
+  // printed records follow: keys that share a first byte, differ in it, are prefixes of others,
+  // are empty, or start with bytes above 0x7f (UTF-8) and control bytes.
+  const std::vector<std::string> keys = {"",         "a",         "ab",   "abc",         "b",  "B",    "\x7f", "\x80x",
+                                         "\xc3\xa9", "\xe4\xb8\x80", "\x01", std::string(1, '\0'), "uid", "uidx", "u"};
+  Value v;
+  std::map<std::string, int> reference;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    v.set(keys[i], static_cast<int>(i));
+    reference.emplace(keys[i], static_cast<int>(i));
+  }
+  std::vector<std::string> got;
+  for (const auto& [key, value] : v.entries()) got.push_back(key);
+  std::vector<std::string> want;
+  for (const auto& [key, value] : reference) want.push_back(key);
+  EXPECT_EQ(got, want);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(v[keys[i]].asInt(-1), static_cast<std::int64_t>(i)) << i;
+  EXPECT_TRUE(v["ua"].isAbsent());
+  EXPECT_TRUE(v["\x80"].isAbsent());
 }
 
 TEST(Value, LenientNumbersAndTruthiness) {

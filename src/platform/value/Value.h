@@ -21,11 +21,25 @@
 
 namespace mj {
 
+// The order of map keys: the same order as std::less on texts (byte by byte, then length), but
+// two keys that differ in their first byte, which most field names of one record do, are told
+// apart on the spot. Through std::less every step of a lookup was a call of the C library's
+// memcmp, and lookups by field name are most of what a record does.
+struct KeyLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    if (!a.empty() && !b.empty() && a.front() != b.front()) {
+      return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+    }
+    return a < b;
+  }
+};
+
 class Value {
  public:
   enum class Type : std::uint8_t { Absent, Bool, Int, Double, String, List, Map };
   using List = std::vector<Value>;
-  using Map = std::map<std::string, Value, std::less<>>;
+  using Map = std::map<std::string, Value, KeyLess>;
 
   Value() = default;
   Value(std::nullptr_t) {}
