@@ -356,10 +356,12 @@ class data_zn {
                     const TileCounts* deciderTiles, bool withOthers);
   // The game type's value table, looked up once per context.
   const ZnEvTable& evTableOf(SeatData& seat) const;
-  ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
-  ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
-  // What every view reads of its player alone.
-  static ZnEvView playerView(SeatPlayerCardsData& player);
+  // A view is set in place (every field written): the decider's draw view, his discard view over
+  // `tiles`, and what every view reads of its player alone or of the decider's aims.
+  void setDrawView(ZnEvView& v, SeatPlayerCardsData& player, const ZnEvTable& table) const;
+  void setPopView(ZnEvView& v, SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
+  static void setPlayerView(ZnEvView& v, SeatPlayerCardsData& player);
+  void setDeciderAims(ZnEvView& v) const;
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);
