@@ -84,18 +84,24 @@ void data_zn::updateStatus(SeatData& seat, SeatPlayerCardsData& player) {
 
 // ---- the operation loop --------------------------------------------------------------------
 
-std::array<ZnOperateFun, 8> data_zn::getOperateFunMap() const {
-  return {{
-      {"加倍", &isDoubleRecord, &data_zn::doubleOperate},
-      {"胡", &isWinRecord, &data_zn::win},
-      {"杠", &isGangRecord, &data_zn::gang},
-      {"落听", &isTingRecord, &data_zn::ting},
-      {"碰", &isPengRecord, &data_zn::peng},
-      {"吃", &isChiRecord, &data_zn::chi},
-      {"出", &isDiscardRecord, &data_zn::popCard},
-      {"弃", &isPassRecord, &data_zn::pass},
-  }};
-}
+namespace {
+
+// The handlers go through member pointers, so each call reaches the object's own (replaced) one:
+// the table is the same for every object and is made once.
+constexpr std::array<ZnOperateFun, 8> kOperateFuns = {{
+    {"加倍", &isDoubleRecord, &data_zn::doubleOperate},
+    {"胡", &isWinRecord, &data_zn::win},
+    {"杠", &isGangRecord, &data_zn::gang},
+    {"落听", &isTingRecord, &data_zn::ting},
+    {"碰", &isPengRecord, &data_zn::peng},
+    {"吃", &isChiRecord, &data_zn::chi},
+    {"出", &isDiscardRecord, &data_zn::popCard},
+    {"弃", &isPassRecord, &data_zn::pass},
+}};
+
+}  // namespace
+
+std::array<ZnOperateFun, 8> data_zn::getOperateFunMap() const { return kOperateFuns; }
 
 std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsData* player) {
   if (!seat || !player) {
@@ -116,7 +122,7 @@ std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsDa
     return std::nullopt;
   }
   ZnOperateRecord& record = *operates.record;
-  for (const ZnOperateFun& fun : getOperateFunMap()) {
+  for (const ZnOperateFun& fun : kOperateFuns) {
     if (!fun.statusCheckFun(record)) continue;
     addOperateLog("= 尝试【%s】", fun.name);
     std::optional<ZnOperate> chosen = (this->*fun.doFun)(*seat, *player, record, data_.get());
