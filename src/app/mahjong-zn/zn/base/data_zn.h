@@ -362,6 +362,9 @@ class data_zn {
   void setPopView(ZnEvView& v, SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
   static void setPlayerView(ZnEvView& v, SeatPlayerCardsData& player);
   void setDeciderAims(ZnEvView& v) const;
+  // The context of a draw: the drawer's draw view, and the others' only for a level that looks
+  // at them.
+  void buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);

@@ -272,10 +272,14 @@ ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCard
   return drawEvaluationMap(seat, player, pool);
 }
 
+void data_zn::buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player) {
+  buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
+}
+
 template <class Sink>
 void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink) {
   ZnEvContext ctx;
-  buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
+  buildDrawContext(ctx, seat, player);
   tiles.forEach([&](int id) { sink(getEvaluationForDrawCard(ctx, id)); });
 }
 
