@@ -75,11 +75,12 @@ void data_zn::updateStatus(SeatData& seat, SeatPlayerCardsData& player) {
     return;
   }
   // One aim at most: a one-type hand first, then all pungs, then seven pairs.
-  const ZnQysCount qys = util_zn_game::isDoQys(engine_, seat, player);
+  const ZnSpecialPointRow* row = util_zn_game::getSpecialPointRow(engine_, seat);
+  const ZnQysCount qys = util_zn_game::isDoQys(row, player);
   isDoQysMaxCount_ = qys.count;
   isDoQysMaxType_ = qys.type;
-  isDoPph_ = qys.type <= 0 && util_zn_game::isDoPph(engine_, seat, player);
-  isDoQdz_ = qys.type <= 0 && !*isDoPph_ && util_zn_game::isDoQdz(engine_, seat, player);
+  isDoPph_ = qys.type <= 0 && util_zn_game::isDoPph(row, player);
+  isDoQdz_ = qys.type <= 0 && !*isDoPph_ && util_zn_game::isDoQdz(row, player);
 }
 
 // ---- the operation loop --------------------------------------------------------------------
