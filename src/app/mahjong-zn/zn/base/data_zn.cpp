@@ -195,12 +195,13 @@ std::optional<ZnOperate> data_zn::popCard(SeatData& seat, SeatPlayerCardsData& p
 
 std::optional<int> data_zn::lowestTileOfHand(SeatData& seat, SeatPlayerCardsData& player, TileMask among) {
   const TileCounts& hand = util_zn_player::getHandCardCounts(player);
-  const ZnEvMap map = getHandCardEvaluationTableMap(seat, player, hand, hand);
+  std::array<double, kMaxTileId + 1> ev;
+  const TileMask judged = handEvaluations(seat, player, hand, hand, ev);
   std::optional<double> lowest;
-  map.ids.forEach([&](int id) {
+  judged.forEach([&](int id) {
     if (!among.test(id)) return;
-    const double ev = map.records[static_cast<std::size_t>(id)].ev;
-    if (!lowest || ev < *lowest) lowest = ev;
+    const double e = ev[static_cast<std::size_t>(id)];
+    if (!lowest || e < *lowest) lowest = e;
   });
   if (!lowest) {
     addOperateLog("error: 没有牌评分最低的牌");
@@ -208,8 +209,8 @@ std::optional<int> data_zn::lowestTileOfHand(SeatData& seat, SeatPlayerCardsData
   }
   std::array<int, kMaxTileId + 1> ties{};
   int tieCount = 0;
-  map.ids.forEach([&](int id) {
-    if (among.test(id) && map.records[static_cast<std::size_t>(id)].ev == *lowest) ties[static_cast<std::size_t>(tieCount++)] = id;
+  judged.forEach([&](int id) {
+    if (among.test(id) && ev[static_cast<std::size_t>(id)] == *lowest) ties[static_cast<std::size_t>(tieCount++)] = id;
   });
   return ties[static_cast<std::size_t>(excel::uniformInt(0, tieCount - 1, random()))];
 }

@@ -262,6 +262,10 @@ class data_zn {
   // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
   ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                         const TileCounts& viewHand);
+  // The same judgement's ev of each held tile, written at its id (the other entries untouched);
+  // the tiles judged.
+  TileMask handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                           const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev);
   // Every distinct wall tile judged as the player's draw.
   ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
   // The given tiles judged as the player's draw (the draw judges only the tiles it may hand out).
@@ -365,6 +369,11 @@ class data_zn {
   // The context of a draw: the drawer's draw view, and the others' only for a level that looks
   // at them.
   void buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player);
+  // Builds the discard context once and hands the record of each tile `tiles` holds to `sink`;
+  // false (and nothing judged) when it holds none.
+  template <class Sink>
+  bool forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                             const TileCounts& viewHand, Sink&& sink);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);

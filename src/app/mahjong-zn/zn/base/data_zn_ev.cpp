@@ -245,23 +245,41 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
 
 // ---- maps ----------------------------------------------------------------------------------
 
-ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                                               const TileCounts& viewHand) {
-  ZnEvMap map;
-  bool any = false;
-  for (int id = 1; id <= kMaxTileId && !any; ++id) any = tiles[static_cast<std::size_t>(id)] > 0;
-  if (!any) {
+template <class Sink>
+bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                    const TileCounts& viewHand, Sink&& sink) {
+  TileMask held{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (tiles[static_cast<std::size_t>(id)] > 0) held.set(id);
+  }
+  if (held.empty()) {
     print_zn("data_zn: the card list to evaluate is empty");
-    return map;
+    return false;
   }
   ZnEvContext ctx;
   buildContext(ctx, seat, player, false, &viewHand, useOtherChowEvForPop_);
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (tiles[static_cast<std::size_t>(id)] == 0) continue;
-    map.records[static_cast<std::size_t>(id)] = getEvaluationForPopCard(ctx, id);
-    map.ids.set(id);
-  }
+  held.forEach([&](int id) { sink(getEvaluationForPopCard(ctx, id)); });
+  return true;
+}
+
+ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                               const TileCounts& viewHand) {
+  ZnEvMap map;
+  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+    map.records[static_cast<std::size_t>(r.id)] = r;
+    map.ids.set(r.id);
+  });
   return map;
+}
+
+TileMask data_zn::handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                  const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev) {
+  TileMask judged{};
+  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+    ev[static_cast<std::size_t>(r.id)] = r.ev;
+    judged.set(r.id);
+  });
+  return judged;
 }
 
 ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player) {
