@@ -3,6 +3,8 @@
 // switches combine them into a discard's and a draw's ev, and the shipped value tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
@@ -359,6 +361,40 @@ TEST_F(ZnOtherPlayersTest, ADiscardBelowTenIsJudgedByTheWorstClaimOnIt) {
     EXPECT_EQ(normal->popCard(*seat, r1, record, nullptr)->card, 5);
     const int badPick = bad->popCard(*seat, r1, record, nullptr)->card;
     EXPECT_TRUE(badPick == 1 || badPick == 9) << badPick;
+  }
+}
+
+TEST_F(ZnOtherPlayersTest, TheHandsEvsWithoutTheMapAreTheMapsOwn) {
+  auto seat = turnOfRobot1(hand({1, 5, 9, 14, 15, 16, 22, 23, 24, 29, 29, 29, 33, 33}) + ",\"draw\":5", drawAction(kR1, 5));
+  auto& r1 = player(*seat, kR1);
+  const TileCounts& h = r1.getCardCountDict();
+  constexpr double kUntouched = -12345;
+  // The normal level subtracts the others' worst claim, the bad one does not.
+  struct Case {
+    int level;
+    double evOf1;
+  };
+  for (const Case& c : {Case{3, -4 + 30}, Case{4, -4}}) {
+    auto d = levelObject(3, c.level);
+    const ZnEvMap map = d->getHandCardEvaluationTableMap(*seat, r1, h, h);
+    std::array<double, kMaxTileId + 1> ev;
+    ev.fill(kUntouched);
+    const TileMask judged = d->handEvaluations(*seat, r1, h, h, ev);
+    EXPECT_EQ(judged, map.ids) << c.level;
+    EXPECT_EQ(judged.count(), 11) << c.level;  // the distinct tiles of the hand
+    for (int id = 1; id <= kMaxTileId; ++id) {
+      if (judged.test(id)) {
+        EXPECT_EQ(ev[static_cast<std::size_t>(id)], map.find(id)->ev) << c.level << " " << id;
+      } else {
+        EXPECT_EQ(ev[static_cast<std::size_t>(id)], kUntouched) << c.level << " " << id;
+      }
+    }
+    EXPECT_NEAR(ev[1], c.evOf1, 1e-9) << c.level;
+    // No tiles, nothing judged and nothing written.
+    std::array<double, kMaxTileId + 1> none;
+    none.fill(kUntouched);
+    EXPECT_TRUE(d->handEvaluations(*seat, r1, TileCounts{}, h, none).empty()) << c.level;
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(), [&](double v) { return v == kUntouched; })) << c.level;
   }
 }
 

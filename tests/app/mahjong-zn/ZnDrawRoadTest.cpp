@@ -1,5 +1,6 @@
 // The draw's short cuts against the plain road. The engine works the wall's allowed tiles on
-// counts, judges each distinct tile once and lists only the level it picks; the plain road below
+// counts, judges each distinct tile once, stops judging once every level holds a tile unless the
+// pick falls on one of the four levels, and lists only the level it picks; the plain road below
 // lists every wall copy, drops held-back copies one by one and lists all four levels from the
 // candidates of every allowed copy. Over seeded random tables of several game types, at every
 // level, with prepared hands and a dealt robot's control, both roads give the same allowed list

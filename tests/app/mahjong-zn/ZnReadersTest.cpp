@@ -293,13 +293,18 @@ TEST_F(ZnReadersTest, AimsFollowTheThresholdsOfTheWallCount) {
     trimWall(*seat, 50);
     setModule("wf02_special_point_config", parse(std::string(R"({"50": )") + c.row + "}"));
     auto& p = player(*seat, kR1);
-    EXPECT_EQ(util_zn_game::isDoQys(engine(), *seat, p), c.qys) << c.what;
-    EXPECT_EQ(util_zn_game::isDoQdz(engine(), *seat, p), c.qdz) << c.what;
-    EXPECT_EQ(util_zn_game::isDoPph(engine(), *seat, p), c.pph) << c.what;
+    const ZnSpecialPointRow* row = util_zn_game::getSpecialPointRow(engine(), *seat);
+    ASSERT_NE(row, nullptr) << c.what;
+    EXPECT_EQ(util_zn_game::isDoQys(row, p), c.qys) << c.what;
+    EXPECT_EQ(util_zn_game::isDoQdz(row, p), c.qdz) << c.what;
+    EXPECT_EQ(util_zn_game::isDoPph(row, p), c.pph) << c.what;
     // A wall count without a row takes no aim.
     trimWall(*seat, 49);
-    EXPECT_EQ(util_zn_game::isDoQys(engine(), *seat, p), ZnQysCount{}) << c.what;
-    EXPECT_FALSE(util_zn_game::isDoQdz(engine(), *seat, p)) << c.what;
+    const ZnSpecialPointRow* none = util_zn_game::getSpecialPointRow(engine(), *seat);
+    EXPECT_EQ(none, nullptr) << c.what;
+    EXPECT_EQ(util_zn_game::isDoQys(none, p), ZnQysCount{}) << c.what;
+    EXPECT_FALSE(util_zn_game::isDoQdz(none, p)) << c.what;
+    EXPECT_FALSE(util_zn_game::isDoPph(none, p)) << c.what;
   }
 }
 

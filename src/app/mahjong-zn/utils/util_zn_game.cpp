@@ -45,7 +45,8 @@ ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player
   const int c = lastTile ? lastTile->getId() : 0;
   const std::int64_t n = last ? last->getNumber() : 0;
 
-  ZnOperateRecord r;
+  // Made in its place: the record carries fixed lists of the ready and kong options.
+  ZnOperateRecord& r = out.record.emplace();
   r.card = c;
   r.order = n + 1;
   if (player.getEnableDiscard()) {
@@ -84,7 +85,7 @@ ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player
   if (player.getEnableTing()) r.status |= OS::TING;
   if (player.getEnableDraw() || player.getEnableGangDraw()) r.status |= OS::DRAW;
   if (player.getNeedSendPass()) r.status |= OS::PASS;
-  if (r.status != 0) out.record = r;
+  if (r.status == 0) out.record.reset();
   return out;
 }
 
@@ -98,8 +99,11 @@ CardCountMap util_zn_game::getDisableDrawCardCountMap(const SeatData& seat) {
   return total;
 }
 
-ZnQysCount util_zn_game::isDoQys(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player) {
-  const ZnSpecialPointRow* row = engine.cardEv().getSpecialPointRow(getWfId(seat), getRemainCount(seat));
+const ZnSpecialPointRow* util_zn_game::getSpecialPointRow(ZnEngine& engine, SeatData& seat) {
+  return engine.cardEv().getSpecialPointRow(getWfId(seat), getRemainCount(seat));
+}
+
+ZnQysCount util_zn_game::isDoQys(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player) {
   if (!row) return {};
   const ZnQysCount count = util_zn_player::getCountAndTypeForQys(player);
   const std::optional<double>& threshold = count.type == 4 ? row->zys : row->qys;
@@ -107,14 +111,12 @@ ZnQysCount util_zn_game::isDoQys(ZnEngine& engine, SeatData& seat, SeatPlayerCar
   return static_cast<double>(count.count) >= *threshold ? count : ZnQysCount{};
 }
 
-bool util_zn_game::isDoQdz(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player) {
-  const ZnSpecialPointRow* row = engine.cardEv().getSpecialPointRow(getWfId(seat), getRemainCount(seat));
+bool util_zn_game::isDoQdz(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player) {
   if (!row || !row->qdz) return false;
   return static_cast<double>(util_zn_player::getCountForQdz(player)) >= *row->qdz;
 }
 
-bool util_zn_game::isDoPph(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player) {
-  const ZnSpecialPointRow* row = engine.cardEv().getSpecialPointRow(getWfId(seat), getRemainCount(seat));
+bool util_zn_game::isDoPph(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player) {
   if (!row || !row->pph) return false;
   return static_cast<double>(util_zn_player::getCountForPph(player)) <= *row->pph;
 }

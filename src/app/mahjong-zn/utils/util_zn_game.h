@@ -26,6 +26,7 @@ namespace mj::zn {
 
 class ZnEngine;
 class data_zn;
+struct ZnSpecialPointRow;
 
 class util_zn_game {
  public:
@@ -44,10 +45,12 @@ class util_zn_game {
   // Copies per tile id the robots' prepared hands still wait for, summed over the robots.
   static CardCountMap getDisableDrawCardCountMap(const SeatData& seat);
 
-  // -- the big-hand aims, by the thresholds row of the current wall count
-  static ZnQysCount isDoQys(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player);
-  static bool isDoQdz(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player);
-  static bool isDoPph(ZnEngine& engine, SeatData& seat, SeatPlayerCardsData& player);
+  // -- the big-hand aims, by the thresholds row of the current wall count (looked up once for
+  // the three); no row, no aim
+  static const ZnSpecialPointRow* getSpecialPointRow(ZnEngine& engine, SeatData& seat);
+  static ZnQysCount isDoQys(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player);
+  static bool isDoQdz(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player);
+  static bool isDoPph(const ZnSpecialPointRow* row, const SeatPlayerCardsData& player);
 
   static bool isWinCard(SeatData& seat, SeatPlayerCardsData& player, int id);
   static int getDidWinPlayerCount(const SeatData& seat);

@@ -16,11 +16,15 @@
 namespace mj::zn {
 
 manager_zn::Slot* manager_zn::slotFor(SeatData& seat, SeatPlayerCardsData& player, bool make) {
-  std::erase_if(slots_, [](const Slot& s) { return s.record.expired(); });
-  // Every slot left holds a live record, which lives at its key.
+  // A live record lives at its key, so a slot at the player's address whose record lives is his.
+  // Only a slot whose record is gone (a new record may live where it did) needs the dead slots
+  // swept: each lookup of a kept player is then one pass over the few slots.
   for (Slot& s : slots_) {
-    if (s.key == &player) return &s;
+    if (s.key != &player) continue;
+    if (!s.record.expired()) return &s;
+    break;
   }
+  std::erase_if(slots_, [](const Slot& s) { return s.record.expired(); });
   if (!make) return nullptr;
   for (const auto& p : seat.getPlayerCardsDataArr()) {
     if (p.get() == &player) return &slots_.emplace_back(Slot{p.get(), p, nullptr, nullptr});

@@ -75,27 +75,34 @@ void data_zn::updateStatus(SeatData& seat, SeatPlayerCardsData& player) {
     return;
   }
   // One aim at most: a one-type hand first, then all pungs, then seven pairs.
-  const ZnQysCount qys = util_zn_game::isDoQys(engine_, seat, player);
+  const ZnSpecialPointRow* row = util_zn_game::getSpecialPointRow(engine_, seat);
+  const ZnQysCount qys = util_zn_game::isDoQys(row, player);
   isDoQysMaxCount_ = qys.count;
   isDoQysMaxType_ = qys.type;
-  isDoPph_ = qys.type <= 0 && util_zn_game::isDoPph(engine_, seat, player);
-  isDoQdz_ = qys.type <= 0 && !*isDoPph_ && util_zn_game::isDoQdz(engine_, seat, player);
+  isDoPph_ = qys.type <= 0 && util_zn_game::isDoPph(row, player);
+  isDoQdz_ = qys.type <= 0 && !*isDoPph_ && util_zn_game::isDoQdz(row, player);
 }
 
 // ---- the operation loop --------------------------------------------------------------------
 
-std::array<ZnOperateFun, 8> data_zn::getOperateFunMap() const {
-  return {{
-      {"加倍", &isDoubleRecord, &data_zn::doubleOperate},
-      {"胡", &isWinRecord, &data_zn::win},
-      {"杠", &isGangRecord, &data_zn::gang},
-      {"落听", &isTingRecord, &data_zn::ting},
-      {"碰", &isPengRecord, &data_zn::peng},
-      {"吃", &isChiRecord, &data_zn::chi},
-      {"出", &isDiscardRecord, &data_zn::popCard},
-      {"弃", &isPassRecord, &data_zn::pass},
-  }};
-}
+namespace {
+
+// The handlers go through member pointers, so each call reaches the object's own (replaced) one:
+// the table is the same for every object and is made once.
+constexpr std::array<ZnOperateFun, 8> kOperateFuns = {{
+    {"加倍", &isDoubleRecord, &data_zn::doubleOperate},
+    {"胡", &isWinRecord, &data_zn::win},
+    {"杠", &isGangRecord, &data_zn::gang},
+    {"落听", &isTingRecord, &data_zn::ting},
+    {"碰", &isPengRecord, &data_zn::peng},
+    {"吃", &isChiRecord, &data_zn::chi},
+    {"出", &isDiscardRecord, &data_zn::popCard},
+    {"弃", &isPassRecord, &data_zn::pass},
+}};
+
+}  // namespace
+
+std::array<ZnOperateFun, 8> data_zn::getOperateFunMap() const { return kOperateFuns; }
 
 std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsData* player) {
   if (!seat || !player) {
@@ -116,7 +123,7 @@ std::optional<ZnOperate> data_zn::getZnOperate(SeatData* seat, SeatPlayerCardsDa
     return std::nullopt;
   }
   ZnOperateRecord& record = *operates.record;
-  for (const ZnOperateFun& fun : getOperateFunMap()) {
+  for (const ZnOperateFun& fun : kOperateFuns) {
     if (!fun.statusCheckFun(record)) continue;
     addOperateLog("= 尝试【%s】", fun.name);
     std::optional<ZnOperate> chosen = (this->*fun.doFun)(*seat, *player, record, data_.get());
@@ -188,12 +195,13 @@ std::optional<ZnOperate> data_zn::popCard(SeatData& seat, SeatPlayerCardsData& p
 
 std::optional<int> data_zn::lowestTileOfHand(SeatData& seat, SeatPlayerCardsData& player, TileMask among) {
   const TileCounts& hand = util_zn_player::getHandCardCounts(player);
-  const ZnEvMap map = getHandCardEvaluationTableMap(seat, player, hand, hand);
+  std::array<double, kMaxTileId + 1> ev;
+  const TileMask judged = handEvaluations(seat, player, hand, hand, ev);
   std::optional<double> lowest;
-  map.ids.forEach([&](int id) {
+  judged.forEach([&](int id) {
     if (!among.test(id)) return;
-    const double ev = map.records[static_cast<std::size_t>(id)].ev;
-    if (!lowest || ev < *lowest) lowest = ev;
+    const double e = ev[static_cast<std::size_t>(id)];
+    if (!lowest || e < *lowest) lowest = e;
   });
   if (!lowest) {
     addOperateLog("error: 没有牌评分最低的牌");
@@ -201,8 +209,8 @@ std::optional<int> data_zn::lowestTileOfHand(SeatData& seat, SeatPlayerCardsData
   }
   std::array<int, kMaxTileId + 1> ties{};
   int tieCount = 0;
-  map.ids.forEach([&](int id) {
-    if (among.test(id) && map.records[static_cast<std::size_t>(id)].ev == *lowest) ties[static_cast<std::size_t>(tieCount++)] = id;
+  judged.forEach([&](int id) {
+    if (among.test(id) && ev[static_cast<std::size_t>(id)] == *lowest) ties[static_cast<std::size_t>(tieCount++)] = id;
   });
   return ties[static_cast<std::size_t>(excel::uniformInt(0, tieCount - 1, random()))];
 }

@@ -262,6 +262,10 @@ class data_zn {
   // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
   ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                         const TileCounts& viewHand);
+  // The same judgement's ev of each held tile, written at its id (the other entries untouched);
+  // the tiles judged.
+  TileMask handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                           const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev);
   // Every distinct wall tile judged as the player's draw.
   ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
   // The given tiles judged as the player's draw (the draw judges only the tiles it may hand out).
@@ -356,10 +360,20 @@ class data_zn {
                     const TileCounts* deciderTiles, bool withOthers);
   // The game type's value table, looked up once per context.
   const ZnEvTable& evTableOf(SeatData& seat) const;
-  ZnEvView drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const;
-  ZnEvView popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
-  // What every view reads of its player alone.
-  static ZnEvView playerView(SeatPlayerCardsData& player);
+  // A view is set in place (every field written): the decider's draw view, his discard view over
+  // `tiles`, and what every view reads of its player alone or of the decider's aims.
+  void setDrawView(ZnEvView& v, SeatPlayerCardsData& player, const ZnEvTable& table) const;
+  void setPopView(ZnEvView& v, SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const;
+  static void setPlayerView(ZnEvView& v, SeatPlayerCardsData& player);
+  void setDeciderAims(ZnEvView& v) const;
+  // The context of a draw: the drawer's draw view, and the others' only for a level that looks
+  // at them.
+  void buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player);
+  // Builds the discard context once and hands the record of each tile `tiles` holds to `sink`;
+  // false (and nothing judged) when it holds none.
+  template <class Sink>
+  bool forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                             const TileCounts& viewHand, Sink&& sink);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
   void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);

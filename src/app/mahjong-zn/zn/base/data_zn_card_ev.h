@@ -100,10 +100,12 @@ inline data_zn_card_ev::Neighbours data_zn_card_ev::neighbours(int t) const {
   Neighbours n;
   if (!tile::isOrdinal(t)) return n;
   const int rank = tile::numOf(t);
-  if (rank >= 3) n.a = getCardCount(t - 2);
-  if (rank >= 2) n.b = getCardCount(t - 1);
-  if (rank <= 8) n.d = getCardCount(t + 1);
-  if (rank <= 7) n.e = getCardCount(t + 2);
+  // The neighbours within the suit are valid ids: their counts are read without the id test.
+  auto held = [&](int id) { return static_cast<int>(counts_[static_cast<std::size_t>(id)]); };
+  if (rank >= 3) n.a = held(t - 2);
+  if (rank >= 2) n.b = held(t - 1);
+  if (rank <= 8) n.d = held(t + 1);
+  if (rank <= 7) n.e = held(t + 2);
   return n;
 }
 

@@ -160,13 +160,27 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
   // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
   std::array<TileMask, 4> levelTiles{};
+  ZnEvContext ctx;
+  if (row) buildDrawContext(ctx, seat, player);
+  TileMask unjudged = allowedTiles;
+  int levelsHeld = 0;  // how many of the four levels hold a tile
+  auto judge = [&](int id) {
+    const double ev = getEvaluationForDrawCard(ctx, id).ev;
+    for (int level = 1; level <= 4; ++level) {
+      if (!inLevelSection(sections, level, ev)) continue;
+      TileMask& tiles = levelTiles[static_cast<std::size_t>(level - 1)];
+      if (tiles.empty()) ++levelsHeld;
+      tiles.set(id);
+    }
+    unjudged.reset(id);
+  };
   if (row) {
-    std::array<double, kMaxTileId + 1> ev;
-    drawEvaluations(seat, player, allowedTiles, ev);
+    // The pick of a level asks only which levels hold tiles, and the random level draws from
+    // every allowed tile: once each of the four holds one, the tiles left are judged only when
+    // the pick falls on one of the four, whose list must then be whole. Judging has no side
+    // effects, so the tiles judged and their order change nothing but the work.
     allowedTiles.forEach([&](int id) {
-      for (int level = 1; level <= 4; ++level) {
-        if (inLevelSection(sections, level, ev[static_cast<std::size_t>(id)])) levelTiles[static_cast<std::size_t>(level - 1)].set(id);
-      }
+      if (levelsHeld < 4) judge(id);
     });
   }
   // A copy is picked by its place among the copies drawn from: those of the picked level's
@@ -178,13 +192,15 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (!allowedTiles.empty()) {
     int level = 0;
     if (row) {
-      // The pick of a level asks only which levels hold tiles: each is shown its distinct tiles.
+      // The pick of a level asks only which levels hold tiles: each is shown its distinct tiles
+      // judged so far.
       std::array<ZnFixedList<int, kMaxTileId + 1>, 4> distinct;
       for (std::size_t i = 0; i < distinct.size(); ++i) levelTiles[i].forEach([&](int id) { distinct[i].push(id); });
       const std::array<std::span<const int>, 4> spans = {distinct[0].view(), distinct[1].view(), distinct[2].view(),
                                                          distinct[3].view()};
       const data_k_player::DrawLevelPick drawn = row->getDrawLevel(spans, random());
       level = drawn.level;
+      if (level >= 1 && level <= 4) unjudged.forEach(judge);
       if (ISDEBUGZN()) {
         std::string weights;
         for (auto w : drawn.weights) weights += (weights.empty() ? "" : ",") + std::to_string(w);

@@ -152,55 +152,60 @@ const ZnEvTable& data_zn::evTableOf(SeatData& seat) const {
   return engine().cardEv().getCardEvaluationMapWithWfId(wfId(seat));
 }
 
-ZnEvView data_zn::playerView(SeatPlayerCardsData& player) {
-  ZnEvView v;
+void data_zn::setPlayerView(ZnEvView& v, SeatPlayerCardsData& player) {
   v.player = &player;
   v.uid = player.getUid();
   v.lack = util_zn_player::getLackCardType(player);
   v.mayChow = util_zn_player::getEnableRequestChow(player);
   // As his own record keeps it: views are made of the table's players, the records it finds by uid.
   v.leftUid = player.getLeftUid();
-  return v;
 }
 
-ZnEvView data_zn::drawView(SeatPlayerCardsData& player, const ZnEvTable& table) const {
-  ZnEvView v = playerView(player);
+void data_zn::setDeciderAims(ZnEvView& v) const {
+  const ZnQysCount aim = getIsDoQys();
+  v.maxCount = aim.count;
+  v.maxType = aim.type;
+  v.isDoQdz = getIsDoQdz();
+  v.isDoPph = getIsDoPph();
+}
+
+void data_zn::setDrawView(ZnEvView& v, SeatPlayerCardsData& player, const ZnEvTable& table) const {
+  setPlayerView(v, player);
   v.enableWinCardList = util_zn_player::getEnableWinCardList(player);
   v.isXiaJiao = !v.enableWinCardList.empty();
-  const ZnQysCount aim = getIsDoQys();
-  v.maxCount = aim.count;
-  v.maxType = aim.type;
-  v.isDoQdz = getIsDoQdz();
-  v.isDoPph = getIsDoPph();
-  v.cardEvData = data_zn_draw_card_ev(util_zn_player::getEnableControlHandCard(player),
-                                      util_zn_player::getHandCardCounts(player), util_zn_player::getPairDataList(player),
-                                      v.enableWinCardList, v.maxCount, v.maxType);
+  setDeciderAims(v);
+  v.cardEvData.emplace<data_zn_draw_card_ev>(util_zn_player::getEnableControlHandCard(player),
+                                             util_zn_player::getHandCardCounts(player),
+                                             util_zn_player::getPairDataList(player), v.enableWinCardList, v.maxCount,
+                                             v.maxType);
   v.evConfig = &table;
-  return v;
 }
 
-ZnEvView data_zn::popView(SeatPlayerCardsData& player, const TileCounts& tiles, const ZnEvTable& table) const {
-  ZnEvView v = playerView(player);
-  const ZnQysCount aim = getIsDoQys();
-  v.maxCount = aim.count;
-  v.maxType = aim.type;
-  v.isDoQdz = getIsDoQdz();
-  v.isDoPph = getIsDoPph();
-  v.cardEvData = data_zn_pop_card_ev(tiles, util_zn_player::getPairDataList(player), v.maxCount, v.maxType);
+void data_zn::setPopView(ZnEvView& v, SeatPlayerCardsData& player, const TileCounts& tiles,
+                         const ZnEvTable& table) const {
+  setPlayerView(v, player);
+  v.enableWinCardList = {};
+  v.isXiaJiao = false;
+  setDeciderAims(v);
+  v.cardEvData.emplace<data_zn_pop_card_ev>(tiles, util_zn_player::getPairDataList(player), v.maxCount, v.maxType);
   v.evConfig = &table;
-  return v;
 }
 
 ZnEvView data_zn::getDrawCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player) {
-  return drawView(player, evTableOf(seat));
+  ZnEvView v;
+  setDrawView(v, player, evTableOf(seat));
+  return v;
 }
 
 ZnEvView data_zn::getPopCardEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
-  return popView(player, tiles, evTableOf(seat));
+  ZnEvView v;
+  setPopView(v, player, tiles, evTableOf(seat));
+  return v;
 }
 
 ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
-  ZnEvView v = playerView(player);
+  ZnEvView v;
+  setPlayerView(v, player);
   v.cardEvData = data_zn_pop_card_ev(tiles, {}, 0, 0);
   v.evConfig = &evTableOf(seat);
   return v;
@@ -209,7 +214,14 @@ ZnEvView data_zn::getLackEvaluationData(SeatData& seat, SeatPlayerCardsData& pla
 void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player, bool deciderDraws,
                            const TileCounts* deciderTiles, bool withOthers) {
   const ZnEvTable& table = evTableOf(seat);
-  auto deciderView = [&] { return deciderDraws ? drawView(player, table) : popView(player, *deciderTiles, table); };
+  // Each view is made in its place: a view holds a classifier over a whole tile table.
+  auto setDeciderView = [&](ZnEvView& v) {
+    if (deciderDraws) {
+      setDrawView(v, player, table);
+    } else {
+      setPopView(v, player, *deciderTiles, table);
+    }
+  };
   ctx.seat = &seat;
   ctx.count = 0;
   bool seated = false;
@@ -218,38 +230,56 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
     if (p.get() == &player) {
       seated = true;
       ctx.decider = ctx.count;
-      ctx.views[ctx.count++] = deciderView();
+      setDeciderView(ctx.views[ctx.count++]);
     } else if (withOthers) {
-      ctx.views[ctx.count++] = drawView(*p, table);
+      setDrawView(ctx.views[ctx.count++], *p, table);
     }
   }
   if (!seated) {
     // A player the table does not list is judged alone.
     ctx.count = 0;
     ctx.decider = 0;
-    ctx.views[ctx.count++] = deciderView();
+    setDeciderView(ctx.views[ctx.count++]);
   }
 }
 
 // ---- maps ----------------------------------------------------------------------------------
 
-ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                                               const TileCounts& viewHand) {
-  ZnEvMap map;
-  bool any = false;
-  for (int id = 1; id <= kMaxTileId && !any; ++id) any = tiles[static_cast<std::size_t>(id)] > 0;
-  if (!any) {
+template <class Sink>
+bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                    const TileCounts& viewHand, Sink&& sink) {
+  TileMask held{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (tiles[static_cast<std::size_t>(id)] > 0) held.set(id);
+  }
+  if (held.empty()) {
     print_zn("data_zn: the card list to evaluate is empty");
-    return map;
+    return false;
   }
   ZnEvContext ctx;
   buildContext(ctx, seat, player, false, &viewHand, useOtherChowEvForPop_);
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (tiles[static_cast<std::size_t>(id)] == 0) continue;
-    map.records[static_cast<std::size_t>(id)] = getEvaluationForPopCard(ctx, id);
-    map.ids.set(id);
-  }
+  held.forEach([&](int id) { sink(getEvaluationForPopCard(ctx, id)); });
+  return true;
+}
+
+ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                               const TileCounts& viewHand) {
+  ZnEvMap map;
+  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+    map.records[static_cast<std::size_t>(r.id)] = r;
+    map.ids.set(r.id);
+  });
   return map;
+}
+
+TileMask data_zn::handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                  const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev) {
+  TileMask judged{};
+  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+    ev[static_cast<std::size_t>(r.id)] = r.ev;
+    judged.set(r.id);
+  });
+  return judged;
 }
 
 ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player) {
@@ -260,10 +290,14 @@ ZnEvMap data_zn::getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCard
   return drawEvaluationMap(seat, player, pool);
 }
 
+void data_zn::buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player) {
+  buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
+}
+
 template <class Sink>
 void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink) {
   ZnEvContext ctx;
-  buildContext(ctx, seat, player, true, nullptr, useOtherDrawEvForDraw_ || useOtherChowEvForDraw_);
+  buildDrawContext(ctx, seat, player);
   tiles.forEach([&](int id) { sink(getEvaluationForDrawCard(ctx, id)); });
 }
 

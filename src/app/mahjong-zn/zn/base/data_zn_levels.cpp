@@ -165,11 +165,12 @@ std::optional<ZnOperate> data_zn_best::popCard(SeatData& seat, SeatPlayerCardsDa
     const TileCounts surplus = less(hand, countsOf(remain));
     if (anyTile(surplus)) {
       // The tile outside the prepared hand that is worth least, the first in hand order.
-      const ZnEvMap map = getHandCardEvaluationTableMap(seat, player, hand, hand);
+      std::array<double, kMaxTileId + 1> ev;
+      const TileMask judged = handEvaluations(seat, player, hand, hand, ev);
       std::optional<int> chosen;
       for (int id = 1; id <= kMaxTileId; ++id) {
-        if (surplus[static_cast<std::size_t>(id)] == 0 || !map.find(id)) continue;
-        if (!chosen || map.find(id)->ev < map.find(*chosen)->ev) chosen = id;
+        if (surplus[static_cast<std::size_t>(id)] == 0 || !judged.test(id)) continue;
+        if (!chosen || ev[static_cast<std::size_t>(id)] < ev[static_cast<std::size_t>(*chosen)]) chosen = id;
       }
       if (chosen) {
         addOperateLog("=== 选定：出：%s", *chosen);

@@ -149,13 +149,14 @@ std::optional<ZnChowOption> data_zn::bestScoredChow(SeatData& seat, SeatPlayerCa
     TileCounts left = hand;
     takeOne(left, option.own1);
     takeOne(left, option.own2);
-    const ZnEvMap map = getHandCardEvaluationTableMap(seat, player, left, left);
+    std::array<double, kMaxTileId + 1> ev;
+    const TileMask judged = handEvaluations(seat, player, left, left, ev);
     double sum = 0;
     double lowest = 100;
-    map.ids.forEach([&](int id) {
-      const double ev = map.records[static_cast<std::size_t>(id)].ev;
-      sum += ev * left[static_cast<std::size_t>(id)];
-      lowest = std::min(lowest, ev);
+    judged.forEach([&](int id) {
+      const double e = ev[static_cast<std::size_t>(id)];
+      sum += e * left[static_cast<std::size_t>(id)];
+      lowest = std::min(lowest, e);
     });
     const double score = sum - lowest;
     addOperateLog("=== 吃牌:%s(%s) 后，剩余手牌的总评分：%s（其中低分：%s）", chowLabel(option.status), option.own1, score,
