@@ -251,6 +251,27 @@ TEST_F(SeatDataActionsTest, TwoWinsOnOneDiscardBecomeOneAction) {
   EXPECT_EQ(total, 4000);
 }
 
+// Among the claimants still in, the highest code answers whatever his place in the next players;
+// a lower claim listed before it only waits for it.
+TEST_F(SeatDataActionsTest, TheHighestClaimAnswersWhateverItsClaimantsPlace) {
+  auto seat = claimTable();
+  auto choice = [](std::int64_t uid, MjAction code, std::vector<std::int64_t> competitors) {
+    auto a = SeatActionData::make(code, uid, {5});
+    a->setCompeteUids(std::move(competitors));
+    return a;
+  };
+  auto chow = choice(-1001, MjAction::kChow, {-1002});
+  EXPECT_FALSE(seat->competeAction(chow)) << "C is undecided";
+  auto win = choice(-1002, MjAction::kChowWin, {-1001});
+  auto answer = seat->competeAction(win);
+  ASSERT_EQ(answer, win) << "the win outranks the chow of the player before";
+  EXPECT_FALSE(answer->getCompeteUids());
+  EXPECT_FALSE(answer->hasUid()) << "a win answers as the merged action of its winners";
+  EXPECT_TRUE(answer->getWinDataArr().empty()) << "this win brought no scored result";
+  EXPECT_EQ(chow->getAction(), MjAction::kChow) << "the outranked claim is left as it was";
+  EXPECT_EQ(chow->getCompeteUids(), (std::optional<std::vector<std::int64_t>>{{-1002}}));
+}
+
 TEST_F(SeatDataActionsTest, EverybodyPassingDecidesNothing) {
   auto seat = claimTable();
   for (std::int64_t uid : {-1001, -1002, -1003}) {
