@@ -437,6 +437,37 @@ TEST_F(SeatDataActionsTest, AnErrorInsideTheStepEndsItAndIsReported) {
   EXPECT_FALSE(seat->isStepping());
 }
 
+// A table that goes away while its action is stepped takes its ticks with it; one dropped when
+// its own step ends is held until that tick is over.
+TEST_F(SeatDataActionsTest, ATableDroppedDuringItsStepLeavesNoTickBehind) {
+  auto seat = startTable();
+  auto discard = SeatActionData::createWillDiscard(*seat, -1000, tile(29));
+  discard->setNumber(2);
+  bool called = false;
+  ASSERT_TRUE(seat->action(discard, [&](bool) { called = true; }));
+  tick();
+  seat.reset();
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_FALSE(called) << "the dropped table's step is never finished";
+
+  auto held = startTable();
+  auto second = SeatActionData::createWillDiscard(*held, -1000, tile(29));
+  second->setNumber(2);
+  const std::weak_ptr<SeatData> watch = held;
+  std::optional<bool> done;
+  bool heldDuringCompletion = false;
+  ASSERT_TRUE(held->action(second, [&](bool applied) {
+    done = applied;
+    held.reset();
+    heldDuringCompletion = !watch.expired();
+  }));
+  for (int i = 0; i < 10 && !done; ++i) tick();
+  EXPECT_EQ(done, std::optional<bool>(true));
+  EXPECT_TRUE(heldDuringCompletion) << "the tick holds the table it steps";
+  EXPECT_TRUE(watch.expired()) << "dropped once its tick was over";
+  for (int i = 0; i < 3; ++i) tick();
+}
+
 TEST_F(SeatDataActionsTest, ImmediateApplicationAbandonsAStepInProgress) {
   auto seat = startTable();
   auto stepped = SeatActionData::createWillDiscard(*seat, -1000, tile(29));
