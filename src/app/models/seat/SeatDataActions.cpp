@@ -107,10 +107,12 @@ bool SeatData::action(SeatActionData::Ptr action, Completion completion) {
   step_ = coroutineAction(std::move(action));
   completion_ = std::move(completion);
   stepScheduler_ = &seatServices().stepScheduler();
-  std::weak_ptr<SeatData> weak = weak_from_this();
+  // The table's destructor drops the timer, so a tick never finds the table gone; the tick holds
+  // the table while it steps, as a step may end in dropping it. Holding the table by its address
+  // keeps the callback small enough to be stored without an allocation, once an action.
   stepTimer_ = stepScheduler_->schedule(
-      [weak](float) {
-        if (auto seat = weak.lock()) seat->onStepTick();
+      [this](float) {
+        if (auto seat = weak_from_this().lock()) seat->onStepTick();
       },
       kStepInterval);
   return true;
@@ -191,31 +193,36 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
       std::erase(candidates, c->getUid());
       continue;
     }
-    const UidList compete = choice->getCompeteUids().value_or(UidList{});
+    // Read where the choice holds it: a claim naming no competitors leaves its claimant alone.
+    const std::optional<UidList>& compete = choice->getCompeteUids();
     std::erase_if(candidates, [&](std::int64_t uid) {
-      return uid != c->getUid() && std::find(compete.begin(), compete.end(), uid) == compete.end();
+      return uid != c->getUid() && (!compete || std::find(compete->begin(), compete->end(), uid) == compete->end());
     });
   }
   if (candidates.empty()) return nullptr;
-  std::vector<SeatActionData::Ptr> choices;
-  for (std::int64_t uid : candidates) {
+  auto choiceOf = [this](std::int64_t uid) -> SeatActionData::Ptr {
     auto cards = getPlayerCardsDataWithUid(uid);
-    if (!cards || !cards->getTmpChangeActionData()) return nullptr;
-    choices.push_back(cards->getTmpChangeActionData());
-  }
+    return cards ? cards->getTmpChangeActionData() : nullptr;
+  };
+  // The highest code among the candidates' choices wins; the first candidate who chose it
+  // answers, and a win holds the wins of all who chose it. The choices are read where their
+  // players hold them, twice, rather than gathered into lists: a hand settles many claims.
   int best = 0;
-  for (const auto& choice : choices) best = std::max(best, choice->getActionCode());
-  std::vector<SeatActionData::Ptr> kept;
-  for (const auto& choice : choices) {
-    if (choice->getActionCode() == best) kept.push_back(choice);
+  for (std::int64_t uid : candidates) {
+    const SeatActionData::Ptr choice = choiceOf(uid);
+    if (!choice) return nullptr;
+    best = std::max(best, choice->getActionCode());
   }
-  SeatActionData::Ptr answer = kept.front();
+  SeatActionData::Ptr answer;
+  std::vector<SeatWinData> wins;
+  for (std::int64_t uid : candidates) {
+    SeatActionData::Ptr choice = choiceOf(uid);
+    if (choice->getActionCode() != best) continue;
+    if (choice->isWinAction() && choice->getHu()) wins.push_back(*choice->getHu());
+    if (!answer) answer = std::move(choice);
+  }
   answer->setCompeteUids(std::nullopt);
   if (answer->isWinAction()) {
-    std::vector<SeatWinData> wins;
-    for (const auto& choice : kept) {
-      if (choice->getHu()) wins.push_back(*choice->getHu());
-    }
     answer->setHuList(wins);
     answer->setWinDataArr(std::move(wins));
     answer->setHu(std::nullopt);
@@ -366,13 +373,14 @@ std::optional<Value> SeatData::getWeakSettle() {
   Value rows = Value::list();
   for (const auto& p : players_) {
     const std::int64_t delta = settle->getDeltaGoldWithUid(p->getUid());
-    // A list or map in Value::map's braces is copied (they hold constants): those go in by set.
-    Value row = Value::map({{"uid", p->getUid()},
-                            {"gold", p->getGold()},
-                            {"deltaGold", delta},
-                            {"winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus)}});
-    row.set("points", intListValue(settle->getPointsWithUid(p->getUid())));
-    rows.push(std::move(row));
+    // Each field goes in at the map's end in key order: no search, no list of entries copied.
+    Value::Map row;
+    row.emplace_hint(row.end(), "deltaGold", delta);
+    row.emplace_hint(row.end(), "gold", p->getGold());
+    row.emplace_hint(row.end(), "points", intListValue(settle->getPointsWithUid(p->getUid())));
+    row.emplace_hint(row.end(), "uid", p->getUid());
+    row.emplace_hint(row.end(), "winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus));
+    rows.push(Value(std::move(row)));
   }
   Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}});
   t.set("settles", std::move(rows));

@@ -135,11 +135,12 @@ void STManager::addEvent(const Value& id, const Value& label) {
   std::int64_t seq = 2;
   const std::shared_ptr<Value>& data = RZData();
   if (data) {
-    const Value& stored = (*data)[kStnumber];
+    // The counter is found once and rewritten in place.
+    Value& stored = data->slot(kStnumber);
     const std::int64_t last = stored.isNumber() ? stored.asInt() : 1;
     // Kept within 0..9999 even when the store holds a negative number.
     seq = ((last + 1) % kSeqModulo + kSeqModulo) % kSeqModulo;
-    data->set(kStnumber, seq);
+    stored = Value(seq);
   }
 
   StRecord record;

@@ -106,11 +106,11 @@ void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable
     const Value uid = (*data)[kUid];
     const std::string winKey = winsKey(room.isSingle, uid, true);
     const std::string loseKey = winsKey(room.isSingle, uid, false);
-    const std::int64_t wins = (*data)[winKey].asInt(0);
-    const std::int64_t losses = (*data)[loseKey].asInt(0);
-    // A tie breaks both streaks.
-    data->set(winKey, winStatus == kWinStatus ? wins + 1 : 0);
-    data->set(loseKey, winStatus == kLoseStatus ? losses + 1 : 0);
+    // Each streak is found once and rewritten in place; a tie breaks both.
+    Value& wins = data->slot(winKey);
+    wins = Value(winStatus == kWinStatus ? wins.asInt(0) + 1 : 0);
+    Value& losses = data->slot(loseKey);
+    losses = Value(winStatus == kLoseStatus ? losses.asInt(0) + 1 : 0);
   }
 
   const std::int64_t oldGold = gold - deltaGold;

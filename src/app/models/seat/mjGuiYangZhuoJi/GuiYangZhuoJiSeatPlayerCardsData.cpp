@@ -268,15 +268,6 @@ std::optional<PairData> GuiYangZhuoJiSeatPlayerCardsData::getMingGang(const std:
   return SeatPlayerCardsData::getMingGang(tile);
 }
 
-std::optional<SeatPlayerCardsData::PairList> GuiYangZhuoJiSeatPlayerCardsData::getAnGangArr() const {
-  if (!getEnableControlHandCard()) return std::nullopt;
-  PairList out;
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (getCardCountWithId(id) == 4) out.push_back(*PairData::createAnGang(id));
-  }
-  return out;
-}
-
 std::string_view GuiYangZhuoJiSeatPlayerCardsData::getGangOptionFlag(const PairData& option) const {
   switch (option.getAction()) {
     case MjPairType::kChowGang: return kFlagDouDian;

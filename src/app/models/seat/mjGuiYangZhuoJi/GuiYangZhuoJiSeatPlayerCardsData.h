@@ -50,7 +50,6 @@ class GuiYangZhuoJiSeatPlayerCardsData : public SeatPlayerCardsData {
   MjHandDataEx newHandData(const TileCounts& counts) const override;
   std::optional<PairData> getChowGang(const std::optional<CardData>& tile) const override;
   std::optional<PairData> getMingGang(const std::optional<CardData>& tile) const override;
-  std::optional<PairList> getAnGangArr() const override;
   void setIsCalculateJi(bool on) override { isCalculateJi_ = on; }
   Value toTable() const override;
 

@@ -5,6 +5,7 @@
 
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/fromExcel/MjSCPointConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
@@ -71,19 +72,29 @@ RaVaravRealTimeSettlePlayerData::Ptr RaVaravRealTimeSettlePlayerData::createWith
   row->allPoint_ = payment->getAllPoint();
   row->status_ = payment->getStatusWithUid(*uid).value_or(0);
   row->deltaGold_ = payment->getDeltaGoldWithUid(*uid);
-  if (const auto& points = payment->getPoints()) {
-    row->pointDataArr_.reserve(points->size());
-    for (int id : *points) {
-      if (auto record = RaVaravPointDataBase::create(id)) row->pointDataArr_.push_back(std::move(*record));
+  if (const auto& points = payment->getPoints()) row->pointIds_ = *points;
+  return row;
+}
+
+const std::vector<RaVaravPointDataBase>& RaVaravRealTimeSettlePlayerData::getPointDataArr() const {
+  if (!pointDataArr_) {
+    pointDataArr_.emplace();
+    pointDataArr_->reserve(pointIds_.size());
+    for (int id : pointIds_) {
+      if (auto record = RaVaravPointDataBase::create(id)) pointDataArr_->push_back(std::move(*record));
     }
   }
-  return row;
+  return *pointDataArr_;
 }
 
 const std::vector<int>& RaVaravRealTimeSettlePlayerData::getPointList() const {
   if (!pointList_) {
     pointList_.emplace();
-    for (const auto& p : pointDataArr_) pointList_->push_back(p.id);
+    // The ids that have a record, read off the point table without making the records: the
+    // end settlement sums them for every row of every payment.
+    for (int id : pointIds_) {
+      if (MjSCPointConfig::row(id)) pointList_->push_back(id);
+    }
   }
   return *pointList_;
 }
@@ -94,8 +105,8 @@ const std::string& RaVaravRealTimeSettlePlayerData::getPointName() const {
   std::string head;
   std::optional<std::string> pattern;
   int roots = 0;
-  if (!pointDataArr_.empty()) {
-    for (const auto& p : pointDataArr_) {
+  if (const auto& records = getPointDataArr(); !records.empty()) {
+    for (const auto& p : records) {
       if (p.id >= kFirstExtraPointId) {
         if (p.id == kRootPointId) ++roots;
         else head = p.name;

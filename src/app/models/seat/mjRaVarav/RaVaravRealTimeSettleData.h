@@ -50,7 +50,9 @@ class RaVaravRealTimeSettlePlayerData {
   int getAction() const { return action_; }
   int getStatus() const { return status_; }
   std::int64_t getDeltaGold() const { return deltaGold_; }
-  const std::vector<RaVaravPointDataBase>& getPointDataArr() const { return pointDataArr_; }
+  // The records of the payment's point ids, made on first use: only the payment screens read
+  // them, and a hand makes several payments of four rows each.
+  const std::vector<RaVaravPointDataBase>& getPointDataArr() const;
   std::int64_t getAllPoint() const { return allPoint_; }
   bool getIsWinAction() const { return isWinAction_; }
 
@@ -68,7 +70,8 @@ class RaVaravRealTimeSettlePlayerData {
   int action_ = 0;
   int status_ = 0;
   std::int64_t deltaGold_ = 0;
-  std::vector<RaVaravPointDataBase> pointDataArr_{};
+  std::vector<int> pointIds_{};
+  mutable std::optional<std::vector<RaVaravPointDataBase>> pointDataArr_{};
   std::int64_t allPoint_ = 0;
   bool isWinAction_ = false;
   mutable std::optional<std::vector<int>> pointList_{};

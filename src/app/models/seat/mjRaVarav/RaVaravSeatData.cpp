@@ -461,13 +461,14 @@ std::optional<Value> RaVaravSeatData::getWeakSettleByUid(const SeatLocalSettleDa
     settle = built.get();
   }
   const std::int64_t delta = settle->getDeltaGoldWithUid(uid);
-  Value record = Value::map({{"uid", uid}});
-  if (auto player = getPlayerDataWithUid(uid)) record.set("gold", player->getGold());
-  record.set("deltaGold", delta);
-  record.set("points", intListValue(settle->getPointsWithUid(uid)));
-  record.set("winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus));
-  userSettles_[uid] = record;
-  return record;
+  // Each field goes in at the map's end in key order: no search, no list of entries copied.
+  Value::Map fields;
+  fields.emplace_hint(fields.end(), "deltaGold", delta);
+  if (auto player = getPlayerDataWithUid(uid)) fields.emplace_hint(fields.end(), "gold", player->getGold());
+  fields.emplace_hint(fields.end(), "points", intListValue(settle->getPointsWithUid(uid)));
+  fields.emplace_hint(fields.end(), "uid", uid);
+  fields.emplace_hint(fields.end(), "winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus));
+  return userSettles_[uid] = Value(std::move(fields));
 }
 
 void RaVaravSeatData::userSettle(std::int64_t uid) {

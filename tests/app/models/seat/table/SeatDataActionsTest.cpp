@@ -251,6 +251,27 @@ TEST_F(SeatDataActionsTest, TwoWinsOnOneDiscardBecomeOneAction) {
   EXPECT_EQ(total, 4000);
 }
 
+// Among the claimants still in, the highest code answers whatever his place in the next players;
+// a lower claim listed before it only waits for it.
+TEST_F(SeatDataActionsTest, TheHighestClaimAnswersWhateverItsClaimantsPlace) {
+  auto seat = claimTable();
+  auto choice = [](std::int64_t uid, MjAction code, std::vector<std::int64_t> competitors) {
+    auto a = SeatActionData::make(code, uid, {5});
+    a->setCompeteUids(std::move(competitors));
+    return a;
+  };
+  auto chow = choice(-1001, MjAction::kChow, {-1002});
+  EXPECT_FALSE(seat->competeAction(chow)) << "C is undecided";
+  auto win = choice(-1002, MjAction::kChowWin, {-1001});
+  auto answer = seat->competeAction(win);
+  ASSERT_EQ(answer, win) << "the win outranks the chow of the player before";
+  EXPECT_FALSE(answer->getCompeteUids());
+  EXPECT_FALSE(answer->hasUid()) << "a win answers as the merged action of its winners";
+  EXPECT_TRUE(answer->getWinDataArr().empty()) << "this win brought no scored result";
+  EXPECT_EQ(chow->getAction(), MjAction::kChow) << "the outranked claim is left as it was";
+  EXPECT_EQ(chow->getCompeteUids(), (std::optional<std::vector<std::int64_t>>{{-1002}}));
+}
+
 TEST_F(SeatDataActionsTest, EverybodyPassingDecidesNothing) {
   auto seat = claimTable();
   for (std::int64_t uid : {-1001, -1002, -1003}) {
@@ -414,6 +435,37 @@ TEST_F(SeatDataActionsTest, AnErrorInsideTheStepEndsItAndIsReported) {
   ASSERT_EQ(clientErrors_.size(), 1u);
   EXPECT_TRUE(clientErrors_[0].starts_with("SeatData boom"));
   EXPECT_FALSE(seat->isStepping());
+}
+
+// A table that goes away while its action is stepped takes its ticks with it; one dropped when
+// its own step ends is held until that tick is over.
+TEST_F(SeatDataActionsTest, ATableDroppedDuringItsStepLeavesNoTickBehind) {
+  auto seat = startTable();
+  auto discard = SeatActionData::createWillDiscard(*seat, -1000, tile(29));
+  discard->setNumber(2);
+  bool called = false;
+  ASSERT_TRUE(seat->action(discard, [&](bool) { called = true; }));
+  tick();
+  seat.reset();
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_FALSE(called) << "the dropped table's step is never finished";
+
+  auto held = startTable();
+  auto second = SeatActionData::createWillDiscard(*held, -1000, tile(29));
+  second->setNumber(2);
+  const std::weak_ptr<SeatData> watch = held;
+  std::optional<bool> done;
+  bool heldDuringCompletion = false;
+  ASSERT_TRUE(held->action(second, [&](bool applied) {
+    done = applied;
+    held.reset();
+    heldDuringCompletion = !watch.expired();
+  }));
+  for (int i = 0; i < 10 && !done; ++i) tick();
+  EXPECT_EQ(done, std::optional<bool>(true));
+  EXPECT_TRUE(heldDuringCompletion) << "the tick holds the table it steps";
+  EXPECT_TRUE(watch.expired()) << "dropped once its tick was over";
+  for (int i = 0; i < 3; ++i) tick();
 }
 
 TEST_F(SeatDataActionsTest, ImmediateApplicationAbandonsAStepInProgress) {

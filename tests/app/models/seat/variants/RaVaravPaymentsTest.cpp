@@ -170,6 +170,27 @@ TEST_F(RaVaravPaymentsTest, TheTextsOfPaymentsWithoutPoints) {
   }
 }
 
+// A row's point list and its point records name the same ids, in the payment's order, and an id
+// the point table does not hold is in neither (the records are made on first use, the list is
+// read without them).
+TEST_F(RaVaravPaymentsTest, ARowsPointListAndRecordsHoldTheKnownIdsInOrder) {
+  auto seat = table({1000, 1000, 1000, 1000});
+  auto p = RaVaravRealTimeSettleData::create(json(R"({"action":12,"points":[1105,4242,1012,1105],
+      "settles":[{"uid":-1000,"status":1,"deltaGold":10},{"uid":-1001,"status":-1,"deltaGold":-10}]})"));
+  ASSERT_TRUE(p);
+  p->initSettlePlayerData(*seat);
+  const auto receiver = p->getSettlePlayerDataWithUid(-1000);
+  const auto payer = p->getSettlePlayerDataWithUid(-1001);
+  ASSERT_TRUE(receiver && payer);
+  EXPECT_EQ(payer->getPointList(), (std::vector<int>{1105, 1012, 1105})) << "the list read before the records";
+  std::vector<int> recordIds;
+  for (const auto& record : receiver->getPointDataArr()) recordIds.push_back(record.id);
+  EXPECT_EQ(recordIds, (std::vector<int>{1105, 1012, 1105}));
+  EXPECT_EQ(receiver->getPointList(), recordIds) << "the list read after the records";
+  EXPECT_EQ(receiver->getPointName(), "胡(清一色 2根)");
+  EXPECT_EQ(payer->getPointName(), "点炮(清一色 2根)");
+}
+
 TEST_F(RaVaravPaymentsTest, RefundOfARobbedKong) {
   auto seat = table({1000, 1000, 1000, 1000});
   auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));
