@@ -107,12 +107,10 @@ bool SeatData::action(SeatActionData::Ptr action, Completion completion) {
   step_ = coroutineAction(std::move(action));
   completion_ = std::move(completion);
   stepScheduler_ = &seatServices().stepScheduler();
-  // The table's destructor drops the timer, so a tick never finds the table gone; the tick holds
-  // the table while it steps, as a step may end in dropping it. Holding the table by its address
-  // keeps the callback small enough to be stored without an allocation, once an action.
+  std::weak_ptr<SeatData> weak = weak_from_this();
   stepTimer_ = stepScheduler_->schedule(
-      [this](float) {
-        if (auto seat = weak_from_this().lock()) seat->onStepTick();
+      [weak](float) {
+        if (auto seat = weak.lock()) seat->onStepTick();
       },
       kStepInterval);
   return true;
