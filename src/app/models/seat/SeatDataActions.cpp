@@ -191,30 +191,32 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
       std::erase(candidates, c->getUid());
       continue;
     }
-    const UidList compete = choice->getCompeteUids().value_or(UidList{});
+    // A claim that names nobody it competes with leaves its claimant alone.
+    const auto& compete = choice->getCompeteUids();
     std::erase_if(candidates, [&](std::int64_t uid) {
-      return uid != c->getUid() && std::find(compete.begin(), compete.end(), uid) == compete.end();
+      return uid != c->getUid() && (!compete || std::find(compete->begin(), compete->end(), uid) == compete->end());
     });
   }
   if (candidates.empty()) return nullptr;
-  std::vector<SeatActionData::Ptr> choices;
+  // Every claim of a hand comes here: each choice is read where its player keeps it, not copied
+  // into lists.
+  std::vector<const SeatActionData::Ptr*> choices;
+  choices.reserve(candidates.size());
+  int best = 0;
   for (std::int64_t uid : candidates) {
     auto cards = getPlayerCardsDataWithUid(uid);
     if (!cards || !cards->getTmpChangeActionData()) return nullptr;
-    choices.push_back(cards->getTmpChangeActionData());
+    choices.push_back(&cards->getTmpChangeActionData());
+    best = std::max(best, (*choices.back())->getActionCode());
   }
-  int best = 0;
-  for (const auto& choice : choices) best = std::max(best, choice->getActionCode());
-  std::vector<SeatActionData::Ptr> kept;
-  for (const auto& choice : choices) {
-    if (choice->getActionCode() == best) kept.push_back(choice);
-  }
-  SeatActionData::Ptr answer = kept.front();
+  auto isBest = [best](const SeatActionData::Ptr* choice) { return (*choice)->getActionCode() == best; };
+  // The first choice of the best code answers; every choice of that code brings its win.
+  SeatActionData::Ptr answer = **std::find_if(choices.begin(), choices.end(), isBest);
   answer->setCompeteUids(std::nullopt);
   if (answer->isWinAction()) {
     std::vector<SeatWinData> wins;
-    for (const auto& choice : kept) {
-      if (choice->getHu()) wins.push_back(*choice->getHu());
+    for (const SeatActionData::Ptr* choice : choices) {
+      if (isBest(choice) && (*choice)->getHu()) wins.push_back(*(*choice)->getHu());
     }
     answer->setHuList(wins);
     answer->setWinDataArr(std::move(wins));
