@@ -109,12 +109,14 @@ Value ModelBase::getProperties() const {
 }
 
 Value ModelBase::getProperties(std::span<const std::string_view> names) const {
-  Value out = Value::map();
+  // Each field is offered at the map's end: names listed in key order go in without a search,
+  // and any other order still lands in its place. A name listed twice gives the same value.
+  Value::Map out;
   for (auto name : names) {
     const Value& v = property(name);
-    if (!v.isAbsent()) out.set(name, v);
+    if (!v.isAbsent()) out.emplace_hint(out.end(), name, v);
   }
-  return out;
+  return Value(std::move(out));
 }
 
 const Value& ModelBase::property(std::string_view name) const {
@@ -145,9 +147,15 @@ std::string ModelBase::getString() const {
 }
 
 void ModelBase::construct(const Value& properties) {
-  Value adjusted = properties.isMap() ? properties : Value::map();
-  adjustProperties(adjusted);
-  setProperties(adjusted);
+  static const Value kNoProperties = Value::map();
+  const Value& given = properties.isMap() ? properties : kNoProperties;
+  if (adjustsProperties(given)) {
+    Value adjusted = given;
+    adjustProperties(adjusted);
+    setProperties(adjusted);
+  } else {
+    setProperties(given);
+  }
   deriveMembers();
 }
 

@@ -160,6 +160,13 @@ class ModelBase {
   // record derives its own members (a subclass calls its base's version first).
   virtual void adjustProperties(Value& properties) { (void)properties; }
   virtual void deriveMembers() {}
+  // Whether adjustProperties would change this map. Adjusting needs a copy of the map, and most
+  // records are built from a whole seat or server map that needs none: a record whose
+  // adjustment applies only to some maps says when, and is otherwise built from the map itself.
+  virtual bool adjustsProperties(const Value& properties) const {
+    (void)properties;
+    return true;
+  }
 
   // Runs the construction steps on a new record.
   void construct(const Value& properties);

@@ -99,11 +99,14 @@ const Schema& UserData::schema() {
   return s;
 }
 
+bool UserData::adjustsProperties(const Value& properties) const {
+  // Older servers send the winning streak only as `straight`. (A subclass that adjusts other
+  // maps as well says so in its own override.)
+  return properties["curWins"].isAbsent() && !properties["straight"].isAbsent();
+}
+
 void UserData::adjustProperties(Value& properties) {
-  // Older servers send the winning streak only as `straight`.
-  if (properties["curWins"].isAbsent() && !properties["straight"].isAbsent()) {
-    properties.set("curWins", properties["straight"]);
-  }
+  if (adjustsProperties(properties)) properties.set("curWins", properties["straight"]);
 }
 
 void UserData::deriveMembers() {
@@ -197,8 +200,10 @@ std::optional<std::string> UserData::getLocalIconPath() {
 void UserData::setLocalIconPath(const std::string& path) { services().storeLocalIconPath(services().loggedInUid(), path); }
 
 Value UserData::toTable() const {
-  return getProperties({"uid", "icon", "nickname", "sex", "title", "lv", "exp", "win", "lose", "tie", "gold", "city", "wins",
-                        "curWins", "vipLevel", "vipNicknameColor", "vipPoint", "newtitle"});
+  // In key order: each goes in at the map's end (the seat asks for every player's table at
+  // each start).
+  return getProperties({"city", "curWins", "exp", "gold", "icon", "lose", "lv", "newtitle", "nickname", "sex", "tie",
+                        "title", "uid", "vipLevel", "vipNicknameColor", "vipPoint", "win", "wins"});
 }
 
 }  // namespace mj

@@ -149,6 +149,7 @@ class UserData : public SchemaRecord<UserData> {
   Value toTable() const override;
 
  protected:
+  bool adjustsProperties(const Value& properties) const override;
   void adjustProperties(Value& properties) override;
   void deriveMembers() override;
 

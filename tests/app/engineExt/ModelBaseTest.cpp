@@ -61,6 +61,21 @@ class DerivedRecord : public SchemaRecord<DerivedRecord, PlainRecord> {
 
 Value parse(const char* json) { return *Value::parseJson(json); }
 
+// Adjusts only a map that carries the old `legacyId`, and says so.
+class LegacyIdRecord : public SchemaRecord<LegacyIdRecord, PlainRecord> {
+ public:
+  static constexpr std::string_view kClassName = "LegacyIdRecord";
+  static const Schema& schema() { return PlainRecord::schema(); }
+  int adjusted = 0;
+
+ protected:
+  bool adjustsProperties(const Value& p) const override { return p.has("legacyId"); }
+  void adjustProperties(Value& p) override {
+    ++adjusted;
+    if (adjustsProperties(p)) p.set("id", p["legacyId"]);
+  }
+};
+
 TEST(SchemaRecord, CreateAndDefaults) {
   EXPECT_EQ(PlainRecord::create(Value()), nullptr);
   auto r = PlainRecord::make(Value::map());
@@ -158,6 +173,11 @@ TEST(SchemaRecord, SelectedFieldsBack) {
   auto r = PlainRecord::make(parse(R"({"id":9,"flag":true})"));
   EXPECT_EQ(r->getProperties({"id", "name", "nothing", "flag"}), parse(R"({"id":9,"flag":true})"));
   EXPECT_EQ(r->getProperties({}), Value::map());
+  // Names in any order, or listed twice, give the same map as names in key order.
+  const Value all = parse(R"({"flag":true,"id":9,"items":[],"ratio":-1})");
+  EXPECT_EQ(r->getProperties({"flag", "id", "items", "ratio"}), all);
+  EXPECT_EQ(r->getProperties({"ratio", "id", "items", "flag", "id", "ratio"}), all);
+  EXPECT_EQ(r->getProperties({"ratio", "items", "id", "flag"}).toJson(), all.toJson());
 }
 
 TEST(SchemaRecord, SubclassExtendsWithoutChangingTheBase) {
@@ -175,6 +195,28 @@ TEST(SchemaRecord, SubclassExtendsWithoutChangingTheBase) {
   EXPECT_EQ(PlainRecord::schema().find("level"), nullptr);
   EXPECT_EQ(PlainRecord::make(Value::map())->property("ratio"), Value(-1));
   EXPECT_EQ(std::string(d->className()), "DerivedRecord");
+}
+
+TEST(SchemaRecord, AdjustedOnlyWhenTheRecordSaysSoAndNeverInTheSourceMap) {
+  struct Case {
+    Value source;
+    std::int64_t id;
+    int adjusted;
+  };
+  const Case cases[] = {
+      {parse(R"({"id":2,"legacyId":9})"), 9, 1},
+      {parse(R"({"id":2,"name":"n"})"), 2, 0},
+      {Value(3), 0, 0},  // not a map: an empty one, read as it stands
+  };
+  for (const Case& c : cases) {
+    const Value before = c.source;
+    auto r = LegacyIdRecord::make(c.source);
+    EXPECT_EQ(r->getId(), Value(c.id)) << c.source.toJson();
+    EXPECT_EQ(r->adjusted, c.adjusted) << c.source.toJson();
+    EXPECT_EQ(c.source, before) << "the map a record is built from stays as it was";
+  }
+  // A record that does not say when keeps being adjusted on every map.
+  EXPECT_EQ(DerivedRecord::make(parse(R"({"id":1})"))->steps.front(), "adjust");
 }
 
 TEST(SchemaRecord, LogForms) {

@@ -191,36 +191,33 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
       std::erase(candidates, c->getUid());
       continue;
     }
-    // Read where the choice holds it: a claim naming no competitors leaves its claimant alone.
-    const std::optional<UidList>& compete = choice->getCompeteUids();
+    // A claim that names nobody it competes with leaves its claimant alone.
+    const auto& compete = choice->getCompeteUids();
     std::erase_if(candidates, [&](std::int64_t uid) {
       return uid != c->getUid() && (!compete || std::find(compete->begin(), compete->end(), uid) == compete->end());
     });
   }
   if (candidates.empty()) return nullptr;
-  auto choiceOf = [this](std::int64_t uid) -> SeatActionData::Ptr {
-    auto cards = getPlayerCardsDataWithUid(uid);
-    return cards ? cards->getTmpChangeActionData() : nullptr;
-  };
-  // The highest code among the candidates' choices wins; the first candidate who chose it
-  // answers, and a win holds the wins of all who chose it. The choices are read where their
-  // players hold them, twice, rather than gathered into lists: a hand settles many claims.
+  // Every claim of a hand comes here: each choice is read where its player keeps it, not copied
+  // into lists.
+  std::vector<const SeatActionData::Ptr*> choices;
+  choices.reserve(candidates.size());
   int best = 0;
   for (std::int64_t uid : candidates) {
-    const SeatActionData::Ptr choice = choiceOf(uid);
-    if (!choice) return nullptr;
-    best = std::max(best, choice->getActionCode());
+    auto cards = getPlayerCardsDataWithUid(uid);
+    if (!cards || !cards->getTmpChangeActionData()) return nullptr;
+    choices.push_back(&cards->getTmpChangeActionData());
+    best = std::max(best, (*choices.back())->getActionCode());
   }
-  SeatActionData::Ptr answer;
-  std::vector<SeatWinData> wins;
-  for (std::int64_t uid : candidates) {
-    SeatActionData::Ptr choice = choiceOf(uid);
-    if (choice->getActionCode() != best) continue;
-    if (choice->isWinAction() && choice->getHu()) wins.push_back(*choice->getHu());
-    if (!answer) answer = std::move(choice);
-  }
+  auto isBest = [best](const SeatActionData::Ptr* choice) { return (*choice)->getActionCode() == best; };
+  // The first choice of the best code answers; every choice of that code brings its win.
+  SeatActionData::Ptr answer = **std::find_if(choices.begin(), choices.end(), isBest);
   answer->setCompeteUids(std::nullopt);
   if (answer->isWinAction()) {
+    std::vector<SeatWinData> wins;
+    for (const SeatActionData::Ptr* choice : choices) {
+      if (isBest(choice) && (*choice)->getHu()) wins.push_back(*(*choice)->getHu());
+    }
     answer->setHuList(wins);
     answer->setWinDataArr(std::move(wins));
     answer->setHu(std::nullopt);

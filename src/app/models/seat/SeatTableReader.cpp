@@ -7,6 +7,22 @@
 
 namespace mj {
 
+namespace {
+
+// The list at `key`; nothing when absent, and nothing (the table refused) when not a list.
+const Value* listAt(SeatTableReader& reader, std::string_view key) {
+  const Value& v = reader.table()[key];
+  if (v.isAbsent()) return nullptr;
+  // An empty list arrives from some encoders as an empty map.
+  if (!v.isList() && !(v.isMap() && v.empty())) {
+    reader.refuse(key, "is not a list");
+    return nullptr;
+  }
+  return &v;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> wholeNumber(const Value& v) {
   if (v.isInt()) return v.asInt();
   if (v.type() == Value::Type::Double) {
@@ -58,16 +74,11 @@ std::optional<bool> SeatTableReader::optBoolean(std::string_view key) {
 }
 
 std::optional<std::vector<std::int64_t>> SeatTableReader::integerList(std::string_view key) {
-  const Value& v = table_[key];
-  if (v.isAbsent()) return std::nullopt;
-  // An empty list arrives from some encoders as an empty map.
-  if (!v.isList() && !(v.isMap() && v.empty())) {
-    refuse(key, "is not a list");
-    return std::nullopt;
-  }
+  const Value* v = listAt(*this, key);
+  if (!v) return std::nullopt;
   std::vector<std::int64_t> out;
-  out.reserve(v.size());
-  for (const Value& item : v.items()) {
+  out.reserve(v->size());
+  for (const Value& item : v->items()) {
     auto n = wholeNumber(item);
     if (!n) {
       refuse(key, "holds an entry that is not a whole number");
@@ -79,16 +90,25 @@ std::optional<std::vector<std::int64_t>> SeatTableReader::integerList(std::strin
 }
 
 std::optional<std::vector<int>> SeatTableReader::tileList(std::string_view key, bool allowHidden) {
-  auto numbers = integerList(key);
-  if (!numbers) return std::nullopt;
+  const Value* v = listAt(*this, key);
+  if (!v) return std::nullopt;
+  // Read straight into tiles (every seat's hand is read at each start): an entry that is not a
+  // whole number is told before any that is not a tile, as when the numbers are read first.
   std::vector<int> out;
-  out.reserve(numbers->size());
-  for (std::int64_t n : *numbers) {
-    if (!(n >= 1 && n <= kMaxTileId) && !(allowHidden && n == 0)) {
-      refuse(key, "holds an entry that is not a tile id");
+  out.reserve(v->size());
+  bool allTiles = true;
+  for (const Value& item : v->items()) {
+    const auto n = wholeNumber(item);
+    if (!n) {
+      refuse(key, "holds an entry that is not a whole number");
       return std::nullopt;
     }
-    out.push_back(static_cast<int>(n));
+    if (!(*n >= 1 && *n <= kMaxTileId) && !(allowHidden && *n == 0)) allTiles = false;
+    out.push_back(static_cast<int>(*n));
+  }
+  if (!allTiles) {
+    refuse(key, "holds an entry that is not a tile id");
+    return std::nullopt;
   }
   return out;
 }
