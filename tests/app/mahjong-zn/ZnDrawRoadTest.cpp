@@ -78,7 +78,8 @@ int plainDraw(data_zn& d, SeatData& seat, SeatPlayerCardsData& player, ZnRandom&
   if (!allowed.empty()) {
     int level = 0;
     if (row) {
-      level = row->getDrawLevel({levels[0].view(), levels[1].view(), levels[2].view(), levels[3].view()}, rng).level;
+      const std::array<bool, 4> held = {!levels[0].empty(), !levels[1].empty(), !levels[2].empty(), !levels[3].empty()};
+      level = row->getDrawLevel(held, rng).level;
     }
     pick = level >= 1 && level <= 4 ? levels[static_cast<std::size_t>(level - 1)] : allowed;
   } else {

@@ -89,20 +89,18 @@ data_k_player drawRow(std::array<std::int64_t, 5> w) {
 
 TEST(ZnDataKPlayer, DrawLevelsOnlyAmongLevelsWithTiles) {
   ZnRandom rng(13);
-  const std::vector<int> some = {5, 6};
-  const std::vector<int> none;
   const data_k_player row = drawRow({40, 30, 20, 5, 5});
   std::map<int, int> counts;
   for (int i = 0; i < 1000; ++i) {
-    const auto pick = row.getDrawLevel({none, none, some, some}, rng);
+    const auto pick = row.getDrawLevel({false, false, true, true}, rng);
     ++counts[pick.level];
     EXPECT_EQ(pick.weights, (std::array<std::int64_t, 5>{0, 0, 20, 5, 5}));
   }
   EXPECT_EQ(counts.count(1) + counts.count(2), 0u);
   EXPECT_NEAR(counts[3], 667, 60);
   // Nothing to draw from at levels 1-4: the random level, or nothing without its weight.
-  EXPECT_EQ(row.getDrawLevel({none, none, none, none}, rng).level, 5);
-  EXPECT_EQ(drawRow({40, 30, 20, 10, 0}).getDrawLevel({none, none, none, none}, rng).level, 0);
+  EXPECT_EQ(row.getDrawLevel({false, false, false, false}, rng).level, 5);
+  EXPECT_EQ(drawRow({40, 30, 20, 10, 0}).getDrawLevel({false, false, false, false}, rng).level, 0);
 }
 
 TEST(ZnDataKPlayer, DoublingThresholds) {

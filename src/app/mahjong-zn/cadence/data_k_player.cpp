@@ -62,10 +62,9 @@ Value data_k_player::totable() const {
   return m;
 }
 
-data_k_player::DrawLevelPick data_k_player::getDrawLevel(const std::array<std::span<const int>, 4>& levelCards,
-                                                         ZnRandom& rng) const {
+data_k_player::DrawLevelPick data_k_player::getDrawLevel(const std::array<bool, 4>& levelHeld, ZnRandom& rng) const {
   DrawLevelPick pick;
-  for (std::size_t i = 0; i < 4; ++i) pick.weights[i] = levelCards[i].empty() ? 0 : drawWeights_[i];
+  for (std::size_t i = 0; i < 4; ++i) pick.weights[i] = levelHeld[i] ? drawWeights_[i] : 0;
   pick.weights[4] = drawWeights_[4];
   pick.level = static_cast<int>(util_zn::randomWithWeight(pick.weights, rng).position);
   return pick;

@@ -38,8 +38,9 @@ class data_k_player {
   static data_k_player fromTable(const Value& map);
   Value totable() const;
 
-  // The level among the five whose candidate list is not empty (level 5 always counts).
-  DrawLevelPick getDrawLevel(const std::array<std::span<const int>, 4>& levelCards, ZnRandom& rng) const;
+  // A level among the five by the draw weights, counting only the first four that hold a
+  // candidate tile (level 5 always counts).
+  DrawLevelPick getDrawLevel(const std::array<bool, 4>& levelHeld, ZnRandom& rng) const;
   // Always below maxPointDouble, with chance doublePro up to minPointWin, never above it.
   bool getDoubleRandom(double points, ZnRandom& rng) const;
   // The segment of a sorted list that belongs to a level, by the card weight list.

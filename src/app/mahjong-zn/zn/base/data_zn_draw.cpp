@@ -192,13 +192,9 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (!allowedTiles.empty()) {
     int level = 0;
     if (row) {
-      // The pick of a level asks only which levels hold tiles: each is shown its distinct tiles
-      // judged so far.
-      std::array<ZnFixedList<int, kMaxTileId + 1>, 4> distinct;
-      for (std::size_t i = 0; i < distinct.size(); ++i) levelTiles[i].forEach([&](int id) { distinct[i].push(id); });
-      const std::array<std::span<const int>, 4> spans = {distinct[0].view(), distinct[1].view(), distinct[2].view(),
-                                                         distinct[3].view()};
-      const data_k_player::DrawLevelPick drawn = row->getDrawLevel(spans, random());
+      const std::array<bool, 4> held = {!levelTiles[0].empty(), !levelTiles[1].empty(), !levelTiles[2].empty(),
+                                        !levelTiles[3].empty()};
+      const data_k_player::DrawLevelPick drawn = row->getDrawLevel(held, random());
       level = drawn.level;
       if (level >= 1 && level <= 4) unjudged.forEach(judge);
       if (ISDEBUGZN()) {
