@@ -60,6 +60,24 @@ int knittedResidue(std::uint16_t numbers) {
   return -1;
 }
 
+// The entries of the three suits of an analysed hand and their tile counts.
+struct SuitUnits {
+  std::array<SuitShape, 3> shape{};
+  std::array<int, 3> tiles{};
+
+  // Suit s (1-3) read again from `counts`.
+  void read(const TileCounts& counts, int s) {
+    shape[static_cast<std::size_t>(s - 1)] =
+        SuitShapes::shared().ofHeldSuit(counts, s, tiles[static_cast<std::size_t>(s - 1)]);
+  }
+};
+
+SuitUnits suitUnits(const TileCounts& counts) {
+  SuitUnits units;
+  for (int s = 1; s <= 3; ++s) units.read(counts, s);
+  return units;
+}
+
 // The normal form read unit by unit: three suits, each answered by its entry in the suit table,
 // and every honour id as a unit of its own. A complete hand has every unit complete and exactly
 // one pair among them.
@@ -72,21 +90,19 @@ struct UnitState {
   TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
 };
 
-// `counts` is an analysed hand's: at most 4 of each tile and at most 14 tiles in all.
-UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
-  const SuitShapes& shapes = SuitShapes::shared();
+// `units` and `planes` are of one analysed hand: at most 4 of each tile and at most 14 tiles.
+UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
   UnitState u;
+  u.suit = units.shape;
+  u.suitTiles = units.tiles;
   auto failingUnit = [&u](int unit) {
     if (u.failing++ == 0) u.firstFailing = unit;
   };
   for (int s = 0; s < 3; ++s) {
-    int tiles = 0;
-    const SuitShape shape = shapes.ofHeldSuit(counts, s + 1, tiles);
-    u.suit[s] = shape;
-    u.suitTiles[s] = tiles;
+    const SuitShape shape = units.shape[static_cast<std::size_t>(s)];
     if (!shape.complete()) {
       failingUnit(s + 1);
-    } else if (tiles % 3 == 2) {
+    } else if (units.tiles[static_cast<std::size_t>(s)] % 3 == 2) {
       ++u.pairs;
       u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
     }
@@ -101,6 +117,10 @@ UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
     u.failing += fewIds(failingIds);
   }
   return u;
+}
+
+UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
+  return unitState(suitUnits(counts), planes);
 }
 
 bool completeNow(const UnitState& u) { return u.failing == 0 && u.pairs == 1; }
@@ -219,14 +239,31 @@ void MjHandDataEx::adopt(const TileCounts& counts) {
   total_ = summary.tiles;
 }
 
-int MjHandDataEx::countOfType(int suit) const {
+namespace {
+
+// The tiles of a type in `counts`. A suit's ids are its run of nine; the void-suit rules ask
+// this of every trial hand of a ting search.
+int typeCount(const TileCounts& counts, int type) {
   int n = 0;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (tile::typeOf(id) == suit) n += counts_[id];
+  if (type >= 1 && type <= 3) {
+    for (int id = 9 * (type - 1) + 1; id <= 9 * type; ++id) n += counts[static_cast<std::size_t>(id)];
+    return n;
+  }
+  for (int id = 28; id <= kMaxTileId; ++id)
+    if (tile::typeOf(id) == type) n += counts[static_cast<std::size_t>(id)];
   return n;
 }
 
-bool MjHandDataEx::hasLack() const { return rules_.lack > 0 && countOfType(rules_.lack) > 0; }
+// The void-suit rules' refusal: a void suit is chosen and still held, or none is chosen yet.
+bool voidSuitRefuses(const MjHandRules& rules, const TileCounts& counts) {
+  return rules.voidSuitRules && (rules.lack <= 0 || typeCount(counts, rules.lack) > 0);
+}
+
+}  // namespace
+
+int MjHandDataEx::countOfType(int suit) const { return typeCount(counts_, suit); }
+
+bool MjHandDataEx::hasLack() const { return rules_.lack > 0 && typeCount(counts_, rules_.lack) > 0; }
 
 std::vector<int> MjHandDataEx::getCardIdList() const {
   std::vector<int> ids;
@@ -403,17 +440,43 @@ TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
 
 namespace {
 
-// The normal form's winning tiles of an analysed hand of `total` tiles, under `rules`.
-TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes) {
+// The normal form's winning tiles of an analysed hand of `total` tiles, under `rules`; `units`
+// are the hand's suit entries when the caller has them already, else they are read here.
+TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
+                       const SuitUnits* units = nullptr) {
   TileMask out;
   if (total == 0 || total > 13 || total % 3 != 1) return out;
   if (rules.voidSuitRules && rules.lack <= 0) return out;
-  out = normalWaits(unitState(counts, planes), counts);
+  out = normalWaits(units ? unitState(*units, planes) : unitState(counts, planes), counts);
   // RaVarav: no tile of the void suit is ever a winning tile.
   if (rules.voidSuitRules)
     out.forEach([&](int id) {
       if (tile::typeOf(id) == rules.lack) out.reset(id);
     });
+  return out;
+}
+
+
+// The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
+// normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
+TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const SuitUnits* units) {
+  TileMask out;
+  if (voidSuitRefuses(rules, counts)) return out;
+  if (total == 0 || total % 3 != 1) return out;
+  const CountPlanes planes = countPlanes(counts);
+  if (total == 1) return planes.held();
+  if (total == 13) {
+    if (rules.enableThirteenOrphans) {
+      const TileMask m = thirteenOrphansWaits(planes);
+      if (!m.empty()) return m;
+    }
+    if (rules.enableLesserHonorsAndKnitted) {
+      const TileMask m = knittedWaits(planes);
+      if (!m.empty()) return m;
+    }
+    if (rules.enableServerPair) out = sevenPairWaits(planes);
+  }
+  out.bits |= normalWaitsOf(rules, counts, total, planes, units).bits;
   return out;
 }
 
@@ -423,29 +486,7 @@ TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
   return normalWaitsOf(rules_, counts_, total_, countPlanes(counts_));
 }
 
-TileMask MjHandDataEx::getEnableWinMask() const {
-  TileMask out;
-  if (rules_.voidSuitRules && (rules_.lack <= 0 || hasLack())) return out;
-  if (total_ == 0 || total_ % 3 != 1) return out;
-  if (total_ == 1) {
-    out = heldMask();
-    return out;
-  }
-  const CountPlanes planes = countPlanes(counts_);
-  if (total_ == 13) {
-    if (rules_.enableThirteenOrphans) {
-      const TileMask m = thirteenOrphansWaits(planes);
-      if (!m.empty()) return m;
-    }
-    if (rules_.enableLesserHonorsAndKnitted) {
-      const TileMask m = knittedWaits(planes);
-      if (!m.empty()) return m;
-    }
-    if (rules_.enableServerPair) out = sevenPairWaits(planes);
-  }
-  out.bits |= normalWaitsOf(rules_, counts_, total_, planes).bits;
-  return out;
-}
+TileMask MjHandDataEx::getEnableWinMask() const { return winMaskOf(rules_, counts_, total_, nullptr); }
 
 std::vector<CardData> toCardDataList(TileMask mask) {
   std::vector<CardData> out;
@@ -477,10 +518,16 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
 MjTingDict MjHandDataEx::getTingDictEx() const {
   MjTingDict dict;
   if (total_ == 0 || total_ % 3 != 2) return dict;
+  // A discard changes one unit of the hand: the suits' entries are read once for the whole hand,
+  // and each trial reads again only the suit its discard leaves. A trial is the analysed hand
+  // less one held tile, so it is analysed as it stands.
+  const SuitUnits whole = suitUnits(counts_);
   getMayTingCardIdList().forEach([&](int discard) {
     TileCounts trial = counts_;
     --trial[static_cast<std::size_t>(discard)];
-    const TileMask waits = newHandData(trial).getEnableWinMask();
+    SuitUnits units = whole;
+    if (tile::isOrdinal(discard)) units.read(trial, tile::typeOf(discard));
+    const TileMask waits = winMaskOf(rules_, trial, total_ - 1, &units);
     if (!waits.empty() && dict.size < dict.entries.size())
       dict.entries[dict.size++] = {static_cast<std::uint8_t>(discard), waits};
   });

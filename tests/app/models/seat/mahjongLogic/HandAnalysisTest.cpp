@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
@@ -128,6 +129,65 @@ TEST(HandAnalysisTest, TingDictionaryListsOnlyDiscardsThatLeaveAWait) {
   EXPECT_FALSE(dict.find(1));
   const auto map = hand.getTingDict();
   EXPECT_EQ(map.at(5), (Ids{2, 3}));
+}
+
+TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVariant) {
+  // The dictionary against the waits of each candidate discard's own trial hand, over seeded
+  // hands of 14 and 11 tiles: most near a win (melds, a pair and a stray tile), the rest
+  // random, so that the suits and the honours each lose the discard in turn.
+  std::mt19937 rng(20261229);
+  auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int checked = 0, withEntries = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int total = round % 4 == 3 ? 11 : 14;
+    TileCounts c{};
+    int held = 0;
+    auto add = [&](int id) {
+      if (held >= total || c[static_cast<std::size_t>(id)] >= 4) return false;
+      ++c[static_cast<std::size_t>(id)];
+      ++held;
+      return true;
+    };
+    const int suits = draw(1, 3);  // how many suits the hand draws from
+    auto anyTile = [&] { return draw(0, 3) == 0 ? draw(28, 34) : 9 * (draw(1, suits) - 1) + draw(1, 9); };
+    if (round % 3 != 2) {
+      while (held + 3 <= total - 2) {
+        const int t = anyTile();
+        if (tile::isOrdinal(t) && tile::numOf(t) <= 7 && draw(0, 1) == 0) {
+          if (c[t] < 4 && c[t + 1] < 4 && c[t + 2] < 4) {
+            add(t), add(t + 1), add(t + 2);
+          }
+        } else if (c[static_cast<std::size_t>(t)] <= 1) {
+          add(t), add(t), add(t);
+        }
+      }
+    }
+    while (held < total) add(anyTile());
+    const std::array<MjHandDataEx, 7> variants = {MjHandDataEx(c),           GuoBiaoMjHandData(c),
+                                                   GuiYangZhuoJiMjHandData(c), RaVaravMjHandData(c, 0),
+                                                   RaVaravMjHandData(c, 1),    RaVaravMjHandData(c, 2),
+                                                   RaVaravMjHandData(c, 3)};
+    for (const MjHandDataEx& hand : variants) {
+      ASSERT_EQ(hand.getTileCount(), total);
+      MjTingDict expected;
+      hand.getMayTingCardIdList().forEach([&](int discard) {
+        TileCounts trial = c;
+        --trial[static_cast<std::size_t>(discard)];
+        const TileMask waits = hand.newHandData(trial).getEnableWinMask();
+        if (!waits.empty()) expected.entries[expected.size++] = {static_cast<std::uint8_t>(discard), waits};
+      });
+      const MjTingDict dict = hand.getTingDictEx();
+      ASSERT_EQ(dict.size, expected.size) << round;
+      for (std::size_t i = 0; i < dict.size; ++i) {
+        EXPECT_EQ(dict.entries[i].discard, expected.entries[i].discard) << round;
+        EXPECT_EQ(dict.entries[i].waits, expected.entries[i].waits) << round << " discard " << int(dict.entries[i].discard);
+      }
+      ++checked;
+      withEntries += dict.empty() ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(checked, 21000);
+  EXPECT_GT(withEntries, 3000);
 }
 
 TEST(HandAnalysisTest, VoidSuitRulesOfRaVarav) {
