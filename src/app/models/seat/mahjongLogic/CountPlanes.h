@@ -27,6 +27,17 @@ struct CountPlanes {
     return {b0 & b1 & b2 & kIds};
   }
 
+  // The planes of the same counts with the count of `id` set to `count` (0-4): a trial hand one
+  // tile off an analysed one has its planes without a pass over the counts.
+  constexpr CountPlanes withCount(int id, int count) const {
+    const std::uint64_t bit = std::uint64_t{1} << id;
+    CountPlanes p = *this;
+    p.low = (p.low & ~bit) | ((count & 1) ? bit : 0);
+    p.mid = (p.mid & ~bit) | ((count & 2) ? bit : 0);
+    p.high = (p.high & ~bit) | ((count & 4) ? bit : 0);
+    return p;
+  }
+
   static constexpr std::uint64_t kIds = (std::uint64_t{1} << (kMaxTileId + 1)) - 1;
 };
 

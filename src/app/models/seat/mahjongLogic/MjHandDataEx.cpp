@@ -459,11 +459,11 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
 
 // The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
 // normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
-TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const SuitUnits* units) {
+TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
+                   const SuitUnits* units) {
   TileMask out;
   if (voidSuitRefuses(rules, counts)) return out;
   if (total == 0 || total % 3 != 1) return out;
-  const CountPlanes planes = countPlanes(counts);
   if (total == 1) return planes.held();
   if (total == 13) {
     if (rules.enableThirteenOrphans) {
@@ -486,7 +486,9 @@ TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
   return normalWaitsOf(rules_, counts_, total_, countPlanes(counts_));
 }
 
-TileMask MjHandDataEx::getEnableWinMask() const { return winMaskOf(rules_, counts_, total_, nullptr); }
+TileMask MjHandDataEx::getEnableWinMask() const {
+  return winMaskOf(rules_, counts_, total_, countPlanes(counts_), nullptr);
+}
 
 std::vector<CardData> toCardDataList(TileMask mask) {
   std::vector<CardData> out;
@@ -518,16 +520,18 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
 MjTingDict MjHandDataEx::getTingDictEx() const {
   MjTingDict dict;
   if (total_ == 0 || total_ % 3 != 2) return dict;
-  // A discard changes one unit of the hand: the suits' entries are read once for the whole hand,
-  // and each trial reads again only the suit its discard leaves. A trial is the analysed hand
-  // less one held tile, so it is analysed as it stands.
+  // A discard changes one unit of the hand: the suits' entries and the count planes are made
+  // once for the whole hand, and each trial reads again only the suit its discard leaves and
+  // sets the one count it changes. A trial is the analysed hand less one held tile, so it is
+  // analysed as it stands.
   const SuitUnits whole = suitUnits(counts_);
+  const CountPlanes wholePlanes = countPlanes(counts_);
   getMayTingCardIdList().forEach([&](int discard) {
     TileCounts trial = counts_;
-    --trial[static_cast<std::size_t>(discard)];
+    const int left = --trial[static_cast<std::size_t>(discard)];
     SuitUnits units = whole;
     if (tile::isOrdinal(discard)) units.read(trial, tile::typeOf(discard));
-    const TileMask waits = winMaskOf(rules_, trial, total_ - 1, &units);
+    const TileMask waits = winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), &units);
     if (!waits.empty() && dict.size < dict.entries.size())
       dict.entries[dict.size++] = {static_cast<std::uint8_t>(discard), waits};
   });

@@ -41,6 +41,24 @@ TEST(CountPlanesTest, EveryIdSetAgreesWithThePlainCounts) {
   }
 }
 
+TEST(CountPlanesTest, OneCountChangedAgreesWithThePlanesMadeAnew) {
+  std::mt19937 rng(20261229);
+  std::uniform_int_distribution<int> anyId(1, kMaxTileId);
+  std::uniform_int_distribution<int> copies(0, 4);
+  for (int round = 0; round < 2000; ++round) {
+    TileCounts counts = randomCounts(rng);
+    const CountPlanes before = countPlanes(counts);
+    const int id = anyId(rng);
+    const int count = copies(rng);
+    counts[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(count);
+    const CountPlanes expected = countPlanes(counts);
+    const CountPlanes changed = before.withCount(id, count);
+    ASSERT_EQ(changed.low, expected.low) << id << " " << count;
+    ASSERT_EQ(changed.mid, expected.mid) << id << " " << count;
+    ASSERT_EQ(changed.high, expected.high) << id << " " << count;
+  }
+}
+
 TEST(CountPlanesTest, SummaryFlagsEveryCountAboveFour) {
   struct Case {
     int id;
