@@ -8,6 +8,7 @@
 #include "app/mahjong-zn/zn/base/data_zn.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
 
 namespace mj::zn {
 namespace {
@@ -248,10 +249,8 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
 template <class Sink>
 bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                     const TileCounts& viewHand, Sink&& sink) {
-  TileMask held{};
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    if (tiles[static_cast<std::size_t>(id)] > 0) held.set(id);
-  }
+  TileMask held = heldIds(tiles);
+  held.reset(0);  // no tile has id 0
   if (held.empty()) {
     print_zn("data_zn: the card list to evaluate is empty");
     return false;

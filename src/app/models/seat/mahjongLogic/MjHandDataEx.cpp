@@ -15,6 +15,14 @@ constexpr std::uint64_t idRange(int first, int last) {
 constexpr std::uint64_t kOrdinalIds = idRange(1, 27);
 constexpr std::uint64_t kHonourIds = idRange(28, 34);
 constexpr std::uint64_t kPastSuitIds = idRange(28, kMaxTileId);  // each id a unit of its own
+// The ids of each tile type (index 1-5, as tile::typeOf answers), for the void-suit rules.
+constexpr std::array<std::uint64_t, 6> kTypeIds = [] {
+  std::array<std::uint64_t, 6> m{};
+  for (int id = 1; id <= kMaxTileId; ++id) m[static_cast<std::size_t>(tile::typeOf(id))] |= std::uint64_t{1} << id;
+  return m;
+}();
+// The ids of `type`; none for a type outside 1-5.
+constexpr std::uint64_t typeIds(int type) { return type >= 1 && type <= 5 ? kTypeIds[static_cast<std::size_t>(type)] : 0; }
 constexpr std::uint64_t kOrphanIds = [] {
   std::uint64_t m = 0;
   for (int id : tile::kOrphans) m |= std::uint64_t{1} << id;
@@ -280,12 +288,7 @@ std::vector<CardData> MjHandDataEx::getCardsWithType(int suit) const {
   return out;
 }
 
-TileMask MjHandDataEx::heldMask() const {
-  TileMask m;
-  for (int id = 1; id <= kMaxTileId; ++id)
-    if (counts_[id]) m.set(id);
-  return m;
-}
+TileMask MjHandDataEx::heldMask() const { return heldIds(counts_); }
 
 FenZuHandSplits MjHandDataEx::getFenZuList() const {
   FenZuHandSplits out;
@@ -424,9 +427,7 @@ TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
   TileMask out;
   if (rules_.voidSuitRules) {
     if (rules_.lack <= 0) return out;
-    held.forEach([&](int id) {
-      if (tile::typeOf(id) == rules_.lack) held.reset(id);
-    });
+    held.bits &= ~typeIds(rules_.lack);
   }
   held.forEach([&](int id) {
     out.set(id);
@@ -449,10 +450,7 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
   if (rules.voidSuitRules && rules.lack <= 0) return out;
   out = normalWaits(units ? unitState(*units, planes) : unitState(counts, planes), counts);
   // RaVarav: no tile of the void suit is ever a winning tile.
-  if (rules.voidSuitRules)
-    out.forEach([&](int id) {
-      if (tile::typeOf(id) == rules.lack) out.reset(id);
-    });
+  if (rules.voidSuitRules) out.bits &= ~typeIds(rules.lack);
   return out;
 }
 
@@ -508,11 +506,7 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
   const int voidCount = countOfType(rules_.lack);
   if (voidCount >= 2) return none;
   if (voidCount == 1) {
-    TileMask only;
-    held.forEach([&](int id) {
-      if (tile::typeOf(id) == rules_.lack) only.set(id);
-    });
-    return only;
+    return {held.bits & typeIds(rules_.lack)};
   }
   return held;
 }
