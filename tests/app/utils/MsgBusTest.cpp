@@ -143,6 +143,37 @@ TEST(MsgBus, RegistrationRemovedDuringDispatchIsSkipped) {
   EXPECT_EQ(a.heard.empty() || b.heard.empty(), true);
 }
 
+// The count is of live registrations at the moment it is asked: inside a dispatch, removed ones
+// no longer count though their places wait for the end of the dispatch, and added ones count at
+// once though they are not called until the next send.
+TEST(MsgBus, RegistrationCountDuringADispatchSeesRemovalsAndAdditionsAtOnce) {
+  MsgBus bus;
+  Probe first, second, third, late;
+  std::vector<std::size_t> counts;
+  auto count = [&] { counts.push_back(bus.registrationCount("onSeatCount")); };
+  bus.regMsg(first, [&](const MsgEvent&) {
+    count();
+    bus.unregMsg(second, "onSeatCount");
+    count();
+    late.listen(bus, "ONSEATCOUNT");
+    count();
+    bus.unregAllMsg(third);
+    count();
+  }, "onSeatCount");
+  second.listen(bus, "onSeatCount");
+  third.listen(bus, "onseatcount");
+  bus.sendMsg("onSeatCount");
+  count();
+  EXPECT_EQ(counts, (std::vector<std::size_t>{3u, 2u, 3u, 2u, 2u}));
+  EXPECT_TRUE(second.heard.empty());
+  EXPECT_TRUE(third.heard.empty());
+  EXPECT_TRUE(late.heard.empty());
+  bus.unregAllMsg(first);
+  EXPECT_EQ(bus.registrationCount("onSeatCount"), 1u);
+  bus.sendMsg("onSeatCount");
+  EXPECT_EQ(late.heard, (std::vector<std::string>{"onSeatCount"}));
+}
+
 TEST(MsgBus, ListenerDestroyedDuringDispatchIsNotCalled) {
   MsgBus bus;
   Probe killer;
