@@ -65,6 +65,52 @@ TEST(MsgBus, UnregisterUsesTheListenersOwnSpelling) {
   bus.unregAllMsg(p);
 }
 
+// A listener holds a name only as it wrote it, only on the bus it registered with, and only
+// while the registration stands; another listener of the same name changes none of that.
+TEST(MsgBus, HoldsMsgAnswersForTheSpellingTheBusAndTheListener) {
+  MsgBus bus;
+  MsgBus otherBus;
+  Probe p, q;
+  p.listen(bus, "onSeatHost");
+  p.listen(bus, "ONSEATHOST");
+  q.listen(bus, "onseathost");
+  p.listen(otherBus, "onSeatLack");
+  struct Case {
+    const Probe* who;
+    const MsgBus* on;
+    const char* name;
+    bool holds;
+  };
+  const Case cases[] = {
+      {&p, &bus, "onSeatHost", true},       {&p, &bus, "ONSEATHOST", true},  {&p, &bus, "onseathost", false},
+      {&q, &bus, "onseathost", true},       {&q, &bus, "onSeatHost", false}, {&p, &otherBus, "onSeatHost", false},
+      {&p, &otherBus, "onSeatLack", true},  {&p, &bus, "onSeatLack", false}, {&q, &otherBus, "onSeatLack", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.who->holdsMsg(*c.on, c.name), c.holds) << c.name;
+  }
+
+  // Dropped during a dispatch, a registration is no longer held though its place waits.
+  std::vector<bool> seen;
+  Probe r;
+  bus.regMsg(r, [&](const MsgEvent&) {
+    bus.unregMsg(p, "ONSEATHOST");
+    seen.push_back(p.holdsMsg(bus, "ONSEATHOST"));
+    seen.push_back(p.holdsMsg(bus, "onSeatHost"));
+  }, "onSeatHost");
+  bus.sendMsg("onSeatHost");
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(p.holdsMsg(bus, "ONSEATHOST"));
+  EXPECT_TRUE(p.holdsMsg(bus, "onSeatHost"));
+
+  // Registered again under the same spelling, the name is held under its new handle.
+  p.listen(bus, "onSeatHost", "again");
+  EXPECT_TRUE(p.holdsMsg(bus, "onSeatHost"));
+  bus.unregAllMsg(p);
+  EXPECT_FALSE(p.holdsMsg(bus, "onSeatHost"));
+  EXPECT_TRUE(q.holdsMsg(bus, "onseathost"));
+}
+
 TEST(MsgBus, EveryListenerOfANameHearsEachEvent) {
   MsgBus bus;
   Probe a, b, other;
