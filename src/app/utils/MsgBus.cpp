@@ -236,8 +236,13 @@ void MsgBus::sendMsg(std::string_view name, const Value& data) {
 std::size_t MsgBus::registrationCount(std::string_view name) const {
   auto found = findSlot(slots_, name);
   if (found == slots_.end()) return 0;
-  return static_cast<std::size_t>(std::count_if(found->second.regs.begin(), found->second.regs.end(),
-                                                 [](const Registration& r) { return r.handler != nullptr; }));
+  const Slot& slot = found->second;
+  // Only a removal during a dispatch leaves a registration without its handler, and it marks
+  // the slot: an unmarked slot holds live registrations only. The table asks this for every
+  // action it applies.
+  if (!slot.hasRemoved) return slot.regs.size();
+  return static_cast<std::size_t>(
+      std::count_if(slot.regs.begin(), slot.regs.end(), [](const Registration& r) { return r.handler != nullptr; }));
 }
 
 // ---- the app's bus --------------------------------------------------------------------------

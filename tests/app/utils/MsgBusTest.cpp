@@ -65,6 +65,52 @@ TEST(MsgBus, UnregisterUsesTheListenersOwnSpelling) {
   bus.unregAllMsg(p);
 }
 
+// A listener holds a name only as it wrote it, only on the bus it registered with, and only
+// while the registration stands; another listener of the same name changes none of that.
+TEST(MsgBus, HoldsMsgAnswersForTheSpellingTheBusAndTheListener) {
+  MsgBus bus;
+  MsgBus otherBus;
+  Probe p, q;
+  p.listen(bus, "onSeatHost");
+  p.listen(bus, "ONSEATHOST");
+  q.listen(bus, "onseathost");
+  p.listen(otherBus, "onSeatLack");
+  struct Case {
+    const Probe* who;
+    const MsgBus* on;
+    const char* name;
+    bool holds;
+  };
+  const Case cases[] = {
+      {&p, &bus, "onSeatHost", true},       {&p, &bus, "ONSEATHOST", true},  {&p, &bus, "onseathost", false},
+      {&q, &bus, "onseathost", true},       {&q, &bus, "onSeatHost", false}, {&p, &otherBus, "onSeatHost", false},
+      {&p, &otherBus, "onSeatLack", true},  {&p, &bus, "onSeatLack", false}, {&q, &otherBus, "onSeatLack", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.who->holdsMsg(*c.on, c.name), c.holds) << c.name;
+  }
+
+  // Dropped during a dispatch, a registration is no longer held though its place waits.
+  std::vector<bool> seen;
+  Probe r;
+  bus.regMsg(r, [&](const MsgEvent&) {
+    bus.unregMsg(p, "ONSEATHOST");
+    seen.push_back(p.holdsMsg(bus, "ONSEATHOST"));
+    seen.push_back(p.holdsMsg(bus, "onSeatHost"));
+  }, "onSeatHost");
+  bus.sendMsg("onSeatHost");
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(p.holdsMsg(bus, "ONSEATHOST"));
+  EXPECT_TRUE(p.holdsMsg(bus, "onSeatHost"));
+
+  // Registered again under the same spelling, the name is held under its new handle.
+  p.listen(bus, "onSeatHost", "again");
+  EXPECT_TRUE(p.holdsMsg(bus, "onSeatHost"));
+  bus.unregAllMsg(p);
+  EXPECT_FALSE(p.holdsMsg(bus, "onSeatHost"));
+  EXPECT_TRUE(q.holdsMsg(bus, "onseathost"));
+}
+
 TEST(MsgBus, EveryListenerOfANameHearsEachEvent) {
   MsgBus bus;
   Probe a, b, other;
@@ -141,6 +187,37 @@ TEST(MsgBus, RegistrationRemovedDuringDispatchIsSkipped) {
   bus.sendMsg("didSeatEnd");
   EXPECT_EQ(a.heard.size() + b.heard.size(), 2u);
   EXPECT_EQ(a.heard.empty() || b.heard.empty(), true);
+}
+
+// The count is of live registrations at the moment it is asked: inside a dispatch, removed ones
+// no longer count though their places wait for the end of the dispatch, and added ones count at
+// once though they are not called until the next send.
+TEST(MsgBus, RegistrationCountDuringADispatchSeesRemovalsAndAdditionsAtOnce) {
+  MsgBus bus;
+  Probe first, second, third, late;
+  std::vector<std::size_t> counts;
+  auto count = [&] { counts.push_back(bus.registrationCount("onSeatCount")); };
+  bus.regMsg(first, [&](const MsgEvent&) {
+    count();
+    bus.unregMsg(second, "onSeatCount");
+    count();
+    late.listen(bus, "ONSEATCOUNT");
+    count();
+    bus.unregAllMsg(third);
+    count();
+  }, "onSeatCount");
+  second.listen(bus, "onSeatCount");
+  third.listen(bus, "onseatcount");
+  bus.sendMsg("onSeatCount");
+  count();
+  EXPECT_EQ(counts, (std::vector<std::size_t>{3u, 2u, 3u, 2u, 2u}));
+  EXPECT_TRUE(second.heard.empty());
+  EXPECT_TRUE(third.heard.empty());
+  EXPECT_TRUE(late.heard.empty());
+  bus.unregAllMsg(first);
+  EXPECT_EQ(bus.registrationCount("onSeatCount"), 1u);
+  bus.sendMsg("onSeatCount");
+  EXPECT_EQ(late.heard, (std::vector<std::string>{"onSeatCount"}));
 }
 
 TEST(MsgBus, ListenerDestroyedDuringDispatchIsNotCalled) {

@@ -5,7 +5,6 @@
 
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/configs/fromExcel/MjSCPointConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
@@ -90,10 +89,10 @@ const std::vector<RaVaravPointDataBase>& RaVaravRealTimeSettlePlayerData::getPoi
 const std::vector<int>& RaVaravRealTimeSettlePlayerData::getPointList() const {
   if (!pointList_) {
     pointList_.emplace();
-    // The ids that have a record, read off the point table without making the records: the
-    // end settlement sums them for every row of every payment.
+    // The ids that have a record, found without making the records: the end settlement sums
+    // them for every row of every payment.
     for (int id : pointIds_) {
-      if (MjSCPointConfig::row(id)) pointList_->push_back(id);
+      if (RaVaravPointDataBase::exists(id)) pointList_->push_back(id);
     }
   }
   return *pointList_;

@@ -191,6 +191,29 @@ TEST_F(RaVaravPaymentsTest, ARowsPointListAndRecordsHoldTheKnownIdsInOrder) {
   EXPECT_EQ(payer->getPointName(), "点炮(清一色 2根)");
 }
 
+// A pattern id exists exactly when a record can be made of it: the row lists that skip records
+// ask `exists`, the screens make the records, and the two must agree on every id.
+TEST_F(RaVaravPaymentsTest, APatternExistsExactlyWhenItsRecordCanBeMade) {
+  struct Case {
+    int id;
+    bool known;
+  };
+  const Case cases[] = {{1001, true}, {1012, true}, {1017, true}, {1101, true}, {1105, true},
+                        {4242, false}, {0, false}, {-1, false}, {1018, false}, {1106, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RaVaravPointDataBase::exists(c.id), c.known) << c.id;
+    const auto record = RaVaravPointDataBase::create(c.id);
+    EXPECT_EQ(record.has_value(), c.known) << c.id;
+    if (record) {
+      EXPECT_EQ(record->id, c.id);
+    }
+  }
+  for (const auto& cls : RaVaravPointClassConfig()) EXPECT_TRUE(RaVaravPointDataBase::exists(cls.id)) << cls.id;
+  for (int id = 990; id < 1200; ++id) {
+    EXPECT_EQ(RaVaravPointDataBase::exists(id), RaVaravPointDataBase::create(id).has_value()) << id;
+  }
+}
+
 TEST_F(RaVaravPaymentsTest, RefundOfARobbedKong) {
   auto seat = table({1000, 1000, 1000, 1000});
   auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));

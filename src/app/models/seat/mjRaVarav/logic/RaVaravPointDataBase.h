@@ -13,6 +13,8 @@ namespace mj {
 
 struct RaVaravPointDataBase : PointDataBase {
   int gen = 0;
+  // exists: whether `create(id)` makes a record, answered without making it.
+  static bool exists(int id);
   static std::optional<RaVaravPointDataBase> create(int id);
 };
 

@@ -75,9 +75,12 @@ struct Never {
 
 }  // namespace
 
+// A pattern has a record exactly when the point table holds its row.
+bool RaVaravPointDataBase::exists(int id) { return MjSCPointConfig::row(id) != nullptr; }
+
 std::optional<RaVaravPointDataBase> RaVaravPointDataBase::create(int id) {
+  if (!exists(id)) return std::nullopt;
   const MjSCPointConfigRow* row = MjSCPointConfig::row(id);
-  if (!row) return std::nullopt;
   RaVaravPointDataBase r;
   static_cast<PointDataBase&>(r) = PointDataBase::fromRow(*row);
   r.gen = row->gen;
