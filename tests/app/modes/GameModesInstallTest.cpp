@@ -28,6 +28,8 @@ TEST_F(GameModesInstallTest, TheSeamsReachTheModesAndCatalogues) {
   EXPECT_FALSE(s.roomWithHallAndRoom(204, 20301));
   EXPECT_EQ((*s.singleGamePlayerTable(-1000))["gold"], Value(777));
   EXPECT_FALSE(s.singleGamePlayerTable(5));
+  EXPECT_EQ(s.singleGamePlayerGold(-1000), std::optional<std::int64_t>(777));
+  EXPECT_EQ(s.singleGamePlayerGold(5), std::nullopt);
   s.setBeanWithDict(json(R"({"-1000":{"gold":12}})"));
   EXPECT_EQ(robots().getBean(), 12);
   EXPECT_EQ(&s.stepScheduler(), &scheduler_) << "the fixture's own members are kept";
@@ -39,6 +41,7 @@ TEST_F(GameModesInstallTest, TheSeamsReachTheModesAndCatalogues) {
   users.addBean(500, -1004);
   EXPECT_EQ(robots().getRobotData(-1004)->gold, 500);
   EXPECT_EQ(users.getSingleGamePlayerTable(-1004)["gold"], Value(500));
+  EXPECT_EQ(seatServices().singleGamePlayerGold(-1004), std::optional<std::int64_t>(500));
   gMgr().clearManager(ManagerPath::kUserManager);
 }
 

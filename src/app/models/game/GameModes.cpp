@@ -69,6 +69,11 @@ void bindSeatServices() {
     if (!t.isMap()) return std::nullopt;
     return t;
   };
+  s.singleGamePlayerGold = [](std::int64_t uid) -> std::optional<std::int64_t> {
+    const auto balance = gMgr().getRobotManager().getRobotData(uid);
+    if (!balance) return std::nullopt;
+    return balance->gold;
+  };
   s.setBeanWithDict = [](const Value& beans) { gMgr().getRobotManager().setBeanWithDict(beans); };
   s.requestWeakSettle = [](const Value& settle, bool keepalive) {
     gMgr().getGameOnlineManager().requestSettle(settle, keepalive);

@@ -6,8 +6,9 @@
 //   SeatManagerServices: hallIsSingle, roomWithRoomId, updateCatalogueRoom (the catalogues),
 //     gameManagerSetSeatData and restoreSeatData (the manager of the mode), saveWeakGame and
 //     saveWillStartGame (the online manager's seat file), getBean (the robot balances).
-//   SeatServices: roomWithHallAndRoom (rooms), singleGamePlayerTable and setBeanWithDict
-//     (robots), requestWeakSettle (online), tutorialPreparedHands (tutorial), resetToastData (hints).
+//   SeatServices: roomWithHallAndRoom (rooms), singleGamePlayerTable, singleGamePlayerGold and
+//     setBeanWithDict (robots), requestWeakSettle (online), tutorialPreparedHands (tutorial),
+//     resetToastData (hints).
 //   AccountLinks: weakGameId, minGold, unsettledGold, updateProfileGold, restoreSeatData,
 //     saveWeakGameNone, requestServerRestore, initSeatDataAndClearPlayer (online), roomConfigVer
 //     and requestRoomConfig (rooms), robotBean, setRobotBean, setBeanWithDict and

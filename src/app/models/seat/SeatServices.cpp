@@ -96,6 +96,11 @@ SeatServices defaultServices() {
     return std::nullopt;
   };
   s.didDraftedCard = [] { return getValue(kDidDraftedCard, Value(0)); };
+  s.singleGamePlayerGold = [](std::int64_t uid) -> std::optional<std::int64_t> {
+    const auto table = seatServices().singleGamePlayerTable(uid);
+    if (!table) return std::nullopt;
+    return (*table)["gold"].asInt(0);
+  };
   s.random = []() -> excel::Random& { return globalRandom(); };
   s.debugValue = [](const std::string& key) { return getValue(key); };
   s.dealTable = dealTableOfPath;
@@ -133,7 +138,7 @@ void setSeatServices(SeatServices given) {
   SeatServices s = defaultServices();
   using S = SeatServices;
   mergeGiven(s, given, &S::roomWithHallAndRoom, &S::serverTime, &S::stepScheduler, &S::dealModelData, &S::debugFlowOpen,
-             &S::debugDeltaGold, &S::didDraftedCard, &S::singleGamePlayerTable, &S::installedEquipment,
+             &S::debugDeltaGold, &S::didDraftedCard, &S::singleGamePlayerTable, &S::singleGamePlayerGold, &S::installedEquipment,
              &S::buffShowPriority, &S::reportClientError, &S::reportDidDraftedCard, &S::reportSeatSettle,
              &S::requestWeakSettle, &S::addMarqueeWithSettleData, &S::resetToastData, &S::random, &S::debugValue,
              &S::debugZnAuto, &S::debugZnStep, &S::dealTable, &S::znConfigPath, &S::znOldConfigPath,

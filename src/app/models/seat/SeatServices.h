@@ -81,6 +81,11 @@ struct SeatServices {
   // The offline player store: the record of an offline uid, or nothing.
   Seam<std::optional<Value>(std::int64_t uid)> singleGamePlayerTable{
       "SeatServices.singleGamePlayerTable", SeamOwner::kGameModes};
+  // The stored balance of an offline uid, or nothing: what singleGamePlayerTable holds at "gold",
+  // without making the whole table (a seat reads it back after every payment). By default it is
+  // read from singleGamePlayerTable, so whoever installs only that table is answered alike.
+  Seam<std::optional<std::int64_t>(std::int64_t uid)> singleGamePlayerGold{
+      "SeatServices.singleGamePlayerGold", SeamOwner::kGameModes};
   // The bag's installed equipment of the local player; nothing while the bag is not known.
   Seam<std::optional<std::vector<std::shared_ptr<ModelBase>>>()> installedEquipment{
       "SeatServices.installedEquipment", SeamOwner::kCommerce};

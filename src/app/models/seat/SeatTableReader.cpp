@@ -21,6 +21,14 @@ const Value* listAt(SeatTableReader& reader, std::string_view key) {
   return &v;
 }
 
+// One entry of the list at `key` as a whole number; refuses the table when it is not one. Every
+// list reader takes its entries through here, so the refusal is worded in one place.
+std::optional<std::int64_t> listEntry(SeatTableReader& reader, std::string_view key, const Value& item) {
+  auto n = wholeNumber(item);
+  if (!n) reader.refuse(key, "holds an entry that is not a whole number");
+  return n;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> wholeNumber(const Value& v) {
@@ -79,11 +87,8 @@ std::optional<std::vector<std::int64_t>> SeatTableReader::integerList(std::strin
   std::vector<std::int64_t> out;
   out.reserve(v->size());
   for (const Value& item : v->items()) {
-    auto n = wholeNumber(item);
-    if (!n) {
-      refuse(key, "holds an entry that is not a whole number");
-      return std::nullopt;
-    }
+    const auto n = listEntry(*this, key, item);
+    if (!n) return std::nullopt;
     out.push_back(*n);
   }
   return out;
@@ -98,11 +103,8 @@ std::optional<std::vector<int>> SeatTableReader::tileList(std::string_view key, 
   out.reserve(v->size());
   bool allTiles = true;
   for (const Value& item : v->items()) {
-    const auto n = wholeNumber(item);
-    if (!n) {
-      refuse(key, "holds an entry that is not a whole number");
-      return std::nullopt;
-    }
+    const auto n = listEntry(*this, key, item);
+    if (!n) return std::nullopt;
     if (!(*n >= 1 && *n <= kMaxTileId) && !(allowHidden && *n == 0)) allTiles = false;
     out.push_back(static_cast<int>(*n));
   }

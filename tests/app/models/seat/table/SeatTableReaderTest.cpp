@@ -56,5 +56,30 @@ TEST(SeatTableReader, IntegerListsTakeAnyWholeNumber) {
   EXPECT_FALSE(reader.ok());
 }
 
+// The number list takes its entries through the same reader as the tile list: a whole double is
+// a number, a fraction or a text refuses the table, and the list itself is checked alike.
+TEST(SeatTableReader, IntegerListCases) {
+  struct Case {
+    const char* table;
+    std::optional<std::vector<std::int64_t>> numbers;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"({"n":[7.0,-2]})", std::vector<std::int64_t>{7, -2}, true},
+      {R"({"n":{}})", std::vector<std::int64_t>{}, true},
+      {R"({})", std::nullopt, true},
+      {R"({"n":[1,2.5]})", std::nullopt, false},
+      {R"({"n":["3"]})", std::nullopt, false},
+      {R"({"n":{"a":1}})", std::nullopt, false},
+      {R"({"n":4})", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    const Value table = parse(c.table);
+    SeatTableReader reader(table, "IntegerListCase");
+    EXPECT_EQ(reader.integerList("n"), c.numbers) << c.table;
+    EXPECT_EQ(reader.ok(), c.ok) << c.table;
+  }
+}
+
 }  // namespace
 }  // namespace mj
