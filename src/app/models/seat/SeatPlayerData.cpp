@@ -94,7 +94,7 @@ bool SeatPlayerData::nohost() {
 std::optional<bool> SeatPlayerData::confirmLose(bool lose, std::optional<std::int64_t> gold) {
   printInfo("SeatPlayerData:confirmLose uid=%d lose=%s", getUid(), lose);
   if (isOfflinePlayer()) {
-    if (auto stored = seatServices().singleGamePlayerTable(getUid())) setGold((*stored)["gold"].asInt(0));
+    if (auto stored = seatServices().singleGamePlayerGold(getUid())) setGold(*stored);
     return true;
   }
   if (!gold) return true;
@@ -134,7 +134,7 @@ void SeatPlayerData::didSettle(std::int64_t gold) {
 void SeatPlayerData::updateProfileGold(std::optional<std::int64_t> gold) {
   printInfo("SeatPlayerData:updateProfileGold uid=%d", getUid());
   if (isOfflinePlayer()) {
-    if (auto stored = seatServices().singleGamePlayerTable(getUid())) setGold((*stored)["gold"].asInt(0));
+    if (auto stored = seatServices().singleGamePlayerGold(getUid())) setGold(*stored);
     return;
   }
   if (!gold) return;
