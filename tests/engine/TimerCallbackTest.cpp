@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -35,6 +36,19 @@ TEST(TimerCallback, ASmallCallableIsHeldInPlaceAndALargeOneOnTheHeap) {
   int calls = 0;
   TimerCallback small([weak, &calls](float) { calls += weak.expired() ? 0 : 1; });
   EXPECT_TRUE(small.isHeldInPlace());
+  // The widest the computer players set: their owner and table held weakly, a move, two numbers.
+  std::shared_ptr<int> move = owner;
+  std::int64_t who = 3, number = 12;
+  TimerCallback wide([weak, who, weak2 = weak, move, number, &calls](float) {
+    if (!weak.expired() && !weak2.expired() && move) calls += static_cast<int>(who + number);
+  });
+  EXPECT_FALSE(wide.isHeldInPlace()) << "a reference more than fits";
+  TimerCallback fits([weak, who, weak2 = weak, move, number](float) {
+    if (!weak.expired() && !weak2.expired() && move) *move = static_cast<int>(who + number);
+  });
+  EXPECT_TRUE(fits.isHeldInPlace());
+  fits(0.f);
+  EXPECT_EQ(*owner, 15);
 
   std::array<double, 16> big{};
   big[15] = 2.5;
@@ -57,7 +71,7 @@ TEST(TimerCallback, MovingHandsTheCallableOverAndEachCaptureIsReleasedOnce) {
     seen.clear();
     TimerCallback first;
     if (large) {
-      std::array<char, 64> pad{};
+      std::array<char, 80> pad{};
       first = TimerCallback([token, pad, &seen](float) { seen.push_back(*token + pad[0]); });
     } else {
       first = TimerCallback([token, &seen](float) { seen.push_back(*token); });

@@ -2,7 +2,7 @@
 // The callable a timer runs: move-only, and held in place when it is small.
 //
 // Nearly every timer's callable is a lambda holding a weak handle to its owner and perhaps a
-// number or two. std::function keeps such a lambda on the heap (it stores in place only what is
+// few more handles or numbers. std::function keeps such a lambda on the heap (it stores in place only what is
 // trivially copyable, which a weak pointer is not), so every timer set cost an allocation and a
 // release. This type keeps any callable of up to kInlineBytes that moves without throwing in its
 // own storage, and a larger one through a unique_ptr held in that storage.
@@ -17,7 +17,8 @@ namespace eng {
 
 class TimerCallback {
  public:
-  static constexpr std::size_t kInlineBytes = 48;
+  // Room for four handles (shared or weak pointers) or the like.
+  static constexpr std::size_t kInlineBytes = 64;
 
   TimerCallback() = default;
   TimerCallback(std::nullptr_t) {}
