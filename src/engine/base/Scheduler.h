@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/TimerCallback.h"
+
 namespace eng {
 
 class Node;
@@ -32,8 +34,9 @@ inline constexpr double kTimeEpsilon = 1e-7;
 
 class Scheduler {
  public:
-  // Receives the time since the previous call (or since the start).
-  using Callback = std::function<void(float dt)>;
+  // Receives the time since the previous call (or since the start). Move-only; a small
+  // callable is held without an allocation.
+  using Callback = TimerCallback;
 
   Scheduler() = default;
   Scheduler(const Scheduler&) = delete;
