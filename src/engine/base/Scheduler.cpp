@@ -9,27 +9,21 @@
 
 namespace eng {
 
-TimerId Scheduler::add(Timer timer) {
+Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
+  Timer& timer = (updating_ ? pending_ : timers_).emplace_back();
   timer.id = nextId_++;
   timer.addedFrame = frame_;
+  timer.callback = std::move(callback);
+  timer.interval = std::max(0.0, interval);
+  timer.delay = std::max(0.0, delay);
   timer.useDelay = timer.delay > 0.0;
-  const TimerId id = timer.id;
-  if (updating_) {
-    pending_.push_back(std::move(timer));
-  } else {
-    timers_.push_back(std::move(timer));
-  }
-  return id;
+  timer.timesLeft = times;
+  return timer;
 }
 
-TimerId Scheduler::schedule(Callback callback, double interval, std::uint32_t times, double delay) {
+TimerId Scheduler::schedule(Callback&& callback, double interval, std::uint32_t times, double delay) {
   if (!callback || times == 0) return kInvalidTimer;
-  Timer t;
-  t.callback = std::move(callback);
-  t.interval = std::max(0.0, interval);
-  t.delay = std::max(0.0, delay);
-  t.timesLeft = times;
-  return add(std::move(t));
+  return add(std::move(callback), interval, times, delay).id;
 }
 
 TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
@@ -38,19 +32,15 @@ TimerId Scheduler::scheduleOnce(std::function<void()> callback, double delay) {
   return schedule([cb = std::move(callback)](float) { cb(); }, delay, 1, 0.0);
 }
 
-TimerId Scheduler::scheduleForNode(Node& owner, Callback callback, double interval, std::uint32_t times,
+TimerId Scheduler::scheduleForNode(Node& owner, Callback&& callback, double interval, std::uint32_t times,
                                    double delay) {
   std::weak_ptr<Node> handle = owner.weak_from_this();
   if (handle.expired() || !callback || times == 0) return kInvalidTimer;
-  Timer t;
-  t.callback = std::move(callback);
-  t.interval = std::max(0.0, interval);
-  t.delay = std::max(0.0, delay);
-  t.timesLeft = times;
+  Timer& t = add(std::move(callback), interval, times, delay);
   t.owned = true;
   t.ownerId = owner.getId();
   t.owner = std::move(handle);
-  return add(std::move(t));
+  return t.id;
 }
 
 Scheduler::Timer* Scheduler::find(TimerId id) {

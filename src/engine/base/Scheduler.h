@@ -44,13 +44,13 @@ class Scheduler {
 
   // Calls `callback` every `interval` seconds (0: every frame). The first call comes after
   // `delay` when it is above 0, else after one interval. `times` is the number of calls in all.
-  TimerId schedule(Callback callback, double interval, std::uint32_t times = kRepeatForever,
+  TimerId schedule(Callback&& callback, double interval, std::uint32_t times = kRepeatForever,
                    double delay = 0.0);
   // One call after `delay` seconds (0: next frame).
   TimerId scheduleOnce(std::function<void()> callback, double delay);
   // A timer owned by `owner` (see the rules above). An owner that is not held by a shared
   // pointer cannot own timers: nothing is scheduled and kInvalidTimer is returned.
-  TimerId scheduleForNode(Node& owner, Callback callback, double interval,
+  TimerId scheduleForNode(Node& owner, Callback&& callback, double interval,
                           std::uint32_t times = kRepeatForever, double delay = 0.0);
   // Stops a timer; false when it is not scheduled (already ended or never made).
   bool unschedule(TimerId id);
@@ -89,7 +89,9 @@ class Scheduler {
     std::uint64_t addedFrame = 0;
   };
 
-  TimerId add(Timer timer);
+  // A new timer, made where it will live (the pending list during a step), with its callable
+  // and timing; the callable is moved once, into its place.
+  Timer& add(Callback&& callback, double interval, std::uint32_t times, double delay);
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;
   void step(Timer& t, double dt);

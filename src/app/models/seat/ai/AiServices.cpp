@@ -92,7 +92,7 @@ AiTimer& AiTimer::operator=(AiTimer&& other) noexcept {
   return *this;
 }
 
-void AiTimer::set(double interval, std::uint32_t times, eng::Scheduler::Callback call) {
+void AiTimer::set(double interval, std::uint32_t times, eng::Scheduler::Callback&& call) {
   cancel();
   scheduler_ = &aiServices().scheduler();
   id_ = scheduler_->schedule(std::move(call), interval, times);

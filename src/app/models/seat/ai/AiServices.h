@@ -112,7 +112,7 @@ class AiTimer {
       return false;  // a lambda is never empty
     }
   }
-  void set(double interval, std::uint32_t times, eng::Scheduler::Callback call);
+  void set(double interval, std::uint32_t times, eng::Scheduler::Callback&& call);
 
   eng::Scheduler* scheduler_ = nullptr;
   eng::TimerId id_ = eng::kInvalidTimer;
