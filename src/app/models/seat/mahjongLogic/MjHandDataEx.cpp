@@ -454,7 +454,6 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
   return out;
 }
 
-
 // The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
 // normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
 TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
