@@ -179,7 +179,13 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
   if (!claimantCards) return nullptr;
   claimantCards->setTmpChangeActionData(claim);
 
-  UidList candidates = next;
+  // The two lists are scratch, kept from call to call for their room: every claim of a hand
+  // comes here, and neither is ever longer than the table's seats. Nothing this calls settles a
+  // claim in turn.
+  thread_local UidList candidates;
+  thread_local std::vector<const SeatActionData::Ptr*> choices;
+  candidates.assign(next.begin(), next.end());
+  choices.clear();
   auto isCandidate = [&](std::int64_t uid) { return std::find(candidates.begin(), candidates.end(), uid) != candidates.end(); };
   // Once one candidate is left, later choices change nothing but his own pass, which leaves
   // nobody: every claimant passed.
@@ -200,8 +206,6 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
   if (candidates.empty()) return nullptr;
   // Every claim of a hand comes here: each choice is read where its player keeps it, not copied
   // into lists.
-  std::vector<const SeatActionData::Ptr*> choices;
-  choices.reserve(candidates.size());
   int best = 0;
   for (std::int64_t uid : candidates) {
     auto cards = getPlayerCardsDataWithUid(uid);

@@ -189,6 +189,7 @@ void AiManager::delayAction() {
       }
       cycle_ = DecisionCycle{};
       cycle_->seat = seat;
+      cycle_->decisions = std::move(spareDecisions_);
       auto weak = weakSelf();
       stepper_.every(kDecisionStep, [weak] {
         if (auto self = weak.lock()) self->stepCycle();
@@ -212,6 +213,10 @@ void AiManager::stepCycle() {
 
 void AiManager::endCycle() {
   stepper_.cancel();
+  if (cycle_) {
+    spareDecisions_ = std::move(cycle_->decisions);
+    spareDecisions_.clear();
+  }
   cycle_.reset();
 }
 

@@ -172,6 +172,9 @@ class AiManager : public ManagerBase, public std::enable_shared_from_this<AiMana
   AiTimer delayedDecision_{};
   AiTimer restart_{};
   std::optional<DecisionCycle> cycle_{};
+  // The decision list of the last cycle, emptied, kept for its room: a cycle runs for every
+  // applied action.
+  std::vector<std::pair<std::int64_t, SeatActionData::Ptr>> spareDecisions_{};
 };
 
 // Whether anything on `bus` reads the record of an applied action (EVENT_PUBLISH_LAST_ACTION's
