@@ -1,7 +1,10 @@
 // K rows: the draws of a K table row and of a player's draw row.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "app/configs/fromExcel/RowReader.h"
 #include "app/mahjong-zn/cadence/data_k.h"
@@ -152,6 +155,45 @@ TEST(ZnDataKPlayer, RowsSurviveTheirTableForm) {
   EXPECT_EQ(back.totable(), table);
   EXPECT_EQ(back.getEvSectionList()->at(3), (EvSection{-100, -1}));
   EXPECT_EQ(back.getNotBeChowWin(), 1);
+}
+
+// Maps written by hand (a saved record, a debug table) may hold other keys, lack fields or give a
+// field the wrong kind: each field is read on its own, a missing or unreadable one stays 0 or none.
+TEST(ZnDataKPlayer, TableFormReadsEachFieldOnItsOwn) {
+  struct Case {
+    const char* json;
+    std::int64_t k;
+    std::array<std::int64_t, 5> weights;
+    std::int64_t doublePro;
+    std::int64_t maxPointDouble;
+    std::optional<std::vector<double>> cardWeights;
+    std::optional<std::vector<EvSection>> sections;
+  };
+  const Case cases[] = {
+      {R"({})", 0, {0, 0, 0, 0, 0}, 0, 0, std::nullopt, std::nullopt},
+      {R"({"aaa": 9, "zzz": [1], "randomDrawWeight": 7, "bestDrawWeight": 3, "k": 2.9})", 2, {3, 0, 0, 0, 7}, 0, 0,
+       std::nullopt, std::nullopt},
+      {R"({"badDrawWeight": 4, "goodDrawWeight": 2, "normalDrawWeight": 5, "doublePro": 30, "maxPointDouble": 8,
+          "cardWeightList": [2, 1.5], "evSectionList": "none"})",
+       0, {0, 2, 5, 4, 0}, 30, 8, std::vector<double>{2, 1.5}, std::nullopt},
+      {R"({"k": -1, "cardWeightList": {"1": 2},
+          "evSectionList": [{"max": 9, "min": 1}, {"min": 4}, 7, {"max": "x", "mid": 3}]})",
+       -1, {0, 0, 0, 0, 0}, 0, 0, std::nullopt, std::vector<EvSection>{{1, 9}, {4, 0}, {0, 0}, {0, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const data_k_player p = data_k_player::fromTable(parse(c.json));
+    EXPECT_EQ(p.getK(), c.k);
+    EXPECT_EQ((std::array<std::int64_t, 5>{p.getBestDrawWeight(), p.getGoodDrawWeight(), p.getNormalDrawWeight(),
+                                           p.getBadDrawWeight(), p.getRandomDrawWeight()}),
+              c.weights);
+    EXPECT_EQ(p.getDoublePro(), c.doublePro);
+    EXPECT_EQ(p.getMaxPointDouble(), c.maxPointDouble);
+    EXPECT_EQ(p.getMinPointWin(), 0);
+    EXPECT_EQ(p.getNotBeChowWin(), 0);
+    EXPECT_EQ(p.getCardWeightList(), c.cardWeights);
+    EXPECT_EQ(p.getEvSectionList(), c.sections);
+  }
 }
 
 }  // namespace

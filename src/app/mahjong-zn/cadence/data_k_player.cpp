@@ -1,5 +1,6 @@
 #include "app/mahjong-zn/cadence/data_k_player.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mj::zn {
@@ -22,22 +23,42 @@ data_k_player data_k_player::fromRow(const excel::RobotKRow& row) {
 }
 
 data_k_player data_k_player::fromTable(const Value& m) {
+  // One walk over the map reads every field: each seat's parameters are read back from this form
+  // at every hand's start, and a lookup per field would descend the map's tree a dozen times.
   data_k_player p;
-  p.k_ = m["k"].asInt();
-  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) p.drawWeights_[i] = m[kDrawColumns[i]].asInt();
-  p.notBeChowWin_ = m["notBeChowWin"].asInt();
-  p.doublePro_ = m["doublePro"].asInt();
-  p.minPointWin_ = m["minPointWin"].asInt();
-  p.maxPointDouble_ = m["maxPointDouble"].asInt();
-  if (m["cardWeightList"].isList()) {
-    std::vector<double> list;
-    for (const auto& w : m["cardWeightList"].items()) list.push_back(w.asDouble());
-    p.cardWeightList_ = std::move(list);
-  }
-  if (m["evSectionList"].isList()) {
-    std::vector<EvSection> list;
-    for (const auto& s : m["evSectionList"].items()) list.push_back({s["min"].asDouble(), s["max"].asDouble()});
-    p.evSectionList_ = std::move(list);
+  for (const auto& [key, v] : m.entries()) {
+    if (key == "k") {
+      p.k_ = v.asInt();
+    } else if (key == "notBeChowWin") {
+      p.notBeChowWin_ = v.asInt();
+    } else if (key == "doublePro") {
+      p.doublePro_ = v.asInt();
+    } else if (key == "minPointWin") {
+      p.minPointWin_ = v.asInt();
+    } else if (key == "maxPointDouble") {
+      p.maxPointDouble_ = v.asInt();
+    } else if (key == "cardWeightList") {
+      if (!v.isList()) continue;
+      std::vector<double> list;
+      list.reserve(v.size());
+      for (const auto& w : v.items()) list.push_back(w.asDouble());
+      p.cardWeightList_ = std::move(list);
+    } else if (key == "evSectionList") {
+      if (!v.isList()) continue;
+      std::vector<EvSection> list;
+      list.reserve(v.size());
+      for (const auto& s : v.items()) {
+        EvSection section;
+        for (const auto& [end, bound] : s.entries()) {
+          if (end == "min") section.min = bound.asDouble();
+          else if (end == "max") section.max = bound.asDouble();
+        }
+        list.push_back(section);
+      }
+      p.evSectionList_ = std::move(list);
+    } else if (auto column = std::find(kDrawColumns.begin(), kDrawColumns.end(), key); column != kDrawColumns.end()) {
+      p.drawWeights_[static_cast<std::size_t>(column - kDrawColumns.begin())] = v.asInt();
+    }
   }
   return p;
 }
