@@ -46,12 +46,13 @@ const std::vector<CadenceRule>& util_cadence::getZnCadenceConfig() {
   return *rules_;
 }
 
-std::vector<const CadenceRule*> util_cadence::getZnCadenceListWithEventId(std::int64_t eventId) {
-  std::vector<const CadenceRule*> list;
-  for (const auto& rule : getZnCadenceConfig()) {
-    if (rule.eventId == eventId) list.push_back(&rule);
+const std::vector<const CadenceRule*>& util_cadence::getZnCadenceListWithEventId(std::int64_t eventId) {
+  if (rulesByEvent_.empty()) {
+    for (const auto& rule : getZnCadenceConfig()) rulesByEvent_[rule.eventId].push_back(&rule);
   }
-  return list;
+  static const std::vector<const CadenceRule*> none;
+  auto it = rulesByEvent_.find(eventId);
+  return it == rulesByEvent_.end() ? none : it->second;
 }
 
 bool util_cadence::checkCondition(const CadenceRule& rule, const Value& userData, Value& paramMap, bool checkAll) {

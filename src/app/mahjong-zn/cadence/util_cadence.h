@@ -6,6 +6,7 @@
 // conditions and one of actions.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,7 @@ class util_cadence {
 
   const std::vector<CadenceRule>& getZnCadenceConfig();
   // The event's rules in the sorted order.
-  std::vector<const CadenceRule*> getZnCadenceListWithEventId(std::int64_t eventId);
+  const std::vector<const CadenceRule*>& getZnCadenceListWithEventId(std::int64_t eventId);
   // Tests the conditions in order and stops at the first that fails (all of them with
   // `checkAll`, for the debug rule viewer); the result is the last tested condition's, so a rule
   // without conditions fires.
@@ -44,6 +45,9 @@ class util_cadence {
   ZnEngine& engine_;
   // Read once and shared with the other engines (ZnConfig::sharedTable).
   std::shared_ptr<const std::vector<CadenceRule>> rules_;
+  // The rules of each event, picked out of rules_ once: every hand fires the start and the
+  // settlement events.
+  std::map<std::int64_t, std::vector<const CadenceRule*>> rulesByEvent_;
 };
 
 }  // namespace mj::zn

@@ -24,6 +24,13 @@ std::string weightText(const Value& weights, const std::array<std::string_view, 
   return text;
 }
 
+// The text of a number the rule left as it was is the text made before the rule: numbers of one
+// kind that compare equal print alike, and most rules leave K and nmax alone.
+std::string textAfter(const Value& before, const std::string& beforeText, const Value& after) {
+  const bool unchanged = before.isNumber() && before.type() == after.type() && before == after;
+  return unchanged ? beforeText : util_cadence_event::reportText(after);
+}
+
 }  // namespace
 
 const std::map<std::int64_t, std::string>& util_cadence_event::getZnEventConfig() {
@@ -75,15 +82,26 @@ void util_cadence_event::touchEvent(std::int64_t eventId, Value& userData, Value
       return checkHasActionKey(*rule, id) ? params.getParams(id, userData, paramMap) : Value();
     };
     auto field = [&](ParamId id) { return checkHasActionKey(*rule, id) ? reportText(targeted(id)) : std::string(); };
+    // Fields one after the other, each behind its separator.
     std::string text = std::to_string(rule->id);
-    text += ";" + reportText(kBefore) + "$" + reportText(kAfter);
-    text += ";" + reportText(nmaxBefore) + "$" + reportText(nmaxAfter);
-    text += ";" + reportText(roomId);
-    text += ";" + robotWeightToString(targeted(KK::robotDealIdWeight)) + "$" + field(KK::robotDealCount) + "$" +
-            field(KK::robotZhuojiPro);
-    text += ";" + userWeightToString(targeted(KK::userDealIdWeight)) + "$" + field(KK::userDealCount) + "$" +
-            field(KK::userZhuojiPro);
-    text += ";" + field(KK::isRobotMustGiveup);
+    auto put = [&](char separator, const std::string& piece) {
+      text += separator;
+      text += piece;
+    };
+    const std::string kBeforeText = reportText(kBefore);
+    const std::string nmaxBeforeText = reportText(nmaxBefore);
+    put(';', kBeforeText);
+    put('$', textAfter(kBefore, kBeforeText, kAfter));
+    put(';', nmaxBeforeText);
+    put('$', textAfter(nmaxBefore, nmaxBeforeText, nmaxAfter));
+    put(';', reportText(roomId));
+    put(';', robotWeightToString(targeted(KK::robotDealIdWeight)));
+    put('$', field(KK::robotDealCount));
+    put('$', field(KK::robotZhuojiPro));
+    put(';', userWeightToString(targeted(KK::userDealIdWeight)));
+    put('$', field(KK::userDealCount));
+    put('$', field(KK::userZhuojiPro));
+    put(';', field(KK::isRobotMustGiveup));
     engine_.adapter().stEvent(kLECadenceDoAction, text);
   }
 }
