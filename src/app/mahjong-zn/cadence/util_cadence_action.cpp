@@ -17,10 +17,9 @@ double operand(const Value& v) {
   return v.toNumber().value_or(0);
 }
 
-using Op = Value (util_cadence_action::*)(const Value&, const Value&, const Value&);
 struct NamedOp {
   std::string_view fun;
-  Op op;
+  Value (util_cadence_action::*op)(const Value&, const Value&, const Value&);
 };
 constexpr std::array<NamedOp, 8> kOps = {{
     {"equal", &util_cadence_action::equal},
@@ -41,6 +40,11 @@ const std::map<std::string, std::string, std::less<>>& util_cadence_action::getZ
     for (const auto& [op, row] : engine_.config().module(currentConfigSet(), "zn_action_config").entries()) {
       if (row["fun"].isString()) ops_[op] = row["fun"].str();
     }
+    for (const auto& [op, fun] : ops_) {
+      for (const auto& named : kOps) {
+        if (named.fun == fun) operations_.emplace(op, named.op);
+      }
+    }
   }
   return ops_;
 }
@@ -53,11 +57,8 @@ std::optional<std::string_view> util_cadence_action::getZnAction(std::string_vie
 }
 
 Value util_cadence_action::doAction(const Value& current, std::string_view op, const Value& value, const Value& userData) {
-  if (auto fun = getZnAction(op)) {
-    for (const auto& named : kOps) {
-      if (named.fun == *fun) return (this->*named.op)(current, value, userData);
-    }
-  }
+  getZnActionConfig();  // reads the table on first use
+  if (auto it = operations_.find(op); it != operations_.end()) return (this->*it->second)(current, value, userData);
   print_zn("bug: util_cadence_action do_action: " + std::string(op));
   return Value();
 }

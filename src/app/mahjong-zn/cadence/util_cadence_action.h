@@ -43,8 +43,13 @@ class util_cadence_action {
 
  private:
   ZnEngine& engine_;
+  using Operation = Value (util_cadence_action::*)(const Value&, const Value&, const Value&);
+
   bool loaded_ = false;
   std::map<std::string, std::string, std::less<>> ops_;
+  // The op texts whose name is one of the operations, each with its operation: found once when
+  // the table is read, since every applied action asks.
+  std::map<std::string, Operation, std::less<>> operations_;
 };
 
 }  // namespace mj::zn
