@@ -189,7 +189,13 @@ std::optional<std::int64_t> manager_k::calculateDealId(std::vector<ZnSeatEntry>&
 Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std::int64_t humanLevel, bool robotDealFlag) {
   ZnRandom& rng = engine_.random();
   const bool smart = aiModeSwitches().kAiMode3 == 1;
-  const data_k* row = getKDataWithWfIdAndK(wfId, entry.k);
+  // The game type's tables, found once for the seat's K row, both draw rows and their lists.
+  const KTables* tables = tablesFor(wfId);
+  auto rowOf = [&](const auto& byK) {
+    auto it = byK.find(entry.k);
+    return it == byK.end() ? nullptr : &it->second;
+  };
+  const data_k* row = tables ? rowOf(tables->k) : nullptr;
   Value m = Value::map({{"k", entry.k}});
   put(m, "uid", entry.uid);
   std::int64_t level = humanLevel;
@@ -216,16 +222,13 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
   }
   if (entry.robot) m.set("isRobotMustGiveup", entry.isRobotMustGiveup);
 
-  const data_k_player* normal = entry.robot ? getNormalKRobotDataWithWfIdAndK(wfId, entry.k)
-                                            : getNormalKUserDataWithWfIdAndK(wfId, entry.k);
-  const data_k_player* ting = entry.robot ? getTingKRobotDataWithWfIdAndK(wfId, entry.k)
-                                          : getTingKUserDataWithWfIdAndK(wfId, entry.k);
+  if (!tables) return m;
+  const data_k_player* normal = rowOf(entry.robot ? tables->normalRobot : tables->normalUser);
+  const data_k_player* ting = rowOf(entry.robot ? tables->tingRobot : tables->tingUser);
   auto attach = [&](const data_k_player* base, bool afterTing) {
     if (!base) return Value();
-    const std::vector<EvSection>* sections =
-        !smart ? nullptr : afterTing ? getTingEvSectionListWithWfId(wfId) : getNormalEvSectionListWithWfId(wfId);
-    const std::vector<double>* weights =
-        smart ? nullptr : afterTing ? getTingCardWeightListWithWfId(wfId) : getNormalCardWeightListWithWfId(wfId);
+    const std::vector<EvSection>* sections = !smart ? nullptr : afterTing ? &tables->tingSections : &tables->normalSections;
+    const std::vector<double>* weights = smart ? nullptr : afterTing ? &tables->tingCardWeights : &tables->normalCardWeights;
     // The row and the list live in the game type's tables, kept for the manager's life: the same
     // three always make the same map, and most seats of a hand (the robots share one K) ask again.
     auto [it, fresh] = attachedRows_.try_emplace(AttachedRowKey{base, sections, weights});

@@ -19,7 +19,10 @@ std::string weightText(const Value& weights, const std::array<std::string_view, 
   std::string text;
   for (std::string_view key : keys) {
     if (!text.empty()) text += ',';
-    text += "[" + std::string(key) + "]=" + util_cadence_event::reportText(weights[key]);
+    text += '[';
+    text += key;
+    text += "]=";
+    text += util_cadence_event::reportText(weights[key]);
   }
   return text;
 }
