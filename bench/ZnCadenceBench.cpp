@@ -1,0 +1,79 @@
+// The smart engine's cadence around one local hand: the hooks at the hand's start and at its
+// settlement (param updates, the fired rules and their reports), and the read-back of a seat's
+// draw row from its map form, which every seat does at every hand's start.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "AllocCounter.h"
+#include "app/GameApp.h"
+#include "app/mahjong-zn/ZnEngine.h"
+#include "app/mahjong-zn/cadence/data_k_player.h"
+#include "app/mahjong-zn/cadence/manager_k.h"
+#include "app/mahjong-zn/zn_adapter.h"
+
+namespace {
+
+using namespace mj;
+using namespace mj::zn;
+
+std::unique_ptr<ZnEngine> cadenceEngine() {
+  aiModeSwitches() = AiModeSwitches{1, 1, 0};
+  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); }, [] { return std::int64_t{1700000000}; });
+  return std::make_unique<ZnEngine>(adapter, 1);
+}
+
+// A hand won and a hand lost in turn, so that K and the day's sums stay in their usual range.
+void BM_ZnCadenceHand(benchmark::State& state) {
+  auto engine = cadenceEngine();
+  manager_k& k = engine->k();
+  const Value room = Value::map({{"base", 100}, {"hallId", 1}, {"roomId", 10102}, {"wfId", 2}});
+  auto start = [&](std::int64_t gold) {
+    Value p = room;
+    p.set("gold", gold);
+    return p;
+  };
+  auto settle = [&](std::int64_t gold, std::int64_t delta) {
+    Value p = start(gold + delta);
+    p.set("oldGold", gold);
+    p.set("deltaGold", delta);
+    p.set("isRobotDeal", false);
+    p.set("isUserDeal", false);
+    return p;
+  };
+  const Value startWin = start(20000);
+  const Value settleWin = settle(20000, 1500);
+  const Value startLoss = start(21500);
+  const Value settleLoss = settle(21500, -1500);
+  k.willStartGame(startWin);  // tables read once, as in a running app
+  k.didSettleGame(settleWin);
+  bench::AllocReport report(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(k.willStartGame(startWin));
+    benchmark::DoNotOptimize(k.didSettleGame(settleWin));
+    benchmark::DoNotOptimize(k.willStartGame(startLoss));
+    benchmark::DoNotOptimize(k.didSettleGame(settleLoss));
+  }
+}
+BENCHMARK(BM_ZnCadenceHand);
+
+// A draw row with the four evaluation sections of the smart engine, as a seat's parameters hold it.
+void BM_ZnKPlayerRowFromTable(benchmark::State& state) {
+  data_k_player row;
+  row.setK(3);
+  row.setBestDrawWeight(30);
+  row.setGoodDrawWeight(30);
+  row.setNormalDrawWeight(20);
+  row.setBadDrawWeight(10);
+  row.setRandomDrawWeight(10);
+  row.setDoublePro(40);
+  row.setMinPointWin(24);
+  row.setMaxPointDouble(6);
+  row.setEvSectionList(std::vector<EvSection>{{60, 100}, {30, 59}, {0, 29}, {-100, -1}});
+  const Value table = row.totable();
+  bench::AllocReport report(state);
+  for (auto _ : state) benchmark::DoNotOptimize(data_k_player::fromTable(table));
+}
+BENCHMARK(BM_ZnKPlayerRowFromTable);
+
+}  // namespace
