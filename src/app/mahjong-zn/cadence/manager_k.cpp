@@ -238,6 +238,8 @@ ZnLogLines manager_k::didSettleGame(const Value& params) {
   const double winK = engine_.room().getSettlePointK(params["roomId"].asInt()).value_or(1);
   // A base of 0 turns no gold into points (the K step says so in the log).
   const double deltaPoint = base != 0 ? deltaGold / base * winK : 0;
+  const bool robotDeal = params["isRobotDeal"].truthy();
+  const bool userDeal = params["isUserDeal"].truthy();
   Value paramMap = Value::map({{"gold", params["gold"]},
                                {"winStatus", winStatus},
                                {"oldGold", params["oldGold"]},
@@ -247,10 +249,10 @@ ZnLogLines manager_k::didSettleGame(const Value& params) {
                                {"hallId", params["hallId"]},
                                {"roomId", params["roomId"]},
                                {"wfId", params["wfId"]},
-                               {"isRobotDeal", params["isRobotDeal"].truthy()},
-                               {"isUserDeal", params["isUserDeal"].truthy()}});
-  if (params["isRobotDeal"].truthy()) didTouchRobotDeal(data, paramMap);
-  if (params["isUserDeal"].truthy()) didTouchUserDeal(data, paramMap);
+                               {"isRobotDeal", robotDeal},
+                               {"isUserDeal", userDeal}});
+  if (robotDeal) didTouchRobotDeal(data, paramMap);
+  if (userDeal) didTouchUserDeal(data, paramMap);
   log("结算后处理数据");
   store(KK::lastSettleTime, now(), data);
   updateK(data, paramMap);

@@ -185,37 +185,45 @@ Value util_cadence_params::liveValue(const ZnParamRow& row, const Value& userDat
 Value util_cadence_params::getParams(ParamId id, const Value& userData, const Value& paramMap,
                                      std::optional<std::int64_t> wfId) {
   const ZnParamRow* row = getZnParam(id);
-  if (!row) return Value();
-  switch (row->keyType) {
-    case ParamKeyType::kLifetime: return exchangeValue(getValue(userData, row->key), &row->bounds);
-    case ParamKeyType::kToday: return exchangeValue(getTodayValue(userData, row->key), &row->bounds);
+  return row ? valueOf(*row, userData, paramMap, wfId) : Value();
+}
+
+Value util_cadence_params::valueOf(const ZnParamRow& row, const Value& userData, const Value& paramMap,
+                                   std::optional<std::int64_t> wfId) {
+  switch (row.keyType) {
+    case ParamKeyType::kLifetime: return exchangeValue(getValue(userData, row.key), &row.bounds);
+    case ParamKeyType::kToday: return exchangeValue(getTodayValue(userData, row.key), &row.bounds);
     case ParamKeyType::kWf: {
       // Per game type the game type's own row gives default and bounds (none without a row).
-      const ParamBounds* bounds = wfId ? getWfZnParam(row->key, *wfId) : nullptr;
-      return exchangeValue(getWfValue(userData, row->key, wfId), bounds);
+      const ParamBounds* bounds = wfId ? getWfZnParam(row.key, *wfId) : nullptr;
+      return exchangeValue(getWfValue(userData, row.key, wfId), bounds);
     }
-    case ParamKeyType::kLive: return exchangeValue(liveValue(*row, userData, paramMap), &row->bounds);
+    case ParamKeyType::kLive: return exchangeValue(liveValue(row, userData, paramMap), &row.bounds);
     case ParamKeyType::kUnknown: break;
   }
-  print_zn("bug: util_cadence_params get_params keyType" + row->keyTypeText);
+  print_zn("bug: util_cadence_params get_params keyType" + row.keyTypeText);
   return Value();
 }
 
 Value util_cadence_params::setParams(ParamId id, Value value, Value& userData, const Value&,
                                      std::optional<std::int64_t> wfId) {
   const ZnParamRow* row = getZnParam(id);
-  if (!row) return Value();
-  Value stored = exchangeValue(std::move(value), &row->bounds);
-  switch (row->keyType) {
-    case ParamKeyType::kLifetime: return setValue(userData, row->key, std::move(stored));
-    case ParamKeyType::kToday: return setTodayValue(userData, row->key, std::move(stored));
-    case ParamKeyType::kWf: return setWfValue(userData, row->key, std::move(stored), wfId);
+  return row ? storeValue(*row, std::move(value), userData, wfId) : Value();
+}
+
+Value util_cadence_params::storeValue(const ZnParamRow& row, Value value, Value& userData,
+                                      std::optional<std::int64_t> wfId) {
+  Value stored = exchangeValue(std::move(value), &row.bounds);
+  switch (row.keyType) {
+    case ParamKeyType::kLifetime: return setValue(userData, row.key, std::move(stored));
+    case ParamKeyType::kToday: return setTodayValue(userData, row.key, std::move(stored));
+    case ParamKeyType::kWf: return setWfValue(userData, row.key, std::move(stored), wfId);
     case ParamKeyType::kLive:
-      print_zn("bug: util_cadence_params set_params 实时数据 " + row->key);
+      print_zn("bug: util_cadence_params set_params 实时数据 " + row.key);
       return Value();
     case ParamKeyType::kUnknown: break;
   }
-  print_zn("bug: util_cadence_params set_params keyType" + row->keyTypeText);
+  print_zn("bug: util_cadence_params set_params keyType" + row.keyTypeText);
   return Value();
 }
 
@@ -224,9 +232,9 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   if (!row) return;
   const ParamBounds& b = row->bounds;
   auto applyOnce = [&](std::optional<std::int64_t> wfId) {
-    const Value old = getParams(action.id, userData, paramMap, wfId);
+    const Value old = valueOf(*row, userData, paramMap, wfId);
     Value next = engine_.action().doAction(old, action.op, action.value, userData);
-    const Value stored = setParams(action.id, std::move(next), userData, paramMap, wfId);
+    const Value stored = storeValue(*row, std::move(next), userData, wfId);
     if (!print && !kKeepCadenceLog) return;
     std::string line = "        " + row->name;
     if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";
@@ -256,7 +264,7 @@ std::optional<bool> util_cadence_params::checkCondition(const CadenceCondition& 
   } else {
     paramMap.set("other", condition.other);
   }
-  Value value = getParams(condition.id, userData, paramMap);
+  Value value = valueOf(*row, userData, paramMap, std::nullopt);
   if (value.isNumber()) value = Value(std::floor(value.asDouble() + 0.5));
   const bool holds = util_cadence_condition::checkCondition(value, condition.min, condition.max);
   if constexpr (!kKeepCadenceLog) return holds;

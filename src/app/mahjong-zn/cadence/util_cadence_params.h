@@ -74,6 +74,10 @@ class util_cadence_params {
   static std::string tostring(const Value& value);
 
  private:
+  // getParams and setParams of a row the caller found already: an applied action reads and
+  // writes the row it looked up once.
+  Value valueOf(const ZnParamRow& row, const Value& userData, const Value& paramMap, std::optional<std::int64_t> wfId);
+  Value storeValue(const ZnParamRow& row, Value value, Value& userData, std::optional<std::int64_t> wfId);
   Value liveValue(const ZnParamRow& row, const Value& userData, const Value& paramMap);
   Value sumActiveDays(const Value& userData, const Value& paramMap, std::size_t field);
   struct Tables {
