@@ -42,9 +42,9 @@ class util_cadence_action {
   double getQ(const Value& userData);
 
  private:
-  ZnEngine& engine_;
   using Operation = Value (util_cadence_action::*)(const Value&, const Value&, const Value&);
 
+  ZnEngine& engine_;
   bool loaded_ = false;
   std::map<std::string, std::string, std::less<>> ops_;
   // The op texts whose name is one of the operations, each with its operation: found once when
