@@ -32,6 +32,10 @@ TEST_F(GameModesInstallTest, TheSeamsReachTheModesAndCatalogues) {
   EXPECT_EQ(s.singleGamePlayerGold(5), std::nullopt);
   s.setBeanWithDict(json(R"({"-1000":{"gold":12}})"));
   EXPECT_EQ(robots().getBean(), 12);
+  const RobotBalance balances[] = {{RobotManager::kSelfRobotId, 15, 2, 1}, {-1003, 60, 4, 0}};
+  s.storeBalances(balances);
+  EXPECT_EQ(robots().getBean(), 15);
+  EXPECT_EQ(robots().getRobotData(-1003)->toTable(), balances[1].toTable());
   EXPECT_EQ(&s.stepScheduler(), &scheduler_) << "the fixture's own members are kept";
 
   // The account side's bean operations land in the robot balances.

@@ -70,6 +70,29 @@ TEST_F(RobotManagerTest, SetBeanWithDictStoresEveryEntryAndSkipsBadKeys) {
   EXPECT_EQ(robots().getBean(), 50);
 }
 
+// A table hands back every player's balance after each payment as numbers: each holder's record
+// is written whole (made first for a robot without one), an account uid is left out, the player's
+// balance is shown at the offline table, and what is stored survives a reload.
+TEST_F(RobotManagerTest, SetBalancesWritesEveryHoldersRecordAndShowsThePlayers) {
+  single().enterRoomWithData(rooms().getRoomWithRoomId(10301), false);
+  robots().setRobotData(-1002, Value::map({{"gold", 500}, {"wins", 9}, {"curWins", 9}}));
+  ASSERT_FALSE(robots().getFileTable()["playerArr"].has("-1030"));
+  const RobotBalance balances[] = {{-1000, 40, 3, 1}, {-1030, 12, 0, 0}, {-1002, 9, 5, 2}, {345, 1, 1, 1}};
+  robots().setBalances(balances);
+  EXPECT_EQ(robots().getBean(), 40);
+  EXPECT_EQ(single().getPlayerDataArr()[0]->getGold(), 40) << "the offline table shows it";
+  EXPECT_FALSE(robots().getFileTable()["playerArr"].has("345"));
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  for (const RobotBalance& b : balances) {
+    if (b.uid > 0) continue;
+    const auto stored = robots().getRobotData(b.uid);
+    ASSERT_TRUE(stored) << b.uid;
+    EXPECT_EQ(stored->toTable(), b.toTable()) << b.uid;
+    EXPECT_EQ(robots().getFileTable()["playerArr"][std::to_string(b.uid)], b.toTable()) << b.uid;
+  }
+}
+
 TEST_F(RobotManagerTest, ADamagedFileGivesEmptyBalances) {
   robots().setRobotBean(-1000, 900);
   flushSaves();

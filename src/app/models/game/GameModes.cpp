@@ -75,6 +75,7 @@ void bindSeatServices() {
     return balance->gold;
   };
   s.setBeanWithDict = [](const Value& beans) { gMgr().getRobotManager().setBeanWithDict(beans); };
+  s.storeBalances = [](std::span<const RobotBalance> balances) { gMgr().getRobotManager().setBalances(balances); };
   s.requestWeakSettle = [](const Value& settle, bool keepalive) {
     gMgr().getGameOnlineManager().requestSettle(settle, keepalive);
   };

@@ -92,15 +92,21 @@ std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_
 
 bool RobotManager::setRobotData(std::optional<std::int64_t> uid, const Value& data) {
   if (!data.isMap() || !holdsRecord(uid)) return false;
+  const RobotBalance balance{*uid, fieldOr0(data, "gold"), fieldOr0(data, "wins"), fieldOr0(data, "curWins")};
+  return storeBalance(balance, data.has("gold"));
+}
+
+bool RobotManager::storeBalance(const RobotBalance& balance, bool showGold) {
+  if (!holdsRecord(balance.uid)) return false;
   // Every settled payment stores each player's balance: the record is found once, and only a
   // player without one yet goes the long way that makes (and saves) it.
-  Value& record = recordOf(*uid);
-  if (!record.isMap()) getRobotData(uid);
-  record.set("uid", *uid);
-  record.set("gold", fieldOr0(data, "gold"));
-  record.set("wins", fieldOr0(data, "wins"));
-  record.set("curWins", fieldOr0(data, "curWins"));
-  if (*uid == kSelfRobotId && data.has("gold")) setBean(record["gold"].asInt());
+  Value& record = recordOf(balance.uid);
+  if (!record.isMap()) getRobotData(balance.uid);
+  record.set("uid", balance.uid);
+  record.set("gold", balance.gold);
+  record.set("wins", balance.wins);
+  record.set("curWins", balance.curWins);
+  if (showGold && balance.uid == kSelfRobotId) setBean(balance.gold);
   return true;
 }
 
@@ -136,6 +142,12 @@ void RobotManager::setBeanWithDict(const Value& dict) {
     }
     stored = setRobotData(static_cast<std::int64_t>(*uid), data) || stored;
   }
+  if (stored) save();
+}
+
+void RobotManager::setBalances(std::span<const RobotBalance> balances) {
+  bool stored = false;
+  for (const RobotBalance& balance : balances) stored = storeBalance(balance, true) || stored;
   if (stored) save();
 }
 

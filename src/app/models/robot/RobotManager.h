@@ -17,25 +17,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/RobotTables.h"
+#include "app/models/robot/RobotBalance.h"
 #include "app/models/ManagerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {
 
 class GameState;
-
-// One offline player's stored balance and streaks.
-struct RobotBalance {
-  std::int64_t uid = 0;
-  std::int64_t gold = 0;     // beans, never below 0 after addBean
-  std::int64_t wins = 0;     // the longest win streak
-  std::int64_t curWins = 0;  // the current win streak
-  Value toTable() const { return Value::map({{"uid", uid}, {"gold", gold}, {"wins", wins}, {"curWins", curWins}}); }
-};
 
 class RobotManager : public ManagerBase {
  public:
@@ -67,6 +60,9 @@ class RobotManager : public ManagerBase {
   void setRobotBean(std::int64_t uid, std::int64_t beans);
   // {uid: {gold, wins, curWins}}: every entry stored, one save.
   void setBeanWithDict(const Value& dict);
+  // The same for balances a table already holds as numbers: every one stored (the player's also
+  // as the cached balance), one save. An uid without a record (a server account) is skipped.
+  void setBalances(std::span<const RobotBalance> balances);
   // The player table of an offline player: the record's fields and the profile; absent when
   // getRobotData gives none.
   Value getSingleGamePlayerTable(std::int64_t uid);
@@ -76,6 +72,9 @@ class RobotManager : public ManagerBase {
  private:
   Value& records();
   Value& recordOf(std::int64_t uid);
+  // Writes a balance into its record, made when missing; the cached balance too for the player
+  // when showGold. False for an uid without a record. Does not save.
+  bool storeBalance(const RobotBalance& balance, bool showGold);
   void save();
   const excel::RobotProfile* profileOf(std::int64_t uid);
 

@@ -243,12 +243,10 @@ void SeatData::initDrawWinCards() {
 void SeatData::savePlayer() {
   const excel::RoomRow* room = getRoomData();
   if (!room || !room->isSingle || room->modeType == kGameTutorialMode) return;
-  Value beans = Value::map();
-  for (const auto& p : players_) {
-    beans.set(std::to_string(p->getUid()),
-              Value::map({{"gold", p->getGold()}, {"wins", p->getWins()}, {"curWins", p->getCurWins()}}));
-  }
-  seatServices().setBeanWithDict(beans);
+  std::vector<RobotBalance> balances;
+  balances.reserve(players_.size());
+  for (const auto& p : players_) balances.push_back({p->getUid(), p->getGold(), p->getWins(), p->getCurWins()});
+  seatServices().storeBalances(balances);
 }
 
 bool SeatData::drawAndDiscardOneCardForWeakGame(std::int64_t uid) {

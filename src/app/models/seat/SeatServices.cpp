@@ -101,6 +101,13 @@ SeatServices defaultServices() {
     if (!table) return std::nullopt;
     return (*table)["gold"].asInt(0);
   };
+  s.storeBalances = [](std::span<const RobotBalance> balances) {
+    Value beans = Value::map();
+    for (const RobotBalance& b : balances) {
+      beans.set(std::to_string(b.uid), Value::map({{"gold", b.gold}, {"wins", b.wins}, {"curWins", b.curWins}}));
+    }
+    seatServices().setBeanWithDict(beans);
+  };
   s.random = []() -> excel::Random& { return globalRandom(); };
   s.debugValue = [](const std::string& key) { return getValue(key); };
   s.dealTable = dealTableOfPath;
@@ -144,7 +151,7 @@ void setSeatServices(SeatServices given) {
              &S::debugZnAuto, &S::debugZnStep, &S::dealTable, &S::znConfigPath, &S::znOldConfigPath,
              &S::tutorialPreparedHands, &S::engineInitAi, &S::dealPlan, &S::aiActionWithUid, &S::aiParamsDataWithUid,
              &S::aiParamsRecordWithUid, &S::aiIsRobotMustGiveup, &S::qysCount, &S::qdzCount, &S::pphCount,
-             &S::vipBonus, &S::goodsGain, &S::giveUpRechargeGoodsId, &S::setBeanWithDict,
+             &S::vipBonus, &S::goodsGain, &S::giveUpRechargeGoodsId, &S::setBeanWithDict, &S::storeBalances,
              &S::reportRobotConfirmLoseGold);
   installed() = std::move(s);
 }

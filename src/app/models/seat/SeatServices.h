@@ -21,12 +21,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/configs/fromExcel/WeightedPick.h"
+#include "app/models/robot/RobotBalance.h"
 #include "app/models/seat/DealCardModel.h"
 #include "platform/value/Value.h"
 #include "app/utils/Seam.h"
@@ -162,6 +164,10 @@ struct SeatServices {
       "SeatServices.giveUpRechargeGoodsId", SeamOwner::kTables};
   // Stores the offline balances and streaks {uid: {gold, wins, curWins}} in one save.
   Seam<void(const Value& beans)> setBeanWithDict{"SeatServices.setBeanWithDict", SeamOwner::kGameModes};
+  // The same balances as the table holds them, numbers by player (a seat stores every player's
+  // after each payment), without a record keyed by uid texts to be parsed back. By default they
+  // are made into that record for setBeanWithDict, so whoever installs only that is answered alike.
+  Seam<void(std::span<const RobotBalance> balances)> storeBalances{"SeatServices.storeBalances", SeamOwner::kGameModes};
   Seam<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)> reportRobotConfirmLoseGold{
       "SeatServices.reportRobotConfirmLoseGold", SeamOwner::kStatistics};
 };
