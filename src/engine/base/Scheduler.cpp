@@ -9,6 +9,19 @@
 
 namespace eng {
 
+namespace {
+
+// A timer without an owner always receives time; one with an owner while the owner is running
+// and not paused. No reference is taken: the owner is only looked at, on the one thread.
+bool receivesTime(bool owned, const std::weak_ptr<Node>& owner) {
+  if (!owned) return true;
+  if (owner.expired()) return false;
+  const Node* node = owner.lock().get();
+  return node->isRunning() && !node->isSchedulerPaused();
+}
+
+}  // namespace
+
 Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
   Timer& timer = (updating_ ? pending_ : timers_).emplace_back();
   timer.id = nextId_++;
@@ -99,34 +112,31 @@ std::size_t Scheduler::timerCount() const {
 
 std::optional<double> Scheduler::timeUntilNextCall() const {
   if (!nextFrame_.empty()) return 0.0;
-  std::optional<double> soonest;
+  // Called once for every frame the loop jumps to, over the few timers a table keeps: one pass,
+  // no optional compared per timer.
+  bool any = false;
+  double soonest = 0.0;
   for (const std::vector<Timer>* list : {&timers_, &pending_}) {
     for (const Timer& t : *list) {
-      if (t.dead) continue;
-      if (t.owned) {
-        auto owner = t.owner.lock();
-        if (!owner || !owner->isRunning() || owner->isSchedulerPaused()) continue;
-      }
-      const double threshold = t.useDelay ? t.delay : t.interval;
-      const double lacking = std::max(0.0, threshold - t.elapsed);
-      if (!soonest || lacking < *soonest) soonest = lacking;
+      if (t.dead || !receivesTime(t.owned, t.owner)) continue;
+      const double lacking = (t.useDelay ? t.delay : t.interval) - t.elapsed;
+      if (!any || lacking < soonest) soonest = lacking;
+      any = true;
     }
   }
-  return soonest;
+  if (!any) return std::nullopt;
+  return std::max(0.0, soonest);
 }
 
 void Scheduler::step(Timer& t, double dt) {
-  if (t.owned) {
-    // Owner checks without taking a reference: the node cannot go away between this check
-    // and the call, since nothing else runs in between on the one thread.
-    if (t.owner.expired()) {
-      t.dead = true;
-      needsCompaction_ = true;
-      return;
-    }
-    Node* node = t.owner.lock().get();
-    if (!node->isRunning() || node->isSchedulerPaused()) return;
+  if (t.owned && t.owner.expired()) {
+    t.dead = true;
+    needsCompaction_ = true;
+    return;
   }
+  // The owner cannot go away between this check and the call: nothing else runs in between on
+  // the one thread.
+  if (!receivesTime(t.owned, t.owner)) return;
   t.elapsed += dt;
   const double threshold = t.useDelay ? t.delay : t.interval;
   if (t.elapsed + kTimeEpsilon < threshold) return;
@@ -165,7 +175,7 @@ void Scheduler::update(double dt) {
   updating_ = false;
   if (needsCompaction_) {
     std::erase_if(timers_, [](const Timer& t) { return t.dead; });
-    std::erase_if(pending_, [](const Timer& t) { return t.dead; });
+    if (!pending_.empty()) std::erase_if(pending_, [](const Timer& t) { return t.dead; });
     needsCompaction_ = false;
   }
   if (!pending_.empty()) {
