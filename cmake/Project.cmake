@@ -53,6 +53,34 @@ if(MJ_SANITIZE)
   add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
+# Profile-guided optimisation (gcc): a training build records which branches and calls the program
+# takes as it runs (MJ_PGO=generate), and a release build then arranges and inlines its code by that
+# record (MJ_PGO=use); scripts/release does both. The build folder's own path is left out of the
+# record's file names, so a record made in one build folder serves a build in another.
+set(MJ_PGO "" CACHE STRING "Profile-guided optimisation: empty, generate or use")
+set(MJ_PGO_DIR "" CACHE PATH "Folder of the profile record (MJ_PGO)")
+if(MJ_PGO)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "MJ_PGO needs gcc")
+  endif()
+  if(NOT MJ_PGO_DIR)
+    message(FATAL_ERROR "MJ_PGO needs MJ_PGO_DIR, the folder of the profile record")
+  endif()
+  if(MJ_PGO STREQUAL "generate")
+    # One thread plays the hands: plain counters are enough and cost less than atomic ones.
+    add_compile_options(-fprofile-generate=${MJ_PGO_DIR} -fprofile-update=single
+                        -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+    add_link_options(-fprofile-generate=${MJ_PGO_DIR})
+  elseif(MJ_PGO STREQUAL "use")
+    # Code the training never ran is optimised as usual, not for size; sources the training
+    # build never ran have no record, which is no fault.
+    add_compile_options(-fprofile-use=${MJ_PGO_DIR} -fprofile-partial-training -Wno-missing-profile
+                        -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+  else()
+    message(FATAL_ERROR "MJ_PGO is empty, generate or use, not ${MJ_PGO}")
+  endif()
+endif()
+
 # Fuzz builds instrument every library for coverage, so libFuzzer can steer into the code under
 # test (the fuzz targets add the fuzzer's own main).
 if(MJ_FUZZ)
