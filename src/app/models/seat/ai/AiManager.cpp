@@ -59,11 +59,13 @@ void AiManager::init() {
   ManagerBase::init();
   gLatestDriver = this;
   MsgBus& b = bus();
+  // First of the driver's names: for every action it applies, the table asks whether the driver
+  // holds this one, and a listener's names are searched in the order they were registered.
+  b.regMsg(*this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
   b.regMsg(*this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);
   b.regMsg(*this, [this](const MsgEvent& e) { handleNohost(e); }, EVENT_PUBLISH_NOHOST);
   b.regMsg(*this, [this](const MsgEvent& e) { handleReady(e); }, EVENT_PUBLISH_READY);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
   b.regMsg(*this, [this](const MsgEvent& e) { handleLack(e); }, EVENT_PUBLISH_LACK);
   b.regMsg(*this, [this](const MsgEvent& e) { handleConfirmLose(e); }, EVENT_PUBLISH_CONFIRM_LOSE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleStartGameAI(e); }, EVENT_START_GAMEAI);
