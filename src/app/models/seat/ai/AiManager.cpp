@@ -20,6 +20,10 @@ namespace {
 // readers of applied actions looks for, without a lookup in the registry for every action.
 const AiManager* gLatestDriver = nullptr;
 
+// Whether the end of a player's time for his turn asks anything of the table: offline, the
+// computer plays the user's turns and nobody is put into trusteeship.
+bool tickOverActsAt(const SeatManager& manager) { return !manager.getIsSingle(); }
+
 }  // namespace
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
@@ -153,15 +157,21 @@ bool AiManager::isEnableActionWith(const SeatManager* manager) const {
 
 void AiManager::didAction(const Value&) {
   if (!enableGameAi_) return;
-  auto seat = currentSeat();
-  const double turn = seat ? seat->getTickTime() : kTickTimeWithoutTable;
+  auto manager = seatManager();
   auto weak = weakSelf();
-  timeHandle_.once(turn + kTickOverExtra, [weak] {
-    if (auto self = weak.lock()) {
-      self->timeHandle_.cancel();
-      self->didTickOver();
-    }
-  });
+  if (manager && !tickOverActsAt(*manager)) {
+    // Its end would do nothing: the turn's timer is not set again for every action.
+    timeHandle_.cancel();
+  } else {
+    auto seat = manager ? manager->getSeatData() : nullptr;
+    const double turn = seat ? seat->getTickTime() : kTickTimeWithoutTable;
+    timeHandle_.once(turn + kTickOverExtra, [weak] {
+      if (auto self = weak.lock()) {
+        self->timeHandle_.cancel();
+        self->didTickOver();
+      }
+    });
+  }
   delayedDecision_.once(kDelayedDecision, [weak] {
     if (auto self = weak.lock()) {
       self->delayedDecision_.cancel();
@@ -409,7 +419,7 @@ void AiManager::didConfirmLose(const Value&) {
 void AiManager::didTickOver(const Value&) {
   auto manager = seatManager();
   auto seat = manager ? manager->getSeatData() : nullptr;
-  if (!seat || manager->getIsSingle()) return;
+  if (!seat || !tickOverActsAt(*manager)) return;
   const std::int64_t self = seat->getSelfUid();
   auto me = seat->getPlayerCardsDataWithUid(self);
   if (!me) return;
