@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/configs/BuildConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
@@ -232,7 +233,10 @@ SeatActionData::Ptr SeatActionData::selfWin(SeatData& seat, std::int64_t uid, Mj
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse(name, "playerCards == nil or lastAction == nil");
   if (!player->getEnableWin()) return refuse(name, "not enableWin");
-  if (code == MjAction::kDrawWin) printInfo("lastActionCardData %s", last->tostring());
+  // A release build prints nothing, and its text would be built for nothing.
+  if constexpr (!kIsRelease) {
+    if (code == MjAction::kDrawWin) printInfo("lastActionCardData %s", last->tostring());
+  }
   if (!last->getFirstCard()) return nullptr;
   const int tile = last->getFirstCardId();
   auto scored = seat.newMjData(uid, uid, tile, code);

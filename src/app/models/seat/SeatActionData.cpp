@@ -172,7 +172,15 @@ int SeatActionData::getFirstCardId() const {
 }
 
 void SeatActionData::setFirstCardId(std::optional<int> id) {
-  setCards(std::vector<int>{id.value_or(0)});
+  // Written in place: every requested draw has its tile replaced by one from the wall, and its
+  // list already has the room for it.
+  const int tile = id.value_or(0);
+  if (cards_) {
+    cards_->assign(1, tile);
+  } else {
+    cards_.emplace(1, tile);
+  }
+  firstCard_.reset();
 }
 
 std::optional<PairData> SeatActionData::getPairData() const {

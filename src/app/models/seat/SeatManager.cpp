@@ -420,7 +420,9 @@ std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& acti
   action->setNumber(n);
   const MjAction code = action->getAction();
   if (code == MjAction::kDraw || code == MjAction::kGangDraw) {
-    int wanted = action->getFirstCard() ? action->getFirstCardId() : 0;
+    // The id alone: it is 0 exactly when the action holds no tile, and the tile built to ask
+    // would be dropped with the tiles replaced below.
+    int wanted = action->getFirstCardId();
     if constexpr (!kIsRelease) {
       const Value forced = seatServices().debugValue("debugDrawCard" + std::to_string(cards->getDirection()));
       if (forced.isNumber() && forced.asInt() > 0) wanted = static_cast<int>(forced.asInt());

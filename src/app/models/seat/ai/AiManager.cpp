@@ -20,6 +20,10 @@ namespace {
 // readers of applied actions looks for, without a lookup in the registry for every action.
 const AiManager* gLatestDriver = nullptr;
 
+// Whether the end of a player's time for his turn asks anything of the table: offline, the
+// computer plays the user's turns and nobody is put into trusteeship.
+bool tickOverActsAt(const SeatManager& manager) { return !manager.getIsSingle(); }
+
 }  // namespace
 
 AiManager& AiManager::getInstance() { return gMgr().get<AiManager>(); }
@@ -59,11 +63,13 @@ void AiManager::init() {
   ManagerBase::init();
   gLatestDriver = this;
   MsgBus& b = bus();
+  // First of the driver's names: for every action it applies, the table asks whether the driver
+  // holds this one, and a listener's names are searched in the order they were registered.
+  b.regMsg(*this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
   b.regMsg(*this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);
   b.regMsg(*this, [this](const MsgEvent& e) { handleNohost(e); }, EVENT_PUBLISH_NOHOST);
   b.regMsg(*this, [this](const MsgEvent& e) { handleReady(e); }, EVENT_PUBLISH_READY);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
   b.regMsg(*this, [this](const MsgEvent& e) { handleLack(e); }, EVENT_PUBLISH_LACK);
   b.regMsg(*this, [this](const MsgEvent& e) { handleConfirmLose(e); }, EVENT_PUBLISH_CONFIRM_LOSE);
   b.regMsg(*this, [this](const MsgEvent& e) { handleStartGameAI(e); }, EVENT_START_GAMEAI);
@@ -151,15 +157,21 @@ bool AiManager::isEnableActionWith(const SeatManager* manager) const {
 
 void AiManager::didAction(const Value&) {
   if (!enableGameAi_) return;
-  auto seat = currentSeat();
-  const double turn = seat ? seat->getTickTime() : kTickTimeWithoutTable;
+  auto manager = seatManager();
   auto weak = weakSelf();
-  timeHandle_.once(turn + kTickOverExtra, [weak] {
-    if (auto self = weak.lock()) {
-      self->timeHandle_.cancel();
-      self->didTickOver();
-    }
-  });
+  if (manager && !tickOverActsAt(*manager)) {
+    // Its end would do nothing: the turn's timer is not set again for every action.
+    timeHandle_.cancel();
+  } else {
+    auto seat = manager ? manager->getSeatData() : nullptr;
+    const double turn = seat ? seat->getTickTime() : kTickTimeWithoutTable;
+    timeHandle_.once(turn + kTickOverExtra, [weak] {
+      if (auto self = weak.lock()) {
+        self->timeHandle_.cancel();
+        self->didTickOver();
+      }
+    });
+  }
   delayedDecision_.once(kDelayedDecision, [weak] {
     if (auto self = weak.lock()) {
       self->delayedDecision_.cancel();
@@ -407,7 +419,7 @@ void AiManager::didConfirmLose(const Value&) {
 void AiManager::didTickOver(const Value&) {
   auto manager = seatManager();
   auto seat = manager ? manager->getSeatData() : nullptr;
-  if (!seat || manager->getIsSingle()) return;
+  if (!seat || !tickOverActsAt(*manager)) return;
   const std::int64_t self = seat->getSelfUid();
   auto me = seat->getPlayerCardsDataWithUid(self);
   if (!me) return;

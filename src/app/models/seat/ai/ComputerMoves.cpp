@@ -19,8 +19,9 @@ bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debu
   if (player.getChargeStatus() != ChargeStatus::kInit) return false;
   // The rules below only refuse a player or end in this same test: a player with nothing open is
   // refused before the table is searched for the device that drives its robots.
+  // A pass is open only beside a claim or a declaration, so the claims' test covers it.
   const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
-                            hasClaimOrDeclaration(player) || player.getNeedSendPass();
+                            hasClaimOrDeclaration(player);
   if (!anythingOpen) return false;
   const std::int64_t self = seat.getSelfUid();
   if (player.getUid() == self) {

@@ -302,7 +302,9 @@ SeatActionData::Ptr SeatZnOldAdapter::getAiActionWithUid(SeatData& seat, std::in
   }
   const AiData::Ptr decision = AiData::create(std::move(row));
   auto action = decision->getAiAction(&seat, uid);
-  if (action) print_ai("SeatZnOldAdapter:getAiActionWithUid %s %s", decision->getName(), action->tostring());
+  if constexpr (!kIsRelease) {
+    if (action) print_ai("SeatZnOldAdapter:getAiActionWithUid %s %s", decision->getName(), action->tostring());
+  }
   return action;
 }
 

@@ -363,6 +363,30 @@ TEST_F(AiManagerServerTableTest, TheUserIsPutIntoTrusteeshipWhenHisTurnRunsOut) 
   EXPECT_EQ(lacks[0]["uid"], Value(kSelf));
 }
 
+// Offline the computer plays the user's turns: his turn's time is not kept, and running out
+// puts nobody into trusteeship, while a server table keeps it after every applied action.
+TEST_F(AiManagerServerTableTest, OnlyAServerTableKeepsTheTimeOfTheUsersTurn) {
+  useEngine([](SeatData&, std::int64_t) { return nullptr; });
+  ASSERT_TRUE(serverTable(1000003, kSelf));
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_NE(ai_->getTimeHandle(), eng::kInvalidTimer);
+  sendMsg(EVENT_STOP_GAMEAI);
+
+  excel::RoomRow offline = test::room(kGameSingleMode, 2);
+  offline.actionTime = 15;
+  auto seat = freshDeal(offline, {kSelfRobotId, kRobotA, 1000003, kRobotB}, kSelfRobotId);
+  ASSERT_TRUE(seat);
+  test::BusRecorder hosts({ON_SEAT_HOST});
+  sendMsg(EVENT_START_GAMEAI);
+  EXPECT_EQ(ai_->getTimeHandle(), eng::kInvalidTimer);
+  sendMsg(EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_EQ(ai_->getTimeHandle(), eng::kInvalidTimer) << "nor after an applied action";
+  runFor(offline.actionTime + 3);
+  EXPECT_TRUE(sentModels(REQUEST_SEAT_HOST).empty());
+  EXPECT_TRUE(hosts.events.empty());
+  EXPECT_FALSE(seat->getPlayerCardsDataWithUid(kSelfRobotId)->getHost());
+}
+
 TEST_F(AiManagerServerTableTest, TheDebugDelayReplacesTheOtherTime) {
   setAiServices([this] {
     AiServices a = aiServices();

@@ -84,6 +84,30 @@ TEST(SeatActionDataTest, TheFirstTileFollowsEveryChangeOfTheTiles) {
   EXPECT_EQ(a->getFirstCard()->getId(), 28);
 }
 
+// The replaced tiles are the one given tile, whatever the action held before.
+TEST(SeatActionDataTest, ReplacingTheFirstTileLeavesThatTileAlone) {
+  struct Case {
+    const char* table;
+    std::optional<int> id;
+    std::vector<int> cards;
+  };
+  const Case cases[] = {
+      {R"({"uid":3,"action":2})", 17, {17}},
+      {R"({"uid":3,"action":2,"cards":[5]})", 17, {17}},
+      {R"({"uid":3,"action":6,"cards":[21,22,23]})", 9, {9}},
+      {R"({"uid":3,"action":2,"cards":[5,6]})", std::nullopt, {0}},
+  };
+  for (const Case& c : cases) {
+    auto a = SeatActionData::create(json(c.table));
+    ASSERT_TRUE(a) << c.table;
+    a->getFirstCard();
+    a->setFirstCardId(c.id);
+    EXPECT_EQ(a->getCards(), std::optional<std::vector<int>>(c.cards)) << c.table;
+    const auto tile = a->getFirstCard();
+    EXPECT_EQ(tile ? tile->getId() : 0, c.cards.front()) << c.table;
+  }
+}
+
 TEST(SeatActionDataTest, AHiddenDrawHasNoTileObjects) {
   auto a = SeatActionData::create(json(R"({"uid":3,"action":2,"cards":[0]})"));
   ASSERT_TRUE(a);
