@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "ZnBenchEngine.h"
 #include "app/GameApp.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
@@ -19,12 +20,6 @@ namespace {
 using namespace mj;
 using namespace mj::zn;
 
-std::unique_ptr<ZnEngine> benchEngine() {
-  aiModeSwitches() = AiModeSwitches{1, 1, 0};
-  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); }, [] { return std::int64_t{1700000000}; });
-  return std::make_unique<ZnEngine>(adapter, 1);
-}
-
 DealInput fourPlayerHand(std::optional<DealControl> control) {
   DealInput in;
   in.wfId = 2;
@@ -36,7 +31,7 @@ DealInput fourPlayerHand(std::optional<DealControl> control) {
 }
 
 void BM_ZnDealRandomHand(benchmark::State& state) {
-  auto engine = benchEngine();
+  auto engine = makeBenchEngine();
   const DealInput in = fourPlayerHand(std::nullopt);
   bench::AllocReport report(state);
   for (auto _ : state) benchmark::DoNotOptimize(engine->deal().getDealCard(in));
@@ -46,7 +41,7 @@ BENCHMARK(BM_ZnDealRandomHand);
 // A robot dealt a prepared hand of the shipped GuoBiao models, its winning tiles worked out by the
 // GuoBiao analysis.
 void BM_ZnDealPreparedHand(benchmark::State& state) {
-  auto engine = benchEngine();
+  auto engine = makeBenchEngine();
   DealControl control;
   control.seatId = 3;
   control.dealId = 11;
@@ -65,7 +60,7 @@ BENCHMARK(BM_ZnDealPreparedHand);
 
 // One human and three robots; the K rows of a robot deal.
 void BM_ZnHandParams(benchmark::State& state) {
-  auto engine = benchEngine();
+  auto engine = makeBenchEngine();
   engine->k().getUserdata().set("k", 7);
   Value seats = Value::list({Value::map({{"uid", -1000}, {"robot", false}}), Value::map({{"uid", 1}, {"robot", true}}),
                              Value::map({{"uid", 2}, {"robot", true}}), Value::map({{"uid", 3}, {"robot", true}})});

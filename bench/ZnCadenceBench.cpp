@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "ZnBenchEngine.h"
 #include "app/GameApp.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/data_k_player.h"
@@ -17,15 +18,9 @@ namespace {
 using namespace mj;
 using namespace mj::zn;
 
-std::unique_ptr<ZnEngine> cadenceEngine() {
-  aiModeSwitches() = AiModeSwitches{1, 1, 0};
-  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); }, [] { return std::int64_t{1700000000}; });
-  return std::make_unique<ZnEngine>(adapter, 1);
-}
-
 // A hand won and a hand lost in turn, so that K and the day's sums stay in their usual range.
 void BM_ZnCadenceHand(benchmark::State& state) {
-  auto engine = cadenceEngine();
+  auto engine = makeBenchEngine();
   manager_k& k = engine->k();
   const Value room = Value::map({{"base", 100}, {"hallId", 1}, {"roomId", 10102}, {"wfId", 2}});
   auto start = [&](std::int64_t gold) {

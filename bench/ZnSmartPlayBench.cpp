@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
+#include "ZnBenchEngine.h"
 #include "app/GameApp.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/mahjong-zn/ZnEngine.h"
@@ -65,16 +66,9 @@ void installServices() {
   setSeatServices(std::move(s));
 }
 
-std::unique_ptr<ZnEngine> benchEngine() {
-  aiModeSwitches() = AiModeSwitches{1, 1, 0};
-  setZnDebugForTests(false);
-  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); }, [] { return std::int64_t{1700000000}; });
-  return std::make_unique<ZnEngine>(adapter, 1);
-}
-
 void BM_ZnRobotDiscardDecision(benchmark::State& state) {
   installServices();
-  auto engine = benchEngine();
+  auto engine = makeBenchEngine();
   auto seat = SeatData::create(seatTable(true));
   auto& robot = *seat->getPlayerCardsDataWithUid(-1001);
   auto data = util_zn_game::getZnData(*engine, *seat, robot);
@@ -88,7 +82,7 @@ BENCHMARK(BM_ZnRobotDiscardDecision);
 
 void BM_ZnSmartDraw(benchmark::State& state) {
   installServices();
-  auto engine = benchEngine();
+  auto engine = makeBenchEngine();
   auto seat = SeatData::create(seatTable(false));
   auto& robot = *seat->getPlayerCardsDataWithUid(-1001);
   auto data = util_zn_game::getZnData(*engine, *seat, robot);
