@@ -73,9 +73,11 @@ if(MJ_PGO)
     add_link_options(-fprofile-generate=${MJ_PGO_DIR})
   elseif(MJ_PGO STREQUAL "use")
     # Code the training never ran is optimised as usual, not for size; sources the training
-    # build never ran have no record, which is no fault.
+    # build never ran have no record, which is no fault. A source changed since the training
+    # still builds (gcc makes a record that no longer fits an error), without the record for what
+    # changed: scripts/release makes a fresh one.
     add_compile_options(-fprofile-use=${MJ_PGO_DIR} -fprofile-partial-training -Wno-missing-profile
-                        -fprofile-prefix-path=${CMAKE_BINARY_DIR})
+                        -Wno-error=coverage-mismatch -fprofile-prefix-path=${CMAKE_BINARY_DIR})
   else()
     message(FATAL_ERROR "MJ_PGO is empty, generate or use, not ${MJ_PGO}")
   endif()
