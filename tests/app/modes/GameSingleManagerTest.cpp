@@ -108,6 +108,69 @@ TEST_F(GameSingleManagerTest, StartingTakesTheFeeFromThePlayerAndEachRobotChangi
   EXPECT_EQ(robots().getBean(), 5000) << "changing table takes no fee";
 }
 
+// The robot rows' player tables hold only fields of a record's table form, so a record made from
+// one is the record made from its record's table form: a hand started from a fresh room is made
+// from its tables as they are.
+TEST_F(GameSingleManagerTest, ARobotRowTableMakesTheRecordItsTableFormMakes) {
+  robots().setRobotBean(RobotManager::kSelfRobotId, 20000);
+  for (std::int64_t uid : {RobotManager::kSelfRobotId, std::int64_t{-1001}, std::int64_t{-1007}, std::int64_t{-1013}}) {
+    const Value table = robots().getSingleGamePlayerTable(uid);
+    ASSERT_TRUE(table.isMap()) << uid;
+    const auto record = SeatPlayerData::make(table);
+    const auto again = SeatPlayerData::make(record->toTable());
+    EXPECT_EQ(again->getProperties(), record->getProperties()) << uid;
+    EXPECT_EQ(again->getRobot(), record->getRobot()) << uid;
+    EXPECT_EQ(record->getRobot(), uid != RobotManager::kSelfRobotId) << uid;
+  }
+}
+
+// The seat's players are the records the room's own records describe, whether the room made its
+// records before the start (here: a ready mark on one) or not; changing takes no fee, so the
+// room's records topped up by updateRobotBean are the whole expectation.
+TEST_F(GameSingleManagerTest, AStartedHandSeatsTheRecordsOfItsRoom) {
+  useSettlingTables(3);
+  struct Case {
+    std::int64_t roomId;
+    bool recordsFirst;
+  } cases[] = {{10301, false}, {10301, true}, {10101, false}};
+  for (const Case& c : cases) {
+    robots().setRobotBean(RobotManager::kSelfRobotId, 20000);
+    single().initSeatData();
+    single().enterRoomWithData(room(c.roomId), false);
+    const auto entered = single().getGameRoomData();
+    ASSERT_TRUE(entered) << c.roomId;
+    // A robot left with 1 gold since it sat down: only the start tops it up to the room's bean.
+    std::vector<Value> tables = entered->getPlayers();
+    ASSERT_GE(tables.size(), 2u) << c.roomId;
+    tables[1].set("gold", 1);
+    entered->setPlayers(tables);
+    GameRoomData expected(entered->getRoomData(), tables);
+    if (c.recordsFirst) {
+      entered->ready(-1001);
+      expected.ready(-1001);
+    }
+    single().updateRobotBean(expected);
+
+    ASSERT_TRUE(single().changeGame()) << c.roomId;
+    auto seat = single().getSeatData();
+    ASSERT_TRUE(seat) << c.roomId;
+    const auto& want = expected.getPlayerDataArr();
+    const auto& seated = seat->getPlayerDataArr();
+    ASSERT_EQ(seated.size(), want.size()) << c.roomId;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const auto made = SeatPlayerData::make(want[i]->toTable());
+      made->setPosition(seated[i]->getPosition());
+      made->setDirection(seated[i]->getDirection());
+      EXPECT_EQ(seated[i]->getProperties(), made->getProperties()) << c.roomId << " seat " << i;
+      auto cards = seat->getPlayerCardsDataWithUid(want[i]->getUid());
+      ASSERT_TRUE(cards) << c.roomId << " seat " << i;
+      EXPECT_EQ(cards->getRobot(), want[i]->getUid() != RobotManager::kSelfRobotId) << c.roomId << " seat " << i;
+    }
+    EXPECT_EQ(seat->getPlayerDataWithUid(-1001)->getGold(), room(c.roomId)->bean) << c.roomId;
+    EXPECT_EQ(seat->getPlayerDataWithUid(-1001)->getReady(), c.recordsFirst) << c.roomId;
+  }
+}
+
 TEST_F(GameSingleManagerTest, StartWithoutARoomChangesNothing) {
   BusRecorder events({ON_SEAT_START, EVENT_STOP_GAMEAI});
   EXPECT_FALSE(single().startGame());

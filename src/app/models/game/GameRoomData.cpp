@@ -70,7 +70,17 @@ void GameRoomData::ready(std::int64_t uid) {
 SeatGameRoomData GameRoomData::toSeatGameRoomData() {
   SeatGameRoomData out;
   if (roomData_) out.room = *roomData_;
-  for (const auto& p : getPlayerDataArr()) out.players.push_back(p->toTable());
+  if (!playerDataArr_) {
+    // No record was made from the tables yet: they are the players as they sat down. A table that
+    // holds only fields of the records' table form makes the same record as that form does, so
+    // the hand is made from the tables without a record and its table form made in between (a
+    // new offline table's players, made from the robot rows, are such tables). They carry no
+    // robot flag unless they were given one: the offline start puts each record's in.
+    out.players = players_;
+    return out;
+  }
+  out.players.reserve(playerDataArr_->size());
+  for (const auto& p : *playerDataArr_) out.players.push_back(p->toTable());
   return out;
 }
 

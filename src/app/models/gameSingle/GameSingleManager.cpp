@@ -76,16 +76,25 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
     print_manager("Warning: GameSingleManager:startGame room %d has no full table", room->roomId);
     return false;
   }
+  // The players' tables are taken before the records are topped up and charged: a room fresh from
+  // the robot rows has made no record yet and hands its tables as they are, instead of each
+  // record's table form. Each table then takes its record's gold and robot flag.
+  SeatGameRoomData start = gameRoomData_->toSeatGameRoomData();
   updateRobotBean(*gameRoomData_);
+  const auto& records = gameRoomData_->getPlayerDataArr();
   if (takeFee && room->fee > 0) {
     gMgr().getRobotManager().addBean(-room->fee);
-    for (const auto& player : gameRoomData_->getPlayerDataArr()) {
+    for (const auto& player : records) {
       if (player->getUid() != RobotManager::kSelfRobotId) player->setGold(player->getGold() - room->fee);
     }
   }
+  for (std::size_t i = 0; i < start.players.size() && i < records.size(); ++i) {
+    start.players[i].set("gold", records[i]->property("gold"));
+    start.players[i].set("isRobot", records[i]->getRobot());
+  }
   SeatManager& seats = gMgr().getSeatManager();
   seats.setRoomData(*room);
-  Value description = seats.createSingleGame(RobotManager::kSelfRobotId, gameRoomData_->toSeatGameRoomData());
+  Value description = seats.createSingleGame(RobotManager::kSelfRobotId, start);
   if (!description.isMap()) {
     print_manager("Warning: GameSingleManager:startGame no table could be made for room %d", room->roomId);
     return false;
