@@ -42,7 +42,8 @@ class GameRoomData {
   PlayerPtr getPlayerDataWithUid(std::int64_t uid);
   // Marks every record with that uid ready.
   void ready(std::int64_t uid);
-  // The room and the players' table forms (from the records), as a local hand is created from.
+  // The room and the players' tables, as a local hand is created from: the records' table forms once
+  // records were made, else the tables the room was given (which carry no robot flag unless given one).
   SeatGameRoomData toSeatGameRoomData();
 
  private:
