@@ -65,14 +65,17 @@ struct StTableParts {
   // shown at its end. So only the reports of the settlement itself read it.
   bool settlement = false;
   // The players' engine parameters (six fields of each player's parameter record), which the
-  // reports that print none of them (the real-time payments, many a hand) go without.
+  // reports that print none of them (the real-time payments, many a hand) go without; of those
+  // the three of the deal (deal id, deal count, deal control type) only the start prints.
   bool aiParams = true;
-  // The players at all, and beyond their uid and gold their robot flag, deal model, vip level and
-  // ready hand: the end-of-hand counters read only the room and the own uid, a real-time payment
-  // only each seat's uid and gold, and both come often enough that the rest is not fetched for
-  // them.
+  bool dealParams = true;
+  // The players at all, and beyond their uid and gold their robot flag, deal model and vip level,
+  // and apart from those their ready hand: the end-of-hand counters read only the room and the
+  // own uid, a real-time payment only each seat's uid and gold, the local settlement of the seats
+  // only the ready hand, and they come often enough that the rest is not fetched for them.
   bool seats = true;
   bool seatDetails = true;
+  bool xiaJiao = true;
   // The table's shown-card count and charge protection, which only the local settlement prints.
   // The count lays out the wall when it is not yet laid out, so the start of a hand keeps asking
   // for it: the wall is laid out from the tiles dealt, as it always was.
@@ -101,13 +104,20 @@ std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableP
       p.isRobot = Value(cards->getRobot());
       p.dealModelId = optionalValue(cards->getDealModelId());
       if (player) p.vipLevel = Value(player->getVipLevel());
-      p.isXiaJiao = Value(seat.getIsXiaJiaoWithUid(cards->getUid()));
     }
+    if (parts.xiaJiao) p.isXiaJiao = Value(cards->getIsXiaJiao());
     if (parts.aiParams) {
       const AiParamsRecord record(seat, cards->getUid());
       if (const Value* params = record.get(); params && params->isMap()) {
-        p.ai = StAiParams{(*params)["level"],     (*params)["dealId"],    (*params)["dealCount"],
-                          (*params)["dealControlType"], (*params)["zhuojiPro"], (*params)["isZhuoji"]};
+        StAiParams& ai = p.ai.emplace();
+        ai.level = (*params)["level"];
+        if (parts.dealParams) {
+          ai.dealId = (*params)["dealId"];
+          ai.dealCount = (*params)["dealCount"];
+          ai.dealControlType = (*params)["dealControlType"];
+        }
+        ai.zhuojiPro = (*params)["zhuojiPro"];
+        ai.isZhuoji = (*params)["isZhuoji"];
       }
     }
   }
@@ -208,11 +218,12 @@ void bindTableReports() {
 
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const RaVaravRealTimeSettleData& payment) {
-    const StTableParts parts{.aiParams = false, .seatDetails = false, .tableDetails = false};
+    const StTableParts parts{.aiParams = false, .seatDetails = false, .xiaJiao = false, .tableDetails = false};
     gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, parts), realSettlementOf(payment));
   };
   variants.reportLocalSettle = [](const SeatData& table) {
-    gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, {.settlement = true}));
+    const StTableParts parts{.settlement = true, .dealParams = false, .seatDetails = false};
+    gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, parts));
   };
   setVariantServices(std::move(variants));
 

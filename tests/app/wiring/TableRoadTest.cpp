@@ -124,12 +124,22 @@ TEST_F(TableRoadTest, TheStartAndLocalSettlementRecordsNameEachPlayersEngineLeve
     const std::string level = st::fieldText((*params)["level"]);
     const auto startSeat = split(start[static_cast<std::size_t>(3 + d)], ',');
     const auto settleSeat = split(settle[static_cast<std::size_t>(3 + d)], ',');
-    ASSERT_GE(startSeat.size(), 3u);
-    ASSERT_GE(settleSeat.size(), 10u);
+    ASSERT_GE(startSeat.size(), 8u);
+    ASSERT_GE(settleSeat.size(), 12u);
     EXPECT_EQ(startSeat[0], std::to_string(cards->getUid()));
     EXPECT_EQ(startSeat[2], level);
     EXPECT_EQ(settleSeat[0], std::to_string(cards->getUid()));
     EXPECT_EQ(settleSeat[9], level);
+    // Each record prints its own share of the parameters: the start the deal's, the settlement
+    // the chicken's, beside the player's ready hand.
+    const struct {
+      const std::vector<std::string>& fields;
+      std::size_t at;
+      const char* key;
+    } printed[] = {{startSeat, 3, "dealId"},     {startSeat, 6, "dealCount"},  {startSeat, 7, "dealControlType"},
+                   {settleSeat, 10, "zhuojiPro"}, {settleSeat, 11, "isZhuoji"}};
+    for (const auto& p : printed) EXPECT_EQ(p.fields[p.at], st::fieldText((*params)[p.key])) << p.key;
+    EXPECT_EQ(settleSeat[5], st::fieldText(Value(seat->getIsXiaJiaoWithUid(cards->getUid()))));
     ++compared;
   }
   EXPECT_GE(compared, 3) << "the computer players have engine parameters";
