@@ -98,7 +98,7 @@ bool SeatData::applyToPlayers(const SeatActionData& action) {
 
 void SeatData::acceptAppliedAction(const SeatActionData::Ptr& action) {
   if (action->isDrawAction() && action->getFirstCard()) removeRemainCard(action->getFirstCardId());
-  exLastAction_ = lastAction_;
+  exLastAction_ = std::move(lastAction_);
   setLastActionData(action);
 }
 
@@ -107,9 +107,8 @@ bool SeatData::action(SeatActionData::Ptr action, Completion completion) {
   step_ = coroutineAction(std::move(action));
   completion_ = std::move(completion);
   stepScheduler_ = &seatServices().stepScheduler();
-  std::weak_ptr<SeatData> weak = weak_from_this();
   stepTimer_ = stepScheduler_->schedule(
-      [weak](float) {
+      [weak = weak_from_this()](float) {
         if (auto seat = weak.lock()) seat->onStepTick();
       },
       kStepInterval);

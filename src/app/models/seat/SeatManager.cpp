@@ -302,12 +302,10 @@ void SeatManager::doAction() {
       continue;
     }
     number_ = action->getNumber();
-    SeatData::Ptr seat = seatData_;
-    std::weak_ptr<SeatManager> weak = weakSelf();
-    std::weak_ptr<SeatData> applied = seat;
+    // The generation alone names the table: every other table made current counts one more.
     const std::uint64_t generation = tableGeneration_;
-    const bool started = seat->action(action, [weak, applied, generation, action](bool ok) {
-      if (auto self = weak.lock()) self->didApplyAction(applied, generation, action, ok);
+    const bool started = seatData_->action(action, [weak = weakSelf(), generation, action](bool ok) {
+      if (auto self = weak.lock()) self->didApplyAction(generation, action, ok);
     });
     if (!started) {
       print_manager("ERROR: SeatManager:doAction not ok");
@@ -318,12 +316,12 @@ void SeatManager::doAction() {
   }
 }
 
-void SeatManager::didApplyAction(const std::weak_ptr<SeatData>& applied, std::uint64_t generation,
-                                 const SeatActionData::Ptr& action, bool ok) {
-  auto seat = applied.lock();
-  if (!seat || seat != seatData_ || generation != tableGeneration_) {
-    // The table was replaced meanwhile: its queue is gone, and a worker of the new table may be
-    // under way, so this end resumes nothing.
+void SeatManager::didApplyAction(std::uint64_t generation, const SeatActionData::Ptr& action, bool ok) {
+  // Held for the length of the call: a listener of the push may make another table current.
+  const SeatData::Ptr seat = seatData_;
+  if (!seat || generation != tableGeneration_) {
+    // The table was replaced or dropped meanwhile: its queue is gone, and a worker of the new
+    // table may be under way, so this end resumes nothing.
     print_manager("SeatManager:doAction the table of %s is no longer current", action->tostring());
     return;
   }

@@ -248,8 +248,8 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void didDisconnectedHttp() override;
 
  private:
-  void didApplyAction(const std::weak_ptr<SeatData>& applied, std::uint64_t generation, const SeatActionData::Ptr& action,
-                      bool ok);
+  // The end of the application of `action` begun while the table of `generation` was current.
+  void didApplyAction(std::uint64_t generation, const SeatActionData::Ptr& action, bool ok);
   void postLocal(std::string_view pushName, Value data);
   // The push of an action the device settled, as the server would have sent it.
   void postLocalAction(const SeatActionData& winner);

@@ -97,6 +97,47 @@ TEST_F(SeatManagerQueueTest, ActionsAreAppliedOneByOneInNumberOrder) {
   EXPECT_EQ(events.events.size(), 5u);
 }
 
+// The end of an action begun on a table that is no longer current publishes nothing and leaves
+// the worker of the table current by then alone; the old table's own step still runs to its end.
+TEST_F(SeatManagerQueueTest, TheEndOfAnActionOfATableNoLongerCurrentIsIgnored) {
+  struct Case {
+    const char* name;
+    bool replaced;  // another table is made current; otherwise a restart of the manager drops it
+  };
+  for (const Case& c : {Case{"another table made current", true}, Case{"the manager restarted", false}}) {
+    SCOPED_TRACE(c.name);
+    auto first = startOffline();
+    ASSERT_TRUE(first);
+    auto shadow = SeatData::create(first->toTable());
+    BusRecorder events({EVENT_PUBLISH_LAST_ACTION});
+    push(nextOn(*shadow));
+    ASSERT_TRUE(manager_->getIsActioning());
+    SeatData::Ptr second;
+    if (c.replaced) {
+      second = startOffline();
+      ASSERT_TRUE(second);
+      ASSERT_NE(second, first);
+      auto secondShadow = SeatData::create(second->toTable());
+      push(nextOn(*secondShadow));
+    } else {
+      manager_->init();
+    }
+    for (int i = 0; i < 40; ++i) tick();
+    EXPECT_EQ(first->getLastActionData()->getNumber(), 2);
+    if (c.replaced) {
+      // The first table's step ends while the second's is under way.
+      ASSERT_EQ(events.events.size(), 1u);
+      EXPECT_EQ(events.events[0].msg["actionData"]["number"], Value(2));
+      EXPECT_EQ(second->getLastActionData()->getNumber(), 2);
+      EXPECT_EQ(manager_->getNumber(), 2);
+      EXPECT_FALSE(manager_->getIsActioning());
+    } else {
+      EXPECT_TRUE(events.events.empty());
+      EXPECT_FALSE(manager_->getSeatData());
+    }
+  }
+}
+
 TEST_F(SeatManagerQueueTest, ALocalClaimIsDecidedWhenTheLastClaimantAnswers) {
   // The banker discards a 5 of characters that the next player may chow and the one across may
   // pung.
