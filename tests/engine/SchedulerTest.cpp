@@ -283,5 +283,30 @@ TEST(Scheduler, TimeUntilNextCall) {
   EXPECT_FALSE(s.timeUntilNextCall().has_value());
 }
 
+// Asked during a step, the wait counts the timers the step's calls made, which have not yet
+// joined the others, and leaves out the ones they stopped.
+TEST(Scheduler, TimeUntilNextCallAskedDuringAStepCountsTheTimersMadeInIt) {
+  Clock clock;
+  Scheduler& s = clock.scheduler;
+  s.schedule([](float) {}, 3.0);
+  std::vector<double> asked;
+  s.scheduleOnce([&] {
+    asked.push_back(s.timeUntilNextCall().value_or(-1));
+    s.scheduleOnce([] {}, 0.25);
+    asked.push_back(s.timeUntilNextCall().value_or(-1));
+    const eng::TimerId stopped = s.scheduleOnce([] {}, 0.1);
+    asked.push_back(s.timeUntilNextCall().value_or(-1));
+    s.unschedule(stopped);
+    asked.push_back(s.timeUntilNextCall().value_or(-1));
+  }, 1.0);
+  clock.frame(1.0);
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_NEAR(asked[0], 2.0, 1e-9) << "the repeating timer alone";
+  EXPECT_NEAR(asked[1], 0.25, 1e-9);
+  EXPECT_NEAR(asked[2], 0.1, 1e-9);
+  EXPECT_NEAR(asked[3], 0.25, 1e-9);
+  EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.25, 1e-9) << "after the step, with the new timers joined";
+}
+
 }  // namespace
 }  // namespace engtest

@@ -116,14 +116,17 @@ std::optional<double> Scheduler::timeUntilNextCall() const {
   // no optional compared per timer.
   bool any = false;
   double soonest = 0.0;
-  for (const std::vector<Timer>* list : {&timers_, &pending_}) {
-    for (const Timer& t : *list) {
+  auto scan = [&any, &soonest](const std::vector<Timer>& list) {
+    for (const Timer& t : list) {
       if (t.dead || !receivesTime(t.owned, t.owner)) continue;
       const double lacking = (t.useDelay ? t.delay : t.interval) - t.elapsed;
       if (!any || lacking < soonest) soonest = lacking;
       any = true;
     }
-  }
+  };
+  scan(timers_);
+  // Between steps, where the loop asks, the pending list is empty.
+  if (!pending_.empty()) scan(pending_);
   if (!any) return std::nullopt;
   return std::max(0.0, soonest);
 }
