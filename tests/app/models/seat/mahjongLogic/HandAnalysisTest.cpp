@@ -131,6 +131,36 @@ TEST(HandAnalysisTest, TingDictionaryListsOnlyDiscardsThatLeaveAWait) {
   EXPECT_EQ(map.at(5), (Ids{2, 3}));
 }
 
+TEST(HandAnalysisTest, TingDictionaryAroundUnitsThatNoOneTileCompletes) {
+  // Hands with one or two units short, among them some that no single tile completes (a suit
+  // of three tiles that are no meld, four copies of an honour): only a discard from such a unit
+  // can leave a wait, and the one tile must then complete the other short unit.
+  struct Case {
+    const char* name;
+    Ids hand;
+    std::vector<std::pair<int, Ids>> dict;
+  };
+  for (const Case& c : {
+           Case{"four of an honour and a single bamboo", {28, 28, 28, 28, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {{28, {11}}}},
+           Case{"dots 3-7-8 beside a pair", {1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 25, 26, 11, 11}, {{21, {24, 27}}}},
+           Case{"dots 3-4 and a single honour", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 21, 22, 28}, {{28, {20, 23}}}},
+           Case{"dots 3-7 left alone, bamboo short", {1, 2, 3, 4, 5, 6, 28, 28, 21, 25, 11, 12, 13, 14}, {}},
+           Case{"bamboo 2-3 beside a pung", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 21, 21, 21},
+                {{11, {12}}, {12, {11}}, {21, {10, 13}}}},
+       }) {
+    TileCounts hand{};
+    for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
+    for (const MjHandDataEx& variant : {MjHandDataEx(GuoBiaoMjHandData(hand)), MjHandDataEx(GuiYangZhuoJiMjHandData(hand))}) {
+      const MjTingDict dict = variant.getTingDictEx();
+      ASSERT_EQ(dict.size, c.dict.size()) << c.name;
+      for (std::size_t i = 0; i < c.dict.size(); ++i) {
+        EXPECT_EQ(dict.entries[i].discard, c.dict[i].first) << c.name;
+        EXPECT_EQ(ids(dict.entries[i].waits), c.dict[i].second) << c.name;
+      }
+    }
+  }
+}
+
 TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVariant) {
   // The dictionary against the waits of each candidate discard's own trial hand, over seeded
   // hands of 14 and 11 tiles: most near a win (melds, a pair and a stray tile), the rest
