@@ -462,8 +462,8 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
 
 // The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
 // normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
-// `normalMayWin` false says the caller knows two units short whatever the suits read: the
-// normal form is then not asked.
+// `normalMayWin` false says the caller knows that no one tile completes the normal form: it is
+// then not asked.
 TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
                    const SuitUnits* units, bool normalMayWin = true) {
   TileMask out;
