@@ -485,6 +485,22 @@ TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total
   return out;
 }
 
+// At most `n` ids in the mask, for a small `n`: each step takes away the lowest.
+constexpr bool atMostIds(std::uint64_t ids, int n) {
+  for (int i = 0; i < n && ids != 0; ++i) ids &= ids - 1;
+  return ids == 0;
+}
+
+// Whether a hand one tile short of the analysed hand of `planes` (a trial of a ting search) may
+// take a special form under `rules`. A discard changes one count, so the whole hand may have
+// one count out of place: one id held that is no orphan (thirteen orphans: orphans only), one
+// id held twice (knitted tiles: single tiles only), two odd counts (seven pairs: one odd count).
+bool specialFormWithinOneTile(const MjHandRules& rules, const CountPlanes& planes) {
+  return (rules.enableThirteenOrphans && atMostIds(planes.held().bits & ~kOrphanIds, 1)) ||
+         (rules.enableLesserHonorsAndKnitted && atMostIds(planes.atLeastTwo().bits, 1)) ||
+         (rules.enableServerPair && atMostIds(planes.odd().bits, 2));
+}
+
 }  // namespace
 
 TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
@@ -527,13 +543,14 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
   // analysed as it stands.
   // The units the discard does not touch are in the trial as in the whole hand. The one tile
   // that wins completes one unit, so two of them not complete, or one that no one tile
-  // completes, leave the trial no normal win, and its suit is not read again.
+  // completes, leave the trial no normal win, and its suit is not read again. A trial that
+  // neither the normal form nor a special form can complete is not made at all.
   const SuitUnits whole = suitUnits(counts_);
   const CountPlanes wholePlanes = countPlanes(counts_);
   const UnitState wholeState = unitState(whole, wholePlanes);
+  const bool specialFormNear = total_ - 1 == 13 && specialFormWithinOneTile(rules_, wholePlanes);
   getMayTingCardIdList().forEach([&](int discard) {
-    TileCounts trial = counts_;
-    const int left = --trial[static_cast<std::size_t>(discard)];
+    const int left = counts_[static_cast<std::size_t>(discard)] - 1;
     const bool ordinal = tile::isOrdinal(discard);
     bool ownFailing = false, ownStuck = false;
     if (ordinal) {
@@ -545,6 +562,9 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
       ownStuck = ownFailing && left == 3;
     }
     const bool normalMayWin = wholeState.failing - (ownFailing ? 1 : 0) <= 1 && wholeState.stuck == (ownStuck ? 1 : 0);
+    if (!normalMayWin && !specialFormNear) return;
+    TileCounts trial = counts_;
+    trial[static_cast<std::size_t>(discard)] = static_cast<std::uint8_t>(left);
     SuitUnits units = whole;
     if (ordinal && normalMayWin) units.read(trial, tile::typeOf(discard));
     const TileMask waits =

@@ -161,6 +161,51 @@ TEST(HandAnalysisTest, TingDictionaryAroundUnitsThatNoOneTileCompletes) {
   }
 }
 
+TEST(HandAnalysisTest, TingDictionaryOfHandsOneCountFromASpecialForm) {
+  // Fourteen tiles with one count out of place for a special form: only the discard that puts
+  // it right leaves a wait, under the variants that have the form.
+  using Dict = std::vector<std::pair<int, Ids>>;
+  struct Case {
+    const char* name;
+    Ids hand;
+    Dict guobiao, guiyang;
+  };
+  Ids orphansAndFive = kOrphans;
+  orphansAndFive.push_back(5);
+  for (const Case& c : {
+           Case{"thirteen orphans and a five", orphansAndFive, {{5, kOrphans}}, {}},
+           Case{"orphans with two pairs", {1, 1, 9, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33}, {{1, {34}}, {9, {34}}}, {}},
+           Case{"seven honours, 147 characters, 258 bamboo, a second east",
+                {28, 28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17}, {{28, {21, 24, 27}}}, {}},
+           Case{"five pairs and two singles", {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33, 34},
+                {{33, {34}}, {34, {33}}}, {{33, {34}}, {34, {33}}}},
+           Case{"two tiles", {5, 28}, {{5, {28}}, {28, {5}}}, {{5, {28}}, {28, {5}}}},
+       }) {
+    TileCounts hand{};
+    for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
+    const std::pair<MjHandDataEx, const Dict*> variants[] = {{GuoBiaoMjHandData(hand), &c.guobiao},
+                                                             {GuiYangZhuoJiMjHandData(hand), &c.guiyang}};
+    for (const auto& [variant, expected] : variants) {
+      const MjTingDict dict = variant.getTingDictEx();
+      ASSERT_EQ(dict.size, expected->size()) << c.name;
+      for (std::size_t i = 0; i < expected->size(); ++i) {
+        EXPECT_EQ(dict.entries[i].discard, (*expected)[i].first) << c.name;
+        EXPECT_EQ(ids(dict.entries[i].waits), (*expected)[i].second) << c.name;
+      }
+    }
+  }
+  // Thirteen orphans on its own: under GuoBiao the knitted tiles, near to every hand of single
+  // tiles, would ask the trials anyway.
+  MjHandRules orphansOnly;
+  orphansOnly.enableThirteenOrphans = true;
+  TileCounts hand{};
+  for (int id : orphansAndFive) ++hand[static_cast<std::size_t>(id)];
+  const MjTingDict dict = MjHandDataEx(orphansOnly, hand).getTingDictEx();
+  ASSERT_EQ(dict.size, 1);
+  EXPECT_EQ(dict.entries[0].discard, 5);
+  EXPECT_EQ(ids(dict.entries[0].waits), kOrphans);
+}
+
 TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVariant) {
   // The dictionary against the waits of each candidate discard's own trial hand, over seeded
   // hands of 14 and 11 tiles: most near a win (melds, a pair and a stray tile), the rest
