@@ -96,9 +96,13 @@ struct UnitState {
   int firstFailing = 0;     // the first of them: suit 1-3, or an honour id 28 and up
   int stuck = 0;            // units not complete that no one more tile completes
   TileMask failingIds{};    // the units past the suits that are not complete
+  TileMask stuckIds{};      // those of them that no one more tile completes
   int pairs = 0;            // complete units holding the pair
   TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
 };
+
+// A suit that is not complete and that no one more tile completes.
+bool stuckSuit(SuitShape shape) { return !shape.complete() && shape.winNumbers() == 0; }
 
 // `units` and `planes` are of one analysed hand: at most 4 of each tile and at most 14 tiles.
 UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
@@ -112,7 +116,7 @@ UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
     const SuitShape shape = units.shape[static_cast<std::size_t>(s)];
     if (!shape.complete()) {
       failingUnit(s + 1);
-      if (shape.winNumbers() == 0) ++u.stuck;
+      if (stuckSuit(shape)) ++u.stuck;
     } else if (units.tiles[static_cast<std::size_t>(s)] % 3 == 2) {
       ++u.pairs;
       u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
@@ -128,7 +132,8 @@ UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
   if (failingIds != 0) {
     if (u.failing == 0) u.firstFailing = std::countr_zero(failingIds);
     u.failing += fewIds(failingIds);
-    u.stuck += fewIds(failingIds & planes.exactly(4).bits);
+    u.stuckIds.bits = failingIds & planes.exactly(4).bits;
+    u.stuck += fewIds(u.stuckIds.bits);
   }
   return u;
 }
@@ -556,10 +561,10 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
     if (ordinal) {
       const SuitShape own = whole.shape[static_cast<std::size_t>(tile::typeOf(discard) - 1)];
       ownFailing = !own.complete();
-      ownStuck = ownFailing && own.winNumbers() == 0;
+      ownStuck = stuckSuit(own);
     } else {
       ownFailing = wholeState.failingIds.test(discard);
-      ownStuck = ownFailing && left == 3;
+      ownStuck = wholeState.stuckIds.test(discard);
     }
     const bool normalMayWin = wholeState.failing - (ownFailing ? 1 : 0) <= 1 && wholeState.stuck == (ownStuck ? 1 : 0);
     if (!normalMayWin && !specialFormNear) return;
