@@ -192,6 +192,8 @@ TEST(ZnPlayerMeasures, BigHandCounts) {
       {"twelve tiles make no seven pairs", countsOf({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {}, {12, 1}, 0, 4},
       {"four of a tile are two pairs", countsOf({1, 1, 1, 1, 2, 2, 3, 3, 5, 7, 9, 11, 13}), {}, {11, 1}, 4, 5},
       {"four pungs and a pair", countsOf({5, 5}), {peng(1), peng(2), peng(3), peng(4)}, {14, 1}, 0, 0},
+      {"honours and a flower", countsOf({28, 28, 29, 29, 29, 30, 35}), {peng(31)}, {9, 4}, 0, 4},
+      {"the last id of each suit", countsOf({9, 9, 18, 27, 27, 27, 34}), {}, {3, 3}, 0, 6},
       {"an empty hand", TileCounts{}, {}, {0, 0}, 0, 100},
   };
   for (const Case& c : cases) {

@@ -160,9 +160,12 @@ ZnQysCount util_zn_player::countAndTypeForQys(const TileCounts& hand, std::span<
     if (type != firstMeldType) return {};  // melds of two types: no one-type hand
     if (type >= 1 && type <= 4) perType[static_cast<std::size_t>(type)] += 3;
   }
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    const int type = tile::typeOf(id);
-    if (type >= 1 && type <= 4) perType[static_cast<std::size_t>(type)] += hand[static_cast<std::size_t>(id)];
+  // Types 1-4 are the runs of ids 1-9, 10-18, 19-27 and 28-34; the flowers past them count for
+  // no type. Summed run by run, without asking each id its type.
+  for (int type = 1; type <= 4; ++type) {
+    const int last = type == 4 ? 34 : 9 * type;
+    int& n = perType[static_cast<std::size_t>(type)];
+    for (int id = 9 * (type - 1) + 1; id <= last; ++id) n += hand[static_cast<std::size_t>(id)];
   }
   ZnQysCount best;
   for (int type = 1; type <= 4; ++type) {

@@ -94,9 +94,15 @@ struct UnitState {
   std::array<int, 3> suitTiles{};
   int failing = 0;          // units not complete
   int firstFailing = 0;     // the first of them: suit 1-3, or an honour id 28 and up
+  int stuck = 0;            // units not complete that no one more tile completes
+  TileMask failingIds{};    // the units past the suits that are not complete
+  TileMask stuckIds{};      // those of them that no one more tile completes
   int pairs = 0;            // complete units holding the pair
   TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
 };
+
+// A suit that is not complete and that no one more tile completes.
+bool stuckSuit(SuitShape shape) { return !shape.complete() && shape.winNumbers() == 0; }
 
 // `units` and `planes` are of one analysed hand: at most 4 of each tile and at most 14 tiles.
 UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
@@ -110,19 +116,24 @@ UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
     const SuitShape shape = units.shape[static_cast<std::size_t>(s)];
     if (!shape.complete()) {
       failingUnit(s + 1);
+      if (stuckSuit(shape)) ++u.stuck;
     } else if (units.tiles[static_cast<std::size_t>(s)] % 3 == 2) {
       ++u.pairs;
       u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
     }
   }
-  // Past the suits every id is a unit: a pung or nothing is complete, two copies are the pair.
+  // Past the suits every id is a unit: a pung or nothing is complete, two copies are the pair;
+  // a single is completed by its second copy, four copies by nothing.
   const std::uint64_t pairIds = planes.exactly(2).bits & kPastSuitIds;
   const std::uint64_t failingIds = planes.held().bits & kPastSuitIds & ~pairIds & ~planes.exactly(3).bits;
   u.pairs += fewIds(pairIds);
   u.pairUnitWins.bits |= pairIds;
+  u.failingIds.bits = failingIds;
   if (failingIds != 0) {
     if (u.failing == 0) u.firstFailing = std::countr_zero(failingIds);
     u.failing += fewIds(failingIds);
+    u.stuckIds.bits = failingIds & planes.exactly(4).bits;
+    u.stuck += fewIds(u.stuckIds.bits);
   }
   return u;
 }
@@ -456,8 +467,10 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
 
 // The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
 // normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
+// `normalMayWin` false says the caller knows that no one tile completes the normal form: it is
+// then not asked.
 TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
-                   const SuitUnits* units) {
+                   const SuitUnits* units, bool normalMayWin = true) {
   TileMask out;
   if (voidSuitRefuses(rules, counts)) return out;
   if (total == 0 || total % 3 != 1) return out;
@@ -473,8 +486,24 @@ TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total
     }
     if (rules.enableServerPair) out = sevenPairWaits(planes);
   }
-  out.bits |= normalWaitsOf(rules, counts, total, planes, units).bits;
+  if (normalMayWin) out.bits |= normalWaitsOf(rules, counts, total, planes, units).bits;
   return out;
+}
+
+// At most `n` ids in the mask, for a small `n`: each step takes away the lowest.
+constexpr bool atMostIds(std::uint64_t ids, int n) {
+  for (int i = 0; i < n && ids != 0; ++i) ids &= ids - 1;
+  return ids == 0;
+}
+
+// Whether a hand one tile short of the analysed hand of `planes` (a trial of a ting search) may
+// take a special form under `rules`. A discard changes one count, so the whole hand may have
+// one count out of place: one id held that is no orphan (thirteen orphans: orphans only), one
+// id held twice (knitted tiles: single tiles only), two odd counts (seven pairs: one odd count).
+bool specialFormWithinOneTile(const MjHandRules& rules, const CountPlanes& planes) {
+  return (rules.enableThirteenOrphans && atMostIds(planes.held().bits & ~kOrphanIds, 1)) ||
+         (rules.enableLesserHonorsAndKnitted && atMostIds(planes.atLeastTwo().bits, 1)) ||
+         (rules.enableServerPair && atMostIds(planes.odd().bits, 2));
 }
 
 }  // namespace
@@ -517,14 +546,34 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
   // once for the whole hand, and each trial reads again only the suit its discard leaves and
   // sets the one count it changes. A trial is the analysed hand less one held tile, so it is
   // analysed as it stands.
+  // The units the discard does not touch are in the trial as in the whole hand. The one tile
+  // that wins completes one unit, so two of them not complete, or one that no one tile
+  // completes, leave the trial no normal win, and its suit is not read again. A trial that
+  // neither the normal form nor a special form can complete is not made at all.
   const SuitUnits whole = suitUnits(counts_);
   const CountPlanes wholePlanes = countPlanes(counts_);
+  const UnitState wholeState = unitState(whole, wholePlanes);
+  const bool specialFormNear = total_ - 1 == 13 && specialFormWithinOneTile(rules_, wholePlanes);
   getMayTingCardIdList().forEach([&](int discard) {
+    const int left = counts_[static_cast<std::size_t>(discard)] - 1;
+    const bool ordinal = tile::isOrdinal(discard);
+    bool ownFailing = false, ownStuck = false;
+    if (ordinal) {
+      const SuitShape own = whole.shape[static_cast<std::size_t>(tile::typeOf(discard) - 1)];
+      ownFailing = !own.complete();
+      ownStuck = stuckSuit(own);
+    } else {
+      ownFailing = wholeState.failingIds.test(discard);
+      ownStuck = wholeState.stuckIds.test(discard);
+    }
+    const bool normalMayWin = wholeState.failing - (ownFailing ? 1 : 0) <= 1 && wholeState.stuck == (ownStuck ? 1 : 0);
+    if (!normalMayWin && !specialFormNear) return;
     TileCounts trial = counts_;
-    const int left = --trial[static_cast<std::size_t>(discard)];
+    trial[static_cast<std::size_t>(discard)] = static_cast<std::uint8_t>(left);
     SuitUnits units = whole;
-    if (tile::isOrdinal(discard)) units.read(trial, tile::typeOf(discard));
-    const TileMask waits = winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), &units);
+    if (ordinal && normalMayWin) units.read(trial, tile::typeOf(discard));
+    const TileMask waits =
+        winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), &units, normalMayWin);
     if (!waits.empty() && dict.size < dict.entries.size())
       dict.entries[dict.size++] = {static_cast<std::uint8_t>(discard), waits};
   });

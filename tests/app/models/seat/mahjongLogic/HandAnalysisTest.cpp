@@ -131,6 +131,81 @@ TEST(HandAnalysisTest, TingDictionaryListsOnlyDiscardsThatLeaveAWait) {
   EXPECT_EQ(map.at(5), (Ids{2, 3}));
 }
 
+TEST(HandAnalysisTest, TingDictionaryAroundUnitsThatNoOneTileCompletes) {
+  // Hands with one or two units short, among them some that no single tile completes (a suit
+  // of three tiles that are no meld, four copies of an honour): only a discard from such a unit
+  // can leave a wait, and the one tile must then complete the other short unit.
+  struct Case {
+    const char* name;
+    Ids hand;
+    std::vector<std::pair<int, Ids>> dict;
+  };
+  for (const Case& c : {
+           Case{"four of an honour and a single bamboo", {28, 28, 28, 28, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, {{28, {11}}}},
+           Case{"dots 3-7-8 beside a pair", {1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 25, 26, 11, 11}, {{21, {24, 27}}}},
+           Case{"dots 3-4 and a single honour", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 21, 22, 28}, {{28, {20, 23}}}},
+           Case{"dots 3-7 left alone, bamboo short", {1, 2, 3, 4, 5, 6, 28, 28, 21, 25, 11, 12, 13, 14}, {}},
+           Case{"bamboo 2-3 beside a pung", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 21, 21, 21},
+                {{11, {12}}, {12, {11}}, {21, {10, 13}}}},
+       }) {
+    TileCounts hand{};
+    for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
+    for (const MjHandDataEx& variant : {MjHandDataEx(GuoBiaoMjHandData(hand)), MjHandDataEx(GuiYangZhuoJiMjHandData(hand))}) {
+      const MjTingDict dict = variant.getTingDictEx();
+      ASSERT_EQ(dict.size, c.dict.size()) << c.name;
+      for (std::size_t i = 0; i < c.dict.size(); ++i) {
+        EXPECT_EQ(dict.entries[i].discard, c.dict[i].first) << c.name;
+        EXPECT_EQ(ids(dict.entries[i].waits), c.dict[i].second) << c.name;
+      }
+    }
+  }
+}
+
+TEST(HandAnalysisTest, TingDictionaryOfHandsOneCountFromASpecialForm) {
+  // Fourteen tiles with one count out of place for a special form: only the discard that puts
+  // it right leaves a wait, under the variants that have the form.
+  using Dict = std::vector<std::pair<int, Ids>>;
+  struct Case {
+    const char* name;
+    Ids hand;
+    Dict guobiao, guiyang;
+  };
+  Ids orphansAndFive = kOrphans;
+  orphansAndFive.push_back(5);
+  for (const Case& c : {
+           Case{"thirteen orphans and a five", orphansAndFive, {{5, kOrphans}}, {}},
+           Case{"orphans with two pairs", {1, 1, 9, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33}, {{1, {34}}, {9, {34}}}, {}},
+           Case{"seven honours, 147 characters, 258 bamboo, a second east",
+                {28, 28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17}, {{28, {21, 24, 27}}}, {}},
+           Case{"five pairs and two singles", {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33, 34},
+                {{33, {34}}, {34, {33}}}, {{33, {34}}, {34, {33}}}},
+           Case{"two tiles", {5, 28}, {{5, {28}}, {28, {5}}}, {{5, {28}}, {28, {5}}}},
+       }) {
+    TileCounts hand{};
+    for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
+    const std::pair<MjHandDataEx, const Dict*> variants[] = {{GuoBiaoMjHandData(hand), &c.guobiao},
+                                                             {GuiYangZhuoJiMjHandData(hand), &c.guiyang}};
+    for (const auto& [variant, expected] : variants) {
+      const MjTingDict dict = variant.getTingDictEx();
+      ASSERT_EQ(dict.size, expected->size()) << c.name;
+      for (std::size_t i = 0; i < expected->size(); ++i) {
+        EXPECT_EQ(dict.entries[i].discard, (*expected)[i].first) << c.name;
+        EXPECT_EQ(ids(dict.entries[i].waits), (*expected)[i].second) << c.name;
+      }
+    }
+  }
+  // Thirteen orphans on its own: under GuoBiao the knitted tiles, near to every hand of single
+  // tiles, would ask the trials anyway.
+  MjHandRules orphansOnly;
+  orphansOnly.enableThirteenOrphans = true;
+  TileCounts hand{};
+  for (int id : orphansAndFive) ++hand[static_cast<std::size_t>(id)];
+  const MjTingDict dict = MjHandDataEx(orphansOnly, hand).getTingDictEx();
+  ASSERT_EQ(dict.size, 1);
+  EXPECT_EQ(dict.entries[0].discard, 5);
+  EXPECT_EQ(ids(dict.entries[0].waits), kOrphans);
+}
+
 TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVariant) {
   // The dictionary against the waits of each candidate discard's own trial hand, over seeded
   // hands of 14 and 11 tiles: most near a win (melds, a pair and a stray tile), the rest
