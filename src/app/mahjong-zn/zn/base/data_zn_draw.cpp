@@ -166,10 +166,14 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (row) buildDrawContext(ctx, seat, player);
   TileMask unjudged = allowedTiles;
   int levelsHeld = 0;  // how many of the four levels hold a tile
+  // The four levels' sections in place, a level the row gives none holding no ev (an empty
+  // section): every judged tile is tested against all four.
+  std::array<EvSection, 4> levelSections{};
+  std::copy_n(sections.begin(), std::min(levelSections.size(), sections.size()), levelSections.begin());
   auto judge = [&](int id) {
     const double ev = getEvaluationForDrawCard(ctx, id).ev;
     for (int level = 1; level <= 4; ++level) {
-      if (!inLevelSection(sections, level, ev)) continue;
+      if (!inLevelSection(levelSections, level, ev)) continue;
       TileMask& tiles = levelTiles[static_cast<std::size_t>(level - 1)];
       if (tiles.empty()) ++levelsHeld;
       tiles.set(id);
