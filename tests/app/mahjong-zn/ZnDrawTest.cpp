@@ -194,6 +194,41 @@ TEST_F(ZnDrawWeightsTest, WeightsOfOneLevelAndOfNone) {
   EXPECT_NEAR(pairTiles, 400 * share, 30);
 }
 
+TEST_F(ZnDrawWeightsTest, ALevelTheRowGivesNoSectionHoldsNoTile) {
+  // The pair tiles are worth 100 or more to robot 1, every other tile 5.
+  struct Case {
+    const char* sections;
+    std::initializer_list<int> weights;
+    bool onlyPairTiles;
+  };
+  const Case cases[] = {
+      {R"([{"min":60,"max":100000}])", {100, 0, 0, 0, 0}, true},
+      {R"([{"min":-100000,"max":0},{"min":60,"max":100000}])", {0, 100, 0, 0, 0}, true},
+      // The good level has no section: only the random level is left to pick.
+      {R"([{"min":60,"max":100000}])", {0, 100, 0, 0, 1}, false},
+      {R"([])", {100, 100, 100, 100, 1}, false},
+  };
+  for (const Case& c : cases) {
+    std::string row = kRow(c.weights);
+    const std::string fourSections = R"([{"min":60,"max":100000},{"min":30,"max":60},{"min":0,"max":30},)"
+                                     R"({"min":-100000,"max":0}])";
+    row.replace(row.find(fourSections), fourSections.size(), c.sections);
+    auto seat = pairsTable(row);
+    int pairTiles = 0;
+    const int draws = 200;
+    for (int i = 0; i < draws; ++i) {
+      const int tile = zn(*seat, kR1)->getZnDrawCard(*seat, player(*seat, kR1));
+      ASSERT_GT(seat->getRemainCountWithCardId(tile), 0);
+      pairTiles += (tile == 1 || tile == 9 || tile == 19) ? 1 : 0;
+    }
+    if (c.onlyPairTiles) {
+      EXPECT_EQ(pairTiles, draws) << c.sections;
+    } else {
+      EXPECT_LT(pairTiles, draws / 2) << c.sections;
+    }
+  }
+}
+
 TEST_F(ZnDrawTest, AnEmptyWallGivesNoTile) {
   auto seat = drawTable(2, kNotReady);
   trimWall(*seat, 0);
