@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
@@ -78,6 +80,26 @@ TEST_F(ZnDrawTest, ADealtRobotsWinsKeepOthersFromWinningTiles) {
   auto last = drawTable(2, r1, owed, user);
   trimWall(*last, 4, {3});
   EXPECT_EQ(copiesOf(allowed(*last, kR1), 3), 4);
+}
+
+TEST_F(ZnDrawTest, EveryCopyOfTheWallIsAllowedWhateverTheGamesTileSet) {
+  // Hands of suited tiles only, valid in every game; the walls then hold the games' own tile sets.
+  const std::vector<mj::test::SeatSpec> seats = {
+      {kUser, 0, hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4}) + "," + params(4)},
+      {kR1, 0, hand({10, 11, 12, 13, 14, 15, 16, 17, 18, 10, 11, 12, 13}) + "," + params(3)},
+      {kR2, 0, hand({19, 20, 21, 22, 23, 24, 25, 26, 27, 19, 20, 21, 22})},
+      {kR3, 0, hand({5, 6, 7, 8, 9, 14, 15, 16, 17, 23, 24, 25, 26})}};
+  const std::string last = discardAction(kUser, 9, {kR1});
+  const std::vector<std::shared_ptr<SeatData>> tables = {table(2, seats, last), table<RaVaravSeatData>(3, seats, last),
+                                                         table<GuiYangZhuoJiSeatData>(5, seats, last)};
+  for (const auto& seat : tables) {
+    ASSERT_TRUE(seat);
+    const ZnTileList list = allowed(*seat, kR1);
+    EXPECT_EQ(static_cast<int>(list.size()), seat->getRemainCount());
+    for (int id = 1; id <= kMaxTileId; ++id) {
+      EXPECT_EQ(copiesOf(list, id), seat->getRemainCountWithCardId(id)) << "tile " << id << " of " << seat->getAllCardId().size();
+    }
+  }
 }
 
 TEST(ZnDrawLevels, ATileBelongsToTheSectionsThatHoldIt) {
@@ -170,6 +192,41 @@ TEST_F(ZnDrawWeightsTest, WeightsOfOneLevelAndOfNone) {
   }
   const double share = 6.0 / none->getRemainCount();
   EXPECT_NEAR(pairTiles, 400 * share, 30);
+}
+
+TEST_F(ZnDrawWeightsTest, ALevelTheRowGivesNoSectionHoldsNoTile) {
+  // The pair tiles are worth 100 or more to robot 1, every other tile 5.
+  struct Case {
+    const char* sections;
+    std::initializer_list<int> weights;
+    bool onlyPairTiles;
+  };
+  const Case cases[] = {
+      {R"([{"min":60,"max":100000}])", {100, 0, 0, 0, 0}, true},
+      {R"([{"min":-100000,"max":0},{"min":60,"max":100000}])", {0, 100, 0, 0, 0}, true},
+      // The good level has no section: only the random level is left to pick.
+      {R"([{"min":60,"max":100000}])", {0, 100, 0, 0, 1}, false},
+      {R"([])", {100, 100, 100, 100, 1}, false},
+  };
+  for (const Case& c : cases) {
+    std::string row = kRow(c.weights);
+    const std::string fourSections = R"([{"min":60,"max":100000},{"min":30,"max":60},{"min":0,"max":30},)"
+                                     R"({"min":-100000,"max":0}])";
+    row.replace(row.find(fourSections), fourSections.size(), c.sections);
+    auto seat = pairsTable(row);
+    int pairTiles = 0;
+    const int draws = 200;
+    for (int i = 0; i < draws; ++i) {
+      const int tile = zn(*seat, kR1)->getZnDrawCard(*seat, player(*seat, kR1));
+      ASSERT_GT(seat->getRemainCountWithCardId(tile), 0);
+      pairTiles += (tile == 1 || tile == 9 || tile == 19) ? 1 : 0;
+    }
+    if (c.onlyPairTiles) {
+      EXPECT_EQ(pairTiles, draws) << c.sections;
+    } else {
+      EXPECT_LT(pairTiles, draws / 2) << c.sections;
+    }
+  }
 }
 
 TEST_F(ZnDrawTest, AnEmptyWallGivesNoTile) {

@@ -102,8 +102,13 @@ struct ZnEvContext {
   std::array<ZnEvView, kZnMaxSeats> views{};
   std::size_t count = 0;
   std::size_t decider = 0;
+  // The entries of the other players (not the decider's, nor another of his uid), in table
+  // order: listed once when the views are made, not sorted out for every judged tile.
+  std::array<const ZnEvView*, kZnMaxSeats> others{};
+  std::size_t otherCount = 0;
 
   const ZnEvView& deciderView() const { return views[decider]; }
+  std::span<const ZnEvView* const> otherViews() const { return {others.data(), otherCount}; }
 };
 
 // One candidate of a draw: a wall tile copy and its evaluation.

@@ -49,11 +49,13 @@ ZnDrawTiles data_zn::enableDrawTiles(SeatData& seat, SeatPlayerCardsData&) {
   addDrawLog(">==== 计算“牌墙中允许摸的牌列表”");
   // Worked on counts: the wall lists the copies of a tile together and in id order, and the
   // copies held back are a tile's first ones, so how many of each tile stay is all that matters.
+  // Only the game's own tiles are ever in its wall: the other ids keep no copy to count.
   CardCountMap pool{};
   ZnDrawTiles kept;
   bool anyKept = false;
   const CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
-  for (int id = 1; id <= kMaxTileId; ++id) {
+  for (int id : seat.getAllCardId()) {
+    if (!tile::isValid(id)) continue;
     const auto i = static_cast<std::size_t>(id);
     pool[i] = util_zn_game::getCountInPoolCards(seat, id);
     kept.counts[i] = std::max(0, pool[i] - held[i]);
@@ -164,10 +166,14 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (row) buildDrawContext(ctx, seat, player);
   TileMask unjudged = allowedTiles;
   int levelsHeld = 0;  // how many of the four levels hold a tile
+  // The four levels' sections in place, a level the row gives none holding no ev (an empty
+  // section): every judged tile is tested against all four.
+  std::array<EvSection, 4> levelSections{};
+  std::copy_n(sections.begin(), std::min(levelSections.size(), sections.size()), levelSections.begin());
   auto judge = [&](int id) {
     const double ev = getEvaluationForDrawCard(ctx, id).ev;
     for (int level = 1; level <= 4; ++level) {
-      if (!inLevelSection(sections, level, ev)) continue;
+      if (!inLevelSection(levelSections, level, ev)) continue;
       TileMask& tiles = levelTiles[static_cast<std::size_t>(level - 1)];
       if (tiles.empty()) ++levelsHeld;
       tiles.set(id);

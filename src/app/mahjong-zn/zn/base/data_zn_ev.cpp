@@ -109,9 +109,8 @@ ZnEvRecord data_zn::getEvaluationForPopCard(const ZnEvContext& ctx, int tile) co
   r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
   if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) {
     std::optional<double> lowest;
-    for (std::size_t i = 0; i < ctx.count; ++i) {
-      if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      const double claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid).value;
+    for (const ZnEvView* other : ctx.otherViews()) {
+      const double claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid).value;
       if (!lowest || claim < *lowest) lowest = claim;
     }
     r.minOtherChowEv = lowest.value_or(0);
@@ -127,18 +126,16 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
   if (useOtherDrawEvForDraw_ && r.selfEv >= kOtherPlayersThreshold) {
     std::optional<double> highest;
-    for (std::size_t i = 0; i < ctx.count; ++i) {
-      if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      const double gain = getCardEvaluationForOtherDraw(ctx, ctx.views[i], tile).value;
+    for (const ZnEvView* other : ctx.otherViews()) {
+      const double gain = getCardEvaluationForOtherDraw(ctx, *other, tile).value;
       if (!highest || gain > *highest) highest = gain;
     }
     r.maxOtherDrawEv = highest.value_or(0);
   }
   if (useOtherChowEvForDraw_ && r.selfEv < kOtherPlayersThreshold) {
     std::optional<double> lowest;
-    for (std::size_t i = 0; i < ctx.count; ++i) {
-      if (i == ctx.decider || ctx.views[i].uid == self.uid) continue;
-      const double claim = getCardEvaluationForOtherShang(ctx, ctx.views[i], tile, self.uid).value;
+    for (const ZnEvView* other : ctx.otherViews()) {
+      const double claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid).value;
       if (!lowest || claim < *lowest) lowest = claim;
     }
     r.minOtherChowEv = lowest.value_or(0);
@@ -241,6 +238,11 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
     ctx.count = 0;
     ctx.decider = 0;
     setDeciderView(ctx.views[ctx.count++]);
+  }
+  ctx.otherCount = 0;
+  for (std::size_t i = 0; i < ctx.count; ++i) {
+    if (i == ctx.decider || ctx.views[i].uid == ctx.deciderView().uid) continue;
+    ctx.others[ctx.otherCount++] = &ctx.views[i];
   }
 }
 
