@@ -240,9 +240,10 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   const ZnParamRow* row = getZnParam(action.id);
   if (!row) return;
   const ParamBounds& b = row->bounds;
-  // A stored param's member is found once for the read and the write; the map that holds it is
-  // made before the read, as the write would make it (reading it there finds nothing either way).
-  // A live param goes the general way, which reads it and refuses the write.
+  // A stored param's member is found once for the read and the write (a missing one is added only
+  // when a value is written); the map that holds it is made before the read, as the write would
+  // make it (reading it there finds nothing either way). A live param goes the general way, which
+  // reads it and refuses the write.
   auto storedMember = [&](std::optional<std::int64_t> wfId) -> Value* {
     switch (row->keyType) {
       case ParamKeyType::kLifetime: return &userData;
@@ -257,13 +258,17 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
     Value old;
     Value stored;
     if (Value* holder = storedMember(wfId)) {
-      Value& member = holder->slot(row->key);
-      old = exchangeValue(member, readBounds(*row, wfId));
+      Value::Map& members = holder->mutableEntries();
+      const auto at = members.lower_bound(row->key);
+      const bool present = at != members.end() && at->first == row->key;
+      old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
       stored = exchangeValue(engine_.action().doAction(old, action.op, action.value, userData), &row->bounds);
       if (stored.isAbsent()) {
-        holder->erase(row->key);
+        if (present) members.erase(at);
+      } else if (present) {
+        at->second = stored;
       } else {
-        member = stored;
+        members.emplace_hint(at, row->key, stored);
       }
     } else {
       old = valueOf(*row, userData, paramMap, wfId);
