@@ -109,6 +109,39 @@ TEST_F(ZnParamsTest, PerGameTypeActionsTouchOneOrAllSixGameTypes) {
   for (int wf = 1; wf <= 6; ++wf) EXPECT_EQ(data["wf"][std::to_string(wf)]["kA"], Value(4)) << wf;
 }
 
+// An action reads the member a read finds and writes the one a write makes: the day's and the
+// game type's maps are made when missing or not maps, a read on a game type takes that game
+// type's bounds and the write the row's own, a value with no default removes the member, and a
+// live param stores nothing.
+TEST_F(ZnParamsTest, ActionsReadAndWriteTheMemberOfTheirKind) {
+  useSmallTable();
+  struct Case {
+    const char* name;
+    CadenceAction action;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"today, no day map yet", {52, "+", Value(2), 0}, R"({"k": 1})", R"({"k": 1, "today": {"games": 2}})"},
+      {"today, day not a map", {52, "+", Value(1), 0}, R"({"today": 7})", R"({"today": {"games": 1}})"},
+      {"today, back to default", {52, "=", Value(), 0}, R"({"today": {"games": 5, "x": 1}})",
+       R"({"today": {"games": 0, "x": 1}})"},
+      {"game type read bounds", {201, "+", Value(1), 3}, R"({"wf": {"3": {"kA": 0}}})", R"({"wf": {"3": {"kA": 2}}})"},
+      {"game type write bounds", {201, "+", Value(3), 3}, R"({"wf": {"3": {"kA": 4}}})", R"({"wf": {"3": {"kA": 5}}})"},
+      {"game type without a row", {201, "+", Value(1), 2}, R"({"wf": "x"})", R"({"wf": {"2": {"kA": 1}}})"},
+      {"no default removes", {51, "=", Value(), 0}, R"({"noDefault": 8, "k": 1})", R"({"k": 1})"},
+      {"no default, nothing there", {51, "=", Value(), 0}, R"({"k": 1})", R"({"k": 1})"},
+      {"live stores nothing", {306, "=", Value(5), 0}, R"({"k": 1})", R"({"k": 1})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value d = parse(c.before);
+    params().doAction(c.action, d, event);
+    EXPECT_EQ(d, parse(c.after));
+    EXPECT_EQ(d.toJson(), parse(c.after).toJson());
+  }
+}
+
 TEST_F(ZnParamsTest, ConditionsRoundNumbersAndCompareFlagsExactly) {
   struct Case {
     double k;

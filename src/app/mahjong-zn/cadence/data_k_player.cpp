@@ -25,8 +25,10 @@ data_k_player data_k_player::fromRow(const excel::RobotKRow& row) {
 data_k_player data_k_player::fromTable(const Value& m) {
   // One walk over the map reads every field: each seat's parameters are read back from this form
   // at every hand's start, and a lookup per field would descend the map's tree a dozen times.
+  // Keys are compared as views: their lengths tell most names apart before any byte is compared.
   data_k_player p;
-  for (const auto& [key, v] : m.entries()) {
+  for (const auto& [name, v] : m.entries()) {
+    const std::string_view key = name;
     if (key == "k") {
       p.k_ = v.asInt();
     } else if (key == "notBeChowWin") {
@@ -49,7 +51,8 @@ data_k_player data_k_player::fromTable(const Value& m) {
       list.reserve(v.size());
       for (const auto& s : v.items()) {
         EvSection section;
-        for (const auto& [end, bound] : s.entries()) {
+        for (const auto& [endName, bound] : s.entries()) {
+          const std::string_view end = endName;
           if (end == "min") section.min = bound.asDouble();
           else if (end == "max") section.max = bound.asDouble();
         }

@@ -30,6 +30,13 @@ ParamKeyType keyTypeOf(std::string_view text) {
 
 std::string wfKey(std::optional<std::int64_t> wfId) { return wfId ? std::to_string(*wfId) : std::string("nil"); }
 
+// The member `key` of `parent` as a map, made one (in place of anything else) when it is not.
+Value& mapSlot(Value& parent, std::string_view key) {
+  Value& member = parent.slot(key);
+  if (!member.isMap()) member = Value::map();
+  return member;
+}
+
 double numberOr(const Value& v, double def) { return v.toNumber().value_or(def); }
 
 // A bound must be a number to bound anything; another kind is a table fault.
@@ -188,16 +195,18 @@ Value util_cadence_params::getParams(ParamId id, const Value& userData, const Va
   return row ? valueOf(*row, userData, paramMap, wfId) : Value();
 }
 
+const ParamBounds* util_cadence_params::readBounds(const ZnParamRow& row, std::optional<std::int64_t> wfId) {
+  // Per game type the game type's own row gives default and bounds (none without a row).
+  if (row.keyType == ParamKeyType::kWf) return wfId ? getWfZnParam(row.key, *wfId) : nullptr;
+  return &row.bounds;
+}
+
 Value util_cadence_params::valueOf(const ZnParamRow& row, const Value& userData, const Value& paramMap,
                                    std::optional<std::int64_t> wfId) {
   switch (row.keyType) {
     case ParamKeyType::kLifetime: return exchangeValue(getValue(userData, row.key), &row.bounds);
     case ParamKeyType::kToday: return exchangeValue(getTodayValue(userData, row.key), &row.bounds);
-    case ParamKeyType::kWf: {
-      // Per game type the game type's own row gives default and bounds (none without a row).
-      const ParamBounds* bounds = wfId ? getWfZnParam(row.key, *wfId) : nullptr;
-      return exchangeValue(getWfValue(userData, row.key, wfId), bounds);
-    }
+    case ParamKeyType::kWf: return exchangeValue(getWfValue(userData, row.key, wfId), readBounds(row, wfId));
     case ParamKeyType::kLive: return exchangeValue(liveValue(row, userData, paramMap), &row.bounds);
     case ParamKeyType::kUnknown: break;
   }
@@ -231,10 +240,40 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   const ZnParamRow* row = getZnParam(action.id);
   if (!row) return;
   const ParamBounds& b = row->bounds;
+  // A stored param's member is found once for the read and the write (a missing one is added only
+  // when a value is written); the map that holds it is made before the read, as the write would
+  // make it (reading it there finds nothing either way). A live param goes the general way, which
+  // reads it and refuses the write.
+  auto storedMember = [&](std::optional<std::int64_t> wfId) -> Value* {
+    switch (row->keyType) {
+      case ParamKeyType::kLifetime: return &userData;
+      case ParamKeyType::kToday: return &mapSlot(userData, "today");
+      case ParamKeyType::kWf: return &mapSlot(mapSlot(userData, "wf"), wfKey(wfId));
+      case ParamKeyType::kLive:
+      case ParamKeyType::kUnknown: break;
+    }
+    return nullptr;
+  };
   auto applyOnce = [&](std::optional<std::int64_t> wfId) {
-    const Value old = valueOf(*row, userData, paramMap, wfId);
-    Value next = engine_.action().doAction(old, action.op, action.value, userData);
-    const Value stored = storeValue(*row, std::move(next), userData, wfId);
+    Value old;
+    Value stored;
+    if (Value* holder = storedMember(wfId)) {
+      Value::Map& members = holder->mutableEntries();
+      const auto at = members.lower_bound(row->key);
+      const bool present = at != members.end() && at->first == row->key;
+      old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
+      stored = exchangeValue(engine_.action().doAction(old, action.op, action.value, userData), &row->bounds);
+      if (stored.isAbsent()) {
+        if (present) members.erase(at);
+      } else if (present) {
+        at->second = stored;
+      } else {
+        members.emplace_hint(at, row->key, stored);
+      }
+    } else {
+      old = valueOf(*row, userData, paramMap, wfId);
+      stored = storeValue(*row, engine_.action().doAction(old, action.op, action.value, userData), userData, wfId);
+    }
     if (!print && !kKeepCadenceLog) return;
     std::string line = "        " + row->name;
     if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";

@@ -78,6 +78,8 @@ class util_cadence_params {
   // writes the row it looked up once.
   Value valueOf(const ZnParamRow& row, const Value& userData, const Value& paramMap, std::optional<std::int64_t> wfId);
   Value storeValue(const ZnParamRow& row, Value value, Value& userData, std::optional<std::int64_t> wfId);
+  // The bounds a read applies: the row's own, or per game type the game type's row (none without one).
+  const ParamBounds* readBounds(const ZnParamRow& row, std::optional<std::int64_t> wfId);
   Value liveValue(const ZnParamRow& row, const Value& userData, const Value& paramMap);
   Value sumActiveDays(const Value& userData, const Value& paramMap, std::size_t field);
   struct Tables {
