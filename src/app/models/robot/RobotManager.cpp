@@ -1,6 +1,8 @@
 #include "app/models/robot/RobotManager.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -33,8 +35,33 @@ std::int64_t titleIdOr0(const Value& stored) {
 // The offline players with a stored balance: the player's own seat and the robots below it.
 bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
 
+// A record's members in key order (curWins, gold, uid, wins): its balance is read, and written,
+// in one walk of them rather than one search of the record per field; a record is read after
+// every stored payment.
 RobotBalance balanceOf(const Value& record) {
-  return {record["uid"].asInt(0), record["gold"].asInt(0), record["wins"].asInt(0), record["curWins"].asInt(0)};
+  RobotBalance b;
+  for (const auto& [key, field] : record.entries()) {
+    if (key == "curWins") b.curWins = field.asInt(0);
+    else if (key == "gold") b.gold = field.asInt(0);
+    else if (key == "uid") b.uid = field.asInt(0);
+    else if (key == "wins") b.wins = field.asInt(0);
+  }
+  return b;
+}
+
+// Writes the four fields over the record's own (a member it lacks is added in its place); any
+// other member stays as it is.
+void writeBalance(Value& record, const RobotBalance& b) {
+  const std::pair<std::string_view, std::int64_t> fields[] = {
+      {"curWins", b.curWins}, {"gold", b.gold}, {"uid", b.uid}, {"wins", b.wins}};
+  Value::Map& members = record.mutableEntries();
+  auto it = members.begin();
+  for (const auto& [key, number] : fields) {
+    while (it != members.end() && members.key_comp()(it->first, key)) ++it;
+    if (it == members.end() || it->first != key) it = members.emplace_hint(it, std::string(key), Value());
+    it->second = Value(number);
+    ++it;
+  }
 }
 
 }  // namespace
@@ -102,10 +129,7 @@ bool RobotManager::storeBalance(const RobotBalance& balance, bool showGold) {
   // player without one yet goes the long way that makes (and saves) it.
   Value& record = recordOf(balance.uid);
   if (!record.isMap()) getRobotData(balance.uid);
-  record.set("uid", balance.uid);
-  record.set("gold", balance.gold);
-  record.set("wins", balance.wins);
-  record.set("curWins", balance.curWins);
+  writeBalance(record, balance);
   if (showGold && balance.uid == kSelfRobotId) setBean(balance.gold);
   return true;
 }
