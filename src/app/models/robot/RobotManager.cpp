@@ -73,19 +73,28 @@ void RobotManager::init() {
   if (!loaded || !loaded->isMap() || !(*loaded)[kPlayerArr].isMap()) {
     if (state_->lastLoadError() != 0) state_->keepDamagedFileAside();
     *file_ = Value::map({{std::string(kPlayerArr), Value::map()}});
+    recordPlaces_.clear();
     save();
     return;
   }
   *file_ = std::move(*loaded);
+  recordPlaces_.clear();
 }
 
 Value& RobotManager::records() {
   Value& arr = file_->slot(kPlayerArr);
-  if (!arr.isMap()) arr = Value::map();
+  if (!arr.isMap()) {
+    arr = Value::map();
+    recordPlaces_.clear();
+  }
   return arr;
 }
 
-Value& RobotManager::recordOf(std::int64_t uid) { return records().slot(std::to_string(uid)); }
+Value& RobotManager::recordOf(std::int64_t uid) {
+  auto place = recordPlaces_.find(uid);
+  if (place == recordPlaces_.end()) place = recordPlaces_.emplace(uid, &records().slot(std::to_string(uid))).first;
+  return *place->second;
+}
 
 void RobotManager::save() {
   if (state_) state_->delaySave(file_, kSaveDelay);
@@ -107,12 +116,11 @@ void RobotManager::setBean(std::int64_t beans) {
 
 std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_t> uid) {
   if (!holdsRecord(uid)) return std::nullopt;
-  const std::string key = std::to_string(*uid);
-  const Value& existing = records()[key];
-  if (existing.isMap()) return balanceOf(existing);
+  Value& record = recordOf(*uid);
+  if (record.isMap()) return balanceOf(record);
   RobotBalance fresh;
   fresh.uid = *uid;
-  records().set(key, fresh.toTable());
+  record = fresh.toTable();
   save();
   return fresh;
 }
