@@ -105,20 +105,21 @@ TEST_F(RobotManagerTest, ADamagedFileGivesEmptyBalances) {
 }
 
 // A record read from a file need not hold exactly the four fields: a missing one reads 0 (as does
-// one of another kind), a stored balance fills every field in and leaves any other member alone.
+// one of another kind), a stored balance fills every field in and leaves any other member alone,
+// also one whose name starts like a field's.
 TEST_F(RobotManagerTest, RecordsWithMissingOrForeignMembersReadAndStoreTheirFields) {
   flushSaves();
   gMgr().clearManager(ManagerPath::kRobotManager);
   ASSERT_TRUE(createUserDataState(store::kRobotDataFileName)
                   ->save(json(R"({"playerArr":{"-1004":{"gold":70,"note":"kept","wins":"x"},)"
-                              R"("-1006":{"zz":1,"curWins":2,"uid":-1006,"aa":[1]},"-1008":{}}})")));
+                              R"("-1006":{"zz":1,"curWins":2,"uid":-1006,"aa":[1],"gem":3,"u":4},"-1008":{}}})")));
   struct Case {
     std::int64_t uid;
     RobotBalance read;
     RobotBalance stored;
     const char* stays;
   } cases[] = {{-1004, {0, 70, 0, 0}, {-1004, 5, 6, 7}, R"({"note":"kept"})"},
-               {-1006, {-1006, 0, 0, 2}, {-1006, 11, 12, 13}, R"({"aa":[1],"zz":1})"},
+               {-1006, {-1006, 0, 0, 2}, {-1006, 11, 12, 13}, R"({"aa":[1],"gem":3,"u":4,"zz":1})"},
                {-1008, {0, 0, 0, 0}, {-1008, 21, 0, 22}, "{}"}};
   for (const Case& c : cases) {
     const auto read = robots().getRobotData(c.uid);
@@ -132,7 +133,8 @@ TEST_F(RobotManagerTest, RecordsWithMissingOrForeignMembersReadAndStoreTheirFiel
   gMgr().clearManager(ManagerPath::kRobotManager);
   for (const Case& c : cases) {
     Value expected = json(c.stays);
-    for (const auto& [key, field] : c.stored.toTable().entries()) expected.set(key, field);
+    const Value stored = c.stored.toTable();
+    for (const auto& [key, field] : stored.entries()) expected.set(key, field);
     EXPECT_EQ(robots().getFileTable()["playerArr"][std::to_string(c.uid)].toJson(), expected.toJson()) << c.uid;
     EXPECT_EQ(robots().getRobotData(c.uid)->toTable().toJson(), c.stored.toTable().toJson()) << c.uid;
   }

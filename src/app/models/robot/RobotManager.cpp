@@ -1,8 +1,8 @@
 #include "app/models/robot/RobotManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
-#include <utility>
 
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -35,32 +35,47 @@ std::int64_t titleIdOr0(const Value& stored) {
 // The offline players with a stored balance: the player's own seat and the robots below it.
 bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
 
-// A record's members in key order (curWins, gold, uid, wins): its balance is read, and written,
-// in one walk of them rather than one search of the record per field; a record is read after
-// every stored payment.
+// The four stored fields of a balance. Their names differ in the first letter, so a record's
+// member is matched to its field by that letter before the whole name is compared.
+struct BalanceField {
+  std::string_view key;
+  std::int64_t RobotBalance::*member;
+};
+constexpr BalanceField kBalanceFields[] = {{"curWins", &RobotBalance::curWins},
+                                           {"gold", &RobotBalance::gold},
+                                           {"uid", &RobotBalance::uid},
+                                           {"wins", &RobotBalance::wins}};
+
+const BalanceField* fieldNamed(std::string_view key) {
+  for (const BalanceField& f : kBalanceFields) {
+    if (!key.empty() && key.front() == f.key.front()) return key == f.key ? &f : nullptr;
+  }
+  return nullptr;
+}
+
+// A record is read after every stored payment: in one walk of its members rather than one
+// search of the record per field.
 RobotBalance balanceOf(const Value& record) {
   RobotBalance b;
   for (const auto& [key, field] : record.entries()) {
-    if (key == "curWins") b.curWins = field.asInt(0);
-    else if (key == "gold") b.gold = field.asInt(0);
-    else if (key == "uid") b.uid = field.asInt(0);
-    else if (key == "wins") b.wins = field.asInt(0);
+    if (const BalanceField* f = fieldNamed(key)) b.*(f->member) = field.asInt(0);
   }
   return b;
 }
 
-// Writes the four fields over the record's own (a member it lacks is added in its place); any
-// other member stays as it is.
+// Writes the four fields over the record's own in the same kind of walk, then adds any it
+// lacks; any other member stays as it is.
 void writeBalance(Value& record, const RobotBalance& b) {
-  const std::pair<std::string_view, std::int64_t> fields[] = {
-      {"curWins", b.curWins}, {"gold", b.gold}, {"uid", b.uid}, {"wins", b.wins}};
-  Value::Map& members = record.mutableEntries();
-  auto it = members.begin();
-  for (const auto& [key, number] : fields) {
-    while (it != members.end() && members.key_comp()(it->first, key)) ++it;
-    if (it == members.end() || it->first != key) it = members.emplace_hint(it, std::string(key), Value());
-    it->second = Value(number);
-    ++it;
+  std::size_t written = 0;
+  for (auto& [key, field] : record.mutableEntries()) {
+    if (const BalanceField* f = fieldNamed(key)) {
+      field = Value(b.*(f->member));
+      ++written;
+    }
+  }
+  if (written == std::size(kBalanceFields)) return;
+  for (const BalanceField& f : kBalanceFields) {
+    if (!record.has(f.key)) record.set(f.key, b.*(f.member));
   }
 }
 
