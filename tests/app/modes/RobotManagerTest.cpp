@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "app/modes/ModesTestSupport.h"
+#include "app/utils/GameState.h"
 #include "app/utils/StoreSettings.h"
 
 namespace mj::modestest {
@@ -99,6 +102,42 @@ TEST_F(RobotManagerTest, ADamagedFileGivesEmptyBalances) {
   gMgr().clearManager(ManagerPath::kRobotManager);
   testing::writeFile(env_->dir.path() + "/" + std::string(store::kRobotDataFileName), "garbage");
   EXPECT_EQ(robots().getBean(), 0);
+}
+
+// A record read from a file need not hold exactly the four fields: a missing one reads 0 (as does
+// one of another kind), a stored balance fills every field in and leaves any other member alone,
+// also one whose name starts like a field's.
+TEST_F(RobotManagerTest, RecordsWithMissingOrForeignMembersReadAndStoreTheirFields) {
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  ASSERT_TRUE(createUserDataState(store::kRobotDataFileName)
+                  ->save(json(R"({"playerArr":{"-1004":{"gold":70,"note":"kept","wins":"x"},)"
+                              R"("-1006":{"zz":1,"curWins":2,"uid":-1006,"aa":[1],"gem":3,"u":4},"-1008":{}}})")));
+  struct Case {
+    std::int64_t uid;
+    RobotBalance read;
+    RobotBalance stored;
+    const char* stays;
+  } cases[] = {{-1004, {0, 70, 0, 0}, {-1004, 5, 6, 7}, R"({"note":"kept"})"},
+               {-1006, {-1006, 0, 0, 2}, {-1006, 11, 12, 13}, R"({"aa":[1],"gem":3,"u":4,"zz":1})"},
+               {-1008, {0, 0, 0, 0}, {-1008, 21, 0, 22}, "{}"}};
+  for (const Case& c : cases) {
+    const auto read = robots().getRobotData(c.uid);
+    ASSERT_TRUE(read) << c.uid;
+    EXPECT_EQ(read->toTable().toJson(), c.read.toTable().toJson()) << c.uid;
+  }
+  std::vector<RobotBalance> balances;
+  for (const Case& c : cases) balances.push_back(c.stored);
+  robots().setBalances(balances);
+  flushSaves();
+  gMgr().clearManager(ManagerPath::kRobotManager);
+  for (const Case& c : cases) {
+    Value expected = json(c.stays);
+    const Value stored = c.stored.toTable();
+    for (const auto& [key, field] : stored.entries()) expected.set(key, field);
+    EXPECT_EQ(robots().getFileTable()["playerArr"][std::to_string(c.uid)].toJson(), expected.toJson()) << c.uid;
+    EXPECT_EQ(robots().getRobotData(c.uid)->toTable().toJson(), c.stored.toTable().toJson()) << c.uid;
+  }
 }
 
 TEST_F(RobotManagerTest, PlayerTablesCarryTheProfile) {

@@ -1,6 +1,8 @@
 #include "app/models/robot/RobotManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -33,8 +35,48 @@ std::int64_t titleIdOr0(const Value& stored) {
 // The offline players with a stored balance: the player's own seat and the robots below it.
 bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
 
+// The four stored fields of a balance. Their names differ in the first letter, so a record's
+// member is matched to its field by that letter before the whole name is compared.
+struct BalanceField {
+  std::string_view key;
+  std::int64_t RobotBalance::*member;
+};
+constexpr BalanceField kBalanceFields[] = {{"curWins", &RobotBalance::curWins},
+                                           {"gold", &RobotBalance::gold},
+                                           {"uid", &RobotBalance::uid},
+                                           {"wins", &RobotBalance::wins}};
+
+const BalanceField* fieldNamed(std::string_view key) {
+  for (const BalanceField& f : kBalanceFields) {
+    if (!key.empty() && key.front() == f.key.front()) return key == f.key ? &f : nullptr;
+  }
+  return nullptr;
+}
+
+// A record is read after every stored payment: in one walk of its members rather than one
+// search of the record per field.
 RobotBalance balanceOf(const Value& record) {
-  return {record["uid"].asInt(0), record["gold"].asInt(0), record["wins"].asInt(0), record["curWins"].asInt(0)};
+  RobotBalance b;
+  for (const auto& [key, field] : record.entries()) {
+    if (const BalanceField* f = fieldNamed(key)) b.*(f->member) = field.asInt(0);
+  }
+  return b;
+}
+
+// Writes the four fields over the record's own in the same kind of walk, then adds any it
+// lacks; any other member stays as it is.
+void writeBalance(Value& record, const RobotBalance& b) {
+  std::size_t written = 0;
+  for (auto& [key, field] : record.mutableEntries()) {
+    if (const BalanceField* f = fieldNamed(key)) {
+      field = Value(b.*(f->member));
+      ++written;
+    }
+  }
+  if (written == std::size(kBalanceFields)) return;
+  for (const BalanceField& f : kBalanceFields) {
+    if (!record.has(f.key)) record.set(f.key, b.*(f.member));
+  }
 }
 
 }  // namespace
@@ -46,19 +88,28 @@ void RobotManager::init() {
   if (!loaded || !loaded->isMap() || !(*loaded)[kPlayerArr].isMap()) {
     if (state_->lastLoadError() != 0) state_->keepDamagedFileAside();
     *file_ = Value::map({{std::string(kPlayerArr), Value::map()}});
+    recordPlaces_.clear();
     save();
     return;
   }
   *file_ = std::move(*loaded);
+  recordPlaces_.clear();
 }
 
 Value& RobotManager::records() {
   Value& arr = file_->slot(kPlayerArr);
-  if (!arr.isMap()) arr = Value::map();
+  if (!arr.isMap()) {
+    arr = Value::map();
+    recordPlaces_.clear();
+  }
   return arr;
 }
 
-Value& RobotManager::recordOf(std::int64_t uid) { return records().slot(std::to_string(uid)); }
+Value& RobotManager::recordOf(std::int64_t uid) {
+  auto place = recordPlaces_.find(uid);
+  if (place == recordPlaces_.end()) place = recordPlaces_.emplace(uid, &records().slot(std::to_string(uid))).first;
+  return *place->second;
+}
 
 void RobotManager::save() {
   if (state_) state_->delaySave(file_, kSaveDelay);
@@ -80,12 +131,11 @@ void RobotManager::setBean(std::int64_t beans) {
 
 std::optional<RobotBalance> RobotManager::getRobotData(std::optional<std::int64_t> uid) {
   if (!holdsRecord(uid)) return std::nullopt;
-  const std::string key = std::to_string(*uid);
-  const Value& existing = records()[key];
-  if (existing.isMap()) return balanceOf(existing);
+  Value& record = recordOf(*uid);
+  if (record.isMap()) return balanceOf(record);
   RobotBalance fresh;
   fresh.uid = *uid;
-  records().set(key, fresh.toTable());
+  record = fresh.toTable();
   save();
   return fresh;
 }
@@ -102,10 +152,7 @@ bool RobotManager::storeBalance(const RobotBalance& balance, bool showGold) {
   // player without one yet goes the long way that makes (and saves) it.
   Value& record = recordOf(balance.uid);
   if (!record.isMap()) getRobotData(balance.uid);
-  record.set("uid", balance.uid);
-  record.set("gold", balance.gold);
-  record.set("wins", balance.wins);
-  record.set("curWins", balance.curWins);
+  writeBalance(record, balance);
   if (showGold && balance.uid == kSelfRobotId) setBean(balance.gold);
   return true;
 }

@@ -15,6 +15,7 @@
 // written 0.1 s after it (a pending save carries later changes).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,8 @@ class RobotManager : public ManagerBase {
 
  private:
   Value& records();
+  // The member of the uid's record, made (absent) when missing. Its place is remembered: the seat
+  // stores and reads balances after every payment, and a record once made is never removed.
   Value& recordOf(std::int64_t uid);
   // Writes a balance into its record, made when missing; the cached balance too for the player
   // when showGold. False for an uid without a record. Does not save.
@@ -82,6 +85,9 @@ class RobotManager : public ManagerBase {
   std::shared_ptr<Value> file_ = std::make_shared<Value>(Value::map());
   std::optional<std::int64_t> bean_{};
   std::optional<excel::SingleRobotInfoTable> profiles_{};
+  // Where each record asked for sits in *file_ (a node of its records' map, which never moves);
+  // forgotten whenever the records are replaced.
+  std::map<std::int64_t, Value*> recordPlaces_{};
 };
 
 }  // namespace mj
