@@ -37,6 +37,12 @@ Value& mapSlot(Value& parent, std::string_view key) {
   return member;
 }
 
+// Where the user data keeps the params of the day and those of each game type, made for a write.
+Value& todayMap(Value& userData) { return mapSlot(userData, "today"); }
+Value& wfMap(Value& userData, std::optional<std::int64_t> wfId) {
+  return mapSlot(mapSlot(userData, "wf"), wfKey(wfId));
+}
+
 double numberOr(const Value& v, double def) { return v.toNumber().value_or(def); }
 
 // A bound must be a number to bound anything; another kind is a table fault.
@@ -162,9 +168,7 @@ const Value& util_cadence_params::getTodayValue(const Value& userData, std::stri
 }
 
 Value util_cadence_params::setTodayValue(Value& userData, std::string_view key, Value value) {
-  Value& today = userData.slot("today");
-  if (!today.isMap()) today = Value::map();
-  return setValue(today, key, std::move(value));
+  return setValue(todayMap(userData), key, std::move(value));
 }
 
 const Value& util_cadence_params::getWfValue(const Value& userData, std::string_view key,
@@ -174,11 +178,7 @@ const Value& util_cadence_params::getWfValue(const Value& userData, std::string_
 
 Value util_cadence_params::setWfValue(Value& userData, std::string_view key, Value value,
                                       std::optional<std::int64_t> wfId) {
-  Value& wf = userData.slot("wf");
-  if (!wf.isMap()) wf = Value::map();
-  Value& one = wf.slot(wfKey(wfId));
-  if (!one.isMap()) one = Value::map();
-  return setValue(one, key, std::move(value));
+  return setValue(wfMap(userData, wfId), key, std::move(value));
 }
 
 Value util_cadence_params::liveValue(const ZnParamRow& row, const Value& userData, const Value& paramMap) {
@@ -247,8 +247,8 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   auto storedMember = [&](std::optional<std::int64_t> wfId) -> Value* {
     switch (row->keyType) {
       case ParamKeyType::kLifetime: return &userData;
-      case ParamKeyType::kToday: return &mapSlot(userData, "today");
-      case ParamKeyType::kWf: return &mapSlot(mapSlot(userData, "wf"), wfKey(wfId));
+      case ParamKeyType::kToday: return &todayMap(userData);
+      case ParamKeyType::kWf: return &wfMap(userData, wfId);
       case ParamKeyType::kLive:
       case ParamKeyType::kUnknown: break;
     }

@@ -35,19 +35,10 @@ std::int64_t titleIdOr0(const Value& stored) {
 // The offline players with a stored balance: the player's own seat and the robots below it.
 bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
 
-// The four stored fields of a balance. Their names differ in the first letter, so a record's
-// member is matched to its field by that letter before the whole name is compared.
-struct BalanceField {
-  std::string_view key;
-  std::int64_t RobotBalance::*member;
-};
-constexpr BalanceField kBalanceFields[] = {{"curWins", &RobotBalance::curWins},
-                                           {"gold", &RobotBalance::gold},
-                                           {"uid", &RobotBalance::uid},
-                                           {"wins", &RobotBalance::wins}};
-
-const BalanceField* fieldNamed(std::string_view key) {
-  for (const BalanceField& f : kBalanceFields) {
+// The stored fields' names differ in their first letter, so a record's member is matched to its
+// field by that letter before the whole name is compared.
+const RobotBalanceField* fieldNamed(std::string_view key) {
+  for (const RobotBalanceField& f : kRobotBalanceFields) {
     if (!key.empty() && key.front() == f.key.front()) return key == f.key ? &f : nullptr;
   }
   return nullptr;
@@ -58,7 +49,7 @@ const BalanceField* fieldNamed(std::string_view key) {
 RobotBalance balanceOf(const Value& record) {
   RobotBalance b;
   for (const auto& [key, field] : record.entries()) {
-    if (const BalanceField* f = fieldNamed(key)) b.*(f->member) = field.asInt(0);
+    if (const RobotBalanceField* f = fieldNamed(key)) b.*(f->member) = field.asInt(0);
   }
   return b;
 }
@@ -68,13 +59,13 @@ RobotBalance balanceOf(const Value& record) {
 void writeBalance(Value& record, const RobotBalance& b) {
   std::size_t written = 0;
   for (auto& [key, field] : record.mutableEntries()) {
-    if (const BalanceField* f = fieldNamed(key)) {
+    if (const RobotBalanceField* f = fieldNamed(key)) {
       field = Value(b.*(f->member));
       ++written;
     }
   }
-  if (written == std::size(kBalanceFields)) return;
-  for (const BalanceField& f : kBalanceFields) {
+  if (written == std::size(kRobotBalanceFields)) return;
+  for (const RobotBalanceField& f : kRobotBalanceFields) {
     if (!record.has(f.key)) record.set(f.key, b.*(f.member));
   }
 }

@@ -14,11 +14,6 @@ void appendField(std::string& out, const Value& value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value.asInt()).ptr;
     out.append(digits, end);
-  } else if (value.isBool()) {
-    // Flags and missing values are the next most common: also written without a temporary text.
-    out += value.asBool() ? "true" : "false";
-  } else if (value.isAbsent()) {
-    out += "nil";
   } else {
     out += value.toString();
   }
