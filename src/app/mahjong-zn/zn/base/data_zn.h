@@ -98,6 +98,11 @@ struct ZnEvView {
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
 // of the deciding player.
 struct ZnEvContext {
+  // Not copied: `others` points into this context's own views.
+  ZnEvContext() = default;
+  ZnEvContext(const ZnEvContext&) = delete;
+  ZnEvContext& operator=(const ZnEvContext&) = delete;
+
   SeatData* seat = nullptr;
   std::array<ZnEvView, kZnMaxSeats> views{};
   std::size_t count = 0;
