@@ -35,11 +35,11 @@ std::int64_t titleIdOr0(const Value& stored) {
 // The offline players with a stored balance: the player's own seat and the robots below it.
 bool holdsRecord(std::optional<std::int64_t> uid) { return uid && *uid <= RobotManager::kSelfRobotId; }
 
-// The stored fields' names differ in their first letter, so a record's member is matched to its
-// field by that letter before the whole name is compared.
+// A record's member is matched to its field by the first letter before the whole name is
+// compared: most members differ from most names there.
 const RobotBalanceField* fieldNamed(std::string_view key) {
   for (const RobotBalanceField& f : kRobotBalanceFields) {
-    if (!key.empty() && key.front() == f.key.front()) return key == f.key ? &f : nullptr;
+    if (!key.empty() && key.front() == f.key.front() && key == f.key) return &f;
   }
   return nullptr;
 }
