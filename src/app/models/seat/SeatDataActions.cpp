@@ -2,6 +2,7 @@
 // settlement of the claims on a discard, and the end and settlement of the hand.
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "app/configs/EventConfig.h"
@@ -15,6 +16,12 @@
 #include "app/utils/MsgBus.h"
 
 namespace mj {
+
+namespace {
+// The most players a claim can compete with: a table seats at most four, so a longer list of
+// next players is no table's.
+constexpr std::size_t kMaxClaimants = 8;
+}  // namespace
 
 // The base step function: tick 1 applies the action to every player, tick 2 makes it the last
 // action (and settles a win at once), then one player recomputes his options per tick, and the
@@ -178,48 +185,62 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
   if (!claimantCards) return nullptr;
   claimantCards->setTmpChangeActionData(claim);
 
-  // The two lists are scratch, kept from call to call for their room: every claim of a hand
-  // comes here, and neither is ever longer than the table's seats. Nothing this calls settles a
-  // claim in turn.
-  thread_local UidList candidates;
-  thread_local std::vector<const SeatActionData::Ptr*> choices;
-  candidates.assign(next.begin(), next.end());
-  choices.clear();
-  auto isCandidate = [&](std::int64_t uid) { return std::find(candidates.begin(), candidates.end(), uid) != candidates.end(); };
+  // Every action of a hand is settled here, so nothing is copied or looked up twice: the
+  // candidates are the places in `next` still in, one bit each, in `next`'s order, and each
+  // place keeps the seated player of its uid, found in the one pass over the table.
+  const std::size_t places = next.size();
+  if (places > kMaxClaimants) return nullptr;
+  unsigned candidates = (1u << places) - 1;
+  std::array<const SeatPlayerCardsData*, kMaxClaimants> holders{};
+  auto isIn = [&](std::size_t i) { return (candidates >> i & 1u) != 0; };
+  auto dropIf = [&](auto&& drop) {
+    for (std::size_t i = 0; i < places; ++i) {
+      if (isIn(i) && drop(next[i])) candidates &= ~(1u << i);
+    }
+  };
   // Once one candidate is left, later choices change nothing but his own pass, which leaves
   // nobody: every claimant passed.
   for (const auto& c : playerCards_) {
-    if (candidates.empty()) break;
+    const std::int64_t uid = c->getUid();
+    bool candidate = false;
+    for (std::size_t i = 0; i < places; ++i) {
+      if (next[i] != uid) continue;
+      if (!holders[i]) holders[i] = c.get();
+      candidate = candidate || isIn(i);
+    }
+    if (candidates == 0) break;
     const auto& choice = c->getTmpChangeActionData();
-    if (!isCandidate(c->getUid()) || !choice) continue;
+    if (!candidate || !choice) continue;
     if (choice->getAction() == MjAction::kPass) {
-      std::erase(candidates, c->getUid());
+      dropIf([uid](std::int64_t other) { return other == uid; });
       continue;
     }
     // A claim that names nobody it competes with leaves its claimant alone.
     const auto& compete = choice->getCompeteUids();
-    std::erase_if(candidates, [&](std::int64_t uid) {
-      return uid != c->getUid() && (!compete || std::find(compete->begin(), compete->end(), uid) == compete->end());
+    dropIf([&](std::int64_t other) {
+      return other != uid && (!compete || std::find(compete->begin(), compete->end(), other) == compete->end());
     });
   }
-  if (candidates.empty()) return nullptr;
-  // Every claim of a hand comes here: each choice is read where its player keeps it, not copied
-  // into lists.
+  if (candidates == 0) return nullptr;
+  auto choiceAt = [&](std::size_t i) -> const SeatActionData::Ptr& { return holders[i]->getTmpChangeActionData(); };
   int best = 0;
-  for (std::int64_t uid : candidates) {
-    auto cards = getPlayerCardsDataWithUid(uid);
-    if (!cards || !cards->getTmpChangeActionData()) return nullptr;
-    choices.push_back(&cards->getTmpChangeActionData());
-    best = std::max(best, (*choices.back())->getActionCode());
+  for (std::size_t i = 0; i < places; ++i) {
+    if (!isIn(i)) continue;
+    if (!holders[i] || !choiceAt(i)) return nullptr;
+    best = std::max(best, choiceAt(i)->getActionCode());
   }
-  auto isBest = [best](const SeatActionData::Ptr* choice) { return (*choice)->getActionCode() == best; };
   // The first choice of the best code answers; every choice of that code brings its win.
-  SeatActionData::Ptr answer = **std::find_if(choices.begin(), choices.end(), isBest);
+  std::size_t first = 0;
+  while (first < places && (!isIn(first) || choiceAt(first)->getActionCode() != best)) ++first;
+  if (first == places) return nullptr;
+  SeatActionData::Ptr answer = choiceAt(first);
   answer->setCompeteUids(std::nullopt);
   if (answer->isWinAction()) {
     std::vector<SeatWinData> wins;
-    for (const SeatActionData::Ptr* choice : choices) {
-      if (isBest(choice) && (*choice)->getHu()) wins.push_back(*(*choice)->getHu());
+    for (std::size_t i = first; i < places; ++i) {
+      if (!isIn(i)) continue;
+      const SeatActionData& choice = *choiceAt(i);
+      if (choice.getActionCode() == best && choice.getHu()) wins.push_back(*choice.getHu());
     }
     answer->setHuList(wins);
     answer->setWinDataArr(std::move(wins));

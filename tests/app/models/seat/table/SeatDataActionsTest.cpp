@@ -272,6 +272,74 @@ TEST_F(SeatDataActionsTest, TheHighestClaimAnswersWhateverItsClaimantsPlace) {
   EXPECT_EQ(chow->getCompeteUids(), (std::optional<std::vector<std::int64_t>>{{-1002}}));
 }
 
+// The claims on A's discard settled one by one: every claim but the last leaves the table
+// undecided, and the last one is answered by the claim of `answeredBy` (none: still undecided).
+TEST_F(SeatDataActionsTest, WhichClaimAnswersOnceAllAreIn) {
+  struct Claim {
+    std::int64_t uid;
+    MjAction code;
+    std::optional<std::vector<std::int64_t>> competitors;
+  };
+  struct Case {
+    const char* name;
+    const char* nextUids;
+    std::vector<Claim> claims;
+    std::optional<std::size_t> answeredBy;
+  };
+  const std::vector<std::int64_t> none;
+  const Case cases[] = {
+      {"claims of one code: the first in the next players' order answers, not the first seated",
+       "-1003,-1001,-1002",
+       {{-1001, MjAction::kPeng, {{-1002, -1003}}},
+        {-1002, MjAction::kPeng, {{-1001, -1003}}},
+        {-1003, MjAction::kPeng, {{-1001, -1002}}}},
+       2},
+      {"a claim naming nobody it competes with answers at once", "-1001,-1002,-1003",
+       {{-1002, MjAction::kPeng, std::nullopt}}, 0},
+      {"a claim competing with nobody left answers at once", "-1001,-1002,-1003", {{-1003, MjAction::kPeng, none}}, 0},
+      {"passes leave the last claim alone", "-1001,-1002,-1003",
+       {{-1001, MjAction::kPass, std::nullopt},
+        {-1002, MjAction::kChow, {{-1003}}},
+        {-1003, MjAction::kPass, std::nullopt}},
+       1},
+      {"a claim waits for the players it names", "-1001,-1002,-1003",
+       {{-1001, MjAction::kChow, {{-1002, -1003}}}, {-1003, MjAction::kPass, std::nullopt}}, std::nullopt},
+      {"a next player who is not seated never decides", "-1001,-1009", {{-1001, MjAction::kChow, {{-1009}}}},
+       std::nullopt},
+      {"a claim that names no unseated player leaves him out", "-1001,-1009", {{-1001, MjAction::kChow, none}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string discard =
+        std::string(R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[)") + c.nextUids + R"(],"number":5})";
+    auto seat = SeatData::createAs<test::PayingSeatData>(
+        seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                  {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, kC}, {-1003, 0, kD}}, discard));
+    ASSERT_TRUE(seat);
+    std::vector<SeatActionData::Ptr> made;
+    SeatActionData::Ptr answer;
+    for (std::size_t i = 0; i < c.claims.size(); ++i) {
+      const Claim& claim = c.claims[i];
+      auto a = claim.code == MjAction::kPass ? SeatActionData::make(claim.code, claim.uid, {})
+                                             : SeatActionData::make(claim.code, claim.uid, {5});
+      a->setCompeteUids(claim.competitors);
+      made.push_back(a);
+      answer = seat->competeAction(a);
+      if (i + 1 < c.claims.size()) {
+        EXPECT_FALSE(answer) << "after claim " << i;
+      }
+    }
+    if (c.answeredBy) {
+      EXPECT_EQ(answer, made[*c.answeredBy]);
+      if (answer) {
+        EXPECT_FALSE(answer->getCompeteUids()) << "a settled claim competes no more";
+      }
+    } else {
+      EXPECT_FALSE(answer);
+    }
+  }
+}
+
 TEST_F(SeatDataActionsTest, EverybodyPassingDecidesNothing) {
   auto seat = claimTable();
   for (std::int64_t uid : {-1001, -1002, -1003}) {
