@@ -13,39 +13,53 @@ bool hasClaimOrDeclaration(const SeatPlayerCardsData& p) {
          p.getEnableWin();
 }
 
-}  // namespace
+// Whether the device takes the player's step, or that it takes it only while the step debugger
+// drives the table: the debugger's switch is a question to another subsystem, asked only when the
+// answer turns on it (the own player's choices outside trusteeship).
+enum class StepRuling { kNo, kYes, kWhileDebugging };
 
-bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debugStep) {
-  if (player.getChargeStatus() != ChargeStatus::kInit) return false;
+StepRuling computerStepRuling(SeatData& seat, const SeatPlayerCardsData& player) {
+  if (player.getChargeStatus() != ChargeStatus::kInit) return StepRuling::kNo;
   // The rules below only refuse a player or end in this same test: a player with nothing open is
   // refused before the table is searched for the device that drives its robots.
   // A pass is open only beside a claim or a declaration, so the claims' test covers it.
   const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
                             hasClaimOrDeclaration(player);
-  if (!anythingOpen) return false;
+  if (!anythingOpen) return StepRuling::kNo;
   const std::int64_t self = seat.getSelfUid();
   if (player.getUid() == self) {
     // A hand with a void suit that can only win is played for him.
     if (player.getLack().value_or(0) > 0 && !player.getEnableControlHandCard() && player.getEnableWin() &&
         !player.getEnableGang()) {
-      return true;
+      return StepRuling::kYes;
     }
-    if (!debugStep && !player.getHost()) {
+    if (!player.getHost()) {
       const bool onlyFollows = player.getEnableDraw() || player.getEnableGangDraw() || player.getNeedAutoDiscard();
-      if (hasClaimOrDeclaration(player) || !onlyFollows) return false;
+      if (hasClaimOrDeclaration(player) || !onlyFollows) return StepRuling::kWhileDebugging;
     }
   } else if (!player.getRobot()) {
-    return false;
+    return StepRuling::kNo;
   } else if (seat.getHelpRobotUid() != self) {
     // Another device drives this table's robots.
-    return false;
+    return StepRuling::kNo;
   }
-  return true;
+  return StepRuling::kYes;
+}
+
+}  // namespace
+
+bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debugStep) {
+  const StepRuling ruling = computerStepRuling(seat, player);
+  return ruling == StepRuling::kYes || (ruling == StepRuling::kWhileDebugging && debugStep);
 }
 
 SeatActionData::Ptr plainComputerMove(SeatData& seat, std::int64_t uid) {
   auto player = seat.getPlayerCardsDataWithUid(uid);
-  if (!player || !isComputerStep(seat, *player, seatServices().debugZnStep())) return nullptr;
+  if (!player) return nullptr;
+  const StepRuling ruling = computerStepRuling(seat, *player);
+  if (ruling == StepRuling::kNo || (ruling == StepRuling::kWhileDebugging && !seatServices().debugZnStep())) {
+    return nullptr;
+  }
   return SeatPlainPlayer::nextAction(seat, uid);
 }
 

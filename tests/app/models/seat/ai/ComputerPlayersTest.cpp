@@ -63,6 +63,48 @@ TEST_F(ComputerMovesTest, WhoseStepTheDeviceTakes) {
   }
 }
 
+// The step debugger's switch is asked only where it decides the plain move (the user's own
+// choices outside trusteeship), and then it decides it.
+TEST_F(ComputerMovesTest, ThePlainMoveAsksTheStepDebuggerOnlyWhereItDecides) {
+  struct Case {
+    const char* name;
+    std::int64_t otherHuman;
+    std::int64_t banker;
+    std::string extra;  // fields of the banker's tiles entry
+    bool debugging;
+    bool takes;
+    int asked;
+  };
+  const Case cases[] = {
+      {"a robot's discard, this device drives the robots", 1000003, kRobotA, "", true, true, 0},
+      {"a robot's discard, another person's device drives them", 1000009, kRobotA, "", true, false, 0},
+      {"the user's own discard", 1000003, kSelf, "", false, false, 1},
+      {"the user's own discard while the step debugger drives", 1000003, kSelf, "", true, true, 1},
+      {"the user's discard under trusteeship", 1000003, kSelf, R"("host":true)", false, true, 0},
+      {"the user out of gold", 1000003, kSelf, R"("chargeStatus":1)", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int asked = 0;
+    SeatServices s = seatServices();
+    s.debugZnStep = [&asked, debugging = c.debugging] {
+      ++asked;
+      return debugging;
+    };
+    setSeatServices(std::move(s));
+    std::map<std::int64_t, std::string> extra;
+    if (!c.extra.empty()) extra[c.banker] = c.extra;
+    auto seat = freshDeal(online_, {kSelf, kRobotA, c.otherHuman, kRobotB}, c.banker, kSeatPlaying, extra);
+    ASSERT_TRUE(seat);
+    auto move = plainComputerMove(*seat, c.banker);
+    EXPECT_EQ(static_cast<bool>(move), c.takes);
+    EXPECT_EQ(asked, c.asked);
+    if (move) {
+      EXPECT_EQ(move->getAction(), MjAction::kDiscard);
+    }
+  }
+}
+
 class ComputerPlayersTest : public test::ComputerPlayersFixture {
  protected:
   void SetUp() override {
