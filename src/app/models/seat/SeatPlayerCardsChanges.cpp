@@ -129,10 +129,9 @@ void SeatPlayerCardsData::didAction(const SeatActionData* a, bool hold) {
   const auto& next = a->getNextUids();
   if (!isInNextUids(next)) return;
 
-  const bool allowDouble = getEnableRequestDouble();
-  const bool allowChow = getEnableRequestChow();
-  const bool allowTing = getEnableRequestTing();
-  (void)allowDouble;  // read through setEnableWinWithDoubling
+  // What the variant allows is asked only where an option depends on it (the doubling is asked
+  // through setEnableWinWithDoubling): every player re-evaluates every action, and most
+  // re-evaluations open none of these.
   MjAction code = a->getAction();
   if (code == MjAction::kGameStart) {
     code = MjAction::kDraw;
@@ -149,7 +148,7 @@ void SeatPlayerCardsData::didAction(const SeatActionData* a, bool hold) {
   const std::int64_t from = a->getFromUid();
   const std::optional<CardData> tile = a->getFirstCard();
   auto tingTest = [&] {
-    if (allowTing && !ting_ && !getTingDict().empty()) enableTing_ = true;
+    if (!ting_ && getEnableRequestTing() && !getTingDict().empty()) enableTing_ = true;
   };
   auto pengTest = [&] {
     if (getPeng(tile)) enablePeng_ = true;
@@ -183,7 +182,7 @@ void SeatPlayerCardsData::didAction(const SeatActionData* a, bool hold) {
         } else {
           if (isLeftUid(from)) enableDraw_ = true;
           if (selfPlayed) {
-            if (chowTest(from, tile, allowChow)) enableChow_ = true;
+            if (chowTest(from, tile, getEnableRequestChow())) enableChow_ = true;
             pengTest();
             if (kongTest(tile)) enableGang_ = true;
           }
@@ -199,7 +198,7 @@ void SeatPlayerCardsData::didAction(const SeatActionData* a, bool hold) {
     case MjAction::kTing:
       if (isLeftUid(actor)) enableDraw_ = true;
       if (selfPlayed) {
-        if (chowTest(actor, tile, allowChow)) enableChow_ = true;
+        if (chowTest(actor, tile, getEnableRequestChow())) enableChow_ = true;
         pengTest();
         if (kongTest(tile)) enableGang_ = true;
       }

@@ -199,7 +199,7 @@ void AiManager::delayAction() {
         confirmLose();
         return;
       }
-      cycle_ = DecisionCycle{};
+      cycle_.emplace();
       cycle_->seat = seat;
       cycle_->decisions = std::move(spareDecisions_);
       auto weak = weakSelf();
@@ -264,12 +264,12 @@ bool AiManager::action() {
 }
 
 void AiManager::finishCycle(SeatData& seat) {
-  const DecisionCycle& cycle = *cycle_;
+  DecisionCycle& cycle = *cycle_;
   const double deciding = std::max(0.0, aiServices().processorSeconds() - cycle.startedAt);
   const auto debug = debugDelay();
-  const std::weak_ptr<SeatData> seatRef = cycle.seat;
-  auto weak = weakSelf();
-  for (const auto& [uid, decision] : cycle.decisions) {
+  const auto weak = weakSelf();
+  // The cycle ends here: each decision moves into the timer that sends it.
+  for (auto& [uid, decision] : cycle.decisions) {
     auto player = seat.getPlayerCardsDataWithUid(uid);
     if (!player) continue;
     DelayKind kind = DelayKind::kOther;
@@ -285,10 +285,8 @@ void AiManager::finishCycle(SeatData& seat) {
     const double delay = std::max(0.0, time - deciding);
     print_ai("【顺序号:%s | uid:%s | %s】延迟操作时间：%s - %s = %s", cycle.number, uid, delayKindName(kind), time, deciding,
              delay);
-    const std::int64_t number = cycle.number;
-    const std::int64_t who = uid;
-    const SeatActionData::Ptr move = decision;
-    willActionMap_[uid].once(delay, [weak, who, seatRef, move, number] {
+    willActionMap_[uid].once(delay, [weak, who = uid, seatRef = cycle.seat, move = std::move(decision),
+                                     number = cycle.number] {
       if (auto self = weak.lock()) self->sendAction(who, seatRef, move, number);
     });
   }
