@@ -15,6 +15,8 @@ namespace mj {
 
 namespace {
 bool newerEngine() { return aiModeSwitches().kAiMode3 == 1; }
+// A player's discards in one hand: a quarter of the wall and a few more.
+constexpr std::size_t kPondRoom = 32;
 }  // namespace
 
 bool SeatPlayerCardsData::ready() {
@@ -351,6 +353,8 @@ bool SeatPlayerCardsData::addHandCard(const CardData& tile) {
 
 bool SeatPlayerCardsData::addOutCard(const CardData& tile) {
   if (!outs_) outs_.emplace();
+  // Room for a whole hand's pond at the first discard, rather than growing it tile by tile.
+  if (outs_->capacity() == 0) outs_->reserve(kPondRoom);
   const SeatOutData out(tile.getId(), tile.getDiscardStatus());
   outs_->push_back(out);
   if (showOut_) showOut_->push_back(out);
