@@ -76,8 +76,11 @@ std::unique_ptr<SeatActionStep> SeatData::coroutineAction(SeatActionData::Ptr ac
 
 void SeatData::swapDrawnTile(SeatActionData& action) {
   ensureWall();
-  if (!action.isDrawAction() || !action.getFirstCard()) return;
+  if (!action.isDrawAction()) return;
+  // Read by its id alone: the drawn tile is replaced just below, so building it first would be
+  // for nothing.
   const int wanted = action.getFirstCardId();
+  if (wanted == 0) return;
   const std::optional<int> id = getOneRemainCardId(wanted);
   if (!id || *id != wanted) action.setFirstCardId(id);
 }
@@ -104,7 +107,9 @@ bool SeatData::applyToPlayers(const SeatActionData& action) {
 }
 
 void SeatData::acceptAppliedAction(const SeatActionData::Ptr& action) {
-  if (action->isDrawAction() && action->getFirstCard()) removeRemainCard(action->getFirstCardId());
+  if (action->isDrawAction()) {
+    if (const int drawn = action->getFirstCardId(); drawn != 0) removeRemainCard(drawn);
+  }
   exLastAction_ = std::move(lastAction_);
   setLastActionData(action);
 }
