@@ -55,7 +55,7 @@ class SeatDefaultActionStep final : public SeatActionStep {
           cards[next_++]->didAction(action_.get(), false);
           return Result::kContinue;
         }
-        if (action_->isDrawAction() && !action_->getFirstCard()) seat_.didFlow();
+        if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
         return Result::kDone;
       }
     }

@@ -399,7 +399,7 @@ bool SeatPlayerCardsData::canApplyAction(const SeatActionData& a, const SeatActi
       case MjAction::kDraw:
       case MjAction::kGangDraw:
         if (getHandCount() % 3 == 2) return false;
-        return !a.getFirstCard() || getHandCount() > 0;
+        return a.getFirstCardId() == 0 || getHandCount() > 0;
       case MjAction::kDiscard:
       case MjAction::kTing: {
         const int id = a.getFirstCardId();

@@ -37,8 +37,8 @@ class GuiYangZhuoJiActionStep final : public SeatActionStep {
           print_manager("Warning: GuiYangZhuoJiSeatData:coroutineAction refused an action of a player who is not seated");
           return Result::kFailed;
         }
-        if (action_->isDrawAction() && action_->getFirstCard()) {
-          const int wanted = action_->getFirstCardId();
+        // The drawn tile is read by its id: it is replaced from the wall just below.
+        if (const int wanted = action_->isDrawAction() ? action_->getFirstCardId() : 0; wanted != 0) {
           const std::optional<int> found = seat_.getOneRemainCardId(wanted);
           if (!found || *found != wanted) {
             print_manager("找到摸的牌：%s，改为摸：%s", action_->getFirstCard()->getName(),
@@ -69,7 +69,7 @@ class GuiYangZhuoJiActionStep final : public SeatActionStep {
           cards[next_++]->didAction(action_.get(), false);
           return Result::kContinue;
         }
-        if (action_->isDrawAction() && !action_->getFirstCard()) seat_.didFlow();
+        if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
         return Result::kDone;
       }
     }

@@ -61,7 +61,7 @@ class RaVaravActionStep final : public SeatActionStep {
           cards[next_++]->didAction(action_.get(), hold_);
           return Result::kContinue;
         }
-        if (action_->isDrawAction() && !action_->getFirstCard()) seat_.didFlow();
+        if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
         return Result::kDone;
       }
     }
