@@ -140,16 +140,18 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
     if (auto forced = settingNumber(kDebugBankerIndex); forced && *forced >= 1 && *forced <= n) banker = static_cast<int>(*forced);
   }
 
-  // The hand analysis of the variant's player tiles.
-  const auto probe = tableClass.newPlayerCardsData(Value::map({{"uid", 1}}));
   zn::DealInput input;
   input.wfId = gameType;
   input.allCard = wallOfGameType(gameType);
   for (int seat = 1; seat <= n; ++seat) input.seatIdList.push_back(seat);
   input.bankerSeatId = banker;
-  for (int i = 0; i < n && probe; ++i) {
+  for (int i = 0; i < n; ++i) {
     Value& params = entries[static_cast<std::size_t>(i)].slot("znParams");
     if (params["dealId"].asInt() <= 0) continue;
+    // The hand analysis of the variant's player tiles, made only for the prepared hand's seat
+    // (most hands have none).
+    const auto probe = tableClass.newPlayerCardsData(Value::map({{"uid", 1}}));
+    if (!probe) break;
     zn::DealControl control;
     control.seatId = i + 1;
     control.dealId = params["dealId"].asInt();

@@ -217,5 +217,36 @@ TEST(ZnFixedLists, CopiesCarryTheirEntriesOnly) {
   EXPECT_EQ(b[4], 30);
 }
 
+// Lists of options (items with member initialisers) keep to their counts in the same way: a push
+// past the bound is dropped, an erase keeps the order, copies carry the entries only.
+TEST(ZnFixedLists, OptionListsKeepTheirEntriesInOrder) {
+  ZnFixedList<ZnGangOption, 3> kongs;
+  EXPECT_TRUE(kongs.empty());
+  EXPECT_EQ(kongs.begin(), kongs.end());
+  const ZnGangOption pushed[] = {{5, OPERATE_STATUS::AN_GANG}, {9, OPERATE_STATUS::WAN_GANG},
+                                 {12, OPERATE_STATUS::ZHI_GANG}, {30, OPERATE_STATUS::AN_GANG}};
+  for (const ZnGangOption& g : pushed) kongs.push(g);
+  auto cards = [](std::span<const ZnGangOption> list) {
+    std::vector<int> out;
+    for (const ZnGangOption& g : list) out.push_back(g.card);
+    return out;
+  };
+  EXPECT_EQ(cards(kongs.view()), (std::vector<int>{5, 9, 12})) << "the fourth is past the bound";
+  const ZnFixedList<ZnGangOption, 3> copy = kongs;
+  kongs.eraseAt(0);
+  kongs.eraseAt(7);  // no such entry
+  EXPECT_EQ(cards(kongs.view()), (std::vector<int>{9, 12}));
+  EXPECT_EQ(kongs[1].status, OPERATE_STATUS::ZHI_GANG);
+  EXPECT_EQ(cards(copy.view()), (std::vector<int>{5, 9, 12})) << "a copy is its own list";
+  ZnFixedList<ZnGangOption, 3> again;
+  again.push({1, OPERATE_STATUS::AN_GANG});
+  again = kongs;
+  EXPECT_EQ(cards(again.view()), (std::vector<int>{9, 12}));
+  again.clear();
+  EXPECT_TRUE(again.view().empty());
+  again.push({2, OPERATE_STATUS::WAN_GANG});
+  EXPECT_EQ(cards(again.view()), (std::vector<int>{2}));
+}
+
 }  // namespace
 }  // namespace mj::zn

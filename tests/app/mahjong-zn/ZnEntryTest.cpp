@@ -178,6 +178,35 @@ TEST(ZnParamsRecord, TheFourteenFieldsRoundTrip) {
   EXPECT_EQ(data_zn_params(raw).totable(), raw);
 }
 
+// The rows are kept typed only: their map form, the typed row and what a setter gives must agree.
+TEST(ZnParamsRecord, TheRowsAreOneRecordInTwoForms) {
+  const Value normal = parse(R"({"k": 2, "goodDrawWeight": 7, "evSectionList": [{"max": 9, "min": 1}]})");
+  data_zn_params p(Value::map({{"level", 2}, {"normalKPlayer", normal}, {"tingKPlayer", 5}}));
+  EXPECT_EQ(p.getNormalKPlayer(), normal);
+  ASSERT_NE(p.getNormalKPlayerData(), nullptr);
+  EXPECT_EQ(p.getNormalKPlayerData()->getGoodDrawWeight(), 7);
+  // A row that is not a map is kept as given and makes no typed row.
+  EXPECT_EQ(p.getTingKPlayer(), Value(5));
+  EXPECT_EQ(p.getTingKPlayerData(), nullptr);
+
+  p.setTingKPlayer(parse(R"({"badDrawWeight": 3})"));
+  ASSERT_NE(p.getTingKPlayerData(), nullptr);
+  EXPECT_EQ(p.getTingKPlayerData()->getBadDrawWeight(), 3);
+  EXPECT_EQ(p.totable()["tingKPlayer"], parse(R"({"badDrawWeight": 3})"));
+  p.setNormalKPlayer(Value("none"));
+  EXPECT_EQ(p.getNormalKPlayerData(), nullptr);
+  EXPECT_EQ(p.totable()["normalKPlayer"], Value("none"));
+  p.setNormalKPlayer(Value());
+  EXPECT_FALSE(p.totable().has("normalKPlayer"));
+
+  // A typed row set directly is what the map form then says.
+  data_k_player row;
+  row.setK(4);
+  p.setNormalKPlayerData(row);
+  EXPECT_EQ(p.totable()["normalKPlayer"], row.totable());
+  EXPECT_EQ(p.totable()["level"], Value(2));
+}
+
 TEST(ZnParamsRecord, LevelAndControlWinFollowTheirSetters) {
   // The two are read on every draw, so they are kept typed beside the map: both must say what
   // the map says after every change.

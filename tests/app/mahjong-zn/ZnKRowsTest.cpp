@@ -157,6 +157,41 @@ TEST(ZnDataKPlayer, RowsSurviveTheirTableForm) {
   EXPECT_EQ(back.getNotBeChowWin(), 1);
 }
 
+// The engine keeps a player's rows typed only, so a row read from a map must give that map back
+// (its number fields, whichever it held), and a field set afterwards is written too.
+TEST(ZnDataKPlayer, ARowReadFromAMapWritesBackTheFieldsItHeld) {
+  const char* maps[] = {
+      R"({})",
+      R"({"k": 3})",
+      R"({"k": 3, "badDrawWeight": 6})",
+      R"({"randomDrawWeight": 1, "notBeChowWin": 1, "maxPointDouble": 8})",
+      R"({"k": -2, "bestDrawWeight": 5, "goodDrawWeight": 0, "normalDrawWeight": 2, "doublePro": 40,
+          "minPointWin": 24, "evSectionList": [{"max": 100, "min": 60}, {"max": 59.5, "min": -1}]})",
+      R"({"cardWeightList": [2, 1.5], "maxPointDouble": 0})",
+  };
+  for (const char* json : maps) {
+    SCOPED_TRACE(json);
+    const Value table = parse(json);
+    data_k_player row = data_k_player::fromTable(table);
+    EXPECT_EQ(row.totable(), table);
+    row.setDoublePro(7);
+    row.setGoodDrawWeight(9);
+    Value more = table;
+    more.set("doublePro", 7);
+    more.set("goodDrawWeight", 9);
+    EXPECT_EQ(row.totable(), more);
+    EXPECT_EQ(data_k_player::fromTable(more).totable(), more);
+  }
+  // A row made otherwise holds every number field.
+  const Value whole = data_k_player().totable();
+  for (const char* key : {"k", "bestDrawWeight", "goodDrawWeight", "normalDrawWeight", "badDrawWeight",
+                          "randomDrawWeight", "notBeChowWin", "doublePro", "minPointWin", "maxPointDouble"}) {
+    EXPECT_EQ(whole[key], Value(0)) << key;
+  }
+  EXPECT_EQ(whole.size(), 10u);
+  EXPECT_EQ(drawRow({1, 2, 3, 4, 5}).totable()["k"], Value(0));
+}
+
 // Maps written by hand (a saved record, a debug table) may hold other keys, lack fields or give a
 // field the wrong kind: each field is read on its own, a missing or unreadable one stays 0 or none.
 TEST(ZnDataKPlayer, TableFormReadsEachFieldOnItsOwn) {

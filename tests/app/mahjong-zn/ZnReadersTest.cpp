@@ -245,6 +245,29 @@ TEST(ZnPlayerMeasures, TilesAPreparedHandStillWaitsFor) {
   EXPECT_EQ(util_zn_player::getDisableDrawCardCountMap(*none), CardCountMap{});
 }
 
+// The draw holds back, summed over the robots, the tiles each one's prepared hand still waits
+// for: each robot's own count less what his hand holds, then his reserved wins; the user's
+// prepared hand, and a robot's reserved wins without a prepared hand, hold nothing back.
+TEST_F(ZnReadersTest, TheRobotsPreparedHandsAreHeldBackTogether) {
+  auto seat = table(2,
+                    fourSeats(kUserPlain + R"(,"dealCards":[4,4])", kR1Plain + R"(,"dealCards":[4,5,7,7,8],"dealWinCards":[9])",
+                              kR2Plain + R"(,"dealCards":[1,1],"dealWinCards":[7])", kR3Plain + R"(,"dealWinCards":[3])"),
+                    drawAction(kR1, 9), kR1);
+  ASSERT_TRUE(seat);
+  CardCountMap expected{};
+  expected[7] = 2 + 1;  // robot 1's two, and robot 2's reserved win (his own 7 in hand takes none of them)
+  expected[8] = 1;
+  expected[9] = 1;
+  expected[1] = 2;
+  EXPECT_EQ(util_zn_game::getDisableDrawCardCountMap(*seat), expected);
+  CardCountMap byRobot{};
+  for (std::int64_t uid : {kR1, kR2, kR3}) {
+    const CardCountMap own = util_zn_player::getDisableDrawCardCountMap(player(*seat, uid));
+    for (std::size_t id = 0; id < own.size(); ++id) byRobot[id] += own[id];
+  }
+  EXPECT_EQ(byRobot, expected);
+}
+
 TEST(ZnPlayerMeasures, RelationsOfATileToTheHand) {
   auto p = record(R"({"uid": -1001, "handList": [1, 3, 3, 5, 5, 5, 12, 28]})");
   struct Case {

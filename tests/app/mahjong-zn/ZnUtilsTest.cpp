@@ -107,6 +107,12 @@ TEST(ZnUtilZn, LevelFileNames) {
     EXPECT_EQ(util_zn::levelToFileName(level), "data_zn_normal");
   }
   EXPECT_EQ(util_zn::znDataModulePath(2, 1), "app.mahjong-zn.zn.wf02.data_zn_best");
+  // The game type takes two digits at least, a sign counting as one.
+  const std::pair<std::int64_t, const char*> types[] = {
+      {0, "wf00"}, {6, "wf06"}, {10, "wf10"}, {123, "wf123"}, {-5, "wf-5"}, {-12, "wf-12"}};
+  for (const auto& [wfId, head] : types) {
+    EXPECT_EQ(util_zn::znDataModulePath(wfId, 4), std::string("app.mahjong-zn.zn.") + head + ".data_zn_bad") << wfId;
+  }
 }
 
 TEST(ZnUtilZn, DecisionObjectsComeFromTheClassOfGameTypeAndLevel) {

@@ -27,18 +27,19 @@ data_k_player data_k_player::fromTable(const Value& m) {
   // at every hand's start, and a lookup per field would descend the map's tree a dozen times.
   // Keys are compared as views: their lengths tell most names apart before any byte is compared.
   data_k_player p;
+  p.held_ = 0;
   for (const auto& [name, v] : m.entries()) {
     const std::string_view key = name;
     if (key == "k") {
-      p.k_ = v.asInt();
+      p.setK(v.asInt());
     } else if (key == "notBeChowWin") {
-      p.notBeChowWin_ = v.asInt();
+      p.setNotBeChowWin(v.asInt());
     } else if (key == "doublePro") {
-      p.doublePro_ = v.asInt();
+      p.setDoublePro(v.asInt());
     } else if (key == "minPointWin") {
-      p.minPointWin_ = v.asInt();
+      p.setMinPointWin(v.asInt());
     } else if (key == "maxPointDouble") {
-      p.maxPointDouble_ = v.asInt();
+      p.setMaxPointDouble(v.asInt());
     } else if (key == "cardWeightList") {
       if (!v.isList()) continue;
       std::vector<double> list;
@@ -60,19 +61,26 @@ data_k_player data_k_player::fromTable(const Value& m) {
       }
       p.evSectionList_ = std::move(list);
     } else if (auto column = std::find(kDrawColumns.begin(), kDrawColumns.end(), key); column != kDrawColumns.end()) {
-      p.drawWeights_[static_cast<std::size_t>(column - kDrawColumns.begin())] = v.asInt();
+      const auto i = static_cast<std::size_t>(column - kDrawColumns.begin());
+      p.hold(static_cast<Field>(static_cast<std::size_t>(Field::bestDrawWeight) + i), p.drawWeights_[i], v.asInt());
     }
   }
   return p;
 }
 
 Value data_k_player::totable() const {
-  Value m = Value::map({{"k", k_}});
-  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) m.set(kDrawColumns[i], drawWeights_[i]);
-  m.set("notBeChowWin", notBeChowWin_);
-  m.set("doublePro", doublePro_);
-  m.set("minPointWin", minPointWin_);
-  m.set("maxPointDouble", maxPointDouble_);
+  Value m = Value::map();
+  auto put = [&](Field f, std::string_view key, std::int64_t v) {
+    if (holds(f)) m.set(key, v);
+  };
+  put(Field::k, "k", k_);
+  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) {
+    put(static_cast<Field>(static_cast<std::size_t>(Field::bestDrawWeight) + i), kDrawColumns[i], drawWeights_[i]);
+  }
+  put(Field::notBeChowWin, "notBeChowWin", notBeChowWin_);
+  put(Field::doublePro, "doublePro", doublePro_);
+  put(Field::minPointWin, "minPointWin", minPointWin_);
+  put(Field::maxPointDouble, "maxPointDouble", maxPointDouble_);
   if (cardWeightList_) {
     Value list = Value::list();
     for (double w : *cardWeightList_) list.push(w);

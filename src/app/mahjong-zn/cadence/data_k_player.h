@@ -34,7 +34,9 @@ class data_k_player {
   data_k_player() = default;
   // A row as the shipped table reader reads it.
   static data_k_player fromRow(const excel::RobotKRow& row);
-  // The map form of totable.
+  // The map form of totable. The row keeps which of its number fields the map held, and its
+  // table form writes back only those: the engine keeps a player's rows typed rather than as
+  // maps, and a row read from a map written by hand still gives that map back.
   static data_k_player fromTable(const Value& map);
   Value totable() const;
 
@@ -47,31 +49,54 @@ class data_k_player {
   std::vector<int> getCardListWithLevel(std::span<const int> sorted, int level) const;
 
   std::int64_t getK() const { return k_; }
-  void setK(std::int64_t v) { k_ = v; }
+  void setK(std::int64_t v) { hold(Field::k, k_, v); }
   std::int64_t getBestDrawWeight() const { return drawWeights_[0]; }
-  void setBestDrawWeight(std::int64_t v) { drawWeights_[0] = v; }
+  void setBestDrawWeight(std::int64_t v) { hold(Field::bestDrawWeight, drawWeights_[0], v); }
   std::int64_t getGoodDrawWeight() const { return drawWeights_[1]; }
-  void setGoodDrawWeight(std::int64_t v) { drawWeights_[1] = v; }
+  void setGoodDrawWeight(std::int64_t v) { hold(Field::goodDrawWeight, drawWeights_[1], v); }
   std::int64_t getNormalDrawWeight() const { return drawWeights_[2]; }
-  void setNormalDrawWeight(std::int64_t v) { drawWeights_[2] = v; }
+  void setNormalDrawWeight(std::int64_t v) { hold(Field::normalDrawWeight, drawWeights_[2], v); }
   std::int64_t getBadDrawWeight() const { return drawWeights_[3]; }
-  void setBadDrawWeight(std::int64_t v) { drawWeights_[3] = v; }
+  void setBadDrawWeight(std::int64_t v) { hold(Field::badDrawWeight, drawWeights_[3], v); }
   std::int64_t getRandomDrawWeight() const { return drawWeights_[4]; }
-  void setRandomDrawWeight(std::int64_t v) { drawWeights_[4] = v; }
+  void setRandomDrawWeight(std::int64_t v) { hold(Field::randomDrawWeight, drawWeights_[4], v); }
   std::int64_t getNotBeChowWin() const { return notBeChowWin_; }
-  void setNotBeChowWin(std::int64_t v) { notBeChowWin_ = v; }
+  void setNotBeChowWin(std::int64_t v) { hold(Field::notBeChowWin, notBeChowWin_, v); }
   std::int64_t getDoublePro() const { return doublePro_; }
-  void setDoublePro(std::int64_t v) { doublePro_ = v; }
+  void setDoublePro(std::int64_t v) { hold(Field::doublePro, doublePro_, v); }
   std::int64_t getMinPointWin() const { return minPointWin_; }
-  void setMinPointWin(std::int64_t v) { minPointWin_ = v; }
+  void setMinPointWin(std::int64_t v) { hold(Field::minPointWin, minPointWin_, v); }
   std::int64_t getMaxPointDouble() const { return maxPointDouble_; }
-  void setMaxPointDouble(std::int64_t v) { maxPointDouble_ = v; }
+  void setMaxPointDouble(std::int64_t v) { hold(Field::maxPointDouble, maxPointDouble_, v); }
   const std::optional<std::vector<double>>& getCardWeightList() const { return cardWeightList_; }
   void setCardWeightList(std::optional<std::vector<double>> v) { cardWeightList_ = std::move(v); }
   const std::optional<std::vector<EvSection>>& getEvSectionList() const { return evSectionList_; }
   void setEvSectionList(std::optional<std::vector<EvSection>> v) { evSectionList_ = std::move(v); }
 
  private:
+  // The number fields, in the order of their bits in `held_`.
+  enum class Field : std::uint8_t {
+    k,
+    bestDrawWeight,
+    goodDrawWeight,
+    normalDrawWeight,
+    badDrawWeight,
+    randomDrawWeight,
+    notBeChowWin,
+    doublePro,
+    minPointWin,
+    maxPointDouble,
+    count
+  };
+  static constexpr std::uint16_t bitOf(Field f) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(f)); }
+  bool holds(Field f) const { return (held_ & bitOf(f)) != 0; }
+  void hold(Field f, std::int64_t& field, std::int64_t v) {
+    field = v;
+    held_ |= bitOf(f);
+  }
+
+  // The number fields the row holds: all of them unless it was read from a map that lacked some.
+  std::uint16_t held_ = static_cast<std::uint16_t>(bitOf(Field::count) - 1);
   std::int64_t k_ = 0;
   std::array<std::int64_t, 5> drawWeights_{};  // best, good, normal, bad, random
   std::int64_t notBeChowWin_ = 0;

@@ -1,6 +1,7 @@
 #include "app/mahjong-zn/utils/util_zn.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -18,10 +19,17 @@ std::map<std::string, ZnDataFactory, std::less<>>& znDataClasses() {
   return classes;
 }
 
+// "wf" and the game type of at least two digits, a dot and the class file ("wf01.data_zn_best").
+// Written by hand: every player's decision object of every hand is found by it.
 std::string classKey(std::int64_t wfId, std::string_view fileName) {
-  char head[24];
-  std::snprintf(head, sizeof head, "wf%02lld.", static_cast<long long>(wfId));
-  return std::string(head) + std::string(fileName);
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, wfId).ptr;
+  std::string key = "wf";
+  if (end - digits < 2) key += '0';
+  key.append(digits, static_cast<std::size_t>(end - digits));
+  key += '.';
+  key += fileName;
+  return key;
 }
 
 }  // namespace

@@ -38,15 +38,15 @@ bool util_zn_game::getIsNeedOperate(SeatData* seat, SeatPlayerCardsData& player)
 }
 
 ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player, WinPoints points) {
-  ZnOperates out;
-  out.acted = player.getTmpChangeActionData() != nullptr;
+  // The record is made with the result, in its place: it carries fixed lists of the ready and
+  // kong options, and an empty optional made first would be cleared whole before the record.
+  ZnOperates out{player.getTmpChangeActionData() != nullptr, std::optional<ZnOperateRecord>(std::in_place)};
   const auto& last = seat.getLastActionData();
   const std::optional<CardData> lastTile = last ? last->getFirstCard() : std::nullopt;
   const int c = lastTile ? lastTile->getId() : 0;
   const std::int64_t n = last ? last->getNumber() : 0;
 
-  // Made in its place: the record carries fixed lists of the ready and kong options.
-  ZnOperateRecord& r = out.record.emplace();
+  ZnOperateRecord& r = *out.record;
   r.card = c;
   r.order = n + 1;
   if (player.getEnableDiscard()) {
@@ -92,9 +92,7 @@ ZnOperates util_zn_game::getOperates(SeatData& seat, SeatPlayerCardsData& player
 CardCountMap util_zn_game::getDisableDrawCardCountMap(const SeatData& seat) {
   CardCountMap total{};
   for (const auto& p : seat.getPlayerCardsDataArr()) {
-    if (!p->getRobot()) continue;
-    const CardCountMap own = util_zn_player::getDisableDrawCardCountMap(*p);
-    for (std::size_t id = 0; id < total.size(); ++id) total[id] += own[id];
+    if (p->getRobot()) util_zn_player::addDisableDrawCardCounts(*p, total);
   }
   return total;
 }

@@ -55,16 +55,23 @@ int util_zn_player::getZnLackCardType(const SeatPlayerCardsData& player, ZnRando
 
 CardCountMap util_zn_player::getDisableDrawCardCountMap(const SeatPlayerCardsData& player) {
   CardCountMap map{};
-  const ZnHandList remain = getRemainDealCardList(player);
-  if (remain.empty()) return map;
-  for (int id : remain) ++map[static_cast<std::size_t>(id)];
-  const TileCounts& hand = player.getCardCountDict();
-  for (int id = 1; id <= kMaxTileId; ++id) {
-    auto& n = map[static_cast<std::size_t>(id)];
-    n = std::max(0, n - static_cast<int>(hand[static_cast<std::size_t>(id)]));
-  }
-  for (int id : getRemainDealWinCardList(player)) ++map[static_cast<std::size_t>(id)];
+  addDisableDrawCardCounts(player, map);
   return map;
+}
+
+void util_zn_player::addDisableDrawCardCounts(const SeatPlayerCardsData& player, CardCountMap& total) {
+  const ZnHandList remain = getRemainDealCardList(player);
+  if (remain.empty()) return;
+  CardCountMap own{};
+  for (int id : remain) ++own[static_cast<std::size_t>(id)];
+  // Each prepared tile id once (its count is cleared when taken), less the copies in the hand.
+  const TileCounts& hand = player.getCardCountDict();
+  for (int id : remain) {
+    const auto i = static_cast<std::size_t>(id);
+    total[i] += std::max(0, own[i] - static_cast<int>(hand[i]));
+    own[i] = 0;
+  }
+  for (int id : getRemainDealWinCardList(player)) ++total[static_cast<std::size_t>(id)];
 }
 
 ZnHandList util_zn_player::getRemainDealCardList(const SeatPlayerCardsData& player) {

@@ -54,6 +54,9 @@ class util_zn_player {
   static int getZnLackCardType(const SeatPlayerCardsData& player, ZnRandom& rng);
   // Copies per tile id that the player's prepared hand and reserved wins still wait for.
   static CardCountMap getDisableDrawCardCountMap(const SeatPlayerCardsData& player);
+  // The same counts added to `total`; a player without a prepared hand adds nothing and costs
+  // no pass over the tiles (the draw sums them over every robot at every draw).
+  static void addDisableDrawCardCounts(const SeatPlayerCardsData& player, CardCountMap& total);
   // The prepared tiles that his melds have not used, in order.
   static ZnHandList getRemainDealCardList(const SeatPlayerCardsData& player);
   // The reserved winning tiles less those he has already won on by self-draw.

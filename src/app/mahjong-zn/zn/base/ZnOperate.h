@@ -42,6 +42,10 @@ struct ZnTingOption {
 
 // The open operations of a player at the current action.
 struct ZnOperateRecord {
+  // Provided, so that a record made in place is not first cleared whole: the lists' slots past
+  // their counts are never read, and the operations of every decision are read into one.
+  ZnOperateRecord() {}
+
   int card = 0;                 // the last action's first tile, 0 when it has none
   std::int64_t order = 0;       // the last action's number plus 1
   StatusSet status = 0;         // everything the player may do now

@@ -17,16 +17,36 @@ constexpr std::array<std::string_view, 14> kCopied = {
 
 data_zn_params::data_zn_params(const Value& znParams) {
   if (!znParams.isMap()) return;
-  // The whole map at once, then what is not ours goes: a copy of the tree finds no keys, where
-  // setting field by field would search both maps for each of them.
-  fields_ = znParams;
-  std::erase_if(fields_.mutableEntries(), [](const auto& entry) {
-    return entry.second.isAbsent() || std::find(kCopied.begin(), kCopied.end(), entry.first) == kCopied.end();
-  });
+  // The rows are read straight into their typed form and kept only so: their maps are most of
+  // the params, and a copy of them, made and freed for every player of every hand, was never read.
+  // The other fields are taken in the map's own order, each placed at the end.
+  auto& kept = fields_.mutableEntries();
+  for (const auto& [key, v] : znParams.entries()) {
+    if (v.isAbsent() || std::find(kCopied.begin(), kCopied.end(), key) == kCopied.end()) continue;
+    std::optional<data_k_player>* row =
+        key == "normalKPlayer" ? &normalKPlayer_ : key == "tingKPlayer" ? &tingKPlayer_ : nullptr;
+    if (row && v.isMap()) {
+      *row = data_k_player::fromTable(v);
+      continue;
+    }
+    kept.emplace_hint(kept.end(), key, v);
+  }
   level_ = levelOf(fields_);
   isControlWin_ = fields_["isControlWin"].truthy();
-  if (znParams["normalKPlayer"].isMap()) normalKPlayer_ = data_k_player::fromTable(znParams["normalKPlayer"]);
-  if (znParams["tingKPlayer"].isMap()) tingKPlayer_ = data_k_player::fromTable(znParams["tingKPlayer"]);
+}
+
+Value data_zn_params::rowTable(const std::optional<data_k_player>& row, std::string_view field) const {
+  return row ? row->totable() : fields_[field];
+}
+
+void data_zn_params::setRow(std::optional<data_k_player>& row, std::string_view field, Value v) {
+  if (v.isMap()) {
+    row = data_k_player::fromTable(v);
+    fields_.erase(field);
+  } else {
+    row.reset();
+    put(field, std::move(v));
+  }
 }
 
 std::optional<std::int64_t> data_zn_params::levelOf(const Value& fields) {
@@ -35,6 +55,11 @@ std::optional<std::int64_t> data_zn_params::levelOf(const Value& fields) {
   return level.asInt();
 }
 
-Value data_zn_params::totable() const { return fields_; }
+Value data_zn_params::totable() const {
+  Value table = fields_;
+  if (normalKPlayer_) table.set("normalKPlayer", normalKPlayer_->totable());
+  if (tingKPlayer_) table.set("tingKPlayer", tingKPlayer_->totable());
+  return table;
+}
 
 }  // namespace mj::zn

@@ -1,7 +1,8 @@
 #pragma once
 // data_zn_params: one player's per-hand engine parameters, built from the `znParams` map that the
 // table keeps on the player's cards record (the map the per-hand set-up attaches, manager_k). It
-// copies the fields of the map and rebuilds the two draw rows (before and after ting).
+// copies the fields of the map and rebuilds the two draw rows (before and after ting), which it
+// keeps in their typed form only.
 
 #include <cstdint>
 #include <memory>
@@ -59,10 +60,12 @@ class data_zn_params {
     fields_.set("isControlWin", v);
     isControlWin_ = v;
   }
-  const Value& getNormalKPlayer() const { return fields_["normalKPlayer"]; }
-  void setNormalKPlayer(Value v) { put("normalKPlayer", std::move(v)); }
-  const Value& getTingKPlayer() const { return fields_["tingKPlayer"]; }
-  void setTingKPlayer(Value v) { put("tingKPlayer", std::move(v)); }
+  // A row in its map form; a row set from a map becomes the typed row, anything else is kept as
+  // given (and leaves no typed row).
+  Value getNormalKPlayer() const { return rowTable(normalKPlayer_, "normalKPlayer"); }
+  void setNormalKPlayer(Value v) { setRow(normalKPlayer_, "normalKPlayer", std::move(v)); }
+  Value getTingKPlayer() const { return rowTable(tingKPlayer_, "tingKPlayer"); }
+  void setTingKPlayer(Value v) { setRow(tingKPlayer_, "tingKPlayer", std::move(v)); }
   void setNormalKPlayerData(std::optional<data_k_player> row) { normalKPlayer_ = std::move(row); }
   void setTingKPlayerData(std::optional<data_k_player> row) { tingKPlayer_ = std::move(row); }
   // The copied fields, the two rows as maps.
@@ -78,7 +81,10 @@ class data_zn_params {
   }
 
   static std::optional<std::int64_t> levelOf(const Value& fields);
+  Value rowTable(const std::optional<data_k_player>& row, std::string_view field) const;
+  void setRow(std::optional<data_k_player>& row, std::string_view field, Value v);
 
+  // The copied fields but the typed rows.
   Value fields_ = Value::map();
   // The two fields every draw asks, kept typed beside the map (each setter keeps both).
   std::optional<std::int64_t> level_;
