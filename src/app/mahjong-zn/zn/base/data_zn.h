@@ -256,11 +256,7 @@ class data_zn {
   virtual EvColumnSlot valueSlotOf(int) const { return EvColumnSlot::plain; }
   static double evaluationIn(const ZnEvTable& table, EvColumn column, CardEvRow row, EvColumnSlot slot, bool qys,
                              bool qdz, bool pph) {
-    double v = table.at(row, column, slot);
-    if (qys) v += table.at(row, column, EvColumnSlot::Qys);
-    if (qdz) v += table.at(row, column, EvColumnSlot::Qdz);
-    if (pph) v += table.at(row, column, EvColumnSlot::Pph);
-    return v;
+    return table.rowsWithAims(column, slot, ZnEvTable::aimSet(qys, qdz, pph))[static_cast<std::size_t>(row)];
   }
   virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const;
   virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const;

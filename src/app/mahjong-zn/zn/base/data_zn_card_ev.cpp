@@ -1,5 +1,8 @@
 #include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace mj::zn {
 namespace {
 
@@ -21,10 +24,22 @@ constexpr bool runsFollowTypes() {
 }
 static_assert(runsFollowTypes(), "every tile id lies in the run of its type");
 
+// The sum of the eight counts from `first` on, added within one word: in pairs, fours, then the
+// two halves (a count is a byte, so no lane of a partial sum overflows).
+int sumOfEight(const TileCounts& counts, int first) {
+  std::uint64_t x = 0;
+  std::memcpy(&x, counts.data() + first, sizeof x);
+  x = (x & 0x00FF00FF00FF00FFull) + ((x >> 8) & 0x00FF00FF00FF00FFull);
+  x = (x & 0x0000FFFF0000FFFFull) + ((x >> 16) & 0x0000FFFF0000FFFFull);
+  return static_cast<int>((x & 0xFFFFFFFFull) + (x >> 32));
+}
+
 template <std::size_t Type>
 int typeCount(const TileCounts& counts) {
   int n = 0;
-  for (int id = kTypeRuns[Type].first; id <= kTypeRuns[Type].last; ++id) n += counts[static_cast<std::size_t>(id)];
+  int id = kTypeRuns[Type].first;
+  for (; id + 7 <= kTypeRuns[Type].last; id += 8) n += sumOfEight(counts, id);
+  for (; id <= kTypeRuns[Type].last; ++id) n += counts[static_cast<std::size_t>(id)];
   return n;
 }
 

@@ -26,10 +26,10 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
                              bool withEdgeAndNumber) const {
   ZnEvTerm term;
   const bool qys = view.maxType > 0 && view.maxType == tile::typeOf(tile);
-  const EvColumnSlot slot = valueSlotOf(tile);
-  auto value = [&](CardEvRow row) {
-    return evaluationIn(*view.evConfig, column, row, slot, qys, view.isDoQdz, view.isDoPph);
-  };
+  // The term's rows are read in one column, form and set of aims.
+  const ZnEvTable::AimedRows& rows =
+      view.evConfig->rowsWithAims(column, valueSlotOf(tile), ZnEvTable::aimSet(qys, view.isDoQdz, view.isDoPph));
+  auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
   if (auto row = cls.getTypeForWin(tile)) {
     term.value += value(*row);
   } else if (auto ting = cls.getTypeForTing(tile); ting && (!view.isXiaJiao || !withEdgeAndNumber)) {
@@ -64,10 +64,9 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
                                std::int64_t deciderUid) const {
   ZnEvTerm term;
   const bool qys = other.maxType > 0 && other.maxType == tile::typeOf(tile);
-  const EvColumnSlot slot = valueSlotOf(tile);
-  auto value = [&](CardEvRow row) {
-    return evaluationIn(*other.evConfig, EvColumn::otherChowEv, row, slot, qys, other.isDoQdz, other.isDoPph);
-  };
+  const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(
+      EvColumn::otherChowEv, valueSlotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
+  auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
   if (auto row = cls.getTypeForWin(tile)) term.value += value(*row);
   // An honour can only be won on, punged or konged, and a pung of it needs no neighbours.
   if (tile::isHonor(tile)) return term;

@@ -42,7 +42,25 @@ ZnEvTable ZnEvTable::fromRows(const Value& rows) {
       }
     }
   }
+  t.sumAims();
   return t;
+}
+
+void ZnEvTable::sumAims() {
+  for (std::size_t r = 0; r < kCardEvRowCount; ++r) {
+    for (std::size_t c = 0; c < kEvColumnCount; ++c) {
+      const auto& forms = values[r][c];
+      for (std::size_t s = 0; s < kEvSlotCount; ++s) {
+        for (std::size_t aims = 0; aims < kAimSets; ++aims) {
+          double v = forms[s];
+          if (aims & aimSet(true, false, false)) v += forms[static_cast<std::size_t>(EvColumnSlot::Qys)];
+          if (aims & aimSet(false, true, false)) v += forms[static_cast<std::size_t>(EvColumnSlot::Qdz)];
+          if (aims & aimSet(false, false, true)) v += forms[static_cast<std::size_t>(EvColumnSlot::Pph)];
+          withAims[c][s][aims][r] = v;
+        }
+      }
+    }
+  }
 }
 
 std::vector<std::optional<ZnSpecialPointRow>> manager_card_ev::parseSpecialPoints(const Value& rows) {

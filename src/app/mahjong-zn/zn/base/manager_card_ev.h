@@ -24,13 +24,32 @@ namespace mj::zn {
 class ZnEngine;
 
 struct ZnEvTable {
+  // The additions of the big-hand aims a value is read with: one bit for each of one suit (Qys),
+  // seven pairs (Qdz) and all pungs (Pph).
+  static constexpr std::size_t kAimSets = 8;
+  static constexpr std::size_t aimSet(bool qys, bool qdz, bool pph) {
+    return (qys ? 1u : 0u) | (qdz ? 2u : 0u) | (pph ? 4u : 0u);
+  }
+
   std::array<std::array<std::array<double, kEvSlotCount>, kEvColumnCount>, kCardEvRowCount> values{};
   std::array<bool, kCardEvRowCount> hasRow{};
+  // Every row's value in each column and form with each set of the aims' additions, summed once
+  // when the values are set (sumAims). A term reads the rows of its column, form and aims, each
+  // with one load rather than one and three tests.
+  using AimedRows = std::array<double, kCardEvRowCount>;
+  std::array<std::array<std::array<AimedRows, kAimSets>, kEvSlotCount>, kEvColumnCount> withAims{};
 
   double at(CardEvRow row, EvColumn column, EvColumnSlot slot) const {
     return values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)];
   }
+  // The rows read in `column` and `slot`, plus the one-suit, seven-pairs and all-pungs additions
+  // of the aims in `aims` (aimSet), added in that order.
+  const AimedRows& rowsWithAims(EvColumn column, EvColumnSlot slot, std::size_t aims) const {
+    return withAims[static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)][aims];
+  }
   bool has(CardEvRow row) const { return hasRow[static_cast<std::size_t>(row)]; }
+  // Sums `withAims` from `values`; whoever sets the values calls it.
+  void sumAims();
   // Rows with unknown keys and non-numeric entries are ignored (and logged).
   static ZnEvTable fromRows(const Value& rows);
 };
