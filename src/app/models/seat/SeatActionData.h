@@ -102,9 +102,10 @@ class SeatActionData {
   // huList, doneTask, isWaitWin, each only when present.
   Value toTable() const;
   std::string tostring() const;
-  // What create(toTable()) gives, made without the table: the record a listener of the push of
-  // this action receives, a copy of its own. Nothing for an action with wins (their records are
-  // read back by the rules of the win table) or one whose table create would refuse.
+  // What create(toTable()) gives, made without the whole table: the record a listener of the
+  // push of this action receives, a copy of its own (later changes of this action do not reach
+  // it). Its wins are read back from their own tables, by the rules of the win table. Nothing
+  // for an action whose table create would refuse.
   Ptr pushedCopy() const;
 
   // ---- builders ------------------------------------------------------------------------------
