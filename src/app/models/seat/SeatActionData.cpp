@@ -76,6 +76,8 @@ std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::stri
 
 }  // namespace
 
+SeatActionData::SeatActionData() = default;
+
 SeatActionData::Ptr SeatActionData::create(const Value& t) {
   if (t.isAbsent()) return nullptr;
   SeatTableReader r(t, "SeatActionData");
@@ -134,22 +136,19 @@ SeatActionData::Ptr SeatActionData::createWithPair(const std::optional<PairData>
   return a;
 }
 
-const SeatActionData::UidList& SeatActionData::getNextUids() const {
-  if (!nextUids_) {
-    switch (action_) {
-      case MjAction::kGameStart:
-      case MjAction::kDraw:
-      case MjAction::kGangDraw:
-      case MjAction::kChow:
-      case MjAction::kPeng:
-      case MjAction::kChowGang:
-      case MjAction::kMingGang:
-      case MjAction::kAnGang:
-      case MjAction::kDouble: nextUids_ = UidList{getUid()}; break;
-      default: nextUids_ = UidList{}; break;
-    }
+void SeatActionData::storeDefaultNextUids() const {
+  switch (action_) {
+    case MjAction::kGameStart:
+    case MjAction::kDraw:
+    case MjAction::kGangDraw:
+    case MjAction::kChow:
+    case MjAction::kPeng:
+    case MjAction::kChowGang:
+    case MjAction::kMingGang:
+    case MjAction::kAnGang:
+    case MjAction::kDouble: nextUids_ = UidList{getUid()}; break;
+    default: nextUids_ = UidList{}; break;
   }
-  return *nextUids_;
 }
 
 bool SeatActionData::isWinnerUid(std::int64_t uid) const {
@@ -165,12 +164,9 @@ std::vector<CardData> SeatActionData::getCardDataArr() const {
   return out;
 }
 
-std::optional<CardData> SeatActionData::getFirstCard() const {
-  if (!firstCard_) {
-    const int id = getFirstCardId();
-    firstCard_.emplace(id != 0 ? CardData::create(id) : std::nullopt);
-  }
-  return *firstCard_;
+std::optional<CardData> SeatActionData::makeFirstCard() const {
+  const int id = getFirstCardId();
+  return id != 0 ? CardData::create(id) : std::nullopt;
 }
 
 int SeatActionData::getFirstCardId() const {
