@@ -53,6 +53,20 @@ bool tilesReadBack(const std::vector<int>& cards) {
   return std::all_of(cards.begin(), cards.end(), [](int id) { return id == 0 || tile::isValid(id); });
 }
 
+// An entry of a claim won by several belongs to its action: the action's giver and code.
+void belongToAction(SeatWinData& win, const SeatActionData& action) {
+  win.setFromUid(action.getFromUid());
+  win.setAction(action.getActionCode());
+}
+
+// The win records of an action: those of its list when it is not empty, else its one win.
+std::vector<SeatWinData> winRecordsOf(const std::optional<SeatWinData>& hu,
+                                      const std::optional<std::vector<SeatWinData>>& list) {
+  if (list && !list->empty()) return *list;
+  if (hu) return {*hu};
+  return {};
+}
+
 std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::string_view key) {
   if (t.isAbsent()) return std::nullopt;
   auto win = SeatWinData::create(t);
@@ -61,6 +75,8 @@ std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::stri
 }
 
 }  // namespace
+
+SeatActionData::SeatActionData() = default;
 
 SeatActionData::Ptr SeatActionData::create(const Value& t) {
   if (t.isAbsent()) return nullptr;
@@ -87,20 +103,17 @@ SeatActionData::Ptr SeatActionData::create(const Value& t) {
     } else {
       a->huList_.emplace();
       for (const Value& entry : huList.items()) {
-        // Each entry belongs to this action: its uid defaults to the action's, its giver and
-        // code are the action's.
+        // Each entry belongs to this action, and its uid defaults to the action's.
         auto win = readWin(entry, r, "huList");
         if (!win) break;
         if (entry["uid"].isAbsent()) win->setUid(a->getUid());
-        win->setFromUid(a->getFromUid());
-        win->setAction(a->getActionCode());
+        belongToAction(*win, *a);
         a->huList_->push_back(*win);
       }
     }
   }
   if (!r.ok()) return nullptr;
-  if (a->huList_ && !a->huList_->empty()) a->winDataArr_ = *a->huList_;
-  else if (a->hu_) a->winDataArr_ = {*a->hu_};
+  a->winDataArr_ = winRecordsOf(a->hu_, a->huList_);
   return a;
 }
 
@@ -123,22 +136,19 @@ SeatActionData::Ptr SeatActionData::createWithPair(const std::optional<PairData>
   return a;
 }
 
-const SeatActionData::UidList& SeatActionData::getNextUids() const {
-  if (!nextUids_) {
-    switch (action_) {
-      case MjAction::kGameStart:
-      case MjAction::kDraw:
-      case MjAction::kGangDraw:
-      case MjAction::kChow:
-      case MjAction::kPeng:
-      case MjAction::kChowGang:
-      case MjAction::kMingGang:
-      case MjAction::kAnGang:
-      case MjAction::kDouble: nextUids_ = UidList{getUid()}; break;
-      default: nextUids_ = UidList{}; break;
-    }
+void SeatActionData::storeDefaultNextUids() const {
+  switch (action_) {
+    case MjAction::kGameStart:
+    case MjAction::kDraw:
+    case MjAction::kGangDraw:
+    case MjAction::kChow:
+    case MjAction::kPeng:
+    case MjAction::kChowGang:
+    case MjAction::kMingGang:
+    case MjAction::kAnGang:
+    case MjAction::kDouble: nextUids_ = UidList{getUid()}; break;
+    default: nextUids_ = UidList{}; break;
   }
-  return *nextUids_;
 }
 
 bool SeatActionData::isWinnerUid(std::int64_t uid) const {
@@ -154,12 +164,9 @@ std::vector<CardData> SeatActionData::getCardDataArr() const {
   return out;
 }
 
-std::optional<CardData> SeatActionData::getFirstCard() const {
-  if (!firstCard_) {
-    const int id = getFirstCardId();
-    firstCard_.emplace(id != 0 ? CardData::create(id) : std::nullopt);
-  }
-  return *firstCard_;
+std::optional<CardData> SeatActionData::makeFirstCard() const {
+  const int id = getFirstCardId();
+  return id != 0 ? CardData::create(id) : std::nullopt;
 }
 
 int SeatActionData::getFirstCardId() const {
@@ -245,7 +252,6 @@ Value SeatActionData::toTable() const {
 }
 
 SeatActionData::Ptr SeatActionData::pushedCopy() const {
-  if (hu_ || huList_) return nullptr;
   if (cards_ && !tilesReadBack(*cards_)) return nullptr;
   if (refusedField(getActionCode(), cards_, getNumber())) return nullptr;
   // A field the table form leaves out is read back as its default.
@@ -253,12 +259,31 @@ SeatActionData::Ptr SeatActionData::pushedCopy() const {
   a->uid_ = getUid();
   a->action_ = action_;
   a->cards_ = cards_;
+  // The tile kept from `cards` is the one the copy would build from the same ids.
+  a->firstCard_ = firstCard_;
   a->fromUid_ = getFromUid();
   a->nextUids_ = nextUids_;
   a->competeUids_ = competeUids_;
   a->number_ = getNumber();
   a->doneTask_ = getDoneTask();
   a->isWaitWin_ = isWaitWin_;
+  // Each win is read back from its own table, by the win table's rules, as an entry of the
+  // whole action's table would be.
+  if (hu_) {
+    a->hu_ = SeatWinData::create(hu_->toTable());
+    if (!a->hu_) return nullptr;
+  }
+  if (huList_) {
+    a->huList_.emplace();
+    a->huList_->reserve(huList_->size());
+    for (const SeatWinData& win : *huList_) {
+      auto readBack = SeatWinData::create(win.toTable());
+      if (!readBack) return nullptr;
+      belongToAction(*readBack, *a);
+      a->huList_->push_back(std::move(*readBack));
+    }
+  }
+  a->winDataArr_ = winRecordsOf(a->hu_, a->huList_);
   return a;
 }
 

@@ -31,7 +31,9 @@ class SeatActionData {
   using Ptr = std::shared_ptr<SeatActionData>;
   using UidList = std::vector<std::int64_t>;
 
-  SeatActionData() = default;
+  // Defined out of line: with a defaulted one, make_shared would zero-fill the whole record
+  // before the members' own initialisers run, and every action of a hand makes two records.
+  SeatActionData();
 
   // From a sent or saved table; nothing for no table, and (logged) for a table that is not a
   // valid action (unknown code, tiles that are not tile ids, malformed wins or uid lists).
@@ -58,7 +60,10 @@ class SeatActionData {
   void setFromUid(std::int64_t uid) { fromUid_ = uid; }
   // The stored list; when absent it becomes {uid} for the start, draws, claims, kongs and
   // double and an empty list for the other codes, and is stored.
-  const UidList& getNextUids() const;
+  const UidList& getNextUids() const {
+    if (!nextUids_) storeDefaultNextUids();
+    return *nextUids_;
+  }
   void setNextUids(std::optional<UidList> uids) { nextUids_ = std::move(uids); }
   const std::optional<UidList>& getCompeteUids() const { return competeUids_; }
   void setCompeteUids(std::optional<UidList> uids) { competeUids_ = std::move(uids); }
@@ -87,7 +92,10 @@ class SeatActionData {
 
   // Tile objects of `cards` (ids of 0 or below give none).
   std::vector<CardData> getCardDataArr() const;
-  std::optional<CardData> getFirstCard() const;
+  std::optional<CardData> getFirstCard() const {
+    if (!firstCard_) firstCard_.emplace(makeFirstCard());
+    return *firstCard_;
+  }
   int getFirstCardId() const;
   // Replaces `cards` by {id} (the table swaps a drawn tile for one still in the wall).
   void setFirstCardId(std::optional<int> id);
@@ -102,9 +110,10 @@ class SeatActionData {
   // huList, doneTask, isWaitWin, each only when present.
   Value toTable() const;
   std::string tostring() const;
-  // What create(toTable()) gives, made without the table: the record a listener of the push of
-  // this action receives, a copy of its own. Nothing for an action with wins (their records are
-  // read back by the rules of the win table) or one whose table create would refuse.
+  // What create(toTable()) gives, made without the whole table: the record a listener of the
+  // push of this action receives, a copy of its own (later changes of this action do not reach
+  // it). Its wins are read back from their own tables, by the rules of the win table. Nothing
+  // for an action whose table create would refuse.
   Ptr pushedCopy() const;
 
   // ---- builders ------------------------------------------------------------------------------
@@ -128,6 +137,11 @@ class SeatActionData {
   static Ptr createWillPass(SeatData& seat, std::int64_t uid);
 
  private:
+  // The read paths above are asked several times an action by every player of the table; what
+  // they do once is kept out of line.
+  void storeDefaultNextUids() const;
+  std::optional<CardData> makeFirstCard() const;
+
   static Ptr claimWin(SeatData& seat, std::int64_t uid, MjAction code, const char* name);
   static Ptr selfWin(SeatData& seat, std::int64_t uid, MjAction code, const char* name);
   static Ptr claimMeld(SeatData& seat, std::int64_t uid, const std::optional<PairData>& pair, MjAction code,

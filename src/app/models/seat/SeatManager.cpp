@@ -304,9 +304,10 @@ void SeatManager::doAction() {
     number_ = action->getNumber();
     // The generation alone names the table: every other table made current counts one more.
     const std::uint64_t generation = tableGeneration_;
-    const bool started = seatData_->action(action, [weak = weakSelf(), generation, action](bool ok) {
+    SeatData::Completion done = [weak = weakSelf(), generation, action](bool ok) {
       if (auto self = weak.lock()) self->didApplyAction(generation, action, ok);
-    });
+    };
+    const bool started = seatData_->action(std::move(action), std::move(done));
     if (!started) {
       print_manager("ERROR: SeatManager:doAction not ok");
       continue;
@@ -395,7 +396,7 @@ void SeatManager::postLocalAction(const SeatActionData& winner) {
   if (b.registrationCount(ON_SEAT_LAST_ACTION) == 1) {
     if (const auto push = actionPush_.lock(); push && push->holdsMsg(b, ON_SEAT_LAST_ACTION)) {
       if (auto pushed = winner.pushedCopy()) {
-        onPublishLastAction(pushed);
+        onPublishLastAction(std::move(pushed));
         return;
       }
     }
@@ -467,7 +468,8 @@ std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::
   if (!seat) return false;
   seat->willRequestAction(action.get(), action->getNumber());
   if (isLocalPublish()) {
-    if (auto winner = seat->competeAction(action)) {
+    // Settled here, the request is not read again.
+    if (auto winner = seat->competeAction(std::move(action))) {
       postLocalAction(*winner);
     } else {
       // The same answer to every claim still waiting for the others': made once.

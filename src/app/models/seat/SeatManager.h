@@ -214,7 +214,7 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
 
   // ---- pushes ----------------------------------------------------------------------------------
   void onPublishStart(const Value& seatTable);
-  void onPublishLastAction(const SeatActionData::Ptr& action);
+  void onPublishLastAction(SeatActionData::Ptr action);
   void onPublishHost(const Value& model);
   void onPublishNohost(const Value& model);
   void onPublishLack(const Value& model);

@@ -140,13 +140,13 @@ void SeatManager::requestEquipmentOfPlayers(SeatData& seat) {
   }
 }
 
-void SeatManager::onPublishLastAction(const SeatActionData::Ptr& action) {
+void SeatManager::onPublishLastAction(SeatActionData::Ptr action) {
   if (!action) {
     print_manager("Warning: SeatManager:onPublishLastAction a push that is not an action");
     return;
   }
   stAction(*action);
-  addActionData(action);
+  addActionData(std::move(action));
 }
 
 void SeatManager::onPublishHost(const Value& model) {

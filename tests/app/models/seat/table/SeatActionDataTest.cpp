@@ -163,9 +163,43 @@ TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
       {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); }, false},
       {"an unknown code", R"({"uid":-1000,"action":4,"cards":[5]})",
        [](SeatActionData& a) { a.setAction(static_cast<MjAction>(30)); }, false},
-      {"a win, read back by the win table's rules",
-       R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})", keep, false},
-      {"a claim won by several", R"({"uid":2,"action":11,"fromUid":4,"cards":[5],"huList":[{"allPoint":8}]})", keep, false},
+      {"a win", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"points":[3,0],"allPoint":9}})", keep,
+       true},
+      {"a claim won by several", R"({"uid":2,"action":11,"fromUid":4,"cards":[5],"huList":[{"allPoint":8}]})", keep, true},
+      {"a claim won by several, whose entries took another giver and code since",
+       R"({"action":11,"fromUid":4,"cards":[5],"number":9,"huList":[{"uid":3,"points":[7]},{"uid":1}]})",
+       [](SeatActionData& a) {
+         auto list = *a.getHuList();
+         list[0].setFromUid(6);
+         list[1].setAction(12);
+         a.setHuList(list);
+         a.setFromUid(5);
+       },
+       true},
+      {"a win with its list left empty", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"allPoint":9},"huList":[]})",
+       keep, true},
+      {"win records set apart from the wins, which the table form leaves out",
+       R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"allPoint":9}})",
+       [](SeatActionData& a) { a.setWinDataArr({}); }, true},
+      {"a win whose code the win table refuses", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2}})",
+       [](SeatActionData& a) {
+         auto hu = *a.getHu();
+         hu.setAction(300);
+         a.setHu(hu);
+       },
+       false},
+      {"an entry whose pattern the win table refuses", R"({"uid":2,"action":11,"cards":[5],"huList":[{"uid":2},{"uid":3}]})",
+       [](SeatActionData& a) {
+         auto list = *a.getHuList();
+         list[1].setPoints(std::vector<int>{4, -1});
+         a.setHuList(list);
+       },
+       false},
+  };
+  const auto winTables = [](const SeatActionData& a) {
+    std::vector<Value> out;
+    for (const SeatWinData& w : a.getWinDataArr()) out.push_back(w.toTable());
+    return out;
   };
   for (const Case& c : cases) {
     auto a = SeatActionData::create(json(c.table));
@@ -175,16 +209,21 @@ TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
     const auto readBack = SeatActionData::create(before);
     const auto copy = a->pushedCopy();
     EXPECT_EQ(static_cast<bool>(copy), c.copied) << c.what;
-    if (c.copied) {
-      EXPECT_TRUE(readBack) << c.what << ": only what reads back is copied";
-    }
+    EXPECT_EQ(static_cast<bool>(readBack), c.copied) << c.what << ": exactly what reads back is copied";
     if (!copy || !readBack) continue;
     EXPECT_NE(copy.get(), a.get()) << c.what;
     EXPECT_EQ(copy->toTable(), readBack->toTable()) << c.what;
-    EXPECT_EQ(copy->getWinDataArr().size(), readBack->getWinDataArr().size()) << c.what;
+    EXPECT_EQ(winTables(*copy), winTables(*readBack)) << c.what;
+    EXPECT_EQ(copy->getFirstCardId(), readBack->getFirstCardId()) << c.what;
     EXPECT_EQ(a->toTable(), before) << c.what << ": copying leaves the action as it was";
     copy->setNumber(99);
     EXPECT_EQ(a->getNumber(), readBack->getNumber()) << c.what << ": the copy is the listener's own";
+    a->setHuList(std::vector<SeatWinData>{});
+    a->setHu(std::nullopt);
+    a->setFirstCardId(28);
+    EXPECT_EQ(copy->toTable()["huList"], readBack->toTable()["huList"]) << c.what << ": later changes stay away";
+    EXPECT_EQ(copy->toTable()["hu"], readBack->toTable()["hu"]) << c.what;
+    EXPECT_EQ(copy->getFirstCardId(), readBack->getFirstCardId()) << c.what;
   }
 }
 

@@ -130,6 +130,30 @@ TEST_F(SeatManagerLocalHandTest, ActionPushesAreOnTheBusForAnyOtherListenerAndTh
   }
 }
 
+// A won claim or draw comes to the manager's handler as a copy with its wins, or read back from
+// its table when anything else hears the push: the hand, its wins and its settlement agree.
+TEST_F(SeatManagerLocalHandTest, WonHandsAreTheSameWhetherTheirActionsAreCopiedOrReadBack) {
+  plain_.claimPungs = true;
+  int won = 0;
+  // Robots that keep what they deal themselves seldom win: the seeds are searched for hands
+  // that end with a win.
+  for (std::uint32_t seed = 1; seed <= 600 && won < 2; ++seed) {
+    newManager();
+    const HandRun copied = playOffline(seed);
+    ASSERT_FALSE(copied.actions.empty()) << seed;
+    const Value& last = copied.actions.back();
+    if (!last.has("hu") && !last.has("huList")) continue;
+    ++won;
+    newManager();
+    const BusRecorder pushes({ON_SEAT_LAST_ACTION});
+    const HandRun readBack = playOffline(seed);
+    EXPECT_EQ(copied.actions, readBack.actions) << seed;
+    EXPECT_EQ(copied.end, readBack.end) << seed;
+    EXPECT_EQ(pushes.of(ON_SEAT_LAST_ACTION).back()["data"]["huList"], last["huList"]) << seed;
+  }
+  EXPECT_EQ(won, 2) << "too few of these seeds give a won hand";
+}
+
 TEST_F(SeatManagerLocalHandTest, AHandRestoredMidWayFromItsSavedFormFinishesIdentically) {
   plain_.claimPungs = true;
   const HandRun whole = playOffline(5);
