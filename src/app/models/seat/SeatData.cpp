@@ -146,7 +146,7 @@ bool SeatData::construct(const Value& t) {
     clearBuilt();
     return false;
   }
-  random_.seed(static_cast<std::uint32_t>(gameId_));
+  setRandomSeed(static_cast<std::uint32_t>(gameId_));
 
   bool built = true;
   for (const Value& entry : players.items()) {
@@ -721,7 +721,7 @@ std::optional<int> SeatData::getOneRemainCardId(std::optional<int> wantedId) {
     if (getRemainCountWithCardId(*wantedId) > 0) return *wantedId;
   }
   // Modulo of the 32-bit generator: the same pick from the same seed on every platform.
-  const auto index = static_cast<std::size_t>(random_() % wall_->size());
+  const auto index = static_cast<std::size_t>(random()() % wall_->size());
   return (*wall_)[index];
 }
 

@@ -229,9 +229,13 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<int> getOneRemainCardId(std::optional<int> wantedId);
   // Takes one tile of the id out of the wall; false when the wall has none.
   bool removeRemainCard(int id);
-  // The random source of the wall picks; seeded with the game id at construction.
-  std::mt19937& random() { return random_; }
-  void setRandomSeed(std::uint32_t seed) { random_.seed(seed); }
+  // The random source of the wall picks; seeded with the game id at construction (a table never
+  // constructed draws from the generator's default seed).
+  std::mt19937& random() {
+    if (!random_) random_.emplace();
+    return *random_;
+  }
+  void setRandomSeed(std::uint32_t seed) { random_.emplace(seed); }
 
   // ---- ready-hand help -------------------------------------------------------------------------
   std::optional<std::vector<SeatWaitWinData>> getPlayerCardsWaitWinArrWithUid(std::int64_t uid);
@@ -433,7 +437,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 
   std::optional<std::vector<int>> wall_{};
   TileCounts wallCounts_{};
-  std::mt19937 random_{};
+  // Seeded when first needed: seeding fills the whole state, and the empty tables the class-level
+  // operations run on (and every table before its construction) would seed it for nothing.
+  std::optional<std::mt19937> random_{};
 
   eng::Scheduler* stepScheduler_ = nullptr;
   eng::TimerId stepTimer_ = eng::kInvalidTimer;

@@ -158,6 +158,23 @@ TEST_F(SeatDataTest, TheWallIsEveryTileNobodyHoldsOrShows) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(seat->getOneRemainCardId(std::nullopt), again->getOneRemainCardId(std::nullopt));
 }
 
+// The wall picks follow the game id: a table is seeded with it when it is built, and one never
+// built draws from the generator's default seed.
+TEST_F(SeatDataTest, TheRandomSourceIsSeededWithTheGameId) {
+  for (std::int64_t gameId : {7, 123456}) {
+    auto seat = SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}}, "", "", gameId));
+    ASSERT_TRUE(seat) << gameId;
+    std::mt19937 expected(static_cast<std::uint32_t>(gameId));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seat->random()(), expected()) << gameId;
+  }
+  SeatData blank;
+  std::mt19937 defaulted;
+  EXPECT_EQ(blank.random()(), defaulted());
+  blank.setRandomSeed(5);
+  std::mt19937 five(5);
+  EXPECT_EQ(blank.random()(), five());
+}
+
 TEST_F(SeatDataTest, AnEmptyWallGivesNoTile) {
   auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
       single(), -1000,
