@@ -64,6 +64,8 @@ void GlobalMgr::registerManagerFactory(std::string_view path, Factory factory) {
   }
 }
 
+std::uint64_t GlobalMgr::keptStamp() { return gKeptStamp.load(std::memory_order_relaxed); }
+
 bool GlobalMgr::hasFactory(std::string_view path) const { return factories_.find(path) != factories_.end(); }
 
 bool GlobalMgr::hasManager(std::string_view path) const { return findKept(managers_, path) != managers_.end(); }

@@ -11,6 +11,7 @@
 // A reference returned by a getter stays valid until that manager is cleared; callers ask the
 // registry again instead of keeping it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,10 @@ class GlobalMgr {
   template <class T>
   T& get();
 
+  // Changes whenever any registry keeps or releases a manager, or goes away: a manager found
+  // under an unchanged stamp is still the one kept.
+  static std::uint64_t keptStamp();
+
   // Creates the managers that receive pushes, in their fixed order, and has each register its
   // push listeners. Paths whose manager is not part of the build yet are skipped.
   void initPublishListener();
@@ -85,6 +90,16 @@ GlobalMgr& gMgr();
 template <class T>
 T& GlobalMgr::get() {
   static_assert(std::is_base_of_v<RegisteredManager, T>, "a manager derives from RegisteredManager");
+  // The typed getters are asked many times a hand: the class's manager is remembered for the
+  // registry and stamp it was found under, which skips the lookups and the class check.
+  struct Remembered {
+    const GlobalMgr* registry = nullptr;
+    std::uint64_t stamp = 0;
+    T* manager = nullptr;
+  };
+  thread_local Remembered remembered;
+  const std::uint64_t stamp = keptStamp();
+  if (remembered.registry == this && remembered.stamp == stamp) return *remembered.manager;
   constexpr std::string_view path = T::kModulePath;
   if constexpr (std::is_default_constructible_v<T>) {
     if (!hasManager(path) && !hasFactory(path)) {
@@ -95,6 +110,8 @@ T& GlobalMgr::get() {
   if (!manager) throw std::logic_error("no manager can be made for " + std::string(path));
   auto* typed = dynamic_cast<T*>(manager.get());
   if (!typed) throw std::logic_error("manager at " + std::string(path) + " is not of the requested class");
+  // Read again: making the manager kept it, which moved the stamp on.
+  remembered = Remembered{this, keptStamp(), typed};
   return *typed;
 }
 

@@ -6,7 +6,6 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/configs/ProtoConfig.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -99,10 +98,8 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
     print_manager("Warning: GameSingleManager:startGame no table could be made for room %d", room->roomId);
     return false;
   }
-  // The whole table moves into the push: a list of entries would copy it once more.
-  Value push = Value::map();
-  push.set("data", std::move(description));
-  bus().sendMsg(ON_SEAT_START, push);
+  // The table is given up to its start: it is not copied to be read.
+  seats.postLocalStart(std::move(description));
   return true;
 }
 

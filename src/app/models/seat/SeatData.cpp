@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "app/GameApp.h"
 #include "app/configs/ChargeStatusConfig.h"
@@ -48,26 +49,35 @@ std::map<int, SeatDataClass::Blank>& blanks() {
 constexpr int kFirstGameType = 1;
 constexpr int kLastGameType = 6;
 
+// `seat` built from the seat table (read, or taken from when given up); nothing when it refuses.
+template <class Table>
+SeatData::Ptr builtFrom(SeatData::Ptr seat, Table&& seatTable) {
+  if (!seat || !seat->construct(std::forward<Table>(seatTable))) return nullptr;
+  return seat;
+}
+
 }  // namespace
 
 void registerSeatDataFactory(int gameType, SeatDataFactory factory) { factories()[gameType] = std::move(factory); }
 
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable) {
   auto it = factories().find(gameType);
-  if (it != factories().end() && it->second) return it->second(seatTable);
+  if (it != factories().end() && it->second) return builtFrom(it->second(), seatTable);
   if (auto cls = getSeatDataClassForGameType(gameType)) return cls->create(seatTable);
   return SeatData::create(seatTable);
 }
 
 SeatData::Ptr SeatDataClass::blank() const { return blank_ ? blank_() : std::make_shared<SeatData>(); }
 
-SeatData::Ptr SeatDataClass::create(const Value& seatTable) const {
+SeatData::Ptr SeatDataClass::unbuilt() const {
   auto it = factories().find(gameType_);
-  if (it != factories().end() && it->second) return it->second(seatTable);
-  auto seat = blank();
-  if (!seat || !seat->construct(seatTable)) return nullptr;
-  return seat;
+  if (it != factories().end() && it->second) return it->second();
+  return blank();
 }
+
+SeatData::Ptr SeatDataClass::create(const Value& seatTable) const { return builtFrom(unbuilt(), seatTable); }
+
+SeatData::Ptr SeatDataClass::create(Value&& seatTable) const { return builtFrom(unbuilt(), std::move(seatTable)); }
 
 void registerSeatDataClass(int gameType, SeatDataClass::Blank blank) { blanks()[gameType] = std::move(blank); }
 
@@ -107,7 +117,35 @@ void SeatData::clearBuilt() {
   wall_.reset();
 }
 
-bool SeatData::construct(const Value& t) {
+std::vector<SeatData::TakenEngineParams> SeatData::takeEngineParams(Value& seatTable) {
+  std::vector<TakenEngineParams> taken;
+  if (!seatTable.isMap()) return taken;
+  Value::Map& fields = seatTable.mutableEntries();
+  const auto cards = fields.find("playerCards");
+  if (cards == fields.end() || !cards->second.isList()) return taken;
+  Value::List& entries = cards->second.mutableItems();
+  taken.resize(entries.size());
+  auto take = [](Value::Map& entry, std::string_view key, Value& into) {
+    const auto it = entry.find(key);
+    if (it != entry.end() && (it->second.isList() || it->second.isMap())) into = std::exchange(it->second, Value());
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].isMap()) continue;
+    Value::Map& entry = entries[i].mutableEntries();
+    take(entry, "aiParams", taken[i].aiParams);
+    take(entry, "znParams", taken[i].znParams);
+  }
+  return taken;
+}
+
+bool SeatData::construct(const Value& seatTable) { return constructFrom(seatTable, nullptr); }
+
+bool SeatData::construct(Value&& seatTable) {
+  std::vector<TakenEngineParams> taken = takeEngineParams(seatTable);
+  return constructFrom(std::as_const(seatTable), &taken);
+}
+
+bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* taken) {
   SeatTableReader r(t, "SeatData");
   bid_ = r.integer("bid", 0);
   status_ = r.integerIn("status", kSeatInit, kSeatInit, kSeatEnd);
@@ -146,7 +184,7 @@ bool SeatData::construct(const Value& t) {
     clearBuilt();
     return false;
   }
-  random_.seed(static_cast<std::uint32_t>(gameId_));
+  setRandomSeed(static_cast<std::uint32_t>(gameId_));
 
   bool built = true;
   for (const Value& entry : players.items()) {
@@ -167,6 +205,13 @@ bool SeatData::construct(const Value& t) {
       break;
     }
     playerCards_.push_back(std::move(cards));
+  }
+  if (built && taken) {
+    for (std::size_t i = 0; i < taken->size() && i < playerCards_.size(); ++i) {
+      TakenEngineParams& params = (*taken)[i];
+      if (!params.aiParams.isAbsent()) playerCards_[i]->setAiParams(std::move(params.aiParams));
+      if (!params.znParams.isAbsent()) playerCards_[i]->setZnParams(std::move(params.znParams));
+    }
   }
   if (built && lastActionTable_.isMap()) {
     lastAction_ = newActionData(lastActionTable_);
@@ -721,7 +766,7 @@ std::optional<int> SeatData::getOneRemainCardId(std::optional<int> wantedId) {
     if (getRemainCountWithCardId(*wantedId) > 0) return *wantedId;
   }
   // Modulo of the 32-bit generator: the same pick from the same seed on every platform.
-  const auto index = static_cast<std::size_t>(random_() % wall_->size());
+  const auto index = static_cast<std::size_t>(random()() % wall_->size());
   return (*wall_)[index];
 }
 

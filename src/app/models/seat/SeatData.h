@@ -118,6 +118,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // Validates the seat table and, when it is valid, builds the whole record from it. False
   // (logged) leaves the record empty.
   bool construct(const Value& seatTable);
+  // The same from a table given up by its maker: the players' engine parameters, the bulk of a
+  // dealt table, are taken from it instead of copied.
+  bool construct(Value&& seatTable);
 
   // ---- fields ----------------------------------------------------------------------------------
   std::int64_t getBid() const { return bid_; }
@@ -229,9 +232,13 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<int> getOneRemainCardId(std::optional<int> wantedId);
   // Takes one tile of the id out of the wall; false when the wall has none.
   bool removeRemainCard(int id);
-  // The random source of the wall picks; seeded with the game id at construction.
-  std::mt19937& random() { return random_; }
-  void setRandomSeed(std::uint32_t seed) { random_.seed(seed); }
+  // The random source of the wall picks; seeded with the game id at construction (a table never
+  // constructed draws from the generator's default seed).
+  std::mt19937& random() {
+    if (!random_) random_.emplace();
+    return *random_;
+  }
+  void setRandomSeed(std::uint32_t seed) { random_.emplace(seed); }
 
   // ---- ready-hand help -------------------------------------------------------------------------
   std::optional<std::vector<SeatWaitWinData>> getPlayerCardsWaitWinArrWithUid(std::int64_t uid);
@@ -404,6 +411,17 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 
  private:
   friend class SeatDefaultActionStep;
+  // The engine parameters of one entry of `playerCards`, taken out of a given-up table.
+  struct TakenEngineParams {
+    Value aiParams{};
+    Value znParams{};
+  };
+  // Each entry's parameters, moved out (their keys left without a value, which reads as
+  // absent); a value of another kind stays for the reader to refuse.
+  static std::vector<TakenEngineParams> takeEngineParams(Value& seatTable);
+  // Both constructions: `taken` (one per entry of `playerCards`) goes to the players' tiles as
+  // soon as they are built, before anything reads them.
+  bool constructFrom(const Value& seatTable, std::vector<TakenEngineParams>* taken);
   std::optional<int> gameTypeForDealer() const;
   void onStepTick();
   void stopStepping();
@@ -433,7 +451,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
 
   std::optional<std::vector<int>> wall_{};
   TileCounts wallCounts_{};
-  std::mt19937 random_{};
+  // Seeded when first needed: seeding fills the whole state, and the empty tables the class-level
+  // operations run on (and every table before its construction) would seed it for nothing.
+  std::optional<std::mt19937> random_{};
 
   eng::Scheduler* stepScheduler_ = nullptr;
   eng::TimerId stepTimer_ = eng::kInvalidTimer;
@@ -455,9 +475,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool isNeedShowSettleLayer_ = false;
 };
 
-// Tables by game type: the variants register their factory; a game type without one gets the
-// base table.
-using SeatDataFactory = std::function<SeatData::Ptr(const Value& seatTable)>;
+// Tables by game type: the variants register their factory (the empty table of their class that
+// a seat table is built into); a game type without one gets the base table.
+using SeatDataFactory = std::function<SeatData::Ptr()>;
 void registerSeatDataFactory(int gameType, SeatDataFactory factory);
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable);
 
@@ -472,8 +492,13 @@ class SeatDataClass {
   // A table from a seat table (a registered factory of the game type first); nothing when the
   // table does not validate.
   SeatData::Ptr create(const Value& seatTable) const;
+  // The same from a table its maker gives up (see SeatData::construct).
+  SeatData::Ptr create(Value&& seatTable) const;
 
  private:
+  // The empty table a seat table of the class is built into.
+  SeatData::Ptr unbuilt() const;
+
   int gameType_ = 0;
   Blank blank_;
 };

@@ -180,7 +180,9 @@ void SeatManager::initPublishListener() {
     push->setKeepsLatestPush(false);
     publisherArr_.push_back(std::move(push));
   };
-  add(std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b));
+  auto startPush = std::make_shared<PublishStart>([this](PublishBase& p) { onPublishStart(p.getResponseModel()); }, b);
+  startPush_ = startPush;
+  add(std::move(startPush));
   auto actionPush = std::make_shared<PublishLastAction>(
       [this](PublishBase& p) { onPublishLastAction(static_cast<PublishLastAction&>(p).getResponseModel()); }, b);
   actionPush_ = actionPush;

@@ -214,6 +214,10 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
 
   // ---- pushes ----------------------------------------------------------------------------------
   void onPublishStart(const Value& seatTable);
+  // Starts a table the device made (given up by its maker) as its start push would. When the
+  // manager's own push object is the one listener of the push, the table is built from the given
+  // one, which it takes from, and no push is posted.
+  void postLocalStart(Value seatTable);
   void onPublishLastAction(SeatActionData::Ptr action);
   void onPublishHost(const Value& model);
   void onPublishNohost(const Value& model);
@@ -255,6 +259,11 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void postLocalAction(const SeatActionData& winner);
   SendResult send(const std::shared_ptr<RequestBase>& request);
   void requestEquipmentOfPlayers(SeatData& seat);
+  // The start's steps before its table is built (the online notices, the props reset); the class
+  // of the table, or nothing when none can be built.
+  std::optional<SeatDataClass> startTableClass(const Value& seatTable);
+  // The start's steps once its table is built (nothing when it could not be).
+  void startBuiltTable(SeatData::Ptr seat);
   void startCatchUp();
   void catchUpTick();
   void endCatchUp();
@@ -283,8 +292,9 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   bool isRestoringForWeakGame_ = false;
   bool restoring_ = false;
   std::optional<excel::GiveUpRechargeTable> giveUpRechargeConfig_{};
-  // The manager's own push object of actions (one of publisherArr_).
+  // The manager's own push objects of actions and of the start (among publisherArr_).
   std::weak_ptr<MsgListener> actionPush_{};
+  std::weak_ptr<MsgListener> startPush_{};
 
   // The catch-up of a restored weak-network table.
   eng::Scheduler* restoreScheduler_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
+#include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
@@ -89,34 +90,61 @@ bool SeatManager::isOnlineGameWithSeatTable(const Value& seatTable) const {
 // ---- pushes ------------------------------------------------------------------------------------
 
 void SeatManager::onPublishStart(const Value& seatTable) {
-  const SeatManagerServices& s = seatManagerServices();
   SeatData::Ptr seat;
-  if (seatTable.isMap()) {
-    if (isOnlineGameWithSeatTable(seatTable)) {
-      s.saveWillStartGame();
-      ai_willStartGameForOnline(seatTable);
-      if (seatTable["surpassInfo"].isMap()) {
-        s.setSurpassGameInfo(seatTable["surpassInfo"]);
-        bus().sendMsg(EVENT_ON_SURPASS_INVITE);
-      } else {
-        bus().sendMsg(EVENT_ON_SURPASS_NEWSTART);
-      }
-    }
-    s.clearSeatPropsInfo();
-    const auto roomId = wholeNumber(seatTable["room"]["room"]);
-    const auto cls = roomId ? getSeatDataClassWithRoomId(*roomId) : std::nullopt;
-    if (cls && isWeakGameWithSeatTable(seatTable)) {
+  if (const auto cls = startTableClass(seatTable)) {
+    if (isWeakGameWithSeatTable(seatTable)) {
       // The server only starts a weak-network game: the device deals and runs it.
       Value table = seatTable;
       cls->blank()->initAi(table);
-      seat = cls->create(table);
-    } else if (cls) {
+      seat = cls->create(std::move(table));
+    } else {
       // Built from the push as it stands: the table is not copied only to mark it for dealing.
       seat = cls->create(seatTable);
     }
-    if (seat) seat->setNeedDeal(true);
   }
+  startBuiltTable(std::move(seat));
+}
+
+void SeatManager::postLocalStart(Value seatTable) {
+  // Offline, every hand starts this way: the table the push would carry is built from directly,
+  // and its players' engine parameters are moved into the built table rather than copied.
+  MsgBus& b = bus();
+  if (b.registrationCount(ON_SEAT_START) == 1) {
+    if (const auto push = startPush_.lock(); push && push->holdsMsg(b, ON_SEAT_START)) {
+      SeatData::Ptr seat;
+      if (const auto cls = startTableClass(seatTable)) {
+        if (isWeakGameWithSeatTable(seatTable)) cls->blank()->initAi(seatTable);
+        seat = cls->create(std::move(seatTable));
+      }
+      startBuiltTable(std::move(seat));
+      return;
+    }
+  }
+  postLocal(ON_SEAT_START, std::move(seatTable));
+}
+
+std::optional<SeatDataClass> SeatManager::startTableClass(const Value& seatTable) {
+  if (!seatTable.isMap()) return std::nullopt;
+  const SeatManagerServices& s = seatManagerServices();
+  if (isOnlineGameWithSeatTable(seatTable)) {
+    s.saveWillStartGame();
+    ai_willStartGameForOnline(seatTable);
+    if (seatTable["surpassInfo"].isMap()) {
+      s.setSurpassGameInfo(seatTable["surpassInfo"]);
+      bus().sendMsg(EVENT_ON_SURPASS_INVITE);
+    } else {
+      bus().sendMsg(EVENT_ON_SURPASS_NEWSTART);
+    }
+  }
+  s.clearSeatPropsInfo();
+  const auto roomId = wholeNumber(seatTable["room"]["room"]);
+  return roomId ? getSeatDataClassWithRoomId(*roomId) : std::nullopt;
+}
+
+void SeatManager::startBuiltTable(SeatData::Ptr seat) {
+  const SeatManagerServices& s = seatManagerServices();
   if (seat) {
+    seat->setNeedDeal(true);
     if (!getIsSingle()) requestEquipmentOfPlayers(*seat);
     isDidPlayGame_ = true;
     setSeatData(seat);

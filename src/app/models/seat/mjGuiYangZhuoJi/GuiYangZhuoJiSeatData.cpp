@@ -273,7 +273,7 @@ void GuiYangZhuoJiSeatData::zhuoJi() {
 
 void registerGuiYangZhuoJiSeatDataFactory() {
   registerSeatDataFactory(kGuiYangZhuoJiGame,
-                          [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<GuiYangZhuoJiSeatData>(t); });
+                          []() -> SeatData::Ptr { return std::make_shared<GuiYangZhuoJiSeatData>(); });
   registerSeatDataClass(kGuiYangZhuoJiGame, [] { return std::make_shared<GuiYangZhuoJiSeatData>(); });
 }
 

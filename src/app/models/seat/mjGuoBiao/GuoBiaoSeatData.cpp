@@ -34,9 +34,9 @@ SeatPlayerCardsData::DrawCountMap GuoBiaoSeatData::ai_disabelDrawCardCountMap(co
 }
 
 void registerGuoBiaoSeatDataFactories() {
-  registerSeatDataFactory(kGuoBiaoErRenGame, [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<ErRenSeatData>(t); });
+  registerSeatDataFactory(kGuoBiaoErRenGame, []() -> SeatData::Ptr { return std::make_shared<ErRenSeatData>(); });
   registerSeatDataFactory(kGuoBiaoDaZhongGame,
-                          [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<DaZhongSeatData>(t); });
+                          []() -> SeatData::Ptr { return std::make_shared<DaZhongSeatData>(); });
   registerSeatDataClass(kGuoBiaoErRenGame, [] { return std::make_shared<ErRenSeatData>(); });
   registerSeatDataClass(kGuoBiaoDaZhongGame, [] { return std::make_shared<DaZhongSeatData>(); });
 }

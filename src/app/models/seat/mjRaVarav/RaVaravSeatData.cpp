@@ -528,11 +528,11 @@ std::optional<Value> RaVaravSeatData::getWeakSettle() {
 
 void registerRaVaravSeatDataFactories() {
   registerSeatDataFactory(kRaVaravXueLiuGame,
-                          [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<XueLiuChengHeSeatData>(t); });
+                          []() -> SeatData::Ptr { return std::make_shared<XueLiuChengHeSeatData>(); });
   registerSeatDataFactory(kRaVaravFengKuangGame,
-                          [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<FengKuangXueZhanSeatData>(t); });
+                          []() -> SeatData::Ptr { return std::make_shared<FengKuangXueZhanSeatData>(); });
   registerSeatDataFactory(kRaVaravXueZhanGame,
-                          [](const Value& t) -> SeatData::Ptr { return SeatData::createAs<XueZhanDaoDiSeatData>(t); });
+                          []() -> SeatData::Ptr { return std::make_shared<XueZhanDaoDiSeatData>(); });
   registerSeatDataClass(kRaVaravXueLiuGame, [] { return std::make_shared<XueLiuChengHeSeatData>(); });
   registerSeatDataClass(kRaVaravFengKuangGame, [] { return std::make_shared<FengKuangXueZhanSeatData>(); });
   registerSeatDataClass(kRaVaravXueZhanGame, [] { return std::make_shared<XueZhanDaoDiSeatData>(); });

@@ -158,6 +158,61 @@ TEST_F(SeatDataTest, TheWallIsEveryTileNobodyHoldsOrShows) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(seat->getOneRemainCardId(std::nullopt), again->getOneRemainCardId(std::nullopt));
 }
 
+// The wall picks follow the game id: a table is seeded with it when it is built, and one never
+// built draws from the generator's default seed.
+TEST_F(SeatDataTest, TheRandomSourceIsSeededWithTheGameId) {
+  for (std::int64_t gameId : {7, 123456}) {
+    auto seat = SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}}, "", "", gameId));
+    ASSERT_TRUE(seat) << gameId;
+    std::mt19937 expected(static_cast<std::uint32_t>(gameId));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seat->random()(), expected()) << gameId;
+  }
+  SeatData blank;
+  std::mt19937 defaulted;
+  EXPECT_EQ(blank.random()(), defaulted());
+  blank.setRandomSeed(5);
+  std::mt19937 five(5);
+  EXPECT_EQ(blank.random()(), five());
+}
+
+// A table its maker gives up is built as the same table read from it: the players' engine
+// parameters are taken whole, and a value of another kind is refused either way.
+TEST_F(SeatDataTest, AGivenUpTableBuildsWhatReadingItBuilds) {
+  struct Case {
+    const char* bCards;  // the second seat's extra keys
+    bool valid;
+  };
+  const Case cases[] = {
+      {R"("aiParams":{"level":3,"tags":["a","b"]},"znParams":[1,{"k":2}])", true},
+      {R"("aiParams":[],"znParams":{})", true},
+      {"", true},
+      {R"("aiParams":5)", false},
+      {R"("znParams":"x")", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bCards);
+    const std::string bCards = std::string(kHandB) + (*c.bCards ? std::string(",") + c.bCards : "");
+    const Value table = seatTable(single(), -1000,
+                                  {{-1000, 0, std::string(kHandA) + R"(,"aiParams":{"level":1},"znParams":{"w":[4]})"},
+                                   {-1001, 0, bCards}});
+    auto read = SeatData::create(table);
+    auto given = std::make_shared<SeatData>();
+    const bool built = given->construct(Value(table));
+    ASSERT_EQ(read != nullptr, c.valid);
+    ASSERT_EQ(built, c.valid);
+    if (!c.valid) {
+      EXPECT_TRUE(given->getPlayerCardsDataArr().empty()) << "a refused table keeps nothing";
+      continue;
+    }
+    EXPECT_EQ(given->toTable(), read->toTable());
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Value& entry = table["playerCards"][i];
+      EXPECT_EQ(given->getPlayerCardsDataArr()[i]->getAiParams(), entry["aiParams"]) << i;
+      EXPECT_EQ(given->getPlayerCardsDataArr()[i]->getZnParams(), entry["znParams"]) << i;
+    }
+  }
+}
+
 TEST_F(SeatDataTest, AnEmptyWallGivesNoTile) {
   auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
       single(), -1000,

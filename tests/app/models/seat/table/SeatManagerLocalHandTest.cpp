@@ -62,6 +62,50 @@ class SeatManagerLocalHandTest : public test::SeatManagerFixture {
   }
 };
 
+// A start the device made reaches the manager's own push object alone without a push, and
+// with other listeners as the push: either way the same table is installed, marked for its
+// deal and announced, with the players' engine parameters as given.
+TEST_F(SeatManagerLocalHandTest, ALocalStartInstallsTheSameTableWithOrWithoutItsPush) {
+  usePayingTables(2);
+  const auto r = offlineRoom();
+  manager_->setRoomData(r);
+  rng_.seed(11);
+  Value t = manager_->createSingleGame(-1000, joining(r));
+  Value::List& cards = t.slot("playerCards").mutableItems();
+  ASSERT_EQ(cards.size(), 4u);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    cards[i].set("aiParams", Value::map({{"level", static_cast<std::int64_t>(i)}}));
+    cards[i].set("znParams", Value::list({Value::map({{"seat", static_cast<std::int64_t>(i)}})}));
+  }
+  struct Case {
+    bool otherListener;
+  } cases[] = {{true}, {false}};
+  std::vector<Value> installed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.otherListener);
+    BusRecorder announced({EVENT_PUBLISH_START});
+    std::optional<BusRecorder> pushes;
+    if (c.otherListener) pushes.emplace(std::initializer_list<std::string_view>{ON_SEAT_START});
+    else ASSERT_EQ(appMsgBus().registrationCount(ON_SEAT_START), 1u) << "the manager's own push object alone";
+    manager_->postLocalStart(Value(t));
+    if (pushes) {
+      ASSERT_EQ(pushes->of(ON_SEAT_START).size(), 1u);
+      EXPECT_EQ(pushes->of(ON_SEAT_START)[0]["data"], t) << "the push carries the whole table";
+    }
+    auto seat = manager_->getSeatData();
+    ASSERT_TRUE(seat);
+    EXPECT_TRUE(seat->getNeedDeal());
+    ASSERT_EQ(announced.of(EVENT_PUBLISH_START).size(), 1u);
+    EXPECT_EQ(announced.of(EVENT_PUBLISH_START)[0]["data"], seat->toTable());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_EQ(seat->getPlayerCardsDataArr()[i]->getAiParams(), cards[i]["aiParams"]) << i;
+      EXPECT_EQ(seat->getPlayerCardsDataArr()[i]->getZnParams(), cards[i]["znParams"]) << i;
+    }
+    installed.push_back(withoutTime(seat->toTable()));
+  }
+  EXPECT_EQ(installed[0], installed[1]);
+}
+
 TEST_F(SeatManagerLocalHandTest, AnOfflineHandIsDealtFromASeedAndPlayedToItsEnd) {
   plain_.claimPungs = true;
   BusRecorder events({EVENT_PUBLISH_START, EVENT_PUBLISH_LAST_ACTION, EVENT_RESPONSE_ACTION, EVENT_SEAT_END});
