@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -54,8 +53,12 @@ constexpr std::int64_t kAutoplayEpoch = 1700000000;
 long framesToNextCall(const eng::Scheduler& clock, long limit) {
   const std::optional<double> lacking = clock.timeUntilNextCall();
   if (!lacking) return limit;
-  const double frames = std::ceil((*lacking - eng::kTimeEpsilon) / kFrameSeconds);
-  return std::clamp(static_cast<long>(frames), 1L, limit);
+  const double frames = (*lacking - eng::kTimeEpsilon) / kFrameSeconds;
+  if (!(frames < static_cast<double>(limit))) return limit;
+  // Rounded up by hand: std::ceil is a long sequence on the baseline processor, and this runs at
+  // every jump. Below the limit the whole part fits a long; at or below zero it is one frame.
+  const long whole = static_cast<long>(frames);
+  return std::max(1L, static_cast<double>(whole) < frames ? whole + 1 : whole);
 }
 
 void appendNumber(std::string& out, std::int64_t number) {
