@@ -22,7 +22,8 @@ bool receivesTime(bool owned, const std::weak_ptr<Node>& owner) {
 
 }  // namespace
 
-Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
+// Inline: the body of each way to schedule.
+inline Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
   return (updating_ ? pending_ : timers_)
       .emplace_back(nextId_++, std::move(callback), std::max(0.0, interval), std::max(0.0, delay), times, frame_);
 }
