@@ -144,6 +144,53 @@ TEST(Scheduler, TimersMadeDuringAFrameKeepTheirHandlesAndOrder) {
   EXPECT_EQ(clock.scheduler.timerCount(), 1u);
 }
 
+// During a step the timers it made wait apart from the others; a handle finds its timer in
+// either place, and after the step (the old timers all done) the new ones run on in order with
+// the timers made after them.
+TEST(Scheduler, HandlesFindTheirTimersWhileTheNewOnesWait) {
+  Clock clock;
+  Scheduler& s = clock.scheduler;
+  std::vector<int> calls;
+  const eng::TimerId old = s.schedule([&](float) { calls.push_back(0); }, 0.0);
+  const eng::TimerId ended = s.schedule([&](float) { calls.push_back(1); }, 0.0, 1);
+  eng::TimerId made = eng::kInvalidTimer;
+  eng::TimerId madeLater = eng::kInvalidTimer;
+  s.scheduleOnce([&] {
+    made = s.schedule([&](float) { calls.push_back(2); }, 0.0);
+    madeLater = s.schedule([&](float) { calls.push_back(3); }, 0.0, 1);
+    struct Case {
+      const char* what;
+      eng::TimerId id;
+      bool scheduled;
+    };
+    const Case cases[] = {
+        {"an older timer", old, true},
+        {"an older timer done this frame", ended, false},
+        {"a timer made in this step", made, true},
+        {"the next timer made in it", madeLater, true},
+        {"an id not made yet", madeLater + 1, false},
+        {"no timer", eng::kInvalidTimer, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(s.isScheduled(c.id), c.scheduled) << c.what;
+    EXPECT_TRUE(s.unschedule(old));
+    EXPECT_FALSE(s.isScheduled(old));
+    EXPECT_FALSE(s.unschedule(old));
+    EXPECT_TRUE(s.isScheduled(made)) << "stopping an older timer leaves the new ones";
+  }, 0.0);
+  clock.frame(kFrame);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1}));
+  EXPECT_EQ(s.timerCount(), 2u);
+  EXPECT_TRUE(s.isScheduled(made));
+  EXPECT_TRUE(s.isScheduled(madeLater));
+  const eng::TimerId between = s.schedule([&](float) { calls.push_back(4); }, 0.0, 1);
+  clock.frame(kFrame);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_FALSE(s.isScheduled(madeLater));
+  EXPECT_FALSE(s.isScheduled(between));
+  EXPECT_TRUE(s.unschedule(made));
+  EXPECT_EQ(s.timerCount(), 0u);
+}
+
 TEST(Scheduler, UnscheduleFromInsideACallbackAndByHandle) {
   Clock clock;
   int a = 0, b = 0;

@@ -1,7 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -24,7 +24,6 @@
 #include "engine/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
-#include "platform/value/Value.h"
 
 namespace mj {
 namespace {
@@ -54,8 +53,17 @@ constexpr std::int64_t kAutoplayEpoch = 1700000000;
 long framesToNextCall(const eng::Scheduler& clock, long limit) {
   const std::optional<double> lacking = clock.timeUntilNextCall();
   if (!lacking) return limit;
-  const double frames = std::ceil((*lacking - eng::kTimeEpsilon) / kFrameSeconds);
-  return std::clamp(static_cast<long>(frames), 1L, limit);
+  const double frames = (*lacking - eng::kTimeEpsilon) / kFrameSeconds;
+  if (!(frames < static_cast<double>(limit))) return limit;
+  // Rounded up by hand: std::ceil is a long sequence on the baseline processor, and this runs at
+  // every jump. Below the limit the whole part fits a long; at or below zero it is one frame.
+  const long whole = static_cast<long>(frames);
+  return std::max(1L, static_cast<double>(whole) < frames ? whole + 1 : whole);
+}
+
+void appendNumber(std::string& out, std::int64_t number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 }  // namespace
@@ -65,22 +73,43 @@ const std::vector<std::int64_t>& autoplayHalls() {
   return halls;
 }
 
+// Written straight out: building a Value tree to serialise it cost many times the line itself.
+// The text is what the Value serialiser writes for the same fields (no spaces, a map's keys in
+// their sorted order), so a line reads back as the same Value.
 std::string AutoplayHand::toJsonLine() const {
-  Value line = Value::map({{"hand", static_cast<std::int64_t>(index)},
-                           {"hall", hallId},
-                           {"gameType", gameType},
-                           {"seed", static_cast<std::int64_t>(seed)},
-                           {"actions", actions},
-                           {"frames", static_cast<std::int64_t>(frames)},
-                           {"ended", ended}});
-  Value list = Value::list();
-  for (const Player& p : players) {
-    Value points = Value::list();
-    for (int id : p.points) points.push(id);
-    list.push(Value::map({{"uid", p.uid}, {"winStatus", p.winStatus}, {"deltaGold", p.deltaGold}, {"points", std::move(points)}}));
+  std::string out;
+  out.reserve(128 + players.size() * 96);
+  out += "{\"actions\":";
+  appendNumber(out, actions);
+  out += ended ? ",\"ended\":true" : ",\"ended\":false";
+  out += ",\"frames\":";
+  appendNumber(out, frames);
+  out += ",\"gameType\":";
+  appendNumber(out, gameType);
+  out += ",\"hall\":";
+  appendNumber(out, hallId);
+  out += ",\"hand\":";
+  appendNumber(out, index);
+  out += ",\"players\":[";
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const Player& p = players[i];
+    out += i == 0 ? "{\"deltaGold\":" : ",{\"deltaGold\":";
+    appendNumber(out, p.deltaGold);
+    out += ",\"points\":[";
+    for (std::size_t k = 0; k < p.points.size(); ++k) {
+      if (k > 0) out += ',';
+      appendNumber(out, p.points[k]);
+    }
+    out += "],\"uid\":";
+    appendNumber(out, p.uid);
+    out += ",\"winStatus\":";
+    appendNumber(out, p.winStatus);
+    out += '}';
   }
-  line.set("players", std::move(list));
-  return line.toJson();
+  out += "],\"seed\":";
+  appendNumber(out, seed);
+  out += '}';
+  return out;
 }
 
 namespace {

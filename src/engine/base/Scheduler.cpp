@@ -22,16 +22,10 @@ bool receivesTime(bool owned, const std::weak_ptr<Node>& owner) {
 
 }  // namespace
 
-Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
-  Timer& timer = (updating_ ? pending_ : timers_).emplace_back();
-  timer.id = nextId_++;
-  timer.addedFrame = frame_;
-  timer.callback = std::move(callback);
-  timer.interval = std::max(0.0, interval);
-  timer.delay = std::max(0.0, delay);
-  timer.useDelay = timer.delay > 0.0;
-  timer.timesLeft = times;
-  return timer;
+// Inline: the body of each way to schedule.
+inline Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
+  return (updating_ ? pending_ : timers_)
+      .emplace_back(nextId_++, std::move(callback), std::max(0.0, interval), std::max(0.0, delay), times, frame_);
 }
 
 TimerId Scheduler::schedule(Callback&& callback, double interval, std::uint32_t times, double delay) {
@@ -61,11 +55,10 @@ Scheduler::Timer* Scheduler::find(TimerId id) {
 }
 
 const Scheduler::Timer* Scheduler::find(TimerId id) const {
-  for (const std::vector<Timer>* list : {&timers_, &pending_}) {
-    auto it = std::lower_bound(list->begin(), list->end(), id,
-                               [](const Timer& t, TimerId key) { return t.id < key; });
-    if (it != list->end() && it->id == id && !it->dead) return &*it;
-  }
+  // Every pending timer was made after every stepped one, so the id tells the one list to look in.
+  const std::vector<Timer>& list = !pending_.empty() && id >= pending_.front().id ? pending_ : timers_;
+  auto it = std::lower_bound(list.begin(), list.end(), id, [](const Timer& t, TimerId key) { return t.id < key; });
+  if (it != list.end() && it->id == id && !it->dead) return &*it;
   return nullptr;
 }
 
@@ -131,7 +124,8 @@ std::optional<double> Scheduler::timeUntilNextCall() const {
   return std::max(0.0, soonest);
 }
 
-void Scheduler::step(Timer& t, double dt) {
+// Inline: called from the one loop in update, once for every timer at every frame.
+inline void Scheduler::step(Timer& t, double dt) {
   if (t.owned && t.owner.expired()) {
     t.dead = true;
     needsCompaction_ = true;
@@ -170,8 +164,9 @@ void Scheduler::update(double dt) {
   }
   updating_ = true;
   const std::uint64_t frame = frame_;
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
-    Timer& t = timers_[i];
+  // Nothing joins or leaves this list while its timers are called (new ones wait in the pending
+  // list, stopped ones are only marked), so it is walked as it stands.
+  for (Timer& t : timers_) {
     if (t.dead || t.addedFrame >= frame) continue;
     step(t, dt);
   }
@@ -181,10 +176,15 @@ void Scheduler::update(double dt) {
     if (!pending_.empty()) std::erase_if(pending_, [](const Timer& t) { return t.dead; });
     needsCompaction_ = false;
   }
-  if (!pending_.empty()) {
-    for (Timer& t : pending_) timers_.push_back(std::move(t));
-    pending_.clear();
+  if (pending_.empty()) return;
+  if (timers_.empty()) {
+    // The usual step: the one timer that ran is done and has made the next. The pending list
+    // becomes the list as it is, no timer moved.
+    timers_.swap(pending_);
+    return;
   }
+  for (Timer& t : pending_) timers_.push_back(std::move(t));
+  pending_.clear();
 }
 
 }  // namespace eng

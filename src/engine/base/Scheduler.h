@@ -75,6 +75,11 @@ class Scheduler {
 
  private:
   struct Timer {
+    // Made in place with everything a new timer needs, so no member is first cleared and then set.
+    Timer(TimerId timerId, Callback&& call, double every, double wait, std::uint32_t times, std::uint64_t frame)
+        : id(timerId), callback(std::move(call)), interval(every), delay(wait), timesLeft(times),
+          useDelay(wait > 0.0), addedFrame(frame) {}
+
     TimerId id = kInvalidTimer;
     Callback callback;
     double interval = 0.0;
