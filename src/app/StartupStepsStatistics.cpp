@@ -45,9 +45,7 @@ void fillSettlePlayer(StSettlePlayer& p, const SeatLocalSettlePlayerData& row) {
   p.taskTimes = optionalValue(row.getTaskTimes());
   p.deltaGold = Value(row.getDeltaGold());
   p.beClear = Value(row.getBeClear());
-  Value points = Value::list();
-  for (int id : row.getPoints()) points.push(Value(id));
-  p.points = std::move(points);
+  p.points = intListValue(row.getPoints());
   for (const PointDataBase& point : row.getPointDataArr()) {
     if (point.isBestShow) {
       p.bestPointName = Value(point.name);

@@ -363,7 +363,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool onlineSettle(SeatOnlineSettleData::Ptr settle);
   virtual void guoBiaoSettle();
   SeatLocalSettleData::Ptr getLocalSettleData();
-  virtual std::optional<Value> getWeakSettle();
+  // The hand's weak-network settle table, made (and reported) on first use; empty while the hand
+  // has no settlement. A reference: the end of a hand only needs it made.
+  virtual const std::optional<Value>& getWeakSettle();
   void addBeClearUid(std::optional<std::int64_t> uid);
   bool getIsNeedShowSettleLayer() const { return isNeedShowSettleLayer_; }
   void setIsNeedShowSettleLayer(bool v) { isNeedShowSettleLayer_ = v; }

@@ -389,10 +389,10 @@ SeatLocalSettleData::Ptr SeatData::getLocalSettleData() {
   return localSettle_;
 }
 
-std::optional<Value> SeatData::getWeakSettle() {
+const std::optional<Value>& SeatData::getWeakSettle() {
   if (weakSettle_) return weakSettle_;
   auto settle = getLocalSettleData();
-  if (!settle) return std::nullopt;
+  if (!settle) return weakSettle_;
   const excel::RoomRow* room = getRoomData();
   Value rows = Value::list();
   for (const auto& p : players_) {

@@ -130,11 +130,17 @@ Value STManager::changeString(const Value& value) { return st::changeString(valu
 // ---- the queue --------------------------------------------------------------------------------
 
 void STManager::addEvent(const Value& id, const Value& label) {
+  StRecord record = openRecord(id);
+  const std::size_t goldEnd = record.label.size() - 1;
+  if (!label.isAbsent()) st::appendField(record.label, label);
+  closeRecord(std::move(record), goldEnd);
+}
+
+StRecord STManager::openRecord(const Value& id) {
   const Value gold = currentGold();
 
   std::int64_t seq = 2;
-  const std::shared_ptr<Value>& data = RZData();
-  if (data) {
+  if (const std::shared_ptr<Value>& data = RZData()) {
     // The counter is found once and rewritten in place.
     Value& stored = data->slot(kStnumber);
     const std::int64_t last = stored.isNumber() ? stored.asInt() : 1;
@@ -150,19 +156,21 @@ void STManager::addEvent(const Value& id, const Value& label) {
   record.chn = currentChannel();
   record.time = RZTime::GetCurrentTime();
   record.id = id.isNumber() ? id.asInt() : 0;
-  record.label = st::fieldText(gold);
+  st::appendField(record.label, gold);
   record.label += ';';
-  if (!label.isAbsent()) st::appendField(record.label, label);
   record.seq = seq;
+  return record;
+}
 
+void STManager::closeRecord(StRecord record, std::size_t goldEnd) {
   print_st("st: event %d %s", record.id, record.label);
   if constexpr (!kIsRelease) {
     printEvent("%s;%d;%s;%s", RZTime::GetTimeString("%H:%M:%S", RZTime::deviceTime()), record.id,
-               st::fieldText(gold), record.label);
+               std::string_view(record.label).substr(0, goldEnd), record.label);
   }
   addEventTable(std::move(record));
 
-  if (data) {
+  if (const std::shared_ptr<Value>& data = RZData()) {
     if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(data, kRecordSaveDelay);
   }
 }

@@ -40,6 +40,7 @@
 #include "app/ManagerPaths.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/st/StInputs.h"
+#include "app/models/st/StLabel.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 #include "app/utils/Seam.h"
@@ -358,6 +359,20 @@ class STManager : public ManagerBase {
   };
   struct Outgoing;
 
+  // The record of one event: `fields` joined by ";" (StLabel.h) after the gold, written straight
+  // into its label.
+  template <typename... Fields>
+  void addFields(const Value& id, const Fields&... fields) {
+    StRecord record = openRecord(id);
+    const std::size_t goldEnd = record.label.size() - 1;
+    st::appendJoined(record.label, ";", fields...);
+    closeRecord(std::move(record), goldEnd);
+  }
+  // The two halves of queueing a record: the record of `id` with its context and its label's
+  // start (the gold and ";"), and the record queued once its label is written (the gold's text
+  // ends at `goldEnd`).
+  StRecord openRecord(const Value& id);
+  void closeRecord(StRecord record, std::size_t goldEnd);
   void addEventTable(StRecord record);
   // Hands a record message to the HTTP client; false with the reason when it was refused.
   bool requestEvent(const Value& uid, const Value& ver, const Value& chn, Value events, const Value& uuid,

@@ -40,39 +40,39 @@ Value hostField(const std::vector<std::string_view>& parts, std::size_t n) {
 
 void STManager::stLEAdShow(const Value& ad, const Value& hostMessage) {
   const auto host = hostFields(hostMessage);
-  addEvent(kLEAdShow, fields(subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), hostField(host, 1),
-                             hostField(host, 2), ad["awardGold"], hostField(host, 6)));
+  addFields(kLEAdShow, subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), hostField(host, 1),
+            hostField(host, 2), ad["awardGold"], hostField(host, 6));
 }
 
 void STManager::stLEAdClicked(const Value& ad, const Value& hostMessage, const Value& action) {
   const auto host = hostFields(hostMessage);
-  addEvent(kLEAdClicked, fields(subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), action,
-                                hostField(host, 3), hostField(host, 1), hostField(host, 2), ad["awardGold"],
-                                hostField(host, 6)));
+  addFields(kLEAdClicked, subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), action,
+            hostField(host, 3), hostField(host, 1), hostField(host, 2), ad["awardGold"],
+            hostField(host, 6));
 }
 
 void STManager::stLEAdShowFail(const Value& ad, const Value& reason) {
-  addEvent(kLEAdShowFail, fields(subFields(ad["id"], ad["positionId"], ad["adType"]), reason));
+  addFields(kLEAdShowFail, subFields(ad["id"], ad["positionId"], ad["adType"]), reason);
 }
 
 void STManager::stLEAdVidePlayEnd(const Value& ad) {
-  addEvent(kLEAdVidePlayEnd, fields(subFields(ad["id"], ad["positionId"], ad["adNo"])));
+  addFields(kLEAdVidePlayEnd, subFields(ad["id"], ad["positionId"], ad["adNo"]));
 }
 
 void STManager::stLEAdLoadFail(const Value& adNumber, const Value& reason) {
-  addEvent(kLEAdLoadFail, fields(adNumber, reason));
+  addFields(kLEAdLoadFail, adNumber, reason);
 }
 
 void STManager::stLEHomeMenuAdShowed(const Value& ad) {
-  addEvent(kLEHomeAdMenuShowed, fields(subFields(ad["id"], ad["positionId"], ad["adType"])));
+  addFields(kLEHomeAdMenuShowed, subFields(ad["id"], ad["positionId"], ad["adType"]));
 }
 
 void STManager::stLEAdVideoBtnShowed(const Value& ad) {
-  addEvent(kLEAdVideoBtnShowed, fields(subFields(ad["id"], ad["positionId"], ad["adNo"])));
+  addFields(kLEAdVideoBtnShowed, subFields(ad["id"], ad["positionId"], ad["adNo"]));
 }
 
 void STManager::stLEAdVideoBtnClicked(const Value& ad, const Value& button) {
-  addEvent(kLEAdVideoBtnClicked, fields(subFields(ad["id"], ad["positionId"], ad["adNo"]), button));
+  addFields(kLEAdVideoBtnClicked, subFields(ad["id"], ad["positionId"], ad["adNo"]), button);
 }
 
 }  // namespace mj

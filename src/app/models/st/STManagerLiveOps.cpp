@@ -34,105 +34,105 @@ std::string treasureProgress(const Value& info) {
 }  // namespace
 
 void STManager::stLEActivityAlertShowed(const Value& entrance, const Value& hasUnread, const Value& tabId) {
-  addEvent(kLEActivityAlertShowed, fields(entrance, hasUnread, tabId));
+  addFields(kLEActivityAlertShowed, entrance, hasUnread, tabId);
 }
 
 void STManager::stLEActivityTabClicked(const Value& tabName, const Value& redDot) {
-  addEvent(kLEActivityTabClicked, fields(tabName, redDot));
+  addFields(kLEActivityTabClicked, tabName, redDot);
 }
 
 void STManager::stLEActivityInfoMenuClicked(const Value& activity, const Value& button) {
-  addEvent(kLEActivityInfoMenuClicked, fields(activity, button));
+  addFields(kLEActivityInfoMenuClicked, activity, button);
 }
 
 void STManager::stLEActivityDetailShowed(const Value& activity, const Value& value) {
-  addEvent(kLEActivityDetailShowed, fields(activity, value));
+  addFields(kLEActivityDetailShowed, activity, value);
 }
 
 void STManager::stLEActivityInvolved(const Value& activity, const Value& value) {
-  addEvent(kLEActivityInvolved, fields(activity, value));
+  addFields(kLEActivityInvolved, activity, value);
 }
 
 void STManager::stLEActivityTimesLessShowed(const Value& activity) {
-  addEvent(kLEActivityTimesLessShowed, fields(activity));
+  addFields(kLEActivityTimesLessShowed, activity);
 }
 
 void STManager::stLEActivityInvolvedResult(const Value& activityId, const Value& resultCode) {
-  addEvent(kLEActivityInvolvedResult, fields(activityId, resultCode));
+  addFields(kLEActivityInvolvedResult, activityId, resultCode);
 }
 
 void STManager::stLEActivityBuyGoldMenuClicked(const Value& activity, const Value& value) {
-  addEvent(kLEActivityBuyGoldMenuClicked, fields(activity, value));
+  addFields(kLEActivityBuyGoldMenuClicked, activity, value);
 }
 
 void STManager::stLEActivityUpdateSucc(const Value& templateId, const Value& activityId, const Value& version,
                                        const Value& oldVersion, const Value& eventCode) {
-  addEvent(kLEActivityUpdateSucc,
-           fields(templateUpdate(templateId, "succ"), activityId, version, oldVersion, eventCode));
+  addFields(kLEActivityUpdateSucc,
+            templateUpdate(templateId, "succ"), activityId, version, oldVersion, eventCode);
 }
 
 void STManager::stLEActivityUpdateFail(const Value& templateId, const Value& activityId, const Value& version,
                                        const Value& oldVersion, const Value& eventCode) {
-  addEvent(kLEActivityUpdateFail,
-           fields(templateUpdate(templateId, "fail"), activityId, version, oldVersion, eventCode));
+  addFields(kLEActivityUpdateFail,
+            templateUpdate(templateId, "fail"), activityId, version, oldVersion, eventCode);
 }
 
 void STManager::stLETaskAwardAllClicked(const Value& taskIds) {
-  addEvent(kLETaskAwardAllClicked, fields(st::joinList(taskIds, ",")));
+  addFields(kLETaskAwardAllClicked, st::joinList(taskIds, ","));
 }
 
 void STManager::stLENewbieSignShow(const Value& value1, const Value& value2) {
-  addEvent(kLENewbieSignShow, fields(value1, value2));
+  addFields(kLENewbieSignShow, value1, value2);
 }
 
 void STManager::stLEShowHongBaoAlert(const Value& shown) {
-  addEvent(kLEShowHongBaoAlert, fields(orElse(shown, Value(false))));
+  addFields(kLEShowHongBaoAlert, orElse(shown, Value(false)));
 }
 
 void STManager::stLEHongBaoAlertTabClicked(const Value& tab, const Value& value) {
-  addEvent(kLEHongBaoAlertTabClicked, fields(tab, value));
+  addFields(kLEHongBaoAlertTabClicked, tab, value);
 }
 
 void STManager::stLEHongBaoAlertBtnClick(const Value& button, const Value& money) {
-  addEvent(kLEHongBaoAlertBtnClick, fields(button, money));
+  addFields(kLEHongBaoAlertBtnClick, button, money);
 }
 
 void STManager::stLEMoneyPoolAlert(const Value& button, const Value& pool) {
-  addEvent(kLEMoneyPoolAlertClick, fields(button, pool));
+  addFields(kLEMoneyPoolAlertClick, button, pool);
 }
 
 void STManager::stLEDailyDrawLayerClicked(const Value& button, const Value& outcome) {
-  addEvent(kLEDailyDrawLayerClicked, fields(button, outcome));
+  addFields(kLEDailyDrawLayerClicked, button, outcome);
 }
 
 void STManager::stLEGoldenEggsAlertShowed(const Value& place, const Value& status) {
-  addEvent(kLEGoldenEggsAlertShowed, fields(place, status));
+  addFields(kLEGoldenEggsAlertShowed, place, status);
 }
 
 void STManager::stLEGoldenEggsAlertButtonClicked(const Value& button, const Value& status) {
-  addEvent(kLEGoldenEggsAlertButtonClicked, fields(button, status));
+  addFields(kLEGoldenEggsAlertButtonClicked, button, status);
 }
 
 void STManager::stLETreasureNodeClicked(const Value& boxLevel) {
   const Value roomId = hooks_.treasureRoomId ? orElse(hooks_.treasureRoomId(), kZero) : kZero;
   const Value info = hooks_.treasureInfo ? hooks_.treasureInfo(boxLevel) : Value();
-  addEvent(kLETreasureNodeClicked, fields(roomId, treasureProgress(info)));
+  addFields(kLETreasureNodeClicked, roomId, treasureProgress(info));
 }
 
 void STManager::stLETreasureLayerTabClicked(const Value& boxLevel) {
   const Value roomId = hooks_.treasureRoomId ? orElse(hooks_.treasureRoomId(), kZero) : kZero;
   const Value info = hooks_.treasureInfo ? hooks_.treasureInfo(boxLevel) : Value();
-  addEvent(kLETreasureAlertTabClicked, fields(roomId, info["name"], treasureProgress(info)));
+  addFields(kLETreasureAlertTabClicked, roomId, info["name"], treasureProgress(info));
 }
 
 void STManager::stLETreasureLayerBtnClicked(const Value& boxLevel, const Value& button) {
   const Value roomId = hooks_.treasureRoomId ? orElse(hooks_.treasureRoomId(), kZero) : kZero;
   const Value info = hooks_.treasureInfo ? hooks_.treasureInfo(boxLevel) : Value();
-  addEvent(kLETreasureAlertBtnClicked, fields(roomId, info["name"], treasureProgress(info), button));
+  addFields(kLETreasureAlertBtnClicked, roomId, info["name"], treasureProgress(info), button);
 }
 
 void STManager::stLEVoteActAlertButtonClicked(const Value& voteId, const Value& button, const Value& points) {
-  addEvent(kLEVoteActAlertButtonClicked, fields(voteId, button, points));
+  addFields(kLEVoteActAlertButtonClicked, voteId, button, points);
 }
 
 void STManager::stLEVoteGetPointAlertButtonClicked(const Value& voteId, const Value& button,
@@ -143,15 +143,15 @@ void STManager::stLEVoteGetPointAlertButtonClicked(const Value& voteId, const Va
     if (i > 0) rowsText += ';';
     rowsText += st::subFields(rows[i].totalPoints, rows[i].todayPoints);
   }
-  addEvent(kLEVoteGetPointAlertButtonClicked, fields(voteId, button, rowsText));
+  addFields(kLEVoteGetPointAlertButtonClicked, voteId, button, rowsText);
 }
 
 void STManager::stLEActivityRebateButtonClicked(const Value& button, const Value& drawsLeft) {
-  addEvent(kLEActivityRebateButtonClicked, fields(button, drawsLeft));
+  addFields(kLEActivityRebateButtonClicked, button, drawsLeft);
 }
 
 void STManager::stLECommentGuideLayerClicked(const Value& button) {
-  addEvent(kLECommentGuideLayerClicked, fields(button));
+  addFields(kLECommentGuideLayerClicked, button);
 }
 
 void STManager::stLESurpassGameInfo(const Value& eventId, const Value& challenge, const Value& what,
@@ -171,25 +171,25 @@ void STManager::stLESurpassGameInfo(const Value& eventId, const Value& challenge
 }
 
 void STManager::stLERankmatchAlertOpen(const Value& entrance, const Value& roundTypeId, const Value& canAct) {
-  addEvent(kLERankmatchAlertOpen, fields(entrance, roundTypeId, canAct));
+  addFields(kLERankmatchAlertOpen, entrance, roundTypeId, canAct);
 }
 
 void STManager::stLERankmatchSignupResult(const Value& roundId, const Value& resultCode) {
-  addEvent(kLERankmatchSignupResult, fields(roundId, resultCode));
+  addFields(kLERankmatchSignupResult, roundId, resultCode);
 }
 
 void STManager::stLERankmatchClickedEnter(const Value& roundId, const Value& enterHallId) {
-  addEvent(kLERankmatchClickedEnter, fields(roundId, enterHallId));
+  addFields(kLERankmatchClickedEnter, roundId, enterHallId);
 }
 
 void STManager::stLERankmatchAlertClicked(const Value& what) {
-  addEvent(kLERankmatchAlertClicked, fields(what, getRankmatchSignupRoundId(), getRankmatchSelfRank()));
+  addFields(kLERankmatchAlertClicked, what, getRankmatchSignupRoundId(), getRankmatchSelfRank());
 }
 
 void STManager::stLERankmatchNoticeAlertClick(const Value& signedUp, const Value& button, const Value& roundId,
                                               const Value& firstHallId) {
   const int id = signedUp.truthy() ? kLERankmatchStartAlertClick : kLERankmatchInviteAlertClick;
-  addEvent(id, fields(button, roundId, firstHallId));
+  addFields(id, button, roundId, firstHallId);
 }
 
 void STManager::stLEExchangeRealResult(const Value& itemId, const Value& phone, const Value& name,
@@ -198,14 +198,14 @@ void STManager::stLEExchangeRealResult(const Value& itemId, const Value& phone, 
   (void)phone;
   (void)name;
   (void)address;
-  addEvent(kLEExchangeRealResult, fields(itemId, "", "", "", resultCode));
+  addFields(kLEExchangeRealResult, itemId, "", "", "", resultCode);
 }
 
 void STManager::stLEMiniGameSceneClick(const Value& action, const Value& base, const Value& hitRate) {
   if (action.isString() && action.str() == "退出") {
-    addEvent(kLEMiniGameSceneClick, fields(action, base, hitRate));
+    addFields(kLEMiniGameSceneClick, action, base, hitRate);
   } else {
-    addEvent(kLEMiniGameSceneClick, fields(action, base));
+    addFields(kLEMiniGameSceneClick, action, base);
   }
 }
 
@@ -215,7 +215,7 @@ void STManager::stLEMiniGameGoldNotEnoughAlertClick(const Value& button) {
   // Levels count from 1.
   const std::int64_t index = level.asInt(1) - 1;
   const Value& power = index >= 0 ? powers[index] : Value::absent();
-  addEvent(kLEMiniGameGoldNotEnoughAlertClick, fields(button, power));
+  addFields(kLEMiniGameGoldNotEnoughAlertClick, button, power);
 }
 
 }  // namespace mj

@@ -24,6 +24,7 @@ using st::subFields;
 namespace {
 
 const Value kZero(0);
+const Value kEmptyText("");
 
 Value gameIdOf(const StSeatTable& table) { return orElse(table.gameId, kZero); }
 
@@ -38,35 +39,45 @@ std::string engineSwitches() {
   return subFields(letter(s.kAiMode2), letter(s.kAiMode3), letter(s.kAiMode4));
 }
 
-std::string startSeat(const std::optional<StSeatPlayer>& seat) {
-  if (!seat) return {};
-  const StAiParams none;
-  const StAiParams& ai = seat->ai ? *seat->ai : none;
-  return subFields(seat->uid, Value(!seat->isRobot.truthy()), ai.level, ai.dealId, seat->dealModelId, seat->gold,
-                   ai.dealCount, ai.dealControlType);
+// The seat parts of a table's labels write their sub-fields straight into the label; a
+// missing seat or player leaves its field empty.
+const StAiParams kNoAiParams;
+
+auto startSeat(const std::optional<StSeatPlayer>& seat) {
+  return [&seat](std::string& out) {
+    if (!seat) return;
+    const StAiParams& ai = seat->ai ? *seat->ai : kNoAiParams;
+    st::appendJoined(out, ",", seat->uid, Value(!seat->isRobot.truthy()), ai.level, ai.dealId, seat->dealModelId,
+                     seat->gold, ai.dealCount, ai.dealControlType);
+  };
 }
 
-std::string localSettleSeat(const StSeatTable& table, const std::optional<StSettlePlayer>& player) {
-  if (!player) return {};
-  const StSeatPlayer* seat = table.seatWithUid(player->uid);
-  const StAiParams none;
-  const StAiParams& ai = seat && seat->ai ? *seat->ai : none;
-  const Value& xiaJiao = seat ? seat->isXiaJiao : Value::absent();
-  return subFields(player->uid, player->winStatus, player->allPoint, player->doubleCount, player->taskTimes, xiaJiao,
-                   player->deltaGold, player->beClear, st::joinList(player->points, "$"), ai.level, ai.zhuojiPro,
-                   ai.isZhuoji);
+auto localSettleSeat(const StSeatTable& table, const std::optional<StSettlePlayer>& player) {
+  return [&table, &player](std::string& out) {
+    if (!player) return;
+    const StSeatPlayer* seat = table.seatWithUid(player->uid);
+    const StAiParams& ai = seat && seat->ai ? *seat->ai : kNoAiParams;
+    const Value& xiaJiao = seat ? seat->isXiaJiao : Value::absent();
+    st::appendJoined(out, ",", player->uid, player->winStatus, player->allPoint, player->doubleCount,
+                     player->taskTimes, xiaJiao, player->deltaGold, player->beClear, st::ListField{player->points, "$"},
+                     ai.level, ai.zhuojiPro, ai.isZhuoji);
+  };
 }
 
-std::string realSettleSeat(const std::optional<StSeatPlayer>& seat, const StRealSettlement& settlement) {
-  if (!seat) return {};
-  const StSettlePlayer* player = settlement.playerWithUid(seat->uid);
-  if (!player) return {};
-  return subFields(seat->uid, player->status, player->deltaGold, seat->gold);
+auto realSettleSeat(const std::optional<StSeatPlayer>& seat, const StRealSettlement& settlement) {
+  return [&seat, &settlement](std::string& out) {
+    if (!seat) return;
+    const StSettlePlayer* player = settlement.playerWithUid(seat->uid);
+    if (!player) return;
+    st::appendJoined(out, ",", seat->uid, player->status, player->deltaGold, seat->gold);
+  };
 }
 
-std::string bestPointSeat(const std::optional<StSettlePlayer>& player) {
-  if (!player) return {};
-  return subFields(player->uid, player->bestPointName.isAbsent() ? Value("") : player->bestPointName);
+auto bestPointSeat(const std::optional<StSettlePlayer>& player) {
+  return [&player](std::string& out) {
+    if (!player) return;
+    st::appendJoined(out, ",", player->uid, orElse(player->bestPointName, kEmptyText));
+  };
 }
 
 std::string winsKey(bool single, const Value& uid, bool wins) {
@@ -116,15 +127,18 @@ void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable
   const std::int64_t oldGold = gold - deltaGold;
   if (hooks_.oldKDidSettle) hooks_.oldKDidSettle(winStatus, oldGold, deltaGold, room);
   if (hooks_.smartDidSettle) {
-    const Value record = Value::map({{"gold", gold},
-                                     {"oldGold", oldGold},
-                                     {"deltaGold", deltaGold},
-                                     {"base", room.base},
-                                     {"hallId", room.hallId},
-                                     {"roomId", room.roomId},
-                                     {"wfId", room.gameType},
-                                     {"isRobotDeal", false},
-                                     {"isUserDeal", false}});
+    // Each member goes in at the map's end in key order: no search, no list of entries copied.
+    Value::Map members;
+    members.emplace_hint(members.end(), "base", room.base);
+    members.emplace_hint(members.end(), "deltaGold", deltaGold);
+    members.emplace_hint(members.end(), "gold", gold);
+    members.emplace_hint(members.end(), "hallId", room.hallId);
+    members.emplace_hint(members.end(), "isRobotDeal", false);
+    members.emplace_hint(members.end(), "isUserDeal", false);
+    members.emplace_hint(members.end(), "oldGold", oldGold);
+    members.emplace_hint(members.end(), "roomId", room.roomId);
+    members.emplace_hint(members.end(), "wfId", room.gameType);
+    const Value record(std::move(members));
     const std::vector<std::string> lines = hooks_.smartDidSettle(record);
     if (!lines.empty()) {
       std::string text;
@@ -141,8 +155,8 @@ void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable
 void STManager::stLESeatStart(const std::optional<StSeatTable>& table) {
   if (!table) return;
   const auto& s = table->seats;
-  addEvent(kLESeatStart, fields(gameIdOf(*table), roomIdOf(*table), startSeat(s[0]), startSeat(s[1]),
-                                startSeat(s[2]), startSeat(s[3]), getAiKValue(), Raw{"nil"}, engineSwitches()));
+  addFields(kLESeatStart, gameIdOf(*table), roomIdOf(*table), startSeat(s[0]), startSeat(s[1]),
+            startSeat(s[2]), startSeat(s[3]), getAiKValue(), Raw{"nil"}, engineSwitches());
   // Later reports of restores and of the settlement screen fall back on this table's game id.
   stSetStartGameId(table->gameId);
 }
@@ -150,70 +164,70 @@ void STManager::stLESeatStart(const std::optional<StSeatTable>& table) {
 void STManager::stLESeatLocalSettle(const std::optional<StSeatTable>& table) {
   if (!table || !table->localSettle) return;
   const auto& d = table->localSettle->byDirection;
-  addEvent(kLESeatLocalSettle,
-           fields(gameIdOf(*table), roomIdOf(*table), localSettleSeat(*table, d[0]), localSettleSeat(*table, d[1]),
-                  localSettleSeat(*table, d[2]), localSettleSeat(*table, d[3]), Raw{"nil"}, table->showCardCount,
-                  table->isChargeProtect));
+  addFields(kLESeatLocalSettle,
+            gameIdOf(*table), roomIdOf(*table), localSettleSeat(*table, d[0]), localSettleSeat(*table, d[1]),
+            localSettleSeat(*table, d[2]), localSettleSeat(*table, d[3]), Raw{"nil"}, table->showCardCount,
+            table->isChargeProtect);
 }
 
 void STManager::stLESeatRealSettle(const std::optional<StSeatTable>& table,
                                    const std::optional<StRealSettlement>& settlement) {
   if (!table || !settlement) return;
   const auto& s = table->seats;
-  addEvent(kLESeatRealSettle,
-           fields(gameIdOf(*table), roomIdOf(*table), orElse(settlement->action, kZero),
-                  orElse(settlement->allPoint, kZero), st::joinList(settlement->points, "$"),
-                  realSettleSeat(s[0], *settlement), realSettleSeat(s[1], *settlement),
-                  realSettleSeat(s[2], *settlement), realSettleSeat(s[3], *settlement), Raw{"nil"}));
+  addFields(kLESeatRealSettle,
+            gameIdOf(*table), roomIdOf(*table), orElse(settlement->action, kZero),
+            orElse(settlement->allPoint, kZero), st::ListField{settlement->points, "$"},
+            realSettleSeat(s[0], *settlement), realSettleSeat(s[1], *settlement),
+            realSettleSeat(s[2], *settlement), realSettleSeat(s[3], *settlement), Raw{"nil"});
 }
 
 void STManager::stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table) {
   if (!table || !table->localSettle) return;
   const auto& d = table->localSettle->byDirection;
-  addEvent(kLESeatEndBestPointShowed, fields(gameIdOf(*table), roomIdOf(*table), bestPointSeat(d[0]),
-                                             bestPointSeat(d[1]), bestPointSeat(d[2]), bestPointSeat(d[3])));
+  addFields(kLESeatEndBestPointShowed, gameIdOf(*table), roomIdOf(*table), bestPointSeat(d[0]),
+            bestPointSeat(d[1]), bestPointSeat(d[2]), bestPointSeat(d[3]));
 }
 
 void STManager::stLESeatRestore(const Value& gameId, const Value& detail) {
-  addEvent(kLESeatRestore, fields(orElse(gameId, startGameId_), detail, getIsGoodNet()));
+  addFields(kLESeatRestore, orElse(gameId, startGameId_), detail, getIsGoodNet());
 }
 
 void STManager::stLESeatSettleShareClicked(const Value& gameId) {
-  addEvent(kLESeatSettleShareClicked, fields(orElse(gameId, startGameId_)));
+  addFields(kLESeatSettleShareClicked, orElse(gameId, startGameId_));
 }
 
 void STManager::stLESeatSettlePlayerClicked(const Value& uid, const Value& deltaGold, const Value& gameId) {
-  addEvent(kLESeatSettlePlayerClicked, fields(orElse(gameId, startGameId_), uid, deltaGold));
+  addFields(kLESeatSettlePlayerClicked, orElse(gameId, startGameId_), uid, deltaGold);
 }
 
 void STManager::stLESettleAlertButtonClicked(const Value& button) {
-  addEvent(kLESettleAlertButtonClicked, fields(button));
+  addFields(kLESettleAlertButtonClicked, button);
 }
 
 void STManager::stLESeatAutoClicked(const Value& roomId) {
-  addEvent(kLESeatAutoClicked, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+  addFields(kLESeatAutoClicked, getApnTypeName(), orElse(roomId, getRoomId()));
 }
 
 void STManager::stLESeatBeAuto(const Value& roomId) {
-  addEvent(kLESeatBeAuto, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+  addFields(kLESeatBeAuto, getApnTypeName(), orElse(roomId, getRoomId()));
 }
 
 void STManager::stLESeatCancelAutoClicked(const Value& roomId) {
-  addEvent(kLESeatCancelAutoClicked, fields(getApnTypeName(), orElse(roomId, getRoomId())));
+  addFields(kLESeatCancelAutoClicked, getApnTypeName(), orElse(roomId, getRoomId()));
 }
 
 void STManager::stLESeatForceExitMenuClicked(const Value& button, const Value& roomId, const Value& todayCount) {
-  addEvent(kLESeatForceExitMenuClicked, fields(getApnTypeName(), orElse(roomId, getRoomId()), button,
-                                               orElse(todayCount, getTodayGameCount())));
+  addFields(kLESeatForceExitMenuClicked, getApnTypeName(), orElse(roomId, getRoomId()), button,
+            orElse(todayCount, getTodayGameCount()));
 }
 
 void STManager::stLESeatRestoreMenuClicked(const Value& button, const Value& roomId) {
-  addEvent(kLESeatRestoreMenuClicked, fields(getApnTypeName(), orElse(roomId, getRoomId()), button));
+  addFields(kLESeatRestoreMenuClicked, getApnTypeName(), orElse(roomId, getRoomId()), button);
 }
 
 void STManager::stLEDidDraftedCard(const Value& gameId, const Value& roomId, const Value& dragged) {
   if (dragged.isAbsent()) return;
-  addEvent(kLEDidDraftedCard, fields(gameId, roomId, dragged));
+  addFields(kLEDidDraftedCard, gameId, roomId, dragged);
 }
 
 void STManager::stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table, const Value& uid,
@@ -222,14 +236,14 @@ void STManager::stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table
   // Without a room or a seat of that robot the missing values print as "nil".
   const Value& roomId = table->room ? table->room->roomId : Value::absent();
   const StSeatPlayer* robot = table->seatWithUid(uid);
-  addEvent(kLERobotConfirmLoseGold, fields(gameIdOf(*table), roomId, uid, type, gold,
-                                           robot ? robot->vipLevel : Value::absent(), mustGiveUp));
+  addFields(kLERobotConfirmLoseGold, gameIdOf(*table), roomId, uid, type, gold,
+            robot ? robot->vipLevel : Value::absent(), mustGiveUp);
 }
 
-void STManager::stLEGameRuleClicked(const Value& roomId) { addEvent(kLEGameRuleClicked, fields(roomId)); }
+void STManager::stLEGameRuleClicked(const Value& roomId) { addFields(kLEGameRuleClicked, roomId); }
 
 void STManager::stLEClickedHintUpRoomBtn(const Value& roomId, const Value& higherRoomId, const Value& button) {
-  addEvent(kLEClickedHintUpRoomBtn, fields(roomId, higherRoomId, button));
+  addFields(kLEClickedHintUpRoomBtn, roomId, higherRoomId, button);
 }
 
 void STManager::stLESeatPropsUseNodeShowed(const Value& roomId, const std::vector<StPropOffer>& offer,
@@ -237,12 +251,12 @@ void STManager::stLESeatPropsUseNodeShowed(const Value& roomId, const std::vecto
   auto prop = [&offer](std::size_t i) {
     return i < offer.size() ? subFields(offer[i].itemId, offer[i].status) : std::string();
   };
-  addEvent(kLESeatPropsUseNodeShowed, fields(roomId, prop(0), prop(1), prop(2), moment));
+  addFields(kLESeatPropsUseNodeShowed, roomId, prop(0), prop(1), prop(2), moment);
 }
 
 void STManager::stLESeatPropsUseNodeClicked(const Value& roomId, const Value& what, const Value& itemId) {
   const std::string action = itemId.isAbsent() ? st::fieldText(what) : subFields(itemId, what);
-  addEvent(kLESeatPropsUseNodeClicked, fields(roomId, action));
+  addFields(kLESeatPropsUseNodeClicked, roomId, action);
 }
 
 void STManager::stLERecommendDiscardRate(const Value& first, const Value& second, const Value& total,
@@ -251,11 +265,11 @@ void STManager::stLERecommendDiscardRate(const Value& first, const Value& second
   const double all = total.asDouble();
   const std::string rate1 = all == 0 ? std::string("0.00") : twoDecimals(count1.asDouble() / all);
   const std::string rate2 = all == 0 ? std::string("0.00") : twoDecimals(count2.asDouble() / all);
-  addEvent(kRecommendDiscardRate, fields(rate1, rate2, first, second));
+  addFields(kRecommendDiscardRate, rate1, rate2, first, second);
 }
 
 void STManager::stLERecommendDiscardClicked(const Value& wasOn) {
-  addEvent(kRecommendDiscardClicked, fields(wasOn.truthy() ? "关闭" : "开启"));
+  addFields(kRecommendDiscardClicked, wasOn.truthy() ? "关闭" : "开启");
 }
 
 void STManager::stLECadenceDoAction(const Value& label) { addEvent(kLECadenceDoAction, label); }

@@ -5,6 +5,10 @@
 //
 // Seats are indexed by direction: 0 bottom (the player), 1 right, 2 top, 3 left. A direction
 // without a player (two-player tables) is left empty.
+//
+// The larger records have a constructor of their own: made in place (in an optional, as the
+// reports take them), a record whose constructor is only implied is first filled with zeros,
+// some kilobytes for a table; their members start as their initialisers say either way.
 
 #include <array>
 #include <optional>
@@ -51,6 +55,7 @@ struct StSettlePlayer {
 
 // The hand's local settlement, by direction.
 struct StLocalSettle {
+  StLocalSettle() {}
   std::array<std::optional<StSettlePlayer>, 4> byDirection;
 };
 
@@ -65,6 +70,7 @@ struct StRoom {
 
 // The table of one hand as the reports read it.
 struct StSeatTable {
+  StSeatTable() {}
   Value gameId{};
   Value selfUid{};
   std::optional<StRoom> room;
@@ -85,6 +91,7 @@ struct StSeatTable {
 
 // One payment during a hand (a gang or a win paid at once), with the players it moved.
 struct StRealSettlement {
+  StRealSettlement() {}
   Value action{};
   Value allPoint{};
   Value points{};  // list of fan ids

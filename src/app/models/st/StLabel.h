@@ -10,6 +10,7 @@
 //
 // A field that has no value keeps its place (as "nil" or as empty text), so positions never shift.
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,23 @@ inline void appendField(std::string& out, Raw raw) { out += raw.text; }
 inline void appendField(std::string& out, const std::string& text) { out += text; }
 inline void appendField(std::string& out, const char* text) { out += text; }
 
-// The items of a list, each as a field text, joined by `separator`; empty text when `list` is
-// not a list or has no items.
+// A field that writes itself into the label (a seat's sub-fields), so that it needs no text of
+// its own first.
+template <typename Write>
+  requires std::invocable<const Write&, std::string&>
+void appendField(std::string& out, const Write& write) {
+  write(out);
+}
+
+// The items of a list, each as a field text, joined by `separator`, as one field; nothing when
+// `list` is not a list or has no items.
+struct ListField {
+  const Value& list;
+  std::string_view separator;
+};
+void appendField(std::string& out, ListField field);
+
+// The same as text.
 std::string joinList(const Value& list, std::string_view separator);
 
 // In a text, every ";", ",", "$", double quote, line feed, carriage return and tab becomes "*",
@@ -38,10 +54,9 @@ std::string joinList(const Value& list, std::string_view separator);
 Value changeString(const Value& value);
 std::string changeString(std::string_view text);
 
-// Values joined by `separator`, each written as a field.
+// Values joined by `separator`, each written as a field, after what `out` holds.
 template <typename... Fields>
-std::string joinWith(std::string_view separator, const Fields&... fields) {
-  std::string out;
+void appendJoined(std::string& out, std::string_view separator, const Fields&... fields) {
   bool first = true;
   auto add = [&](const auto& field) {
     if (!first) out += separator;
@@ -49,6 +64,13 @@ std::string joinWith(std::string_view separator, const Fields&... fields) {
     appendField(out, field);
   };
   (add(fields), ...);
+}
+
+// The same as text.
+template <typename... Fields>
+std::string joinWith(std::string_view separator, const Fields&... fields) {
+  std::string out;
+  appendJoined(out, separator, fields...);
   return out;
 }
 

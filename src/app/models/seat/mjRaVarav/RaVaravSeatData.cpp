@@ -505,11 +505,11 @@ void RaVaravSeatData::didUserSettle(std::int64_t uid) {
   setUserSettleFlagByUid(uid, true);
 }
 
-std::optional<Value> RaVaravSeatData::getWeakSettle() {
+const std::optional<Value>& RaVaravSeatData::getWeakSettle() {
   if (weakSettle_) return weakSettle_;
   auto settle = getLocalSettleData();
   auto info = getSettleGameInfo();
-  if (!settle || !info) return std::nullopt;
+  if (!settle || !info) return weakSettle_;
   Value rows = Value::list();
   for (const auto& p : getPlayerDataArr()) {
     if (auto record = getWeakSettleByUid(settle.get(), p->getUid())) rows.push(std::move(*record));

@@ -53,7 +53,7 @@ class RaVaravSeatData : public SeatData {
   // The payments that have a row for the uid.
   std::vector<std::shared_ptr<SeatRealTimeSettle>> getRealTimeSettleListWithUid(std::int64_t uid) const override;
   std::vector<int> ai_beChowWinCardIdList(const SeatPlayerCardsData::Ptr& asker) override;
-  std::optional<Value> getWeakSettle() override;
+  const std::optional<Value>& getWeakSettle() override;
 
   // ---- payments --------------------------------------------------------------------------------
   const std::vector<RaVaravRealTimeSettleData::Ptr>& getPayments() const { return payments_; }
