@@ -33,6 +33,13 @@ UserData::Services& installedServices() {
   return s;
 }
 
+// The installed answer of the highest VIP level: fixed for an app version, so asked once per
+// installed service rather than for every record a table builds.
+std::optional<std::int64_t>& installedMaxVipLevel() {
+  static std::optional<std::int64_t> level;
+  return level;
+}
+
 template <class Fn>
 void keepOrReplace(Fn& installed, Fn given) {
   if (given) installed = std::move(given);
@@ -59,6 +66,7 @@ void UserData::setServices(Services given) {
   keepOrReplace(s.fileExists, std::move(given.fileExists));
   keepOrReplace(s.makeEquipRecord, std::move(given.makeEquipRecord));
   installedServices() = std::move(s);
+  installedMaxVipLevel().reset();
 }
 
 const UserData::Services& UserData::services() { return installedServices(); }
@@ -143,7 +151,10 @@ const std::string& UserData::getArea() {
 }
 
 std::int64_t UserData::getVipLevel() {
-  const std::int64_t highest = services().maxVipLevel();
+  std::optional<std::int64_t>& known = installedMaxVipLevel();
+  // An unbound service is asked every time, so each such call is still reported.
+  if (!known && services().maxVipLevel) known = services().maxVipLevel();
+  const std::int64_t highest = known ? *known : services().maxVipLevel();
   if (vipLevel_.asInt() > highest) vipLevel_ = highest;
   return vipLevel_.asInt();
 }

@@ -28,7 +28,11 @@ void TodayManager::initGameState() {
 
 void TodayManager::initLocalData() { *data_ = Value::map(); }
 
-bool TodayManager::writtenToday() const { return RZTime::IsToday((*data_)[storekey::kLastTime].asInt(0)); }
+bool TodayManager::writtenOn(std::int64_t day) const {
+  return RZTime::GetDay((*data_)[storekey::kLastTime].asInt(0)) == day;
+}
+
+bool TodayManager::writtenToday() const { return writtenOn(RZTime::GetToday()); }
 
 Value TodayManager::getValueForKey(std::string_view key, const Value& def) const {
   if (!writtenToday()) return def;
@@ -40,12 +44,22 @@ Value TodayManager::getValueForKey(std::string_view key, const Value& def) const
 
 void TodayManager::setValueForKey(std::string_view key, Value value) {
   Value& data = *data_;
+  // One clock read: the day of the write and the time it records are the same moment.
+  const std::int64_t now = RZTime::GetCurrentTime();
   // A new day starts from nothing; emptied in place, as a pending save holds this very table.
-  if (!writtenToday()) data = Value::map();
-  if (!value.isMap() && !value.isList() && data[key] == value) return;
-  data.set(storekey::kLastTime, RZTime::GetCurrentTime());
+  if (!writtenOn(RZTime::GetDay(now))) data = Value::map();
+  // The entry found once serves the compare and the write.
+  Value* stored = nullptr;
+  if (data.isMap()) {
+    Value::Map& entries = data.mutableEntries();
+    if (const auto it = entries.find(key); it != entries.end()) stored = &it->second;
+  }
+  if (!value.isMap() && !value.isList() && (stored ? *stored == value : value.isAbsent())) return;
+  data.set(storekey::kLastTime, now);
   if (value.isAbsent()) {
     data.erase(key);
+  } else if (stored) {
+    *stored = std::move(value);
   } else {
     data.set(key, std::move(value));
   }

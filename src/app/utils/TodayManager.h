@@ -4,6 +4,7 @@
 // new day empties the table. "lastTime" in the table is the clock time of the last write.
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class TodayManager : public RegisteredManager {
 
  private:
   static void warnKeyNotText();
+  // Whether the last write fell on the given RZTime day.
+  bool writtenOn(std::int64_t day) const;
   bool writtenToday() const;
   void delaySave();
 

@@ -85,22 +85,44 @@ void UserDefaultManager::initLocalData() {
   *data_ = std::move(first);
 }
 
-Value UserDefaultManager::getValueForKey(std::string_view key, const Value& def) const {
+const Value& UserDefaultManager::valueForKey(std::string_view key) const {
   const Value& stored = (*data_)[key];
-  if (!stored.isAbsent()) return stored;
-  if (!def.isAbsent()) return def;
-  return DefaultValueMap()[key];
+  return stored.isAbsent() ? DefaultValueMap()[key] : stored;
+}
+
+Value UserDefaultManager::getValueForKey(std::string_view key, const Value& def) const {
+  if (def.isAbsent()) return valueForKey(key);
+  const Value& stored = (*data_)[key];
+  return stored.isAbsent() ? def : stored;
+}
+
+Value* UserDefaultManager::storedEntry(std::string_view key) {
+  if (!data_->isMap()) return nullptr;
+  Value::Map& entries = data_->mutableEntries();
+  const auto it = entries.find(key);
+  return it == entries.end() ? nullptr : &it->second;
+}
+
+void UserDefaultManager::store(Value* stored, std::string_view key, Value value) {
+  if (!isTable(value) && (stored ? *stored == value : value.isAbsent())) return;
+  if (value.isAbsent()) {
+    data_->erase(key);
+  } else if (stored) {
+    *stored = std::move(value);
+  } else {
+    data_->set(key, std::move(value));
+  }
+  delaySave();
 }
 
 void UserDefaultManager::setValueForKey(std::string_view key, Value value) {
-  Value& data = *data_;
-  if (!isTable(value) && data[key] == value) return;
-  if (value.isAbsent()) {
-    data.erase(key);
-  } else {
-    data.set(key, std::move(value));
-  }
-  delaySave();
+  store(storedEntry(key), key, std::move(value));
+}
+
+void UserDefaultManager::setValueIfChanged(std::string_view key, Value value) {
+  Value* stored = storedEntry(key);
+  if ((stored && !stored->isAbsent() ? *stored : DefaultValueMap()[key]) == value) return;
+  store(stored, key, std::move(value));
 }
 
 void UserDefaultManager::delaySave(double delay) {

@@ -56,6 +56,8 @@ class UserDefaultManager : public RegisteredManager {
 
   // The stored value, else `def`, else the key's DefaultValueMap entry. A stored false is a value.
   Value getValueForKey(std::string_view key, const Value& def = Value()) const;
+  // getValueForKey without a `def`, read in place: valid until the store is next written.
+  const Value& valueForKey(std::string_view key) const;
   template <std::integral K>
   Value getValueForKey(K key, const Value& def = Value()) const {
     warnKeyNotText("number");
@@ -69,6 +71,9 @@ class UserDefaultManager : public RegisteredManager {
     warnKeyNotText("number");
     setValueForKey(std::string_view(std::to_string(key)), std::move(value));
   }
+  // As setValueForKey, but also leaves the store alone (tables included) when
+  // getValueForKey(key) already gives the value, its default included.
+  void setValueIfChanged(std::string_view key, Value value);
 
   // RZData: the live table. RZDataState: its state file (nullptr before initGameState).
   const std::shared_ptr<Value>& data() const { return data_; }
@@ -79,6 +84,10 @@ class UserDefaultManager : public RegisteredManager {
  private:
   static void warnKeyNotText(std::string_view typeName);
   void applyStoredSettings();
+  // The live table's entry of key, or nullptr: one descent of the tree for a compare and a write.
+  Value* storedEntry(std::string_view key);
+  // setValueForKey once `stored` (storedEntry(key)) is known.
+  void store(Value* stored, std::string_view key, Value value);
 
   Hooks hooks_;
   std::shared_ptr<Value> data_ = std::make_shared<Value>(Value::map());

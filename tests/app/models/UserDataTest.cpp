@@ -69,6 +69,23 @@ TEST_F(UserDataTest, VipLevelAreaAndLevels) {
   }
 }
 
+TEST_F(UserDataTest, TheVipCapIsTheOneOfTheServicesInstalledLast) {
+  // The cap is asked once per installed service: a later install must not keep the earlier cap.
+  struct Case {
+    std::int64_t cap;
+    std::int64_t stored;
+    std::int64_t held;
+  };
+  const Case cases[] = {{10, 12, 10}, {5, 12, 5}, {5, 4, 4}, {20, 12, 12}};
+  for (const Case& c : cases) {
+    UserData::Services s;
+    s.maxVipLevel = [cap = c.cap] { return cap; };
+    UserData::setServices(std::move(s));
+    auto u = UserData::make(Value::map({{"vipLevel", c.stored}}));
+    EXPECT_EQ(u->getVipLevel(), c.held) << "cap " << c.cap << " stored " << c.stored;
+  }
+}
+
 TEST_F(UserDataTest, OwnRecordShowsThePlatformNickname) {
   int asked = 0;
   UserData::Services s;

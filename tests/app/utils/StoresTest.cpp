@@ -165,6 +165,63 @@ TEST_F(StoresTest, UnchangedValuesWriteNothingWhileTablesAreAlwaysWritten) {
   EXPECT_EQ(fileValues(userDefaultPath())["t"], table);
 }
 
+TEST_F(StoresTest, AWriteIfChangedLeavesAloneWhatAReadAlreadyGives) {
+  // kSoundState reads true from DefaultValueMap while not stored.
+  ASSERT_EQ(DefaultValueMap()[kSoundState], Value(true));
+  struct Case {
+    const char* name;
+    std::string_view key;
+    Value before;  // absent: not stored
+    Value value;
+    bool written;
+    Value after;  // what the live table holds afterwards (absent: not stored)
+  };
+  const Value table = Value::map({{"a", 1}});
+  const Case cases[] = {
+      {"the store default", kSoundState, Value(), Value(true), false, Value()},
+      {"other than the store default", kSoundState, Value(), Value(false), true, Value(false)},
+      {"the stored number", "n", Value(5), Value(5.0), false, Value(5)},
+      {"another number", "n", Value(5), Value(6), true, Value(6)},
+      {"the stored table", "t", table, table, false, table},
+      {"another table", "t", table, Value::map({{"a", 2}}), true, Value::map({{"a", 2}})},
+      {"nothing for a stored value", "n", Value(5), Value(), true, Value()},
+      {"nothing for nothing", "n", Value(), Value(), false, Value()},
+      {"a new key", "fresh", Value(), Value("x"), true, Value("x")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mgr = openPlayerStore();
+    mgr->data()->erase(c.key);
+    if (!c.before.isAbsent()) mgr->data()->set(c.key, c.before);
+    mgr->delaySave();
+    env.scheduler->advance(0.1);
+    auto io = std::make_shared<testing::CountingIo>();
+    mgr->gameState()->setFileIo(io);
+    mgr->setValueIfChanged(c.key, c.value);
+    env.scheduler->advance(0.1);
+    EXPECT_EQ(io->writes, c.written ? 1 : 0);
+    EXPECT_EQ((*mgr->data())[c.key], c.after);
+    EXPECT_EQ(mgr->data()->has(c.key), !c.after.isAbsent());
+  }
+}
+
+TEST_F(StoresTest, AReadInPlaceGivesTheStoredValueElseTheStoreDefault) {
+  auto mgr = openPlayerStore();
+  mgr->setValueForKey("count", 3);
+  mgr->setValueForKey(kSoundState, false);
+  mgr->setValueForKey(kChatState, Value());
+  const std::pair<std::string_view, Value> cases[] = {
+      {"count", Value(3)},
+      {kSoundState, Value(false)},                  // a stored false is a value
+      {kChatState, DefaultValueMap()[kChatState]},  // removed: the store default
+      {"missing", Value()},
+  };
+  for (const auto& [key, expected] : cases) {
+    EXPECT_EQ(mgr->valueForKey(key), expected) << key;
+    EXPECT_EQ(mgr->valueForKey(key), mgr->getValueForKey(key)) << key;
+  }
+}
+
 TEST_F(StoresTest, ABurstOfChangesCostsOneWrite) {
   auto mgr = openPlayerStore();
   env.scheduler->advance(1);
@@ -275,6 +332,32 @@ TEST_F(TodayStoreTest, TheFirstWriteOfANewDayLeavesOnlyThatKey) {
   today->setValueForKey("c", true);
   env.scheduler->advance(0.1);
   EXPECT_EQ(fileValues(todayPath()), Value::map({{"c", true}, {"lastTime", kMidnight + 1}}));
+}
+
+TEST_F(TodayStoreTest, AWriteReplacesOrRemovesTheKeyAndStampsItsTime) {
+  serverTimeIs(kMidnight + 100);
+  today->setValueForKey("a", 1);
+  today->setValueForKey("b", "keep");
+  struct Step {
+    std::int64_t at;
+    Value value;  // for "a"
+    Value file;
+  };
+  const Step steps[] = {
+      {kMidnight + 200, Value(2), Value::map({{"a", 2}, {"b", "keep"}, {"lastTime", kMidnight + 200}})},
+      // unchanged: neither the value nor the time of the last write moves
+      {kMidnight + 300, Value(2), Value::map({{"a", 2}, {"b", "keep"}, {"lastTime", kMidnight + 200}})},
+      {kMidnight + 400, Value::list({7}), Value::map({{"a", Value::list({7})}, {"b", "keep"}, {"lastTime", kMidnight + 400}})},
+      {kMidnight + 500, Value(), Value::map({{"b", "keep"}, {"lastTime", kMidnight + 500}})},
+      {kMidnight + 600, Value(3), Value::map({{"a", 3}, {"b", "keep"}, {"lastTime", kMidnight + 600}})},
+  };
+  for (const Step& s : steps) {
+    serverTimeIs(s.at);
+    today->setValueForKey("a", s.value);
+    env.scheduler->advance(0.1);
+    EXPECT_EQ(fileValues(todayPath()), s.file) << s.at;
+    EXPECT_EQ(today->getValueForKey("a"), s.value) << s.at;
+  }
 }
 
 TEST_F(TodayStoreTest, TheStoreDefaultAppliesOnlyOnTheStoredDay) {

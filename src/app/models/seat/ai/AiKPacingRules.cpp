@@ -119,18 +119,21 @@ void AiKParamsManager::initGame() {
 }
 
 void AiKParamsManager::updateRobotDealIdWeight() {
+  updateRobotDealIdWeight({.winGold = getTodayWinGold(), .winPoint = getTodayWinPoint(), .wins = getTodayWins()});
+}
+
+void AiKParamsManager::updateRobotDealIdWeight(const DaySums& day) {
   std::optional<DealIdWeights> robot;
   if (getAB() == 2 && getRegisterDay() == 1) {
-    const double point = getTodayWinPoint();
-    if (point > 80 && point <= 120) {
+    if (day.winPoint > 80 && day.winPoint <= 120) {
       robot = robotMap(0, 0, 20, 80);
-    } else if (point > 120 && point <= 99999) {
+    } else if (day.winPoint > 120 && day.winPoint <= 99999) {
       robot = robotMap(0, 20, 30, 50);
     }
-    if (getTodayWins() >= 5) robot = robotMap(0, 0, 70, 30);
-  } else if (getTodayWins() >= 5) {
+    if (day.wins >= 5) robot = robotMap(0, 0, 70, 30);
+  } else if (day.wins >= 5) {
     robot = robotMap(2, 14, 4, 80);
-  } else if (getTodayWinGold() >= 150000) {
+  } else if (day.winGold >= 150000) {
     robot = robotMap(2, 6, 2, 90);
   }
   setRobotDealIdWeight(robot);
@@ -244,10 +247,12 @@ void AiKParamsManager::willStartGame(double gold, const std::optional<AiKRoom>& 
 }
 
 void AiKParamsManager::didSettle(int winStatus, double oldGold, double deltaGold, const std::optional<AiKRoom>& room) {
+  // The day's sums written here are carried on rather than read back from the day store.
   addGameCount();
-  addTodayGameCount();
-  setTodayWinGold(getTodayWinGold() + deltaGold);
-  updateTodayWins(deltaGold > 0);
+  const std::int64_t handsToday = addTodayGameCount();
+  DaySums day{.winGold = getTodayWinGold() + deltaGold, .winPoint = getTodayWinPoint()};
+  setTodayWinGold(day.winGold);
+  day.wins = updateTodayWins(deltaGold > 0);
   setTodayValueForKey(kAkTodayRealWinGold, getTodayRealWinGold() + deltaGold);
   setTodayValueForKey(kAkTodayRealWins, deltaGold > 0 ? getTodayRealWins() + 1 : 0);
   setTodayValueForKey(kAkTodayRealLoses, deltaGold < 0 ? getTodayRealLoses() + 1 : 0);
@@ -259,10 +264,11 @@ void AiKParamsManager::didSettle(int winStatus, double oldGold, double deltaGold
   } else if (room) {
     const auto coefficients = getRoomConfigWithRoomId(room->roomId);
     const double pointK = coefficients ? coefficients->winK : 1;
-    setTodayWinPoint(getTodayWinPoint() + deltaGold / room->base * pointK);
+    day.winPoint += deltaGold / room->base * pointK;
+    setTodayWinPoint(day.winPoint);
 
     // Group 1 resets a new user's K after his third hand of the first day.
-    if (getRegisterDay() == 1 && getAB() == 1 && getTodayGameCount() == 3) {
+    if (getRegisterDay() == 1 && getAB() == 1 && handsToday == 3) {
       setK(0);
     } else {
       updateK(winStatus, oldGold, deltaGold, room->base, room->hallId);
@@ -282,10 +288,12 @@ void AiKParamsManager::didSettle(int winStatus, double oldGold, double deltaGold
   // sums afresh, so the rules on them do not fire again at once.
   if (hasBestRobot_) {
     hasBestRobot_ = false;
+    day.winGold = 0;
+    day.winPoint = 0;
     setTodayWinGold(0);
     setTodayWinPoint(0);
   }
-  updateRobotDealIdWeight();
+  updateRobotDealIdWeight(day);
 }
 
 void AiKParamsManager::updateK(int /*winStatus*/, double oldGold, double deltaGold, std::optional<double> base,

@@ -106,20 +106,28 @@ void AiKParamsManager::log(std::string_view line) const {
 
 // ---- stores -------------------------------------------------------------------------------
 
+const Value& AiKParamsManager::storedRZData(std::string_view key) const {
+  const auto& store = gUserDefaultMgr();
+  return store ? store->valueForKey(key) : Value::absent();
+}
+
 Value AiKParamsManager::getRZDataValue(std::string_view key, const Value& def) const {
-  Value v = mj::getValue(key);
+  const Value& v = storedRZData(key);
   return v.truthy() ? v : def;
 }
 
-std::optional<double> AiKParamsManager::getRZDataNumber(std::string_view key) const { return numberOf(mj::getValue(key)); }
+std::optional<double> AiKParamsManager::getRZDataNumber(std::string_view key) const { return numberOf(storedRZData(key)); }
 
 double AiKParamsManager::getRZDataNumberValue(std::string_view key, double def) const {
   return getRZDataNumber(key).value_or(def);
 }
 
 void AiKParamsManager::saveRZData(std::string_view key, Value value) {
-  if (mj::getValue(key) == value) return;
-  mj::setValue(key, std::move(value));
+  if (const auto& store = gUserDefaultMgr()) {
+    store->setValueIfChanged(key, std::move(value));
+  } else if (!value.isAbsent()) {
+    mj::setValue(key, std::move(value));  // reports the store that is not there yet
+  }
 }
 
 Value AiKParamsManager::getTodayValue(std::string_view key, const Value& def) const { return mj::getTodayValue(key, def); }
@@ -137,7 +145,7 @@ std::optional<std::int64_t> AiKParamsManager::readTime(std::string_view key) con
 }
 
 std::optional<DealIdWeights> AiKParamsManager::readWeights(std::string_view key) const {
-  const Value stored = mj::getValue(key);
+  const Value& stored = storedRZData(key);
   if (stored.isMap()) return dealIdWeightsFromValue(stored);
   if (!stored.isString() || stored.str().empty()) return std::nullopt;
   const auto parsed = Value::parseJson(stored.str());
@@ -285,13 +293,21 @@ bool AiKParamsManager::getTodayDidInitAi() const { return getTodayValue(kAkToday
 std::int64_t AiKParamsManager::getTodayGameCount() const {
   return static_cast<std::int64_t>(getToayNumberValue(kAkTodayGameCount, 0));
 }
-void AiKParamsManager::addTodayGameCount() { setTodayValueForKey(kAkTodayGameCount, getTodayGameCount() + 1); }
+std::int64_t AiKParamsManager::addTodayGameCount() {
+  const std::int64_t count = getTodayGameCount() + 1;
+  setTodayValueForKey(kAkTodayGameCount, count);
+  return count;
+}
 double AiKParamsManager::getTodayWinGold() const { return getToayNumberValue(kAkTodayWinGold, 0); }
 void AiKParamsManager::setTodayWinGold(double gold) { setTodayValueForKey(kAkTodayWinGold, gold); }
 double AiKParamsManager::getTodayWinPoint() const { return getToayNumberValue(kAkTodayWinPoint, 0); }
 void AiKParamsManager::setTodayWinPoint(double point) { setTodayValueForKey(kAkTodayWinPoint, point); }
 std::int64_t AiKParamsManager::getTodayWins() const { return static_cast<std::int64_t>(getToayNumberValue(kAkTodayWins, 0)); }
-void AiKParamsManager::updateTodayWins(bool won) { setTodayValueForKey(kAkTodayWins, won ? getTodayWins() + 1 : 0); }
+std::int64_t AiKParamsManager::updateTodayWins(bool won) {
+  const std::int64_t wins = won ? getTodayWins() + 1 : 0;
+  setTodayValueForKey(kAkTodayWins, wins);
+  return wins;
+}
 double AiKParamsManager::getTodayRealWinGold() const { return getToayNumberValue(kAkTodayRealWinGold, 0); }
 std::int64_t AiKParamsManager::getTodayRealWins() const {
   return static_cast<std::int64_t>(getToayNumberValue(kAkTodayRealWins, 0));
@@ -309,11 +325,11 @@ std::int64_t AiKParamsManager::getTodayRealChargeTimes() const {
 std::optional<HallFactors> AiKParamsManager::getHallConfig(std::int64_t hallId) const {
   const auto bounds = config_.kHallMap.find(hallId);
   const HallFactors fallback = bounds == config_.kHallMap.end() ? HallFactors{} : bounds->second.defaults();
-  Value stored = mj::getValue(hallKey(hallId));
-  if (!stored.isMap()) {
-    if (const auto earlier = earlierHallId(hallId)) stored = mj::getValue(hallKey(*earlier));
+  const Value* stored = &storedRZData(hallKey(hallId));
+  if (!stored->isMap()) {
+    if (const auto earlier = earlierHallId(hallId)) stored = &storedRZData(hallKey(*earlier));
   }
-  if (stored.isMap()) return HallFactors::fromValue(stored, fallback);
+  if (stored->isMap()) return HallFactors::fromValue(*stored, fallback);
   if (bounds != config_.kHallMap.end()) return fallback;
   return std::nullopt;
 }
@@ -457,10 +473,16 @@ const excel::AiRoomTable& AiKParamsManager::roomTable() {
 }
 
 std::optional<excel::AiRoomCoefficients> AiKParamsManager::getRoomConfigWithRoomId(std::int64_t roomId) {
+  if (lastRoom_ && lastRoom_->first == roomId) return lastRoom_->second;
+  std::optional<excel::AiRoomCoefficients> found;
   for (const auto& [id, coefficients] : roomTable().rows()) {
-    if (id == roomId) return coefficients;
+    if (id == roomId) {
+      found = coefficients;
+      break;
+    }
   }
-  return std::nullopt;
+  lastRoom_.emplace(roomId, found);
+  return found;
 }
 
 // ---- the parameters' map form ---------------------------------------------------------------

@@ -216,14 +216,15 @@ class AiKParamsManager : public ManagerBase {
 
   bool getTodayDidInitAi() const;
   std::int64_t getTodayGameCount() const;
-  void addTodayGameCount();
+  // Returns the new count.
+  std::int64_t addTodayGameCount();
   double getTodayWinGold() const;
   void setTodayWinGold(double gold);
   double getTodayWinPoint() const;
   void setTodayWinPoint(double point);
   std::int64_t getTodayWins() const;
-  // A run of won hands: one more after a win, back to 0 otherwise.
-  void updateTodayWins(bool won);
+  // A run of won hands: one more after a win, back to 0 otherwise. Returns the new run.
+  std::int64_t updateTodayWins(bool won);
   double getTodayRealWinGold() const;
   std::int64_t getTodayRealWins() const;
   std::int64_t getTodayRealLoses() const;
@@ -315,6 +316,8 @@ class AiKParamsManager : public ManagerBase {
  private:
   void log(std::string_view line) const;
   bool debugAllowed() const { return !services_.releaseBuild; }
+  // The player store's value as getValue reads it, in place (absent before the store is bound).
+  const Value& storedRZData(std::string_view key) const;
   std::optional<DealIdWeights> readWeights(std::string_view key) const;
   void writeWeights(std::string_view key, const std::optional<DealIdWeights>& weights);
   std::optional<std::int64_t> readTime(std::string_view key) const;
@@ -323,6 +326,14 @@ class AiKParamsManager : public ManagerBase {
   std::optional<std::int64_t> gameTypeOfHall(std::int64_t hallId);
   const excel::AiRoomTable& roomTable();
   void kAtMost(double& runningK, double cap);
+  // The day's sums the robots' prepared-hand weights follow, as the day store holds them.
+  struct DaySums {
+    double winGold = 0;
+    double winPoint = 0;
+    std::int64_t wins = 0;
+  };
+  // updateRobotDealIdWeight on sums a settle has just written, without reading them back.
+  void updateRobotDealIdWeight(const DaySums& day);
 
   AiKConfig config_;
   AiKServices services_;
@@ -343,6 +354,8 @@ class AiKParamsManager : public ManagerBase {
   std::optional<std::map<std::int64_t, KParamsData>> robotK_;
   std::optional<std::map<std::int64_t, KParamsData>> robotKTing_;
   std::optional<excel::AiRoomTable> rooms_;
+  // The last room asked for and its row: a hand asks at its start and again at its settle.
+  std::optional<std::pair<std::int64_t, std::optional<excel::AiRoomCoefficients>>> lastRoom_;
   std::optional<excel::HallTable> halls_;
   std::optional<SpecialPointTable> qys_;
   std::optional<SpecialPointTable> qdz_;

@@ -617,6 +617,25 @@ TEST_F(AiKPacingRulesTest, ASettlementWithoutARoomStillCountsTheHand) {
   EXPECT_EQ(m->getRobotDealIdWeight(), robotMap(2, 6, 2, 90));
 }
 
+TEST_F(AiKPacingRulesTest, WithoutARoomTheRobotWeightsFollowTheStoredWinPoint) {
+  // Group 2's first day weighs the robots by the day's win point, which a hand without a room
+  // leaves as stored.
+  struct Case {
+    double storedPoint;
+    std::optional<DealIdWeights> robot;
+  };
+  const Case cases[] = {{50, std::nullopt}, {100, robotMap(0, 0, 20, 80)}, {200, robotMap(0, 20, 30, 50)}};
+  for (const Case& c : cases) {
+    AiKEnvironment local;
+    local.aiMode1 = "2";
+    auto m = local.makeManager();
+    m->setTodayWinPoint(c.storedPoint);
+    m->didSettle(1, 10000, 1000, std::nullopt);
+    EXPECT_EQ(m->getTodayWinPoint(), c.storedPoint);
+    EXPECT_EQ(m->getRobotDealIdWeight(), c.robot) << c.storedPoint;
+  }
+}
+
 TEST_F(AiKPacingRulesTest, AControlDealtRobotHandStartsTheDaysWinSumsAfresh) {
   for (const bool bestRobot : {false, true}) {
     AiKEnvironment local;

@@ -333,6 +333,23 @@ TEST_F(AiKParamsManagerTest, HallsAndRoomsOfTheShippedTables) {
   EXPECT_FALSE(manager->getRoomConfigWithRoomId(99999));
 }
 
+TEST_F(AiKParamsManagerTest, EachRoomReadsItsOwnRowWhateverWasAskedBefore) {
+  struct Case {
+    std::int64_t roomId;
+    std::optional<double> winK;
+  };
+  // A room asked twice running, then others in turn: each answer is that room's row.
+  const Case cases[] = {{20101, 0.33}, {20101, 0.33}, {20104, 0.5}, {99999, std::nullopt},
+                        {20201, 2},    {20101, 0.33}, {99999, std::nullopt}};
+  for (const Case& c : cases) {
+    const auto room = manager->getRoomConfigWithRoomId(c.roomId);
+    ASSERT_EQ(room.has_value(), c.winK.has_value()) << c.roomId;
+    if (room) {
+      EXPECT_DOUBLE_EQ(room->winK, *c.winK) << c.roomId;
+    }
+  }
+}
+
 TEST_F(AiKParamsManagerTest, TheRegistrysManagerRunsTheDailyInitOnceARun) {
   AiKParamsManager::installServices(env.services());
   gMgr().clearManager(AiKParamsManager::kModulePath);
