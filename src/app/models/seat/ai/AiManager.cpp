@@ -199,7 +199,7 @@ void AiManager::delayAction() {
         confirmLose();
         return;
       }
-      cycle_.emplace();
+      cycle_ = DecisionCycle{};
       cycle_->seat = seat;
       cycle_->decisions = std::move(spareDecisions_);
       auto weak = weakSelf();
