@@ -36,11 +36,6 @@ std::shared_ptr<Record> sharedByUid(const std::vector<std::shared_ptr<Record>>& 
   return nullptr;
 }
 
-std::map<int, SeatDataFactory>& factories() {
-  static std::map<int, SeatDataFactory> f;
-  return f;
-}
-
 std::map<int, SeatDataClass::Blank>& blanks() {
   static std::map<int, SeatDataClass::Blank> b;
   return b;
@@ -58,26 +53,16 @@ SeatData::Ptr builtFrom(SeatData::Ptr seat, Table&& seatTable) {
 
 }  // namespace
 
-void registerSeatDataFactory(int gameType, SeatDataFactory factory) { factories()[gameType] = std::move(factory); }
-
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable) {
-  auto it = factories().find(gameType);
-  if (it != factories().end() && it->second) return builtFrom(it->second(), seatTable);
   if (auto cls = getSeatDataClassForGameType(gameType)) return cls->create(seatTable);
   return SeatData::create(seatTable);
 }
 
 SeatData::Ptr SeatDataClass::blank() const { return blank_ ? blank_() : std::make_shared<SeatData>(); }
 
-SeatData::Ptr SeatDataClass::unbuilt() const {
-  auto it = factories().find(gameType_);
-  if (it != factories().end() && it->second) return it->second();
-  return blank();
-}
+SeatData::Ptr SeatDataClass::create(const Value& seatTable) const { return builtFrom(blank(), seatTable); }
 
-SeatData::Ptr SeatDataClass::create(const Value& seatTable) const { return builtFrom(unbuilt(), seatTable); }
-
-SeatData::Ptr SeatDataClass::create(Value&& seatTable) const { return builtFrom(unbuilt(), std::move(seatTable)); }
+SeatData::Ptr SeatDataClass::create(Value&& seatTable) const { return builtFrom(blank(), std::move(seatTable)); }
 
 void registerSeatDataClass(int gameType, SeatDataClass::Blank blank) { blanks()[gameType] = std::move(blank); }
 

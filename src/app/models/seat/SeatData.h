@@ -477,10 +477,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool isNeedShowSettleLayer_ = false;
 };
 
-// Tables by game type: the variants register their factory (the empty table of their class that
-// a seat table is built into); a game type without one gets the base table.
-using SeatDataFactory = std::function<SeatData::Ptr()>;
-void registerSeatDataFactory(int gameType, SeatDataFactory factory);
+// A table of the game type's class (see registerSeatDataClass) built from a seat table; another
+// game type gets the base table.
 SeatData::Ptr createSeatDataForGameType(int gameType, const Value& seatTable);
 
 // A table class: empty tables of the class, on which the class-level operations run (creating
@@ -491,16 +489,12 @@ class SeatDataClass {
   SeatDataClass(int gameType, Blank blank) : gameType_(gameType), blank_(std::move(blank)) {}
   int getGameType() const { return gameType_; }
   SeatData::Ptr blank() const;
-  // A table from a seat table (a registered factory of the game type first); nothing when the
-  // table does not validate.
+  // A table of the class from a seat table; nothing when the table does not validate.
   SeatData::Ptr create(const Value& seatTable) const;
   // The same from a table its maker gives up (see SeatData::construct).
   SeatData::Ptr create(Value&& seatTable) const;
 
  private:
-  // The empty table a seat table of the class is built into.
-  SeatData::Ptr unbuilt() const;
-
   int gameType_ = 0;
   Blank blank_;
 };

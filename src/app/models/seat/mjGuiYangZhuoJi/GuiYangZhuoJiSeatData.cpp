@@ -272,8 +272,6 @@ void GuiYangZhuoJiSeatData::zhuoJi() {
 }
 
 void registerGuiYangZhuoJiSeatDataFactory() {
-  registerSeatDataFactory(kGuiYangZhuoJiGame,
-                          []() -> SeatData::Ptr { return std::make_shared<GuiYangZhuoJiSeatData>(); });
   registerSeatDataClass(kGuiYangZhuoJiGame, [] { return std::make_shared<GuiYangZhuoJiSeatData>(); });
 }
 

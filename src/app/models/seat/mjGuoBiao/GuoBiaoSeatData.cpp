@@ -34,9 +34,6 @@ SeatPlayerCardsData::DrawCountMap GuoBiaoSeatData::ai_disabelDrawCardCountMap(co
 }
 
 void registerGuoBiaoSeatDataFactories() {
-  registerSeatDataFactory(kGuoBiaoErRenGame, []() -> SeatData::Ptr { return std::make_shared<ErRenSeatData>(); });
-  registerSeatDataFactory(kGuoBiaoDaZhongGame,
-                          []() -> SeatData::Ptr { return std::make_shared<DaZhongSeatData>(); });
   registerSeatDataClass(kGuoBiaoErRenGame, [] { return std::make_shared<ErRenSeatData>(); });
   registerSeatDataClass(kGuoBiaoDaZhongGame, [] { return std::make_shared<DaZhongSeatData>(); });
 }

@@ -527,12 +527,6 @@ const std::optional<Value>& RaVaravSeatData::getWeakSettle() {
 // ---- factories -------------------------------------------------------------------------------
 
 void registerRaVaravSeatDataFactories() {
-  registerSeatDataFactory(kRaVaravXueLiuGame,
-                          []() -> SeatData::Ptr { return std::make_shared<XueLiuChengHeSeatData>(); });
-  registerSeatDataFactory(kRaVaravFengKuangGame,
-                          []() -> SeatData::Ptr { return std::make_shared<FengKuangXueZhanSeatData>(); });
-  registerSeatDataFactory(kRaVaravXueZhanGame,
-                          []() -> SeatData::Ptr { return std::make_shared<XueZhanDaoDiSeatData>(); });
   registerSeatDataClass(kRaVaravXueLiuGame, [] { return std::make_shared<XueLiuChengHeSeatData>(); });
   registerSeatDataClass(kRaVaravFengKuangGame, [] { return std::make_shared<FengKuangXueZhanSeatData>(); });
   registerSeatDataClass(kRaVaravXueZhanGame, [] { return std::make_shared<XueZhanDaoDiSeatData>(); });

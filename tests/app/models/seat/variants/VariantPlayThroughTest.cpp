@@ -44,7 +44,6 @@ class VariantPlayThroughTest : public test::SeatManagerFixture {
     zn::setZnDebugForTests(true);
     for (int gameType = 1; gameType <= 6; ++gameType) {
       registerSeatDataClass(gameType, nullptr);
-      registerSeatDataFactory(gameType, nullptr);
     }
     SeatManagerFixture::TearDown();
   }
