@@ -310,7 +310,8 @@ int main(int argc, char** argv) {
     }
     bytes += fs::is_regular_file(o.out / j.path, ec) ? fs::file_size(o.out / j.path, ec) : 0;
   }
-  for (const auto& [path, key] : cache.items()) {
+  for (const auto& item : cache.items()) {
+    const std::string path = item.key();
     if (record.contains(path)) continue;
     const bool stillPlanned = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.path == path; });
     std::error_code ec;
