@@ -20,7 +20,7 @@ TEST(TableVoiceNamesTest, EveryTileKindHasItsClipAndTheFlowersNone) {
                         {11, "2tiao", "2tiao"},   {18, "9tiao", "9tiao"},  {19, "1tong", "1tong"},
                         {27, "9tong", "9tong"},   {28, "east", "east"},    {29, "south", "south"},
                         {30, "west", "west"},     {31, "north", "north2"}, {32, "red", "red"},
-                        {33, "green", "green2"},  {34, "white", "white"},  {35, ""},
+                        {33, "green", "green2"},  {34, "white", "white"},  {35, "", ""},
                         {42, "", ""},             {0, "", ""},             {-1, "", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(tileClipName(c.id, false), c.first) << "tile " << c.id;
