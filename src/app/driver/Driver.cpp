@@ -129,6 +129,7 @@ Value DriveSession::run(const Value& command) {
     return Value::map({{"ok", backend_.saveScreenshot(path.str())}});
   }
   if (name == "log") return takeLog();
+  if (name == "audio") return takeAudio();
   if (name == "quit") {
     quit_ = true;
     return ok();
@@ -226,6 +227,15 @@ Value DriveSession::takeLog() {
   for (auto& line : log_) lines.push(std::move(line));
   log_.clear();
   return Value::map({{"lines", std::move(lines)}});
+}
+
+Value DriveSession::takeAudio() {
+  eng::RecordingAudio& audio = backend_.recordingAudio();
+  Value calls = Value::list();
+  for (auto& line : audio.describedCalls()) calls.push(std::move(line));
+  audio.clearCalls();
+  return Value::map({{"calls", std::move(calls)},
+                     {"music", audio.isMusicPlaying() ? Value(audio.currentMusic()) : Value()}});
 }
 
 int runDrive(eng::HeadlessBackend& backend, std::istream& in, std::ostream& out, DriveOptions options) {

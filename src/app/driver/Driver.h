@@ -21,6 +21,9 @@
 //                                                    {"ok": bool,"waited": s}
 //   {"cmd":"screenshot","path":file}                 {"ok": bool}
 //   {"cmd":"log"}                                    {"lines": [the log lines since the last call]}
+//   {"cmd":"audio"}                                  {"calls": [the audio engine's calls since the last
+//                                                     call, "playEffect sound/dapai.mp3 loop=0 id=7"],
+//                                                     "music": the track playing, or null}
 //   {"cmd":"quit"}                                   {"ok":true}, then the client ends
 // A line that is not a JSON object, an unknown command or a command missing what it needs
 // answers {"error": reason} and the client keeps running. The end of the input quits.
@@ -74,6 +77,7 @@ class DriveSession {
   Value until(const Value& command);
   Value tree() const;
   Value takeLog();
+  Value takeAudio();
   void keepLogLine(std::string line);
 
   eng::HeadlessBackend& backend_;

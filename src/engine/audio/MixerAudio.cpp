@@ -48,7 +48,10 @@ bool MixerAudio::playMusic(const std::string& file, bool loop) {
     logErrorOnce("audio:" + file, "music not found: " + file);
     return false;
   }
-  Mix_Music* next = Mix_LoadMUS(full.c_str());
+  // Read by its content, not its name: the files carry the platform's sound suffix whatever
+  // their format (Mix_LoadMUS would trust a ".mp3" name and refuse Ogg Vorbis inside it).
+  SDL_RWops* source = SDL_RWFromFile(full.c_str(), "rb");
+  Mix_Music* next = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
   if (!next) {
     logErrorOnce("audio:" + file, "music cannot be played: " + file);
     return false;

@@ -64,7 +64,7 @@ void SettingLayer::applySwitch(std::string_view key, bool on) {
     }
   } else if (key == kSoundState) {
     if (on) {
-      gAudioMgr().playEffect(soundPath("sound/click"));
+      playClickSound();
     } else {
       gAudioMgr().stopAllEffect();
     }
