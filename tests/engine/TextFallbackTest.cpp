@@ -65,7 +65,8 @@ TEST_F(TextFallbackTest, EachCharacterIsDrawnByTheFirstFontThatHasIt) {
   const std::vector<Case> cases = {
       {latin_, "Score 12", {{"Score 12", latin_}}},
       {latin_, "A中文B", {{"A", latin_}, {"中文", cjk_}, {"B", latin_}}},
-      {latin_, std::string("hi") + kGrin, {{"hi", latin_}, {kGrin, emoji_}}},
+      // A font that has a character draws it itself (DejaVu Sans has a plain smiley of its own).
+      {latin_, std::string("hi") + kGrin, {{std::string("hi") + kGrin, latin_}}},
       {cjk_, std::string("麻将A") + kGrin + "好", {{"麻将A", cjk_}, {kGrin, emoji_}, {"好", cjk_}}},
       // The skin tone stays with the hand it colours.
       {cjk_, std::string("赞") + kThumbTone, {{"赞", cjk_}, {kThumbTone, emoji_}}},

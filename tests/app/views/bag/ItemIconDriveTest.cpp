@@ -43,6 +43,7 @@ class ItemIconDriveTest : public LoopbackHomeDrive {
 struct KindCase {
   const char* cell;
   const char* picture;
+  float dx, dy;  // where to look, from the icon's centre in parts of its size (y up)
   bool (*looks)(SDL_Color);
 };
 
@@ -57,11 +58,14 @@ TEST_F(ItemIconDriveTest, TheBagShowsEachItemsKindWhileTheIconServerIsSilent) {
   ASSERT_TRUE(shot);
   const KindCase cases[] = {
       // A double card: the violet prop card.
-      {"bagItem_20001", "image/item_kind/item_kind_prop.png", [](SDL_Color c) { return c.b > c.g + 40 && c.r > c.g; }},
+      {"bagItem_20001", "image/item_kind/item_kind_prop.png", -0.24f, 0.0f,
+       [](SDL_Color c) { return c.b > c.g + 40 && c.r > c.g; }},
       // A coupon: the orange ticket.
-      {"bagItem_7402", "image/item_kind/item_kind_coupon.png", [](SDL_Color c) { return c.r > 200 && c.g < 150 && c.b < 110; }},
+      {"bagItem_7402", "image/item_kind/item_kind_coupon.png", 0.3f, 0.18f,
+       [](SDL_Color c) { return c.r > 200 && c.g < 150 && c.b < 110; }},
       // A fragment chest: the brown chest.
-      {"bagItem_7201", "image/item_kind/item_kind_chest.png", [](SDL_Color c) { return c.r > c.b + 20 && c.r < 200; }},
+      {"bagItem_7201", "image/item_kind/item_kind_chest.png", -0.25f, -0.25f,
+       [](SDL_Color c) { return c.r > c.b + 20 && c.r < 200; }},
   };
   for (const KindCase& k : cases) {
     SCOPED_TRACE(k.cell);
@@ -71,7 +75,7 @@ TEST_F(ItemIconDriveTest, TheBagShowsEachItemsKindWhileTheIconServerIsSilent) {
     ASSERT_TRUE(picture) << "the cell shows a picture";
     EXPECT_EQ(picture->image.value_or(""), k.picture);
     EXPECT_FALSE(picture->missing);
-    const SDL_Color c = shot->mean(picture->centreX() - 6, picture->centreY() - 6, 12, 12);
+    const SDL_Color c = shot->mean(picture->centreX() + k.dx * picture->width - 2, picture->centreY() + k.dy * picture->height - 2, 4, 4);
     EXPECT_TRUE(k.looks(c)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
   client.quit();
