@@ -11,6 +11,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemIconSource.h"
 #include "app/models/item/ItemManager.h"
 #include "app/models/minigame/MiniGameServices.h"
 #include "app/models/package/PackageServices.h"
@@ -138,6 +139,7 @@ void bindCommerceSeams() {
   bindLiveOpsServices();
   bindTableQuestions();
   bindOtherQuestions();
+  bindItemIconSource();
 }
 
 void installCommerceStartupStep(StartupSequence& sequence, GameAppHooks& appHooks) {

@@ -165,6 +165,66 @@ TEST_F(ToolsTest, ArtgenMergesRecipesOfOneAtlasAndWritesImageFolders) {
   EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "e.json").string()), 1);
 }
 
+TEST_F(ToolsTest, ArtgenDrawsShapesAndComposesPartsAcrossRecipes) {
+  // A library of parts without an output of its own, and an atlas drawing with them.
+  std::ofstream(dir_ / "parts.json") << R"({"parts": [
+      {"name": "dot", "size": [10, 10], "shapes": [{"ellipse": [5, 5, 5, 5], "fill": "#FF0000"}]},
+      {"name": "tile_%02d", "numbers": [3, 4], "size": [20, 20], "fill": "#FFFFFF",
+       "shapes": [{"frame": "face_%02d.png", "box": [5, 5, 10, 10]}]}]})";
+  std::ofstream(dir_ / "faces.json") << R"({"atlas": "texture/faces", "frames": [
+      {"name": "face_%02d.png", "numbers": [3, 4], "size": [10, 10], "fill": "@c"}],
+      "lists": {"c": ["#00FF00", "#0000FF"]}})";
+  std::ofstream(dir_ / "pic.json") << R"({"atlas": "texture/pic", "frames": [
+      {"name": "pic.png", "size": [100, 60], "fill": "#000000", "shapes": [
+        {"rect": [0, 0, 20, 20], "fill": "#0000FF"},
+        {"polygon": [[40, 0], [60, 0], [60, 20]], "fill": "#00FF00"},
+        {"line": [[0, 40], [60, 40]], "color": "#FFFF00", "width": 4, "arrow": 12},
+        {"frame": "dot", "box": [70, 0, 20, 20]},
+        {"frame": "tile_04", "box": [70, 30, 20, 20]}]}]})";
+  ASSERT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "parts.json").string() + " " +
+                (dir_ / "faces.json").string() + " " + (dir_ / "pic.json").string()),
+            0);
+  std::string textureName;
+  auto frames = eng::SpriteFrameCache::parseDescription(read(dir_ / "texture/pic.json"), &textureName);
+  ASSERT_TRUE(frames.has_value());
+  EXPECT_EQ(frames->size(), 1u) << "parts are not written out";
+  SDL_Surface* png = IMG_Load((dir_ / "texture/pic.png").c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* atlas = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(png);
+  const eng::Rect r = frames->at("pic.png");
+  auto rgb = [&](int dx, int dy) {
+    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) + (static_cast<int>(r.origin.y) + dy) * atlas->pitch +
+                    (static_cast<int>(r.origin.x) + dx) * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  using C = std::array<int, 3>;
+  EXPECT_EQ(rgb(10, 10), (C{0, 0, 255})) << "rect";
+  EXPECT_EQ(rgb(58, 5), (C{0, 255, 0})) << "inside the triangle";
+  EXPECT_EQ(rgb(42, 15), (C{0, 0, 0})) << "outside the triangle";
+  EXPECT_EQ(rgb(20, 40), (C{255, 255, 0})) << "the line";
+  EXPECT_EQ(rgb(20, 46), (C{0, 0, 0})) << "beside the line";
+  EXPECT_EQ(rgb(50, 35), (C{255, 255, 0})) << "the arrow's head is wider than its line";
+  EXPECT_EQ(rgb(80, 10), (C{255, 0, 0})) << "a part drawn twice its size";
+  EXPECT_EQ(rgb(80, 40), (C{0, 0, 255})) << "a numbered part draws the face of its number";
+  EXPECT_EQ(rgb(72, 32), (C{255, 255, 255})) << "around the face";
+  SDL_FreeSurface(atlas);
+
+  // A name that nothing draws, or a malformed shape, stops the build.
+  const char* bad[] = {
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4], "shapes": [{"frame": "nothing", "box": [0, 0, 4, 4]}]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4], "shapes": [{"polygon": [[0, 0], [1, 1]]}]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4], "shapes": [{"circle": [1, 1, 1]}]}]})",
+      R"({"atlas": "t", "frames": [{"name": "a.png", "size": [4, 4], "shapes": [{"rect": [0, 0, 4, 4], "fill": "blue"}]}]})",
+      R"({"frames": [{"name": "a.png", "size": [4, 4]}]})",
+  };
+  for (const char* recipe : bad) {
+    SCOPED_TRACE(recipe);
+    std::ofstream(dir_ / "bad.json", std::ios::trunc) << recipe;
+    EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "bad.json").string()), 1);
+  }
+}
+
 TEST_F(ToolsTest, ArtgenRefusesBadRecipes) {
   const char* bad[] = {
       R"({"atlas": "../escape", "frames": []})",

@@ -3,14 +3,19 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "Recipe.h"
 
 namespace artgen {
 
-// `fontPath` is the TrueType file for texts (may be empty when no frame has a text). Null when
-// SDL cannot make the surface.
-SDL_Surface* paintFrame(const FrameRecipe& frame, const std::string& fontPath);
+// The frames and parts that "frame" shapes compose with, by name; null when none has it.
+using FrameLookup = std::function<const FrameRecipe*(const std::string& name)>;
+
+// `fontPath` is the TrueType file for texts (may be empty when no frame has a text); `lookup`
+// finds composed frames (none: "frame" shapes draw nothing). Null when SDL cannot make the
+// surface.
+SDL_Surface* paintFrame(const FrameRecipe& frame, const std::string& fontPath, const FrameLookup& lookup = {});
 
 }  // namespace artgen

@@ -21,7 +21,24 @@
 // Look fields: "fill", "outline" (colours "#rrggbb" or "#rrggbbaa", absent = none),
 // "outlineWidth", "radius", "band": {"side": "bottom|top|left|right", "size", "color"},
 // "text", "textColor", "textSize" (largest size; texts shrink to fit), "textRotate" (0, 90,
-// -90, 180; degrees clockwise), "textBold", "margin".
+// -90, 180; degrees clockwise), "textBold", "margin", and "shapes": a drawing over the frame's
+// own box and under its text, a list of shapes in the frame's pixels (origin top left, y down),
+// each drawn over the ones before it:
+//   {"rect": [x, y, w, h], "radius", "fill", "outline", "outlineWidth"}
+//   {"ellipse": [cx, cy, rx, ry], "fill", "outline", "outlineWidth"}
+//   {"polygon": [[x, y], ...], "fill", "outline", "outlineWidth"}
+//   {"line": [[x, y], ...], "color", "width", "arrow": head length (0: none; the head sits at
+//    the last point)}
+//   {"text": "...", "box": [x, y, w, h], "textColor", "textSize", "textBold", "textRotate"}
+//   {"frame": "name", "box": [x, y, w, h]}: another frame or part drawn and fitted into the box
+//    (a "%d" / "%02d" in the name takes the number of the frame being drawn, so a numbered entry
+//    can draw the tile face of its own number)
+// "shapes" may be a list reference ("@list"), so the frames of a numbered entry can each draw a
+// picture of their own.
+//
+// "parts": entries written like frames that are not written out: pictures that frames of any
+// recipe compose with "frame" shapes (a drawn tile, a coin, an arrow). A frame of any atlas can be
+// composed the same way by its name.
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +57,23 @@ struct Band {
   Rgba color;
 };
 
+struct Shape {
+  enum class Kind { Rect, Ellipse, Polygon, Line, Text, Frame };
+  Kind kind = Kind::Rect;
+  float box[4] = {0, 0, 0, 0};  // rect and text and frame: x, y, w, h; ellipse: cx, cy, rx, ry
+  std::vector<std::pair<float, float>> points;  // polygon and line
+  std::optional<Rgba> fill;
+  std::optional<Rgba> outline;  // a line's colour
+  float outlineWidth = 2.0f;    // a line's width
+  float radius = 0.0f;
+  float arrow = 0.0f;
+  std::string text;  // the text, or the frame's name
+  Rgba textColor{30, 30, 30, 255};
+  int textSize = 24;
+  int textRotate = 0;
+  bool textBold = false;
+};
+
 struct Look {
   std::optional<Rgba> fill;
   std::optional<Rgba> outline;
@@ -52,6 +86,7 @@ struct Look {
   int textRotate = 0;
   bool textBold = false;
   int margin = 4;
+  std::vector<Shape> shapes;
 };
 
 struct FrameRecipe {
@@ -68,6 +103,8 @@ struct AtlasRecipe {
   std::string descriptionExtension = ".json";
   std::string font;
   std::vector<FrameRecipe> frames;
+  // Pictures frames compose with "frame" shapes; never written out.
+  std::vector<FrameRecipe> parts;
 };
 
 // Reads a recipe; nothing (and `error` set) when it is malformed.

@@ -84,19 +84,19 @@ bool readRecipe(const fs::path& recipePath, const fs::path& outRes, std::optiona
 }
 
 std::string fontFor(const artgen::AtlasRecipe& recipe) {
-  const bool needsFont =
-      std::any_of(recipe.frames.begin(), recipe.frames.end(), [](const auto& f) { return !f.look.text.empty(); });
+  const bool needsFont = std::any_of(recipe.frames.begin(), recipe.frames.end(),
+                                     [](const auto& f) { return !f.look.text.empty() || !f.look.shapes.empty(); });
   const std::string font = needsFont ? eng::FontLibrary::instance().resolveFontFile(recipe.font) : std::string();
   if (needsFont && font.empty()) std::fprintf(stderr, "artgen: no font for texts; frames are drawn without them\n");
   return font;
 }
 
 // Writes each frame of a folder recipe as its own PNG or JPEG file.
-bool buildImages(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
+bool buildImages(const artgen::AtlasRecipe& recipe, const fs::path& outRes, const artgen::FrameLookup& lookup) {
   const std::string font = fontFor(recipe);
   bool ok = true;
   for (const auto& frame : recipe.frames) {
-    SDL_Surface* s = artgen::paintFrame(frame, font);
+    SDL_Surface* s = artgen::paintFrame(frame, font, lookup);
     if (!s) {
       ok = false;
       continue;
@@ -116,7 +116,7 @@ bool buildImages(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
   return ok;
 }
 
-bool buildAtlas(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
+bool buildAtlas(const artgen::AtlasRecipe& recipe, const fs::path& outRes, const artgen::FrameLookup& lookup) {
   int widest = 0;
   for (const auto& f : recipe.frames) widest = std::max(widest, f.width);
   const std::string font = fontFor(recipe);
@@ -129,7 +129,7 @@ bool buildAtlas(const artgen::AtlasRecipe& recipe, const fs::path& outRes) {
   SDL_FillRect(atlas, nullptr, 0);
   nlohmann::json frames = nlohmann::json::object();
   for (const Placed& p : placed) {
-    SDL_Surface* s = artgen::paintFrame(*p.frame, font);
+    SDL_Surface* s = artgen::paintFrame(*p.frame, font, lookup);
     if (!s) continue;
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     SDL_Rect at{p.x, p.y, s->w, s->h};
@@ -223,14 +223,47 @@ int main(int argc, char** argv) {
   if (!eng::FontLibrary::instance().start()) return 1;
   bool ok = true;
   std::map<std::string, Output> outputs;
+  std::vector<artgen::FrameRecipe> parts;
   for (const auto& r : recipes) {
     std::optional<artgen::AtlasRecipe> recipe;
     ok = readRecipe(r, out, recipe) && ok;
-    if (recipe) ok = addRecipe(outputs, std::move(*recipe), r) && ok;
+    if (!recipe) continue;
+    for (auto& part : recipe->parts) parts.push_back(std::move(part));
+    recipe->parts.clear();
+    if (!recipe->atlas.empty() || !recipe->folder.empty()) ok = addRecipe(outputs, std::move(*recipe), r) && ok;
+  }
+  // Composed pictures by name: the parts first, then the frames of every atlas and folder.
+  std::map<std::string, const artgen::FrameRecipe*> byName;
+  for (const auto& part : parts) {
+    if (!byName.emplace(part.name, &part).second) {
+      std::fprintf(stderr, "artgen: part %s appears twice\n", part.name.c_str());
+      ok = false;
+    }
   }
   for (const auto& [key, output] : outputs) {
+    for (const auto& frame : output.recipe.frames) byName.emplace(frame.name, &frame);
+  }
+  // A composed name that nothing draws is a typo in a recipe: the build stops on it.
+  const auto checkShapes = [&](const artgen::FrameRecipe& frame) {
+    for (const auto& shape : frame.look.shapes) {
+      if (shape.kind == artgen::Shape::Kind::Frame && !byName.count(shape.text)) {
+        std::fprintf(stderr, "artgen: %s draws the unknown frame %s\n", frame.name.c_str(), shape.text.c_str());
+        ok = false;
+      }
+    }
+  };
+  for (const auto& part : parts) checkShapes(part);
+  for (const auto& [key, output] : outputs) {
+    for (const auto& frame : output.recipe.frames) checkShapes(frame);
+  }
+  const artgen::FrameLookup lookup = [&byName](const std::string& name) -> const artgen::FrameRecipe* {
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+  };
+  for (const auto& [key, output] : outputs) {
     if (output.refused) continue;
-    ok = (output.recipe.folder.empty() ? buildAtlas(output.recipe, out) : buildImages(output.recipe, out)) && ok;
+    ok = (output.recipe.folder.empty() ? buildAtlas(output.recipe, out, lookup) : buildImages(output.recipe, out, lookup)) &&
+         ok;
   }
   eng::FontLibrary::instance().stop();
   SDL_Quit();

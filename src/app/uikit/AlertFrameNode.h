@@ -45,9 +45,9 @@ struct AlertFrameParams {
 
 class AlertFrameNode : public NodeBase {
  public:
-  static constexpr const char* kTitleBar = "#public_alert_title_bg.png";
-  static constexpr const char* kThinBar = "#public_alert_title_bg_small.png";
-  static constexpr const char* kOrnament = "#public_alert_title_deco.png";
+  static constexpr const char* kTitleBar = "#alert_title_big.png";
+  static constexpr const char* kThinBar = "#alert_title_small.png";
+  static constexpr const char* kOrnament = "#alert_title_zs.png";
   static constexpr const char* kCloseImage = "#public_alert_btn_close.png";
 
   static std::shared_ptr<AlertFrameNode> create(AlertFrameParams params) {

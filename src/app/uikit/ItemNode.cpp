@@ -7,6 +7,7 @@
 #include "app/configs/fromExcel/ItemTables.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/ImageHelpers.h"
+#include "app/models/item/ItemData.h"
 #include "app/uikit/NetImage.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/ClippingNode.h"
@@ -28,19 +29,11 @@ class ShippedItemConfigs : public ItemConfigSource {
     static const excel::QualityTable qualities = excel::QualityTable::load();
     const excel::ItemRow* row = items.getItemConfigDataWithId(id);
     if (!row) return std::nullopt;
-    ItemIconConfig c;
-    const std::string n = std::to_string(id);
-    c.iconUrl = NetImageUrl("icon_item_b_" + n + ".png");
-    c.middleIconUrl = NetImageUrl("icon_item_middle_b_" + n + ".png");
-    c.smallIconUrl = NetImageUrl("icon_item_small_b_" + n + ".png");
-    c.signIconUrl = NetImageUrl("icon_item_sign_b_" + n + ".png");
+    std::optional<eng::Color3B> quality;
     if (const excel::QualityRow* q = qualities.getItemQualityDataWithId(row->qa)) {
-      if (auto rgb = q->frameColor()) c.qualityColor = eng::Color3B{rgb->r, rgb->g, rgb->b};
+      if (auto rgb = q->frameColor()) quality = eng::Color3B{rgb->r, rgb->g, rgb->b};
     }
-    c.hasLastDate = row->hasLastDate;
-    c.isHongBao = row->type == kHongBaoType;
-    c.isCoupon = row->type == kCouponType;
-    return c;
+    return itemIconConfigOf(id, row->type, row->hasLastDate, quality);
   }
 };
 
@@ -68,6 +61,22 @@ std::string largeCount(double count) {
 }  // namespace
 
 void setItemConfigSource(std::shared_ptr<ItemConfigSource> source) { sourceSlot() = std::move(source); }
+
+ItemIconConfig itemIconConfigOf(std::int64_t id, std::int64_t type, bool hasLastDate,
+                                std::optional<eng::Color3B> qualityColor) {
+  ItemIconConfig c;
+  const std::string n = std::to_string(id);
+  c.iconUrl = NetImageUrl("icon_item_b_" + n + ".png");
+  c.middleIconUrl = NetImageUrl("icon_item_middle_b_" + n + ".png");
+  c.smallIconUrl = NetImageUrl("icon_item_small_b_" + n + ".png");
+  c.signIconUrl = NetImageUrl("icon_item_sign_b_" + n + ".png");
+  c.qualityColor = qualityColor;
+  c.hasLastDate = hasLastDate;
+  c.isHongBao = type == kHongBaoType;
+  c.isCoupon = type == kCouponType;
+  c.localIcon = itemKindIcon(type);
+  return c;
+}
 
 ItemConfigSource& itemConfigSource() {
   if (!sourceSlot()) sourceSlot() = std::make_shared<ShippedItemConfigs>();
@@ -106,13 +115,15 @@ eng::Color3B itemCountColor(std::optional<std::int64_t> count, bool isDay) {
 // ---- icons
 
 ItemIconBase& ItemIconBase::setDefaultImage(const std::string& spriteName) {
-  if (icon_) icon_->setDefaultSpriteName(spriteName);
+  placeholder_ = spriteName;
+  if (icon_ && !data_) icon_->setDefaultSpriteName(spriteName);
   return *this;
 }
 
 void ItemIconBase::buildIcon(eng::Size size, IconKind kind, std::optional<float> clipInset, float cornerCut,
                              const std::string& placeholder) {
   kind_ = kind;
+  placeholder_ = placeholder;
   setContentSize(size);
   setAnchorPoint({0.5f, 0.5f});
   icon_ = NetImage::create("", placeholder);
@@ -136,10 +147,12 @@ std::optional<ItemIconConfig> ItemIconBase::showRecord(const std::optional<ItemR
                                                        std::optional<std::string> url) {
   data_ = record;
   if (!record) {
+    icon_->setDefaultSpriteName(placeholder_);
     icon_->setUrl("");
     return std::nullopt;
   }
   const std::optional<ItemIconConfig> config = itemConfigSource().itemIconConfig(record->id);
+  icon_->setDefaultSpriteName(config && !config->localIcon.empty() ? config->localIcon : placeholder_);
   if (url) {
     icon_->setUrl(*url);
   } else if (!config) {

@@ -8,9 +8,12 @@
 // count at its bottom). Reward cells (an icon followed by a count) and the lists that lay them
 // out in a row (AwardInfoNode, AwardInfoMiddleNode) or in a small box (NewAwardInfoNode).
 //
-// What an icon knows of an item comes from the item configuration source (the item manager
-// binds it; the default reads the shipped item and quality tables). An id the source lacks
-// shows the placeholder and no frame; the owner resets the icon when it learns of new data.
+// What an icon knows of an item comes from the item configuration source (the commerce start-up
+// binds the item manager's catalogue, so items the server added have icons too; the default
+// reads the shipped item and quality tables). Until the item's icon arrives from the icon server,
+// and whenever it does not, the icon shows the local picture of the item's kind (gold, diamonds,
+// beans, coupons, props, ...). An id the source lacks shows the placeholder and no frame; the
+// owner resets the icon when it learns of new data.
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +46,7 @@ struct ItemIconConfig {
   std::string smallIconUrl{};
   std::string signIconUrl{};
   std::optional<eng::Color3B> qualityColor{};
+  std::string localIcon{};   // the picture of the item's kind, shown while the icon is missing
   bool hasLastDate = false;  // the count is a number of days
   bool isHongBao = false;    // a red packet, counted in fen
   bool isCoupon = false;     // shows no number
@@ -57,6 +61,12 @@ class ItemConfigSource {
 // Binds the source (nothing: back to the shipped tables).
 void setItemConfigSource(std::shared_ptr<ItemConfigSource> source);
 ItemConfigSource& itemConfigSource();
+
+// The configuration of an item from its catalogue record's fields (one reading for the shipped
+// table and the item manager's catalogue): icon addresses, quality colour, kind flags and kind
+// picture.
+ItemIconConfig itemIconConfigOf(std::int64_t id, std::int64_t type, bool hasLastDate,
+                                std::optional<eng::Color3B> qualityColor);
 
 // The count texts and colour of ItemNode ("1234万+", "2.5元", "3天", "过期") and SignItemNode.
 std::string itemCountText(std::optional<std::int64_t> count, bool isDay, bool isHongBao, bool isCoupon);
@@ -83,6 +93,8 @@ class ItemIconBase : public NodeBase {
   std::optional<ItemRecord> data_;
   std::shared_ptr<NetImage> icon_;
   IconKind kind_ = IconKind::Large;
+  // The placeholder without an item (setDefaultImage); an item shows its kind's picture instead.
+  std::string placeholder_;
 };
 
 class ItemNode : public ItemIconBase {

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextRuns.h"
 
 namespace eng {
 namespace {
@@ -73,14 +74,7 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
   }
 }
 
-SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) {
-  if (!font || text.empty()) return nullptr;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
-  if (!glyphs) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(glyphs);
-  return rgba;
-}
+SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
@@ -126,6 +120,8 @@ void Label::chooseFont(const std::string& font, bool asSystemFont) {
   }
 }
 
+FontFace Label::face() const { return FontFace{fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal}; }
+
 int Label::pixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
 
 float Label::getLineHeight() const {
@@ -154,8 +150,7 @@ void Label::layout() {
         continue;
       }
       while (!rest.empty()) {
-        int extent = 0, count = 0;
-        TTF_MeasureUTF8(font, rest.c_str(), wrap, &extent, &count);
+        const int count = fitText(face(), rest, wrap);
         std::size_t bytes = utf8Bytes(rest, count);
         if (bytes >= rest.size()) {
           lines_.push_back(rest);
@@ -176,8 +171,7 @@ void Label::layout() {
       }
     }
     for (const auto& line : lines_) {
-      int w = 0, h = 0;
-      if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+      const int w = line.empty() ? 0 : measureText(face(), line);
       lineWidths_.push_back(w);
       textWidth_ = std::max(textWidth_, w);
     }
@@ -200,10 +194,7 @@ void Label::render(Renderer& renderer) {
   if (w <= 0 || h <= 0 || lines_.empty()) return;
   TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal);
   if (!font) return;
-  TTF_Font* outlineFont =
-      outlineWidth_ > 0
-          ? FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal, outlineWidth_)
-          : nullptr;
+  const bool outlined = outlineWidth_ > 0;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return;
   SDL_FillRect(canvas, nullptr, 0);
@@ -224,18 +215,18 @@ void Label::render(Renderer& renderer) {
     const int gx = blockX + outlineWidth_ + (sdx < 0 ? -sdx : 0);
     const int gy = blockY + outlineWidth_ + (sdy > 0 ? sdy : 0) + static_cast<int>(i) * lineStep;
     if (shadow_) {
-      if (SDL_Surface* s = renderLine(outlineFont ? outlineFont : font, lines_[i], shadowColor_)) {
-        composite(canvas, s, gx + sdx - (outlineFont ? outlineWidth_ : 0), gy - sdy - (outlineFont ? outlineWidth_ : 0));
+      if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(shadowColor_), outlined ? outlineWidth_ : 0)) {
+        composite(canvas, s, gx + sdx - (outlined ? outlineWidth_ : 0), gy - sdy - (outlined ? outlineWidth_ : 0));
         SDL_FreeSurface(s);
       }
     }
-    if (outlineFont) {
-      if (SDL_Surface* s = renderLine(outlineFont, lines_[i], outlineColor_)) {
+    if (outlined) {
+      if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(outlineColor_), outlineWidth_)) {
         composite(canvas, s, gx - outlineWidth_, gy - outlineWidth_);
         SDL_FreeSurface(s);
       }
     }
-    if (SDL_Surface* s = renderLine(font, lines_[i], textColor_)) {
+    if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(textColor_))) {
       composite(canvas, s, gx, gy);
       SDL_FreeSurface(s);
     }

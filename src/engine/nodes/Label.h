@@ -2,7 +2,8 @@
 // Label: text drawn with a TrueType font.
 //
 // The font is a font file found through the search paths, or the system's CJK font when the
-// file is missing or a system font is asked for. Text wraps at the width of `dimensions` when
+// file is missing or a system font is asked for. Characters the font lacks (emoji, symbols) are
+// drawn with a font that has them (text/TextRuns.h). Text wraps at the width of `dimensions` when
 // that is above 0 (Chinese text breaks between any two characters, Latin text between words
 // where it can); "\n" starts a new line. The content size is the laid-out text exactly (plus
 // the room an outline or shadow takes), or `dimensions` where those are above 0, in which case
@@ -20,6 +21,7 @@
 namespace eng {
 
 class Texture;
+struct FontFace;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
@@ -78,6 +80,7 @@ class Label : public Node {
   void layout();
   void render(Renderer& renderer);
   int pixelSize() const;
+  FontFace face() const;
 
   std::string text_;
   std::string fontName_;

@@ -30,6 +30,7 @@ void FontLibrary::stop() {
   // fontconfig keeps its configuration and match caches for the process; release them with
   // the fonts so each run of the engine ends clean.
   systemFonts_.clear();
+  fallbackFonts_.clear();
   FcFini();
 }
 
@@ -77,6 +78,49 @@ std::string FontLibrary::systemFontPath(const std::string& name) {
   }
   if (path.empty()) logErrorOnce("font:" + name, "no system font can draw Chinese text (asked for '" + name + "')");
   systemFonts_.emplace(name, path);
+  return path;
+}
+
+std::string FontLibrary::fallbackFontPath(char32_t cp) {
+  if (auto it = fallbackFonts_.find(cp); it != fallbackFonts_.end()) return it->second;
+  std::string path;
+  // The CJK font first: it is the one the texts' own font falls back to as a whole.
+  const std::string cjk = systemFontPath("");
+  if (TTF_Font* f = cjk.empty() ? nullptr : font(cjk, 16); f && TTF_GlyphIsProvided32(f, cp)) path = cjk;
+  // Emoji are drawn in colour where a colour font has them: a monochrome outline font that
+  // happens to cover them (DejaVu Sans has the faces) would otherwise come first.
+  const bool emoji = cp >= 0x1F000 || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF);
+  for (int pass = emoji ? 0 : 1; pass < 2 && path.empty(); ++pass) {
+    const bool colourOnly = pass == 0;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (pattern && wanted) {
+      FcCharSetAddChar(wanted, cp);
+      FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+      if (colourOnly) FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+      FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+      FcDefaultSubstitute(pattern);
+      FcResult result = FcResultNoMatch;
+      // Sorted by closeness, coverage first; the first font that really has the character wins.
+      if (FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        for (int i = 0; i < fonts->nfont && path.empty(); ++i) {
+          FcCharSet* charset = nullptr;
+          FcChar8* file = nullptr;
+          FcBool colour = FcFalse;
+          if (colourOnly && (FcPatternGetBool(fonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch || !colour)) continue;
+          if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch &&
+              FcCharSetHasChar(charset, cp) && FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+              file) {
+            path = reinterpret_cast<const char*>(file);
+          }
+        }
+        FcFontSetDestroy(fonts);
+      }
+    }
+    if (wanted) FcCharSetDestroy(wanted);
+    if (pattern) FcPatternDestroy(pattern);
+  }
+  fallbackFonts_.emplace(cp, path);
   return path;
 }
 

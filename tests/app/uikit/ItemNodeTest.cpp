@@ -9,6 +9,9 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 
 namespace mj {
 namespace {
@@ -126,6 +129,32 @@ TEST_F(ItemNodeTest, AnItemNodeShowsItsIconFrameAndCount) {
   auto noCount = ItemNode::create();
   noCount->resetData(ItemRecord{101, 5});
   EXPECT_EQ(noCount->getCountLabel(), nullptr) << "never a count without needCount";
+}
+
+TEST_F(ItemNodeTest, AnItemShowsItsKindsPictureUntilItsIconArrives) {
+  // The icon server never answers here: the kind's picture stands in, and an item the source does
+  // not know, or no item, shows the node's own placeholder.
+  items->items[101].localIcon = "image/item_kind/item_kind_gold.png";
+  const auto shows = [](const ItemIconBase& node) -> std::string {
+    const auto& sprite = node.getIconImage()->getSprite();
+    if (!sprite || !sprite->isVisible() || !sprite->getSpriteFrame() || !sprite->getSpriteFrame()->getTexture()) return "";
+    const std::string key = sprite->getSpriteFrame()->getTexture()->getKey();
+    return key.substr(key.rfind("/res/") == std::string::npos ? 0 : key.rfind("/res/") + 5);
+  };
+  auto middle = ItemMiddleNode::create();
+  middle->resetData(ItemRecord{101, 3000});
+  EXPECT_EQ(shows(*middle), "image/item_kind/item_kind_gold.png");
+  EXPECT_EQ(middle->getIconImage()->getUrl(), "http://icon.invalid/middle_101.png") << "the icon is still asked for";
+  middle->resetData(ItemRecord{424242, 1});
+  EXPECT_EQ(middle->getIconImage()->getDefaultSpriteName(), ItemMiddleNode::kLoading);
+  middle->resetData(std::nullopt);
+  EXPECT_EQ(middle->getIconImage()->getDefaultSpriteName(), ItemMiddleNode::kLoading);
+  auto large = ItemNode::create(true);
+  large->setDefaultImage("#public_icon_loading.png");
+  large->resetData(ItemRecord{101, 5});
+  EXPECT_EQ(shows(*large), "image/item_kind/item_kind_gold.png") << "an item's kind wins over the placeholder";
+  large->resetData(std::nullopt);
+  EXPECT_EQ(large->getIconImage()->getDefaultSpriteName(), "#public_icon_loading.png");
 }
 
 TEST_F(ItemNodeTest, MiddleSmallAndSignIconsTakeTheirOwnPictures) {

@@ -94,7 +94,7 @@ TEST_F(UiRichLabelTest, AnElementWiderThanTheMaximumStandsAloneAndMayLeaveAnEmpt
   RichLabelParams params;
   params.maxWidth = 30;
   auto label = UiRichLabel::create(params);
-  label->setString("<img src='#public_alert_title_bg.png' /><div>a</div>");
+  label->setString("<img src='#alert_title_big.png' /><div>a</div>");
   ASSERT_EQ(label->getElementCount(), 2u);
   EXPECT_EQ(label->getElementWithRowCol(1, 1), nullptr) << "the first line stays empty";
   EXPECT_NE(dynamic_cast<eng::Sprite*>(label->getElementWithRowCol(2, 1).get()), nullptr);

@@ -69,6 +69,39 @@ const std::string& ItemData::getSmallIconUrl() const { return urlOf(smallIconUrl
 const std::string& ItemData::getMaxIconUrl() const { return urlOf(maxIconUrl_, getMaxIcon()); }
 const std::string& ItemData::getSignIconUrl() const { return urlOf(signIconUrl_, getSignIcon()); }
 
+std::string itemKindIcon(std::int64_t type) {
+  const char* kind = "gift";
+  switch (type) {
+    case 1: kind = "gold"; break;
+    case 5: kind = "gold_unlimited"; break;
+    case 2: kind = "diamond"; break;
+    case 3: case 12: kind = "vip"; break;
+    case ItemType::kHongBao: case ItemType::kHongBaoKa: kind = "hongbao"; break;
+    case 9: kind = "bean"; break;
+    case 10: kind = "exp"; break;
+    case 11: kind = "badge"; break;
+    case 13: kind = "heart"; break;
+    case 30: kind = "hand"; break;
+    case 31: kind = "ring"; break;
+    case 32: kind = "tattoo"; break;
+    case 33: kind = "cheat"; break;
+    case 34: kind = "cloth"; break;
+    case 35: kind = "cardback"; break;
+    case 72: kind = "chest"; break;
+    case ItemType::kHuafei: kind = "phonecard"; break;
+    case ItemType::kCoupon: kind = "coupon"; break;
+    case ItemType::kReal: kind = "real"; break;
+    case 200: kind = "prop"; break;
+    case 201: kind = "prop_noloss"; break;
+    case 202: kind = "prop_trophy"; break;
+    default:
+      // Fragments (50 to 57) of every kind.
+      if (type >= 50 && type <= 57) kind = "fragment";
+      break;
+  }
+  return std::string("image/item_kind/item_kind_") + kind + ".png";
+}
+
 bool ItemData::kind(std::optional<bool>& cache, std::int64_t type) const {
   if (!cache) cache = getType() == type;
   return *cache;

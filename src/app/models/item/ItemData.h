@@ -29,6 +29,11 @@ inline constexpr std::string_view kBtnIconCouponFormat = "btn_icon_coupon_%d.png
 std::string formatIcon(std::string_view format, std::int64_t id);
 }  // namespace itemicon
 
+// The local picture of an item kind (gold, diamonds, beans, coupons, table props, ...), shown
+// where an item's own icon has not come from the icon server (offline, or the server does not
+// answer): "image/item_kind/item_kind_<kind>.png". Types without a kind of their own show a gift.
+std::string itemKindIcon(std::int64_t type);
+
 // Catalogue types with a role of their own.
 namespace ItemType {
 inline constexpr std::int64_t kHongBao = 4;
@@ -127,6 +132,9 @@ class ItemData : public SchemaRecord<ItemData> {
   bool isCoupon() const;
   bool isHongBaoKa() const;
   bool isReal() const;
+
+  // itemKindIcon of the item's type; a bare row (type 0) has the gift's.
+  std::string getKindIcon() const { return itemKindIcon(getType()); }
 
   // The name with a count, for reward lists: "3000金币", "贵族7天", "名x3", or a coupon's name.
   std::string getNameWithCount(double count) const;

@@ -125,6 +125,8 @@ void GoodsIconNode::resetData(const GoodsDataPtr& goods, bool preferItem) {
   } else {
     itemNode_->setVisible(false);
     iconImageNode_->setVisible(true);
+    // Until the goods' picture arrives (and offline), the picture of the item they deliver.
+    iconImageNode_->setDefaultSpriteName(item ? item->getKindIcon() : std::string(kLoading));
     iconImageNode_->setUrl(goods ? goods->getIconUrl() : std::string());
     setContentSize(iconImageNode_->getContentSize());
   }

@@ -3,7 +3,9 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ItemTables.h"
 #include "app/models/bag/BagRecords.h"
+#include "app/StartupStepsCommerce.h"
 #include "app/models/item/ItemManager.h"
+#include "app/uikit/ItemNode.h"
 #include "app/utils/StoreSettings.h"
 #include "app/models/commerce/CommerceTestSupport.h"
 
@@ -200,6 +202,32 @@ TEST_F(ItemCatalogueTest, BagEntriesAreIdentifiedByIdAndInstance) {
   EXPECT_EQ(instance->totable(), Value::map({{"id", 3001}, {"count", 1}, {"bid", 7}, {"endTime", 50}}));
   EXPECT_FALSE(BagItemData::create(Value(3)));
   EXPECT_FALSE(ItemTimeOverData::create(Value::map({{"items", Value::list()}})));
+}
+
+TEST_F(ItemCatalogueTest, TheStartUpsIconSourceKnowsTheItemsTheServerAdded) {
+  bindCommerceSeams();
+  struct Case {
+    std::int64_t id;
+    std::int64_t type;
+    const char* kind;
+  };
+  // A new kind of beans, a new coupon and a new table prop, with the server's quality colour.
+  const Case cases[] = {{99101, 9, "bean"}, {99102, 74, "coupon"}, {99103, 200, "prop"}, {99104, 53, "fragment"}};
+  Value rows = Value::list();
+  for (const Case& c : cases) rows.push(Value::map({{"id", c.id}, {"type", c.type}, {"name", "新"}, {"qa", 4}, {"ver", shippedVer() + 1}}));
+  EXPECT_FALSE(itemConfigSource().itemIconConfig(99101)) << "not in the catalogue yet";
+  gMgr().getItemManager().updateItemConfig(rows);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto config = itemConfigSource().itemIconConfig(c.id);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->localIcon, std::string("image/item_kind/item_kind_") + c.kind + ".png");
+    ASSERT_TRUE(config->qualityColor);
+    EXPECT_EQ(config->qualityColor->b, 0xFF) << "quality 4 is violet 7f00ff";
+    EXPECT_EQ(config->isCoupon, c.type == 74);
+    EXPECT_NE(config->middleIconUrl.find(std::to_string(c.id)), std::string::npos);
+  }
+  setItemConfigSource(nullptr);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ void SeatRealTimeSettleAnimateNode::init() {
   panel_->setName("settlePanel");
   panel_->setVisible(false);
   addChild(panel_);
-  winPlate_ = newScale9Sprite("#table_public_settle_win_bg.png", 0, 0, eng::Size{kMinPlateWidth, kPlateHeight});
+  winPlate_ = newScale9Sprite("#public_table_settle_num_bg_1.png", 0, 0, eng::Size{kMinPlateWidth, kPlateHeight});
   winPlate_->setName("settleWinPlate");
   panel_->addChild(winPlate_, 0);
-  losePlate_ = newScale9Sprite("#table_public_settle_lose_bg.png", 0, 0, eng::Size{kMinPlateWidth, kPlateHeight});
+  losePlate_ = newScale9Sprite("#public_table_settle_num_bg_2.png", 0, 0, eng::Size{kMinPlateWidth, kPlateHeight});
   losePlate_->setName("settleLosePlate");
   panel_->addChild(losePlate_, 0);
   label_ = UiRichLabel::create();

@@ -32,11 +32,11 @@ LackSuitLook lackSuitLook(std::optional<int> suit) {
   if (!suit) return {};
   switch (*suit) {
     case CardIdConfig::kWanType:
-      return {"#table_public_lack_btn_red.png", "#table_public_lack_title_wan.png", "#table_public_lack_flag_wan.png"};
+      return {"#table_public_lack_btn_red.png", "#table_public_action_btn_title_lack_wan.png", "#table_public_icon_lack_wan.png"};
     case CardIdConfig::kSuoType:
-      return {"#table_public_lack_btn_green.png", "#table_public_lack_title_tiao.png", "#table_public_lack_flag_tiao.png"};
+      return {"#table_public_lack_btn_green.png", "#table_public_action_btn_title_lack_tiao.png", "#table_public_icon_lack_tiao.png"};
     case CardIdConfig::kTongType:
-      return {"#table_public_lack_btn_yellow.png", "#table_public_lack_title_tong.png", "#table_public_lack_flag_tong.png"};
+      return {"#table_public_lack_btn_yellow.png", "#table_public_action_btn_title_lack_tong.png", "#table_public_icon_lack_tong.png"};
     default:
       return {};
   }
@@ -245,12 +245,12 @@ void stopWaitingDots(const std::shared_ptr<eng::Sprite> (&dots)[3]) {
 
 void SeatLackingNode::init() {
   addPlist(kTablePublicPlist);
-  word_ = newSprite("#table_public_word_lacking.png");
+  word_ = newSprite("#table_public_status_word_dingquz.png");
   word_->setName("lackingWord");
   addChild(word_);
   const float right = word_->getContentSize().width / 2;
   for (int k = 0; k < 3; ++k) {
-    dots_[k] = newSprite("#table_public_dot.png", right + 6 + static_cast<float>(k) * 10, -6);
+    dots_[k] = newSprite("#table_public_status_word_dian.png", right + 6 + static_cast<float>(k) * 10, -6);
     dots_[k]->setName("lackingDot");
     addChild(dots_[k]);
   }

@@ -23,12 +23,12 @@ namespace mj {
 
 void SeatChargeStatusNode::init() {
   addPlist(kTablePublicPlist);
-  word_ = newSprite("#table_public_word_charging.png");
+  word_ = newSprite("#table_public_status_word_czz.png");
   word_->setName("chargeWord");
   addChild(word_);
   const float right = word_->getContentSize().width / 2;
   for (int k = 0; k < 3; ++k) {
-    dots_[k] = newSprite("#table_public_dot.png", right + 6 + static_cast<float>(k) * 10, -6);
+    dots_[k] = newSprite("#table_public_status_word_dian.png", right + 6 + static_cast<float>(k) * 10, -6);
     dots_[k]->setName("chargeDot");
     addChild(dots_[k]);
   }
@@ -59,7 +59,7 @@ void SeatChargeStatusNode::hide() {
 
 void SeatGiveUpFlagNode::init() {
   addPlist(kTablePublicPlist);
-  auto word = newSprite("#table_public_word_giveup.png");
+  auto word = newSprite("#table_public_status_word_renshu.png");
   word->setName("giveUpWord");
   addChild(word);
   setVisible(false);
@@ -84,7 +84,7 @@ void SeatFadingWordNode::removeWord() {
 }
 
 void SeatWinEndFlagNode::show() {
-  if (!hasWord()) showWord("#table_public_word_hupai.png");
+  if (!hasWord()) showWord("#table_public_status_word_hupai.png");
   setVisible(true);
 }
 
@@ -96,7 +96,7 @@ void SeatWinEndFlagNode::hide() {
 void SeatJiaoPaiFlagNode::setJiaoZuiFlat(bool isJiaoZui, bool isWin) {
   if (hasWord()) return;
   if (isJiaoZui && isWin) {
-    showWord("#table_public_word_hupai.png");
+    showWord("#table_public_status_word_hupai.png");
   } else if (isJiaoZui) {
     showWord("#table_public_word_jiaozui.png");
   } else {
@@ -220,9 +220,9 @@ void SeatDoubleNode::init() {
 
 void SeatDoubleNode::setCountTxt(double count) {
   const auto whole = static_cast<long long>(std::floor(count));
-  label_->setString("<img src='#table_public_word_jiabei.png' />" +
+  label_->setString("<img src='#table_public_status_word_jiabei.png' />" +
                     formatNumberStr(std::to_string(whole), "#font_num_table_word_y_") +
-                    "<img src='#table_public_word_ci.png' />");
+                    "<img src='#table_public_status_word_ci.png' />");
 }
 
 void SeatDoubleNode::setAnchor(eng::Vec2 anchor) { label_->setAnchorPoint(anchor); }
