@@ -112,6 +112,7 @@ TEST(StoreSurvivalDriveTest, OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore) 
   const Damage cases[] = {
       {"the player store", {kUserDefault}, false},
       {"the launcher store", {kLauncher}, false},
+      {"the robot file", {kRobot}, false},
       // The player store gone with its copy: the launcher's copy of the account logs in.
       {"the player store and its copy", {kUserDefault, kUserDefault + kBackup}, true},
       {"the launcher store and its copy", {kLauncher, kLauncher + kBackup}, true},
