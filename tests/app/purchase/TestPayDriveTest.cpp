@@ -99,6 +99,7 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
         << testing::counterText(client, "BeanButtonNode").value_or("-");
     client.wait(30);
     EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), after);
+    EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     ASSERT_EQ(client.quit(), 0);
   }
 }
@@ -130,6 +131,7 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
         << testing::counterText(client, "GoldButtonNode").value_or("-");
     testing::paced(client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
+    EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     EXPECT_EQ(server.testPaymentsSettled(), k.granted ? 1 : 0);
     EXPECT_EQ(server.goldOf(server.lastUid()), k.granted ? 260000 : 200000);
     ASSERT_EQ(client.quit(), 0);
