@@ -12,6 +12,7 @@
 #include "app/engineExt/UrlOpener.h"
 #include "app/models/DataBase.h"
 #include "app/models/UserData.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
 #include "app/utils/DeviceInputs.h"
@@ -130,6 +131,8 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
                                   [hooks] { return std::make_shared<UserDefaultManager>(hooks); });
     bindStores(registryManager<UserDefaultManager>(UserDefaultManager::kModulePath),
                registryManager<TodayManager>(TodayManager::kModulePath));
+    // The account in both stores: one that lost it takes it from the other.
+    accountcopy::reconcile();
     // The parameter manager may ask the service at once; the network client's step, later in
     // the order, starts the HTTP poll before the first frame.
     gOnlineParamMgr();

@@ -15,6 +15,7 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ProfileNode.h"
+#include "app/utils/StoreLossNotice.h"
 
 namespace mj {
 namespace {
@@ -53,6 +54,15 @@ void bindToasts() {
   setAiServices(std::move(ai));
 
   MiniGameCommon::setToastHook([](std::string_view text) { toast(text); });
+
+  // A store that could not be restored is told on the first screen that stays.
+  StoreLossNotice::Hooks lost;
+  lost.shownScreen = []() -> const void* {
+    auto controller = ControllerBase::current();
+    return controller && controller->getEnableBack() && controller->getToastRootLayer() ? controller.get() : nullptr;
+  };
+  lost.toast = [](std::string_view text, double seconds) { toast(text, seconds); };
+  StoreLossNotice::instance().bind(std::move(lost));
 }
 
 // The table manager's and the game modes' questions of the screen: whether a table shows, the

@@ -35,6 +35,7 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
   nextUid_ = options_.firstUid;
   serveHttp();
   serveGame();
+  serveAccountAnswers();
 }
 
 std::string LoopbackGame::address() const { return "127.0.0.1:" + std::to_string(http_.port()); }

@@ -16,6 +16,9 @@
 //   such a hand ("seat_weak_settle", "seat_weak_user_settle") moves the account's gold, and the
 //   weak settlement is announced back as the table's "on_seat_settle". Every
 //   "keepalive" is answered with a "heartbeat" push; any other request gets {code 200}.
+// - The account's own changes (LoopbackAccountAnswers.cpp): a nickname set with
+//   "user_setting_info" is kept, and a debug build's successful test payment
+//   ("shopping_test_pay_goods") is settled with "on_shop_order" and the gold in "on_user_items".
 //
 // All of it runs on the two servers' own threads; the accessors are thread-safe.
 
@@ -65,6 +68,11 @@ class LoopbackGame {
   int handsStarted() const;
   int handsSettled() const;
   std::int64_t lastUid() const;
+  // Test payments settled, and the nickname the account now has ("" for an unknown uid).
+  int testPaymentsSettled() const;
+  std::string nicknameOf(std::int64_t uid) const;
+  // Gold a successful test payment delivers for every yuan paid.
+  static constexpr std::int64_t kTestPayGoldPerYuan = 10000;
 
   // The table pushed for a player entering a room: the player and computer players, none of
   // them dealt (the game type is the hall id's last digit; hall 201 seats two, the others four).
@@ -80,6 +88,7 @@ class LoopbackGame {
   Value loginAnswer(std::int64_t uid) const;  // under mutex_
   void serveHttp();
   void serveGame();
+  void serveAccountAnswers();  // LoopbackAccountAnswers.cpp
   std::optional<Value> seat(const Value& request);
   std::optional<Value> weakSettle(const Value& request);
   std::optional<Value> userSettle(const Value& request);
@@ -94,6 +103,7 @@ class LoopbackGame {
   std::int64_t nextGameId_ = 1;
   int started_ = 0;
   int settled_ = 0;
+  int testPaymentsSettled_ = 0;
 };
 
 }  // namespace mj::fakes

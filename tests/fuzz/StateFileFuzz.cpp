@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the state-file loader. The bytes are served from memory; any attempt
-// to write, rename or replace a file aborts, since loading must never write.
+// Feeds arbitrary bytes to the state-file loader. The bytes are served from memory, as the file
+// and as its last good copy alike; any attempt to write, rename or replace a file aborts, since a
+// load writes only to put a good copy in place of a damaged file, and here the copy is the file.
 //
 // The first byte chooses what the loader sees: the bytes as the file itself (mostly refused by
 // the cipher), the bytes enciphered under the store key (so the sign, JSON and digest checks

@@ -221,6 +221,8 @@ inline constexpr std::string_view kDebugAuthLoginSuccess = "kDebugAuthLoginSucce
 // ---- The launcher's own store (read and written by the launch stage).
 inline constexpr std::string_view kLuanchUid = "kLuanchUid";  // launcher store
 inline constexpr std::string_view kLuanchUuid = "kLuanchUuid";  // launcher store
+// launcher store: the account's credential, the second copy of the player store's
+inline constexpr std::string_view kLuanchPassword = "kLuanchPassword";
 inline constexpr std::string_view kLuanchOnlineTime = "kLuanchOnlineTime";  // launcher store
 // launcher store
 inline constexpr std::string_view kLuanchClientActivateTime = "kLuanchClientActivateTime";
@@ -365,6 +367,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kDebugAuthLoginSuccess, SettingStore::Main},
     {kLuanchUid, SettingStore::Launcher},
     {kLuanchUuid, SettingStore::Launcher},
+    {kLuanchPassword, SettingStore::Launcher},
     {kLuanchOnlineTime, SettingStore::Launcher},
     {kLuanchClientActivateTime, SettingStore::Launcher},
     {kLuanchStnumber, SettingStore::Launcher},

@@ -4,6 +4,7 @@
 
 #include "app/utils/Crypto.h"
 #include "app/utils/Log.h"
+#include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Utils.h"
 
@@ -100,33 +101,83 @@ GameState::Decoded GameState::decode__(std::string_view text) const {
   return {std::move(values), 0};
 }
 
-std::optional<Value> GameState::failLoad(int errorCode) {
-  lastLoadError_ = errorCode;
-  notify(Event{.name = "load", .filename = dataFilename__, .errorCode = errorCode});
-  return std::nullopt;
+GameState::Read GameState::readAndDecode(const std::string& path, bool reportMissing) {
+  Read read;
+  const auto fail = [&](int errorCode) {
+    read.decoded = Decoded{std::nullopt, errorCode};
+    if (errorCode != ERROR_STATE_FILE_NOT_FOUND || reportMissing) {
+      notify(Event{.name = "load", .filename = path, .errorCode = errorCode});
+    }
+  };
+  if (!io_->exists(path)) {
+    fail(ERROR_STATE_FILE_NOT_FOUND);
+    return read;
+  }
+  read.raw = io_->readAll(path);
+  if (!read.raw || read.raw->empty()) {
+    fail(ERROR_INVALID_FILE_CONTENTS);
+    return read;
+  }
+  const auto text = notify(Event{.name = "load", .values = *read.raw, .encode = secretKey__.has_value()});
+  if (!text) {
+    fail(ERROR_INVALID_FILE_CONTENTS);
+    return read;
+  }
+  if (secretKey__) {
+    Decoded decoded = decode__(*text);
+    // Signed correctly, but no table: reported by the decoder's own line, not to the listener.
+    if (decoded.errorCode != 0 && decoded.errorCode != ERROR_INVALID_DATA) {
+      fail(decoded.errorCode);
+    } else {
+      read.decoded = std::move(decoded);
+    }
+    return read;
+  }
+  auto values = Value::parseJson(*text);
+  if (!values || !values->isMap()) {
+    fail(ERROR_INVALID_FILE_CONTENTS);
+  } else {
+    read.decoded = Decoded{std::move(values), 0};
+  }
+  return read;
 }
+
+std::string GameState::backupPath() const { return dataFilename__ + std::string(store::kBackupSuffix); }
 
 std::optional<Value> GameState::load() {
   if (!valid_) return std::nullopt;
-  if (!io_->exists(dataFilename__)) return failLoad(ERROR_STATE_FILE_NOT_FOUND);
-  const auto raw = io_->readAll(dataFilename__);
-  if (!raw || raw->empty()) return failLoad(ERROR_INVALID_FILE_CONTENTS);
-  const auto text = notify(Event{.name = "load", .values = *raw, .encode = secretKey__.has_value()});
-  if (!text) return failLoad(ERROR_INVALID_FILE_CONTENTS);
-  if (secretKey__) {
-    Decoded decoded = decode__(*text);
-    if (decoded.errorCode == ERROR_INVALID_DATA) {
-      lastLoadError_ = ERROR_INVALID_DATA;
-      return std::nullopt;
-    }
-    if (decoded.errorCode != 0) return failLoad(decoded.errorCode);
+  restoredFromBackup_ = false;
+  Read file = readAndDecode(dataFilename__, true);
+  if (file.decoded.errorCode == 0 && file.decoded.values) {
     lastLoadError_ = 0;
-    return std::move(decoded.values);
+    return std::move(file.decoded.values);
   }
-  auto values = Value::parseJson(*text);
-  if (!values || !values->isMap()) return failLoad(ERROR_INVALID_FILE_CONTENTS);
-  lastLoadError_ = 0;
-  return values;
+  return restoreFromBackup(file.decoded.errorCode);
+}
+
+std::optional<Value> GameState::restoreFromBackup(int fileError) {
+  lastLoadError_ = fileError;
+  const std::string backup = backupPath();
+  const bool fileThere = fileError != ERROR_STATE_FILE_NOT_FOUND;
+  const bool backupThere = io_->exists(backup);
+  if (backupThere) {
+    Read copy = readAndDecode(backup, false);
+    if (copy.decoded.errorCode == 0 && copy.decoded.values && copy.raw) {
+      // The damaged file stays for a person to look at; the good copy takes its place, so the
+      // next run reads the file again even before anything is saved.
+      if (fileThere) keepDamagedFileAside();
+      if (!io_->replaceAtomically(dataFilename__, *copy.raw)) {
+        reportError("GameState - the last good copy could not be put back: \"" + dataFilename__ + "\"");
+      }
+      print_app("GameState - \"%s\" restored from its last good copy", dataFilename__);
+      lastLoadError_ = 0;
+      restoredFromBackup_ = true;
+      return std::move(copy.decoded.values);
+    }
+  }
+  // Neither file there is a first run; anything else had data that is now gone.
+  if (fileThere || backupThere) StoreLossNotice::instance().noteLoss(dataFilename__);
+  return std::nullopt;
 }
 
 bool GameState::save(const Value& values) {
@@ -147,6 +198,10 @@ bool GameState::save(const Value& values) {
   if (!io_->replaceAtomically(dataFilename__, *bytes)) {
     reportError("GameState.save() - write failed, file kept: \"" + dataFilename__ + "\"");
     return false;
+  }
+  // After the file, never before: the copy is never newer than the file it stands in for.
+  if (!io_->replaceAtomically(backupPath(), *bytes)) {
+    reportError("GameState.save() - the last good copy could not be written: \"" + dataFilename__ + "\"");
   }
   print_app("GameState.save() - update file \"%s\"", dataFilename__);
   return true;

@@ -11,6 +11,13 @@
 // temporary file renamed over the old one; values that cannot be written faithfully (nesting
 // deeper than a load accepts, numbers that are not finite) are refused and the old file stays;
 // a damaged file can be kept aside ("<name>.damaged") before the owner writes its defaults.
+//
+// Every successful save also writes the same bytes to the last good copy beside the file
+// ("<name>.bak", written after the file, so it is never newer than the file). A load that finds
+// the file missing or damaged reads that copy instead: when it is good, the damaged file is kept
+// aside, the copy's bytes become the file again and its values are what the load gives. When
+// neither is good while something was there, the loss is noted (StoreLossNotice) so the player
+// can be told; only a first run (neither file there) is no loss.
 
 #include <functional>
 #include <memory>
@@ -59,9 +66,12 @@ class GameState : public std::enable_shared_from_this<GameState> {
   GameState& operator=(const GameState&) = delete;
   ~GameState();
 
-  // The stored values (a map), or nothing when the file is missing or damaged. Never writes.
+  // The stored values (a map), or nothing when the file and its last good copy are both missing
+  // or damaged. Writes only to put a good copy back in place of a missing or damaged file.
   std::optional<Value> load();
-  // Writes the values at once; false when nothing was written (the old file is then intact).
+  // Writes the values at once, then the last good copy; false when the file was not written
+  // (the old file and its copy are then intact). A copy that cannot be written leaves the older
+  // copy, and the save still counts: the file itself holds the values.
   bool save(const Value& values);
   // Saves `values` as they stand `delay` seconds from now, unless a delayed save is pending
   // already: that one carries every change made before it fires.
@@ -75,8 +85,13 @@ class GameState : public std::enable_shared_from_this<GameState> {
 
   bool isValid() const { return valid_; }
   bool hasPendingSave() const { return pending_; }
-  // 0 after a successful load (or before any), else the code of the last failed load.
+  // 0 after a successful load (or before any), else the code of the last failed load: that of
+  // the file itself, when its last good copy could not stand in for it either.
   int lastLoadError() const { return lastLoadError_; }
+  // Whether the last load took its values from the last good copy.
+  bool restoredFromBackup() const { return restoredFromBackup_; }
+  // "<path>.bak": the bytes of the last successful save.
+  std::string backupPath() const;
   // After a load that found the file damaged, renames it to "<path>.damaged" (replacing an
   // older one); true when it did.
   bool keepDamagedFileAside();
@@ -95,12 +110,20 @@ class GameState : public std::enable_shared_from_this<GameState> {
     std::optional<Value> values;
     int errorCode = 0;
   };
+  // One file read and decoded: its raw bytes (when it could be read) and the outcome.
+  struct Read {
+    std::optional<std::string> raw;
+    Decoded decoded;
+  };
 
   bool isEncodedContents__(std::string_view text) const;
   std::optional<std::string> encode__(const Value& values) const;
   Decoded decode__(std::string_view text) const;
   std::optional<std::string> notify(const Event& event) const;
-  std::optional<Value> failLoad(int errorCode);
+  // Reads and decodes the file at `path`; the listener hears of every failure, of a missing
+  // file only when `reportMissing`.
+  Read readAndDecode(const std::string& path, bool reportMissing);
+  std::optional<Value> restoreFromBackup(int fileError);
 
   EventListener eventListener__;
   std::string dataFilename__;
@@ -112,6 +135,7 @@ class GameState : public std::enable_shared_from_this<GameState> {
   bool pending_ = false;
   bool valid_ = false;
   int lastLoadError_ = 0;
+  bool restoredFromBackup_ = false;
   std::shared_ptr<StateFileIo> io_ = StateFileIo::system();
 };
 

@@ -52,6 +52,9 @@ inline constexpr std::string_view kMiniGamesFileName = "minigames.data";
 // What a damaged state file is renamed to (its name followed by this), so that the defaults
 // written afterwards never destroy what may still be recovered by hand.
 inline constexpr std::string_view kDamagedSuffix = ".damaged";
+// The last good copy of a state file (its name followed by this), written after every save and
+// read when the file itself is missing or damaged.
+inline constexpr std::string_view kBackupSuffix = ".bak";
 
 }  // namespace mj::store
 

@@ -96,12 +96,22 @@ TEST_F(RobotManagerTest, SetBalancesWritesEveryHoldersRecordAndShowsThePlayers) 
   }
 }
 
-TEST_F(RobotManagerTest, ADamagedFileGivesEmptyBalances) {
-  robots().setRobotBean(-1000, 900);
-  flushSaves();
-  gMgr().clearManager(ManagerPath::kRobotManager);
-  testing::writeFile(env_->dir.path() + "/" + std::string(store::kRobotDataFileName), "garbage");
-  EXPECT_EQ(robots().getBean(), 0);
+// A damaged robot file costs the player no beans: its last good copy gives them back. Only when
+// the copy is damaged too are the balances empty.
+TEST_F(RobotManagerTest, ADamagedFileGivesTheBalancesOfItsLastGoodCopyElseEmptyOnes) {
+  const std::string path = env_->dir.path() + "/" + std::string(store::kRobotDataFileName);
+  for (const bool copyDamaged : {false, true}) {
+    SCOPED_TRACE(copyDamaged ? "copy damaged too" : "copy good");
+    robots().setRobotBean(-1000, 900);
+    flushSaves();
+    gMgr().clearManager(ManagerPath::kRobotManager);
+    testing::writeFile(path, "garbage");
+    if (copyDamaged) testing::writeFile(path + std::string(store::kBackupSuffix), "garbage");
+    EXPECT_EQ(robots().getBean(), copyDamaged ? 0 : 900);
+    EXPECT_EQ(testing::readFile(path + ".damaged"), std::optional<std::string>("garbage"));
+    flushSaves();
+    gMgr().clearManager(ManagerPath::kRobotManager);
+  }
 }
 
 // A record read from a file need not hold exactly the four fields: a missing one reads 0 (as does

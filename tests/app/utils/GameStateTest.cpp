@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "UtilsTestSupport.h"
+#include "app/utils/StoreLossNotice.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Xxtea.h"
 
@@ -282,6 +283,121 @@ TEST_F(GameStateTest, ADamagedFileIsKeptAside) {
   ASSERT_TRUE(state->load());
   EXPECT_FALSE(state->keepDamagedFileAside());
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// ---- the last good copy beside every file
+
+TEST_F(GameStateTest, EverySaveLeavesTheSameBytesAsTheLastGoodCopy) {
+  auto state = store();
+  for (const Value& values : {Value::map({{"beans", 3000}}), Value::map({{"beans", 93000}, {"gift", true}})}) {
+    ASSERT_TRUE(state->save(values));
+    EXPECT_EQ(state->backupPath(), state->getGameStatePath() + ".bak");
+    EXPECT_EQ(readFile(state->backupPath()), readFile(state->getGameStatePath()));
+    EXPECT_EQ(store()->load(), values);
+  }
+}
+
+// What a load gives from the file and its copy, each missing, damaged, or written by a save of
+// its own (so the copy may hold an older state than the file, as after a copy that could not be
+// written): the file when it is good; else the copy, which then replaces the file (a damaged
+// file kept aside first); else nothing, noted as a loss unless neither was there.
+TEST_F(GameStateTest, TheLastGoodCopyStandsInForAMissingOrDamagedFile) {
+  enum class Kind { Missing, Damaged, Old, New };
+  const Value oldValues = Value::map({{"beans", 3000}});
+  const Value newValues = Value::map({{"beans", 93000}});
+  const std::string garbage = handMadeFile(R"({"h":"00","s":"{}"})");
+  struct Case {
+    const char* name;
+    Kind file;
+    Kind copy;
+    std::optional<Value> loaded;
+    bool restored;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"first run", Kind::Missing, Kind::Missing, std::nullopt, false, false},
+      {"good file, no copy", Kind::New, Kind::Missing, newValues, false, false},
+      {"good file, damaged copy", Kind::New, Kind::Damaged, newValues, false, false},
+      {"good file, older copy", Kind::New, Kind::Old, newValues, false, false},
+      {"damaged file, good copy", Kind::Damaged, Kind::New, newValues, true, false},
+      {"damaged file, older copy", Kind::Damaged, Kind::Old, oldValues, true, false},
+      {"missing file, good copy", Kind::Missing, Kind::New, newValues, true, false},
+      {"both damaged", Kind::Damaged, Kind::Damaged, std::nullopt, false, true},
+      {"damaged file, no copy", Kind::Damaged, Kind::Missing, std::nullopt, false, true},
+      {"missing file, damaged copy", Kind::Missing, Kind::Damaged, std::nullopt, false, true},
+  };
+  const std::string path = env.dir.file("state.data");
+  std::string oldBytes, newBytes;
+  ASSERT_TRUE(store()->save(oldValues));
+  oldBytes = *readFile(path);
+  ASSERT_TRUE(store()->save(newValues));
+  newBytes = *readFile(path);
+  const auto bytesOf = [&](Kind k) -> std::optional<std::string> {
+    switch (k) {
+      case Kind::Missing: return std::nullopt;
+      case Kind::Damaged: return garbage;
+      case Kind::Old: return oldBytes;
+      case Kind::New: return newBytes;
+    }
+    return std::nullopt;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreLossNotice::instance().reset();
+    for (const char* suffix : {"", ".bak", ".damaged"}) std::filesystem::remove(path + suffix);
+    if (auto b = bytesOf(c.file)) writeFile(path, *b);
+    if (auto b = bytesOf(c.copy)) writeFile(path + ".bak", *b);
+
+    auto state = store();
+    ::testing::internal::CaptureStderr();
+    const auto loaded = state->load();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(loaded, c.loaded);
+    EXPECT_EQ(state->restoredFromBackup(), c.restored);
+    EXPECT_EQ(state->lastLoadError() == 0, c.loaded.has_value());
+    EXPECT_EQ(StoreLossNotice::instance().lostFiles(), c.lost ? std::vector<std::string>{path} : std::vector<std::string>{});
+    if (c.restored) {
+      // The copy is the file again, and a damaged file waits aside.
+      EXPECT_EQ(readFile(path), bytesOf(c.copy));
+      EXPECT_EQ(readFile(path + ".damaged"), c.file == Kind::Damaged ? std::optional<std::string>(garbage) : std::nullopt);
+      EXPECT_EQ(store()->load(), c.loaded);
+    } else {
+      // Nothing is written or moved: the owner decides what a load of nothing means.
+      EXPECT_EQ(readFile(path), bytesOf(c.file));
+      EXPECT_EQ(readFile(path + ".bak"), bytesOf(c.copy));
+      EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
+  }
+}
+
+TEST_F(GameStateTest, AFailedWriteOfTheFileLeavesBothCopiesAndAFailedCopyLeavesTheOlderOne) {
+  auto state = store();
+  auto io = std::make_shared<testing::CountingIo>();
+  state->setFileIo(io);
+  const Value first = Value::map({{"level", 1}});
+  ASSERT_TRUE(state->save(first));
+  EXPECT_EQ(io->writes, 1);
+  EXPECT_EQ(io->backupWrites, 1);
+
+  // The file cannot be written: the save fails and the copy is not touched either.
+  io->failWrites = true;
+  EXPECT_FALSE(state->save(Value::map({{"level", 2}})));
+  EXPECT_EQ(io->backupWrites, 1);
+  io->failWrites = false;
+  std::filesystem::remove(state->getGameStatePath());
+  EXPECT_EQ(store()->load(), first) << "the copy still holds the last good save";
+
+  // The copy cannot be written: the save stands, the copy stays one save behind the file.
+  const Value third = Value::map({{"level", 3}});
+  io->failBackupWrites = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(state->save(third));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("last good copy could not be written"), std::string::npos);
+  EXPECT_EQ(store()->load(), third);
+  writeFile(state->getGameStatePath(), "garbled");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store()->load(), first);
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(GameStateTest, DelayedSavesWithinTheDelayWriteOnceWithTheLatestState) {

@@ -149,7 +149,9 @@ TEST_F(OnlineParamHttp, AnAnswerAfterTheManagerWentAwayIsDropped) {
 }
 
 TEST_F(OnlineParamHttp, AndroidAsksAsPlatformType1WithTimeZeroOnAFirstRun) {
+  // A first run: neither the file nor its last good copy.
   std::filesystem::remove(env.dir.file(std::string(store::kOnlineConfigFileName)));
+  std::filesystem::remove(env.dir.file(std::string(store::kOnlineConfigFileName) + ".bak"));
   device.platform = "android";
   service.answer(200, R"({"code": 201})");
   OnlineParamManager& m = start();

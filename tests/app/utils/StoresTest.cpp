@@ -39,7 +39,9 @@ class StoresTest : public ::testing::Test {
 TEST_F(StoresTest, FirstRunWritesTheFirstRunValuesAfterATenthOfASecond) {
   for (const bool release : {false, true}) {
     SCOPED_TRACE(release ? "release" : "debug");
+    // A fresh install: neither the file nor its last good copy.
     std::filesystem::remove(userDefaultPath());
+    std::filesystem::remove(userDefaultPath() + ".bak");
     UserDefaultManager::Hooks hooks;
     hooks.deviceName = [] { return std::string("Pixel 7"); };
     hooks.loginHttpIp = [] { return std::string("login.example.test"); };
@@ -388,19 +390,28 @@ TEST_F(TodayStoreTest, TestClearExpiresTheDayAndUnchangedValuesWriteNothing) {
   EXPECT_EQ(io->writes, 3);
 }
 
-TEST_F(TodayStoreTest, ADamagedDayFileIsKeptAsideAndStartsEmpty) {
+// A damaged day file is kept aside; its last good copy gives the day's values back, and only
+// when that copy is damaged too does the day start empty.
+TEST_F(TodayStoreTest, ADamagedDayFileIsKeptAsideAndStartsFromItsCopyOrEmpty) {
   serverTimeIs(kMidnight + 100);
   today->setValueForKey("v", 1);
   env.scheduler->advance(0.1);
-  std::string bytes = *readFile(todayPath());
-  bytes[bytes.size() / 2] ^= 0x01;
-  writeFile(todayPath(), bytes);
-  auto reopened = std::make_shared<TodayManager>();
-  reopened->init();
-  EXPECT_EQ(*reopened->data(), Value::map());
-  EXPECT_EQ(readFile(todayPath() + ".damaged"), bytes);
-  env.scheduler->advance(0.1);
-  EXPECT_EQ(fileValues(todayPath()), Value::map());
+  for (const bool copyDamaged : {false, true}) {
+    SCOPED_TRACE(copyDamaged ? "copy damaged too" : "copy good");
+    std::string bytes = *readFile(todayPath());
+    bytes[bytes.size() / 2] ^= 0x01;
+    writeFile(todayPath(), bytes);
+    if (copyDamaged) writeFile(todayPath() + ".bak", bytes);
+    auto reopened = std::make_shared<TodayManager>();
+    reopened->init();
+    EXPECT_EQ(reopened->getValueForKey("v"), copyDamaged ? Value() : Value(1));
+    if (copyDamaged) {
+      EXPECT_EQ(*reopened->data(), Value::map());
+    }
+    EXPECT_EQ(readFile(todayPath() + ".damaged"), bytes);
+    env.scheduler->advance(0.1);
+    EXPECT_EQ(fileValues(todayPath()).has("v"), !copyDamaged);
+  }
 }
 
 class MessageRecordTest : public StoresTest {

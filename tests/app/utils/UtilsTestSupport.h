@@ -17,6 +17,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/StateFileIo.h"
+#include "app/utils/StoreLossNotice.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 
@@ -92,20 +93,24 @@ class ManualScheduler final : public DelayScheduler {
   double now_ = 0;
 };
 
-// The real file system, counting replacements; a test can make the next writes fail.
+// The real file system, counting replacements of the state files (`writes`) and of their last
+// good copies (`backupWrites`) apart; a test can make the next writes of either fail.
 class CountingIo final : public StateFileIo {
  public:
   bool exists(const std::string& p) override { return real_->exists(p); }
   std::optional<std::string> readAll(const std::string& p) override { return real_->readAll(p); }
   bool replaceAtomically(const std::string& p, std::string_view bytes) override {
-    ++writes;
-    if (failWrites) return false;
+    const bool backup = p.ends_with(".bak");
+    ++(backup ? backupWrites : writes);
+    if (backup ? failBackupWrites : failWrites) return false;
     return real_->replaceAtomically(p, bytes);
   }
   bool moveAside(const std::string& from, const std::string& to) override { return real_->moveAside(from, to); }
 
   int writes = 0;
+  int backupWrites = 0;
   bool failWrites = false;
+  bool failBackupWrites = false;
 
  private:
   std::shared_ptr<StateFileIo> real_ = StateFileIo::system();
@@ -139,6 +144,7 @@ class StoreEnvironment {
     RZTime::resetForTests();
     RZTime::setDeviceClock([this] { return deviceNow; });
     log::resetForTests();
+    StoreLossNotice::instance().reset();
   }
   ~StoreEnvironment() {
     bindStores(nullptr, nullptr);
@@ -146,6 +152,7 @@ class StoreEnvironment {
     RZTime::setDeviceClock(nullptr);
     RZTime::resetForTests();
     log::resetForTests();
+    StoreLossNotice::instance().reset();
     setUserDataSavePath("");
   }
   StoreEnvironment(const StoreEnvironment&) = delete;

@@ -226,22 +226,29 @@ void PayProtocal::couponPay(const GoodsDataPtr& goods, std::int64_t payType, con
     listeningForLocks_ = true;
     regMsg(*this, [this](const MsgEvent& e) { didAnswerCouponLock(e.msg); }, "responseCouponLockOrderId");
   }
-  pendingLock_ = PendingLock{goods, payType, reason, orderId, coupon};
+  pendingLocks_[orderId] = PendingLock{goods, payType, reason, orderId, coupon};
   const CommerceSend sent = gMgr().getBagManager().requestCouponLockOrderId(uid, coupon, orderId);
   if (!sent) {
-    pendingLock_.reset();
+    pendingLocks_.erase(orderId);
     hideLoading();
     print_app("PayProtocal couponPay - %s: %s", std::string(kNetworkError), sent.reason);
   }
 }
 
+std::vector<std::string> PayProtocal::lockingOrderIds() const {
+  std::vector<std::string> ids;
+  for (const auto& [orderId, lock] : pendingLocks_) ids.push_back(orderId);
+  return ids;
+}
+
 void PayProtocal::didAnswerCouponLock(const Value& msg) {
-  if (!pendingLock_) return;
+  // The answer names its order; it is that order's, whichever purchase began since.
+  const auto found = pendingLocks_.find(msg["orderId"].asString());
+  if (found == pendingLocks_.end()) return;
   const BagItemPtr answered = pay::couponFromValue(msg["data"]);
-  const PendingLock& lock = *pendingLock_;
-  if (!answered || !answered->matches(lock.coupon->id, lock.coupon->bid)) return;
-  const PendingLock done = *pendingLock_;
-  pendingLock_.reset();
+  if (!answered || !answered->matches(found->second.coupon->id, found->second.coupon->bid)) return;
+  const PendingLock done = found->second;
+  pendingLocks_.erase(found);
   hideLoading();
   const int code = static_cast<int>(msg["code"].asInt());
   // The bag has already taken a coupon that is gone or in use out and asked for itself again.

@@ -25,6 +25,7 @@
 // Money stays in whole fen until a text shows it.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,7 +111,9 @@ class PayProtocal : public ControllerComponent,
   // The channel code a successful payment is reported to the device with.
   static std::int64_t channelCodeOf(std::int64_t payType);
   // Whether a coupon lock is waiting for its answer.
-  bool isLockingCoupon() const { return pendingLock_.has_value(); }
+  bool isLockingCoupon() const { return !pendingLocks_.empty(); }
+  // The orders whose coupon lock is waiting for its answer.
+  std::vector<std::string> lockingOrderIds() const;
 
  private:
   void normalPay(const GoodsDataPtr& goods, std::int64_t payType, const std::string& reason,
@@ -139,7 +142,9 @@ class PayProtocal : public ControllerComponent,
     std::string orderId;
     BagItemPtr coupon;
   };
-  std::optional<PendingLock> pendingLock_;
+  // By order id: the pay indicator gives up after 2 s and the player may buy again, so a lock
+  // answer may come while another order waits for its own.
+  std::map<std::string, PendingLock> pendingLocks_;
   bool listeningForLocks_ = false;
 };
 

@@ -68,7 +68,8 @@ CommerceSend BagManager::requestCouponLockOrderId(std::int64_t uid, const BagIte
   if (!coupon || orderId.empty()) return CommerceSend::refused("参数错误");
   Value data = Value::map({{"uid", uid}, {"id", coupon->id}, {"orderId", orderId}});
   if (coupon->bid) data.set("bid", *coupon->bid);
-  return sendCommerceRequest(REQUEST_BAG_COUPON_LOCK_ORDER, std::move(data), alive_, [this, coupon](RequestBase& answered) {
+  return sendCommerceRequest(REQUEST_BAG_COUPON_LOCK_ORDER, std::move(data), alive_,
+                             [this, coupon, orderId](RequestBase& answered) {
     const int code = answered.getCode();
     if (code == NetCode::OK) {
       // The coupon leaves the bag with the order: it must not be reported as run out.
@@ -78,7 +79,8 @@ CommerceSend BagManager::requestCouponLockOrderId(std::int64_t uid, const BagIte
       needUpdate_ = true;
       updateBagInfo();
     }
-    post("responseCouponLockOrderId", Value::map({{"code", code}, {"data", coupon->totable()}}));
+    // The order names the purchase waiting for this lock: the answer may come after another began.
+    post("responseCouponLockOrderId", Value::map({{"code", code}, {"data", coupon->totable()}, {"orderId", orderId}}));
   });
 }
 

@@ -14,11 +14,11 @@
 #include "app/network/NetCode.h"
 #include "app/network/Requests.h"
 #include "app/network/SocketClient.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
-#include "launch/AppToLaunch.h"
 
 namespace mj {
 
@@ -228,8 +228,7 @@ bool LoginManager::saveAccount(const Value& answer, const std::string& password,
   ServerEndpoints& endpoints = accountLinks().endpoints();
   endpoints.GameHttpIp = answer["ip"].str();
   endpoints.GameHttpPort = static_cast<int>(answer["http"].asInt(0));
-  AppToLaunch::setValueForKey(kLuanchUid, Value(uid));
-  AppToLaunch::setValueForKey(kLuanchUuid, Value(uuid));
+  accountcopy::keep();
   isHttpLoginDone_ = true;
   return true;
 }

@@ -310,14 +310,19 @@ PayStart PayManager::payGoods(const GoodsDataPtr& goods, std::int64_t payType, c
   };
 
   if (payType == kTestPaySuccess || payType == kTestPayFail) {
-    const std::string text = payType == kTestPaySuccess ? "测试成功" : "测试失败";
+    const bool succeeds = payType == kTestPaySuccess;
+    const std::string text = succeeds ? "测试成功" : "测试失败";
     const std::string orderId = givenOrderId ? *givenOrderId : newOrderId(uid, goodsId);
-    sendTestPay(orderId, payType, text, amountFen / 100);
+    // The test payment that fails is refused at its submission, as a channel refuses a payment:
+    // it reaches no server and grants nothing (a bean goods, paid without the server's word,
+    // would otherwise be granted by the submission alone).
+    if (succeeds) sendTestPay(orderId, payType, text, amountFen / 100);
     auto order = makeOrder(orderId, OrderStatus::kCallPaySucceeded, "");
     addOrderData(order);
     reportEnterPay(reason, goodsId, payType, orderId, std::string());
     NativePayResult r;
-    r.code = 200;
+    r.code = succeeds ? kTestPaySubmittedCode : kTestPayRefusedCode;
+    if (!succeeds) r.message = text;
     r.uid = uid;
     r.goodsId = goodsId;
     r.price = std::llround(amountFen);

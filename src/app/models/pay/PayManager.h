@@ -55,6 +55,9 @@ class PayManager : public ManagerBase {
   static constexpr std::size_t kMinPolledOrderIdLength = 12;
   static constexpr double kBeanApplyDelay = 2.0;
   static constexpr double kTestPayRequestDelay = 0.5;
+  // The host codes the test payments answer with: submitted, refused.
+  static constexpr std::int64_t kTestPaySubmittedCode = 200;
+  static constexpr std::int64_t kTestPayRefusedCode = 500;
   static constexpr std::int64_t kMaxPayErrorScore = 5;
   static constexpr std::string_view kLimitMark = "rz_successed_need_limit";
   static constexpr std::string_view kDidPayPrefix = "did_pay_";

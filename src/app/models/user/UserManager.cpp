@@ -21,6 +21,7 @@
 #include "app/network/Publishes.h"
 #include "app/network/Requests.h"
 #include "app/network/SocketClient.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
@@ -250,6 +251,7 @@ bool UserManager::requestSetPassword(std::int64_t uid, const std::string& newPas
         if (done.getCode() == NetCode::OK) {
           setValue(kPassword, newPassword);
           setValue(kOriginalPwd, true);
+          accountcopy::keep();
         }
         // The passwords stay out of the event.
         self->bus().sendMsg(kEventResponseSetPassword,

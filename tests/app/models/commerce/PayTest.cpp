@@ -446,18 +446,54 @@ TEST_F(PayTest, PayCountsMoveFromTheOlderKeyOnce) {
 
 TEST_F(PayTest, DebugPayTypes) {
   commerceServices().releaseBuild = false;
-  const auto failing = pay().payGoods(goods(201), PayManager::kTestPayFail, "debug", std::string("TEST-FAIL-0001"));
-  ASSERT_TRUE(failing.started);
-  EXPECT_EQ(failing.order->getStatus(), OrderStatus::kSubmitOrderSucceeded);  // the callback came at once
+  // 64, the test payment that fails: refused at its submission, at once; the server never hears
+  // of it and nothing is granted, a bean goods (paid without the server's word) included.
+  for (const std::int64_t goodsId : {201, 241}) {
+    SCOPED_TRACE(goodsId);
+    const std::string orderId = "TEST-FAIL-000" + std::to_string(goodsId);
+    BusRecorder events({"kDidUpdateOrderResult"});
+    const auto failing = pay().payGoods(goods(goodsId), PayManager::kTestPayFail, "debug", orderId);
+    ASSERT_TRUE(failing.started);
+    EXPECT_EQ(failing.order->getStatus(), OrderStatus::kSubmitOrderFailed);
+    EXPECT_EQ(failing.order->getErrorMsg(), "测试失败");
+    ASSERT_EQ(events.count("kDidUpdateOrderResult"), 1u);
+    EXPECT_EQ(events.lastOf("kDidUpdateOrderResult")["data"]["status"].asInt(), OrderStatus::kSubmitOrderFailed);
+    passSeconds(60);
+    EXPECT_EQ(server.count("shopping_test_pay_goods"), 0u);
+    EXPECT_EQ(failing.order->getStatus(), OrderStatus::kSubmitOrderFailed);
+    EXPECT_EQ(beansAdded, 0);
+    EXPECT_EQ(pay().getPayCount(goodsId), 0);
+    EXPECT_TRUE(pay().getPollingList().empty());
+  }
+
+  // 32, the test payment that succeeds: submitted at once; the server is told 0.5 s later and
+  // its push settles the order. Its repeat changes nothing.
+  const auto paying = pay().payGoods(goods(201), PayManager::kTestPaySuccess, "debug", std::string("TEST-PAID-0001"));
+  ASSERT_TRUE(paying.started);
+  EXPECT_EQ(paying.order->getStatus(), OrderStatus::kSubmitOrderSucceeded);  // the callback came at once
   EXPECT_EQ(server.count("shopping_test_pay_goods"), 0u);
   passSeconds(0.5);
   const auto request = server.last("shopping_test_pay_goods");
   ASSERT_TRUE(request);
-  EXPECT_EQ(request->getRequestModel()["status"], Value(false));
+  EXPECT_EQ(request->getRequestModel()["orderId"], Value("TEST-PAID-0001"));
+  EXPECT_EQ(request->getRequestModel()["status"], Value(true));
   EXPECT_EQ(request->getRequestModel()["amount"], Value("6"));
-  EXPECT_EQ(request->getRequestModel()["payname"], Value("testPay64"));
-  push(Value::map({{"orderId", "TEST-FAIL-0001"}, {"status", 0}}));
-  EXPECT_EQ(failing.order->getStatus(), OrderStatus::kPayFailed);
+  EXPECT_EQ(request->getRequestModel()["payname"], Value("testPay32"));
+  EXPECT_EQ(request->getRequestModel()["resMsg"], Value("测试成功"));
+  push(Value::map({{"orderId", "TEST-PAID-0001"}, {"status", 1}}));
+  EXPECT_EQ(paying.order->getStatus(), OrderStatus::kPaySucceeded);
+  push(Value::map({{"orderId", "TEST-PAID-0001"}, {"status", 1}}));
+  EXPECT_EQ(pay().getPayCount(201), 1);
+
+  // A bean goods paid by 32 is granted once, 2 s after its submission, with no word of the server.
+  const auto beans = pay().payGoods(goods(241), PayManager::kTestPaySuccess, "debug", std::string("TEST-BEAN-0001"));
+  ASSERT_TRUE(beans.started);
+  passSeconds(2);
+  EXPECT_EQ(beans.order->getStatus(), OrderStatus::kPaySucceeded);
+  EXPECT_EQ(beansAdded, 10000);
+  push(Value::map({{"orderId", "TEST-BEAN-0001"}, {"status", 1}}));
+  passSeconds(60);
+  EXPECT_EQ(beansAdded, 10000);
 
   // 128: the order starts unknown, is queried at once and is neither confirmed nor polled.
   const auto unknown = pay().payGoods(goods(202), PayManager::kTestPayUnknown, "debug", std::string("TEST-UNKNOWN-01"));

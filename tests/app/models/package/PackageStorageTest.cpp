@@ -143,19 +143,27 @@ TEST_F(PackageStorageTest, RedPointsAndTipsAreSavedAndReloaded) {
   EXPECT_TRUE(box().getRedPoint(23, kGoods));
 }
 
-TEST_F(PackageStorageTest, ADamagedFileGivesFreshData) {
-  box().updateStorageRedPointData(true, 24, kAward, true);
-  restartPackages();
-  const std::string path = createUserDataState(store::kPackageDataFileName)->getGameStatePath();
-  {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fputs("not a state file", f);
-    std::fclose(f);
+// A damaged file gives the data of its last good copy, and fresh data only when that copy is
+// damaged too.
+TEST_F(PackageStorageTest, ADamagedFileGivesItsLastGoodCopyElseFreshData) {
+  for (const bool copyDamaged : {false, true}) {
+    SCOPED_TRACE(copyDamaged ? "copy damaged too" : "copy good");
+    box().updateStorageRedPointData(true, 24, kAward, true);
+    restartPackages();
+    const std::string path = createUserDataState(store::kPackageDataFileName)->getGameStatePath();
+    for (const std::string& damaged : copyDamaged ? std::vector<std::string>{path, path + std::string(store::kBackupSuffix)}
+                                                  : std::vector<std::string>{path}) {
+      std::FILE* f = std::fopen(damaged.c_str(), "wb");
+      ASSERT_TRUE(f);
+      std::fputs("not a state file", f);
+      std::fclose(f);
+    }
+    manager();
+    EXPECT_EQ(box().getRedPoint(24, kAward), !copyDamaged);
+    if (copyDamaged) {
+      EXPECT_TRUE(box().isReloadPending());
+    }
   }
-  manager();
-  EXPECT_TRUE(box().isReloadPending());
-  EXPECT_FALSE(box().getRedPoint(24, kAward));
 }
 
 TEST_F(PackageStorageTest, DayChangeLightsGoodsPointsAndSavesOnce) {

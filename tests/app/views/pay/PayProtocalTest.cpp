@@ -1,6 +1,8 @@
 // The purchase flow component: its gates, the confirmation, the coupon lock, the result dialogs
 // and the answers of the dialogs it opens.
 
+#include <algorithm>
+
 #include "PurchaseTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
@@ -133,6 +135,54 @@ TEST_F(PayProtocalTest, ALockedCouponPaysUnderTheLockedOrderId) {
   EXPECT_EQ(bridge->payCalls[0].orderId, orderId);
   EXPECT_EQ(bridge->payCalls[0].price, 100);  // (600 - 500) fen
   EXPECT_FALSE(flow->isLockingCoupon());
+}
+
+// Every coupon lock waits under its own order. The pay indicator gives up after 2 s and the
+// player buys again with another coupon; the answers come in either order, each pays its own
+// order with its own coupon, and an answer for an order nobody waits for pays nothing.
+TEST_F(PayProtocalTest, ALateCouponLockAnswerPaysItsOwnOrder) {
+  loadBag(Value::list({bagRow(7401, 1, 5), bagRow(7401, 1, 6)}));
+  BagManager& bag = gMgr().getBagManager();
+  const BagItemPtr firstCoupon = bag.getItem(7401, 5);
+  ASSERT_NE(firstCoupon, nullptr);
+  const auto lockOf = [&](const std::string& orderId) -> std::shared_ptr<RequestBase> {
+    for (const auto& sent : server.sent) {
+      if (sent->getName() == REQUEST_BAG_COUPON_LOCK_ORDER && sent->getRequestModel()["orderId"].asString() == orderId)
+        return sent;
+    }
+    return nullptr;
+  };
+  const auto buy = [&](std::int64_t goodsId, std::int64_t bid) {
+    PayRequest r = request(goodsId);
+    r.payType = PayType::kAlipay;
+    r.confirmed = true;
+    r.coupon = bag.getItem(7401, bid);
+    EXPECT_NE(r.coupon, nullptr);
+    flow->payGoods(r);
+    return server.last(REQUEST_BAG_COUPON_LOCK_ORDER)->getRequestModel()["orderId"].asString();
+  };
+  const std::string first = buy(201, 5);
+  frames(160);  // 2.7 s of the screen's clock
+  passSeconds(3);
+  EXPECT_EQ(c->getLoadingRootLayer()->getLoadingLayer(), nullptr) << "the indicator gave up";
+  const std::string second = buy(202, 6);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(flow->lockingOrderIds(), (std::vector<std::string>{std::min(first, second), std::max(first, second)}));
+
+  lockOf(second)->complete(Value::map({{"code", NetCode::OK}}));
+  ASSERT_EQ(bridge->payCalls.size(), 1u);
+  EXPECT_EQ(bridge->payCalls[0].orderId, second);
+  EXPECT_EQ(bridge->payCalls[0].price, 700);  // 12 yuan less the 5-yuan coupon
+  lockOf(first)->complete(Value::map({{"code", NetCode::OK}}));
+  ASSERT_EQ(bridge->payCalls.size(), 2u) << "the late answer is not dropped";
+  EXPECT_EQ(bridge->payCalls[1].orderId, first);
+  EXPECT_EQ(bridge->payCalls[1].price, 100);
+  EXPECT_FALSE(flow->isLockingCoupon());
+
+  // An answer naming no waiting order (one already answered, or another screen's) pays nothing.
+  sendMsg("responseCouponLockOrderId",
+          Value::map({{"code", NetCode::OK}, {"data", firstCoupon->totable()}, {"orderId", first}}));
+  EXPECT_EQ(bridge->payCalls.size(), 2u);
 }
 
 TEST_F(PayProtocalTest, ARefusedCouponLockEndsInThePayFailedDialogWithoutAnUnlock) {

@@ -1,0 +1,61 @@
+#pragma once
+// StoreLossNotice: the player is told, once, when a state file had data that neither the file
+// nor its last good copy could give back (GameState notes each such file as it loads). Losses
+// are found while the stores open, before any screen exists, and a start-up may pass a screen
+// on at once (the login screen without a network): so the notice waits for a screen that has
+// finished its entry and is still the one showing at the next check, half a second later, and
+// shows one toast there for everything lost until then. A loss found later is told the same way.
+//
+// Until start-up binds the hooks (the scene framework answers them) nothing is scheduled: the
+// losses are only kept.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/utils/DelayScheduler.h"
+#include "app/utils/Seam.h"
+
+namespace mj {
+
+class StoreLossNotice {
+ public:
+  static constexpr std::string_view kText = "部分本地存档已损坏，无法恢复，已重置为初始状态";
+  static constexpr double kToastSeconds = 3.0;
+  static constexpr double kCheckPeriod = 0.5;
+
+  struct Hooks {
+    // The screen showing now once its entry has finished; nullptr while there is none.
+    Seam<const void*()> shownScreen{"StoreLossNotice::Hooks.shownScreen", SeamOwner::kScenes};
+    // A toast on the screen showing now.
+    Seam<void(std::string_view text, double seconds)> toast{"StoreLossNotice::Hooks.toast", SeamOwner::kScenes};
+  };
+
+  static StoreLossNotice& instance();
+
+  // Binds the hooks (replacing earlier ones) and starts telling what is pending.
+  void bind(Hooks hooks);
+  // A state file (its path) whose data is gone. Each file counts once per run.
+  void noteLoss(std::string_view path);
+  // The files lost this run, in the order they were noted.
+  const std::vector<std::string>& lostFiles() const { return lost_; }
+  // Losses noted and not yet told.
+  bool isPending() const { return pending_; }
+  // Forgets every loss and the hooks, and cancels a waiting check.
+  void reset();
+
+ private:
+  void scheduleCheck();
+  void check();
+
+  Hooks hooks_;
+  std::vector<std::string> lost_;
+  bool pending_ = false;
+  DelayScheduler::TaskId checkTask_ = DelayScheduler::kNoTask;
+  std::weak_ptr<DelayScheduler> checkScheduler_;
+  // The screen the last check saw showing; the toast goes out when the next check sees it again.
+  const void* seenScreen_ = nullptr;
+};
+
+}  // namespace mj

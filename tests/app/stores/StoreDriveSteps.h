@@ -1,0 +1,116 @@
+#pragma once
+// Steps shared by the drives of the stores and of the purchases: what a player reads on the
+// screen and the buttons they tap, the offline halls and the bean offer, and the files a test
+// damages between two runs of the client on the same device.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/road/RoadSteps.h"
+#include "app/utils/GameState.h"
+#include "app/utils/StoreSettings.h"
+#include "support/DriverSession.h"
+
+namespace mj::testing {
+
+// Every text on the screen, for a failure's message.
+inline std::string shownTexts(DriverSession& client) {
+  std::string all;
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->size() > 1) all += *n.text + " | ";
+  }
+  return all;
+}
+
+// A text containing `text` is on the screen (a rich text's whole line, not its letters).
+inline bool shows(const DriveTree& tree, std::string_view text) {
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+inline bool shows(DriverSession& client, std::string_view text) { return shows(client.tree(), text); }
+
+// Frames of a quarter second (with a real pause for servers on sockets) until `text` shows.
+inline bool untilShows(DriverSession& client, std::string_view text, double seconds) {
+  return paced(client, [&] { return shows(client, text); }, seconds);
+}
+
+// Taps the button whose title is `title` (not a heading of the same words).
+inline void tapButton(DriverSession& client, std::string_view title) {
+  const auto tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (!n.text || *n.text != title) continue;
+    if (auto button = tree.ancestorOfType(n, "RZButton")) {
+      ASSERT_TRUE(client.tap(*button));
+      return;
+    }
+  }
+  FAIL() << "no button " << title << ": " << shownTexts(client);
+}
+
+// The count a counter of the profile bar shows ("GoldButtonNode", "BeanButtonNode", ...).
+inline std::optional<std::string> counterText(DriverSession& client, std::string_view counter) {
+  const auto tree = client.tree();
+  const auto bar = tree.byType(counter);
+  if (!bar) return std::nullopt;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.type == "Label" && n.text) return n.text;
+  }
+  return std::nullopt;
+}
+
+// The "+" of a counter of the profile bar.
+inline void tapPlusOf(DriverSession& client, std::string_view counter) {
+  const auto tree = client.tree();
+  const auto bar = tree.byType(counter);
+  ASSERT_TRUE(bar) << counter << ": " << shownTexts(client);
+  std::optional<DriveNode> plus;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.type == "RZButton") plus = n;
+  }
+  ASSERT_TRUE(plus) << counter;
+  ASSERT_TRUE(client.tap(*plus));
+}
+
+// Home, then the offline halls by the profile bar's "单" (a new player first gets the gift
+// package there, which a player claims).
+inline void openOfflineHalls(DriverSession& client) {
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  client.wait(3);  // the loading curtain lifts and lets touches through
+  auto single = untilImage(client, "public_topbar_djc.png", 5);
+  ASSERT_TRUE(single) << touchables(client.tree());
+  ASSERT_TRUE(client.tap(*single));
+  ASSERT_TRUE(pacedScene(client, "RoomScene", 5)) << client.scene();
+  client.wait(2);
+}
+
+// The real-name form a player without a registered name gets before a payment: "取  消" goes on.
+inline void passTheRealNameForm(DriverSession& client) {
+  if (!untilShows(client, "实名认证", 3)) return;
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  client.wait(0.5);
+}
+
+// Damages a file as a bad sector or a half-written copy does: some bytes in its middle replaced.
+inline void garble(const std::filesystem::path& file) {
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
+  f.write("\x5a\xa5\x5a\xa5\x5a\xa5\x5a\xa5", 8);
+}
+
+// The values of the player store a run left in `writable` (nothing when unreadable).
+inline std::optional<Value> playerStoreIn(const std::filesystem::path& writable) {
+  return GameState::create(store::kDataXXTEAKey, (writable / std::string(store::kUserDefaultFileName)).string(),
+                           std::string(store::kDataSecretKey))
+      ->load();
+}
+
+}  // namespace mj::testing
