@@ -210,6 +210,9 @@ class GameRootLayerBase : public SceneRootLayer,
   void showSurrenderAlert();
   void showGoldShortfall();
   void startUiBegin();
+  // The first steps of every flow between hands: the settling lock released, the finished hand
+  // dropped, and 0.5 s later the seat and UI layers cleared and reloaded.
+  void clearFinishedHand();
   // The surrender dialog's id: the offline one at offline tables, else the challenge's variant
   // while a robot challenge is on.
   std::int64_t surrenderAlertId() const;

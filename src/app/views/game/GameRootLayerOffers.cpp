@@ -34,7 +34,7 @@ void GameRootLayerBase::startUiBegin() {
 
 // ---- after a hand
 
-void GameRootLayerBase::resetGame(bool startAfter) {
+void GameRootLayerBase::clearFinishedHand() {
   isSettling_ = false;
   settlingTimerNode_->stopAllActions();
   if (gameManager_) gameManager_->initSeatData();
@@ -46,6 +46,10 @@ void GameRootLayerBase::resetGame(bool startAfter) {
                                      if (self->uiLayer_) self->uiLayer_->clear();
                                      self->reloadData();
                                    })}));
+}
+
+void GameRootLayerBase::resetGame(bool startAfter) {
+  clearFinishedHand();
   auto room = getRoomData();
   if (!room) return;
   const int status = room->statusWithGold(getSelfGold());
