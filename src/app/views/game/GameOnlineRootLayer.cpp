@@ -60,13 +60,17 @@ bool GameOnlineRootLayer::showRelief(double delay) {
   std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
-                                     auto alerts = self ? self->getAlertRootLayer() : nullptr;
-                                     if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
-                                     if (gMgr().getReliefManager().getRequestingReliefAward()) {
-                                       if (auto toasts = self->getToastRootLayer()) toasts->addToast(std::string(kRequestingReliefToast));
-                                       return;
-                                     }
-                                     alerts->showNetRelief();
+                                     if (!self) return;
+                                     self->openWhenNoClaimPending([weak] {
+                                       auto table = weak.lock();
+                                       auto alerts = table ? table->getAlertRootLayer() : nullptr;
+                                       if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
+                                       if (gMgr().getReliefManager().getRequestingReliefAward()) {
+                                         if (auto toasts = table->getToastRootLayer()) toasts->addToast(std::string(kRequestingReliefToast));
+                                         return;
+                                       }
+                                       alerts->showNetRelief();
+                                     });
                                    })}));
   return true;
 }

@@ -115,7 +115,9 @@ void GameRootLayerBase::init() {
   settlingTimerNode_->setName("settlingTimer");
   reloadTimerNode_ = eng::Node::create();
   reloadTimerNode_->setName("reloadTimer");
-  for (auto* node : {&dealingTimerNode_, &settlingTimerNode_, &reloadTimerNode_}) addChild(*node);
+  claimWaitNode_ = eng::Node::create();
+  claimWaitNode_->setName("claimWait");
+  for (auto* node : {&dealingTimerNode_, &settlingTimerNode_, &reloadTimerNode_, &claimWaitNode_}) addChild(*node);
   if (!kIsRelease) buildDebugButton();
 }
 

@@ -28,6 +28,7 @@
 #include "app/views/game/TablePackageReports.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameSingleUiLayer.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 
@@ -419,6 +420,45 @@ TEST_F(TableOffersTest, AtEachHandStartTheTableBannerShowsItsAdAgain) {
   root_.reset();
   setLiveOpsServices(services);
   setAppMiddleMgr(std::move(previous));
+}
+
+// The relief of a player gone broke during a blood-battle hand comes 1.5 s later, but never
+// over claim buttons the player is being timed on: it waits until the claim is answered.
+TEST_F(TableOffersTest, TheReliefOfAChargeStatusWaitsUntilTheClaimOnScreenIsAnswered) {
+  AlertRootLayer::registerView(kReliefView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return makeView<RecordingDialog>(AlertId::kBeanRelief, args);
+  });
+  struct Case {
+    const char* what;
+    bool claimOnScreen;
+  };
+  for (const Case& k : {Case{"no claim: at once after 1.5 s", false}, Case{"a claim on screen: after it", true}}) {
+    SCOPED_TRACE(k.what);
+    makeRoot<GameSingleRootLayer>(10201);
+    ASSERT_TRUE(gMgr().getReliefManager().checkSingleRelief());
+    setMoney(0);
+    const auto r = catalogueRoom(10201);
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatPlaying,
+                              {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))}));
+    const auto& menu = root_->getSeatLayer()->getActionMenuNode();
+    ASSERT_TRUE(menu);
+    root_->handleOnChangeChargeStatus();
+    wait(0.5);
+    // A discard the player may claim comes in while the relief waits its 1.5 s.
+    if (k.claimOnScreen) menu->show({MjAction::kPeng, MjAction::kPass});
+    wait(1.1);
+    if (k.claimOnScreen) {
+      EXPECT_FALSE(recorded(AlertId::kBeanRelief)) << "the claim buttons stay uncovered";
+      wait(3.0);
+      EXPECT_FALSE(recorded(AlertId::kBeanRelief));
+      menu->hide();
+      wait(0.15);
+    }
+    EXPECT_TRUE(recorded(AlertId::kBeanRelief));
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+  AlertRootLayer::registerView(kReliefView, nullptr);
 }
 
 }  // namespace
