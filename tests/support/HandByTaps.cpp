@@ -58,7 +58,7 @@ void keepMissingArt(DriverSession& client, PlayedHand& played) {
 
 }  // namespace
 
-PlayedHand playHandByTaps(DriverSession& client, int turns) {
+PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {
     keepMissingArt(client, played);
@@ -102,6 +102,7 @@ PlayedHand playHandByTaps(DriverSession& client, int turns) {
         }
       }
       client.wait(1.0);
+      if (stopAtOwnWin && played.claimedWin) return played;
       continue;
     }
     const auto hand = ownHand(tree);

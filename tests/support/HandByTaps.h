@@ -49,6 +49,8 @@ struct PlayedHand {
 // then lets the result and the settlement come in.
 // Claims prefer a win, then pung, kong, chow; the own turn discards the rightmost tile the hand
 // lets go.
-PlayedHand playHandByTaps(DriverSession& client, int turns = 500);
+// With `stopAtOwnWin` it returns right after the own win was claimed (a blood-battle hand goes on
+// without the player; `ended` stays false).
+PlayedHand playHandByTaps(DriverSession& client, int turns = 500, bool stopAtOwnWin = false);
 
 }  // namespace mj::testing

@@ -5,6 +5,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/EventActionConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/StoreTabIdConfig.h"
 #include "app/controllers/SceneControllers.h"
@@ -131,7 +132,9 @@ void BagController::itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailActio
       sceneServices().enterScene("StoreScene", Value::map({{"tabId", StoreTabId::kGold}}), false);
       break;
     case ItemDetailAction::kGoRankMatch:
-      alerts->showRegisteredDialog(AlertId::kRank, Value::map());
+      // The event action opens the ranked-match dialog on the signed-up model's tab, from the
+      // bag's entrance, and only while the home screen offers ranked matches.
+      doEventAction(Value(EventActionId::kShowMatchrankAlertLayer));
       break;
     case ItemDetailAction::kGoSeat:
       // A table prop is used at the table: the quick-start hall's room of the levels it names.
@@ -227,6 +230,13 @@ void BagController::showSaleAnswer(const Value& msg, std::int64_t gold) {
   } else {
     alerts->showSaleFailed(id, gold);
   }
+}
+
+void BagController::handleUseItem(const Value& msg) {
+  reloadBag(msg);
+  if (!succeeded(msg)) return;
+  gAudioMgr().playEffect(soundPath("use_case"));
+  if (const auto& alerts = getAlertRootLayer()) alerts->showGainAwardAlert(msg["data"]);
 }
 
 void BagController::handleExchangeHuafei(const Value& msg) { showExchangeAnswer(msg, false); }

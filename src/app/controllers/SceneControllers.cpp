@@ -45,6 +45,7 @@ void BagController::initEventListener() {
   listen("responseMergeFragment", &BagController::handleMergeFragment);
   listen("responseSaleItem", &BagController::handleSaleItem);
   listen("responseSaleTimeItem", &BagController::handleSaleTimeItem);
+  listen("responseUseItem", &BagController::handleUseItem);
   listen("responseExchangeHuafei", &BagController::handleExchangeHuafei);
   listen("responseExchangeReal", &BagController::handleExchangeReal);
 }
@@ -59,6 +60,14 @@ void BagController::onEnterTransitionFinish() {
   BagManager& bag = gMgr().getBagManager();
   bag.didEnterScene();
   bag.updateBagInfo();
+  bag.checkCouponPackageOver();
+}
+
+void BagController::onExitTransitionStart() {
+  // Every way out of the bag (the back button, a scene entered from a dialog, the home key of a
+  // reconnect) ends the visit.
+  gMgr().getBagManager().didExitScene();
+  ControllerBase::onExitTransitionStart();
 }
 
 void BagController::backOnClicked() {

@@ -77,6 +77,7 @@ class BagController : public ControllerBase,
   void initSceneRootLayer(const RootLayerParams& params) override;
   void initEventListener() override;
   void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
   void backOnClicked() override;
   void saleItemLayerDidClickedCancel(AlertLayerBase& dialog) override;
   void saleItemLayerDidClickedSale(AlertLayerBase& dialog) override;
@@ -106,6 +107,7 @@ class BagController : public ControllerBase,
   void handleMergeFragment(const Value& msg);
   void handleSaleItem(const Value& msg);
   void handleSaleTimeItem(const Value& msg);
+  void handleUseItem(const Value& msg);
   void handleExchangeHuafei(const Value& msg);
   void handleExchangeReal(const Value& msg);
   void showSaleAnswer(const Value& msg, std::int64_t gold);

@@ -127,11 +127,6 @@ void SceneBase::onExit() {
 
 GameSceneBase::GameSceneBase(std::string name) : SceneBase(std::move(name)) { setMusicName(tableMusic()); }
 
-void GameSceneBase::onExitTransitionStart() {
-  sceneServices().didExitTable();
-  SceneBase::onExitTransitionStart();
-}
-
 // ---- HomeScene
 
 std::optional<std::int64_t>& HomeScene::constructedAt() {

@@ -90,8 +90,6 @@ class GameSceneBase : public SceneBase {
  public:
   explicit GameSceneBase(std::string name);
   const char* getDescription() const override { return "GameSceneBase"; }
-  // The table scene begins to close: both K engines hear that the player left the table.
-  void onExitTransitionStart() override;
 };
 
 // The home scene reports, under "HomeScene", the seconds since a home scene was last made (one

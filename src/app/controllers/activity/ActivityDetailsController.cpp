@@ -42,17 +42,21 @@ void ActivityDetailsController::handleActivityAward(const Value& msg) {
     if (getToastRootLayer()) getToastRootLayer()->addToast(std::string(ActivityAlertLayer::kAwardFailedToast), 3.0);
     return;
   }
+  // Every award won is shown, also one of another activity than this page's; only the page's
+  // own activity reloads the page.
   const Value& award = msg["data"];
-  if (!root || !root->getData() || award["aid"].asInt(0) != root->getData()->getId()) return;
   ActivityManager& a = gMgr().getActivityManager();
-  const std::int64_t aid = root->getData()->getId();
+  const bool hasAid = award["aid"].isNumber();
+  const std::int64_t aid = award["aid"].asInt(0);
   if (getAlertRootLayer()) getAlertRootLayer()->showGainAwardAlert(award);
-  a.setNeedShowAwardAlertActicity(aid, Value());
+  if (hasAid) a.setNeedShowAwardAlertActicity(aid, Value());
+  if (!root) return;
+  root->pushAwardInfo(award);
+  if (!hasAid || !root->getData() || aid != root->getData()->getId()) return;
   if (auto fresh = a.getActivityDataWithId(aid)) {
     root->getData()->setCount(fresh->getCount());
     root->reloadView(fresh);
   }
-  root->pushAwardInfo(award);
 }
 
 void ActivityDetailsController::handleBuyCount(const Value& msg) {

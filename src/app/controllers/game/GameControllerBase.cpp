@@ -15,7 +15,6 @@
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/BaseProtocals.h"
-#include "app/mahjong-zn/lib_zn.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/gameToast/GameToastManager.h"
@@ -24,7 +23,6 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/SeatManager.h"
-#include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -344,8 +342,8 @@ void GameControllerBase::onEnterTransitionFinish() {
 
 void GameControllerBase::onExitTransitionStart() {
   if (!getWillEnterTable()) getGameManager().didExitScene(false);
-  gMgr().getAiKParamsManager().didExitGame();
-  zn::lib_zn::cadenceDidExitTable(Value::map());
+  // Both K engines hear once that the player left the table (the exit rules fire here only).
+  sceneServices().didExitTable();
   ControllerBase::onExitTransitionStart();
 }
 

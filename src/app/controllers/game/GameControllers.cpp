@@ -304,7 +304,8 @@ void GameTutorialController::didClickedBackKey() {
 
 void GameTutorialController::gameTutorialConfirmhAlertDidClickedStartTutorail(AlertLayerBase& alert) {
   alert.hide(true);
-  const auto hall = gMgr().getGameTutorialManager().getOriginalHallId();
+  // The statistics name the tutorial's own hall; the hall the player chose is where he goes after.
+  const auto hall = gMgr().getGameTutorialManager().getHallId();
   gRZSTMgr().stLEConfirmStartTutorial("开始教学", hall ? Value(*hall) : Value());
   startTutorialGame();
 }
@@ -319,8 +320,10 @@ void GameTutorialController::gameTutorialInfoPanelOnClickedExit() { leaveTutoria
 void GameTutorialController::leaveTutorial(bool autoStart, const char* reason) {
   GameTutorialManager& tutorial = gMgr().getGameTutorialManager();
   const auto hall = tutorial.getOriginalHallId();
-  gRZSTMgr().stLEExitTutorial(hall ? Value(*hall) : Value(), reason);
-  if (autoStart) gRZSTMgr().stLEConfirmStartTutorial("直接打牌", hall ? Value(*hall) : Value());
+  const auto tutorialHall = tutorial.getHallId();
+  const Value reported = tutorialHall ? Value(*tutorialHall) : Value();
+  gRZSTMgr().stLEExitTutorial(reported, reason);
+  if (autoStart) gRZSTMgr().stLEConfirmStartTutorial("直接打牌", reported);
   tutorial.didExitScene(false);
   gMgr().getSeatManager().setSeatData(nullptr);
   if (hall) {

@@ -5,6 +5,7 @@
 
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/controllers/SceneServices.h"
@@ -299,7 +300,7 @@ void HomeController::customizedSignAlertDidClickedGoto(AlertLayerBase& dialog) {
   HomeServices& s = homeServices();
   if (s.isLimitGetCustomizedSignAward()) {
     if (getAlertRootLayer())
-      getAlertRootLayer()->showGuestLoginHint(Value("kLimitGetCustomizedSignAward"), "领取<div1 fontcolor=#ff0000>奖励</div1>");
+      getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetCustomizedSignAward), "领取<div1 fontcolor=#ff0000>奖励</div1>");
     return;
   }
   if (s.openGameCenter()) {

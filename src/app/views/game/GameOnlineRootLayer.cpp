@@ -20,6 +20,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/RZTime.h"
+#include "app/views/advertisement/ADViews.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
@@ -30,10 +31,13 @@
 namespace mj {
 
 void GameOnlineRootLayer::reloadAdvertisement(std::int64_t position) {
-  if (adLayer_) {
-    if (auto controller = getController()) controller->showAdvertisement(position);
+  // The banner already standing re-checks and re-shows its own ad: drawing a new one for the
+  // position would only make a second view that nobody places.
+  if (auto banner = std::dynamic_pointer_cast<ADNormalLayer>(adLayer_)) {
+    banner->checkAndShowAd();
     return;
   }
+  if (adLayer_) return;
   if (!gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(position)) return;
   const eng::Vec2 corner{static_cast<float>(displayTable.cx) - kBannerSize.width / 2,
                          static_cast<float>(displayTable.top) + tableTopMargin() - kBannerSize.height};
@@ -56,13 +60,17 @@ bool GameOnlineRootLayer::showRelief(double delay) {
   std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
-                                     auto alerts = self ? self->getAlertRootLayer() : nullptr;
-                                     if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
-                                     if (gMgr().getReliefManager().getRequestingReliefAward()) {
-                                       if (auto toasts = self->getToastRootLayer()) toasts->addToast(std::string(kRequestingReliefToast));
-                                       return;
-                                     }
-                                     alerts->showNetRelief();
+                                     if (!self) return;
+                                     self->openWhenNoClaimPending([weak] {
+                                       auto table = weak.lock();
+                                       auto alerts = table ? table->getAlertRootLayer() : nullptr;
+                                       if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
+                                       if (gMgr().getReliefManager().getRequestingReliefAward()) {
+                                         if (auto toasts = table->getToastRootLayer()) toasts->addToast(std::string(kRequestingReliefToast));
+                                         return;
+                                       }
+                                       alerts->showNetRelief();
+                                     });
                                    })}));
   return true;
 }
@@ -189,18 +197,8 @@ bool GameOnlineRootLayer::isNeedShowUpRoomHintAlert() const {
 
 void GameOnlineRootLayer::resetGame(bool startAfter) {
   GameManagerBase* manager = getGameManager();
-  if (manager) {
-    manager->setCanUpRoomData(nullptr);
-    manager->initSeatData();
-  }
-  std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
-  runAction(eng::Sequence::create({eng::DelayTime::create(kResetGameDelay), eng::CallFunc::create([weak] {
-                                     auto self = weak.lock();
-                                     if (!self) return;
-                                     if (self->getSeatLayer()) self->getSeatLayer()->clear();
-                                     if (self->getUiLayer()) self->getUiLayer()->clear();
-                                     self->reloadData();
-                                   })}));
+  if (manager) manager->setCanUpRoomData(nullptr);
+  clearFinishedHand();
   auto room = getRoomData();
   if (!room) return;
   const std::int64_t gold = getSelfGold();

@@ -34,6 +34,7 @@
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
+#include "app/views/public/player/PlayerInfoAlertLayerBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 
@@ -114,7 +115,9 @@ void GameRootLayerBase::init() {
   settlingTimerNode_->setName("settlingTimer");
   reloadTimerNode_ = eng::Node::create();
   reloadTimerNode_->setName("reloadTimer");
-  for (auto* node : {&dealingTimerNode_, &settlingTimerNode_, &reloadTimerNode_}) addChild(*node);
+  claimWaitNode_ = eng::Node::create();
+  claimWaitNode_->setName("claimWait");
+  for (auto* node : {&dealingTimerNode_, &settlingTimerNode_, &reloadTimerNode_, &claimWaitNode_}) addChild(*node);
   if (!kIsRelease) buildDebugButton();
 }
 
@@ -492,14 +495,20 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
   const eng::Vec2 a = head.getAnchorPoint();
   const float sx = head.getScaleX();
   const float sy = head.getScaleY();
-  const Value rect = Value::list({anchor.x - a.x * size.width * sx, anchor.y - a.y * size.height * sy, size.width * sx,
-                                  size.height * sy});
-  auto dialog = newPlayerInfoAlertLayer(Value::map({{"isNeedCloseBtn", true},
-                                                    {"isNeedEnableBackKeyToClose", false},
-                                                    {"isSingle", getIsSingle()},
-                                                    {"uid", player->getUid()},
-                                                    {"headCellRect", rect}}));
-  if (!dialog) print_app("GameRootLayerBase: no player card for uid %lld", static_cast<long long>(player->getUid()));
+  const eng::Rect rect{anchor.x - a.x * size.width * sx, anchor.y - a.y * size.height * sy, size.width * sx,
+                       size.height * sy};
+  auto dialog = newPlayerInfoAlertLayer(
+      Value::map({{"isNeedCloseBtn", true},
+                  {"isNeedEnableBackKeyToClose", false},
+                  {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
+                  {"isSingle", getIsSingle()}}));
+  auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(dialog);
+  if (!card) {
+    print_app("GameRootLayerBase: no player card for uid %lld", static_cast<long long>(player->getUid()));
+    return;
+  }
+  card->resetData(player);
+  card->setHeadCellRect(rect);
 }
 
 void GameRootLayerBase::moreMenuDidClickedExit(GameMoreMenu&) {

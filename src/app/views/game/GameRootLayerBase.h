@@ -19,9 +19,11 @@
 // empty here and filled by the online and offline roots.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/game/GameManagerBase.h"
@@ -65,6 +67,7 @@ class GameRootLayerBase : public SceneRootLayer,
                           public TableGameReset,
                           public Package39Closing {
  public:
+  static constexpr double kClaimWaitStep = 0.1;
   static constexpr double kReloadInterval = 1.0 / 60.0;
   static constexpr double kLockSeconds = 10.0;
   static constexpr double kResetGameDelay = 0.5;
@@ -210,6 +213,15 @@ class GameRootLayerBase : public SceneRootLayer,
   void showSurrenderAlert();
   void showGoldShortfall();
   void startUiBegin();
+  // A dialog the table opens by itself during a hand (relief, surrender, the broke advertisement)
+  // never covers a claim the own seat is answering on the clock: `open` runs at once, or as soon
+  // as the own seat has no claim left to answer (checked every kClaimWaitStep seconds).
+  void openWhenNoClaimPending(std::function<void()> open);
+  // The own seat is offered actions it must answer before its countdown runs out.
+  bool ownClaimPending() const;
+  // The first steps of every flow between hands: the settling lock released, the finished hand
+  // dropped, and 0.5 s later the seat and UI layers cleared and reloaded.
+  void clearFinishedHand();
   // The surrender dialog's id: the offline one at offline tables, else the challenge's variant
   // while a robot challenge is on.
   std::int64_t surrenderAlertId() const;
@@ -233,6 +245,9 @@ class GameRootLayerBase : public SceneRootLayer,
   std::shared_ptr<eng::Node> dealingTimerNode_;
   std::shared_ptr<eng::Node> settlingTimerNode_;
   std::shared_ptr<eng::Node> reloadTimerNode_;
+  // Carries the wait of the dialogs held back by a pending claim, in the order they came.
+  std::shared_ptr<eng::Node> claimWaitNode_;
+  std::vector<std::function<void()>> heldDialogs_;
   bool chargeingShowRelief_ = false;
   bool isShowedUpRoomHintAlert_ = false;
 };

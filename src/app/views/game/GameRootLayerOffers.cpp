@@ -21,6 +21,7 @@
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/SeatRoomChangeAnimateNode.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameStartMenuNode.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
@@ -34,7 +35,7 @@ void GameRootLayerBase::startUiBegin() {
 
 // ---- after a hand
 
-void GameRootLayerBase::resetGame(bool startAfter) {
+void GameRootLayerBase::clearFinishedHand() {
   isSettling_ = false;
   settlingTimerNode_->stopAllActions();
   if (gameManager_) gameManager_->initSeatData();
@@ -46,6 +47,10 @@ void GameRootLayerBase::resetGame(bool startAfter) {
                                      if (self->uiLayer_) self->uiLayer_->clear();
                                      self->reloadData();
                                    })}));
+}
+
+void GameRootLayerBase::resetGame(bool startAfter) {
+  clearFinishedHand();
   auto room = getRoomData();
   if (!room) return;
   const int status = room->statusWithGold(getSelfGold());
@@ -136,6 +141,39 @@ std::int64_t GameRootLayerBase::surrenderAlertId() const {
   return gMgr().getSurpassManager().isWillOutSurpassGame() ? AlertId::kSurpassXueZhanBroke : AlertId::kXueZhanBroke;
 }
 
+bool GameRootLayerBase::ownClaimPending() const {
+  // The claim buttons on the screen, which a dialog would cover, or claims the table offers
+  // the own seat and the menu is about to show.
+  if (seatLayer_) {
+    const auto& menu = seatLayer_->getActionMenuNode();
+    if (menu && menu->getIsShowing() && menu->isVisible()) return true;
+  }
+  SeatData::Ptr seat = getSeatData();
+  auto cards = seat ? seat->getPlayerCardsDataWithUid(getSelfUid()) : nullptr;
+  return seat && cards && seat->getIsPlaying() && !cards->getEnableActionArr().empty();
+}
+
+void GameRootLayerBase::openWhenNoClaimPending(std::function<void()> open) {
+  if (!open) return;
+  if (heldDialogs_.empty() && !ownClaimPending()) {
+    open();
+    return;
+  }
+  heldDialogs_.push_back(std::move(open));
+  if (heldDialogs_.size() > 1) return;  // the wait already runs
+  std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
+  auto check = eng::CallFunc::create([weak] {
+    auto self = weak.lock();
+    if (!self || self->ownClaimPending()) return;
+    self->claimWaitNode_->stopAllActions();
+    auto held = std::move(self->heldDialogs_);
+    self->heldDialogs_.clear();
+    for (auto& open : held) open();
+  });
+  claimWaitNode_->runAction(
+      eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(kClaimWaitStep), check})));
+}
+
 void GameRootLayerBase::handleOnChangeChargeStatus() {
   reloadData();
   offerChargeRescue(true);
@@ -162,7 +200,11 @@ void GameRootLayerBase::offerChargeRescue(bool withPackage) {
     std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
     runAction(eng::Sequence::create({eng::DelayTime::create(1.5), eng::CallFunc::create([weak] {
                                        auto self = weak.lock();
-                                       if (auto controller = self ? self->getController() : nullptr) controller->showAdvertisement(2);
+                                       if (!self) return;
+                                       self->openWhenNoClaimPending([weak] {
+                                         auto table = weak.lock();
+                                         if (auto controller = table ? table->getController() : nullptr) controller->showAdvertisement(2);
+                                       });
                                      })}));
     return;
   }
@@ -178,9 +220,12 @@ void GameRootLayerBase::offerSurrender() {
   runAction(eng::Sequence::create({eng::DelayTime::create(2.0), eng::CallFunc::create([weak, id] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     auto alerts = self->getAlertRootLayer();
-                                     if (!alerts || alerts->getAlertLayerWithId(id)) return;
-                                     self->showSurrenderAlert();
+                                     self->openWhenNoClaimPending([weak, id] {
+                                       auto table = weak.lock();
+                                       auto alerts = table ? table->getAlertRootLayer() : nullptr;
+                                       if (!alerts || alerts->getAlertLayerWithId(id)) return;
+                                       table->showSurrenderAlert();
+                                     });
                                    })}));
 }
 

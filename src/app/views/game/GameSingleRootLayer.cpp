@@ -17,8 +17,12 @@ bool GameSingleRootLayer::showRelief(double delay) {
   std::weak_ptr<GameSingleRootLayer> weak = weakSelfAs<GameSingleRootLayer>();
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
-                                     auto alerts = self ? self->getAlertRootLayer() : nullptr;
-                                     if (alerts) alerts->showSingleRelief();
+                                     if (!self) return;
+                                     self->openWhenNoClaimPending([weak] {
+                                       auto table = weak.lock();
+                                       auto alerts = table ? table->getAlertRootLayer() : nullptr;
+                                       if (alerts && !alerts->getAlertLayerWithId(AlertId::kBeanRelief)) alerts->showSingleRelief();
+                                     });
                                    })}));
   return true;
 }

@@ -12,6 +12,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/engineExt/TextHelpers.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/surpass/SurpassManager.h"
@@ -32,16 +33,6 @@ namespace mj {
 namespace {
 
 constexpr double kCountDelay = 8.0 / 30.0;
-
-std::string format(const char* pattern, const std::string& a, const std::string& b = {}) {
-  char text[512];
-  if (b.empty()) {
-    std::snprintf(text, sizeof text, pattern, a.c_str());
-  } else {
-    std::snprintf(text, sizeof text, pattern, a.c_str(), b.c_str());
-  }
-  return text;
-}
 
 std::string formatCount(const char* pattern, std::int64_t n) {
   char text[512];
@@ -105,8 +96,11 @@ void SurpassInviteAlertLayer::init() {
 
   std::string game = kDefaultGameText;
   if (auto room = challengeRoom(hall, level)) {
-    game = room->roomLevel == 1 ? format("在%s(任意场次)与其他玩家竞赛", room->hallName)
-                                : format("在%s(不低于%s)与其他玩家竞赛", room->hallName, room->name);
+    // The names come from the server: they are put in as text, never read as a pattern, and an
+    // empty one stays empty.
+    const Value names = Value::map({{"hall", room->hallName}, {"room", room->name}});
+    game = convertFormatTxt(room->roomLevel == 1 ? "在#hall#(任意场次)与其他玩家竞赛" : "在#hall#(不低于#room#)与其他玩家竞赛",
+                            names);
   }
   gameLabel_ = dialogs::label(game, 26);
   gameLabel_->setName("surpassGameText");

@@ -394,6 +394,40 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActiv
   EXPECT_TRUE(menu->getTopBar() == nullptr || !menu->getTopBar()->isVisible());
 }
 
+// The page shows every award won, its own activity's and another's; only its own reloads it.
+TEST_F(ActivityAlertLayerTest, TheDetailsPageShowsAnAwardOfAnotherActivityWithoutReloading) {
+  installTemplate(7, R"({"title":"周末狂欢","countText":"剩余次数：{count}"})");
+  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
+                          Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"count", 4}, {"seq", 41}})}));
+  auto record = gMgr().getActivityManager().getActivityDataWithId(601);
+  ASSERT_NE(record, nullptr);
+  auto c = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map({{"data", record->toEventTable()}}));
+  ASSERT_NE(c, nullptr);
+  frames(5);
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(c->getDetailsRootLayer()->getDetailsLayer());
+  ASSERT_NE(page, nullptr);
+  const Value gold = Value::list({Value::map({{"id", 101}, {"count", 500}})});
+  struct Case {
+    std::int64_t aid;
+    std::int64_t countAfter;  // the manager's count of the page's activity when the answer comes
+    std::string label;
+  };
+  const Case cases[] = {{602, 1, "剩余次数：2"}, {601, 1, "剩余次数：1"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.aid);
+    record->setCount(k.countAfter);
+    gMgr().getActivityManager().setNeedShowAwardAlertActicity(k.aid, Value::map({{"aid", k.aid}, {"items", gold}}));
+    sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", Value::map({{"aid", k.aid}, {"items", gold}})}}));
+    frames(2);
+    auto alerts = c->getAlertRootLayer();
+    ASSERT_TRUE(alerts->getAlertLayerWithId(AlertId::kGainAward)) << "the award dialog";
+    EXPECT_TRUE(gMgr().getActivityManager().getNeedShowAwardAlertActicity(k.aid).isAbsent());
+    EXPECT_EQ(page->getCountLabel()->getString(), k.label);
+    alerts->removeAlertLayerWithId(AlertId::kGainAward);
+    frames(2);
+  }
+}
+
 TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate) {
   auto c = enter<ActivityDetailsController>(
       "ActivityDetailsScene", Value::map({{"data", Value::map({{"contextFileName", ActivityExchangeCodeLayer::kClassName}})}}));

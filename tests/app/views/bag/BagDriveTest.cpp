@@ -109,6 +109,24 @@ TEST_F(BagDriveTest, TappingAnItemOpensItsDetailAndTheCloseButtonClosesIt) {
   client.quit();
 }
 
+// Using the chest: the server's reward shows in the award dialog.
+TEST_F(BagDriveTest, UsingAnItemShowsItsRewardInTheAwardDialog) {
+  game_->respond("backpack_use_item", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 888}})})}});
+  });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
+  ASSERT_TRUE(client.untilScene("BagScene", 5));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_7201").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("bagItem_7201")));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_use").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*client.findByName("itemDetail_use")));
+  EXPECT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "888") || shows(client, "x888") || shows(client, "×888"); }))
+      << texts(client);
+  client.quit();
+}
+
 TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));

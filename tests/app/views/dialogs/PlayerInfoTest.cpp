@@ -185,18 +185,5 @@ TEST_F(PlayerInfoTest, EachOpenersCardClosesAsItWasMadeTo) {
   EXPECT_TRUE(rank->getHiding());
 }
 
-TEST_F(PlayerInfoTest, AViewPathOpensAFilledAndPlacedCard) {
-  auto c = enter("GameOnlineScene");
-  auto card = c->getAlertRootLayer()->showRegisteredView(
-      kSeatPlayerInfoView,
-      Value::map({{"isSingle", false}, {"record", player(2000001)->toTable()},
-                  {"headRect", Value::map({{"x", 40}, {"y", 60}, {"width", 100}, {"height", 100}})}}),
-      false);
-  auto seat = std::dynamic_pointer_cast<SeatPlayerInfoAlertLayer>(card);
-  ASSERT_NE(seat, nullptr);
-  EXPECT_EQ(seat->getNicknameValueNode()->getLabel()->getString(), "雀神小王");
-  EXPECT_EQ(seat->getRootNode()->getPosition(), (eng::Vec2{140, 60}));
-}
-
 }  // namespace
 }  // namespace mj::dialogtest

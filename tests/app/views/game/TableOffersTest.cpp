@@ -14,15 +14,21 @@
 #include "app/models/package/PackageManager.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/activity/LiveOpsServices.h"
+#include "app/models/advertisement/AdvertisementManager.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
+#include "app/utils/UmengConfig.h"
 #include "app/GameApp.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/views/advertisement/ADViews.h"
 #include "app/views/game/GameOnlineRootLayer.h"
 #include "app/views/game/GameSingleRootLayer.h"
 #include "app/views/game/TablePackageReports.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameSingleUiLayer.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 
@@ -65,6 +71,22 @@ class MovingGameManager : public FakeGameManager {
     if (room && getGameRoomData()) getGameRoomData()->setRoomData(room);
     return FakeGameManager::enterRoomWithData(room, stopOnMismatch);
   }
+};
+
+// A phone with an ad service that counts the ads the table asks it to show.
+class AdCountingBridge : public AppMiddleManager {
+ public:
+  bool ad_getIsHasSdk() override { return true; }
+  void ad_loadAndShowNative(std::string_view, std::int64_t, double, double, double, double, std::string_view, bool,
+                            bool) override {
+    ++shows;
+  }
+  void ad_loadAndShowNativeExpress(std::string_view, std::int64_t, double, double, double, double, bool,
+                                   bool) override {
+    ++shows;
+  }
+  void ad_loadAndShowBanner(std::string_view, std::int64_t, double, double, double, double, bool) override { ++shows; }
+  int shows = 0;
 };
 
 // Uses up today's bean reliefs (each one adds its beans; the caller sets the money after).
@@ -337,6 +359,106 @@ TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall)
   manager_.setSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying));
   closing->closeRelief();
   EXPECT_EQ(openIds(), std::set<std::int64_t>{});
+}
+
+// Each flow between hands starts by releasing the settling lock, also when it is not the
+// settlement that closed (a declined broke advertisement resets the table directly).
+TEST_F(TableOffersTest, TheOnlineResetReleasesTheSettlingLockAndClearsTheTable) {
+  makeRoot<GameOnlineRootLayer>(20101);
+  setMoney(20000);
+  root_->handleSeatEnd();
+  ASSERT_TRUE(root_->getIsSettling());
+  root_->resetGame(false);
+  EXPECT_FALSE(root_->getIsSettling());
+  EXPECT_FALSE(manager_.getSeatData()) << "the finished hand is dropped";
+  wait(0.6);
+  EXPECT_FALSE(root_->getIsSettling());
+}
+
+// The banner at the top of the online table is made once; at every later hand start the banner
+// re-checks and shows its own ad again instead of a new one being drawn and thrown away.
+TEST_F(TableOffersTest, AtEachHandStartTheTableBannerShowsItsAdAgain) {
+  auto bridge = std::make_unique<AdCountingBridge>();
+  AdCountingBridge* phone = bridge.get();
+  auto previous = setAppMiddleMgr(std::move(bridge));
+  const LiveOpsServices services = liveOpsServices();
+  LiveOpsServices adsOn = services;
+  adsOn.paramSwitch = [](std::string_view key) {
+    return key == kConfigAdOpen || ConfigDefaultValueMap()[key].truthy();
+  };
+  setLiveOpsServices(adsOn);
+  registerAdViews();
+  AdvertisementManager& ads = gMgr().getAdvertisementManager();
+  ads.setAdsInfo(Value::map(
+      {{"posList", Value::list({Value::map({{"id", 9006},
+                                            {"positionId", 6},
+                                            {"infoList", Value::list({Value::map(
+                                                             {{"adNo", 4}, {"weight", 1}, {"uiId", 3}})})}})})},
+       {"adInfoList", Value::list({Value::map({{"adNo", 4}, {"adId", "t"}, {"adType", 4}})})}}));
+
+  makeRoot<GameOnlineRootLayer>(20101);
+  frames(2);
+  auto* online = dynamic_cast<GameOnlineRootLayer*>(root_.get());
+  ASSERT_TRUE(online);
+  const auto banner = online->getAdLayer();
+  ASSERT_TRUE(banner) << "entering the table puts up the banner";
+  const int shown = phone->shows;
+  EXPECT_GE(shown, 1);
+  for (int hand = 1; hand <= 2; ++hand) {
+    // What the controller does at a hand start.
+    ads.setAdClickedByPositionId(6, false);
+    ads.setAdClosedByPositionId(6, false);
+    online->reloadAdvertisement(6);
+    frames(1);
+    EXPECT_EQ(online->getAdLayer(), banner) << "still the one banner";
+    EXPECT_EQ(phone->shows, shown + hand) << "hand " << hand << ": the banner shows its ad again";
+  }
+  int banners = 0;
+  for (const auto& child : root_->getChildren()) banners += child->getDescription() == std::string("ADNormalLayer");
+  EXPECT_EQ(banners, 1);
+
+  root_.reset();
+  setLiveOpsServices(services);
+  setAppMiddleMgr(std::move(previous));
+}
+
+// The relief of a player gone broke during a blood-battle hand comes 1.5 s later, but never
+// over claim buttons the player is being timed on: it waits until the claim is answered.
+TEST_F(TableOffersTest, TheReliefOfAChargeStatusWaitsUntilTheClaimOnScreenIsAnswered) {
+  AlertRootLayer::registerView(kReliefView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return makeView<RecordingDialog>(AlertId::kBeanRelief, args);
+  });
+  struct Case {
+    const char* what;
+    bool claimOnScreen;
+  };
+  for (const Case& k : {Case{"no claim: at once after 1.5 s", false}, Case{"a claim on screen: after it", true}}) {
+    SCOPED_TRACE(k.what);
+    makeRoot<GameSingleRootLayer>(10201);
+    ASSERT_TRUE(gMgr().getReliefManager().checkSingleRelief());
+    setMoney(0);
+    const auto r = catalogueRoom(10201);
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatPlaying,
+                              {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))}));
+    const auto& menu = root_->getSeatLayer()->getActionMenuNode();
+    ASSERT_TRUE(menu);
+    root_->handleOnChangeChargeStatus();
+    wait(0.5);
+    // A discard the player may claim comes in while the relief waits its 1.5 s.
+    if (k.claimOnScreen) menu->show({MjAction::kPeng, MjAction::kPass});
+    wait(1.1);
+    if (k.claimOnScreen) {
+      EXPECT_FALSE(recorded(AlertId::kBeanRelief)) << "the claim buttons stay uncovered";
+      wait(3.0);
+      EXPECT_FALSE(recorded(AlertId::kBeanRelief));
+      menu->hide();
+      wait(0.15);
+    }
+    EXPECT_TRUE(recorded(AlertId::kBeanRelief));
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+  AlertRootLayer::registerView(kReliefView, nullptr);
 }
 
 }  // namespace

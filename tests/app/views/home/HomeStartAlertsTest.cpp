@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "HomeTestSupport.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/scenes/root/AlertRootLayer.h"
 
 namespace mj::hometest {
 namespace {
@@ -230,6 +232,21 @@ TEST_F(HomeStartAlertsTest, TheGameCentreSignInOpensWhenLaunchedFromTheCentreAnd
   c->getAlertRootLayer()->popAllAlertLayer(true);
   c->runStartAlertChain();
   EXPECT_EQ(opened_.size(), 1u);
+}
+
+// A guest barred from the game centre's sign-in award gets the login hint, which carries the
+// limit's id for its statistics.
+TEST_F(HomeStartAlertsTest, TheGameCentreGoToOfABarredGuestShowsTheLoginHintWithTheLimitsId) {
+  HomeServices s = fakes();
+  s.isLimitGetCustomizedSignAward = [] { return true; };
+  setHomeServices(s);
+  auto c = home();
+  auto dialog = makeView<AlertLayerBase>();
+  c->getAlertRootLayer()->pushAlertLayer(dialog);
+  c->customizedSignAlertDidClickedGoto(*dialog);
+  auto hint = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGuestLoginHint);
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(alertExtrasOf(*hint)["limitId"], Value(11));
 }
 
 }  // namespace

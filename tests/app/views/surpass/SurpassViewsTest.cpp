@@ -542,6 +542,35 @@ TEST_F(SurpassViewsTest, TheInvitationNamesTheHallAndTheLowestCountingRoom) {
   }
 }
 
+// The room list's names are the server's: a room without a name, or names carrying pattern
+// characters, are shown as they are.
+TEST_F(SurpassViewsTest, TheInvitationShowsTheServersNamesAsTheyAre) {
+  const Rooms r = rooms();
+  ASSERT_TRUE(r.higher);
+  const std::string hallName = r.higher->hallName;
+  const std::string roomName = r.higher->name;
+  struct Case {
+    std::string hall;
+    std::string room;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"血战场", "", "在血战场(不低于)与其他玩家竞赛"},
+      {"", "", "在(不低于)与其他玩家竞赛"},
+      {"%s%n场", "#hall#%d", "在%s%n场(不低于#hall#%d)与其他玩家竞赛"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    r.higher->hallName = k.hall;
+    r.higher->name = k.room;
+    setRecord(record(1));
+    auto d = SurpassInviteAlertLayer::create();
+    EXPECT_EQ(d->getGameLabel()->getString(), k.text);
+  }
+  r.higher->hallName = hallName;
+  r.higher->name = roomName;
+}
+
 // ---- pictures
 
 TEST_F(SurpassViewsTest, TheBannerTheBoxAndTheDialogAreDrawn) {

@@ -180,14 +180,17 @@ void GameHeadNode::setGold(std::optional<std::int64_t> gold) {
     return;
   }
   goldStrip_->setVisible(true);
-  // Local tables are played for beans.
-  const char* icon = isSingle_ ? "icon_item_small_b_901.png" : "icon_item_small_b_101.png";
-  goldLabel_->setString(std::string("<img src='") + icon + "' scale=0.5 />" + stringWithNumer(*gold));
+  goldLabel_->setString(std::string("<img src='") + moneyIcon() + "' scale=0.5 />" + stringWithNumer(*gold));
   goldLabel_->setAnchorPoint(0.5f, 0.5f);
   const eng::Size label = goldLabel_->getSize();
   const eng::Size strip{std::max(kBox, label.width + 5.0f), label.height};
   goldBacking_->setContentSize(strip);
   setGray(*goldStrip_, isGray(*this));
+}
+
+const char* GameHeadNode::moneyIcon() const {
+  // Local tables are played for beans.
+  return isSingle_ ? kBeanIcon : kGoldIcon;
 }
 
 void GameHeadNode::setVipLv(std::optional<std::int64_t> level) {

@@ -45,6 +45,8 @@ class GameHeadNode : public HeadButtonNode {
   static constexpr const char* kVipBgFrame = "#public_head_table_vip_bg.png";
   static constexpr const char* kFireAnimation = "anim_head_fire";
   static constexpr const char* kFirePlist = "anims/anim_head_fire.plist";
+  static constexpr const char* kBeanIcon = "icon_item_small_b_901.png";
+  static constexpr const char* kGoldIcon = "icon_item_small_b_101.png";
 
   static std::shared_ptr<GameHeadNode> create() { return HeadButtonNode::create<GameHeadNode>(); }
   using HeadButtonNode::HeadButtonNode;
@@ -98,6 +100,10 @@ class GameHeadNode : public HeadButtonNode {
   const std::shared_ptr<UiRichLabel>& getVipLabel() const { return vipLabel_; }
   const std::shared_ptr<GameBuffInfoNode>& getBuffInfoNode() const { return buffNode_; }
   const std::shared_ptr<eng::Sprite>& getFireSprite() const { return fire_; }
+
+ protected:
+  // The small icon before the amount: beans for a player of a local table, else gold.
+  virtual const char* moneyIcon() const;
 
  private:
   std::shared_ptr<SeatPlayerData> data_;

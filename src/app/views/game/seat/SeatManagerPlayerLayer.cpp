@@ -219,6 +219,12 @@ int SeatManagerPlayerLayer::directionOf(std::optional<std::int64_t> uid) const {
   return it == uidDirection_.end() ? kBottomIndex : it->second;
 }
 
+std::optional<int> SeatManagerPlayerLayer::boundDirectionOf(std::int64_t uid) const {
+  auto it = uidDirection_.find(uid);
+  if (it == uidDirection_.end()) return std::nullopt;
+  return it->second;
+}
+
 bool SeatManagerPlayerLayer::isRaVaravGame() const {
   return gameType_ == kRaVaravXueLiuGame || gameType_ == kRaVaravFengKuangGame || gameType_ == kRaVaravXueZhanGame;
 }

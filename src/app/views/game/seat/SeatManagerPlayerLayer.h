@@ -105,6 +105,8 @@ class SeatManagerPlayerLayer : public NodeBase {
   std::shared_ptr<SeatRealTimeSettleAnimateNode> getRealTimeSettleAnimateNode(int direction) const;
   // The direction bound to a uid by the last room refresh (bottom when unknown).
   int directionOf(std::optional<std::int64_t> uid) const;
+  // The same, or nothing for a uid the last room refresh did not bind.
+  std::optional<int> boundDirectionOf(std::int64_t uid) const;
 
   void hideTingFlagNode();
   void playTingFlagNodeAnimate(std::int64_t uid);

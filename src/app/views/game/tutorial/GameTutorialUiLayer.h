@@ -25,6 +25,11 @@ class GameTutorialHeadNode : public GameHeadNode {
   using GameHeadNode::GameHeadNode;
   const char* getDescription() const override { return "GameTutorialHeadNode"; }
   void init() override;
+
+ protected:
+  // Gold at all times, as at the online table the tutorial leads to, though its players' uids
+  // are those of a local table.
+  const char* moneyIcon() const override { return kGoldIcon; }
 };
 
 class GameTutorialManagerPlayerLayer : public GameManagerPlayerLayer {

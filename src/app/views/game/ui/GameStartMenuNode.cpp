@@ -54,6 +54,7 @@ void GameStartMenuNode::init() {
 }
 
 void GameStartMenuNode::resetButtons() {
+  changeOnlyShown_ = false;
   for (const auto* button : {&beginBtn_, &changeBtn_, &changeBtn2_, &upRoomBtn_}) {
     (*button)->stopAllActions();
     (*button)->setVisible(false);
@@ -92,8 +93,10 @@ void GameStartMenuNode::showOnlyStartItem(const RoomDataPtr& upRoomData) {
 }
 
 void GameStartMenuNode::showOnlyChangeItem() {
+  if (changeOnlyShown_ && isVisible()) return;
   setVisible(true);
   resetButtons();
+  changeOnlyShown_ = true;
   changeBtn2_->setPosition(0, 0);
   std::weak_ptr<RZButton> weak = changeBtn2_;
   performWithDelay(
@@ -104,7 +107,10 @@ void GameStartMenuNode::showOnlyChangeItem() {
       kChangeItemDelay);
 }
 
-void GameStartMenuNode::hideItem() { setVisible(false); }
+void GameStartMenuNode::hideItem() {
+  setVisible(false);
+  changeOnlyShown_ = false;
+}
 
 void GameStartMenuNode::beginOnClicked() {
   auto holder = getTarget();

@@ -10,7 +10,9 @@
 //   showAllItem()            change table -150, begin 150
 //   showOnlyStartItem(room)  move up -150, begin 150
 //   showOnlyStartItem()      begin 0
-//   showOnlyChangeItem()     change opponent at 0, shown 2 s later
+//   showOnlyChangeItem()     change opponent at 0, shown 2 s later; while that layout stands
+//                            it is kept as it is, so the reloads of a hand going on without
+//                            the player do not restart the wait
 //   hideItem()               the whole menu hidden; the buttons keep their states
 //
 // The clicked lock (`didClicked_`) belongs to the owner: the menu never reads it.
@@ -77,6 +79,8 @@ class GameStartMenuNode : public NodeBase {
   std::shared_ptr<RZButton> changeBtn_;
   std::shared_ptr<RZButton> changeBtn2_;
   std::shared_ptr<RZButton> upRoomBtn_;
+  // The change-opponent layout stands (its button shown or waiting to show).
+  bool changeOnlyShown_ = false;
 };
 
 class GameOnlineStartMenuNode : public GameStartMenuNode {

@@ -334,6 +334,17 @@ void GameUiLayerBase::unlockStartMenu() {
   startMenu_->stopActionByTag(kClickedLockTag);
 }
 
+void GameUiLayerBase::requestAccepted() {
+  managerLayer_->resetGameRoomData(getGameRoomData());
+  // An offline table deals inside startGame/changeGame, so the deal's reload has already hidden
+  // the marks and released the lock: a mark shown now would stand over the whole deal, and a
+  // lock would hold the start menu through the first 10 s of the hand.
+  const auto seat = getSeatData();
+  if (seat && (seat->getNeedDeal() || seat->getIsPlaying())) return;
+  showReady(getSelfUid());
+  lockStartMenu();
+}
+
 bool GameUiLayerBase::checkMoneyBeforeRequest(bool offerAdvertisement) {
   const auto room = getRoomData();
   const std::int64_t money = getSelfGold();
@@ -386,9 +397,7 @@ void GameUiLayerBase::begin() {
   if (startMenu_) startMenu_->hideItem();
   showNetworkLoading(kBeginLoadingTextDelay);
   if (gameManager_ && gameManager_->startGame()) {
-    managerLayer_->resetGameRoomData(getGameRoomData());
-    showReady(getSelfUid());
-    lockStartMenu();
+    requestAccepted();
   } else {
     hideNetworkLoading();
     if (startMenu_) startMenu_->setVisible(true);
@@ -426,9 +435,7 @@ void GameUiLayerBase::startMenuNodeDidClickedChange(GameStartMenuNode&) {
 
 void GameUiLayerBase::changeGameNow() {
   if (gameManager_ && gameManager_->changeGame()) {
-    managerLayer_->resetGameRoomData(getGameRoomData());
-    showReady(getSelfUid());
-    lockStartMenu();
+    requestAccepted();
   } else {
     hideNetworkLoading();
     unlockStartMenu();

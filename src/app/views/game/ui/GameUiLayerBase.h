@@ -221,6 +221,9 @@ class GameUiLayerBase : public LayerBase,
   void lockStartMenu();
   void unlockStartMenu();
   void changeGameNow();
+  // After the game manager took a begin or change: the players of the joined table, and while
+  // the answer is awaited the own ready mark and the clicked lock.
+  void requestAccepted();
   // The winnable-tiles and recommended-discard items of the table menu, which the online and
   // single-player tables keep: the first while the own hand is ready (never while dealing), the
   // second while the feature is on, the hand is played and not ready; the stored choice selects

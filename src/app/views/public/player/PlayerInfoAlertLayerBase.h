@@ -65,7 +65,9 @@ class PlayerInfoValueNode : public NodeBase {
   const char* getDescription() const override { return "PlayerInfoValueNode"; }
   void init() override;
   void setString(const std::string& text);
-  // A missing colour leaves the text as it is.
+  // The text's colour; a missing colour leaves the text as it is. (The node's own colour stays
+  // reachable beside it.)
+  using NodeBase::setColor;
   void setColor(std::optional<eng::Color3B> colour);
   const std::shared_ptr<eng::Label>& getLabel() const { return label_; }
 

@@ -201,19 +201,42 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
   }
 }
 
+// The statistics records of one event id in the log ("st: event 355 <label>"): their labels.
+std::vector<std::string> statisticLabels(const std::vector<std::string>& log, int id) {
+  const std::string key = "st: event " + std::to_string(id) + " ";
+  std::vector<std::string> labels;
+  for (const auto& line : log) {
+    if (auto at = line.find(key); at != std::string::npos) labels.push_back(line.substr(at + key.size()));
+  }
+  return labels;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 // The two other ways out: "直接打牌" on the offer, and "退出教学" once it shows 5 s after the
-// deal (before, the back key does nothing); both lead to the chosen hall's table.
+// deal (before, the back key does nothing); both lead to the chosen hall's table. The choice and
+// the exit are reported with the tutorial's own hall (904 for hall 204), not the chosen one.
 TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHall) {
   {
     DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
     ASSERT_TRUE(client.untilName("tutorialPlayGame", 60)) << client.stderrText();
     ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
     EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+    const auto log = client.log();
+    const auto exits = statisticLabels(log, 352);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(endsWith(exits[0], ";904;从确认进入教程按钮退出")) << exits[0];
+    const auto choices = statisticLabels(log, 355);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_TRUE(endsWith(choices[0], ";直接打牌;904")) << choices[0];
   }
   DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
   ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
   ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
   ASSERT_TRUE(client.wait(2.0));
+  std::vector<std::string> log = client.log();
   EXPECT_FALSE(client.findByText("退出教学")) << "the way out waits 5 s after the deal";
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(client.wait(1.0));
@@ -223,6 +246,13 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
   ASSERT_TRUE(exit);
   ASSERT_TRUE(client.tap(*exit));
   EXPECT_TRUE(client.untilScene("GameOnlineScene", 10));
+  for (const auto& line : client.log()) log.push_back(line);
+  const auto choices = statisticLabels(log, 355);
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_TRUE(endsWith(choices[0], ";开始教学;904")) << choices[0];
+  const auto exits = statisticLabels(log, 352);
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_TRUE(endsWith(exits[0], ";904;主动退出教学")) << exits[0];
 }
 
 // Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi

@@ -268,6 +268,27 @@ TEST_F(TableMenusTest, TheChangeOpponentButtonComesTwoSecondsLaterUnlessAnotherL
   EXPECT_EQ(shownButtons(*menu), (std::map<std::string, float>{{"beginBtn", 0}}));
 }
 
+// Every reload of a hand going on without the player asks for the same layout again: the wait
+// runs from the first request, and a shown button stays shown.
+TEST_F(TableMenusTest, RepeatedChangeOpponentLayoutsKeepTheFirstWait) {
+  auto menu = place(GameStartMenuNode::create(), {569, 145});
+  for (int i = 0; i < 4; ++i) {
+    menu->showOnlyChangeItem();
+    wait(0.5);
+  }
+  menu->showOnlyChangeItem();
+  wait(0.05);
+  EXPECT_EQ(shownButtons(*menu), (std::map<std::string, float>{{"changeBtn2", 0}}));
+  menu->showOnlyChangeItem();
+  EXPECT_EQ(shownButtons(*menu), (std::map<std::string, float>{{"changeBtn2", 0}}));
+  // Hidden in between, the layout waits its 2 s again.
+  menu->hideItem();
+  menu->showOnlyChangeItem();
+  EXPECT_TRUE(shownButtons(*menu).empty());
+  wait(2.05);
+  EXPECT_EQ(shownButtons(*menu), (std::map<std::string, float>{{"changeBtn2", 0}}));
+}
+
 TEST_F(TableMenusTest, EachStartButtonReportsAndTheMoveUpButtonCarriesItsRoom) {
   const auto up = std::make_shared<RoomData>(room(1, 2, 10000, 120000, 2));
   auto menu = place(GameStartMenuNode::create(), {569, 145});

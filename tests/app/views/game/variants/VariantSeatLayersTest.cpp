@@ -250,6 +250,40 @@ TEST_F(VariantSeatLayersTest, PaymentsWaitForTheKongWordAndRecordsArrivingTogeth
   EXPECT_DOUBLE_EQ(marks->getSettleDelayTime(), 0.0);
 }
 
+// A payment line about a player this table does not seat (one who left, a stale record) has no
+// plate: it is not shown, least of all on the own plate, and the steps behind it still play.
+TEST_F(VariantSeatLayersTest, APaymentLineAboutAnUnknownPlayerNeitherShowsNorStallsTheSteps) {
+  makeRoot(kRaVaravXueLiuGame, kFour);
+  show(kSeatPlaying);
+  auto marks = overlay<RaVaravSeatManagerPlayerLayer>();
+  ASSERT_TRUE(marks);
+  auto plate = [&](int d) { return marks->getRealTimeSettleAnimateNode(d); };
+  struct Case {
+    const char* what;
+    std::vector<RaVaravSettleRow> lines;
+  };
+  const Case cases[] = {
+      {"the stranger after the own line", {{kSelfRobotId, kWinStatus, 40}, {999, kLoseStatus, -40}}},
+      {"the stranger before the own line", {{999, kLoseStatus, -40}, {kSelfRobotId, kWinStatus, 40}}},
+      {"only the stranger", {{999, kWinStatus, 40}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    root_->handleRealTimeSettle(payment(MjAction::kChaHuaZhu, c.lines));
+    wait(0.15);
+    root_->handleRealTimeSettle(payment(MjAction::kChaHuaZhu, {{2, kLoseStatus, -480}, {kSelfRobotId, kWinStatus, 480}}));
+    wait(0.15);
+    if (c.lines.size() > 1) {
+      EXPECT_EQ(plate(kBottomIndex)->getAmountText(), "+40") << "the own line alone";
+    }
+    wait(3.0);
+    EXPECT_EQ(plate(kBottomIndex)->getAmountText(), "+480") << "the step behind it played";
+    EXPECT_EQ(plate(kRightIndex)->getAmountText(), "-480");
+    wait(1.5);
+    EXPECT_FALSE(marks->getShowRealTimeSettling());
+  }
+}
+
 TEST_F(VariantSeatLayersTest, XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAndTakesItOffAtTheEndAndTheDeal) {
   makeRoot(kRaVaravXueZhanGame, kFour);
   BusLog bus({"show_head_fire_effect", "hide_head_fire_effect"});

@@ -337,19 +337,29 @@ void RaVaravSeatManagerPlayerLayer::showRealTimeSettleAnimate(std::optional<RaVa
     self->queue_->pop_front();
     self->showRealTimeSettleAnimate(std::move(following));
   };
-  bool carried = false;
+  // Only the players seated here have a plate: a line about anyone else is not shown (on no
+  // account on the own plate, where an unknown uid's direction would fall).
+  std::vector<std::pair<std::shared_ptr<SeatRealTimeSettleAnimateNode>, const RaVaravSettleRow*>> plays;
   for (const RaVaravSettleRow& line : step->settles) {
-    auto plate = getRealTimeSettleAnimateNode(directionOf(line.uid));
-    if (!plate) continue;
-    if (!carried) {
-      carried = true;
-      plate->playAnim(line.status, line.deltaGold, [next](SeatRealTimeSettleAnimateNode&) { next(); });
-    } else {
-      plate->playAnim(line.status, line.deltaGold, nullptr);
-    }
+    const auto direction = boundDirectionOf(line.uid);
+    auto plate = direction ? getRealTimeSettleAnimateNode(*direction) : nullptr;
+    if (plate) plays.emplace_back(std::move(plate), &line);
   }
   // A step whose lines reach no plate goes straight on.
-  if (!carried) next();
+  if (plays.empty()) {
+    next();
+    return;
+  }
+  // All plates run the same time from this frame; the last one played carries the step on,
+  // because a later play on the same plate would replace an earlier one's continuation.
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    const auto& [plate, line] = plays[i];
+    if (i + 1 == plays.size()) {
+      plate->playAnim(line->status, line->deltaGold, [next](SeatRealTimeSettleAnimateNode&) { next(); });
+    } else {
+      plate->playAnim(line->status, line->deltaGold, nullptr);
+    }
+  }
 }
 
 void RaVaravSeatManagerPlayerLayer::stopShowRealTimeSettleAnimate() {

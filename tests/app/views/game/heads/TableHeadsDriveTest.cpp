@@ -1,0 +1,127 @@
+// The heads of an offline table played through the real client: a tapped head opens that
+// player's card beside it, filled with the head's player, and the own ready mark, which stands
+// for a begin request still waiting, is gone while the hand it asked for is dealt.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+
+constexpr const char* kReadyPicture = "table_public_status_word_zhunbei.png";
+
+// The texts of labels under a node, in drawing order.
+std::vector<std::string> textsUnder(const DriveTree& tree, const DriveNode& node) {
+  std::vector<std::string> texts;
+  for (const auto& n : tree.subtree(node.id)) {
+    if (n.text && n.type == "Label") texts.push_back(*n.text);
+  }
+  return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  for (const auto& t : texts) {
+    if (t == text) return true;
+  }
+  return false;
+}
+
+// The head drawn at a place of the table, by its centre.
+std::optional<DriveNode> headAt(const DriveTree& tree, float x, float y) {
+  for (const auto& head : tree.allOfType("GameHeadNode")) {
+    if (head.contains(x, y)) return head;
+  }
+  return std::nullopt;
+}
+
+TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  struct Case {
+    const char* what;
+    float x, y;  // a point inside the head
+    // Where the card goes: to the right of the head rising from its foot, or to its left
+    // hanging from its top.
+    bool rightAndUp;
+  };
+  const Case cases[] = {
+      {"own head at the lower left", 225, 180, true},
+      {"opponent at the top right", 823, 540, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DriveTree before = client.tree();
+    const auto head = headAt(before, c.x, c.y);
+    ASSERT_TRUE(head);
+    const auto headTexts = textsUnder(before, *head);
+    ASSERT_FALSE(headTexts.empty());
+    const std::string nickname = headTexts.front();
+    ASSERT_FALSE(nickname.empty());
+    ASSERT_FALSE(before.byType("SeatPlayerInfoAlertLayer"));
+
+    ASSERT_TRUE(client.tap(*head));
+    client.wait(1.0);
+    const DriveTree open = client.tree();
+    const auto card = open.byType("SeatPlayerInfoAlertLayer");
+    ASSERT_TRUE(card) << "the tap opens the player card";
+    std::optional<DriveNode> frame;
+    for (const auto& n : open.subtree(card->id)) {
+      if (n.type == "AlertFrameNode") frame = n;
+    }
+    ASSERT_TRUE(frame);
+    // Filled with the head's player: the nickname, and at this offline table the beans row
+    // with the beans the head shows.
+    const auto cardTexts = textsUnder(open, *card);
+    EXPECT_TRUE(contains(cardTexts, nickname)) << nickname;
+    EXPECT_TRUE(contains(cardTexts, "金    豆"));
+    EXPECT_TRUE(contains(cardTexts, headTexts.back())) << "the head's beans " << headTexts.back();
+    // Placed beside the head, not centred on the screen.
+    if (c.rightAndUp) {
+      EXPECT_NEAR(frame->x, head->x + head->width, 0.5);
+      EXPECT_NEAR(frame->y, head->y, 0.5);
+    } else {
+      EXPECT_NEAR(frame->x + frame->width, head->x, 0.5);
+      EXPECT_NEAR(frame->y + frame->height, head->y + head->height, 0.5);
+    }
+    // The back key is off for this card; a tap beside it closes it.
+    client.key("back");
+    client.wait(0.5);
+    EXPECT_TRUE(client.tree().byType("SeatPlayerInfoAlertLayer"));
+    client.tapAt(c.rightAndUp ? 1000 : 100, 40);
+    client.wait(1.0);
+    EXPECT_FALSE(client.tree().byType("SeatPlayerInfoAlertLayer"));
+  }
+}
+
+// The table starts its hand by itself on entry (as after a room picked in the hall); an offline
+// hand is dealt at once, so no ready mark may show from the first frame of the deal on.
+TEST(TableHeadsDriveTest, NoReadyMarkShowsWhileAnOfflineHandIsDealt) {
+  for (const char* hall : {"101", "103"}) {
+    SCOPED_TRACE(hall);
+    DriverSession client({"--skip-launch", "--enter-table", hall});
+    ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+    bool dealt = false;
+    std::optional<double> markSeenAt;
+    for (int i = 0; i < 16; ++i) {
+      const DriveTree tree = client.tree();
+      dealt |= tree.byKind("BottomPlayerCardsNode").has_value();
+      for (const auto& n : tree.nodes()) {
+        if (!markSeenAt && n.image == std::optional<std::string>(kReadyPicture)) markSeenAt = i * 0.25;
+      }
+      client.wait(0.25);
+    }
+    EXPECT_TRUE(dealt);
+    EXPECT_FALSE(markSeenAt) << "a ready mark at " << markSeenAt.value_or(0) << " s";
+  }
+}
+
+}  // namespace
+}  // namespace mj
