@@ -19,6 +19,21 @@ constexpr std::int64_t kDetailsButtonStyle = 30;
 
 }  // namespace
 
+Value TestGameStateLayerBase::configRow(std::string_view key, std::string_view title, Value defaultValue,
+                                        TestKeyKind kind) {
+  Value row = Value::map({{"key", key}, {"title", title}});
+  if (!defaultValue.isAbsent()) row.set("defaultValue", std::move(defaultValue));
+  switch (kind) {
+    case TestKeyKind::kBool: row.set("isBool", true); break;
+    case TestKeyKind::kNumber: row.set("isNumber", true); break;
+    case TestKeyKind::kDate: row.set("isDate", true); break;
+    case TestKeyKind::kJson: row.set("isJson", true); break;
+    case TestKeyKind::kStatic: row.set("isStatic", true); break;
+    case TestKeyKind::kText: break;
+  }
+  return row;
+}
+
 void TestGameStateLayerBase::init() {
   TestLayerBase::init();
   const Value rows = initConfigKeys();
@@ -77,7 +92,7 @@ std::string TestGameStateLayerBase::displayText(const Value& row, const Value& v
 
 void TestGameStateLayerBase::initLayout() {
   const eng::Size screen = screenSize();
-  addChild(eng::LayerColor::create({0, 0, 0, kBackdropAlpha}, screen.width, screen.height), -9);
+  addSecondBackdrop();
   grid_ = GridViewLayer::create();
   grid_->setName("testKeyGrid");
   grid_->setTarget(selfAs<TestGameStateLayerBase>());

@@ -22,12 +22,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/uikit/GridViewLayer.h"
 #include "app/views/test/TestLayerBase.h"
 #include "app/views/test/TestPickerNode.h"
 
 namespace mj {
+
+// The kind flag of a row.
+enum class TestKeyKind { kText, kBool, kNumber, kDate, kJson, kStatic };
 
 class TestGameStateLayerBase : public TestLayerBase, public GridCellAtIndex, public ItemPickerDidChangeValue {
  public:
@@ -61,6 +65,9 @@ class TestGameStateLayerBase : public TestLayerBase, public GridCellAtIndex, pub
 
   const Value& getConfigKeys() const { return configKeys_; }
   const std::shared_ptr<GridViewLayer>& getGrid() const { return grid_; }
+  // A row of `configKeys`; an absent default passes none.
+  static Value configRow(std::string_view key, std::string_view title, Value defaultValue,
+                         TestKeyKind kind = TestKeyKind::kText);
   // The text a row shows for a value (the display rules above).
   static std::string displayText(const Value& row, const Value& value);
 

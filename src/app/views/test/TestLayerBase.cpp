@@ -3,6 +3,9 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/network/Network.h"
+#include "app/network/RequestBase.h"
+#include "app/network/SocketClient.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/RZButton.h"
@@ -69,6 +72,11 @@ void TestLayerBase::reportRow(const Value& row) {
 }
 
 void TestLayerBase::close() { hide(true); }
+
+void TestLayerBase::addSecondBackdrop() {
+  const eng::Size screen = screenSize();
+  addChild(eng::LayerColor::create({0, 0, 0, kBackdropAlpha}, screen.width, screen.height), -9);
+}
 
 std::shared_ptr<eng::EditBox> TestLayerBase::newEditbox(eng::Size size) {
   EditBoxParams p;
@@ -167,6 +175,15 @@ std::shared_ptr<TestSwitchNode> TestLayerBase::newSwitchButtonEx(const std::stri
 void TestLayerBase::toast(const std::string& text, double seconds) {
   auto controller = ControllerBase::current();
   if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(text, seconds);
+}
+
+}  // namespace mj
+
+namespace mj {
+
+bool TestLayerBase::sendGameRequest(std::string name, Value data, std::function<void(RequestBase& answered)> done) {
+  auto request = std::make_shared<RequestBase>(std::move(data), std::move(done), std::move(name));
+  return gSocketClient().sendGameServer(request);
 }
 
 }  // namespace mj

@@ -29,6 +29,7 @@ class LayerColor;
 
 namespace mj {
 
+class RequestBase;
 class RZButton;
 class RZSwitchButton;
 
@@ -94,6 +95,9 @@ class TestLayerBase : public AlertLayerBase {
   void reportRow(const Value& row);
   // Closes as every dialog does: the alert stack is told, the panel goes 0.1 s later.
   void close() override;
+  // A second black backdrop at alpha 200 over the first (choosers, key editors and the panels
+  // whose texts must stand out from the menu below).
+  void addSecondBackdrop();
 
   const std::shared_ptr<eng::Label>& getTitleLabel() const { return title_; }
   const std::shared_ptr<RZButton>& getCloseButton() const { return closeButton_; }
@@ -121,6 +125,18 @@ class TestLayerBase : public AlertLayerBase {
                                                            eng::Color3B colour = kTestWhite);
   // A toast on the current controller's toast layer.
   static void toast(const std::string& text, double seconds = 1.0);
+  // Sends a plain request of that message name to the game server on the socket; `done` gets
+  // the answered request. False when the socket client refused it (not connected).
+  static bool sendGameRequest(std::string name, Value data, std::function<void(RequestBase& answered)> done);
+  // The same with the answer handed to a panel's method, the panel held weakly.
+  template <class Panel>
+  static bool sendGameRequest(const std::shared_ptr<Panel>& panel, std::string name, Value data,
+                              void (Panel::*handler)(RequestBase& answered)) {
+    std::weak_ptr<Panel> weak = panel;
+    return sendGameRequest(std::move(name), std::move(data), [weak, handler](RequestBase& answered) {
+      if (auto self = weak.lock()) ((*self).*handler)(answered);
+    });
+  }
   // The button's click as a call on the panel, held weakly.
   template <class Panel>
   static void onClick(RZButton& button, const std::shared_ptr<Panel>& panel, void (Panel::*handler)());

@@ -49,7 +49,7 @@ void TestPickerLayer::initLayout() {
       break;
     }
   }
-  addChild(eng::LayerColor::create({0, 0, 0, kBackdropAlpha}, screen.width, screen.height), -9);
+  addSecondBackdrop();
 
   const float gap = 10.0f;
   const eng::Size gridSize{40.0f + static_cast<float>(columns_) * (cellSize_.width + gap), screen.height - kTitleBand};
