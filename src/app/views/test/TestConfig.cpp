@@ -7,6 +7,10 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ad/TestAdPanels.h"
+#include "app/views/test/bag/TestBagPanels.h"
+#include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/middle/TestMiddlePanels.h"
 #include "app/views/test/drive/TestAccountPanels.h"
 #include "app/views/test/drive/TestChangeServerLayer.h"
 #include "app/views/test/drive/TestChangeTimeLayer.h"
@@ -85,28 +89,28 @@ Value buildTree() {
               }),
       submenu("广告",
               {
-                  planned("广告单元", "test.ad.TestAdIdLayer"),
-                  planned("个人广告信息", "test.ad.TestAdLayer"),
-                  planned("广点通广告", "test.middle.TestGdtAdLayer"),
-                  planned("OPPO广告", "test.middle.TestOppoAdLayer"),
-                  planned("vivo广告", "test.middle.TestVivoAdLayer"),
-                  planned("当前广告单元", "test.middle.TestNormalAdLayer"),
+                  panel<TestAdIdLayer>("广告单元"),
+                  panel<TestAdLayer>("个人广告信息"),
+                  panel<TestGdtAdLayer>("广点通广告"),
+                  panel<TestOppoAdLayer>("OPPO广告"),
+                  panel<TestVivoAdLayer>("vivo广告"),
+                  panel<TestNormalAdLayer>("当前广告单元"),
               }),
       submenu("设备桥",
               {
-                  planned("设备", "test.middle.TestMiddleDeviceLayer"),
-                  planned("原生支付", "test.middle.TestMiddlePayLayer"),
-                  planned("分享与安装", "test.middle.TestMiddleShareLayer"),
-                  planned("统计SDK", "test.middle.TestMiddleStLayer"),
-                  planned("网页", "test.middle.TestMiddleWebViewLayer"),
-                  planned("剪贴板", "test.middle.TestPasteboardLayer"),
-                  planned("推送", "test.middle.TestPushLayer"),
-                  planned("加速度计", "test.bag.TestAccelerometerLayer"),
+                  panel<TestMiddleDeviceLayer>("设备"),
+                  panel<TestMiddlePayLayer>("原生支付"),
+                  panel<TestMiddleShareLayer>("分享与安装"),
+                  panel<TestMiddleStLayer>("统计SDK"),
+                  panel<TestMiddleWebViewLayer>("网页"),
+                  panel<TestPasteboardLayer>("剪贴板"),
+                  panel<TestPushLayer>("推送"),
+                  panel<TestAccelerometerLayer>("加速度计"),
               }),
       submenu("物品与礼包",
               {
-                  planned("物品浏览", "test.bag.TestItemLayer"),
-                  planned("物品过期弹框", "test.bag.TestItemTimeOverLayer"),
+                  panel<TestItemLayer>("物品浏览"),
+                  panel<TestItemTimeOverLayer>("物品过期弹框"),
                   planned("礼包测试", "test.package.TestNewPackageLayer"),
                   planned("礼包任意激活", "test.package.TestPackageEditAnyoneActiveLayer"),
                   planned("礼包任意参数", "test.package.TestPackageEditAnyoneParamsLayer"),

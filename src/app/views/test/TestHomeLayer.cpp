@@ -1,6 +1,5 @@
 #include "app/views/test/TestHomeLayer.h"
 
-#include <algorithm>
 
 #include "app/uikit/UiKit.h"
 #include "engine/nodes/Label.h"
@@ -30,6 +29,8 @@ void TestHomeLayer::initLayout() {
   grid_->setRow(kRows);
   grid_->setCellNumber(static_cast<int>(entries_.size()));
   grid_->setIsFillTopDown(true);
+  // Columns start at the left edge, however few there are.
+  grid_->setIsFillLeftRight(true);
   grid_->setAutoEnableScroll(true);
   grid_->setOnceUpdateCellCount(1);
   grid_->setCellSize(cellSize_);
@@ -38,10 +39,7 @@ void TestHomeLayer::initLayout() {
   // sides and the bottom, and 80 at the top, measured to the cells.
   const float half = kGap / 2.0f;
   grid_->setViewPaddingRect({kGap - half, kTitleBand - half, kGap - half, kGap - half});
-  // A grid narrower than the screen stands at its left edge; a wider one scrolls in the screen.
-  const int columns = (static_cast<int>(entries_.size()) + kRows - 1) / kRows;
-  const float width = static_cast<float>(columns) * (kCellWidth + kGap) + kGap;
-  grid_->setSize({std::min(screen.width, width), screen.height});
+  grid_->setSize(screen);
   grid_->setPosition(0.0f, 0.0f);
   addChild(grid_, 1);
   grid_->reloadView();
