@@ -37,8 +37,9 @@ std::string dumpRecord(const Value& record, int level, const std::string& path, 
       std::string line(static_cast<std::size_t>(level), '\t');
       line += label->second + " = ";
       if (value.isMap() || value.isList()) {
-        const auto seen = std::find_if(printed.begin(), printed.end(), [&value](const Printed& p) {
-          return !value.empty() && p.record == value;
+        const Value& nested = value;
+        const auto seen = std::find_if(printed.begin(), printed.end(), [&nested](const Printed& p) {
+          return !nested.empty() && p.record == nested;
         });
         if (seen != printed.end()) {
           line += "\"" + seen->path + "\"";

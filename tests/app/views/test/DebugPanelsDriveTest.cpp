@@ -200,15 +200,23 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   // The binding list above the panel: twelve rows, the last reached by scrolling.
   ASSERT_TRUE(t.tapText("获取绑定"));
   ASSERT_TRUE(testing::paced(client, [&] { return topNamed(client.tree(), "bindList").has_value(); }, 5));
-  std::size_t rows = 0;
   const DriveTree listed = client.tree();
+  std::size_t rows = 0;
   for (const auto& node : listed.nodes()) rows += node.name == "bindRow" ? 1 : 0;
-  EXPECT_EQ(rows, 9u) << "nine rows in view of twelve";
-  auto list = topNamed(client.tree(), "bindList");
+  EXPECT_EQ(rows, 12u);
+  auto list = topNamed(listed, "bindList");
   ASSERT_TRUE(list);
+  EXPECT_NEAR(list->height, 540.0f, 1.0f) << "nine rows of 60 in view";
+  const std::string lastRow = "场次ID = 112    排名 = 12    机器人UID = 9012";
+  auto last = topText(listed, lastRow);
+  ASSERT_TRUE(last);
+  EXPECT_LT(last->centreY(), list->y) << "the last rows lie below the view until it scrolls";
   ASSERT_TRUE(client.drag(list->centreX(), list->y + 60, list->centreX(), list->y + list->height - 20, 0.5));
   testing::paced(client, [] { return false; }, 1.0);
-  EXPECT_TRUE(topText(client.tree(), "场次ID = 112    排名 = 12    机器人UID = 9012"));
+  last = topText(client.tree(), lastRow);
+  ASSERT_TRUE(last);
+  EXPECT_GT(last->centreY(), list->y) << "scrolled into the view";
+  EXPECT_LT(last->centreY(), list->y + list->height);
 }
 
 TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
@@ -226,10 +234,11 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   auto login = namedIn(client.tree(), "slot1", "input");
   ASSERT_TRUE(login && login->text);
   EXPECT_EQ(*login->text, first.address());
-  const std::size_t firstRegisters = posts(first.http(), "usr_register");
-
-  // The custom preset, its login and log servers typed, applied by pressing it again.
+  // The custom preset starts as the build's servers: pressing it applies those and registers a
+  // fresh account there. Its login and log servers typed, it is applied by pressing it again.
   ASSERT_TRUE(t.tapNamed("preset5"));
+  ASSERT_TRUE(testing::paced(client, [&] { return posts(first.http(), "usr_register") >= 2; }, 10));
+  const std::size_t firstRegisters = posts(first.http(), "usr_register");
   ASSERT_TRUE(t.type(namedIn(client.tree(), "slot1", "input"), second.address()));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "slot2", "input"), second.address()));
   ASSERT_TRUE(t.tapNamed("preset5"));
