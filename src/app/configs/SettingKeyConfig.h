@@ -218,6 +218,11 @@ inline constexpr std::string_view kDebugAuthInitTime = "kDebugAuthInitTime";
 inline constexpr std::string_view kDebugAuthInitSuccess = "kDebugAuthInitSuccess";
 inline constexpr std::string_view kDebugAuthLoginTime = "kDebugAuthLoginTime";
 inline constexpr std::string_view kDebugAuthLoginSuccess = "kDebugAuthLoginSuccess";
+// debug: the server preset last applied by the server switch (1 to 5), and its custom preset
+inline constexpr std::string_view kLastServerIndex = "kLastServerIndex";
+inline constexpr std::string_view kDiyServerList = "kDiyServerList";
+// the time of the last ad exposure (shown by the ad panel; nothing writes it)
+inline constexpr std::string_view kAdLastExposureTime = "kAdLastExposureTime";
 // ---- The launcher's own store (read and written by the launch stage).
 inline constexpr std::string_view kLuanchUid = "kLuanchUid";  // launcher store
 inline constexpr std::string_view kLuanchUuid = "kLuanchUuid";  // launcher store
@@ -365,6 +370,9 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kDebugAuthInitSuccess, SettingStore::Main},
     {kDebugAuthLoginTime, SettingStore::Main},
     {kDebugAuthLoginSuccess, SettingStore::Main},
+    {kLastServerIndex, SettingStore::Main},
+    {kDiyServerList, SettingStore::Main},
+    {kAdLastExposureTime, SettingStore::Main},
     {kLuanchUid, SettingStore::Launcher},
     {kLuanchUuid, SettingStore::Launcher},
     {kLuanchPassword, SettingStore::Launcher},

@@ -8,6 +8,7 @@
 #include "app/DisplayTable.h"
 #include "app/GameApp.h"
 #include "app/UpdateAgentFix.h"
+#include "app/configs/BuildConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/ActionProtocal.h"
 #include "app/controllers/protocals/BaseProtocals.h"
@@ -16,6 +17,7 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/views/test/TestRootLayer.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
@@ -130,12 +132,15 @@ void ControllerBase::initToastRootLayer(const RootLayerParams& params) {
   toastRootLayer_ = std::move(layer);
 }
 
-void ControllerBase::initTestRootLayer(const RootLayerParams& params) {
-  if (sceneServices().isRelease()) return;
-  auto layer = TestRootLayer::create(params);
-  addChild(layer, RootLayerDepth::kTest);
-  layer->setController(selfAs<ControllerBase>());
-  testRootLayer_ = std::move(layer);
+void ControllerBase::initTestRootLayer([[maybe_unused]] const RootLayerParams& params) {
+  // A release build has no debug entry, and nothing of the debug menu is linked from here.
+  if constexpr (!kIsRelease) {
+    if (sceneServices().isRelease()) return;
+    auto layer = TestRootLayer::create(params);
+    addChild(layer, RootLayerDepth::kTest);
+    layer->setController(selfAs<ControllerBase>());
+    testRootLayer_ = std::move(layer);
+  }
 }
 
 void ControllerBase::initVersionRootLayer(const RootLayerParams&) {

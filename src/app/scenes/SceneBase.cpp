@@ -13,6 +13,7 @@
 #include "app/controllers/home/HomeController.h"
 #include "app/controllers/login/LoginController.h"
 #include "app/views/authorize/AuthorizeScene.h"
+#include "app/views/test/TestScene.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -227,7 +228,7 @@ void registerAppScenes() {
   registerScene("RoomScene", sceneOf<Plain>("RoomScene", controllerOf<RoomController>()));
   registerScene("SearchScene", sceneOf<Plain>("SearchScene", controllerOf<SearchController>()));
   registerScene("StoreScene", sceneOf<Plain>("StoreScene", controllerOf<StoreController>()));
-  registerScene("TestScene", sceneOf<Plain>("TestScene", controllerOf<ControllerBase>()));
+  registerScene("TestScene", sceneOf<TestScene>("TestScene"));
 }
 
 }  // namespace mj

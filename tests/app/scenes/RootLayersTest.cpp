@@ -327,7 +327,7 @@ TEST_F(SceneTest, TheRestoreFlagLastsWhileItsOverlayIsUp) {
 }
 
 TEST_F(SceneTest, ABlockingOverlaySwallowsTouchesAndANonBlockingOneLetsThemThrough) {
-  auto c = enter("TestScene");  // an empty screen: nothing of its own takes the touch
+  auto c = enter("ProbeScene");  // an empty screen: nothing of its own takes the touch
   uitest::TouchCatcher below(*current_, -10);
   LoadingOptions block;
   block.needBlock = true;

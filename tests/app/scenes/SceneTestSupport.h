@@ -22,6 +22,7 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/views/test/TestRootLayer.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/MsgBus.h"
 #include "engine/nodes/Label.h"

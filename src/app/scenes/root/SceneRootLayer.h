@@ -78,20 +78,4 @@ class SceneRootLayer : public LayerBase {
   std::shared_ptr<MarqueeBox> marquee_;
 };
 
-// The debug entry of debug builds (depth 99). Its entry button and menu come with the debug
-// panels; until then it is an empty layer that marks where they go.
-class TestRootLayer : public LayerBase {
- public:
-  static std::shared_ptr<TestRootLayer> create(const RootLayerParams& params) {
-    return makeView<TestRootLayer>(params);
-  }
-  explicit TestRootLayer(const RootLayerParams& params) : controller_(params.controller) {}
-  const char* getDescription() const override { return "TestRootLayer"; }
-  std::shared_ptr<ControllerBase> getController() const { return controller_.lock(); }
-  void setController(const std::shared_ptr<ControllerBase>& controller) { controller_ = controller; }
-
- private:
-  std::weak_ptr<ControllerBase> controller_;
-};
-
 }  // namespace mj

@@ -91,7 +91,7 @@ TEST_F(DiamondPurchaseTest, ConfirmBuysTheItemOrTheDiamondsItNeeds) {
 }
 
 TEST_F(DiamondPurchaseTest, BuyExperienceOpensTheStoreAndTellsTheTargetNothing) {
-  c = enter("TestScene");  // away from the shop (the shop switches its own tab instead)
+  c = enter("ProbeScene");  // away from the shop (the shop switches its own tab instead)
   goods(801)->getItemConfig()->setLevel(50);
   auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   frames(30);

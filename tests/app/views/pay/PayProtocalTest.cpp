@@ -23,7 +23,7 @@ class PayProtocalTest : public PurchaseTest {
  protected:
   void SetUp() override {
     PurchaseTest::SetUp();
-    c = enter("TestScene");  // a plain screen: the shop itself reads the pay types as it lists goods
+    c = enter("ProbeScene");  // a plain screen: the shop itself reads the pay types as it lists goods
     ASSERT_NE(c, nullptr);
     flow = c->getComponent<PayProtocal>();
     ASSERT_NE(flow, nullptr);

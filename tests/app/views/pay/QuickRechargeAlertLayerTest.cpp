@@ -14,7 +14,7 @@ class QuickRechargeTest : public PurchaseTest {
  protected:
   void SetUp() override {
     PurchaseTest::SetUp();
-    c = enter("TestScene");  // a plain screen: the shop itself reads the pay types as it lists goods
+    c = enter("ProbeScene");  // a plain screen: the shop itself reads the pay types as it lists goods
     ASSERT_NE(c, nullptr);
   }
   std::shared_ptr<QuickRechargeAlertLayer> offer(std::int64_t id, std::int64_t goodsId, const Value& alertInfo,

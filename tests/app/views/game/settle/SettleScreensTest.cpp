@@ -141,7 +141,8 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
                                                                 << "," << int(bg.b);
     }
     // Between and below the cards the table is dimmed to 30 %.
-    const auto dimmed = headless().readDesignPixel({569.0f, 600.0f});
+    // (Right of the top centre, where debug builds show their "调试" button.)
+    const auto dimmed = headless().readDesignPixel({760.0f, 600.0f});
     EXPECT_TRUE(settletest::near(dimmed, 0, 0, 0, 6));
     // "继续游戏" in the middle of the bar, yellow.
     const auto button = headless().readDesignPixel(layer->getContinueButton()->convertToWorldSpace({12.0f, 44.0f}));

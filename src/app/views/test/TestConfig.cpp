@@ -1,0 +1,248 @@
+#include "app/views/test/TestConfig.h"
+
+#include <map>
+#include <utility>
+
+#include "app/uikit/AlertLayerBase.h"
+#include "app/views/test/TestHomeLayer.h"
+#include "app/views/test/TestNotBuiltLayer.h"
+#include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ad/TestAdPanels.h"
+#include "app/views/test/bag/TestBagPanels.h"
+#include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/middle/TestMiddlePanels.h"
+#include "app/views/test/drive/TestAccountPanels.h"
+#include "app/views/test/drive/TestChangeServerLayer.h"
+#include "app/views/test/drive/TestChangeTimeLayer.h"
+#include "app/views/test/drive/TestDeleteFileLayer.h"
+#include "app/views/test/drive/TestStoreKeyLayers.h"
+#include "app/views/test/launch/TestLaunchDataValueLayer.h"
+
+namespace mj {
+
+namespace {
+
+using PanelFactory = std::function<std::shared_ptr<AlertLayerBase>(const Value& row)>;
+
+std::map<std::string, PanelFactory, std::less<>>& factories() {
+  static std::map<std::string, PanelFactory, std::less<>> registry;
+  return registry;
+}
+
+// A row that opens the panel class T, whose factory it registers.
+template <class T>
+Value panel(const char* name, Value extra = Value::map()) {
+  factories()[T::kViewName] = [](const Value& row) -> std::shared_ptr<AlertLayerBase> { return makeView<T>(row); };
+  extra.set("name", name);
+  extra.set("viewName", T::kViewName);
+  return extra;
+}
+
+// A row of a panel that is not built yet: it opens TestNotBuiltLayer.
+Value planned(const char* name, const char* viewName) {
+  return Value::map({{"name", name}, {"viewName", viewName}});
+}
+
+Value submenu(const char* name, std::initializer_list<Value> rows) {
+  return Value::map({{"name", name}, {"viewName", TestHomeLayer::kViewName}, {"params", Value::list(rows)}});
+}
+
+Value scene(const char* name, const char* sceneName) {
+  return Value::map({{"name", name}, {"sceneName", sceneName}});
+}
+
+Value buildTree() {
+  factories()[TestHomeLayer::kViewName] = [](const Value& row) -> std::shared_ptr<AlertLayerBase> {
+    return TestHomeLayer::create(row);
+  };
+  return Value::list({
+      submenu("存储与开关",
+              {
+                  panel<TestCommonUserDefaultLayer>("通用调试键"),
+                  panel<TestOnlineParamsLayer>("在线参数"),
+                  panel<TestAuthorizeDataValueLayer>("授权调试"),
+                  panel<TestLaunchDataValueLayer>("启动模块键值"),
+                  panel<TestDeleteFileLayer>("清理文件"),
+                  planned("通用键值", "test.drive.TestNormalValueLayer"),
+                  planned("账号键值", "test.drive.TestUserValueLayer"),
+                  planned("今日键值", "test.drive.TestNormalTodayValueLayer"),
+              }),
+      submenu("服务器与账号",
+              {
+                  panel<TestChangeServerLayer>("切换服务器"),
+                  panel<TestChangeTimeLayer>("修改时间"),
+                  panel<TestUuidBindLayer>("测试设备号"),
+                  panel<TestAddItemsLayer>("增减物品"),
+                  panel<TestUIDRobotLayer>("排位赛机器人"),
+              }),
+      submenu("网络",
+              {
+                  planned("登录测试", "test.network.TestLoginLayer"),
+                  planned("HTTP协议测试", "test.network.TestProtocalHttpLayer"),
+                  planned("Socket协议测试", "test.network.TestProtocalSocketLayer"),
+                  planned("Socket请求耗时", "test.network.TestSocketRequestTimeLayer"),
+              }),
+      submenu("活动与挑战",
+              {
+                  panel<TestSurpassLayer>("超越赛模拟"),
+                  planned("活动测试", "test.activity.TestActivityLayer"),
+              }),
+      submenu("广告",
+              {
+                  panel<TestAdIdLayer>("广告单元"),
+                  panel<TestAdLayer>("个人广告信息"),
+                  panel<TestGdtAdLayer>("广点通广告"),
+                  panel<TestOppoAdLayer>("OPPO广告"),
+                  panel<TestVivoAdLayer>("vivo广告"),
+                  panel<TestNormalAdLayer>("当前广告单元"),
+              }),
+      submenu("设备桥",
+              {
+                  panel<TestMiddleDeviceLayer>("设备"),
+                  panel<TestMiddlePayLayer>("原生支付"),
+                  panel<TestMiddleShareLayer>("分享与安装"),
+                  panel<TestMiddleStLayer>("统计SDK"),
+                  panel<TestMiddleWebViewLayer>("网页"),
+                  panel<TestPasteboardLayer>("剪贴板"),
+                  panel<TestPushLayer>("推送"),
+                  panel<TestAccelerometerLayer>("加速度计"),
+              }),
+      submenu("物品与礼包",
+              {
+                  panel<TestItemLayer>("物品浏览"),
+                  panel<TestItemTimeOverLayer>("物品过期弹框"),
+                  planned("礼包测试", "test.package.TestNewPackageLayer"),
+                  planned("礼包任意激活", "test.package.TestPackageEditAnyoneActiveLayer"),
+                  planned("礼包任意参数", "test.package.TestPackageEditAnyoneParamsLayer"),
+                  planned("礼包本地参数", "test.package.TestPackageEditLocalParamsLayer"),
+                  planned("礼包条件检查", "test.package.TestPackageCheckAnyoneConditionLayer"),
+                  planned("触发礼包", "test.package.TestPackageTriggerAnyoneLayer"),
+                  planned("礼包总览", "test.package.TestPackageShowParamsLayer"),
+              }),
+      submenu("支付",
+              {
+                  planned("支付弹框", "test.pay.TestPayAlertLayer"),
+                  planned("商品支付", "test.pay.TestPayLayer"),
+              }),
+      submenu("界面预览",
+              {
+                  planned("权重随机", "test.ui.TestQuanzhongLayer"),
+                  planned("字体样式", "test.ui.TestTTFShowLayer"),
+                  planned("弹框浏览", "test.ui.TestAlertLayer"),
+                  planned("地址选择", "test.ui.TestAddressLayer"),
+                  planned("提示与跑马灯", "test.ui.TestToastLayer"),
+                  planned("救济弹框", "test.ui.TestReliefEffectLayer"),
+                  planned("贝塞尔曲线", "test.ui.TestBezierLayer"),
+                  planned("按钮样式", "test.ui.TestButtonLayer"),
+                  planned("金币雨", "test.ui.TestGoldDropAnimateNode"),
+                  planned("网格", "test.ui.TestGridLayer"),
+                  planned("网络图片", "test.ui.TestNetImageLayer"),
+              }),
+      submenu("AI与发牌",
+              {
+                  planned("K值", "test.ai.TestAiKLayer"),
+                  planned("AI参数", "test.ai.TestAiConfigLayer"),
+                  planned("AI今日键值", "test.ai.TestAiTodayValueLayer"),
+                  planned("国标算番", "test.ai.TestCalulateGuoBiaoPointLayer"),
+                  planned("血战算番", "test.ai.TestCalulateRaVaravPointLayer"),
+                  submenu("发牌模型",
+                          {
+                              planned("大众麻将", "test.ai.TestDealCardClientDaZhongLayer"),
+                              planned("二人麻将", "test.ai.TestDealCardClientErRenLayer"),
+                              planned("血战麻将", "test.ai.TestDealCardClientRaVaravLayer"),
+                              planned("贵阳捉鸡", "test.ai.TestDealCardClientGuiYangZhuoJiLayer"),
+                          }),
+                  planned("强制发牌", "test.ai.TestDealCardValueLayer"),
+                  planned("发牌参数模拟", "test.ai.TestDealRandomLayer"),
+                  submenu("节奏",
+                          {
+                              planned("节奏初始化", "test.cadence.TestCadenceInitLayer"),
+                              planned("节奏充值", "test.cadence.TestCadenceChargeLayer"),
+                              planned("节奏开局", "test.cadence.TestCadenceStartGameLayer"),
+                              planned("节奏结算", "test.cadence.TestCadenceSettleGameLayer"),
+                              planned("节奏救济", "test.cadence.TestCadenceReliefLayer"),
+                              planned("节奏退出牌桌", "test.cadence.TestCadenceExitTableLayer"),
+                              planned("节奏规则", "test.cadence.TestCadenceConfigLayer"),
+                              planned("节奏状态", "test.cadence.TestCadenceShowLayer"),
+                              planned("单局AI参数", "test.cadence.TestZnParamsLayer"),
+                              planned("节奏参数编辑", "test.cadence.TestCadenceUserdataLayer"),
+                          }),
+                  submenu("小游戏节奏",
+                          {
+                              planned("进入小游戏", "test.minigame.TestCadenceEventEnterLayer"),
+                              planned("射击", "test.minigame.TestCadenceEventShotLayer"),
+                              planned("射击结算", "test.minigame.TestCadenceEventSettleLayer"),
+                              planned("充值", "test.minigame.TestCadenceEventChargeLayer"),
+                              planned("牌局结算", "test.minigame.TestCadenceEventMJSettleLayer"),
+                              planned("小游戏节奏规则", "test.minigame.TestCadenceConfigLayer"),
+                              planned("小游戏调试开关", "test.minigame.TestDebugInfoLayer"),
+                          }),
+              }),
+      submenu("牌桌预览",
+              {
+                  planned("牌面", "test.table.TestCardNodeLayer"),
+                  submenu("手牌与出牌",
+                          {
+                              planned("本家手牌", "test.table.TestBottomHandCardsNode"),
+                              planned("下家手牌", "test.table.TestRightHandCardsNode"),
+                              planned("对家手牌", "test.table.TestTopHandCardsNode"),
+                              planned("上家手牌", "test.table.TestLeftHandCardsNode"),
+                              planned("本家出牌", "test.table.TestBottomOutCardsNode"),
+                              planned("下家出牌", "test.table.TestRightOutCardsNode"),
+                              planned("对家出牌", "test.table.TestTopOutCardsNode"),
+                              planned("上家出牌", "test.table.TestLeftOutCardsNode"),
+                              planned("吃碰杠选择", "test.table.TestPairGroupNode"),
+                          }),
+                  submenu("手型编辑",
+                          {
+                              planned("手型表", "test.equip.TestHandEditorLayer"),
+                              planned("手牌表", "test.equip.TestHandCardEditorLayer"),
+                              planned("饰品表", "test.equip.TestHandAdornEditorLayer"),
+                          }),
+                  planned("结算预览", "test.table.TestNewSettleLayer"),
+                  planned("牌局提示条件", "test.table.TestGameToastConditionLayer"),
+                  planned("牌局提示数据", "test.table.TestGameToastLocalDataLayer"),
+                  planned("牌局提示界面", "test.table.TestGameToastUILayer"),
+                  planned("牌桌键值", "test.table.TestSeatDataValueLayer"),
+                  planned("牌桌今日键值", "test.table.TestSeatTodayValueLayer"),
+                  planned("饰品键值", "test.table.TestHandAdornsLayer"),
+                  planned("捉鸡动画", "test.table.TestGYZJAnimsLayer"),
+                  planned("排位赛信息", "test.table.TestGameRankmatchInfoLayer"),
+                  planned("番型动画", "test.table.TestPointHelperLayer"),
+              }),
+      scene("调试场景", "TestScene"),
+  });
+}
+
+}  // namespace
+
+const Value& testConfig() {
+  static const Value tree = buildTree();
+  return tree;
+}
+
+std::shared_ptr<AlertLayerBase> createTestPanel(const Value& row) {
+  testConfig();  // registers the panels
+  const std::string viewName = row["viewName"].str();
+  auto it = factories().find(viewName);
+  if (it != factories().end()) return it->second(row);
+  return makeView<TestNotBuiltLayer>(row);
+}
+
+bool isTestPanelBuilt(std::string_view viewName) {
+  testConfig();
+  return factories().find(viewName) != factories().end();
+}
+
+std::vector<Value> flattenTestConfig(const Value& rows) {
+  std::vector<Value> all;
+  for (const Value& row : rows.items()) {
+    all.push_back(row);
+    if (TestHomeLayer::isSubmenu(row)) {
+      for (Value& below : flattenTestConfig(row["params"])) all.push_back(std::move(below));
+    }
+  }
+  return all;
+}
+
+}  // namespace mj

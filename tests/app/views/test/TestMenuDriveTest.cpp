@@ -1,0 +1,182 @@
+// The debug menu in the real client (`mahjong --headless --drive`), on the home screen as a
+// tester uses it: the "调试" button found by its text, dragged and tapped; then every row of the
+// menu tree tapped in turn, each opening its submenu (titled with the row), its panel (titled with
+// the row, drawn over a dark backdrop; a panel not built yet says so) or its scene. A release
+// build shows no button.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../road/RoadSteps.h"
+#include "app/configs/BuildConfig.h"
+#include "app/views/test/TestConfig.h"
+#include "app/views/test/TestHomeLayer.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::DriverSession;
+using testing::PngImage;
+
+// The last node (the one drawn on top) with that name or text.
+std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->name == name) return *it;
+  }
+  return std::nullopt;
+}
+std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->text && *it->text == text) return *it;
+  }
+  return std::nullopt;
+}
+
+// The panel on top: the parent of the last title label.
+struct Panel {
+  std::string type;
+  std::string title;
+};
+std::optional<Panel> topPanel(const DriveTree& tree) {
+  const auto title = topNamed(tree, "testTitle");
+  if (!title) return std::nullopt;
+  const auto panel = tree.byId(title->parent);
+  if (!panel) return std::nullopt;
+  return Panel{panel->type, title->text.value_or("")};
+}
+
+bool reachHome(DriverSession& client) {
+  if (!client.untilScene("HomeScene", 40)) return false;
+  testing::clearHomeDialogs(client);
+  return true;
+}
+
+TEST(TestMenuDrive, TheButtonIsFoundByItsTextDragsAndItsTapOpensTheRootMenu) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  auto button = client.findByText("调试");
+  if (kIsRelease) {
+    EXPECT_FALSE(button) << "a release build shows no debug entry";
+    return;
+  }
+  ASSERT_TRUE(button);
+  // Centred at the top edge of the screen.
+  EXPECT_NEAR(button->centreX(), 569.0f, 2.0f);
+  EXPECT_GT(button->y + button->height, 600.0f);
+
+  ASSERT_TRUE(client.drag(button->centreX(), button->centreY(), button->centreX() - 300, button->centreY() - 250, 0.4));
+  client.wait(0.3);
+  auto moved = client.findByText("调试");
+  ASSERT_TRUE(moved);
+  EXPECT_NEAR(moved->centreX(), button->centreX() - 300, 3.0f);
+  EXPECT_NEAR(moved->centreY(), button->centreY() - 250, 3.0f);
+  EXPECT_FALSE(topPanel(client.tree())) << "a drag opens nothing";
+
+  ASSERT_TRUE(client.tap(*moved));
+  client.wait(0.5);
+  const DriveTree tree = client.tree();
+  const auto menu = topPanel(tree);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->type, "TestHomeLayer");
+  EXPECT_EQ(menu->title, "");
+  ASSERT_TRUE(client.screenshot(client.folder() / "debug_menu.png"));
+  auto shot = PngImage::load(client.folder() / "debug_menu.png");
+  ASSERT_TRUE(shot);
+  // The first column of entries on the left, submenus white, over the darkened home screen.
+  const SDL_Color firstCell = shot->at(160, 480);
+  EXPECT_GT(firstCell.r, 230);
+  EXPECT_GT(firstCell.g, 230);
+  const SDL_Color backdrop = shot->mean(1000, 150, 100, 40);
+  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 150) << "the home screen lies dark below";
+  const auto caption = tree.byText(testConfig()[0]["name"].str() + " 》");
+  ASSERT_TRUE(caption);
+  EXPECT_LT(caption->x, 300.0f);
+}
+
+// Taps every row of `rows` in the open menu, checks what it opened and closes it again.
+void walk(DriverSession& client, const Value& rows, std::vector<std::string>& notBuilt, const std::string& path) {
+  for (const Value& row : rows.items()) {
+    if (row.has("sceneName")) continue;  // entered last: it leaves the home screen
+    const std::string name = row["name"].str();
+    const bool submenu = TestHomeLayer::isSubmenu(row);
+    SCOPED_TRACE(path + "/" + name);
+    std::optional<DriveNode> cell;
+    ASSERT_TRUE(testing::paced(client, [&] { return (cell = topText(client.tree(), submenu ? name + " 》" : name)).has_value(); }, 3))
+        << "the entry is on screen";
+    ASSERT_TRUE(client.tap(*cell));
+    client.wait(0.4);
+    const DriveTree tree = client.tree();
+    const auto panel = topPanel(tree);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->title, name) << "the row's name is the title";
+    if (submenu) {
+      EXPECT_EQ(panel->type, "TestHomeLayer");
+      walk(client, row["params"], notBuilt, path + "/" + name);
+    } else if (isTestPanelBuilt(row["viewName"].str())) {
+      EXPECT_NE(panel->type, "TestNotBuiltLayer");
+      EXPECT_FALSE(topNamed(tree, "testNotBuilt"));
+    } else {
+      EXPECT_EQ(panel->type, "TestNotBuiltLayer");
+      EXPECT_TRUE(topText(tree, "此面板尚未实现"));
+      notBuilt.push_back(name);
+    }
+    // A panel that opens with a dialog of its own (the device information) has it closed first.
+    const DriveTree shown = client.tree();
+    if (const auto dialog = shown.byType("NormalAlertLayer")) {
+      std::optional<DriveNode> dialogClose;
+      for (const auto& node : shown.subtree(dialog->id)) {
+        if (node.touchable && node.type == "RZButton") dialogClose = node;
+      }
+      ASSERT_TRUE(dialogClose) << "the dialog has its close button";
+      ASSERT_TRUE(client.tap(*dialogClose));
+      client.wait(0.4);
+    }
+    auto close = topNamed(client.tree(), "testClose");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(client.tap(*close));
+    client.wait(0.3);
+  }
+}
+
+TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
+  if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
+  DriverSession client({"--skip-launch"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  auto button = client.findByText("调试");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(client.tap(*button));
+  client.wait(0.5);
+  std::vector<std::string> notBuilt;
+  ASSERT_NO_FATAL_FAILURE(walk(client, testConfig(), notBuilt, ""));
+  EXPECT_FALSE(notBuilt.empty());
+  // Every other row came back to the root menu; the scene row leaves for TestScene, which opens
+  // the root menu at once.
+  const auto root = topPanel(client.tree());
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->title, "");
+  std::optional<std::string> sceneRow;
+  for (const Value& row : testConfig().items()) {
+    if (row.has("sceneName")) sceneRow = row["name"].str();
+  }
+  ASSERT_TRUE(sceneRow);
+  auto cell = topText(client.tree(), *sceneRow);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(client.tap(*cell));
+  ASSERT_TRUE(client.untilScene("TestScene", 5));
+  client.wait(0.5);
+  const auto menu = topPanel(client.tree());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->type, "TestHomeLayer");
+  EXPECT_TRUE(client.findByText("调试")) << "the test scene has its own button";
+}
+
+}  // namespace
+}  // namespace mj
