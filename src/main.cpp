@@ -36,6 +36,8 @@ void usage() {
       "                    hall HALL as far as its tutorial check: the tutorial is offered when due\n"
       "  --enter-table HALL after the start-up, straight into an offline table of that hall (101, 102,\n"
       "                     103, 105, 106); debug builds, or headless\n"
+      "  --no-debug-entry   (debug builds) no \"调试\" button on the scenes, as in a release build;\n"
+      "                     --debug-entry puts it back (the default)\n"
       "  --open-dialog SPEC after the start-up, one dialog on the home screen: alert:N (a row of the\n"
       "                     alert table), dialog:N or view:PATH (registered), networkError\n"
       "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
       options.onlineParams.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
     } else if (std::strcmp(arg, "--check-wiring") == 0) {
       options.checkWiring = true;
+    } else if (std::strcmp(arg, "--no-debug-entry") == 0) {
+      options.debugEntry = false;
+    } else if (std::strcmp(arg, "--debug-entry") == 0) {
+      options.debugEntry = true;
     } else if (std::strcmp(arg, "--server") == 0 && i + 1 < argc) {
       std::string why;
       auto deployment = mj::singleServerDeployment(argv[++i], &why);

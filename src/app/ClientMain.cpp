@@ -1,5 +1,7 @@
 #include "app/ClientMain.h"
 
+#include "app/views/test/TestRootLayer.h"
+
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -276,6 +278,7 @@ int runClient(const ClientOptions& options) {
     std::fprintf(stderr, "mahjong: --check-wiring runs headless only (add --headless)\n");
     return 2;
   }
+  setDebugEntryEnabled(options.debugEntry);
   eng::HeadlessBackend* offscreen = nullptr;
   if (options.headless) {
     offscreen = &director.startHeadless();

@@ -33,6 +33,8 @@ struct ClientOptions {
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;
+  // Debug builds: whether every scene gets the debug layer with its "调试" button.
+  bool debugEntry = true;
 };
 
 // Frames the wiring check waits at most for the first scene of the app stage.

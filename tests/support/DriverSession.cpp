@@ -224,6 +224,9 @@ void DriverSession::launch(const std::vector<std::string>& args) {
     argv.push_back("--server");
     argv.push_back(refusingServerAddress());
   }
+  // A drive is played as the player's build shows the client, without the debug entry, unless
+  // the drive is about the debug menu and asks for it.
+  if (std::find(args.begin(), args.end(), "--debug-entry") == args.end()) argv.push_back("--no-debug-entry");
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(in[0], 0);

@@ -106,7 +106,8 @@ class SilentServer {
 
 class DriverSession {
  public:
-  // Starts the client with `--headless --drive` followed by `args`.
+  // Starts the client with `--headless --drive` followed by `args`, and `--no-debug-entry` unless
+  // `args` name `--debug-entry` (the debug menu's own drives).
   explicit DriverSession(std::vector<std::string> args = {"--skip-launch"});
   // The same; `prepare` first gets the client's empty writable folder, for files the client is
   // to find there when it starts (a player store, say).

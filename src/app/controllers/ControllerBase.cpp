@@ -135,7 +135,7 @@ void ControllerBase::initToastRootLayer(const RootLayerParams& params) {
 void ControllerBase::initTestRootLayer([[maybe_unused]] const RootLayerParams& params) {
   // A release build has no debug entry, and nothing of the debug menu is linked from here.
   if constexpr (!kIsRelease) {
-    if (sceneServices().isRelease()) return;
+    if (sceneServices().isRelease() || !debugEntryEnabled()) return;
     auto layer = TestRootLayer::create(params);
     addChild(layer, RootLayerDepth::kTest);
     layer->setController(selfAs<ControllerBase>());

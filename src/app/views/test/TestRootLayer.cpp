@@ -4,6 +4,13 @@
 
 namespace mj {
 
+namespace {
+bool gDebugEntryEnabled = true;
+}  // namespace
+
+void setDebugEntryEnabled(bool enabled) { gDebugEntryEnabled = enabled; }
+bool debugEntryEnabled() { return gDebugEntryEnabled; }
+
 void TestRootLayer::init() {
   LayerBase::init();
   button_ = TestMenuLayer::create();

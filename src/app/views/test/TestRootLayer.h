@@ -13,6 +13,12 @@ namespace mj {
 
 class TestMenuLayer;
 
+// Whether the controllers of a debug build make the debug layer (on unless the run was started
+// with `--no-debug-entry`). Drives of the player's roads leave it out, as the build a player has
+// does; the drives of the debug menu ask for it.
+void setDebugEntryEnabled(bool enabled);
+bool debugEntryEnabled();
+
 class TestRootLayer : public LayerBase {
  public:
   static constexpr int kButtonDepth = 99;

@@ -128,7 +128,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
     return Value::map({{"code", 200}, {"binds", binds}});
   });
 
-  DriverSession client({"--skip-launch", "--server", server.address()});
+  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
   ASSERT_TRUE(loggedIn(client, server)) << client.stderrText();
   Tester t(client);
 
@@ -226,7 +226,7 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   fakes::LoopbackGame first(schemas->schema());
   fakes::LoopbackGame second(schemas->schema());
   ASSERT_TRUE(first.ok() && second.ok());
-  DriverSession client({"--skip-launch", "--server", first.address()});
+  DriverSession client({"--skip-launch", "--debug-entry", "--server", first.address()});
   ASSERT_TRUE(loggedIn(client, first)) << client.stderrText();
   Tester t(client);
   ASSERT_TRUE(t.open("服务器与账号", "切换服务器"));

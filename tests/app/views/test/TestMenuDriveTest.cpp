@@ -59,8 +59,20 @@ bool reachHome(DriverSession& client) {
   return true;
 }
 
+TEST(TestMenuDrive, ARunWithoutTheDebugEntryShowsNoButtonOnHomeOrAtTheTable) {
+  // What the drives of the player's roads get: the screens as a release build shows them.
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
+  client.wait(1.0);
+  EXPECT_FALSE(client.findByText("调试"));
+  EXPECT_FALSE(client.findByType("TestMenuLayer"));
+  ASSERT_TRUE(client.key("back"));
+  client.wait(1.0);
+  EXPECT_FALSE(client.findByType("TestMenuLayer"));
+}
+
 TEST(TestMenuDrive, TheButtonIsFoundByItsTextDragsAndItsTapOpensTheRootMenu) {
-  DriverSession client({"--skip-launch"});
+  DriverSession client({"--skip-launch", "--debug-entry"});
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   auto button = client.findByText("调试");
   if (kIsRelease) {
@@ -148,7 +160,7 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
 
 TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
   if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
-  DriverSession client({"--skip-launch"});
+  DriverSession client({"--skip-launch", "--debug-entry"});
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   auto button = client.findByText("调试");
   ASSERT_TRUE(button);
