@@ -140,5 +140,32 @@ TEST(SensitiveWordManager, WithoutATableNothingIsBannedAndTheShippedListBansItsW
   EXPECT_FALSE(shipped.checkWord("阿明"));
 }
 
+// The shipped list: the client's own words and the two sourced lists (Chinese, traditional
+// characters, English), and none of the entries that would refuse ordinary names.
+TEST(SensitiveWordManager, TheShippedListBansTheSourcedWordsAndPassesOrdinaryNames) {
+  SensitiveWordManager shipped;
+  EXPECT_GT(shipped.getWordList().size(), 700u);
+  struct Case {
+    const char* text;
+    bool banned;
+  };
+  const Case cases[] = {
+      {"找代练", true},          // the client's own
+      {"王八蛋来了", true},      // both sourced lists
+      {"我是婊子养的", true},
+      {"幹你娘", true},          // traditional characters
+      {"你他妈的", true},
+      {"motherfucker88", true},  // the English list
+      {"个性签名", false},       // single characters of ordinary words are not on the list
+      {"奶茶妹妹", false},
+      {"逼真画面", false},
+      {"classic", false},        // nor short English entries inside ordinary words
+      {"Scunthorpe", false},
+      {"春眠不觉晓", false},
+      {"贵州老乡", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shipped.checkWord(c.text), c.banned) << c.text;
+}
+
 }  // namespace
 }  // namespace mj

@@ -151,6 +151,9 @@ void ActivityManager::onTplEvent(std::int64_t tplId, const TplTask& task, const 
     case ActivityTplUpdater::kErrorUpdating:
       print_manager("activity template %d: %s %s", tplId, event.assetId, event.message);
       [[fallthrough]];
+    case ActivityTplUpdater::kErrorVerifyManifest:
+      print_manager("activity template %d: %s", tplId, event.message);
+      [[fallthrough]];
     case ActivityTplUpdater::kErrorNoLocalManifest:
     case ActivityTplUpdater::kErrorDownloadManifest:
     case ActivityTplUpdater::kErrorParseManifest:
