@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "DailyTestSupport.h"
@@ -138,6 +139,40 @@ TEST(SensitiveWordManager, WithoutATableNothingIsBannedAndTheShippedListBansItsW
   EXPECT_FALSE(shipped.getWordList().empty());
   EXPECT_TRUE(shipped.checkWord("官方客服小美"));
   EXPECT_FALSE(shipped.checkWord("阿明"));
+}
+
+// The indexed check answers as trying every word would, over a long list of random words of
+// one to four characters (Chinese and Latin) and texts made of pieces of them, cut anywhere.
+TEST(SensitiveWordManager, TheIndexedCheckAgreesWithTryingEveryWord) {
+  std::mt19937 rng(11);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  const std::vector<std::string> pieces = {"好", "坏", "蛋", "代", "练", "刷", "分", "a", "b", "%", ".", "Z"};
+  auto randomText = [&](int pieceCount) {
+    std::string t;
+    for (int n = 0; n < pieceCount; ++n) t += pieces[static_cast<std::size_t>(pick(0, static_cast<int>(pieces.size()) - 1))];
+    return t;
+  };
+  std::vector<std::string> words;
+  for (int i = 0; i < 400; ++i) words.push_back(randomText(pick(1, 4)));
+  words.push_back("");
+  SensitiveWordManager indexed;
+  indexed.setWordList(words);
+  std::size_t banned = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = randomText(pick(0, 8));
+    // Now and then a text cut inside a character, which no word can match across.
+    if (i % 7 == 0 && !text.empty()) text.pop_back();
+    bool naive = false;
+    for (const std::string& w : words) naive |= !w.empty() && text.find(w) != std::string::npos;
+    ASSERT_EQ(indexed.checkWord(text), naive) << text;
+    banned += naive ? 1 : 0;
+  }
+  EXPECT_GT(banned, 200u) << "the texts meet words often enough to test the hits";
+  EXPECT_LT(banned, 1900u) << "and miss them often enough to test the misses";
+  // A new list replaces the index.
+  indexed.setWordList({"好坏"});
+  EXPECT_TRUE(indexed.checkWord("不好坏"));
+  EXPECT_FALSE(indexed.checkWord("好"));
 }
 
 // The shipped list: the client's own words and the two sourced lists (Chinese, traditional
