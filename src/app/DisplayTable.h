@@ -33,4 +33,9 @@ constexpr double uiScaleForScreen(double widthPx, double heightPx) {
   return (DESIGN_HEIGHT * ratio) / DESIGN_WIDTH;
 }
 
+// uiScaleForScreen of the screen the app runs on, fixed by the start-up step gUIScale; 1 before
+// that step.
+double gUIScale();
+void setUIScale(double scale);
+
 }  // namespace mj

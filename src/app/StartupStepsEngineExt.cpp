@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/DisplayTable.h"
 #include "app/StartupOrder.h"
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/engineExt/UrlOpener.h"
+#include "engine/Director.h"
 #include "engine/widgets/WebView.h"
 
 namespace mj {
@@ -34,6 +36,12 @@ void installEngineExtStartupSteps(StartupSequence& sequence) {
   });
   // The node operations keep their state on the nodes themselves: nothing to bind.
   sequence.install(StartupStep::kNodeExtensions, [] {});
+  // The screen's width over the design width, for the views that scale with it.
+  sequence.install(StartupStep::kUIScale, [] {
+    const eng::Director& director = eng::Director::instance();
+    const eng::Size frame = director.isStarted() ? director.getFrameSize() : eng::Size{};
+    setUIScale(uiScaleForScreen(frame.width, frame.height));
+  });
 }
 
 }  // namespace mj

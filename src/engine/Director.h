@@ -93,6 +93,8 @@ class Director {
   Size getWinSize() const { return winSize_; }
   Size getVisibleSize() const { return winSize_; }
   Vec2 getVisibleOrigin() const { return {0.0f, 0.0f}; }
+  // The frame (window or screen) in pixels.
+  Size getFrameSize() const { return frameSize_; }
   // Frame pixels per design point.
   float getContentScale() const { return contentScale_; }
   // A frame pixel (origin top left, y down) in design points.

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/sensitive/SensitiveWordManager.h"
 #include "app/network/MessageSchemas.h"
 #include "engine/files/FileUtils.h"
 #include "fakes/FakeHttpServer.h"
@@ -134,6 +136,31 @@ TEST_F(RegengBootTest, InstalledFolderGoesInFrontOfTheShippedFiles) {
   EXPECT_EQ(files.getStringFromFile("equip/a.json"), "new");
   EXPECT_EQ(files.getStringFromFile("only_shipped.txt"), "s");
   files.setDefaultResourceRoot(fs::read_symlink("/proc/self/exe").parent_path().string() + "/res");
+}
+
+TEST_F(RegengBootTest, AnInstalledFolderReplacesAShippedTableForItsReaders) {
+  // The banned-word list of an installed update, read by the table reader as it reads every
+  // table: the update's words ban, the shipped ones no longer do.
+  install(installed(), {"2.0.0", 7, {{"res/configs/fromExcel/SensitiveWordConfig.json", "\"信王,刷分\""}}});
+  eng::FileUtils& files = eng::FileUtils::instance();
+  excel::setFileReader(nullptr);
+  excel::resetForTests();
+  {
+    SensitiveWordManager shipped;
+    EXPECT_TRUE(shipped.checkWord("官方客服"));
+    EXPECT_FALSE(shipped.checkWord("阿信王"));
+  }
+  ASSERT_EQ(regeng_.boot("2.0.0", 5).outcome, LaunchRegengManager::BootOutcome::kInstalled);
+  regeng_.applySearchPaths(files);
+  excel::resetForTests();
+  SensitiveWordManager updated;
+  EXPECT_EQ(updated.getWordList(), (std::vector<std::string>{"信王", "刷分"}));
+  EXPECT_TRUE(updated.checkWord("阿信王"));
+  EXPECT_FALSE(updated.checkWord("官方客服"));
+  // Other tables still come from the shipped folder.
+  EXPECT_TRUE(excel::exists("HallConfig"));
+  files.resetSearchPaths();
+  excel::resetForTests();
 }
 
 TEST_F(RegengBootTest, ACompleteDownloadReplacesTheInstalledFolderAndAHalfOneDoesNot) {

@@ -7,8 +7,12 @@ namespace mj::NetCode {
 namespace {
 
 // The codes whose meaning the debug toast spells out.
-constexpr std::array<std::pair<int, std::string_view>, 15> kCodeTexts = {{
+constexpr std::array<std::pair<int, std::string_view>, 19> kCodeTexts = {{
     {USR::LOGIN_PASSWORD_ERROR, "密码错误"},
+    {USR::EXCHANGE_CODE_USED, "兑换码已经使用了"},
+    {USR::EXCHANGE_CODE_ERROR, "兑换码错误"},
+    {USR::EXCHANGE_ALRAEDY_EXCHANGE, "您已经兑换过该礼包"},
+    {USR::EXCHANGE_CODE_TIMEOUT, "兑换码过期"},
     {USR::COUPON_NOT_EXISTS, "抵用卷不存在"},
     {USR::COUPON_USING, "抵用卷已经被使用"},
     {USR::COUPON_ORDER_ERROR, "抵用卷解锁订单号不匹配"},

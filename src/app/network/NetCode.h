@@ -40,10 +40,12 @@ inline constexpr int ALREADY_REGISTER = 2003;
 inline constexpr int LOGIN_PASSWORD_ERROR = 2004;
 inline constexpr int FORCE_OUT = 2005;
 inline constexpr int TOKEN_ERROR = 2006;
-inline constexpr int EXCHANGE_CODE_USED = 2009;
-inline constexpr int EXCHANGE_ALRAEDY_EXCHANGE = 2010;
-inline constexpr int EXCHANGE_CODE_TIMEOUT = 2011;
+inline constexpr int EXCHANGE_CODE_USED = 2011;
 inline constexpr int QUESTION_ALREAY_SUBMIT = 2012;
+// A code that does not exist: the exchange tab gives it the general tip.
+inline constexpr int EXCHANGE_CODE_ERROR = 2015;
+inline constexpr int EXCHANGE_ALRAEDY_EXCHANGE = 2016;
+inline constexpr int EXCHANGE_CODE_TIMEOUT = 2017;
 inline constexpr int HAS_GET_OPPO_MOVE_AWARD = 2026;
 inline constexpr int COUPON_NOT_EXISTS = 2032;
 inline constexpr int COUPON_USING = 2033;

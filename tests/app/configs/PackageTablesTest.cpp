@@ -68,82 +68,22 @@ TEST(TemplateLadder, LayoutOfTheGrades) {
   EXPECT_EQ(TemplateLadder::logName(32), "");
 }
 
-std::vector<LadderGrade> grades(std::initializer_list<std::pair<std::int64_t, double>> gradePrice) {
-  std::vector<LadderGrade> out;
-  for (auto [g, p] : gradePrice) out.push_back({g, 100 + g, p});
-  return out;
-}
-
-TEST(TemplateLadder, GradeChoice) {
-  const auto ladder = grades({{1, 3}, {2, 6}, {3, 12}, {4, 18}, {5, 30}});
-  struct Case {
-    std::optional<GradeStatus> status;
-    double average;
-    std::optional<std::int64_t> grade;
-  };
-  const Case cases[] = {
-      {std::nullopt, 0, 5},
-      {GradeStatus{-1, 1}, 100, 1},  // nothing below level 1: the cheapest, whatever the average
-      {GradeStatus{-1, 1}, 0, 1},
-      {GradeStatus{-1, 5}, 20, 5},   // the average lies above grade 4: grade 5 stays
-      {GradeStatus{-1, 5}, 18, 4},
-      {GradeStatus{-1, 3}, 1, 2},
-      {GradeStatus{-1, 9}, 50, std::nullopt},  // walked down to the cheapest without passing the level
-      {GradeStatus{-1, 9}, 2, 1},
-      {GradeStatus{1, 2}, 0, 3},
-      {GradeStatus{1, 5}, 0, 5},     // nothing above: the dearest
-      {GradeStatus{0, 4}, 0, 4},
-      {GradeStatus{0, 7}, 0, 5},
-  };
-  for (const auto& c : cases) {
-    auto g = TemplateLadder::chooseGrade(ladder, c.status, c.average);
-    EXPECT_EQ(g ? std::optional<std::int64_t>(g->gradeId) : std::nullopt, c.grade)
-        << (c.status ? c.status->status : 99) << "/" << (c.status ? c.status->level : 0) << " A=" << c.average;
-  }
-  EXPECT_FALSE(TemplateLadder::chooseGrade({}, std::nullopt, 0).has_value());
-}
-
-TEST(TemplateLadder, GroupGradesSortedByGoodsPrice) {
-  const TemplateLadder ladder = TemplateLadder::load(23);
-  // The goods' prices, not the row order, decide; goods without a price drop out.
-  const std::map<std::int64_t, double> prices = {{620, 9}, {621, 3}, {622, 6}};
-  const auto g = ladder.groupGrades(1, [&](std::int64_t gid) -> std::optional<double> {
-    auto it = prices.find(gid);
-    return it == prices.end() ? std::nullopt : std::optional<double>(it->second);
-  });
-  ASSERT_EQ(g.size(), 3u);
-  EXPECT_EQ(g[0].gradeId, 2);
-  EXPECT_EQ(g[1].gradeId, 3);
-  EXPECT_EQ(g[2].gradeId, 1);
-  EXPECT_TRUE(ladder.groupGrades(7, [](std::int64_t) { return std::optional<double>(1); }).empty());
-}
-
-TEST(TriggerConditions, ChecksInOrder) {
+// The package engine runs the checks (PackageLoopedTest); the table gives their limits.
+TEST(TriggerConditions, LimitsOfTheTable) {
   const TriggerConditions p23 = TriggerConditions::load(23);
   EXPECT_EQ(p23.delayCheckTime, 3);
+  EXPECT_EQ(p23.launchTriggerCount, 1);
+  EXPECT_EQ(p23.maxTriggerCount, 2);
+  EXPECT_TRUE(p23.isNeedReliefOver);
   EXPECT_EQ(p23.remainGoldRange, (std::vector<std::int64_t>{0, 3000}));
-  struct Case {
-    TriggerState state;
-    bool passes;
-    std::size_t logLines;
-  };
-  const Case cases[] = {
-      {{0, 0, false, 3000}, true, 4}, {{0, 0, false, 3001}, false, 4}, {{0, 0, false, 0}, true, 4},
-      {{1, 0, false, 100}, false, 1},   // one confirmed trigger in this run
-      {{0, 2, false, 100}, false, 2},   // the day's second trigger was the last
-      {{0, 1, true, 100}, false, 3},    // relief still available
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> log;
-    EXPECT_EQ(p23.check(c.state, &log), c.passes) << c.state.gold;
-    EXPECT_EQ(log.size(), c.logLines) << c.state.gold;
-  }
-  // A record without a delay waits 3 seconds; unset limits are not tested.
+  // A record without a delay waits 3 seconds; a range that is not {low, high} is refused.
   Problems p;
   auto bare = TriggerConditions::from(Value::map({{"maxTriggerCount", 0}}), "X", p);
   ASSERT_TRUE(bare.has_value());
   EXPECT_EQ(bare->delayCheckTime, 3);
-  EXPECT_TRUE(bare->check({5, 9, true, -7}));
+  EXPECT_TRUE(bare->remainGoldRange.empty());
+  EXPECT_FALSE(TriggerConditions::from(Value::map({{"remainGoldRange", Value::list({5, 1})}}), "X", p).has_value());
+  EXPECT_FALSE(p.empty());
   EXPECT_EQ(TriggerConditions::load(31).delayCheckTime, 3);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/DisplayTable.h"
 #include "app/StartupOrder.h"
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -18,13 +19,13 @@
 namespace mj {
 namespace {
 
-TEST(StartupStepsEngineExt, TheFourStepsTakeTheirPlacesAtTheFrontOfTheOrder) {
+TEST(StartupStepsEngineExt, TheFiveStepsTakeTheirPlacesAtTheFrontOfTheOrder) {
   StartupSequence sequence;
   sequence.install(StartupStep::kManagerRegistry, [] {});
   installEngineExtStartupSteps(sequence);
   const std::vector<std::string_view> expected{StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories,
                                                StartupStep::kGlobalHelpers, StartupStep::kNodeExtensions,
-                                               StartupStep::kManagerRegistry};
+                                               StartupStep::kManagerRegistry, StartupStep::kUIScale};
   EXPECT_EQ(sequence.names(), expected);
 }
 
@@ -54,6 +55,29 @@ TEST_F(StartupStepsEngineExtRun, MarksTheShippedFontAndReseedsTheDraws) {
   eng::FileUtils::instance().resetSearchPaths();
   initFontRegistry();
   EXPECT_FALSE(useTTF());
+}
+
+TEST_F(StartupStepsEngineExtRun, TheScaleStepTakesTheScreensWidthOverTheDesignWidth) {
+  struct Case {
+    float width, height;
+    double scale;
+  };
+  const Case cases[] = {
+      {1138, 640, 1.0},
+      {1920, 1080, 1.0},                            // 16:9 keeps the design width
+      {2400, 1080, 640.0 * 2400 / 1080 / 1138},     // wider screens keep the height
+      {1024, 768, 1.0},                             // narrower ones too
+  };
+  for (const Case& c : cases) {
+    setUIScale(1);
+    director().updateFrameSize({c.width, c.height});
+    StartupSequence sequence;
+    installEngineExtStartupSteps(sequence);
+    sequence.run();
+    EXPECT_NEAR(gUIScale(), c.scale, 1e-6) << c.width << "x" << c.height;
+    EXPECT_NEAR(gUIScale(), director().getWinSize().width / DESIGN_WIDTH, 1e-4) << c.width << "x" << c.height;
+  }
+  setUIScale(1);
 }
 
 TEST_F(StartupStepsEngineExtRun, WebViewsHandWebAddressesToTheBrowserAndRefuseTheRest) {

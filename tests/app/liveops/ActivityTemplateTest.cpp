@@ -9,6 +9,8 @@
 #include "engine/files/FileUtils.h"
 #include "fakes/FakeHttpServer.h"
 #include "launch/LaunchRegengUpdater.h"
+#include "app/models/activity/ActivityTplSigning.h"
+#include "platform/crypto/Ed25519.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpService.h"
 #include "platform/zlib/ZlibInflate.h"
@@ -19,6 +21,12 @@ namespace fs = std::filesystem;
 namespace mj::liveopstest {
 namespace {
 
+// The publisher's key pair of these tests: made here, its public half given to the client.
+const ed25519::KeyPair& publisherKeys() {
+  static const ed25519::KeyPair keys = *ed25519::generate();
+  return keys;
+}
+
 class ActivityTemplateTest : public LiveOpsTest {
  protected:
   void SetUp() override {
@@ -26,10 +34,17 @@ class ActivityTemplateTest : public LiveOpsTest {
     http_ = std::make_unique<fakes::FakeHttpServer>(gSocketClient().schemas()->schema());
     shipped_ = tempDir_ / "shipped";
     eng::FileUtils::instance().addSearchPath(shipped_.string() + "/", true);
+    setActivityTemplateKey(publisherKeys().publicKeyPem);
   }
   void TearDown() override {
+    resetActivityTemplateKey();
     http_.reset();
     LiveOpsTest::TearDown();
+  }
+  // The manifest and its signature on the resource server, signed with the publisher's key.
+  void serveSigned(std::int64_t tplId, const std::string& manifest) {
+    http_->setFile("tpl" + std::to_string(tplId) + "/flist.zip", manifest);
+    http_->setFile("tpl" + std::to_string(tplId) + "/flist.sig", *ed25519::sign(publisherKeys().privateKeyPem, manifest));
   }
 
   ActivityManager& activity() { return gMgr().getActivityManager(); }
@@ -44,6 +59,11 @@ class ActivityTemplateTest : public LiveOpsTest {
   // files (by name) with others than the manifest's.
   void publish(std::int64_t tplId, std::int64_t ver, const std::map<std::string, std::string>& files,
                const std::map<std::string, std::string>& served = {}) {
+    serveSigned(tplId, publishFiles(tplId, ver, files, served));
+  }
+  // The files alone; the manifest that lists them is returned, not served.
+  std::string publishFiles(std::int64_t tplId, std::int64_t ver, const std::map<std::string, std::string>& files,
+                           const std::map<std::string, std::string>& served = {}) {
     RegengManifest m;
     m.appVersion = ActivityManager::templateName(tplId);
     m.resVersion = ver;
@@ -52,7 +72,7 @@ class ActivityTemplateTest : public LiveOpsTest {
       auto it = served.find(name);
       http_->setFile("tpl" + std::to_string(tplId) + "/" + name, it == served.end() ? bytes : it->second);
     }
-    http_->setFile("tpl" + std::to_string(tplId) + "/flist.zip", zlibDeflate(regengManifestJson(m)));
+    return zlibDeflate(regengManifestJson(m));
   }
   static std::map<std::string, std::string> files(std::int64_t ver) {
     return {{"config/StyleConfig.json", R"({"bg":"#ffffff"})"},
@@ -158,7 +178,7 @@ TEST_F(ActivityTemplateTest, TemplatesWithoutALocalManifestOrWithABadManifestFai
   evil.appVersion = "activity_tpl_9";
   evil.resVersion = 1;
   evil.files.push_back({"../escape.txt", md5Hex("x"), 1});
-  http_->setFile("tpl9/flist.zip", zlibDeflate(regengManifestJson(evil)));
+  serveSigned(9, zlibDeflate(regengManifestJson(evil)));
   EventRecorder events{"onActivityUpdateFinished", "ActivityTplUpdateFialed"};
   listAnswer(Value::list({activityRow(700, 6, 1), activityRow(709, 9, 1), activityRow(708, 8, 1)}));
   ASSERT_TRUE(downloadUntil([&] { return events.events.size() == 3; }));
@@ -169,6 +189,82 @@ TEST_F(ActivityTemplateTest, TemplatesWithoutALocalManifestOrWithABadManifestFai
   EXPECT_NE(records(kLEActivityUpdateFail)[0].label.find("update activity_tpl_6 fail;700;1;nil;0"), std::string::npos)
       << records(kLEActivityUpdateFail)[0].label;
   EXPECT_FALSE(fs::exists(eng::FileUtils::instance().getWritablePath() + "escape.txt"));
+}
+
+// A manifest whose signature does not hold under the client's key is refused before anything of
+// it is read: no file is fetched, nothing is written, the template is not installed and the
+// failure is reported as for any other failed download.
+TEST_F(ActivityTemplateTest, UnsignedWronglySignedAndAlteredManifestsAreRefusedWithNothingApplied) {
+  const auto stranger = *ed25519::generate();
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& manifest, const std::string& signature)> serve;
+  };
+  const Case cases[] = {
+      {"no signature",
+       [&](const std::string& manifest, const std::string&) { http_->setFile("tpl7/flist.zip", manifest); }},
+      {"signed by another key",
+       [&](const std::string& manifest, const std::string&) {
+         http_->setFile("tpl7/flist.zip", manifest);
+         http_->setFile("tpl7/flist.sig", *ed25519::sign(stranger.privateKeyPem, manifest));
+       }},
+      {"altered after signing",
+       [&](const std::string& manifest, const std::string& signature) {
+         RegengManifest other = parseRegengManifest(manifest).manifest;
+         other.files[0].md5 = md5Hex("something else");
+         http_->setFile("tpl7/flist.zip", zlibDeflate(regengManifestJson(other)));
+         http_->setFile("tpl7/flist.sig", signature);
+       }},
+      {"a signature cut short",
+       [&](const std::string& manifest, const std::string& signature) {
+         http_->setFile("tpl7/flist.zip", manifest);
+         http_->setFile("tpl7/flist.sig", signature.substr(0, 32));
+       }},
+  };
+  shipLocalManifest(7);
+  const std::string manifest = publishFiles(7, 3, files(3));
+  const std::string signature = *ed25519::sign(publisherKeys().privateKeyPem, manifest);
+  std::size_t failures = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    http_ = std::make_unique<fakes::FakeHttpServer>(gSocketClient().schemas()->schema());
+    shipLocalManifest(7);
+    publishFiles(7, 3, files(3));
+    c.serve(manifest, signature);
+    EventRecorder events{"onActivityUpdateFinished", "ActivityTplUpdateFialed"};
+    activity().removeUpdateFialedTplId(7);
+    activity().updateActivityTpl(7, 701, 3, std::nullopt);
+    ASSERT_TRUE(downloadUntil([&] { return events.count("ActivityTplUpdateFialed") == 1; }));
+    EXPECT_EQ(events.count("onActivityUpdateFinished"), 0u);
+    EXPECT_EQ(gets("/file/tpl7/src/ActivityTemplateLayer.json") + gets("/file/tpl7/config/StyleConfig.json"), 0u)
+        << "no file of a refused manifest is fetched";
+    EXPECT_FALSE(folderExists(7));
+    EXPECT_FALSE(activity().getActivityTplVer("activity_tpl_7"));
+    EXPECT_FALSE(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"));
+    EXPECT_EQ(activity().getUpdateFialedTplId(7), std::optional<std::int64_t>(7));
+    ASSERT_EQ(records(kLEActivityUpdateFail).size(), ++failures);
+    EXPECT_NE(records(kLEActivityUpdateFail).back().label.find(";" + std::to_string(ActivityTplUpdater::kErrorVerifyManifest)),
+              std::string::npos)
+        << records(kLEActivityUpdateFail).back().label;
+  }
+}
+
+// An installed template stands only while the signed manifest kept with it still verifies.
+TEST_F(ActivityTemplateTest, AnInstalledTemplateWhoseKeptManifestNoLongerVerifiesIsNotUsed) {
+  shipLocalManifest(7);
+  publish(7, 3, files(3));
+  EventRecorder events{"onActivityUpdateFinished"};
+  activity().updateActivityTpl(7, 701, 3, std::nullopt);
+  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 1; }));
+  const std::string folder = ActivityManager::templateFolder(7);
+  EXPECT_EQ(ActivityTplUpdater::installedVersion(folder, "activity_tpl_7"), std::optional<std::int64_t>(3));
+  // Another key: the same folder is no installed template any more.
+  setActivityTemplateKey(ed25519::generate()->publicKeyPem);
+  EXPECT_FALSE(ActivityTplUpdater::installedVersion(folder, "activity_tpl_7"));
+  setActivityTemplateKey(publisherKeys().publicKeyPem);
+  EXPECT_EQ(ActivityTplUpdater::installedVersion(folder, "activity_tpl_7"), std::optional<std::int64_t>(3));
+  fs::remove(fs::path(folder) / "flist.sig");
+  EXPECT_FALSE(ActivityTplUpdater::installedVersion(folder, "activity_tpl_7"));
 }
 
 TEST_F(ActivityTemplateTest, AnUpToDateTemplateEndsAsSucceededWithoutAStatistic) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "DailyTestSupport.h"
@@ -138,6 +139,67 @@ TEST(SensitiveWordManager, WithoutATableNothingIsBannedAndTheShippedListBansItsW
   EXPECT_FALSE(shipped.getWordList().empty());
   EXPECT_TRUE(shipped.checkWord("官方客服小美"));
   EXPECT_FALSE(shipped.checkWord("阿明"));
+}
+
+// The indexed check answers as trying every word would, over a long list of random words of
+// one to four characters (Chinese and Latin) and texts made of pieces of them, cut anywhere.
+TEST(SensitiveWordManager, TheIndexedCheckAgreesWithTryingEveryWord) {
+  std::mt19937 rng(11);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  const std::vector<std::string> pieces = {"好", "坏", "蛋", "代", "练", "刷", "分", "a", "b", "%", ".", "Z"};
+  auto randomText = [&](int pieceCount) {
+    std::string t;
+    for (int n = 0; n < pieceCount; ++n) t += pieces[static_cast<std::size_t>(pick(0, static_cast<int>(pieces.size()) - 1))];
+    return t;
+  };
+  std::vector<std::string> words;
+  for (int i = 0; i < 400; ++i) words.push_back(randomText(pick(1, 4)));
+  words.push_back("");
+  SensitiveWordManager indexed;
+  indexed.setWordList(words);
+  std::size_t banned = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = randomText(pick(0, 8));
+    // Now and then a text cut inside a character, which no word can match across.
+    if (i % 7 == 0 && !text.empty()) text.pop_back();
+    bool naive = false;
+    for (const std::string& w : words) naive |= !w.empty() && text.find(w) != std::string::npos;
+    ASSERT_EQ(indexed.checkWord(text), naive) << text;
+    banned += naive ? 1 : 0;
+  }
+  EXPECT_GT(banned, 200u) << "the texts meet words often enough to test the hits";
+  EXPECT_LT(banned, 1900u) << "and miss them often enough to test the misses";
+  // A new list replaces the index.
+  indexed.setWordList({"好坏"});
+  EXPECT_TRUE(indexed.checkWord("不好坏"));
+  EXPECT_FALSE(indexed.checkWord("好"));
+}
+
+// The shipped list: the client's own words and the two sourced lists (Chinese, traditional
+// characters, English), and none of the entries that would refuse ordinary names.
+TEST(SensitiveWordManager, TheShippedListBansTheSourcedWordsAndPassesOrdinaryNames) {
+  SensitiveWordManager shipped;
+  EXPECT_GT(shipped.getWordList().size(), 700u);
+  struct Case {
+    const char* text;
+    bool banned;
+  };
+  const Case cases[] = {
+      {"找代练", true},          // the client's own
+      {"王八蛋来了", true},      // both sourced lists
+      {"我是婊子养的", true},
+      {"幹你娘", true},          // traditional characters
+      {"你他妈的", true},
+      {"motherfucker88", true},  // the English list
+      {"个性签名", false},       // single characters of ordinary words are not on the list
+      {"奶茶妹妹", false},
+      {"逼真画面", false},
+      {"classic", false},        // nor short English entries inside ordinary words
+      {"Scunthorpe", false},
+      {"春眠不觉晓", false},
+      {"贵州老乡", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shipped.checkWord(c.text), c.banned) << c.text;
 }
 
 }  // namespace

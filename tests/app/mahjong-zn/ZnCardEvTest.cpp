@@ -296,18 +296,21 @@ TEST_F(ZnEvaluationTest, OwnValueTermsAndTheOtherRow) {
     int tile;
     double ev;
     const char* why;
+    const char* log;  // the terms added, as the debug panels show them
   };
   const Case cases[] = {
-      {31, -6 + 1, "OTHER, one other honour"},
-      {30, -7 + 1, "the exposed-pung row is negative: no OTHER row"},
-      {7, 20 + 4 + 0.02, "a pair, four other characters, rank weight 2"},
-      {3, 30 + 4 + 0.02, "a completed run with its one copy, rank weight 2"},
-      {25, -6 + 0.02, "a lone dot: OTHER and rank weight 2"},
+      {31, -6 + 1, "OTHER, one other honour", " 其他+-6 同花+1"},
+      {30, -7 + 1, "the exposed-pung row is negative: no OTHER row", " 同张+-7 同花+1"},
+      {7, 20 + 4 + 0.02, "a pair, four other characters, rank weight 2", " 同张+20 同花+4 序数+0.02"},
+      {3, 30 + 4 + 0.02, "a completed run with its one copy, rank weight 2", " 连张+30 同花+4 序数+0.02"},
+      {25, -6 + 0.02, "a lone dot: OTHER and rank weight 2", " 其他+-6 序数+0.02"},
   };
   for (const Case& c : cases) {
     const ZnEvRecord* r = map.find(c.tile);
     ASSERT_NE(r, nullptr) << c.tile;
     EXPECT_NEAR(r->ev, c.ev, 1e-9) << c.tile << ": " << c.why;
+    EXPECT_EQ(r->selfEvLog, c.log) << c.tile;
+    EXPECT_FALSE(r->minOtherChowEvLog) << c.tile << ": the bad level asks no other player";
     EXPECT_EQ(r->ev, r->selfEv) << c.tile;
     EXPECT_EQ(r->minOtherChowEv, 0) << c.tile;
   }
@@ -416,6 +419,36 @@ TEST_F(ZnOtherPlayersTest, ADrawIsJudgedByWhatTheOthersWouldGainOrClaim) {
   int distinct = 0;
   for (int id = 1; id <= kMaxTileId; ++id) distinct += seat->getRemainCountWithCardId(id) > 0 ? 1 : 0;
   EXPECT_EQ(goodMap.ids.count(), distinct);
+}
+
+TEST_F(ZnOtherPlayersTest, TheOthersTermsCarryTheUidAndTheLogOfThePlayerTheyCameFrom) {
+  auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), discardAction(kUser, 34, {kR1}));
+  auto& r1 = player(*seat, kR1);
+  const ZnEvMap map = levelObject(3, 2)->getEvaluationTableMapForPoolCard(*seat, r1);
+  // The 4: worth 10 or more to him, so the others' gain is asked; robot 3 would value it most.
+  const ZnEvRecord& four = *map.find(4);
+  ASSERT_TRUE(four.maxOtherDrawEvLog);
+  EXPECT_TRUE(four.maxOtherDrawEvLog->starts_with(std::to_string(kR3) + " ")) << *four.maxOtherDrawEvLog;
+  EXPECT_FALSE(four.minOtherChowEvLog) << "a tile worth 10 is not judged by claims";
+  // The 9: of no use to him; the user wins on it.
+  const ZnEvRecord& nine = *map.find(9);
+  ASSERT_TRUE(nine.minOtherChowEvLog);
+  EXPECT_TRUE(nine.minOtherChowEvLog->starts_with(std::to_string(kUser) + " 点炮+-1000")) << *nine.minOtherChowEvLog;
+  EXPECT_FALSE(nine.maxOtherDrawEvLog);
+  // Every record's own log adds up to its own value.
+  map.ids.forEach([&](int id) {
+    const ZnEvRecord& r = *map.find(id);
+    double sum = 0;
+    for (std::size_t at = r.selfEvLog.find('+'); at != std::string::npos; at = r.selfEvLog.find('+', at + 1)) {
+      sum += std::stod(r.selfEvLog.substr(at + 1));
+    }
+    EXPECT_NEAR(sum, r.selfEv, 1e-9) << id << ": " << r.selfEvLog;
+  });
+  // The record as the debug panels read it.
+  const Value shown = nine.toValue();
+  EXPECT_EQ(shown["minOtherChowEvLog"].asString(), *nine.minOtherChowEvLog);
+  EXPECT_TRUE(shown["maxOtherDrawEvLog"].isAbsent());
+  EXPECT_EQ(shown["selfEvLog"].asString(), nine.selfEvLog);
 }
 
 TEST_F(ZnOtherPlayersTest, TheDrawJudgesOnlyTheTilesItIsGivenAsThePoolMapDoes) {

@@ -268,6 +268,60 @@ TEST(NetCodeTexts, DebugTextsOfServerCodes) {
   EXPECT_EQ(NetCode::textOf(15206), std::optional<std::string_view>("已绑定该手机号"));
   EXPECT_EQ(NetCode::textOf(13001), std::optional<std::string_view>("小游戏不对玩家开放"));
   EXPECT_FALSE(NetCode::textOf(NetCode::OK));
+  // The exchange codes' texts name the refusal each number stands for.
+  EXPECT_EQ(NetCode::textOf(2011), std::optional<std::string_view>("兑换码已经使用了"));
+  EXPECT_EQ(NetCode::textOf(2015), std::optional<std::string_view>("兑换码错误"));
+  EXPECT_EQ(NetCode::textOf(2016), std::optional<std::string_view>("您已经兑换过该礼包"));
+  EXPECT_EQ(NetCode::textOf(2017), std::optional<std::string_view>("兑换码过期"));
+}
+
+// The codes whose numbers the servers fix, written out as numbers: a constant that drifts from
+// its server's number fails here, not on a player's screen.
+TEST(NetCodeValues, EveryCodeWithAKnownNumberHasIt) {
+  struct Case {
+    const char* name;
+    int constant;
+    int number;
+  };
+  const Case cases[] = {
+      {"OK", NetCode::OK, 200},
+      {"SEAT::ALREADY_ENTER", NetCode::SEAT::ALREADY_ENTER, 1001},
+      {"SEAT::NOT_ENTER", NetCode::SEAT::NOT_ENTER, 1002},
+      {"SEAT::LEVAE_FAILURE", NetCode::SEAT::LEVAE_FAILURE, 1003},
+      {"SEAT::SEAT_START", NetCode::SEAT::SEAT_START, 1004},
+      {"SEAT::SEAT_NOT_START", NetCode::SEAT::SEAT_NOT_START, 1005},
+      {"SEAT::SEAT_NUMBER_ERROR", NetCode::SEAT::SEAT_NUMBER_ERROR, 1006},
+      {"SEAT::LACK_OF_GOLD", NetCode::SEAT::LACK_OF_GOLD, 1007},
+      {"SEAT::TREASURE_UNFINISHED", NetCode::SEAT::TREASURE_UNFINISHED, 1008},
+      {"SEAT::TOO_MUCH_GOLD", NetCode::SEAT::TOO_MUCH_GOLD, 1009},
+      {"SEAT::GOLD_MISMATCHING", NetCode::SEAT::GOLD_MISMATCHING, 1010},
+      {"SEAT::ACTION_FAILURE", NetCode::SEAT::ACTION_FAILURE, 1011},
+      {"SEAT::DRAW_CARD_FLOW", NetCode::SEAT::DRAW_CARD_FLOW, 1012},
+      {"SEAT::POP_CARD_NOT_EXIST", NetCode::SEAT::POP_CARD_NOT_EXIST, 1013},
+      {"USR::RELIEF_USE_UP", NetCode::USR::RELIEF_USE_UP, 2001},
+      {"USR::LOGIN_PASSWORD_ERROR", NetCode::USR::LOGIN_PASSWORD_ERROR, 2004},
+      {"USR::EXCHANGE_CODE_USED", NetCode::USR::EXCHANGE_CODE_USED, 2011},
+      {"USR::QUESTION_ALREAY_SUBMIT", NetCode::USR::QUESTION_ALREAY_SUBMIT, 2012},
+      {"USR::EXCHANGE_CODE_ERROR", NetCode::USR::EXCHANGE_CODE_ERROR, 2015},
+      {"USR::EXCHANGE_ALRAEDY_EXCHANGE", NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE, 2016},
+      {"USR::EXCHANGE_CODE_TIMEOUT", NetCode::USR::EXCHANGE_CODE_TIMEOUT, 2017},
+      {"USR::COUPON_NOT_EXISTS", NetCode::USR::COUPON_NOT_EXISTS, 2032},
+      {"USR::COUPON_USING", NetCode::USR::COUPON_USING, 2033},
+      {"USR::COUPON_ORDER_ERROR", NetCode::USR::COUPON_ORDER_ERROR, 2034},
+      {"USR::FREE_PACKAGE_ALREADY_GET", NetCode::USR::FREE_PACKAGE_ALREADY_GET, 2038},
+      {"MINI_GAME::NOT_OPEN", NetCode::MINI_GAME::NOT_OPEN, 12001},
+      {"MINI_GAME::TICKET_NOT_ENOUGH", NetCode::MINI_GAME::TICKET_NOT_ENOUGH, 12002},
+      {"MINI_GAME::SEQUENCE_ERROR", NetCode::MINI_GAME::SEQUENCE_ERROR, 12003},
+      {"MINI_GAME::TASK_UNFINISHED", NetCode::MINI_GAME::TASK_UNFINISHED, 12004},
+      {"MINI_GAME::TASK_AWARD_ALREADY", NetCode::MINI_GAME::TASK_AWARD_ALREADY, 12005},
+      {"MINI_GAME::TASK_NOT_EXIST", NetCode::MINI_GAME::TASK_NOT_EXIST, 12006},
+      {"MINI_GAME::NOT_OPEN_COUNTED", NetCode::MINI_GAME::NOT_OPEN_COUNTED, 13001},
+      {"ALI_SMS::PHONE_MISTAKE", NetCode::ALI_SMS::PHONE_MISTAKE, 15202},
+      {"ALI_SMS::VERIFY_CODE_ERROR", NetCode::ALI_SMS::VERIFY_CODE_ERROR, 15203},
+      {"ALI_SMS::VERIFY_CODE_TIMEOUT", NetCode::ALI_SMS::VERIFY_CODE_TIMEOUT, 15204},
+      {"ALI_SMS::PHONE_BINDING_ALREADY", NetCode::ALI_SMS::PHONE_BINDING_ALREADY, 15206},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.constant, c.number) << c.name;
 }
 
 }  // namespace

@@ -2,28 +2,22 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+
+#include "engine/files/FileUtils.h"
 
 namespace mj::excel {
 namespace {
 
-std::optional<std::string> readBelowExecutable(const std::string& resourcePath) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::nullopt;
-  std::ifstream in(exe.parent_path() / "res" / resourcePath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
+// Through the search paths, so a table of the installed resource update (whose folders stand in
+// front of the shipped res/) replaces the shipped one.
+std::optional<std::string> readThroughSearchPaths(const std::string& resourcePath) {
+  return eng::FileUtils::instance().getDataFromFile(resourcePath);
 }
 
 struct Registry {
-  FileReader reader = readBelowExecutable;
+  FileReader reader = readThroughSearchPaths;
   // Entries keep their address for the run: readers hold references to the tables.
   std::map<std::string, std::unique_ptr<Value>, std::less<>> tables;
 };
@@ -96,7 +90,7 @@ std::optional<std::int64_t> parseIdKey(std::string_view key) {
 }
 
 void setFileReader(FileReader reader) {
-  registry().reader = reader ? std::move(reader) : FileReader(readBelowExecutable);
+  registry().reader = reader ? std::move(reader) : FileReader(readThroughSearchPaths);
 }
 
 void resetForTests() { registry().tables.clear(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The spreadsheet tables: one JSON file per table module in res/configs/fromExcel/<Name>.json,
-// loaded on first use and shared by every reader for the rest of the run.
+// The spreadsheet tables: one JSON file per table module in res/configs/fromExcel/<Name>.json
+// (found through the search paths: a resource update's copy first), loaded on first use and
+// shared by every reader for the rest of the run.
 //
 // A module holds one table in one of three forms:
 //   - a list of rows (a JSON array; row n of the sheet is element n - 1);
@@ -53,7 +54,8 @@ std::string idKey(std::int64_t id);
 std::optional<std::int64_t> parseIdKey(std::string_view key);
 
 // Where module files are read from: a function from a resource path ("configs/fromExcel/X.json")
-// to the file's bytes. The default reads below the executable's res/ folder.
+// to the file's bytes. The default reads through the engine's search paths, so the folders of an
+// installed resource update, which stand in front of the shipped res/, replace shipped tables.
 using FileReader = std::function<std::optional<std::string>(const std::string& resourcePath)>;
 void setFileReader(FileReader reader);
 // Forgets every loaded table (tests only: a running client never unloads a table).

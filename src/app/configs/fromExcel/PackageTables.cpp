@@ -138,40 +138,6 @@ const LadderRow* TemplateLadder::rowOfGoods(std::int64_t gid) const {
   return nullptr;
 }
 
-std::vector<LadderGrade> TemplateLadder::groupGrades(std::int64_t groupId, const std::function<std::optional<double>(std::int64_t)>& priceOf) const {
-  std::vector<LadderGrade> out;
-  for (const auto& r : rows_) {
-    if (r.groupId != groupId) continue;
-    auto price = priceOf(r.gid);
-    if (price) out.push_back({r.gradeId, r.gid, *price});
-  }
-  std::stable_sort(out.begin(), out.end(), [](const LadderGrade& a, const LadderGrade& b) { return a.price < b.price; });
-  return out;
-}
-
-std::optional<LadderGrade> TemplateLadder::chooseGrade(const std::vector<LadderGrade>& grades, std::optional<GradeStatus> status,
-                                                       double averagePayYuan) {
-  if (grades.empty()) return std::nullopt;
-  if (!status) return grades.back();
-  if (status->status < 0) {
-    std::optional<LadderGrade> remembered;
-    for (auto it = grades.rbegin(); it != grades.rend(); ++it) {
-      if (it->gradeId == status->level) remembered = *it;
-      const bool cheapest = std::next(it) == grades.rend();
-      if (it->gradeId == status->level - 1 || cheapest) {
-        if (averagePayYuan <= it->price) return *it;
-        return remembered;
-      }
-    }
-    return remembered;
-  }
-  const std::int64_t wanted = status->status > 0 ? status->level + 1 : status->level;
-  for (const auto& g : grades) {
-    if (g.gradeId == wanted) return g;
-  }
-  return grades.back();
-}
-
 std::string TriggerConditions::moduleFor(std::int64_t packageId) { return "Package" + std::to_string(packageId) + "TriggerConditions"; }
 
 std::optional<TriggerConditions> TriggerConditions::from(const Value& record, std::string_view module, Problems& problems) {
@@ -196,32 +162,6 @@ TriggerConditions TriggerConditions::load(std::int64_t packageId) {
   auto c = from(table(module), module, p);
   logProblems(p);
   return c ? *c : TriggerConditions{};
-}
-
-bool TriggerConditions::check(const TriggerState& s, std::vector<std::string>* log) const {
-  auto note = [&](std::string line, bool passed) {
-    if (log) log->push_back(std::move(line) + (passed ? " 通过" : " 不满足"));
-    return passed;
-  };
-  if (launchTriggerCount > 0 &&
-      !note("本次启动触发次数 " + std::to_string(s.triggersThisRun) + "/" + std::to_string(launchTriggerCount),
-            s.triggersThisRun < launchTriggerCount)) {
-    return false;
-  }
-  if (maxTriggerCount > 0 &&
-      !note("今日触发次数 " + std::to_string(s.serverTriggersToday) + "/" + std::to_string(maxTriggerCount),
-            s.serverTriggersToday < maxTriggerCount)) {
-    return false;
-  }
-  if (isNeedReliefOver && !note("救济金已领完", !s.onlineReliefAvailable)) return false;
-  if (!remainGoldRange.empty()) {
-    const bool inRange = s.gold >= remainGoldRange[0] && s.gold <= remainGoldRange[1];
-    if (!note("金币 " + std::to_string(s.gold) + " 在 [" + std::to_string(remainGoldRange[0]) + ", " + std::to_string(remainGoldRange[1]) + "]",
-              inRange)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace mj::excel

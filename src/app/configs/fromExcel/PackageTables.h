@@ -84,13 +84,6 @@ class RechargePackageTable {
   Problems problems_;
 };
 
-// One grade of a template package's ladder, with its goods' price.
-struct LadderGrade {
-  std::int64_t gradeId = 0;
-  std::int64_t gid = 0;
-  double price = 0;
-};
-
 // Packages 23 to 28: {gid, groupId, gradeId, currPrice, orginPrice}. Packages 29 to 31 (the gold
 // bags) add {id, price, highestGold} and use `price` for `currPrice`.
 struct LadderRow {
@@ -101,12 +94,6 @@ struct LadderRow {
   double currPrice = 0;
   double orginPrice = 0;
   std::int64_t highestGold = 0;
-};
-
-// The server's grade status of a template package.
-struct GradeStatus {
-  std::int64_t status = 0;  // below 0 go down, above 0 go up, 0 stay
-  std::int64_t level = 0;
 };
 
 class TemplateLadder {
@@ -125,13 +112,6 @@ class TemplateLadder {
   bool isGoldBag() const { return packageId_ >= kFirstGoldBag; }
   // The ladder row of a goods id (the dialog data), nothing without one.
   const LadderRow* rowOfGoods(std::int64_t gid) const;
-  // The grades of a group with their goods' prices, cheapest first; grades whose goods has no
-  // price are left out.
-  std::vector<LadderGrade> groupGrades(std::int64_t groupId, const std::function<std::optional<double>(std::int64_t gid)>& priceOf) const;
-  // The grade to trigger (the grades as groupGrades gives them); nothing for an empty group.
-  // `averagePayYuan` is the player's total pay / payments / 3 (0 when either is 0).
-  static std::optional<LadderGrade> chooseGrade(const std::vector<LadderGrade>& grades, std::optional<GradeStatus> status,
-                                                double averagePayYuan);
   const std::vector<LadderRow>& rows() const { return rows_; }
   const Problems& problems() const { return problems_; }
 
@@ -141,14 +121,8 @@ class TemplateLadder {
   Problems problems_;
 };
 
-// What the trigger check of a template package needs to know.
-struct TriggerState {
-  std::int64_t triggersThisRun = 0;
-  std::int64_t serverTriggersToday = 0;
-  bool onlineReliefAvailable = false;
-  std::int64_t gold = 0;
-};
-
+// The trigger conditions of a template package, as read from its table. The package engine
+// (PackageHelperLooped::checkTriggerConditions) runs the checks.
 struct TriggerConditions {
   static constexpr double kDefaultDelay = 3;
   double delayCheckTime = kDefaultDelay;
@@ -161,9 +135,6 @@ struct TriggerConditions {
   static std::string moduleFor(std::int64_t packageId);
   static TriggerConditions load(std::int64_t packageId);
   static std::optional<TriggerConditions> from(const Value& record, std::string_view module, Problems& problems);
-  // Runs the checks in order; the first that fails ends the check. Each step adds a line to `log`
-  // when given.
-  bool check(const TriggerState& state, std::vector<std::string>* log = nullptr) const;
 };
 
 }  // namespace mj::excel

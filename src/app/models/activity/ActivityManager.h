@@ -141,6 +141,10 @@ class ActivityManager : public ManagerBase {
   // The template's folder in the writable area (ending in "/").
   static std::string templateFolder(std::int64_t tplId);
   static std::string localManifestPath(std::int64_t tplId);
+  // A template shipped with the app: res/activity_tpl/activity_tpl_<n>/, whose
+  // config/VersionConfig.json {"version": n} gives its version; none when the app ships none.
+  static std::string shippedTemplateFolder(std::int64_t tplId);
+  static std::optional<std::int64_t> shippedTemplateVersion(std::int64_t tplId);
   void loopUpdateActivityTpls();
   void updateActivityTpl(std::int64_t tplId, std::int64_t aid, std::int64_t ver, std::optional<std::int64_t> oldVer);
   void resetUpdateActivityTpl(std::int64_t tplId, std::int64_t aid, std::int64_t ver,
@@ -158,8 +162,9 @@ class ActivityManager : public ManagerBase {
                                  std::optional<std::int64_t> oldVer, int code);
   void activityTplUpdateFialed(std::int64_t tplId, std::int64_t aid, std::int64_t ver,
                                std::optional<std::int64_t> oldVer, const std::string& folder, int code);
-  // A file of an installed template, read only when the template is installed and the file is
-  // one its record lists with the matching digest; none otherwise.
+  // A file of the template in use: of a downloaded template only when it is installed and the
+  // file is one its signed record lists with the matching digest; of a shipped template (when no
+  // newer one was downloaded) from the app package; none otherwise.
   std::optional<std::string> readActivityTplFile(std::int64_t tplId, std::string_view relativeName);
   const std::deque<TplTask>& templateQueue() const { return queue_; }
   std::shared_ptr<ActivityTplUpdater> templateUpdater(std::int64_t tplId) const;

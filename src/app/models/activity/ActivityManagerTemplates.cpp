@@ -66,11 +66,31 @@ std::string ActivityManager::localManifestPath(std::int64_t tplId) {
   return "manifest/activity_tpl/" + templateName(tplId) + ".manifest";
 }
 
+std::string ActivityManager::shippedTemplateFolder(std::int64_t tplId) {
+  // The app package's own folder, never a search path: a resource update cannot stand in for a
+  // shipped template, which is used without a signature.
+  std::string root = eng::FileUtils::instance().getDefaultResourceRoot();
+  if (!root.empty() && root.back() != '/') root.push_back('/');
+  return root + "activity_tpl/" + templateName(tplId) + "/";
+}
+
+std::optional<std::int64_t> ActivityManager::shippedTemplateVersion(std::int64_t tplId) {
+  std::ifstream in(fs::path(shippedTemplateFolder(tplId)) / "config/VersionConfig.json", std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto v = Value::parseJson(text.str());
+  if (!v || !(*v)["version"].isInt()) return std::nullopt;
+  return (*v)["version"].asInt();
+}
+
 std::optional<std::int64_t> ActivityManager::getActivityTplVer(std::string_view name) {
   const auto tplId = tplIdOfName(name);
   if (!tplId) return std::nullopt;
   if (auto it = versionCache_.find(name); it != versionCache_.end()) return it->second;
-  const auto version = ActivityTplUpdater::installedVersion(templateFolder(*tplId), name);
+  auto version = ActivityTplUpdater::installedVersion(templateFolder(*tplId), name);
+  // A shipped template counts unless a newer one was downloaded.
+  if (const auto shipped = shippedTemplateVersion(*tplId); shipped && (!version || *version < *shipped)) version = shipped;
   versionCache_[std::string(name)] = version;
   return version;
 }
@@ -151,6 +171,9 @@ void ActivityManager::onTplEvent(std::int64_t tplId, const TplTask& task, const 
     case ActivityTplUpdater::kErrorUpdating:
       print_manager("activity template %d: %s %s", tplId, event.assetId, event.message);
       [[fallthrough]];
+    case ActivityTplUpdater::kErrorVerifyManifest:
+      print_manager("activity template %d: %s", tplId, event.message);
+      [[fallthrough]];
     case ActivityTplUpdater::kErrorNoLocalManifest:
     case ActivityTplUpdater::kErrorDownloadManifest:
     case ActivityTplUpdater::kErrorParseManifest:
@@ -206,7 +229,17 @@ void ActivityManager::resetUpdateActivityTpl(std::int64_t tplId, std::int64_t ai
 std::optional<std::string> ActivityManager::readActivityTplFile(std::int64_t tplId, std::string_view relativeName) {
   if (!isSafeRegengName(relativeName)) return std::nullopt;
   const std::string name = templateName(tplId);
-  if (!getActivityTplVer(name)) return std::nullopt;
+  const auto version = getActivityTplVer(name);
+  if (!version) return std::nullopt;
+  const auto downloaded = ActivityTplUpdater::installedVersion(templateFolder(tplId), name);
+  if (!downloaded || *downloaded < *version) {
+    // The shipped template is the one in use.
+    std::ifstream in(fs::path(shippedTemplateFolder(tplId)) / std::string(relativeName), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+  }
   const std::string folder = templateFolder(tplId);
   std::ifstream recordIn(fs::path(folder) / std::string(kRegengInfoFileName), std::ios::binary);
   std::ostringstream recordText;

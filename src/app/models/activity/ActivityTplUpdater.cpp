@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/configs/BuildConfig.h"
+#include "app/models/activity/ActivityTplSigning.h"
 #include "app/utils/Log.h"
 #include "engine/files/FileUtils.h"
 #include "launch/LaunchConfig.h"
@@ -26,6 +28,14 @@ using regeng::matches;
 using regeng::readWholeFile;
 using regeng::writeReplacing;
 
+// A path on the deployment's download host, as the other downloads of the client are addressed.
+std::string onDownloadHost(const std::string& path) {
+  const DeploymentSettings& d = deploymentSettings();
+  std::string url = "http://" + d.downloadHost;
+  if (d.servicePort > 0) url += ":" + std::to_string(d.servicePort);
+  return url + path;
+}
+
 // The package address of a local manifest; empty when it names none usable.
 std::string packageUrlOf(const std::string& localManifestPath) {
   eng::FileUtils& files = eng::FileUtils::instance();
@@ -36,7 +46,8 @@ std::string packageUrlOf(const std::string& localManifestPath) {
     print_manager("activity template manifest %s is not a JSON object", localManifestPath);
     return {};
   }
-  const std::string url = (*v)["packageUrl"].asString();
+  std::string url = (*v)["packageUrl"].asString();
+  if (url.starts_with("/") && url.find("..") == std::string::npos) url = onDownloadHost(url);
   const bool http = url.starts_with("http://") || url.starts_with("https://");
   if (!http || url.back() != '/') {
     print_manager("activity template manifest %s names no package address", localManifestPath);
@@ -72,6 +83,18 @@ void ActivityTplUpdater::report(const Event& event) {
   if (listener_) listener_(event);
 }
 
+bool ActivityTplUpdater::get(const std::string& url, std::chrono::milliseconds timeout,
+                             void (ActivityTplUpdater::*handler)(HttpRequest&)) {
+  request_ = HttpRequest::create(HttpMethod::Get, url);
+  request_->setResponseType(HttpResponseType::Binary);
+  request_->setTimeout(timeout);
+  std::weak_ptr<ActivityTplUpdater> self = weak_from_this();
+  request_->setOnComplete([self, handler](HttpRequest& done) {
+    if (auto alive = self.lock()) ((*alive).*handler)(done);
+  });
+  return request_->send(*service_);
+}
+
 void ActivityTplUpdater::update() {
   if (running_) return;
   if (!isLocalManifestLoaded()) {
@@ -79,14 +102,11 @@ void ActivityTplUpdater::update() {
     return;
   }
   running_ = true;
-  request_ = HttpRequest::create(HttpMethod::Get, packageUrl_ + std::string(kRemoteManifestName));
-  request_->setResponseType(HttpResponseType::Binary);
-  request_->setTimeout(kManifestTimeout);
-  std::weak_ptr<ActivityTplUpdater> self = weak_from_this();
-  request_->setOnComplete([self](HttpRequest& done) {
-    if (auto alive = self.lock()) alive->onManifest(done);
-  });
-  if (!request_->send(*service_)) finishFailure(kErrorDownloadManifest, {}, "the manifest request could not be sent");
+  manifestBytes_.clear();
+  signature_.clear();
+  if (!get(packageUrl_ + std::string(kTplManifestName), kManifestTimeout, &ActivityTplUpdater::onManifest)) {
+    finishFailure(kErrorDownloadManifest, {}, "the manifest request could not be sent");
+  }
 }
 
 void ActivityTplUpdater::onManifest(HttpRequest& done) {
@@ -95,8 +115,30 @@ void ActivityTplUpdater::onManifest(HttpRequest& done) {
     finishFailure(kErrorDownloadManifest, {}, "manifest download failed (status " + std::to_string(done.status()) + ")");
     return;
   }
+  manifestBytes_ = done.responseBytes();
+  if (!get(packageUrl_ + std::string(kTplSignatureName), kManifestTimeout, &ActivityTplUpdater::onSignature)) {
+    finishFailure(kErrorVerifyManifest, {}, "the signature request could not be sent");
+  }
+}
+
+void ActivityTplUpdater::onSignature(HttpRequest& done) {
+  request_.reset();
+  if (!done.succeeded()) {
+    finishFailure(kErrorVerifyManifest, {}, "the manifest is not signed (status " + std::to_string(done.status()) + ")");
+    return;
+  }
+  signature_ = done.responseBytes();
+  // Checked before anything of the manifest is read.
+  if (!verifyTemplateManifest(manifestBytes_, signature_)) {
+    finishFailure(kErrorVerifyManifest, {}, "the manifest's signature does not hold");
+    return;
+  }
   report({kUpdateProgression, Stage::kManifest, 100, {}, {}});
-  ManifestParseResult parsed = parseRegengManifest(done.responseBytes());
+  useManifest();
+}
+
+void ActivityTplUpdater::useManifest() {
+  ManifestParseResult parsed = parseRegengManifest(manifestBytes_);
   if (!parsed.ok) {
     finishFailure(kErrorParseManifest, {}, parsed.error);
     return;
@@ -126,21 +168,18 @@ void ActivityTplUpdater::nextFile() {
   while (index_ < manifest_.files.size()) {
     const RegengFileEntry& entry = manifest_.files[index_];
     if (!matches(fs::path(folder_) / entry.name, entry)) {
-      request_ = HttpRequest::create(HttpMethod::Get, regengFileUrl(packageUrl_, entry.name));
-      request_->setResponseType(HttpResponseType::Binary);
-      request_->setTimeout(kFileTimeout);
-      std::weak_ptr<ActivityTplUpdater> self = weak_from_this();
-      request_->setOnComplete([self](HttpRequest& done) {
-        if (auto alive = self.lock()) alive->onFile(done);
-      });
-      if (!request_->send(*service_)) finishFailure(kErrorUpdating, entry.name, "the request could not be sent");
+      if (!get(regengFileUrl(packageUrl_, entry.name), kFileTimeout, &ActivityTplUpdater::onFile)) {
+        finishFailure(kErrorUpdating, entry.name, "the request could not be sent");
+      }
       return;
     }
     ++index_;
   }
-  // Only this manifest's verified files stay beside the record.
+  // Only this manifest's verified files stay beside the record, with the signed manifest itself.
   std::set<fs::path> keep;
   for (const RegengFileEntry& f : manifest_.files) keep.insert(fs::path(folder_) / f.name);
+  keep.insert(fs::path(folder_) / std::string(kTplManifestName));
+  keep.insert(fs::path(folder_) / std::string(kTplSignatureName));
   std::error_code ec;
   std::vector<fs::path> stray;
   for (auto it = fs::recursive_directory_iterator(folder_, ec); !ec && it != fs::recursive_directory_iterator();
@@ -148,6 +187,11 @@ void ActivityTplUpdater::nextFile() {
     if (!it->is_directory(ec) && !keep.count(it->path())) stray.push_back(it->path());
   }
   for (const fs::path& p : stray) fs::remove(p, ec);
+  if (!writeReplacing(fs::path(folder_) / std::string(kTplManifestName), manifestBytes_) ||
+      !writeReplacing(fs::path(folder_) / std::string(kTplSignatureName), signature_)) {
+    finishFailure(kErrorUpdating, std::string(kTplManifestName), "the signed manifest cannot be kept");
+    return;
+  }
   RegengInfo info{manifest_.appVersion, manifest_.resVersion, manifest_.files};
   if (!writeReplacing(fs::path(folder_) / std::string(kRegengInfoFileName), formatRegengInfo(info))) {
     finishFailure(kErrorUpdating, std::string(kRegengInfoFileName), "the record cannot be written");
@@ -199,6 +243,15 @@ std::optional<std::int64_t> ActivityTplUpdater::installedVersion(const std::stri
   if (!text) return std::nullopt;
   const auto record = parseRegengInfo(*text);
   if (!record || record->appVersion != templateName) return std::nullopt;
+  // The record stands only for the signed manifest kept beside it.
+  const auto manifest = readWholeFile(fs::path(folder) / std::string(kTplManifestName));
+  const auto signature = readWholeFile(fs::path(folder) / std::string(kTplSignatureName));
+  if (!manifest || !signature || !verifyTemplateManifest(*manifest, *signature)) return std::nullopt;
+  const ManifestParseResult signedManifest = parseRegengManifest(*manifest);
+  if (!signedManifest.ok || signedManifest.manifest.appVersion != templateName ||
+      signedManifest.manifest.resVersion != record->resVersion || signedManifest.manifest.files != record->files) {
+    return std::nullopt;
+  }
   for (const RegengFileEntry& f : record->files) {
     if (!matches(fs::path(folder) / f.name, f)) return std::nullopt;
   }

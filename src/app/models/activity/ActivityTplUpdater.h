@@ -2,20 +2,26 @@
 // ActivityTplUpdater: the manifest-driven downloader of one activity template.
 //
 // It is made with the template's local manifest (shipped with the app, found through the file
-// search paths: JSON {"packageUrl": "http://.../activity_tpl_7/"}) and the template's folder in
-// the writable area. On update() it fetches the remote manifest "flist.zip" below packageUrl, the
-// same bounded zlib manifest as the resource hot update ({"appVersion": the template's name,
-// "resVersion": its version, "files": [{name, md5, size}]}, read by parseRegengManifest), and
-// every file it lists. A file is accepted only when its size and MD5 digest match the manifest;
-// it is written under a temporary name and renamed. The folder's record (RegengInfo.txt, the
-// manifest's names and digests) is removed before the first file and written last, so a folder
-// counts as an installed template only after an update in which every file matched.
+// search paths: JSON {"packageUrl": "http://.../activity_tpl_7/"}, or a path "/activity_tpl_7/"
+// on the deployment's download host) and the template's folder in the writable area. On update()
+// it fetches the remote manifest "flist.zip" below packageUrl and its signature "flist.sig"
+// (ActivityTplSigning.h), and refuses both unless the signature holds under the client's public
+// key: nothing of an unsigned, wrongly signed or altered manifest is read, fetched or kept. The
+// manifest is the bounded zlib manifest of the resource hot update ({"appVersion": the
+// template's name, "resVersion": its version, "files": [{name, md5, size}]}, read by
+// parseRegengManifest). A file is accepted only when its size and MD5 digest match the signed
+// manifest; it is written under a temporary name and renamed. The folder's record
+// (RegengInfo.txt, the manifest's names and digests) is removed before the first file and
+// written last, after the signed manifest and its signature, so a folder counts as an installed
+// template only after an update in which every file matched; installedVersion checks the kept
+// signature again.
 //
 // Reports go to one listener, on the frame thread, each with its event code (the outcome code of
 // the statistics): progress of the manifest and of the files, no local manifest, manifest
 // download failed, manifest parse failed, an error while updating one file, already up to date,
 // update finished.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +49,8 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
     kAlreadyUpToDate = 4,
     kUpdateFinished = 5,
     kErrorUpdating = 6,
+    // The manifest has no signature, or one that does not hold under the client's key.
+    kErrorVerifyManifest = 7,
   };
   enum class Stage { kManifest, kFiles };
   struct Event {
@@ -54,7 +62,6 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
   };
   using Listener = std::function<void(const Event& event)>;
 
-  static constexpr std::string_view kRemoteManifestName = "flist.zip";
 
   // `folder` ends in "/"; `templateName` is what the remote manifest's appVersion must say.
   static std::shared_ptr<ActivityTplUpdater> create(std::string localManifestPath, std::string folder,
@@ -81,6 +88,9 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
 
  private:
   void onManifest(HttpRequest& done);
+  void onSignature(HttpRequest& done);
+  void useManifest();
+  bool get(const std::string& url, std::chrono::milliseconds timeout, void (ActivityTplUpdater::*handler)(HttpRequest&));
   void nextFile();
   void onFile(HttpRequest& done);
   void finishSuccess(EventCode code);
@@ -92,6 +102,8 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
   std::string templateName_;
   HttpService* service_ = nullptr;
   std::string packageUrl_;
+  std::string manifestBytes_;
+  std::string signature_;
   RegengManifest manifest_;
   std::size_t index_ = 0;
   bool running_ = false;

@@ -42,6 +42,7 @@ CommerceSend BagManager::requestInstallEquip(std::int64_t uid, std::int64_t part
         if (answered.getCode() == NetCode::OK) {
           installEquipWithPartId(partId, entry);
           didLookItem(entry->id);
+          if (visit_.open) visit_.installed.push_back(entry->id);
         }
         post("responseInstallEquip", Value::map({{"data", answered.getResponseModel()}, {"code", answered.getCode()}}));
       });

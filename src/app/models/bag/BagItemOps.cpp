@@ -67,12 +67,13 @@ CommerceSend BagManager::requestMergeFragment(std::int64_t uid, std::optional<st
                                               std::int64_t fragmentCount, std::optional<std::int64_t> mergeId,
                                               std::int64_t mergeCount) {
   if (!fragmentId || !mergeId) return CommerceSend::refused("没有装备信息");
-  const std::int64_t produced = *mergeId;
+  const std::int64_t produced = *mergeId, fragment = *fragmentId;
   return sendCommerceRequest(REQUEST_BAG_MERGE_FRAGMENT,
                              Value::map({{"uid", uid},
                                          {"fragment", Value::map({{"id", *fragmentId}, {"count", fragmentCount}})},
                                          {"merge", Value::map({{"id", produced}, {"count", mergeCount}})}}),
-                             alive_, [this, produced, mergeCount](RequestBase& answered) {
+                             alive_, [this, produced, fragment, mergeCount](RequestBase& answered) {
+                               if (answered.getCode() == NetCode::OK && visit_.open) visit_.merged.push_back(fragment);
                                post("responseMergeFragment", Value::map({{"data", answered.getResponseModel()},
                                                                          {"code", answered.getCode()},
                                                                          {"mergeId", produced},
@@ -88,7 +89,10 @@ CommerceSend BagManager::requestSaleItem(std::int64_t uid, std::optional<std::in
       REQUEST_BAG_SALE_ITEM,
       Value::map({{"uid", uid}, {"item", Value::map({{"id", id}, {"price", unit}, {"num", n}})}}), alive_,
       [this, id, n, unit](RequestBase& answered) {
-        if (answered.getCode() == NetCode::OK) removeWillOverItem(id, std::nullopt);
+        if (answered.getCode() == NetCode::OK) {
+          removeWillOverItem(id, std::nullopt);
+          if (visit_.open) visit_.sold.push_back(id);
+        }
         post("responseSaleItem", Value::map({{"data", answered.getResponseModel()},
                                              {"code", answered.getCode()},
                                              {"itemId", id},
@@ -111,6 +115,7 @@ CommerceSend BagManager::requestSaleTimeItem(std::int64_t uid, std::optional<std
                                  // A sold time-limited item that was installed leaves its part too.
                                  if (const auto equip = getEquipWithItemId(id)) uninstallEquipWithPartId(equip->getPartId());
                                  removeWillOverItem(id, bid);
+                                 if (visit_.open) visit_.sold.push_back(id);
                                }
                                post("responseSaleTimeItem", Value::map({{"data", answered.getResponseModel()},
                                                                         {"code", answered.getCode()},

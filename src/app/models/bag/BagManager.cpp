@@ -399,6 +399,21 @@ void BagManager::didReceiveSelfInfo() {
   couponUnlockAllOrderId();
 }
 
+void BagManager::didEnterScene() {
+  visit_ = BagVisit{};
+  visit_.open = true;
+  if (equips_) {
+    for (const auto& [partId, equip] : *equips_) {
+      if (const auto itemId = equip ? equip->getItemId() : std::nullopt) visit_.wornOnEntry[partId] = *itemId;
+    }
+  }
+}
+
+void BagManager::didExitScene() {
+  visit_.open = false;
+  updateIsHasUnread();
+}
+
 void BagManager::clearOldLocalData() {
   installingParts_.clear();
   items_.reset();

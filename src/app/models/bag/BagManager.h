@@ -44,6 +44,17 @@ struct BagCheck {
   std::int64_t need = 0;
 };
 
+// One visit of the bag scene: what was worn when the player came in, and what was installed,
+// sold and merged (item ids, in the order the server confirmed them) until the player left.
+// Nothing else reads it; it is the visit's own account.
+struct BagVisit {
+  bool open = false;
+  std::map<std::int64_t, std::int64_t> wornOnEntry;  // part id -> item id
+  std::vector<std::int64_t> installed;
+  std::vector<std::int64_t> sold;
+  std::vector<std::int64_t> merged;  // the fragments merged
+};
+
 class BagManager : public ManagerBase {
  public:
   static constexpr std::string_view kModulePath = ManagerPath::kBagManager;
@@ -94,8 +105,11 @@ class BagManager : public ManagerBase {
   // The login road calls this after the player's own profile arrived.
   void didReceiveSelfInfo();
   void clearOldLocalData();
-  void didEnterScene() {}
-  void didExitScene() { updateIsHasUnread(); }
+  // The bag scene's entry and exit: the visit's record starts with the worn equipment and empty
+  // lists, and ends (its last state is kept until the next visit).
+  void didEnterScene();
+  void didExitScene();
+  const BagVisit& getVisit() const { return visit_; }
 
   // ---- equipment
   CommerceSend requestEquipInfo(std::int64_t uid);
@@ -233,6 +247,7 @@ class BagManager : public ManagerBase {
   AwardDataPtr newPlayerAward_;
   std::optional<std::vector<std::shared_ptr<BagTabData>>> tabs_;
   std::set<std::int64_t> installingParts_;
+  BagVisit visit_;
 
   std::optional<std::map<std::int64_t, std::shared_ptr<EquipPartData>>> parts_;
   std::optional<std::map<std::int64_t, std::shared_ptr<EquipBuffData>>> buffs_;

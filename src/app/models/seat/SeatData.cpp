@@ -406,6 +406,11 @@ double SeatData::getTickTime() {
   return room ? static_cast<double>(room->actionTime) : 10.0;
 }
 
+bool SeatData::getEnableSettleNegative() const {
+  const auto& automatic = seatServices().debugZnAuto;
+  return automatic && automatic();
+}
+
 std::optional<std::int64_t> SeatData::getCurrentActionUid() const {
   if (!lastAction_) return std::nullopt;
   const auto& next = lastAction_->getNextUids();

@@ -170,7 +170,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool getIsWeakGame();
   bool getIsLocalSettle();
   double getTickTime();
-  bool getEnableSettleNegative() const { return false; }
+  // Gold may fall below 0 at settlement only while the automatic-play debug switch is on.
+  bool getEnableSettleNegative() const;
   std::optional<std::int64_t> getCurrentActionUid() const;
   std::optional<int> getCurrentActionDirection() const;
   std::optional<int> getBankerDirection() const;

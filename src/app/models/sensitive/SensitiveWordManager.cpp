@@ -34,9 +34,48 @@ const std::vector<std::string>& SensitiveWordManager::getWordList() {
   return *words_;
 }
 
+namespace {
+
+constexpr std::size_t kPrefixBytes = 3;
+
+std::uint32_t prefixOf(const char* p) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(p[2]));
+}
+
+}  // namespace
+
+void SensitiveWordManager::buildIndex() {
+  byPrefix_.clear();
+  shortWords_.clear();
+  const std::vector<std::string>& words = getWordList();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.empty()) continue;
+    if (w.size() < kPrefixBytes) {
+      shortWords_.push_back(static_cast<std::uint32_t>(i));
+    } else {
+      byPrefix_[prefixOf(w.data())].push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  indexed_ = true;
+}
+
 bool SensitiveWordManager::checkWord(std::string_view text) {
-  for (const std::string& word : getWordList()) {
-    if (!word.empty() && text.find(word) != std::string_view::npos) return true;
+  const std::vector<std::string>& words = getWordList();
+  if (!indexed_) buildIndex();
+  for (std::uint32_t i : shortWords_) {
+    if (text.find(words[i]) != std::string_view::npos) return true;
+  }
+  if (text.size() < kPrefixBytes || byPrefix_.empty()) return false;
+  for (std::size_t at = 0; at + kPrefixBytes <= text.size(); ++at) {
+    const auto bucket = byPrefix_.find(prefixOf(text.data() + at));
+    if (bucket == byPrefix_.end()) continue;
+    const std::string_view rest = text.substr(at);
+    for (std::uint32_t i : bucket->second) {
+      if (rest.starts_with(words[i])) return true;
+    }
   }
   return false;
 }

@@ -20,6 +20,7 @@
 #include "app/models/goods/GoodsData.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/store/StoreRecords.h"
+#include "app/network/NetCode.h"
 
 namespace mj {
 
@@ -29,7 +30,7 @@ class StoreManager : public ManagerBase {
  public:
   static constexpr std::string_view kModulePath = ManagerPath::kStoreManager;
   static constexpr std::int64_t kVideoAdPosition = 17;
-  static constexpr std::int64_t kFreePackageAlreadyTaken = 2038;
+  static constexpr std::int64_t kFreePackageAlreadyTaken = NetCode::USR::FREE_PACKAGE_ALREADY_GET;
 
   StoreManager();
   ~StoreManager() override;

@@ -189,7 +189,8 @@ std::shared_ptr<AlertLayerBase> GameRootLayerBase::newPlayerInfoAlertLayer(const
 
 std::shared_ptr<AlertLayerBase> GameRootLayerBase::newSettingLayer() {
   auto alerts = getAlertRootLayer();
-  return alerts ? alerts->showRegisteredView("GameSettingLayer", Value::map()) : nullptr;
+  // The table's settings open at full size at once: no scale-in.
+  return alerts ? alerts->showRegisteredView("GameSettingLayer", Value::map(), false) : nullptr;
 }
 
 std::shared_ptr<GameBackgroundLayer> GameRootLayerBase::getGameBackgroundLayer() const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/SceneServices.h"
@@ -381,7 +382,7 @@ void SearchRootLayer::searchOver() {
   addChild(versus_, kVersusDepth);
   gAudioMgr().playEffect(sound("sound/get_goods_heavy"));
 
-  const float uiScale = screen.width / 1138.0f;
+  const float uiScale = static_cast<float>(gUIScale());
   std::weak_ptr<SearchRootLayer> weak = weakSelfAs<SearchRootLayer>();
   std::weak_ptr<eng::Sprite> glow = versusGlow_;
   auto startGlow = eng::CallFunc::create([weak, glow, uiScale] {

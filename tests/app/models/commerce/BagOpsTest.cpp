@@ -172,6 +172,48 @@ TEST_F(BagTest, SalesSendTheirPricesAndKeepTheRunOutListTrue) {
   EXPECT_EQ(sold["count"].asInt(), 4);
 }
 
+TEST_F(BagTest, AVisitOfTheBagRecordsTheWornEquipmentAndWhatTheServerConfirmed) {
+  loadBag(Value::list({entry(3001, 1, 5), entry(3101, 1, 1), entry(5001, 40), entry(5002, 9)}));
+  ASSERT_TRUE(bag().requestEquipInfo(uid));
+  ASSERT_TRUE(server.answer(REQUEST_BAG_EQUIP_INFO,
+                            Value::map({{"code", 200}, {"equips", Value::list({equipRow(1, entry(3001, 1, 5)), equipRow(6, Value(0))})}})));
+  // Before the first visit, and outside one, nothing is recorded.
+  ASSERT_TRUE(bag().requestSaleItem(uid, 5002, 1, 10));
+  server.answer(REQUEST_BAG_SALE_ITEM, Value::map({{"code", 200}}));
+  EXPECT_FALSE(bag().getVisit().open);
+  EXPECT_TRUE(bag().getVisit().sold.empty());
+
+  bag().didEnterScene();
+  EXPECT_TRUE(bag().getVisit().open);
+  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{1, 3001}})) << "an empty part wears nothing";
+  // Confirmed operations are recorded; refused ones are not.
+  ASSERT_TRUE(bag().requestInstallEquip(uid, 2, bag().getItem(3101, 1)));
+  server.answer(REQUEST_BAG_INSTALL_EQUIP, Value::map({{"code", 200}}));
+  ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, 1, 3001));
+  server.answer(REQUEST_BAG_MERGE_FRAGMENT, Value::map({{"code", 500}}));
+  ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, 1, 3001));
+  server.answer(REQUEST_BAG_MERGE_FRAGMENT, Value::map({{"code", 200}}));
+  ASSERT_TRUE(bag().requestSaleItem(uid, 5002, 2, 10));
+  server.answer(REQUEST_BAG_SALE_ITEM, Value::map({{"code", 501}}));
+  ASSERT_TRUE(bag().requestSaleTimeItem(uid, 3001, 1, 500, 5));
+  server.answer(REQUEST_BAG_SALE_TIME_ITEM, Value::map({{"code", 200}}));
+  EXPECT_EQ(bag().getVisit().installed, (std::vector<std::int64_t>{3101}));
+  EXPECT_EQ(bag().getVisit().merged, (std::vector<std::int64_t>{5001}));
+  EXPECT_EQ(bag().getVisit().sold, (std::vector<std::int64_t>{3001}));
+  EXPECT_EQ(bag().getVisit().wornOnEntry.at(1), 3001) << "the entry record stays as it was";
+
+  // Leaving ends the visit; what came after is not counted; the next visit starts afresh.
+  bag().didExitScene();
+  EXPECT_FALSE(bag().getVisit().open);
+  ASSERT_TRUE(bag().requestSaleItem(uid, 5002, 1, 10));
+  server.answer(REQUEST_BAG_SALE_ITEM, Value::map({{"code", 200}}));
+  EXPECT_EQ(bag().getVisit().sold, (std::vector<std::int64_t>{3001}));
+  bag().didEnterScene();
+  EXPECT_TRUE(bag().getVisit().installed.empty());
+  EXPECT_TRUE(bag().getVisit().sold.empty());
+  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{2, 3101}})) << "the sold hand left part 1";
+}
+
 TEST_F(BagTest, UsingTheNewPlayerPackageKeepsItsAward) {
   BusRecorder events({"responseUseItem"});
   const Value award = Value::map({{"code", 200}, {"items", Value::list({entry(101, 3000)})}});

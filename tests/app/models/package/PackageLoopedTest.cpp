@@ -117,6 +117,41 @@ TEST_F(PackageLoopedTest, TheTriggerCheckOfPackage23) {
   EXPECT_EQ(manager().getPackageHelper(30).checkTriggerConditions().lines.front(), "开始：检查礼包（30）招财进宝");
 }
 
+TEST_F(PackageLoopedTest, ATableThatSetsNoLimitChecksOnlyWhatItSets) {
+  // Package 30 sets no launch limit, no relief rule and no gold range: only the day's count.
+  playerGold = std::nullopt;  // not known yet: no range asks for it
+  reliefLeft = true;
+  for (int i = 0; i < 3; ++i) {
+    manager().triggerPackageSuccessful(30, Value::map({{"pid", 30}, {"gid", 780}, {"endTimestamp", now() + 100}}));
+  }
+  const auto check = manager().getPackageHelper(30).checkTriggerConditions();
+  EXPECT_TRUE(check.passed);
+  EXPECT_EQ(check.lines, (std::vector<std::string>{"开始：检查礼包（30）招财进宝", "2、每天最大触发的次数：2。今天触发的次数：0", "条件符合"}));
+}
+
+TEST_F(PackageLoopedTest, ASegmentsGradesGoByTheirGoodsPricesNotByTheRowOrder) {
+  // Segment 1 of package 23 holds goods 620 to 623, grades 1 to 4 in row order; priced here so
+  // that grade 4 is the cheapest and grade 1 the dearest.
+  groupId = 1;
+  auto dict = gMgr().getGoodsManager().getGoodsDataDict();
+  const std::pair<std::int64_t, double> prices[] = {{620, 9}, {621, 3}, {622, 6}, {623, 2}};
+  for (auto [gid, price] : prices) dict[gid] = GoodsData::make(Value::map({{"id", gid}, {"rmb", price}}));
+  gMgr().getGoodsManager().setGoodsDataDict(std::move(dict));
+  const auto* grades = looped(23).getGroupGradeConfig();
+  ASSERT_TRUE(grades);
+  std::vector<std::int64_t> order;
+  for (const auto& g : *grades) order.push_back(g.config.gradeId);
+  EXPECT_EQ(order, (std::vector<std::int64_t>{4, 2, 3, 1}));
+  // A first offer without a way takes the dearest; going up from grade 2 finds grade 3 by id.
+  manager().getPackageHelper(23).didGetAllInfo();
+  averagePay(20);
+  manager().setLoopPackageGradeWay(Value());
+  manager().setPackageInfo(23, Value::map({{"pid", 23}}));
+  EXPECT_EQ(nextGrade(), 1);
+  manager().setPackageInfo(23, Value::map({{"pid", 23}, {"status", 1}, {"level", 2}}));
+  EXPECT_EQ(nextGrade(), 3);
+}
+
 TEST_F(PackageLoopedTest, AHomeScreenTriggerReachesTheBoxAndTheDialog) {
   playerGold = 100;
   allow({23});

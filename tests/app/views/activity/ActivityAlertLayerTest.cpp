@@ -31,6 +31,9 @@
 #include "launch/LaunchRegengManager.h"
 #include "platform/crypto/Md5.h"
 #include "app/views/activity/ActivityTemplates.h"
+#include "SignedTemplateSupport.h"
+#include "fakes/FakeHttpServer.h"
+#include "platform/http/HttpService.h"
 
 #include <filesystem>
 #include <fstream>
@@ -75,12 +78,15 @@ class ActivityAlertLayerTest : public DialogsTest {
     DialogsTest::SetUp();
     registerActivityViews();
     ProbePanel::made = 0;
+    trust_.emplace();
   }
   void TearDown() override {
     // The real panels again, for the tests that follow in this process.
     registerActivityViews();
+    trust_.reset();
     DialogsTest::TearDown();
   }
+  std::optional<testing::TrustTestPublisher> trust_;
   static void pictures(std::initializer_list<std::int64_t> ids) {
     Value list = Value::list();
     std::int64_t seq = 1;
@@ -288,16 +294,12 @@ TEST_F(ActivityAlertLayerTest, AServerActivityWithoutAnInstalledTemplateShowsThe
 
 // An installed template package: its page module and the record of its files' digests.
 void installTemplate(std::int64_t tplId, const std::string& page) {
-  namespace fs = std::filesystem;
-  const fs::path folder = ActivityManager::templateFolder(tplId);
-  fs::create_directories(folder / "src");
-  const std::string name = "src/ActivityTemplateLayer.json";
-  std::ofstream(folder / name, std::ios::binary) << page;
-  RegengInfo info;
-  info.appVersion = ActivityManager::templateName(tplId);
-  info.resVersion = 1;
-  info.files.push_back({name, md5Hex(page), static_cast<std::int64_t>(page.size())});
-  std::ofstream(folder / std::string(kRegengInfoFileName), std::ios::binary) << formatRegengInfo(info);
+  testing::installSignedTemplate(tplId, {{"src/ActivityTemplateLayer.json", page}});
+}
+
+// The text of a page's label: an older page's title (0), text (1) and count line (2).
+std::string labelText(const ActivityTemplatePage& page, std::size_t index) {
+  return index < page.getLabels().size() ? page.getLabels()[index]->getString() : std::string("<no label>");
 }
 
 TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAndFollowsTheCount) {
@@ -314,8 +316,8 @@ TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAnd
   EXPECT_FALSE(host->isShowedFialLayer());
   auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->getTitleLabel()->getString(), "周末狂欢");
-  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(labelText(*page, 0), "周末狂欢");
+  EXPECT_EQ(labelText(*page, 2), "剩余次数：2");
   EXPECT_EQ(page->getDir(), "activity_tpl_7");
   EXPECT_EQ(page->getTag(), 601);
   EXPECT_EQ(page->getParent(), host->getClippingNode().get());
@@ -338,7 +340,117 @@ TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAnd
   ASSERT_NE(record, nullptr);
   record->setCount(1);
   sendMsg("kDidOnDeductActivityCount", Value::map({{"data", record->toEventTable()}}));
-  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：1");
+  EXPECT_EQ(labelText(*page, 2), "剩余次数：1");
+}
+
+// A template published on a loopback resource server with a signed manifest: the activity list
+// queues it, the client downloads and verifies it, and the centre draws its page with the two
+// controls, which do what they name.
+TEST_F(ActivityAlertLayerTest, ASignedTemplateFromTheResourceServerDrawsItsControlsAndTheyWork) {
+  namespace fs = std::filesystem;
+  fakes::FakeHttpServer resources(gSocketClient().schemas()->schema());
+  const fs::path shipped = tempDir_ / "shipped";
+  fs::create_directories(shipped / "manifest/activity_tpl");
+  std::ofstream(shipped / "manifest/activity_tpl/activity_tpl_12.manifest")
+      << Value::map({{"packageUrl", resources.url("/file/tpl12/")}}).toJson();
+  eng::FileUtils::instance().addSearchPath(shipped.string() + "/", true);
+  const std::string page = R"json({"nodes": [
+      {"type": "image", "frame": "#public_alert_inner_bg.png", "x": 338, "y": 230, "width": 676, "height": 460},
+      {"type": "label", "text": "{name}", "x": 338, "y": 410, "fontSize": 30},
+      {"type": "label", "text": "剩余次数：{count}", "x": 338, "y": 60, "color": "#c03010"},
+      {"type": "button", "action": "play", "title": "抽  奖", "x": 220, "y": 200, "needCount": true},
+      {"type": "button", "action": "claim", "title": "领  取", "x": 456, "y": 200, "needCount": true,
+       "items": [{"id": 101, "count": 500}]},
+      {"type": "image", "frame": "../../secret.png"},
+      {"type": "script", "code": "os.exit()"}]})json";
+  const testing::TemplateFiles files{{"src/ActivityTemplateLayer.json", page}};
+  const std::string manifest = testing::templateManifest(12, 1, files);
+  resources.setFile("tpl12/src/ActivityTemplateLayer.json", page);
+  resources.setFile("tpl12/flist.zip", manifest);
+  resources.setFile("tpl12/flist.sig", testing::signedByTestPublisher(manifest));
+
+  serverList(Value::list({Value::map({{"id", 612}, {"name", "周末转盘"}, {"tplId", 12}, {"tplVer", 1}, {"count", 2},
+                                      {"seq", 40}, {"isNeedRedPoint", true}})}));
+  ActivityManager& a = gMgr().getActivityManager();
+  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] {
+    HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
+    return !a.getUpdateingActivityTplById(12).has_value();
+  }));
+  ASSERT_EQ(a.getActivityTplVer("activity_tpl_12"), std::optional<std::int64_t>(1)) << "installed from the signed manifest";
+
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", 612}}));
+  ASSERT_NE(d, nullptr);
+  auto shown = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->getLabels().size(), 2u);
+  EXPECT_EQ(labelText(*shown, 0), "周末转盘");
+  EXPECT_EQ(labelText(*shown, 1), "剩余次数：2");
+  auto play = shown->getButton(ActivityTemplatePage::kPlayAction);
+  auto claim = shown->getButton(ActivityTemplatePage::kClaimAction);
+  ASSERT_TRUE(play && claim);
+  EXPECT_TRUE(play->getEnabled());
+  frames(30);
+  auto shot = screenshot("activity_template_controls");
+  ASSERT_TRUE(shot->ok());
+  EXPECT_GT(shot->colours(worldBox(*play)), 2) << "the play button is drawn";
+
+  // 抽奖 spends a play: the count line follows.
+  tapNode(*play);
+  EXPECT_EQ(a.getActivityDataWithId(612)->getCount(), 1);
+  EXPECT_EQ(labelText(*shown, 1), "剩余次数：1");
+  // 领取 asks for the award with the page's items; the answer's award is shown and its play spent.
+  tapNode(*claim);
+  ASSERT_TRUE(received(std::string(REQUEST_GET_ACTIVITY_AWARD)));
+  const Value asked = lastReceived(std::string(REQUEST_GET_ACTIVITY_AWARD));
+  EXPECT_EQ(asked["aid"].asInt(), 612);
+  EXPECT_EQ(asked["uid"].asInt(), kUidValue);
+  EXPECT_EQ(asked["items"], Value::list({Value::map({{"id", 101}, {"count", 500}})}));
+  // Out of plays, both controls that need one are disabled and a tap does nothing.
+  a.getActivityDataWithId(612)->setCount(0);
+  shown->setActivityCount(0);
+  EXPECT_FALSE(play->getEnabled());
+  EXPECT_FALSE(claim->getEnabled());
+  tapNode(*claim);
+  frames(5);
+  EXPECT_EQ(gameServer_->count(std::string(REQUEST_GET_ACTIVITY_AWARD)), 1u);
+  eng::FileUtils::instance().resetSearchPaths();
+}
+
+// The template the app ships (activity_tpl_1) draws at once, with its controls, and nothing is
+// downloaded for it; its local manifest names the deployment's download host for a newer one.
+TEST_F(ActivityAlertLayerTest, TheShippedTemplateDrawsWithoutADownload) {
+  serverList(Value::list({Value::map({{"id", 611}, {"name", "每日转盘"}, {"detail", "每天转一转，金币拿不停"},
+                                      {"tplId", 1}, {"tplVer", 1}, {"count", 3}, {"seq", 40}})}));
+  ActivityManager& a = gMgr().getActivityManager();
+  EXPECT_FALSE(a.getUpdateingActivityTplById(1));
+  EXPECT_TRUE(a.templateQueue().empty());
+  EXPECT_EQ(a.getActivityTplVer("activity_tpl_1"), std::optional<std::int64_t>(1));
+  EXPECT_FALSE(std::filesystem::exists(ActivityManager::templateFolder(1) + "flist.zip")) << "nothing downloaded";
+  auto c = enter("HomeScene");
+  auto d = open(*c, Value::map({{"tabId", 611}}));
+  ASSERT_NE(d, nullptr);
+  auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(d->getCurrentContentLayer());
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> texts;
+  for (const auto& l : page->getLabels()) texts.push_back(l->getString());
+  EXPECT_EQ(texts, (std::vector<std::string>{"每日转盘", "", "每天转一转，金币拿不停", "剩余次数：3"}));
+  auto play = page->getButton(ActivityTemplatePage::kPlayAction);
+  auto claim = page->getButton(ActivityTemplatePage::kClaimAction);
+  ASSERT_TRUE(play && claim);
+  tapNode(*play);
+  EXPECT_EQ(labelText(*page, 3), "剩余次数：2");
+  tapNode(*claim);
+  ASSERT_TRUE(received(std::string(REQUEST_GET_ACTIVITY_AWARD)));
+  EXPECT_EQ(lastReceived(std::string(REQUEST_GET_ACTIVITY_AWARD))["aid"].asInt(), 611);
+  frames(30);
+  auto shot = screenshot("activity_template_shipped");
+  ASSERT_TRUE(shot->ok());
+  EXPECT_GT(shot->colours(worldBox(*claim)), 2);
+  // The shipped local manifest: a path on the download host.
+  auto updater = ActivityTplUpdater::create(ActivityManager::localManifestPath(1), ActivityManager::templateFolder(1),
+                                            ActivityManager::templateName(1), HttpService::shared());
+  EXPECT_EQ(updater->packageUrl(), "http://download.mahjong.invalid/activity_tpl/activity_tpl_1/");
 }
 
 TEST_F(ActivityAlertLayerTest, ATemplateFileChangedSinceItsInstallIsNeverOpened) {
@@ -367,7 +479,7 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActiv
   auto page = std::dynamic_pointer_cast<ActivityTemplatePage>(root->getDetailsLayer());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->getContentSize().width, ActivityDetailsRootLayer::kViewSize.width);
-  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：2");
+  EXPECT_EQ(labelText(*page, 2), "剩余次数：2");
   EXPECT_EQ(page->getTarget(), c);
   EXPECT_FALSE(root->getDidShowLoading());
   frames(30);
@@ -381,7 +493,7 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActiv
   EXPECT_EQ(root->getDetailsLayer(), page);
   record->setCount(5);
   sendMsg("kDidOnBuyActivityCount", Value::map({{"data", record->toEventTable()}}));
-  EXPECT_EQ(page->getCountLabel()->getString(), "剩余次数：5");
+  EXPECT_EQ(labelText(*page, 2), "剩余次数：5");
   EXPECT_EQ(root->getData()->getCount(), 5);
   // A failed claim: the toast for 3 seconds.
   sendMsg("responseGetActivityAward", Value::map({{"code", 500}}));

@@ -68,9 +68,10 @@ TEST_F(ActivityPanelsTest, ARedeemedCodeShowsItsRewardOrTheTipOfItsRefusal) {
     int answer;
     const char* tip;  // nullptr: the reward dialog
   };
-  const std::vector<Case> cases = {{"USED-1", 2009, ActivityExchangeCodeLayer::kUsedTip},
-                                   {"AGAIN-1", 2010, ActivityExchangeCodeLayer::kAlreadyTip},
-                                   {"OLD-1", 2011, ActivityExchangeCodeLayer::kTimeoutTip},
+  const std::vector<Case> cases = {{"USED-1", 2011, ActivityExchangeCodeLayer::kUsedTip},
+                                   {"AGAIN-1", 2016, ActivityExchangeCodeLayer::kAlreadyTip},
+                                   {"OLD-1", 2017, ActivityExchangeCodeLayer::kTimeoutTip},
+                                   {"ASKED-1", 2012, ActivityExchangeCodeLayer::kWrongTip},
                                    {"WRONG-1", 2015, ActivityExchangeCodeLayer::kWrongTip},
                                    {"  ", 500, ActivityExchangeCodeLayer::kWrongTip},
                                    {"GIFT-1", 200, nullptr}};

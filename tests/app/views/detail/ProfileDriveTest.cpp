@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../vip/LoopbackHomeDrive.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
+#include "launch/LaunchConfig.h"
+#include "launch/LaunchRegengManager.h"
+#include "platform/crypto/Md5.h"
 
 namespace mj::testing {
 namespace {
@@ -136,6 +143,36 @@ TEST_F(ProfileDriveTest, ATypedNicknameIsSavedAndTheAnswerToasted) {
   EXPECT_EQ(body["nickname"].asString(), "阿信王");
   EXPECT_TRUE(within(client, 5, [&] { return shows(client, "设置成功"); })) << texts(client);
   EXPECT_TRUE(has(client, "DetailedInfoAlertLayer")) << "a save keeps the profile open";
+  client.quit();
+}
+
+// The banned-word list of an installed resource update replaces the shipped one: the nickname
+// that the shipped list lets through (above) is refused, and nothing reaches the server.
+TEST_F(ProfileDriveTest, ANicknameBannedByTheResourceUpdatesWordListIsRefused) {
+  const DriverSession::Prepare store = loopbackStore();
+  DriverSession client({"--skip-launch"}, [&store](const std::filesystem::path& writable) {
+    store(writable);
+    const std::string name = "res/configs/fromExcel/SensitiveWordConfig.json";
+    const std::string words = "\"信王\"";
+    const std::filesystem::path folder = writable / "regeng";
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name, std::ios::binary) << words;
+    const RegengInfo info{std::string(kDesktopVersion), kShippedResVersion + 1,
+                          {{name, md5Hex(words), static_cast<std::int64_t>(words.size())}}};
+    std::ofstream(folder / "RegengInfo.txt", std::ios::binary) << formatRegengInfo(info);
+  });
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  auto box = client.findByName("nickname");
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(client.tap(*box));
+  ASSERT_TRUE(client.text("王"));
+  client.wait(0.3);
+  auto save = client.findByName("saveInfo");
+  ASSERT_TRUE(save);
+  ASSERT_TRUE(client.tap(*save));
+  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "昵称不符合要求，请重新输入"); })) << texts(client);
+  client.wait(1.0);
+  EXPECT_EQ(game_->count("user_setting_info"), 0u);
   client.quit();
 }
 

@@ -10,6 +10,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/exchange/ExchangeForms.h"
+#include "app/views/public/area/AreaSelectAlertLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/EditBox.h"
 
@@ -231,6 +232,13 @@ TEST_F(ExchangeFormsTest, TheAreaComesFromTheRegionPicker) {
   const auto& alerts = c->getAlertRootLayer()->getAlertArr();
   ASSERT_FALSE(alerts.empty());
   EXPECT_STREQ(alerts.back()->getDescription(), "AreaSelectAlertLayer");
+  // The picker offers every provincial region of the shipped table.
+  auto picker = std::dynamic_pointer_cast<AreaSelectAlertLayer>(alerts.back());
+  ASSERT_NE(picker, nullptr);
+  const auto& provinces = picker->getPicker()->getDataSource();
+  EXPECT_EQ(provinces.size(), 34u);
+  EXPECT_EQ(provinces.front().name, "北京市");
+  EXPECT_EQ(provinces.back().name, "澳门特别行政区");
   form->areaChangeCallback({"贵州", "贵阳"});
   EXPECT_EQ(form->getInputs()[2]->getText(), "") << "fewer than three names leave it";
   form->areaChangeCallback({"贵州", "贵阳", "南明区", "多余"});

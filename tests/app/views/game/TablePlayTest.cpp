@@ -114,8 +114,12 @@ TEST(TablePlayNextTest, AfterTheHandTheShortPlayerMovesDownARoomAndStartsAgain) 
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   ASSERT_TRUE(testing::playHandByTaps(client).ended);
-  // The variant's own settlement ("ErRenSettleLayer" at this hall).
-  for (int i = 0; i < 40 && !client.tree().byKind("SettleLayer"); ++i) client.wait(0.5);
+  // The variant's own settlement ("ErRenSettleLayer" at this hall) takes the result alert's place
+  // at once: the alert is gone three frames later, with no scale-out.
+  ASSERT_TRUE(client.untilType("ErRenSettleLayer", 20));
+  client.wait(0.05);
+  for (const char* end : {"SeatEndWinAlertLayer", "SeatEndTieAlertLayer", "SeatEndLoseAlertLayer"})
+    EXPECT_FALSE(client.tree().byType(end)) << end;
   ASSERT_TRUE(client.tree().byKind("SettleLayer"));
   client.wait(1.0);
   auto next = client.tree().byText("继续游戏");
@@ -230,7 +234,20 @@ TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForO
   for (const auto& n : open.nodes()) hostDisabled |= n.image == std::optional<std::string>("table_public_more_menu_host_disable.png");
   EXPECT_TRUE(hostDisabled);
 
-  EXPECT_TRUE(tapOpens("settingBtn", "GameSettingLayer"));
+  // The settings stand at full size from their first frame: no scale-in.
+  auto setting = touchable("settingBtn");
+  ASSERT_TRUE(setting);
+  client_.tap(*setting);
+  client_.wait(0.05);
+  const DriveTree shown = client_.tree();
+  const auto dialog = shown.byType("GameSettingLayer");
+  ASSERT_TRUE(dialog);
+  std::optional<DriveNode> frame;
+  for (const DriveNode& n : shown.subtree(dialog->id))
+    if (n.type == "AlertFrameNode") frame = n;
+  ASSERT_TRUE(frame);
+  EXPECT_NEAR(frame->width, 720.0f, 1.0f);
+  EXPECT_NEAR(frame->height, 400.0f, 1.0f);
   EXPECT_TRUE(closesByBack("GameSettingLayer"));
   client_.tap(*touchable("jiahaoBtn"));
   client_.wait(0.5);

@@ -30,12 +30,23 @@ bool isPassRecord(const ZnOperateRecord& r) { return util_operate::isPass(r.stat
 
 }  // namespace
 
+void ZnEvTerm::add(double amount, std::string_view label, bool withLog) {
+  value += amount;
+  if (!withLog) return;
+  log += label;
+  log += '+';
+  log += Value(amount).toString();
+}
+
 Value ZnEvRecord::toValue() const {
   Value v = Value::map({{"id", id},
                         {"ev", ev},
                         {"selfEv", selfEv},
                         {"maxOtherDrawEv", maxOtherDrawEv},
-                        {"minOtherChowEv", minOtherChowEv}});
+                        {"minOtherChowEv", minOtherChowEv},
+                        {"selfEvLog", selfEvLog}});
+  if (maxOtherDrawEvLog) v.set("maxOtherDrawEvLog", *maxOtherDrawEvLog);
+  if (minOtherChowEvLog) v.set("minOtherChowEvLog", *minOtherChowEvLog);
   return v;
 }
 

@@ -45,21 +45,30 @@ class ZnEngine;
 
 inline constexpr std::size_t kZnMaxSeats = 4;
 
-// One value of a tile: the sum of the rows that apply to it. Only the sum is kept: no caller
-// ever read the terms' texts, and carrying a string through every term of every judged tile
-// cost more than the sums themselves.
+// One value of a tile: the sum of the rows that apply to it, and, when its view asks for it
+// (ZnEvView::withLog), the text of the terms added (" 自摸+30 同张+5"). The decisions read only
+// the sums; the texts are made for the evaluation maps that the debug panels show, so a discard
+// or a draw never builds a string.
 struct ZnEvTerm {
   double value = 0;
+  std::string log;
+
+  // Adds `amount` under `label`, and writes it into the log when the view keeps one.
+  void add(double amount, std::string_view label, bool withLog);
 };
 
-// The evaluation of one tile: `ev` and its parts. Numbers only: a draw fills a map of these for
-// every tile it judges, and the texts of the terms were never read back from it.
+// The evaluation of one tile: `ev`, its parts and, in the maps, the logs of the parts (the
+// others' logs begin with the uid of the player whose term was taken, and are absent when no
+// such term was computed).
 struct ZnEvRecord {
   int id = 0;
   double ev = 0;
   double selfEv = 0;
   double maxOtherDrawEv = 0;
   double minOtherChowEv = 0;
+  std::string selfEvLog;
+  std::optional<std::string> maxOtherDrawEvLog;
+  std::optional<std::string> minOtherChowEvLog;
 
   Value toValue() const;
 };
@@ -93,6 +102,8 @@ struct ZnEvView {
   // whose discards he may chow): read once for the view, not for every tile a claim is judged on.
   bool mayChow = false;
   std::optional<std::int64_t> leftUid;
+  // Whether the terms' texts are kept (the evaluation maps; never the decisions).
+  bool withLog = false;
 };
 
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
@@ -114,6 +125,9 @@ struct ZnEvContext {
 
   const ZnEvView& deciderView() const { return views[decider]; }
   std::span<const ZnEvView* const> otherViews() const { return {others.data(), otherCount}; }
+  void setWithLog(bool on) {
+    for (std::size_t i = 0; i < count; ++i) views[i].withLog = on;
+  }
 };
 
 // One candidate of a draw: a wall tile copy and its evaluation.
@@ -379,10 +393,12 @@ class data_zn {
   // false (and nothing judged) when it holds none.
   template <class Sink>
   bool forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                             const TileCounts& viewHand, Sink&& sink);
+                             const TileCounts& viewHand, bool withLog, Sink&& sink);
   // Builds the draw context once and hands each given tile's record to `sink`.
   template <class Sink>
-  void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink);
+  void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog, Sink&& sink);
+  // The lowest claim value among the other players, with its uid-prefixed log when kept.
+  void lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, ZnEvRecord& r) const;
   ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
   template <class Classifier>
   ZnEvTerm ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,

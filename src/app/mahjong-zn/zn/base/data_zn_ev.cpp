@@ -30,18 +30,19 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
   const ZnEvTable::AimedRows& rows =
       view.evConfig->rowsWithAims(column, valueSlotOf(tile), ZnEvTable::aimSet(qys, view.isDoQdz, view.isDoPph));
   auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
+  const bool log = view.withLog;
   if (auto row = cls.getTypeForWin(tile)) {
-    term.value += value(*row);
+    term.add(value(*row), " 自摸", log);
   } else if (auto ting = cls.getTypeForTing(tile); ting && (!view.isXiaJiao || !withEdgeAndNumber)) {
-    term.value += value(*ting);
+    term.add(value(*ting), " 落听", log);
   }
-  if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
-  if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
-  if (term.value == 0) term.value += value(CardEvRow::OTHER);
-  if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.value += value(CardEvRow::TONG_HUA) * *n;
+  if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 同张", log);
+  if (auto row = cls.getTypeForShun(tile)) term.add(value(*row), " 连张", log);
+  if (term.value == 0) term.add(value(CardEvRow::OTHER), " 其他", log);
+  if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.add(value(CardEvRow::TONG_HUA) * *n, " 同花", log);
   if (!withEdgeAndNumber) return term;
-  if (auto n = cls.getBiankanCount(tile); n && *n > 0) term.value += *n * kBiankanWeight;
-  if (auto n = cls.getNumK(tile)) term.value += *n * kNumKWeight;
+  if (auto n = cls.getBiankanCount(tile); n && *n > 0) term.add(*n * kBiankanWeight, " 边坎额外", log);
+  if (auto n = cls.getNumK(tile)) term.add(*n * kNumKWeight, " 序数", log);
   return term;
 }
 
@@ -67,14 +68,15 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
   const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(
       EvColumn::otherChowEv, valueSlotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
   auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
-  if (auto row = cls.getTypeForWin(tile)) term.value += value(*row);
+  const bool log = other.withLog;
+  if (auto row = cls.getTypeForWin(tile)) term.add(value(*row), " 点炮", log);
   // An honour can only be won on, punged or konged, and a pung of it needs no neighbours.
   if (tile::isHonor(tile)) return term;
-  if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
+  if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 被碰杠", log);
   if (other.player && other.mayChow && ctx.seat && other.leftUid == std::optional<std::int64_t>(deciderUid)) {
-    if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
+    if (auto row = cls.getTypeForShun(tile)) term.add(value(*row), " 被吃", log);
   }
-  if (term.value == 0) term.value += value(CardEvRow::OTHER);
+  if (term.value == 0) term.add(value(CardEvRow::OTHER), " 其他", log);
   return term;
 }
 
@@ -94,26 +96,33 @@ ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) c
         auto value = [&](CardEvRow row) {
           return evaluationIn(*lackView.evConfig, EvColumn::normalSelfEv, row, slot, false, false, false);
         };
-        if (auto row = cls.getTypeForSameCard(tile)) term.value += value(*row);
-        if (auto row = cls.getTypeForShun(tile)) term.value += value(*row);
+        if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 同张", lackView.withLog);
+        if (auto row = cls.getTypeForShun(tile)) term.add(value(*row), " 连张", lackView.withLog);
         return term;
       },
       lackView.cardEvData);
+}
+
+void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, ZnEvRecord& r) const {
+  std::optional<double> lowest;
+  for (const ZnEvView* other : ctx.otherViews()) {
+    ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid);
+    if (!lowest || claim.value < *lowest) {
+      lowest = claim.value;
+      if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
+    }
+  }
+  r.minOtherChowEv = lowest.value_or(0);
 }
 
 ZnEvRecord data_zn::getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const {
   const ZnEvView& self = ctx.deciderView();
   ZnEvRecord r;
   r.id = tile;
-  r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
-  if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) {
-    std::optional<double> lowest;
-    for (const ZnEvView* other : ctx.otherViews()) {
-      const double claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid).value;
-      if (!lowest || claim < *lowest) lowest = claim;
-    }
-    r.minOtherChowEv = lowest.value_or(0);
-  }
+  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
+  r.selfEv = own.value;
+  r.selfEvLog = std::move(own.log);
+  if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) lowestClaim(ctx, self, tile, r);
   r.ev = r.selfEv - r.minOtherChowEv;
   return r;
 }
@@ -122,23 +131,21 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   const ZnEvView& self = ctx.deciderView();
   ZnEvRecord r;
   r.id = tile;
-  r.selfEv = getCardEvaluationForSelf(ctx, self, tile).value;
+  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
+  r.selfEv = own.value;
+  r.selfEvLog = std::move(own.log);
   if (useOtherDrawEvForDraw_ && r.selfEv >= kOtherPlayersThreshold) {
     std::optional<double> highest;
     for (const ZnEvView* other : ctx.otherViews()) {
-      const double gain = getCardEvaluationForOtherDraw(ctx, *other, tile).value;
-      if (!highest || gain > *highest) highest = gain;
+      ZnEvTerm gain = getCardEvaluationForOtherDraw(ctx, *other, tile);
+      if (!highest || gain.value > *highest) {
+        highest = gain.value;
+        if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
+      }
     }
     r.maxOtherDrawEv = highest.value_or(0);
   }
-  if (useOtherChowEvForDraw_ && r.selfEv < kOtherPlayersThreshold) {
-    std::optional<double> lowest;
-    for (const ZnEvView* other : ctx.otherViews()) {
-      const double claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid).value;
-      if (!lowest || claim < *lowest) lowest = claim;
-    }
-    r.minOtherChowEv = lowest.value_or(0);
-  }
+  if (useOtherChowEvForDraw_ && r.selfEv < kOtherPlayersThreshold) lowestClaim(ctx, self, tile, r);
   r.ev = r.selfEv + r.maxOtherDrawEv + r.minOtherChowEv;
   return r;
 }
@@ -249,7 +256,7 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
 
 template <class Sink>
 bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                                    const TileCounts& viewHand, Sink&& sink) {
+                                    const TileCounts& viewHand, bool withLog, Sink&& sink) {
   TileMask held = heldIds(tiles);
   held.reset(0);  // no tile has id 0
   if (held.empty()) {
@@ -258,6 +265,7 @@ bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player,
   }
   ZnEvContext ctx;
   buildContext(ctx, seat, player, false, &viewHand, useOtherChowEvForPop_);
+  ctx.setWithLog(withLog);
   held.forEach([&](int id) { sink(getEvaluationForPopCard(ctx, id)); });
   return true;
 }
@@ -265,7 +273,7 @@ bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player,
 ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                                const TileCounts& viewHand) {
   ZnEvMap map;
-  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+  forEachHandEvaluation(seat, player, tiles, viewHand, true, [&](const ZnEvRecord& r) {
     map.records[static_cast<std::size_t>(r.id)] = r;
     map.ids.set(r.id);
   });
@@ -275,7 +283,7 @@ ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsDa
 TileMask data_zn::handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                   const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev) {
   TileMask judged{};
-  forEachHandEvaluation(seat, player, tiles, viewHand, [&](const ZnEvRecord& r) {
+  forEachHandEvaluation(seat, player, tiles, viewHand, false, [&](const ZnEvRecord& r) {
     ev[static_cast<std::size_t>(r.id)] = r.ev;
     judged.set(r.id);
   });
@@ -295,15 +303,17 @@ void data_zn::buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCards
 }
 
 template <class Sink>
-void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, Sink&& sink) {
+void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog,
+                                    Sink&& sink) {
   ZnEvContext ctx;
   buildDrawContext(ctx, seat, player);
+  ctx.setWithLog(withLog);
   tiles.forEach([&](int id) { sink(getEvaluationForDrawCard(ctx, id)); });
 }
 
 ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles) {
   ZnEvMap map;
-  forEachDrawEvaluation(seat, player, tiles, [&](const ZnEvRecord& r) {
+  forEachDrawEvaluation(seat, player, tiles, true, [&](const ZnEvRecord& r) {
     map.records[static_cast<std::size_t>(r.id)] = r;
     map.ids.set(r.id);
   });
@@ -312,7 +322,7 @@ ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, 
 
 void data_zn::drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
                               std::array<double, kMaxTileId + 1>& ev) {
-  forEachDrawEvaluation(seat, player, tiles,
+  forEachDrawEvaluation(seat, player, tiles, false,
                         [&](const ZnEvRecord& r) { ev[static_cast<std::size_t>(r.id)] = r.ev; });
 }
 

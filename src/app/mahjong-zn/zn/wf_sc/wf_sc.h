@@ -53,7 +53,7 @@ class wf_sc : public Level {
   static ZnEvTerm lackTerm(const ZnEvView& view, EvColumn column) {
     ZnEvTerm term;
     if (!view.evConfig) return term;
-    term.value = view.evConfig->at(CardEvRow::LACK, column, EvColumnSlot::plain);
+    term.add(view.evConfig->at(CardEvRow::LACK, column, EvColumnSlot::plain), " 缺牌", view.withLog);
     return term;
   }
 };

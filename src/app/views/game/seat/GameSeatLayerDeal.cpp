@@ -203,7 +203,8 @@ void GameSeatLayerBase::showSeatEndAnimate() {
 void GameSeatLayerBase::settleEndAnimateDidFinished(AlertLayerBase& alert) {
   showSeatSettle();
   sendMsg("settle_end_anim_show_end");
-  alert.hide(true);
+  // The settlement takes its place at once: the result alert vanishes without a scale-out.
+  alert.hide(false);
 }
 
 void GameSeatLayerBase::showSeatSettle() {

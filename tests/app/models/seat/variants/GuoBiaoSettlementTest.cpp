@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/IdConfig.h"
+#include "app/models/seat/SeatServices.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
@@ -105,6 +106,27 @@ TEST_F(GuoBiaoSettlementTest, WorkedAmountsOfFourPlayerWins) {
     }
     EXPECT_EQ(settle->getSelfUid(), -1000);
   }
+}
+
+TEST_F(GuoBiaoSettlementTest, OnlyTheAutomaticPlaySwitchLetsALoserPayMoreThanHeHas) {
+  const std::string win =
+      R"({"uid":-1002,"action":11,"cards":[5],"fromUid":-1003,"number":9,"hu":{"uid":-1002,"fromUid":-1003,"action":11,"allPoint":24,"points":[32]}})";
+  const SeatServices saved = seatServices();
+  struct Case {
+    bool automatic;
+    std::int64_t discarderPays;
+  };
+  for (const Case c : {Case{false, -1000}, Case{true, -2400}}) {
+    SeatServices s = saved;
+    s.debugZnAuto = [automatic = c.automatic] { return automatic; };
+    setSeatServices(std::move(s));
+    auto settle = fourPlayerSettle(win, 100, {5000, 5000, 5000, 1000});
+    ASSERT_TRUE(settle);
+    EXPECT_EQ(table_->getEnableSettleNegative(), c.automatic);
+    EXPECT_EQ(rowOf(settle, -1003)->getDeltaGold(), c.discarderPays) << "automatic " << c.automatic;
+    EXPECT_EQ(rowOf(settle, -1002)->getDeltaGold(), -c.discarderPays) << "automatic " << c.automatic;
+  }
+  setSeatServices(saved);
 }
 
 TEST_F(GuoBiaoSettlementTest, DoublesAndTheTaskMultiplyATwoPlayerWin) {
