@@ -35,9 +35,10 @@ struct WheelSlot {
   std::int64_t item;
   std::int64_t count;
 };
-// Gold, diamonds, a prop card and hand-skin fragments.
-constexpr WheelSlot kWheel[] = {{101, 500}, {101, 1000}, {201, 2}, {101, 2000},
-                                {3301, 1},  {101, 5000}, {201, 5}, {5001, 2}};
+// Slots 1 to 8: gold, diamonds, a prop card and hand-skin fragments; 9 and 10: the wheel's two
+// big prizes.
+constexpr WheelSlot kWheel[] = {{101, 500}, {101, 1000}, {201, 2},  {101, 2000},   {3301, 1},
+                                {101, 5000}, {201, 5},   {5001, 2}, {101, 20000}, {201, 50}};
 struct Milestone {
   std::int64_t day;
   std::int64_t item;
@@ -165,9 +166,10 @@ Value LoopbackGame::achievementRows(const LoopbackAccount& a) const {
   Value rows = Value::list();
   for (const Value& row : rowsOf(achievements_)) {
     const std::int64_t id = intOf(row["id"]);
-    rows.push(Value::map({{"id", id},
-                          {"progress", achievementProgress(a, row)},
-                          {"done", a.achievementsClaimed.count(id) > 0}}));
+    // A reached achievement without an award has nothing to claim: it counts as claimed.
+    const std::int64_t progress = achievementProgress(a, row);
+    const bool nothingToClaim = (!row["items"].isList() || row["items"].empty()) && progress >= intOf(row["maxProgress"]);
+    rows.push(Value::map({{"id", id}, {"progress", progress}, {"done", a.achievementsClaimed.count(id) > 0 || nothingToClaim}}));
   }
   return rows;
 }

@@ -227,6 +227,26 @@ Value LoopbackGame::grant(std::int64_t uid, const Value& items) {
   return a ? grantLocked(*a, items) : Value::list();
 }
 
+std::int64_t LoopbackGame::makeAccount(const std::string& nickname, const std::string& password, std::int64_t gold) {
+  Lock lock(mutex_);
+  LoopbackAccount& a = newAccount(Value::map({{"nickname", nickname}}));
+  a.setPassword(password);
+  a.guest = false;
+  a.items[kGold] = gold;
+  pushReached(a);
+  save();
+  return a.uid;
+}
+
+void LoopbackGame::setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress) {
+  Lock lock(mutex_);
+  if (LoopbackAccount* a = find(uid)) {
+    rollDay(*a);
+    a->taskProgress[taskId] = progress;
+    save();
+  }
+}
+
 bool LoopbackGame::spend(std::int64_t uid, std::int64_t itemId, std::int64_t count) {
   Lock lock(mutex_);
   LoopbackAccount* a = find(uid);

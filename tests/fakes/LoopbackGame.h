@@ -145,6 +145,10 @@ class LoopbackGame {
   void pushPackage(std::int64_t uid, const Value& package);
   // A new activity for everybody ("on_activity_add").
   void pushActivity(const Value& row);
+  // A full account (not a guest) with that password, as a player who made it earlier; its uid.
+  std::int64_t makeAccount(const std::string& nickname, const std::string& password, std::int64_t gold);
+  // Today's progress of a task (a player who played some hands before).
+  void setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress);
   // A mail for the account; its id.
   std::int64_t sendMail(std::int64_t uid, const std::string& title, const std::string& message, const Value& items);
 

@@ -299,6 +299,14 @@ TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
   c.loginAsGuest("phone-a");
   const Value rows = c.call("user_get_achievement_info", Value::map({{"uid", c.uid()}}))["achievements"];
   EXPECT_EQ(progressOf(rows, 101), 1) << "level 1";
+  for (const Value& r : rows.items()) {
+    if (r["id"].asInt() == 101) {
+      EXPECT_TRUE(r["done"].asBool()) << "reached without an award: nothing to claim";
+    }
+    if (r["id"].asInt() == 201) {
+      EXPECT_FALSE(r["done"].asBool());
+    }
+  }
   EXPECT_EQ(progressOf(rows, 201), 4) << "40000 gold, in units of 10000";
   EXPECT_EQ(progressOf(rows, 501), 0);
   EXPECT_EQ(code(c.call("user_get_achievement_award", Value::map({{"uid", c.uid()}, {"id", 201}}))), 12004);
@@ -331,7 +339,7 @@ TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
   c.loginAsGuest("phone-a");
   const Value wheel = c.call("user_sign02022_get_info", Value::map({{"uid", c.uid()}}));
   ASSERT_EQ(code(wheel), 200);
-  EXPECT_EQ(wheel["rouletteList"].size(), 8u);
+  EXPECT_EQ(wheel["rouletteList"].size(), 10u) << "eight prizes and two big ones";
   EXPECT_FALSE(wheel["dayInfoList"].empty());
   EXPECT_FALSE(wheel["isDrawToday"].asBool());
   const std::int64_t gold = service.goldOf(c.uid());
@@ -340,7 +348,7 @@ TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
   ASSERT_EQ(code(spin), 200);
   const std::int64_t pos = spin["pos"].asInt();
   ASSERT_GE(pos, 1);
-  ASSERT_LE(pos, 8);
+  ASSERT_LE(pos, 10);
   // The prize is the slot's, and it is granted.
   const Value& slot = wheel["rouletteList"][static_cast<std::size_t>(pos - 1)]["items"][0];
   EXPECT_EQ(spin["items"][0]["id"].asInt(), slot["id"].asInt());
