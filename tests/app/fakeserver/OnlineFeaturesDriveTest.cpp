@@ -9,7 +9,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
+#include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
@@ -168,6 +171,245 @@ INSTANTIATE_TEST_SUITE_P(Desktop, PurchaseOfAFullAccount,
                                            PurchaseCase{"cancel", false, "用户取消支付"},
                                            PurchaseCase{"fail", false, "支付失败"}),
                          [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.answer); });
+
+// The task dialog's row of a task: its progress ("3/3") and whether it offers "领  取".
+std::optional<DriveNode> claimOfTask(const DriveTree& tree, const std::string& content) {
+  std::optional<DriveNode> row;
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->find(content) != std::string::npos) row = tree.ancestorOfType(n, "TaskCell");
+    if (row) break;
+  }
+  if (!row) return std::nullopt;
+  for (const auto& n : tree.subtree(row->id)) {
+    if (n.text == "领  取") return tree.ancestorOfType(n, "RZButton");
+  }
+  return std::nullopt;
+}
+
+TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialogs) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startGold = 60000;
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+
+  // The sign-in wheel opens by itself on a new day; its spin grants the slot the service drew.
+  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
+  const auto before = *service.account(uid);
+  ASSERT_TRUE(tapNamed(client, "signZhuan"));
+  ASSERT_TRUE(within(client, 20, [&] { return service.account(uid)->spins == 1; }));
+  std::int64_t changed = 0;
+  const auto after = *service.account(uid);
+  for (const auto& [item, count] : after.items) {
+    const auto was = before.items.count(item) ? before.items.at(item) : 0;
+    if (count != was) changed = item;
+  }
+  EXPECT_NE(changed, 0) << "the prize is in the account";
+  // The pointer turns, then the prize shows as gained.
+  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(within(client, 3, [&] { return tapButton(client, "确  定"); })) << testing::touchables(client.tree());
+  settle(client, 1.0);
+  clearDialogs(client);
+
+  // The welcome mail's attachment.
+  ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
+  ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
+  const std::int64_t goldBeforeMail = service.goldOf(uid);
+  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
+  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == goldBeforeMail + 5000; }));
+  EXPECT_TRUE(service.account(uid)->mail.front().taken);
+  clearDialogs(client);
+
+  // Titles follow the account: level 1 gains 雀坛新丁 and 60000 gold 第一桶金 and 小有积蓄 is
+  // not reached; 第一桶金's achievement is claimed from its row.
+  ASSERT_TRUE(tapNamed(client, "titleOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << testing::touchables(client.tree());
+  settle(client, 1.0);
+  auto titleState = [&](const std::string& name) {
+    const DriveTree tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.text != name) continue;
+      if (auto tab = tree.ancestorOfType(n, "TitleTabCell")) client.tap(*tab);
+      break;
+    }
+    settle(client, 0.5);
+    for (const char* state : {"未获得", "装备称号", "卸下称号"}) {
+      if (shows(client, state)) return std::string(state);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(titleState("雀坛新丁"), "装备称号");
+  EXPECT_EQ(titleState("小有积蓄"), "未获得");
+  EXPECT_EQ(titleState("第一桶金"), "装备称号");
+  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
+  EXPECT_TRUE(within(client, 5, [&] { return service.account(uid)->achievementsClaimed.count(201) == 1; }));
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "(已达成)") && !shows(client, "领  取"); })) << texts(client);
+  clearDialogs(client);
+
+  // Two hands played before today: the third completes task 1, which is then claimed the next
+  // time the player opens the game.
+  service.setTaskProgress(uid, 1, 2);
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
+  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << texts(client);
+  ASSERT_TRUE(within(client, 10, [&] { return service.handsSettled() == 1; }));
+  EXPECT_EQ(service.account(uid)->taskProgress.at(1), 3);
+  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("SettleCell").has_value(); }));
+  EXPECT_EQ(client.quit(), 0);
+
+  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
+  ASSERT_TRUE(untilHome(again)) << again.stderrText();
+  EXPECT_EQ(service.lastUid(), uid);
+  clearDialogs(again);
+  ASSERT_TRUE(tapNamed(again, "taskOnClicked"));
+  ASSERT_TRUE(untilShows(again, "3/3", 5)) << texts(again);
+  auto claim = claimOfTask(again.tree(), "在联机场完成");
+  ASSERT_TRUE(claim) << texts(again);
+  const std::int64_t goldBeforeTask = service.goldOf(uid);
+  ASSERT_TRUE(again.tap(*claim));
+  EXPECT_TRUE(within(again, 5, [&] { return service.account(uid)->tasksClaimed.count(1) == 1; }));
+  EXPECT_EQ(service.goldOf(uid), goldBeforeTask + 1000);
+  again.quit();
+}
+
+TEST(TutorialDrive, ANewGuestIsOfferedTheTutorialOnEnteringAHall) {
+  fakes::LoopbackGame service(schema());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "hall_203"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "quickStart"));
+  EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "GameTutorialScene"; })) << client.scene();
+  EXPECT_EQ(service.handsStarted(), 0) << "no online table for the tutorial";
+  client.quit();
+}
+
+// Moves both clients' clocks together (each reads the service only in its own frames) until
+// `done`.
+template <class Done>
+bool withinBoth(DriverSession& a, DriverSession& b, double seconds, Done done) {
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    a.wait(0.25);
+    b.wait(0.25);
+  }
+  return done();
+}
+
+// The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
+std::size_t discardsShown(DriverSession& client, const std::string& area) {
+  const DriveTree tree = client.tree();
+  const auto faces = testing::tileFaces(tree);
+  std::size_t n = 0;
+  for (const auto& node : tree.nodes()) {
+    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
+    if (tree.ancestorOfKind(node, area)) ++n;
+  }
+  return n;
+}
+
+// The own turn's rightmost tile let go by two taps (a first raises it), tried again while the
+// deal still runs; whether the hand shrank. The other client's clock moves along.
+bool discardOne(DriverSession& client, DriverSession& other) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    const auto hand = testing::ownHand(client.tree());
+    if (hand.size() % 3 != 2) return false;
+    client.tap(hand.back());
+    client.wait(0.2);
+    client.tap(hand.back());
+    if (withinBoth(client, other, 1.5, [&] { return testing::ownHand(client.tree()).size() + 1 == hand.size(); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(TableDrive, TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.humansPerTable = 2;
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession first({"--skip-launch", "--server", service.address(), "--seed", "3"});
+  DriverSession second({"--skip-launch", "--server", service.address(), "--seed", "4"});
+  for (DriverSession* c : {&first, &second}) {
+    ASSERT_TRUE(untilHome(*c)) << c->stderrText();
+    clearDialogs(*c);
+  }
+  // Both take the GuoBiao hall's quick start: the service seats them together with two computer
+  // players once the second has come.
+  for (DriverSession* c : {&first, &second}) {
+    ASSERT_TRUE(tapNamed(*c, "hall_202"));
+    ASSERT_TRUE(within(*c, 5, [&] { return c->scene() == "ChooseMjModeScene"; }));
+    settle(*c, 1.0);
+    ASSERT_TRUE(tapNamed(*c, "quickStart"));
+  }
+  ASSERT_TRUE(withinBoth(first, second, 15, [&] {
+    return first.scene() == "GameOnlineScene" && second.scene() == "GameOnlineScene";
+  })) << first.scene() << " " << second.scene();
+  EXPECT_EQ(service.handsStarted(), 2) << "one table for both";
+  const auto table = service.serverTable(service.lastUid());
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->humans().size(), 2u);
+  // The first to come is the banker: he lets a tile go, and the second sees it at his left.
+  ASSERT_TRUE(withinBoth(first, second, 10, [&] {
+    return testing::ownHand(first.tree()).size() == 14 && testing::ownHand(second.tree()).size() == 13;
+  })) << texts(first);
+  ASSERT_TRUE(discardOne(first, second)) << texts(first);
+  EXPECT_TRUE(withinBoth(first, second, 5, [&] { return discardsShown(second, "LeftOutCardsNode") == 1; }))
+      << texts(second);
+  EXPECT_EQ(discardsShown(first, "BottomOutCardsNode"), 1u);
+  // The second draws and lets a tile go in his turn (his client draws by itself); the first sees
+  // it at his right.
+  ASSERT_TRUE(withinBoth(first, second, 15, [&] { return testing::ownHand(second.tree()).size() == 14; }))
+      << texts(second);
+  ASSERT_TRUE(discardOne(second, first)) << texts(second);
+  EXPECT_TRUE(withinBoth(first, second, 5, [&] { return discardsShown(first, "RightOutCardsNode") == 1; }))
+      << texts(first);
+  // The start, the first's discard, the second's draw and discard at least.
+  EXPECT_GE(service.serverTable(service.lastUid())->lastNumber(), 4);
+  first.quit();
+  second.quit();
+}
+
+TEST(RestartDrive, AfterARestartWithItsDataTheServiceKnowsTheClientsAccountAndGold) {
+  const fs::path data = fs::temp_directory_path() / ("loopback-restart-" + std::to_string(::getpid()) + ".json");
+  fs::remove(data);
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.dataFile = data.string();
+  std::int64_t uid = 0;
+  std::int64_t gold = 0;
+  std::unique_ptr<DriverSession> before;
+  {
+    fakes::LoopbackGame service(schema(), options);
+    before = std::make_unique<DriverSession>(std::vector<std::string>{"--skip-launch", "--server", service.address()});
+    DriverSession& client = *before;
+    ASSERT_TRUE(untilHome(client)) << client.stderrText();
+    uid = service.lastUid();
+    // Some gold from the welcome mail.
+    clearDialogs(client);
+    ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
+    ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
+    ASSERT_TRUE(tapButton(client, "领  取"));
+    ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == options.startGold + 5000; }));
+    gold = service.goldOf(uid);
+    EXPECT_EQ(client.quit(), 0);
+  }
+  // The service starts again on its data; the device starts again with its own store.
+  fakes::LoopbackGame service(schema(), options);
+  ASSERT_TRUE(service.dataLoaded());
+  DriverSession client({"--skip-launch", "--server", service.address()}, before->writableFolder());
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, gold); })) << texts(client);
+  EXPECT_EQ(service.lastUid(), uid);
+  EXPECT_FALSE(service.http().seen().empty());
+  for (const auto& seen : service.http().seen()) EXPECT_NE(seen.name, "usr_register") << "logged in, not registered";
+  client.quit();
+  fs::remove(data);
+}
 
 }  // namespace
 }  // namespace mj

@@ -55,12 +55,15 @@ inline bool untilShows(DriverSession& client, const std::string& text, double se
   return within(client, seconds, [&] { return shows(client, text); });
 }
 
-// The button titled `title` (not a heading of the same words); false when there is none.
+// The button titled `title` (not a heading of the same words): the nearest node that takes
+// touches around the title, the newest on screen first; false when there is none.
 inline bool tapButton(DriverSession& client, const std::string& title) {
   const DriveTree tree = client.tree();
   for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
     if (it->text != title) continue;
-    if (auto button = tree.ancestorOfType(*it, "RZButton")) return client.tap(*button);
+    for (auto up = std::optional<DriveNode>(*it); up; up = tree.byId(up->parent)) {
+      if (up->touchable) return client.tap(*up);
+    }
   }
   return false;
 }
@@ -82,22 +85,26 @@ inline bool typeInto(DriverSession& client, const std::string& nameOrPlaceholder
 }
 
 // Closes what the home screen opens by itself (dialogs with a close button, the ranked-match
-// reminder, the new player's guide) until nothing of it is left.
+// reminder, the new player's guide, a gained award with its "确  定") until nothing of it is
+// left; the newest on screen (drawn last) first, as it takes the touches.
 inline void clearDialogs(DriverSession& client) {
   for (int i = 0; i < 10; ++i) {
     settle(client, 1.0);
     const DriveTree tree = client.tree();
+    auto touchableAround = [&](const DriveNode& n) -> std::optional<DriveNode> {
+      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+        if (up->touchable) return up;
+      }
+      return std::nullopt;
+    };
     std::optional<DriveNode> close;
     for (const auto& n : tree.nodes()) {
-      if (n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose")) close = n;
+      const bool named = n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose");
+      const bool cross = n.image == "public_alert_btn_close.png";
+      const bool way = n.text == "关闭引导" || n.text == "确  定";
+      if (!named && !cross && !way) continue;
+      if (auto t = named ? std::optional<DriveNode>(n) : touchableAround(n)) close = t;
     }
-    if (!close) {
-      for (const auto& n : tree.nodes()) {
-        if (n.image != "public_alert_btn_close.png") continue;
-        close = n.touchable ? std::optional<DriveNode>(n) : tree.ancestorOfType(n, "RZButton");
-      }
-    }
-    if (!close) close = tree.byText("关闭引导");
     if (!close) return;
     client.tap(*close);
   }
