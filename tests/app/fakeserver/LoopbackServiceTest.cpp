@@ -467,6 +467,46 @@ TEST(LoopbackService, AnExtraHandlerAnswersItsMessageAndCanReplaceTheServicesAns
   EXPECT_TRUE(c.call("minigame_get_gamelist", Value::map())["games"].empty());
 }
 
+TEST(LoopbackService, ActivitiesAndPackagesArePushedAndTheRankedMatchTakesASignUp) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  ServiceClient other = clientOf(service);
+  c.loginAsGuest("phone-a");
+  other.loginAsGuest("phone-b");
+  // A new activity goes to everybody and joins the list; a package only to its player.
+  const Value row = Value::map({{"id", 900001}, {"count", 3}, {"status", 1}});
+  service.pushActivity(row);
+  for (ServiceClient* who : {&c, &other}) {
+    const auto added = who->takePush("on_activity_add");
+    ASSERT_TRUE(added);
+    EXPECT_EQ((*added)["list"][0]["id"].asInt(), 900001);
+  }
+  EXPECT_EQ(c.call("user_get_activity_list", Value::map({{"uid", c.uid()}}))["list"][0]["count"].asInt(), 3);
+  service.pushPackage(c.uid(), Value::map({{"pid", 7}, {"gid", 501}, {"status", 1}}));
+  const auto package = c.takePush("on_package_trigger");
+  ASSERT_TRUE(package);
+  EXPECT_EQ((*package)["packageInfo"][0]["pid"].asInt(), 7);
+  EXPECT_FALSE(other.takePush("on_package_trigger", std::chrono::milliseconds(200)));
+
+  // The ranked match: the event, its model over hall 203, today's round; the sign-up is kept in
+  // the profile.
+  const Value info = c.call("rankmatch_get_info_config", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(code(info), 200);
+  const std::int64_t event = info["data"]["id"].asInt();
+  const Value models = c.call("rankmatch_get_model_list_config", Value::map({{"uid", c.uid()}, {"id", event}}));
+  ASSERT_EQ(models["list"].size(), 1u);
+  EXPECT_EQ(models["list"][0]["hallIds"][0].asInt(), 203);
+  const std::int64_t model = models["list"][0]["id"].asInt();
+  const Value rounds = c.call("rankmatch_get_round_list_config", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}}));
+  ASSERT_EQ(rounds["list"].size(), 1u);
+  const std::int64_t round = rounds["list"][0]["id"].asInt();
+  EXPECT_FALSE(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"].has("roundId"));
+  EXPECT_NE(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round + 7}}))), 200)
+      << "a round the event does not have";
+  EXPECT_EQ(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round}}))), 200);
+  EXPECT_EQ(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"]["roundId"].asInt(), round);
+}
+
 TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
   LoopbackGameOptions slow;
   slow.latency = std::chrono::milliseconds(300);
