@@ -17,7 +17,6 @@ constexpr int kSeatLack = 1;  // a hand that opens with the choice of the void s
 constexpr int kSeatPlaying = 2;
 constexpr std::int64_t kGold = 101;
 constexpr std::int64_t kDiamond = 201;
-constexpr std::int64_t kFirstHumanUid = 1000000;
 
 struct Robot {
   std::string_view nickname;
