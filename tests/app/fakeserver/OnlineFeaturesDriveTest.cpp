@@ -131,6 +131,8 @@ struct PurchaseCase {
   const char* shown;
 };
 
+void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.answer; }
+
 class PurchaseOfAFullAccount : public ::testing::TestWithParam<PurchaseCase> {
  protected:
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
