@@ -4,6 +4,7 @@
 // point. The real client's road through the same service is in OnlineFeaturesDriveTest.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -535,11 +536,17 @@ TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
     o.seed = seed;
     LoopbackGame s(schema(), o);
     ServiceClient e(schema(), s.httpPort(), s.gamePort());
-    std::string pattern;
     e.connect();
-    for (int i = 0; i < 12; ++i) {
-      pattern += e.call("seat_hall_online_number", Value::map(), std::chrono::milliseconds(150)).isAbsent() ? 'x' : '.';
-    }
+    std::vector<std::int64_t> sessions;
+    for (int i = 0; i < 16; ++i) sessions.push_back(e.sendRequest("seat_hall_online_number", Value::map()));
+    // Every answer the service did not lose comes back.
+    auto back = [&] {
+      return std::count_if(sessions.begin(), sessions.end(), [&](std::int64_t x) { return e.answered(x); });
+    };
+    for (int i = 0; i < 100 && back() + s.game().dropped() < 16; ++i) e.drain(std::chrono::milliseconds(50));
+    EXPECT_EQ(back() + s.game().dropped(), 16);
+    std::string pattern;
+    for (std::int64_t session : sessions) pattern += e.answered(session) ? '.' : 'x';
     return pattern;
   };
   const std::string once = losses(7);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ class ServiceClient {
     return Value();
   }
   void notice(const std::string& name, const Value& body) { send(name, body, std::nullopt); }
+  // A request sent without waiting; its session, whose answer `drain` collects.
+  std::int64_t sendRequest(const std::string& name, const Value& body) {
+    const std::int64_t session = ++session_;
+    return send(name, body, session) ? session : 0;
+  }
+  bool answered(std::int64_t session) const { return answered_.count(session) > 0; }
 
   // The first push of that name not yet taken, waiting for it up to `limit`.
   std::optional<Value> takePush(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(3)) {
@@ -155,6 +162,7 @@ class ServiceClient {
         sproto::Message m = game_.dispatch(frame.body);
         in_.erase(0, frame.used);
         if (m.kind == sproto::Message::Kind::Request) pushes_.push_back(Push{m.name, m.body});
+        if (m.kind == sproto::Message::Kind::Response && m.session) answered_.insert(*m.session);
         return m;
       }
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -182,6 +190,7 @@ class ServiceClient {
   Value profile_;
   std::string in_;
   std::vector<Push> pushes_;
+  std::set<std::int64_t> answered_;
 };
 
 }  // namespace mj::fakes::testing
