@@ -404,6 +404,7 @@ void LoopbackGame::serveGame() {
     return Value::map({{"code", kOk}});
   });
   serveProfile();
+  serveAccountAnswers();
   serveTables();
   serveDaily();
   serveShop();
@@ -448,7 +449,7 @@ void LoopbackGame::serveProfile() {
     if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
     // A weak table the client still holds is the server's as long as it is open here.
     const std::int64_t asked = intOf(call.request["gameId"]);
-    if (a->table && !a->table->serverRun && asked > 0 && asked == a->table->gameId) {
+    if (a->table && !a->table->serverRun && asked > 0 && asked == a->table->gameId && s.options_.restoreWeakTables) {
       answer.set("gameId", a->table->gameId);
     } else if (a->table && a->table->serverRun && s.tableOf_.count(a->uid)) {
       answer.set("roomId", a->table->roomId);
@@ -474,67 +475,6 @@ void LoopbackGame::serveProfile() {
       return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
     });
   }
-  respond("user_setting_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
-    Lock lock(s.mutex_);
-    LoopbackAccount* a = s.find(call.uid);
-    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    const Value& r = call.request;
-    if (r["nickname"].isString() && !r["nickname"].str().empty() && r["nickname"].str() != a->nickname) {
-      a->nickname = r["nickname"].str();
-      a->changedNickname = true;
-    }
-    if (r["sex"].isNumber()) a->sex = r["sex"].asInt();
-    if (r["icon"].isString() && !r["icon"].str().empty() && r["icon"].str() != a->icon) {
-      a->icon = r["icon"].str();
-      a->changedHead = true;
-    }
-    if (r["newtitle"].isNumber()) a->newtitle = r["newtitle"].asInt();
-    s.pushReached(*a);
-    s.save();
-    return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
-  });
-  // The old password is the one the account has (for a first password: the one the device kept
-  // from its registration); the account is a full account from then on.
-  respond("user_setting_password", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
-    Lock lock(s.mutex_);
-    LoopbackAccount* a = s.find(call.uid);
-    if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (!a->passwordIs(call.request["oldPassword"].asString())) {
-      return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
-    }
-    const std::string password = call.request["newPassword"].asString();
-    if (password.size() < 6) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
-    a->setPassword(password);
-    a->guest = false;
-    s.save();
-    return Value::map({{"code", kOk}});
-  });
-  respond("user_sms_verification_code", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
-    Lock lock(s.mutex_);
-    const std::string phone = call.request["phone"].asString();
-    if (phone.size() != 11 || phone[0] != '1') return Value::map({{"code", NetCode::ALI_SMS::PHONE_MISTAKE}});
-    for (const auto& [uid, a] : s.state_.accounts) {
-      if (uid != call.uid && a.phone == phone && intOf(call.request["smsCode"]) == 1) {
-        return Value::map({{"code", NetCode::ALI_SMS::PHONE_BINDING_ALREADY}});
-      }
-    }
-    return Value::map({{"code", kOk}});
-  });
-  respond("user_sms_submit_verification_code", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
-    Lock lock(s.mutex_);
-    LoopbackAccount* a = s.find(call.uid);
-    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (call.request["verifyCode"].asString() != kSmsCode) {
-      return Value::map({{"code", NetCode::ALI_SMS::VERIFY_CODE_ERROR}});
-    }
-    if (intOf(call.request["smsCode"]) == 1) {
-      a->phone = call.request["phone"].asString();
-      a->guest = false;
-      s.pushReached(*a);
-      s.save();
-    }
-    return Value::map({{"code", kOk}});
-  });
   respond("backpack_get_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     const LoopbackAccount* a = s.find(call.uid);

@@ -13,8 +13,8 @@
 //   binding a phone ("user_sms_submit_verification_code" with the code kSmsCode).
 // - Profile (socket): "usr_auth_token", "user_self_info" (then the "on_user_system_info" push
 //   with the day's tasks, the achievements, the sign-in wheel and mail counts), "user_info",
-//   "user_setting_info", the bag ("backpack_get_info") and every grant pushed as
-//   "on_user_items" with the new counts.
+//   the account's own changes (LoopbackAccountAnswers.cpp: nickname, sex, head and title kept),
+//   the bag ("backpack_get_info") and every grant pushed as "on_user_items" with the new counts.
 // - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
 //   real player per table (the default) the others are computer players (uids 101 and up) and
 //   the client deals and plays the hand itself; its settlement ("seat_weak_settle") moves the
@@ -26,10 +26,11 @@
 //   and profile changes; the sign-in wheel with prizes and milestones; mail with attachments (a
 //   welcome mail for every new account); the activity list, gift-package pushes
 //   (`pushPackage`), the ranked-match sign-up and the mini-game list (game 202).
-// - Purchases: debug pay types ("shopping_test_pay_goods") are answered by the push
-//   "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
-//   desktop's pretend host submitted (MJ_DESKTOP_PAY=success) and delivers the goods once;
-//   the pay record and the diamond shop ("shopping_buy_goods") follow.
+// - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
+//   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
+//   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
+//   desktop's pretend host submitted (MJ_DESKTOP_PAY=success); the pay record and the diamond
+//   shop ("shopping_buy_goods") follow.
 // - Online parameters: GET /client_parameter answers a deployment's parameter set
 //   (`onlineParams`, the tutorial on); GET /version_update "no update".
 //
@@ -85,6 +86,9 @@ struct LoopbackGameOptions {
   std::chrono::milliseconds startDelay{0};
   // Real players seated together at a GuoBiao-family table (1: each with computer players).
   int humansPerTable = 1;
+  // Whether a weak table a client still holds when it logs in again is the service's (the client
+  // then restores its hand); off, it is gone and the client starts at home.
+  bool restoreWeakTables = true;
   // Where the state lives across restarts; empty: in memory only.
   std::string dataFile;
   // Network conditions of both servers.
@@ -158,6 +162,10 @@ class LoopbackGame {
   int handsStarted() const;
   int handsSettled() const;
   std::int64_t lastUid() const;
+  // Paid test payments (the debug pay types) settled, and the nickname an account has now (""
+  // for an unknown uid).
+  int testPaymentsSettled() const;
+  std::string nicknameOf(std::int64_t uid) const;
   std::optional<LoopbackAccount> account(std::int64_t uid) const;
   // The uid a peer logged in with on the socket (0 before).
   std::int64_t uidOfPeer(FakeGameServer::PeerId peer) const;
@@ -180,6 +188,7 @@ class LoopbackGame {
   void serveGame();
   void serveAccounts();
   void serveProfile();
+  void serveAccountAnswers();  // LoopbackAccountAnswers.cpp
   void serveTables();
   void serveDaily();
   void serveShop();
@@ -240,6 +249,7 @@ class LoopbackGame {
   LoopbackState state_;
   bool dataLoaded_ = true;
   std::int64_t lastUid_ = 0;
+  int testPaymentsSettled_ = 0;
   std::map<FakeGameServer::PeerId, std::int64_t> peerUids_;
   std::map<std::int64_t, FakeGameServer::PeerId> uidPeers_;
   std::vector<Waiting> waiting_;

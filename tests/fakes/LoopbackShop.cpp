@@ -119,6 +119,7 @@ void LoopbackGame::serveShop() {
     const std::int64_t goodsId = goodsOfOrder(orderId);
     if (!a || goodsId <= 0 || !s.goodsRow(goodsId)) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const bool paid = call.request["status"].truthy();
+    if (paid && !s.state_.deliveredOrders.count(orderId)) ++s.testPaymentsSettled_;
     Value order = s.deliverOrder(*a, orderId, goodsId, paid, call.request["resMsg"].asString());
     s.game_.pushTo(call.peer, "on_shop_order", Value::map({{"order", std::move(order)}}));
     return Value::map({{"code", kOk}});
@@ -161,6 +162,11 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}});
   });
+}
+
+int LoopbackGame::testPaymentsSettled() const {
+  Lock lock(mutex_);
+  return testPaymentsSettled_;
 }
 
 // ---- activities, packages, ranked match, mini-game ----------------------------------------------

@@ -213,6 +213,23 @@ TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) 
   fs::remove(file);
 }
 
+TEST(LoopbackService, AWeakTableTheClientStillHoldsIsTheServicesUnlessTurnedOff) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    LoopbackGameOptions options;
+    options.restoreWeakTables = restore;
+    LoopbackGame service(schema(), options);
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", 203}, {"room", 20301}}))), 200);
+    const std::int64_t gameId = c.takePush("on_seat_start").value_or(Value())["gameId"].asInt();
+    ASSERT_GT(gameId, 0);
+    // The client comes back holding that hand.
+    EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", c.uid()}, {"gameId", gameId}}))["gameId"].asInt(),
+              restore ? gameId : 0);
+  }
+}
+
 TEST(LoopbackService, AFileTheServiceDidNotWriteIsNeitherReadNorOverwritten) {
   const fs::path file = tempFile("foreign.json");
   {

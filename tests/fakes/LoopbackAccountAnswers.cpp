@@ -1,0 +1,89 @@
+// The loopback service's answers to what a player changes of his own account: the profile
+// ("user_setting_info": nickname, sex, head and worn title are kept, and the changes count for
+// the achievements), the password ("user_setting_password", which checks the old one and makes
+// the account a full account) and the phone ("user_sms_verification_code",
+// "user_sms_submit_verification_code" with the code kSmsCode: a bound phone makes a full
+// account and names it at login).
+#include "app/network/NetCode.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj::fakes {
+namespace {
+
+constexpr int kOk = NetCode::OK;
+
+std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
+
+}  // namespace
+
+void LoopbackGame::serveAccountAnswers() {
+  respond("user_setting_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    const Value& r = call.request;
+    if (r["nickname"].isString() && !r["nickname"].str().empty() && r["nickname"].str() != a->nickname) {
+      a->nickname = r["nickname"].str();
+      a->changedNickname = true;
+    }
+    if (r["sex"].isNumber()) a->sex = r["sex"].asInt();
+    if (r["icon"].isString() && !r["icon"].str().empty() && r["icon"].str() != a->icon) {
+      a->icon = r["icon"].str();
+      a->changedHead = true;
+    }
+    if (r["newtitle"].isNumber()) a->newtitle = r["newtitle"].asInt();
+    s.pushReached(*a);
+    s.save();
+    return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
+  });
+  // The old password is the one the account has (for a first password: the one the device kept
+  // from its registration); the account is a full account from then on.
+  respond("user_setting_password", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    if (!a->passwordIs(call.request["oldPassword"].asString())) {
+      return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+    }
+    const std::string password = call.request["newPassword"].asString();
+    if (password.size() < 6) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+    a->setPassword(password);
+    a->guest = false;
+    s.save();
+    return Value::map({{"code", kOk}});
+  });
+  respond("user_sms_verification_code", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const std::string phone = call.request["phone"].asString();
+    if (phone.size() != 11 || phone[0] != '1') return Value::map({{"code", NetCode::ALI_SMS::PHONE_MISTAKE}});
+    for (const auto& [uid, a] : s.state_.accounts) {
+      if (uid != call.uid && a.phone == phone && intOf(call.request["smsCode"]) == 1) {
+        return Value::map({{"code", NetCode::ALI_SMS::PHONE_BINDING_ALREADY}});
+      }
+    }
+    return Value::map({{"code", kOk}});
+  });
+  respond("user_sms_submit_verification_code", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    if (call.request["verifyCode"].asString() != kSmsCode) {
+      return Value::map({{"code", NetCode::ALI_SMS::VERIFY_CODE_ERROR}});
+    }
+    if (intOf(call.request["smsCode"]) == 1) {
+      a->phone = call.request["phone"].asString();
+      a->guest = false;
+      s.pushReached(*a);
+      s.save();
+    }
+    return Value::map({{"code", kOk}});
+  });
+}
+
+std::string LoopbackGame::nicknameOf(std::int64_t uid) const {
+  Lock lock(mutex_);
+  const LoopbackAccount* a = find(uid);
+  return a ? a->nickname : std::string();
+}
+
+}  // namespace mj::fakes
