@@ -6,16 +6,23 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "app/network/Framing.h"
 #include "platform/sproto/SprotoHost.h"
 
 namespace mj::fakes {
 
-struct FakeGameServer::HostBox {
-  explicit HostBox(std::shared_ptr<const sproto::Schema> schema) : host(std::move(schema)) {}
+struct FakeGameServer::Peer {
+  Peer(PeerId peerId, int socket, std::shared_ptr<const sproto::Schema> schema)
+      : id(peerId), fd(socket), host(std::move(schema)) {}
+  PeerId id = 0;
+  int fd = -1;
   sproto::Host host;
+  std::string in;
+  std::string out;
 };
 
 FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std::uint16_t port)
@@ -29,7 +36,8 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = htons(port);
   socklen_t len = sizeof a;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listenFd_, 8) != 0) {
+  // A backlog that takes a crowd of clients connecting in the same moment.
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listenFd_, 64) != 0) {
     ::close(listenFd_);
     listenFd_ = -1;
     return;
@@ -40,50 +48,114 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std
 }
 
 FakeGameServer::~FakeGameServer() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-  dropClient();
+  stop();
+  for (auto& [id, peer] : peers_) ::close(peer->fd);
+  peers_.clear();
   if (listenFd_ >= 0) ::close(listenFd_);
 }
 
+void FakeGameServer::stop() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
 void FakeGameServer::respond(const std::string& name, Responder responder) {
+  respondPeer(name, [responder = std::move(responder)](PeerId, const Value& request) { return responder(request); });
+}
+
+void FakeGameServer::respondPeer(const std::string& name, PeerResponder responder) {
   std::lock_guard lock(mutex_);
   responders_[name] = std::move(responder);
 }
 
 void FakeGameServer::onNotice(const std::string& name, NoticeHandler handler) {
+  onNoticePeer(name, [handler = std::move(handler)](PeerId, const Value& message) { handler(message); });
+}
+
+void FakeGameServer::onNoticePeer(const std::string& name, PeerNoticeHandler handler) {
   std::lock_guard lock(mutex_);
   notices_[name] = std::move(handler);
 }
 
 void FakeGameServer::respondToOthers(FallbackResponder responder) {
+  respondToOthersPeer([responder = std::move(responder)](PeerId, const std::string& name, const Value& request) {
+    return responder(name, request);
+  });
+}
+
+void FakeGameServer::respondToOthersPeer(PeerFallbackResponder responder) {
   std::lock_guard lock(mutex_);
   fallback_ = std::move(responder);
 }
 
-void FakeGameServer::reply(const std::string& name, std::int64_t session, const Value& body) {
+void FakeGameServer::onClosed(ClosedHandler handler) {
   std::lock_guard lock(mutex_);
-  commands_.push_back(Command{Command::Kind::Reply, name, session, body, {}});
+  closed_ = std::move(handler);
+}
+
+void FakeGameServer::setConditions(Conditions conditions) {
+  std::lock_guard lock(mutex_);
+  conditions_ = conditions;
+  drops_.seed(conditions.seed);
+}
+
+void FakeGameServer::enqueue(Command command, std::chrono::milliseconds extraDelay) {
+  std::lock_guard lock(mutex_);
+  const bool frame = command.kind == Command::Kind::Push || command.kind == Command::Kind::Reply;
+  if (frame && conditions_.dropRate > 0) {
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(drops_) < conditions_.dropRate) {
+      ++dropped_;
+      return;
+    }
+  }
+  const auto delay = extraDelay + (frame ? conditions_.latency : std::chrono::milliseconds(0));
+  command.due = std::chrono::steady_clock::now() + delay;
+  commands_.push_back(std::move(command));
+}
+
+void FakeGameServer::reply(const std::string& name, std::int64_t session, const Value& body) {
+  PeerId peer = 0;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = received_.rbegin(); it != received_.rend(); ++it) {
+      if (it->name == name && it->session == session) {
+        peer = it->peer;
+        break;
+      }
+    }
+  }
+  Command c{Command::Kind::Reply, peer, name, session, body, {}, {}};
+  enqueue(std::move(c));
 }
 
 void FakeGameServer::push(const std::string& name, const Value& body) {
-  std::lock_guard lock(mutex_);
-  commands_.push_back(Command{Command::Kind::Push, name, 0, body, {}});
+  enqueue(Command{Command::Kind::Push, 0, name, 0, body, {}, {}});
+}
+
+void FakeGameServer::pushTo(PeerId peer, const std::string& name, const Value& body) {
+  if (peer <= 0) return;
+  enqueue(Command{Command::Kind::Push, peer, name, 0, body, {}, {}});
 }
 
 void FakeGameServer::pushAfter(std::chrono::milliseconds delay, const std::string& name, const Value& body) {
-  std::lock_guard lock(mutex_);
-  commands_.push_back(Command{Command::Kind::Push, name, 0, body, {}, std::chrono::steady_clock::now() + delay});
+  enqueue(Command{Command::Kind::Push, 0, name, 0, body, {}, {}}, delay);
+}
+
+void FakeGameServer::pushToAfter(PeerId peer, std::chrono::milliseconds delay, const std::string& name,
+                                 const Value& body) {
+  if (peer <= 0) return;
+  enqueue(Command{Command::Kind::Push, peer, name, 0, body, {}, {}}, delay);
 }
 
 void FakeGameServer::sendRaw(std::string bytes) {
-  std::lock_guard lock(mutex_);
-  commands_.push_back(Command{Command::Kind::Raw, {}, 0, Value(), std::move(bytes)});
+  enqueue(Command{Command::Kind::Raw, 0, {}, 0, Value(), std::move(bytes), {}});
 }
 
-void FakeGameServer::closeClient() {
-  std::lock_guard lock(mutex_);
-  commands_.push_back(Command{Command::Kind::Close, {}, 0, Value(), {}});
+void FakeGameServer::closeClient() { enqueue(Command{Command::Kind::Close, 0, {}, 0, Value(), {}, {}}); }
+
+void FakeGameServer::closePeer(PeerId peer) {
+  if (peer <= 0) return;
+  enqueue(Command{Command::Kind::Close, peer, {}, 0, Value(), {}, {}});
 }
 
 std::vector<FakeGameServer::Received> FakeGameServer::received() const {
@@ -98,6 +170,11 @@ std::size_t FakeGameServer::count(const std::string& name) const {
   return n;
 }
 
+std::vector<FakeGameServer::PeerId> FakeGameServer::openPeers() const {
+  std::lock_guard lock(mutex_);
+  return open_;
+}
+
 std::size_t FakeGameServer::queued() const {
   std::lock_guard lock(mutex_);
   return commands_.size();
@@ -109,125 +186,194 @@ std::vector<std::string> FakeGameServer::errors() const {
 }
 
 void FakeGameServer::run() {
+  std::vector<pollfd> fds;
   while (!stop_) {
-    pollfd fds[2] = {{listenFd_, POLLIN, 0}, {clientFd_, static_cast<short>(POLLIN | (out_.empty() ? 0 : POLLOUT)), 0}};
-    ::poll(fds, clientFd_ >= 0 ? 2 : 1, 2);
-    if (fds[0].revents & POLLIN) acceptClient();
-    if (clientFd_ >= 0) readClient();
+    fds.clear();
+    fds.push_back({listenFd_, POLLIN, 0});
+    for (auto& [id, peer] : peers_) {
+      fds.push_back({peer->fd, static_cast<short>(POLLIN | (peer->out.empty() ? 0 : POLLOUT)), 0});
+    }
+    ::poll(fds.data(), fds.size(), 2);
+    if (fds[0].revents & POLLIN) acceptClients();
+    std::vector<PeerId> ids;
+    for (auto& [id, peer] : peers_) ids.push_back(id);
+    for (PeerId id : ids) {
+      auto it = peers_.find(id);
+      if (it != peers_.end()) readPeer(*it->second);
+    }
     std::deque<Command> commands;
     {
-      // Commands keep their order; the first one not due yet holds back those after it.
+      // Commands keep their order per peer: the first one not due yet holds back the later ones
+      // of its peer (a broadcast not due yet holds back everything after it).
       std::lock_guard lock(mutex_);
       const auto now = std::chrono::steady_clock::now();
-      while (!commands_.empty() && commands_.front().due <= now) {
-        commands.push_back(std::move(commands_.front()));
-        commands_.pop_front();
+      std::set<PeerId> held;
+      bool allHeld = false;
+      std::deque<Command> waiting;
+      for (Command& c : commands_) {
+        const bool blocked = allHeld || (c.peer == 0 ? !held.empty() : held.count(c.peer) > 0);
+        if (!blocked && c.due <= now) {
+          commands.push_back(std::move(c));
+          continue;
+        }
+        if (c.peer == 0) allHeld = true;
+        else held.insert(c.peer);
+        waiting.push_back(std::move(c));
       }
+      commands_ = std::move(waiting);
     }
-    for (Command& c : commands) carryOut(std::move(c));
-    flush();
+    for (const Command& c : commands) carryOut(c);
+    for (auto& [id, peer] : peers_) flush(*peer);
   }
 }
 
-void FakeGameServer::acceptClient() {
-  const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-  if (fd < 0) return;
-  dropClient();
-  clientFd_ = fd;
-  host_ = std::make_unique<HostBox>(schema_);
-  in_.clear();
-  out_.clear();
-  clientClosed_ = false;
-  ++connections_;
+void FakeGameServer::acceptClients() {
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    const PeerId id = ++connections_;
+    peers_[id] = std::make_unique<Peer>(id, fd, schema_);
+    latest_ = id;
+    clientClosed_ = false;
+    std::lock_guard lock(mutex_);
+    open_.push_back(id);
+  }
 }
 
-void FakeGameServer::dropClient() {
-  if (clientFd_ >= 0) ::close(clientFd_);
-  clientFd_ = -1;
-  in_.clear();
-  out_.clear();
+void FakeGameServer::dropPeer(PeerId id, bool byClient) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  ::close(it->second->fd);
+  peers_.erase(it);
+  if (byClient && id == latest_) clientClosed_ = true;
+  ClosedHandler closed;
+  {
+    std::lock_guard lock(mutex_);
+    open_.erase(std::remove(open_.begin(), open_.end(), id), open_.end());
+    closed = closed_;
+  }
+  if (closed) closed(id);
 }
 
-void FakeGameServer::readClient() {
+void FakeGameServer::readPeer(Peer& peer) {
   char buf[65536];
-  while (clientFd_ >= 0) {
-    const ssize_t n = ::recv(clientFd_, buf, sizeof buf, 0);
+  const PeerId id = peer.id;
+  for (;;) {
+    const ssize_t n = ::recv(peer.fd, buf, sizeof buf, 0);
     if (n > 0) {
-      in_.append(buf, static_cast<std::size_t>(n));
+      peer.in.append(buf, static_cast<std::size_t>(n));
       continue;
     }
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      clientClosed_ = true;
-      dropClient();
+      // What came before the end is still read: a client may send and close at once.
+      std::string rest = std::move(peer.in);
+      for (;;) {
+        const net::Frame frame = net::nextFrame(rest);
+        if (frame.status != net::FrameStatus::Complete) break;
+        const std::string packed(frame.body);
+        rest.erase(0, frame.used);
+        handleFrame(peer, packed);
+      }
+      dropPeer(id, true);
+      return;
     }
     break;
   }
   for (;;) {
-    const net::Frame frame = net::nextFrame(in_);
+    const net::Frame frame = net::nextFrame(peer.in);
     if (frame.status != net::FrameStatus::Complete) break;
     const std::string packed(frame.body);
-    in_.erase(0, frame.used);
-    handleFrame(packed);
+    peer.in.erase(0, frame.used);
+    handleFrame(peer, packed);
   }
 }
 
-void FakeGameServer::handleFrame(std::string_view packed) {
-  sproto::Message m = host_->host.dispatch(packed);
+void FakeGameServer::handleFrame(Peer& peer, std::string_view packed) {
+  sproto::Message m = peer.host.dispatch(packed);
   if (m.kind != sproto::Message::Kind::Request) {
     std::lock_guard lock(mutex_);
     errors_.push_back(m.error.empty() ? "unexpected answer from the client" : m.error);
     return;
   }
-  Responder responder;
-  NoticeHandler notice;
+  PeerResponder responder;
+  PeerNoticeHandler notice;
   {
     std::lock_guard lock(mutex_);
-    received_.push_back(Received{m.name, m.session, m.body});
+    received_.push_back(Received{m.name, m.session, m.body, peer.id});
     if (auto it = responders_.find(m.name); it != responders_.end()) {
       responder = it->second;
     } else if (fallback_) {
-      responder = [fallback = fallback_, name = m.name](const Value& request) { return fallback(name, request); };
+      responder = [fallback = fallback_, name = m.name](PeerId who, const Value& request) {
+        return fallback(who, name, request);
+      };
     }
     if (auto it = notices_.find(m.name); it != notices_.end()) notice = it->second;
   }
-  if (!m.session && notice) notice(m.body);
+  if (!m.session && notice) notice(peer.id, m.body);
   if (!m.session || !responder) return;
-  if (std::optional<Value> answer = responder(m.body)) {
-    std::string packedAnswer;
-    if (host_->host.response(m.name, *m.session, *answer, packedAnswer)) writeFrame(packedAnswer);
+  // What the responder pushes goes out after its answer, as from a server that answers first
+  // and then pushes what the answer started.
+  const std::size_t before = queued();
+  std::optional<Value> answer = responder(peer.id, m.body);
+  if (!answer) return;
+  Command c{Command::Kind::Reply, peer.id, m.name, *m.session, std::move(*answer), {}, {}};
+  {
+    std::lock_guard lock(mutex_);
+    const bool drop = conditions_.dropRate > 0 &&
+                      std::uniform_real_distribution<double>(0.0, 1.0)(drops_) < conditions_.dropRate;
+    if (drop) {
+      ++dropped_;
+      return;
+    }
+    c.due = std::chrono::steady_clock::now() + conditions_.latency;
+    // Commands queued by the responder itself sit at the end of the queue; the answer goes in
+    // front of them.
+    const std::size_t added = commands_.size() > before ? commands_.size() - before : 0;
+    commands_.insert(commands_.end() - static_cast<std::ptrdiff_t>(added), std::move(c));
   }
 }
 
-void FakeGameServer::carryOut(Command command) {
-  if (clientFd_ < 0) return;
+void FakeGameServer::carryOut(const Command& command) {
+  if (command.peer != 0) {
+    auto it = peers_.find(command.peer);
+    if (it != peers_.end()) carryOutOn(*it->second, command);
+    return;
+  }
+  std::vector<PeerId> ids;
+  for (auto& [id, peer] : peers_) ids.push_back(id);
+  for (PeerId id : ids) {
+    auto it = peers_.find(id);
+    if (it != peers_.end()) carryOutOn(*it->second, command);
+  }
+}
+
+void FakeGameServer::carryOutOn(Peer& peer, const Command& command) {
   switch (command.kind) {
     case Command::Kind::Push: {
       std::string packed;
-      if (host_->host.request(command.name, command.body, std::nullopt, packed)) writeFrame(packed);
+      if (peer.host.request(command.name, command.body, std::nullopt, packed)) net::appendFrame(packed, peer.out);
       break;
     }
     case Command::Kind::Reply: {
       std::string packed;
-      if (host_->host.response(command.name, command.session, command.body, packed)) writeFrame(packed);
+      if (peer.host.response(command.name, command.session, command.body, packed)) net::appendFrame(packed, peer.out);
       break;
     }
     case Command::Kind::Raw:
-      out_ += command.bytes;
+      peer.out += command.bytes;
       break;
     case Command::Kind::Close:
-      flush();
-      dropClient();
+      flush(peer);
+      dropPeer(peer.id, false);
       break;
   }
 }
 
-void FakeGameServer::writeFrame(const std::string& packed) { net::appendFrame(packed, out_); }
-
-void FakeGameServer::flush() {
-  while (clientFd_ >= 0 && !out_.empty()) {
-    const ssize_t n = ::send(clientFd_, out_.data(), out_.size(), MSG_NOSIGNAL);
+void FakeGameServer::flush(Peer& peer) {
+  while (!peer.out.empty()) {
+    const ssize_t n = ::send(peer.fd, peer.out.data(), peer.out.size(), MSG_NOSIGNAL);
     if (n <= 0) break;
-    out_.erase(0, static_cast<std::size_t>(n));
+    peer.out.erase(0, static_cast<std::size_t>(n));
   }
 }
 

@@ -5,7 +5,13 @@
 // request's session. It records what came (path, sign, body, decoded message), and can be told
 // to answer with another HTTP status or to hold answers back (time-outs). GET /file/<name>
 // serves bytes set with setFile (image downloads); any other GET goes to the GET responder (the
-// version and parameter services answer JSON there), 404 without one.
+// version and parameter services answer JSON there), 404 without one. A POST whose path the
+// raw POST responder answers (the pay server's order query) gets that answer instead of a
+// message.
+//
+// Network conditions (`setConditions`): every answer waits `latency` first, and each is lost with
+// the chance `dropRate` (a generator seeded with `seed`): a lost answer is HTTP 503 without a
+// body, which the client takes as a failed exchange.
 
 #include <httplib.h>
 
@@ -17,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,7 +67,9 @@ class FakeHttpServer {
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~FakeHttpServer() {
+  ~FakeHttpServer() { stop(); }
+  // Ends the server (the destructor does too): no responder runs after it.
+  void stop() {
     release();
     server_.stop();
     if (thread_.joinable()) thread_.join();
@@ -94,6 +103,18 @@ class FakeHttpServer {
     std::lock_guard lock(mutex_);
     getResponder_ = std::move(responder);
   }
+  // Answers POSTs of the paths it knows with JSON (nothing: the path is a message path).
+  void setRawPostResponder(GetResponder responder) {
+    std::lock_guard lock(mutex_);
+    rawPostResponder_ = std::move(responder);
+  }
+  void setConditions(std::chrono::milliseconds latency, double dropRate, std::uint64_t seed = 1) {
+    std::lock_guard lock(mutex_);
+    latency_ = latency;
+    dropRate_ = dropRate;
+    drops_.seed(seed);
+  }
+  int droppedAnswers() const { return dropped_.load(); }
   void setFile(const std::string& name, std::string bytes, int status = 200) {
     std::lock_guard lock(mutex_);
     files_[name] = {status, std::move(bytes)};
@@ -109,7 +130,25 @@ class FakeHttpServer {
   }
 
  private:
+  // Waits the latency (outside the lock) and says whether the answer is lost.
+  bool delayOrDrop() {
+    std::chrono::milliseconds latency{0};
+    bool drop = false;
+    {
+      std::lock_guard lock(mutex_);
+      latency = latency_;
+      drop = dropRate_ > 0 && std::uniform_real_distribution<double>(0.0, 1.0)(drops_) < dropRate_;
+    }
+    if (latency.count() > 0) std::this_thread::sleep_for(latency);
+    if (drop) ++dropped_;
+    return drop;
+  }
+
   void onPost(const httplib::Request& req, httplib::Response& res) {
+    if (delayOrDrop()) {
+      res.status = 503;
+      return;
+    }
     std::unique_lock lock(mutex_);
     Seen s;
     s.method = req.method;
@@ -124,6 +163,13 @@ class FakeHttpServer {
     }
     seen_.push_back(s);
     released_.wait_for(lock, std::chrono::seconds(20), [this] { return !hold_; });
+    if (m.kind != sproto::Message::Kind::Request && rawPostResponder_) {
+      if (std::optional<GetAnswer> raw = rawPostResponder_(req.path, req.params)) {
+        res.status = raw->status;
+        res.set_content(raw->body, "application/json");
+        return;
+      }
+    }
     if (status_ != 200) {
       res.status = status_;
       res.set_content("failure", "text/plain");
@@ -141,6 +187,10 @@ class FakeHttpServer {
   }
 
   void onGet(const httplib::Request& req, httplib::Response& res) {
+    if (delayOrDrop()) {
+      res.status = 503;
+      return;
+    }
     std::lock_guard lock(mutex_);
     Seen s;
     s.method = req.method;
@@ -176,6 +226,11 @@ class FakeHttpServer {
   sproto::Host host_;
   std::map<std::string, Responder> responders_;
   GetResponder getResponder_;
+  GetResponder rawPostResponder_;
+  std::chrono::milliseconds latency_{0};
+  double dropRate_ = 0.0;
+  std::mt19937_64 drops_{1};
+  std::atomic<int> dropped_{0};
   std::map<std::string, std::pair<int, std::string>> files_;
   std::optional<std::string> rawAnswer_;
   std::atomic<int> status_{200};

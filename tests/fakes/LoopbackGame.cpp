@@ -1,16 +1,22 @@
 #include "fakes/LoopbackGame.h"
 
 #include <array>
+#include <ctime>
+#include <random>
 #include <string_view>
+
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/network/NetCode.h"
+#include "app/utils/StateFileIo.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = 200;
-constexpr int kLoginPasswordError = 2004;  // what the login server says of an unknown account
-constexpr int kParamsUnchanged = 201;
-constexpr int kSeatLack = 1;     // a hand that opens with the choice of the void suit
+constexpr int kOk = NetCode::OK;
+constexpr int kSeatLack = 1;  // a hand that opens with the choice of the void suit
 constexpr int kSeatPlaying = 2;
+constexpr std::int64_t kGold = 101;
+constexpr std::int64_t kDiamond = 201;
 
 struct Robot {
   std::string_view nickname;
@@ -24,125 +30,469 @@ constexpr std::array<std::int64_t, 6> kOnlineHalls{201, 202, 203, 204, 205, 206}
 
 std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
-std::string tokenFor(std::int64_t uid, std::int64_t serial) {
-  return "loopback-" + std::to_string(uid) + "-" + std::to_string(serial);
+std::string randomText(std::mt19937_64& rng, std::size_t length) {
+  static constexpr char kChars[] = "abcdefghijkmnpqrstuvwxyz23456789";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
+  std::string out;
+  for (std::size_t i = 0; i < length; ++i) out.push_back(kChars[pick(rng)]);
+  return out;
 }
+
+std::mt19937_64& secretSource() {
+  static std::mt19937_64 rng{std::random_device{}()};
+  return rng;
+}
+
+bool guoBiaoFamily(std::int64_t hallId) { return hallId % 100 == 1 || hallId % 100 == 2; }
 
 }  // namespace
 
+std::map<std::string, std::string> LoopbackGame::defaultOnlineParams() {
+  // "0" as a version list: on for every version; "-1": off.
+  return {{"tutorialOpen", "0"},
+          {"minigamesOpen", "0"},
+          {"payTypeList", "2,4"},
+          {"payTypeListSupport", "2,4"},
+          {"payDefaultType", "2"},
+          {"activityOpen", "0"},
+          {"adOpen", "-1"},
+          {"privacyPolicyOpen", "-1"}};
+}
+
 LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, LoopbackGameOptions options)
-    : options_(options), http_(schema, options.httpPort), game_(schema, options.gamePort) {
-  nextUid_ = options_.firstUid;
+    : options_(std::move(options)), http_(schema, options_.httpPort), game_(schema, options_.gamePort) {
+  if (options_.useDefaultOnlineParams) {
+    for (const auto& [key, value] : defaultOnlineParams()) options_.onlineParams.try_emplace(key, value);
+  }
+  goods_ = excel::tableCopy("GoodsClientConfig");
+  tasks_ = excel::tableCopy("TaskConfig");
+  achievements_ = excel::tableCopy("AchievementConfig");
+  titles_ = excel::tableCopy("TitleConfig");
+  halls_ = excel::tableCopy("HallConfig");
+  items_ = excel::tableCopy("ItemConfig");
+  points_ = Value::list();
+  for (const char* name : {"MjPointConfig", "MjSCPointConfig", "MjGYZJPointConfig"}) {
+    const Value rows = excel::tableCopy(name);
+    for (const Value& row : rows.isList() ? rows.items() : Value::List{}) points_.push(row);
+    if (rows.isMap()) {
+      for (const auto& [key, row] : rows.entries()) points_.push(row);
+    }
+  }
+  state_.nextUid = options_.firstUid;
+  load();
+  http_.setConditions(options_.latency, options_.dropRate, options_.seed);
+  game_.setConditions(FakeGameServer::Conditions{options_.latency, options_.dropRate, options_.seed});
   serveHttp();
   serveGame();
-  serveAccountAnswers();
+}
+
+LoopbackGame::~LoopbackGame() {
+  // The servers' handlers use the service's members: the servers stop before those go.
+  game_.stop();
+  http_.stop();
 }
 
 std::string LoopbackGame::address() const { return "127.0.0.1:" + std::to_string(http_.port()); }
 
-std::int64_t LoopbackGame::goldOf(std::int64_t uid) const {
-  std::lock_guard lock(mutex_);
-  auto it = accounts_.find(uid);
-  return it == accounts_.end() ? 0 : it->second.gold;
+// ---- state -------------------------------------------------------------------------------------
+
+LoopbackAccount* LoopbackGame::find(std::int64_t uid) {
+  auto it = state_.accounts.find(uid);
+  return it == state_.accounts.end() ? nullptr : &it->second;
 }
 
+const LoopbackAccount* LoopbackGame::find(std::int64_t uid) const {
+  auto it = state_.accounts.find(uid);
+  return it == state_.accounts.end() ? nullptr : &it->second;
+}
+
+void LoopbackGame::load() {
+  if (options_.dataFile.empty()) return;
+  auto io = StateFileIo::system();
+  if (!io->exists(options_.dataFile)) return;
+  const auto text = io->readAll(options_.dataFile);
+  const auto json = text ? Value::parseJson(*text) : std::nullopt;
+  auto loaded = json ? LoopbackState::fromJson(*json) : std::nullopt;
+  if (!loaded) {
+    // A file this service did not write is left alone; the service starts empty and does not
+    // overwrite it.
+    dataLoaded_ = false;
+    return;
+  }
+  state_ = std::move(*loaded);
+  if (state_.nextUid < options_.firstUid) state_.nextUid = options_.firstUid;
+  // Tables the service ran are gone with the process that ran them; weak tables stay, their
+  // clients hold them.
+  for (auto& [uid, a] : state_.accounts) {
+    if (a.table && a.table->serverRun) a.table.reset();
+  }
+}
+
+void LoopbackGame::save() {
+  if (options_.dataFile.empty() || !dataLoaded_) return;
+  StateFileIo::system()->replaceAtomically(options_.dataFile, state_.toJson().toJson(true));
+}
+
+std::int64_t LoopbackGame::today() const {
+  // Days begin at midnight UTC+8, as the client counts them.
+  return (static_cast<std::int64_t>(std::time(nullptr)) + 8 * 3600) / 86400;
+}
+
+std::string LoopbackGame::newToken(std::int64_t uid) {
+  return "loopback-" + std::to_string(uid) + "-" + std::to_string(++state_.tokenSerial) + "-" +
+         randomText(secretSource(), 12);
+}
+
+LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
+  const std::int64_t uid = state_.nextUid++;
+  LoopbackAccount& a = state_.accounts[uid];
+  a.uid = uid;
+  a.udid = request["udid"].asString();
+  a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
+                                                                                    : "游客" + std::to_string(uid);
+  a.sex = intOf(request["sex"]);
+  a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
+  a.items[kGold] = options_.startGold;
+  a.items[kDiamond] = options_.startDiamonds;
+  a.day = today();
+  welcomeMail(a);
+  // What a new account has reached already is in its first system information, not announced.
+  pushReached(a);
+  return a;
+}
+
+Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password) {
+  const std::string token = newToken(a.uid);
+  a.setToken(token);
+  lastUid_ = a.uid;
+  Value answer = Value::map({{"code", code},
+                             {"uid", a.uid},
+                             {"token", token},
+                             {"ip", "127.0.0.1"},
+                             {"port", static_cast<std::int64_t>(game_.port())},
+                             {"http", static_cast<std::int64_t>(http_.port())},
+                             {"isGuest", a.guest},
+                             {"registerTime", a.registerTime}});
+  // A guest's password is the service's; a full account's the player already has.
+  if (!password.empty()) answer.set("password", password);
+  save();
+  return answer;
+}
+
+Value LoopbackGame::grantLocked(LoopbackAccount& a, const Value& items) {
+  Value granted = Value::list();
+  Value changes = Value::list();
+  const std::int64_t goldBefore = a.gold();
+  for (const Value& item : items.items()) {
+    const std::int64_t id = intOf(item["id"]);
+    const std::int64_t count = intOf(item["count"]);
+    if (id <= 0 || count == 0) continue;
+    std::int64_t& held = a.items[id];
+    held += count;
+    granted.push(Value::map({{"id", id}, {"count", count}}));
+    changes.push(Value::map({{"id", id}, {"count", held}, {"add", count}}));
+  }
+  if (!changes.empty()) pushItems(a, changes);
+  if (a.gold() != goldBefore) {
+    // Gold held is an achievement of its own.
+    pushReached(a);
+  }
+  save();
+  return granted;
+}
+
+void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
+  game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
+}
+
+FakeGameServer::PeerId LoopbackGame::peerOf(std::int64_t uid) const {
+  auto it = uidPeers_.find(uid);
+  return it == uidPeers_.end() ? 0 : it->second;
+}
+
+// ---- public helpers ----------------------------------------------------------------------------
+
+void LoopbackGame::handle(const std::string& name, Handler handler) { respond(name, std::move(handler)); }
+
+void LoopbackGame::respond(const std::string& name, Handler handler) {
+  game_.respondPeer(name, [this, handler = std::move(handler)](FakeGameServer::PeerId peer, const Value& request) {
+    return handler(*this, Call{peer, uidOfPeer(peer), request});
+  });
+}
+
+Value LoopbackGame::grant(std::int64_t uid, const Value& items) {
+  Lock lock(mutex_);
+  LoopbackAccount* a = find(uid);
+  return a ? grantLocked(*a, items) : Value::list();
+}
+
+std::int64_t LoopbackGame::makeAccount(const std::string& nickname, const std::string& password, std::int64_t gold) {
+  Lock lock(mutex_);
+  LoopbackAccount& a = newAccount(Value::map({{"nickname", nickname}}));
+  a.setPassword(password);
+  a.guest = false;
+  a.items[kGold] = gold;
+  pushReached(a);
+  save();
+  return a.uid;
+}
+
+void LoopbackGame::setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress) {
+  Lock lock(mutex_);
+  if (LoopbackAccount* a = find(uid)) {
+    rollDay(*a);
+    a->taskProgress[taskId] = progress;
+    save();
+  }
+}
+
+bool LoopbackGame::spend(std::int64_t uid, std::int64_t itemId, std::int64_t count) {
+  Lock lock(mutex_);
+  LoopbackAccount* a = find(uid);
+  if (!a || count < 0 || a->items[itemId] < count) return false;
+  a->items[itemId] -= count;
+  pushItems(*a, Value::list({Value::map({{"id", itemId}, {"count", a->items[itemId]}, {"add", -count}})}));
+  save();
+  return true;
+}
+
+std::int64_t LoopbackGame::itemCount(std::int64_t uid, std::int64_t itemId) const {
+  Lock lock(mutex_);
+  const LoopbackAccount* a = find(uid);
+  if (!a) return 0;
+  auto it = a->items.find(itemId);
+  return it == a->items.end() ? 0 : it->second;
+}
+
+void LoopbackGame::pushTo(std::int64_t uid, const std::string& name, const Value& body) {
+  Lock lock(mutex_);
+  game_.pushTo(peerOf(uid), name, body);
+}
+
+std::int64_t LoopbackGame::goldOf(std::int64_t uid) const { return itemCount(uid, kGold); }
+
 int LoopbackGame::handsStarted() const {
-  std::lock_guard lock(mutex_);
-  return started_;
+  Lock lock(mutex_);
+  return state_.handsStarted;
 }
 
 int LoopbackGame::handsSettled() const {
-  std::lock_guard lock(mutex_);
-  return settled_;
+  Lock lock(mutex_);
+  return state_.handsSettled;
 }
 
 std::int64_t LoopbackGame::lastUid() const {
-  std::lock_guard lock(mutex_);
+  Lock lock(mutex_);
   return lastUid_;
 }
 
-Value LoopbackGame::loginAnswer(std::int64_t uid) const {
-  const Account& a = accounts_.at(uid);
-  return Value::map({{"code", kOk},
-                     {"uid", uid},
-                     {"password", a.password},
-                     {"token", a.token},
-                     {"ip", "127.0.0.1"},
-                     {"port", static_cast<std::int64_t>(game_.port())},
-                     {"http", static_cast<std::int64_t>(http_.port())},
-                     {"isGuest", true},
-                     {"registerTime", std::int64_t{1}}});
+std::optional<LoopbackAccount> LoopbackGame::account(std::int64_t uid) const {
+  Lock lock(mutex_);
+  const LoopbackAccount* a = find(uid);
+  return a ? std::optional<LoopbackAccount>(*a) : std::nullopt;
 }
 
+std::int64_t LoopbackGame::uidOfPeer(FakeGameServer::PeerId peer) const {
+  Lock lock(mutex_);
+  auto it = peerUids_.find(peer);
+  return it == peerUids_.end() ? 0 : it->second;
+}
+
+std::optional<LoopbackTable> LoopbackGame::serverTable(std::int64_t uid) const {
+  Lock lock(mutex_);
+  auto it = tableOf_.find(uid);
+  if (it == tableOf_.end()) return std::nullopt;
+  auto t = tables_.find(it->second);
+  return t == tables_.end() ? std::nullopt : std::optional<LoopbackTable>(*t->second);
+}
+
+// ---- HTTP --------------------------------------------------------------------------------------
+
 void LoopbackGame::serveHttp() {
-  http_.respond("usr_register", [this](const Value& request) {
-    std::lock_guard lock(mutex_);
-    const std::int64_t uid = nextUid_++;
-    Account a;
-    a.password = "pw" + std::to_string(uid);
-    a.token = tokenFor(uid, 1);
-    a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
-                                                                                       : "游客" + std::to_string(uid);
-    a.gold = options_.startGold;
-    accounts_[uid] = a;
-    lastUid_ = uid;
-    return loginAnswer(uid);
-  });
-  // A login of an account this server does not hold (or with another password) is refused the
-  // way the login server refuses it, so the client registers the device afresh.
-  http_.respond("usr_login", [this](const Value& request) {
-    std::lock_guard lock(mutex_);
-    const std::int64_t uid = intOf(request["uid"]);
-    auto it = accounts_.find(uid);
-    if (it == accounts_.end() || !request["password"].isString() || request["password"].str() != it->second.password) {
-      return Value::map({{"code", kLoginPasswordError}});
-    }
-    it->second.token = tokenFor(uid, ++nextGameId_);
-    lastUid_ = uid;
-    return loginAnswer(uid);
-  });
-  http_.respond("usr_uuid_banding", [this](const Value& request) {
-    std::lock_guard lock(mutex_);
-    const std::int64_t uid = intOf(request["uid"]);
-    if (!accounts_.count(uid)) return Value::map({{"code", kLoginPasswordError}});
-    lastUid_ = uid;
-    return loginAnswer(uid);
-  });
-  http_.setGetResponder([](const std::string& path, const std::multimap<std::string, std::string>&)
+  serveAccounts();
+  http_.setGetResponder([this](const std::string& path, const std::multimap<std::string, std::string>& query)
                             -> std::optional<FakeHttpServer::GetAnswer> {
     if (path == "/version_update") return FakeHttpServer::GetAnswer{200, R"({"code":200,"params":{}})"};
     if (path == "/client_parameter") {
-      return FakeHttpServer::GetAnswer{200, "{\"code\":" + std::to_string(kParamsUnchanged) + "}"};
+      auto time = query.find("time");
+      // The parameters never change while the service runs: a client that holds them hears
+      // "nothing changed".
+      if (time != query.end() && time->second == "1") return FakeHttpServer::GetAnswer{200, R"({"code":201})"};
+      return FakeHttpServer::GetAnswer{200, onlineParamsAnswer().toJson()};
     }
+    return std::nullopt;
+  });
+  http_.setRawPostResponder([this](const std::string& path, const std::multimap<std::string, std::string>& query)
+                                -> std::optional<FakeHttpServer::GetAnswer> {
+    if (path == "/user/order") return orderQuery(query);
     return std::nullopt;
   });
 }
 
+Value LoopbackGame::onlineParamsAnswer() const {
+  Value params = Value::map();
+  for (const auto& [key, value] : options_.onlineParams) params.set(key, Value::map({{"0", value}}));
+  return Value::map({{"code", kOk}, {"time", 1}, {"params", std::move(params)}});
+}
+
+void LoopbackGame::serveAccounts() {
+  // A device registers once; registering again gives its guest account back with a new password
+  // (the old one may be lost with the device's store). A device whose account became a full
+  // account gets a new guest: a full account is entered with its password only.
+  http_.respond("usr_register", [this](const Value& request) {
+    Lock lock(mutex_);
+    const std::string udid = request["udid"].asString();
+    for (auto& [uid, a] : state_.accounts) {
+      if (!udid.empty() && a.udid == udid && a.guest) {
+        const std::string password = randomText(secretSource(), 16);
+        a.setPassword(password);
+        return loginAnswer(a, NetCode::USR::ALREADY_REGISTER, password);
+      }
+    }
+    LoopbackAccount& a = newAccount(request);
+    const std::string password = randomText(secretSource(), 16);
+    a.setPassword(password);
+    return loginAnswer(a, kOk, password);
+  });
+  // The account is the uid or a bound phone.
+  http_.respond("usr_login", [this](const Value& request) {
+    Lock lock(mutex_);
+    const std::int64_t id = intOf(request["uid"]);
+    LoopbackAccount* a = find(id);
+    if (!a) {
+      for (auto& [uid, candidate] : state_.accounts) {
+        if (!candidate.phone.empty() && candidate.phone == std::to_string(id)) a = &candidate;
+      }
+    }
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    const std::string password = request["password"].asString();
+    if (!a->passwordIs(password)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+    return loginAnswer(*a, kOk, a->guest ? password : std::string());
+  });
+  // The account moves to the device's new id when it is the device's account under the old one.
+  http_.respond("usr_uuid_banding", [this](const Value& request) {
+    Lock lock(mutex_);
+    LoopbackAccount* a = find(intOf(request["uid"]));
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    if (a->udid != request["oldUdid"].asString()) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+    a->udid = request["udid"].asString();
+    std::string password;
+    if (a->guest) {
+      password = randomText(secretSource(), 16);
+      a->setPassword(password);
+    }
+    return loginAnswer(*a, kOk, password);
+  });
+}
+
+// ---- the game socket ---------------------------------------------------------------------------
+
 void LoopbackGame::serveGame() {
-  game_.onNotice("keepalive", [this](const Value&) { game_.push("heartbeat", Value::map()); });
-  game_.respond("usr_auth_token", [this](const Value& request) -> std::optional<Value> {
-    std::lock_guard lock(mutex_);
-    auto it = accounts_.find(intOf(request["uid"]));
-    const bool known = it != accounts_.end() && request["token"].isString() && request["token"].str() == it->second.token;
-    return Value::map({{"code", known ? kOk : kLoginPasswordError}});
+  game_.onNoticePeer("keepalive", [this](FakeGameServer::PeerId peer, const Value&) {
+    game_.pushTo(peer, "heartbeat", Value::map());
   });
-  game_.respond("user_self_info", [this](const Value& request) -> std::optional<Value> {
-    std::lock_guard lock(mutex_);
-    const std::int64_t uid = intOf(request["uid"]);
-    auto it = accounts_.find(uid);
-    if (it == accounts_.end()) return Value::map({{"code", kLoginPasswordError}});
-    const Account& a = it->second;
-    Value user = Value::map({{"uid", uid},
-                             {"nickname", a.nickname},
-                             {"sex", std::int64_t{0}},
-                             {"lv", std::int64_t{1}},
-                             {"exp", std::int64_t{0}},
-                             {"maxExp", std::int64_t{100}},
-                             {"gold", a.gold},
-                             {"maxGold", a.gold},
-                             {"vipLevel", std::int64_t{0}}});
-    return Value::map({{"code", kOk}, {"user", std::move(user)}, {"gameId", std::int64_t{0}}, {"roomId", std::int64_t{0}}});
+  game_.onClosed([this](FakeGameServer::PeerId peer) {
+    Lock lock(mutex_);
+    auto it = peerUids_.find(peer);
+    if (it == peerUids_.end()) return;
+    if (auto back = uidPeers_.find(it->second); back != uidPeers_.end() && back->second == peer) uidPeers_.erase(back);
+    // A player who leaves before his table is found stops waiting.
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.uid == it->second; });
+    peerUids_.erase(it);
   });
+  game_.respondToOthers([](const std::string&, const Value&) -> std::optional<Value> {
+    return Value::map({{"code", kOk}});
+  });
+  serveProfile();
+  serveAccountAnswers();
+  serveTables();
+  serveDaily();
+  serveShop();
+  serveActivities();
+}
+
+Value LoopbackGame::userRecord(const LoopbackAccount& a) const {
+  return Value::map({{"uid", a.uid},
+                     {"nickname", a.nickname},
+                     {"icon", a.icon},
+                     {"sex", a.sex},
+                     {"lv", a.level},
+                     {"exp", std::int64_t{0}},
+                     {"maxExp", std::int64_t{100}},
+                     {"gold", a.gold()},
+                     {"maxGold", a.gold()},
+                     {"win", a.wins},
+                     {"lose", a.hands - a.wins},
+                     {"newtitle", a.newtitle},
+                     {"vipLevel", std::int64_t{0}},
+                     {"online", true}});
+}
+
+void LoopbackGame::serveProfile() {
+  respond("usr_auth_token", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const std::int64_t uid = intOf(call.request["uid"]);
+    LoopbackAccount* a = s.find(uid);
+    const bool known = a && a->tokenIs(call.request["token"].asString());
+    if (!known) return Value::map({{"code", NetCode::USR::TOKEN_ERROR}});
+    s.peerUids_[call.peer] = uid;
+    s.uidPeers_[uid] = call.peer;
+    return Value::map({{"code", kOk}});
+  });
+  respond("user_self_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    Value answer = Value::map({{"code", kOk}, {"user", s.userRecord(*a)}, {"gameId", std::int64_t{0}},
+                               {"roomId", std::int64_t{0}}});
+    if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
+    // A weak table the client still holds is the server's as long as it is open here.
+    const std::int64_t asked = intOf(call.request["gameId"]);
+    if (a->table && !a->table->serverRun && asked > 0 && asked == a->table->gameId && s.options_.restoreWeakTables) {
+      answer.set("gameId", a->table->gameId);
+    } else if (a->table && a->table->serverRun && s.tableOf_.count(a->uid)) {
+      answer.set("roomId", a->table->roomId);
+    } else if (a->table && asked != a->table->gameId) {
+      // The client kept no copy of it: the table is gone for both.
+      a->table.reset();
+      s.save();
+    }
+    s.game_.pushTo(call.peer, "on_user_system_info", s.systemInfo(*a));
+    return answer;
+  });
+  respond("user_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(intOf(call.request["uid"]));
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
+  });
+  for (const char* name : {"friend_detail_info"}) {
+    respond(name, [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+      Lock lock(s.mutex_);
+      const LoopbackAccount* a = s.find(intOf(call.request["friendUid"]));
+      if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+      return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
+    });
+  }
+  respond("backpack_get_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    Value items = Value::list();
+    for (const auto& [id, count] : a->items) {
+      if (count > 0) items.push(Value::map({{"id", id}, {"count", count}}));
+    }
+    return Value::map({{"code", kOk}, {"items", std::move(items)}, {"equips", Value::list()}});
+  });
+  respond("backpack_get_equip_info", [](LoopbackGame&, const Call& call) -> std::optional<Value> {
+    return Value::map({{"code", kOk}, {"uid", intOf(call.request["uid"])}, {"equips", Value::list()}});
+  });
+}
+
+// ---- tables ------------------------------------------------------------------------------------
+
+void LoopbackGame::serveTables() {
   game_.respond("seat_hall_online_number", [](const Value&) -> std::optional<Value> {
     Value halls = Value::list();
     std::int64_t number = 1288;
@@ -156,13 +506,58 @@ void LoopbackGame::serveGame() {
     return Value::map({{"code", kOk}, {"rooms", Value::list()}});
   });
   for (const char* name : {"seat_enter_new", "seat_ready_new", "seat_change_new"}) {
-    game_.respond(name, [this](const Value& request) { return seat(request); });
+    game_.respondPeer(name, [this](FakeGameServer::PeerId peer, const Value& request) { return seat(peer, request); });
   }
-  game_.respond("seat_weak_settle", [this](const Value& request) { return weakSettle(request); });
+  game_.respondPeer("seat_weak_settle",
+                    [this](FakeGameServer::PeerId peer, const Value& request) { return weakSettle(peer, request); });
   game_.respond("seat_weak_user_settle", [this](const Value& request) { return userSettle(request); });
-  game_.respondToOthers([](const std::string&, const Value&) -> std::optional<Value> {
+  game_.respondPeer("seat_action",
+                    [this](FakeGameServer::PeerId peer, const Value& request) { return serverAction(peer, request); });
+  for (const auto& [name, push] : std::array<std::pair<const char*, const char*>, 2>{
+           {{"seat_host", "on_seat_host"}, {"seat_nohost", "on_seat_nohost"}}}) {
+    game_.respondPeer(name, [this, push = std::string(push)](FakeGameServer::PeerId peer,
+                                                             const Value& request) -> std::optional<Value> {
+      Lock lock(mutex_);
+      const std::int64_t uid = uidOfPeer(peer);
+      auto it = tableOf_.find(uid);
+      if (it != tableOf_.end()) {
+        if (auto t = tables_.find(it->second); t != tables_.end()) {
+          pushToTable(*t->second, push, Value::map({{"uid", intOf(request["uid"])}}));
+        }
+      }
+      return Value::map({{"code", kOk}});
+    });
+  }
+  game_.respondPeer("seat_chat", [this](FakeGameServer::PeerId peer, const Value& request) -> std::optional<Value> {
+    Lock lock(mutex_);
+    const std::int64_t uid = uidOfPeer(peer);
+    auto it = tableOf_.find(uid);
+    if (it != tableOf_.end()) {
+      if (auto t = tables_.find(it->second); t != tables_.end()) {
+        pushToTable(*t->second, "on_seat_chat", Value::map({{"uid", uid}, {"content", request["content"]}}));
+      }
+    }
     return Value::map({{"code", kOk}});
   });
+  game_.respondPeer("seat_restore", [this](FakeGameServer::PeerId peer, const Value&) -> std::optional<Value> {
+    Lock lock(mutex_);
+    const std::int64_t uid = uidOfPeer(peer);
+    auto it = tableOf_.find(uid);
+    if (it == tableOf_.end() || !tables_.count(it->second)) return Value::map({{"code", NetCode::SEAT::NOT_ENTER}});
+    return Value::map({{"code", kOk}, {"seat", tables_.at(it->second)->table()}});
+  });
+  for (const char* name : {"seat_leave", "seat_force_leave"}) {
+    game_.respondPeer(name, [this](FakeGameServer::PeerId peer, const Value&) -> std::optional<Value> {
+      Lock lock(mutex_);
+      const std::int64_t uid = uidOfPeer(peer);
+      std::erase_if(waiting_, [&](const Waiting& w) { return w.uid == uid; });
+      if (LoopbackAccount* a = find(uid); a && a->table && !a->table->serverRun) {
+        a->table.reset();
+        save();
+      }
+      return Value::map({{"code", kOk}});
+    });
+  }
 }
 
 Value LoopbackGame::seatTable(std::int64_t uid, std::int64_t hallId, std::int64_t roomId, std::int64_t gameId) const {
@@ -172,10 +567,10 @@ Value LoopbackGame::seatTable(std::int64_t uid, std::int64_t hallId, std::int64_
   std::string nickname = "游客" + std::to_string(uid);
   std::int64_t gold = options_.startGold;
   {
-    std::lock_guard lock(mutex_);
-    if (auto it = accounts_.find(uid); it != accounts_.end()) {
-      nickname = it->second.nickname;
-      gold = it->second.gold;
+    Lock lock(mutex_);
+    if (const LoopbackAccount* a = find(uid)) {
+      nickname = a->nickname;
+      gold = a->gold();
     }
   }
   Value players = Value::list();
@@ -208,46 +603,153 @@ Value LoopbackGame::seatTable(std::int64_t uid, std::int64_t hallId, std::int64_
                      {"needDeal", true}});
 }
 
-std::optional<Value> LoopbackGame::seat(const Value& request) {
+std::optional<Value> LoopbackGame::seat(FakeGameServer::PeerId peer, const Value& request) {
   const std::int64_t uid = intOf(request["uid"]);
   const std::int64_t hall = intOf(request["hall"]);
   const std::int64_t room = intOf(request["room"]);
-  std::int64_t gameId = 0;
-  {
-    std::lock_guard lock(mutex_);
-    if (!accounts_.count(uid) || hall <= 0 || room <= 0) return Value::map({{"code", kLoginPasswordError}});
-    gameId = nextGameId_++;
-    ++started_;
+  Lock lock(mutex_);
+  LoopbackAccount* a = find(uid);
+  if (!a || uid != uidOfPeer(peer) || hall <= 0 || room <= 0) {
+    return Value::map({{"code", NetCode::SEAT::NOT_ENTER}});
   }
-  game_.pushAfter(options_.startDelay, "on_seat_start", seatTable(uid, hall, room, gameId));
+  if (options_.humansPerTable > 1 && guoBiaoFamily(hall)) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.uid == uid; });
+    waiting_.push_back(Waiting{uid, hall, room});
+    std::vector<Waiting> group;
+    for (const Waiting& w : waiting_) {
+      if (w.roomId == room && w.hallId == hall) group.push_back(w);
+    }
+    const std::size_t seats = hall % 100 == 1 ? 2 : 4;
+    const std::size_t wanted = std::min<std::size_t>(seats, static_cast<std::size_t>(options_.humansPerTable));
+    if (group.size() >= wanted) {
+      group.resize(wanted);
+      std::erase_if(waiting_, [&](const Waiting& w) {
+        return std::any_of(group.begin(), group.end(), [&](const Waiting& g) { return g.uid == w.uid; });
+      });
+      startServerTable(std::move(group));
+    }
+    return Value::map({{"code", kOk}});
+  }
+  const std::int64_t gameId = state_.nextGameId++;
+  ++state_.handsStarted;
+  a->table = LoopbackOpenTable{gameId, hall, room, false};
+  save();
+  game_.pushToAfter(peer, options_.startDelay, "on_seat_start", seatTable(uid, hall, room, gameId));
   return Value::map({{"code", kOk}});
 }
 
-std::optional<Value> LoopbackGame::weakSettle(const Value& request) {
+std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const Value& request) {
   // The server takes the client's figures for its own account (the robots' gold is not kept) and
   // announces the settlement to the table, which then shows the hand's end.
   Value rows = Value::list();
   {
-    std::lock_guard lock(mutex_);
+    Lock lock(mutex_);
+    const std::int64_t self = uidOfPeer(peer);
+    const std::int64_t gameId = intOf(request["gameId"]);
     for (const Value& row : request["settles"].items()) {
       const std::int64_t uid = intOf(row["uid"]);
-      auto it = accounts_.find(uid);
-      if (it != accounts_.end() && row["gold"].isNumber()) it->second.gold = row["gold"].asInt();
+      LoopbackAccount* a = uid == self ? find(uid) : nullptr;
+      if (a && row["gold"].isNumber()) {
+        a->items[kGold] = std::max<std::int64_t>(0, row["gold"].asInt());
+        const std::int64_t hall = a->table && a->table->gameId == gameId ? a->table->hallId : 0;
+        if (a->table && a->table->gameId == gameId) a->table.reset();
+        countHand(*a, hall, intOf(row["winStatus"]) > 0 || intOf(row["deltaGold"]) > 0, row["points"], false);
+      }
       rows.push(Value::map({{"uid", uid}, {"gold", intOf(row["gold"])}, {"deltaGold", intOf(row["deltaGold"])}}));
     }
-    ++settled_;
+    ++state_.handsSettled;
+    save();
   }
-  game_.push("on_seat_settle",
-             Value::map({{"gameId", intOf(request["gameId"])}, {"roomId", intOf(request["roomId"])}, {"settles", rows}}));
+  game_.pushTo(peer, "on_seat_settle",
+               Value::map({{"gameId", intOf(request["gameId"])}, {"roomId", intOf(request["roomId"])}, {"settles", rows}}));
   return Value::map({{"code", kOk}, {"keepalive", request["keepalive"].truthy()}});
 }
 
 std::optional<Value> LoopbackGame::userSettle(const Value& request) {
-  std::lock_guard lock(mutex_);
+  Lock lock(mutex_);
   const Value& row = request["settle"];
-  auto it = accounts_.find(intOf(row["uid"]));
-  if (it != accounts_.end() && row["gold"].isNumber()) it->second.gold = row["gold"].asInt();
+  if (LoopbackAccount* a = find(intOf(row["uid"])); a && row["gold"].isNumber()) {
+    a->items[kGold] = std::max<std::int64_t>(0, row["gold"].asInt());
+    save();
+  }
   return Value::map({{"code", kOk}, {"settle", row}});
+}
+
+void LoopbackGame::startServerTable(std::vector<Waiting> group) {
+  const std::int64_t hall = group.front().hallId;
+  const std::int64_t room = group.front().roomId;
+  const std::int64_t gameId = state_.nextGameId++;
+  std::vector<LoopbackTable::Seat> seats;
+  for (const Waiting& w : group) {
+    const LoopbackAccount* a = find(w.uid);
+    seats.push_back(LoopbackTable::Seat{w.uid, false, a ? a->nickname : std::string(), a ? a->sex : 0,
+                                        a ? a->gold() : 0, a ? a->level : 1});
+  }
+  const std::size_t count = hall % 100 == 1 ? 2 : 4;
+  for (std::size_t i = 0; seats.size() < count; ++i) {
+    const Robot& r = kRobots[i % kRobots.size()];
+    seats.push_back(LoopbackTable::Seat{kFirstRobotUid + static_cast<std::int64_t>(i), true, std::string(r.nickname),
+                                        r.sex, kRobotGold, 1});
+  }
+  // The base of the room decides what a point is worth.
+  std::int64_t base = 1;
+  const Value rooms = excel::tableCopy("RoomClientConfig");
+  for (const Value& row : rooms.isList() ? rooms.items() : Value::List{}) {
+    if (intOf(row["roomId"]) == room && intOf(row["hallId"]) == hall) base = std::max<std::int64_t>(1, intOf(row["base"]));
+  }
+  auto table = std::make_shared<LoopbackTable>(
+      gameId, LoopbackTable::Room{hall, room, hall % 100, base, 20}, std::move(seats));
+  tables_[gameId] = table;
+  for (const Waiting& w : group) {
+    tableOf_[w.uid] = gameId;
+    if (LoopbackAccount* a = find(w.uid)) a->table = LoopbackOpenTable{gameId, hall, room, true};
+    ++state_.handsStarted;
+  }
+  save();
+  for (const Waiting& w : group) {
+    game_.pushToAfter(peerOf(w.uid), options_.startDelay, "on_seat_start", table->table());
+  }
+}
+
+void LoopbackGame::pushToTable(const LoopbackTable& table, const std::string& name, const Value& body) {
+  for (std::int64_t uid : table.humans()) game_.pushTo(peerOf(uid), name, body);
+}
+
+std::optional<Value> LoopbackGame::serverAction(FakeGameServer::PeerId peer, const Value& request) {
+  Lock lock(mutex_);
+  const std::int64_t uid = uidOfPeer(peer);
+  auto it = tableOf_.find(uid);
+  if (it == tableOf_.end() || !tables_.count(it->second)) return Value::map({{"code", NetCode::SEAT::NOT_ENTER}});
+  std::shared_ptr<LoopbackTable> table = tables_.at(it->second);
+  LoopbackTable::Outcome outcome = table->request(uid, request);
+  for (const Value& action : outcome.applied) pushToTable(*table, "on_seat_last_action", action);
+  if (outcome.flow) {
+    pushToTable(*table, "on_seat_flow", Value::map({{"gameId", table->gameId()}, {"roomId", table->room().roomId}}));
+  }
+  if (outcome.settle) settleServerTable(*table, *outcome.settle);
+  return Value::map({{"code", outcome.code}});
+}
+
+void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) {
+  const Value& last = table.lastAction();
+  const bool selfDrawn = last["action"].asInt() == 12 || last["action"].asInt() == 17;
+  for (const Value& row : settle["settles"].items()) {
+    LoopbackAccount* a = find(intOf(row["uid"]));
+    if (!a) continue;
+    a->items[kGold] = intOf(row["gold"]);
+    a->table.reset();
+    tableOf_.erase(a->uid);
+    Value points = Value::list();
+    bool won = intOf(row["deltaGold"]) > 0;
+    for (const Value& w : last["huList"].items()) {
+      if (intOf(w["uid"]) == a->uid) points = w["points"];
+    }
+    countHand(*a, table.room().hallId, won, points, selfDrawn && won);
+  }
+  ++state_.handsSettled;
+  save();
+  pushToTable(table, "on_seat_settle", settle);
+  tables_.erase(table.gameId());
 }
 
 }  // namespace mj::fakes

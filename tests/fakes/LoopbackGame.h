@@ -1,37 +1,74 @@
 #pragma once
-// LoopbackGame: a whole game service on one machine, for the tests of the online road and for a
-// person trying it by hand (`mjtool fake-server --port N`). It joins the loopback HTTP server
-// (login, version and parameter services, log posts) and the loopback game server (the socket)
-// and answers what a client needs to log in as a guest and play online hands:
+// LoopbackGame: a whole game service on one machine, for the tests of the online features and
+// for a person trying them by hand (`mjtool fake-server --port N`). It joins the loopback HTTP
+// server (login, version, parameter and pay services, log posts) and the loopback game server
+// (the socket, many clients at once) and answers what the client's managers read:
 //
-// - HTTP POST: "usr_register" makes a guest account (uid from 2000001 up, a fresh token) whose
-//   answer names the game server; "usr_login" and "usr_uuid_banding" log an account in again;
-//   every other message is answered {code 200}. GET /version_update answers "no update", GET
-//   /client_parameter "nothing changed".
-// - Game socket: "usr_auth_token" accepts any token of a known account; "user_self_info" gives the
-//   profile with the account's gold; "seat_hall_online_number" gives every online hall a count;
-//   "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player with computer
-//   players (uids 101 and up, so the client deals and plays the hand itself, as it does for every
-//   table whose other players are robots) and push the table's "on_seat_start"; the settlement of
-//   such a hand ("seat_weak_settle", "seat_weak_user_settle") moves the account's gold, and the
-//   weak settlement is announced back as the table's "on_seat_settle". Every
-//   "keepalive" is answered with a "heartbeat" push; any other request gets {code 200}.
-// - The account's own changes (LoopbackAccountAnswers.cpp): a nickname set with
-//   "user_setting_info" is kept, and a debug build's successful test payment
-//   ("shopping_test_pay_goods") is settled with "on_shop_order" and the gold in "on_user_items".
+// - Accounts (HTTP): "usr_register" makes a guest account for a device (uid from 2000001 up); a
+//   device that registers again gets its guest account back (ALREADY_REGISTER, a new password).
+//   "usr_login" takes the uid, or a bound phone, and the password: an unknown account answers
+//   USER_NOT_EXIST, a wrong password LOGIN_PASSWORD_ERROR. "usr_uuid_banding" moves an account to
+//   the device's new id. A guest becomes a full account (`isGuest` false at its next login) by
+//   setting a password of its own ("user_setting_password", which checks the old one) or by
+//   binding a phone ("user_sms_submit_verification_code" with the code kSmsCode).
+// - Profile (socket): "usr_auth_token", "user_self_info" (then the "on_user_system_info" push
+//   with the day's tasks, the achievements, the sign-in wheel and mail counts), "user_info",
+//   the account's own changes (LoopbackAccountAnswers.cpp: nickname, sex, head and title kept),
+//   the bag ("backpack_get_info") and every grant pushed as "on_user_items" with the new counts.
+// - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
+//   real player per table (the default) the others are computer players (uids 101 and up) and
+//   the client deals and plays the hand itself; its settlement ("seat_weak_settle") moves the
+//   account's gold and is announced back as "on_seat_settle". With `humansPerTable` above 1, a
+//   GuoBiao-family room (halls 201 and 202) waits for that many players and the service runs
+//   the table (LoopbackTable.h): every action is pushed to all of them.
+// - Daily features from the shipped tables: tasks with progress from the hands played and
+//   claims that grant; achievements and titles that follow level, gold, wins, hands, patterns
+//   and profile changes; the sign-in wheel with prizes and milestones; mail with attachments (a
+//   welcome mail for every new account); the activity list, gift-package pushes
+//   (`pushPackage`), the ranked-match sign-up and the mini-game list (game 202).
+// - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
+//   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
+//   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
+//   desktop's pretend host submitted (MJ_DESKTOP_PAY=success); the pay record and the diamond
+//   shop ("shopping_buy_goods") follow.
+// - Online parameters: GET /client_parameter answers a deployment's parameter set
+//   (`onlineParams`, the tutorial on); GET /version_update "no update".
+//
+// State: accounts (credentials only as salted hashes), gold, items, daily records, mail and open
+// tables. With `dataFile` set it is read at start and written after every change, so a client
+// finds its account after a restart; a table in play is then reported as the server's when it
+// was a weak table (the client restores it from its own copy) and as gone otherwise.
+//
+// Extra messages: `handle(name, handler)` answers a message name that the service does not, or
+// replaces its answer. The handler runs on the game server's thread with the sender's peer, uid
+// (0 before the socket login) and request, and may use the public helpers below (grant, pushTo,
+// itemCount, spend). A feature's own fake (the mini-game's LoopbackMiniGame) installs its
+// handlers this way after constructing the service:
+//
+//     fakes::LoopbackGame service(schema);
+//     service.handle("minigame_game202_settle", [](fakes::LoopbackGame& s, const fakes::LoopbackGame::Call& c) {
+//       return Value::map({{"code", 200}});
+//     });
+//
+// Answers go out in answer to the client's messages; only `startDelay` (for a person at the
+// keyboard; 0 in tests) and `latency` use the service's own clock.
 //
 // All of it runs on the two servers' own threads; the accessors are thread-safe.
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
+#include "fakes/LoopbackAccounts.h"
+#include "fakes/LoopbackTable.h"
 #include "platform/sproto/SprotoSchema.h"
 #include "platform/value/Value.h"
 
@@ -41,20 +78,55 @@ struct LoopbackGameOptions {
   int httpPort = 0;            // 0: an ephemeral port
   std::uint16_t gamePort = 0;  // 0: an ephemeral port
   std::int64_t startGold = 200000;
+  std::int64_t startDiamonds = 20;
   std::int64_t firstUid = 2000001;
+  // New accounts count as registered this many days ago (guest limits start on later days).
+  int registeredDaysAgo = 0;
   // How long "finding a table" takes before the table's start is pushed.
   std::chrono::milliseconds startDelay{0};
+  // Real players seated together at a GuoBiao-family table (1: each with computer players).
+  int humansPerTable = 1;
+  // Whether a weak table a client still holds when it logs in again is the service's (the client
+  // then restores its hand); off, it is gone and the client starts at home.
+  bool restoreWeakTables = true;
+  // Where the state lives across restarts; empty: in memory only.
+  std::string dataFile;
+  // Network conditions of both servers.
+  std::chrono::milliseconds latency{0};
+  double dropRate = 0.0;
+  std::uint64_t seed = 1;
+  // The online parameters: server key -> the value for every channel. The default is what a
+  // deployment of this build sends (see defaultOnlineParams).
+  std::map<std::string, std::string> onlineParams;
+  bool useDefaultOnlineParams = true;
 };
 
 class LoopbackGame {
  public:
   static constexpr std::int64_t kFirstRobotUid = 101;
+  // The verification code every text message of the service carries.
+  static constexpr std::string_view kSmsCode = "123456";
+
+  // A message a handler answers: who sent it and what.
+  struct Call {
+    FakeGameServer::PeerId peer = 0;
+    std::int64_t uid = 0;  // the peer's account after its socket login, else 0
+    const Value& request;
+  };
+  using Handler = std::function<std::optional<Value>(LoopbackGame& service, const Call& call)>;
 
   LoopbackGame(std::shared_ptr<const sproto::Schema> schema, LoopbackGameOptions options = {});
+  ~LoopbackGame();
   LoopbackGame(const LoopbackGame&) = delete;
   LoopbackGame& operator=(const LoopbackGame&) = delete;
 
+  // The parameters a deployment of this build sends (the tutorial and the mini-game on, the
+  // pay types of the shop).
+  static std::map<std::string, std::string> defaultOnlineParams();
+
   bool ok() const { return http_.ok() && game_.ok(); }
+  // Whether the data file named in the options was read (or was not there yet).
+  bool dataLoaded() const { return dataLoaded_; }
   int httpPort() const { return http_.port(); }
   std::uint16_t gamePort() const { return game_.port(); }
   // "127.0.0.1:<http port>", what the client is pointed at.
@@ -63,47 +135,137 @@ class LoopbackGame {
   FakeHttpServer& http() { return http_; }
   FakeGameServer& game() { return game_; }
 
+  // ---- extension point
+  void handle(const std::string& name, Handler handler);
+
+  // ---- helpers for handlers and tests
+  // Adds the items to the account and pushes their new counts; the items as granted.
+  Value grant(std::int64_t uid, const Value& items);
+  // Takes `count` of an item when the account holds it; false otherwise.
+  bool spend(std::int64_t uid, std::int64_t itemId, std::int64_t count);
+  std::int64_t itemCount(std::int64_t uid, std::int64_t itemId) const;
+  void pushTo(std::int64_t uid, const std::string& name, const Value& body);
+  // A gift package the server triggers for the player ("on_package_trigger").
+  void pushPackage(std::int64_t uid, const Value& package);
+  // A new activity for everybody ("on_activity_add").
+  void pushActivity(const Value& row);
+  // A full account (not a guest) with that password, as a player who made it earlier; its uid.
+  std::int64_t makeAccount(const std::string& nickname, const std::string& password, std::int64_t gold);
+  // Today's progress of a task (a player who played some hands before).
+  void setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress);
+  // A mail for the account; its id.
+  std::int64_t sendMail(std::int64_t uid, const std::string& title, const std::string& message, const Value& items);
+
+  // ---- what tests read
   // The account's gold (0 for an unknown uid), hands started and settled.
   std::int64_t goldOf(std::int64_t uid) const;
   int handsStarted() const;
   int handsSettled() const;
   std::int64_t lastUid() const;
-  // Test payments settled, and the nickname the account now has ("" for an unknown uid).
+  // Paid test payments (the debug pay types) settled, and the nickname an account has now (""
+  // for an unknown uid).
   int testPaymentsSettled() const;
   std::string nicknameOf(std::int64_t uid) const;
-  // Gold a successful test payment delivers for every yuan paid.
-  static constexpr std::int64_t kTestPayGoldPerYuan = 10000;
+  std::optional<LoopbackAccount> account(std::int64_t uid) const;
+  // The uid a peer logged in with on the socket (0 before).
+  std::int64_t uidOfPeer(FakeGameServer::PeerId peer) const;
+  // The table the service runs for a player, if any (a copy).
+  std::optional<LoopbackTable> serverTable(std::int64_t uid) const;
 
   // The table pushed for a player entering a room: the player and computer players, none of
   // them dealt (the game type is the hall id's last digit; hall 201 seats two, the others four).
   Value seatTable(std::int64_t uid, std::int64_t hallId, std::int64_t roomId, std::int64_t gameId) const;
 
  private:
-  struct Account {
-    std::string password;
-    std::string token;
-    std::string nickname;
-    std::int64_t gold = 0;
+  using Lock = std::lock_guard<std::recursive_mutex>;
+  struct Waiting {
+    std::int64_t uid = 0;
+    std::int64_t hallId = 0;
+    std::int64_t roomId = 0;
   };
-  Value loginAnswer(std::int64_t uid) const;  // under mutex_
+
   void serveHttp();
   void serveGame();
+  void serveAccounts();
+  void serveProfile();
   void serveAccountAnswers();  // LoopbackAccountAnswers.cpp
-  std::optional<Value> seat(const Value& request);
-  std::optional<Value> weakSettle(const Value& request);
+  void serveTables();
+  void serveDaily();
+  void serveShop();
+  void serveActivities();
+  void respond(const std::string& name, Handler handler);
+
+  // Under mutex_.
+  LoopbackAccount* find(std::int64_t uid);
+  const LoopbackAccount* find(std::int64_t uid) const;
+  LoopbackAccount& newAccount(const Value& request);
+  Value loginAnswer(LoopbackAccount& a, int code, const std::string& password);
+  std::string newToken(std::int64_t uid);
+  Value userRecord(const LoopbackAccount& a) const;
+  Value systemInfo(LoopbackAccount& a);
+  void save();
+  void load();
+  std::int64_t today() const;
+  void rollDay(LoopbackAccount& a);
+  Value grantLocked(LoopbackAccount& a, const Value& items);
+  void pushItems(const LoopbackAccount& a, const Value& changes);
+  FakeGameServer::PeerId peerOf(std::int64_t uid) const;
+
+  // Tables.
+  std::optional<Value> seat(FakeGameServer::PeerId peer, const Value& request);
+  std::optional<Value> weakSettle(FakeGameServer::PeerId peer, const Value& request);
   std::optional<Value> userSettle(const Value& request);
+  std::optional<Value> serverAction(FakeGameServer::PeerId peer, const Value& request);
+  void startServerTable(std::vector<Waiting> group);
+  void pushToTable(const LoopbackTable& table, const std::string& name, const Value& body);
+  void settleServerTable(LoopbackTable& table, const Value& settle);
+  // A hand's records for one account: tasks, achievements (pushes of what it reached).
+  void countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn);
+
+  // Daily features.
+  Value taskRows(LoopbackAccount& a);
+  Value achievementRows(const LoopbackAccount& a) const;
+  std::int64_t achievementProgress(const LoopbackAccount& a, const Value& row) const;
+  // Pushes the achievements and titles the account has reached since they were last announced.
+  void pushReached(LoopbackAccount& a);
+  bool titleGained(const LoopbackAccount& a, const Value& title) const;
+  void addTaskProgress(LoopbackAccount& a, const std::string& kind, std::int64_t hallId, std::int64_t amount);
+  Value wheelInfo(LoopbackAccount& a);
+  Value mailRows(const LoopbackAccount& a) const;
+  void welcomeMail(LoopbackAccount& a);
+
+  // Shop.
+  std::optional<FakeHttpServer::GetAnswer> orderQuery(const std::multimap<std::string, std::string>& query);
+  // Delivers a paid order once; the order record as the pay server and the push report it.
+  Value deliverOrder(LoopbackAccount& a, const std::string& orderId, std::int64_t goodsId, bool paid,
+                     const std::string& message);
+  const Value* goodsRow(std::int64_t goodsId) const;
+  Value onlineParamsAnswer() const;
 
   LoopbackGameOptions options_;
   FakeHttpServer http_;
   FakeGameServer game_;
-  mutable std::mutex mutex_;
-  std::map<std::int64_t, Account> accounts_;
-  std::int64_t nextUid_ = 0;
+  mutable std::recursive_mutex mutex_;
+  LoopbackState state_;
+  bool dataLoaded_ = true;
   std::int64_t lastUid_ = 0;
-  std::int64_t nextGameId_ = 1;
-  int started_ = 0;
-  int settled_ = 0;
   int testPaymentsSettled_ = 0;
+  std::map<FakeGameServer::PeerId, std::int64_t> peerUids_;
+  std::map<std::int64_t, FakeGameServer::PeerId> uidPeers_;
+  std::vector<Waiting> waiting_;
+  std::map<std::int64_t, std::shared_ptr<LoopbackTable>> tables_;  // by gameId
+  std::map<std::int64_t, std::int64_t> tableOf_;                   // uid -> gameId of a server-run table
+  std::map<std::string, std::int64_t> paramsTime_;
+
+  // Shipped tables the service reads, copied at construction.
+  Value goods_;
+  Value tasks_;
+  Value achievements_;
+  Value titles_;
+  Value halls_;
+  Value activities_ = Value::list();
+  Value points_;
+  Value items_;
 };
 
 }  // namespace mj::fakes

@@ -1,8 +1,17 @@
 // mjtool fake-server --port N: a whole game service on this machine for trying the client's
-// online road by hand. HTTP (login, version, parameter and log services) listens on
-// 127.0.0.1:N, the game socket on 127.0.0.1:N+1; start the client with `--server 127.0.0.1:N`.
-// Guests get an account and gold; every online room seats them with computer players. Runs
-// until interrupted (Ctrl-C or SIGTERM).
+// online features by hand (tests/fakes/LoopbackGame.h says what it answers). HTTP (login,
+// version, parameter, pay and log services) listens on 127.0.0.1:N, the game socket on
+// 127.0.0.1:N+1; start the client with `--server 127.0.0.1:N`. Runs until interrupted (Ctrl-C or
+// SIGTERM).
+//
+//   --start-delay MS   how long finding a table takes (1500)
+//   --gold N           gold of a new account (200000)
+//   --humans N         real players seated together at the GuoBiao-family tables (1)
+//   --data FILE        keep accounts, gold and open tables in FILE across restarts
+//   --latency MS       every answer and push leaves MS late
+//   --drop-rate P      each answer and push is lost with the chance P (0 to 1)
+//   --seed S           the generator of the losses
+//   --proto DIR        message schemas other than the shipped ones
 
 #include <pthread.h>
 #include <signal.h>
@@ -28,15 +37,28 @@ bool wholeNumber(const std::string& text, long long low, long long high, long lo
 int usageError(const char* why) {
   std::fprintf(stderr,
                "mjtool fake-server: %s\n"
-               "usage: mjtool fake-server --port N [--start-delay MS] [--gold N] [--proto DIR]\n",
+               "usage: mjtool fake-server --port N [--start-delay MS] [--gold N] [--humans N] [--data FILE]\n"
+               "       [--latency MS] [--drop-rate P] [--seed S] [--proto DIR]\n",
                why);
   return 2;
+}
+
+bool fraction(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && out >= 0.0 && out <= 1.0;
 }
 
 int runFakeServer(const std::vector<std::string>& args) {
   long long port = 0;
   long long delay = 1500;
   long long gold = 200000;
+  long long humans = 1;
+  long long latency = 0;
+  long long seed = 1;
+  double dropRate = 0.0;
+  std::string dataFile;
   std::string protoFolder;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -47,6 +69,17 @@ int runFakeServer(const std::vector<std::string>& args) {
       if (!wholeNumber(args[++i], 0, 60000, delay)) return usageError("--start-delay takes 0 to 60000 ms");
     } else if (a == "--gold" && hasValue) {
       if (!wholeNumber(args[++i], 0, 1000000000000LL, gold)) return usageError("--gold takes a whole number");
+    } else if (a == "--humans" && hasValue) {
+      if (!wholeNumber(args[++i], 1, 4, humans)) return usageError("--humans takes 1 to 4");
+    } else if (a == "--data" && hasValue) {
+      dataFile = args[++i];
+      if (dataFile.empty()) return usageError("--data takes a file name");
+    } else if (a == "--latency" && hasValue) {
+      if (!wholeNumber(args[++i], 0, 60000, latency)) return usageError("--latency takes 0 to 60000 ms");
+    } else if (a == "--drop-rate" && hasValue) {
+      if (!fraction(args[++i], dropRate)) return usageError("--drop-rate takes a chance from 0 to 1");
+    } else if (a == "--seed" && hasValue) {
+      if (!wholeNumber(args[++i], 0, 1000000000000LL, seed)) return usageError("--seed takes a whole number");
     } else if (a == "--proto" && hasValue) {
       protoFolder = args[++i];
     } else {
@@ -75,9 +108,19 @@ int runFakeServer(const std::vector<std::string>& args) {
   options.gamePort = static_cast<std::uint16_t>(port + 1);
   options.startGold = gold;
   options.startDelay = std::chrono::milliseconds(delay);
+  options.humansPerTable = static_cast<int>(humans);
+  options.dataFile = dataFile;
+  options.latency = std::chrono::milliseconds(latency);
+  options.dropRate = dropRate;
+  options.seed = static_cast<std::uint64_t>(seed);
   mj::fakes::LoopbackGame game(schemas->schema(), options);
   if (!game.ok()) {
     std::fprintf(stderr, "mjtool fake-server: cannot listen on 127.0.0.1:%lld and :%lld (in use?)\n", port, port + 1);
+    return 1;
+  }
+  if (!game.dataLoaded()) {
+    std::fprintf(stderr, "mjtool fake-server: %s is not a state this server wrote; it is left as it is\n",
+                 dataFile.c_str());
     return 1;
   }
   std::printf("fake server: http 127.0.0.1:%d, game 127.0.0.1:%u\n", game.httpPort(),

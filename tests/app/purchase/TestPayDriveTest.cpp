@@ -125,15 +125,16 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "GoldButtonNode"));
     ASSERT_TRUE(testing::untilShows(client, "快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "财神降临"));
-    // The service delivers 10000 gold a yuan for a paid test payment.
-    const std::string after = k.granted ? "260000" : "200000";
+    // The service delivers the goods' own items for a paid test payment: 财神降临 holds 10000
+    // gold and its first purchase adds 90000.
+    const std::string after = k.granted ? "300000" : "200000";
     EXPECT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5))
         << testing::counterText(client, "GoldButtonNode").value_or("-");
     testing::paced(client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
     EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     EXPECT_EQ(server.testPaymentsSettled(), k.granted ? 1 : 0);
-    EXPECT_EQ(server.goldOf(server.lastUid()), k.granted ? 260000 : 200000);
+    EXPECT_EQ(server.goldOf(server.lastUid()), k.granted ? 300000 : 200000);
     ASSERT_EQ(client.quit(), 0);
   }
 }

@@ -62,9 +62,29 @@ TEST(FakeServerTool, RefusesWhatIsNotAPortOrAnOption) {
   const std::string tool = binary("mjtool").string();
   ASSERT_TRUE(fs::exists(tool));
   for (const char* args : {"", "--port", "--port 0", "--port 65535", "--port 9x", "--port -3", "--port 9100 --what",
-                           "--port 9100 --start-delay -1", "--port 9100 --gold many"}) {
+                           "--port 9100 --start-delay -1", "--port 9100 --gold many", "--port 9100 --humans 0",
+                           "--port 9100 --humans 5", "--port 9100 --latency -5", "--port 9100 --drop-rate 1.5",
+                           "--port 9100 --drop-rate half", "--port 9100 --data", "--port 9100 --seed x"}) {
     EXPECT_EQ(exitStatusOf(tool + " fake-server " + args), 2) << args;
   }
+}
+
+TEST(FakeServerTool, ADataFileItDidNotWriteStopsItAndIsLeftAsItIs) {
+  const int port = freePortPair();
+  ASSERT_GT(port, 0);
+  const fs::path data = fs::temp_directory_path() / ("fake-server-foreign-" + std::to_string(::getpid()) + ".json");
+  {
+    std::ofstream out(data);
+    out << "[1, 2, 3]";
+  }
+  EXPECT_EQ(exitStatusOf(binary("mjtool").string() + " fake-server --port " + std::to_string(port) + " --data " +
+                         data.string()),
+            1);
+  std::ifstream in(data);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "[1, 2, 3]");
+  fs::remove(data);
 }
 
 TEST(FakeServerTool, TheClientRefusesAMalformedServerAddress) {

@@ -50,6 +50,8 @@ TEST_P(OnlineButtonsTest, DoesWhatItSays) {
   fakes::LoopbackGameOptions options;
   options.startDelay = c.startDelay;
   options.startGold = c.gold;
+  // A player past the tutorial: the service's offer of it to a new guest has its own test.
+  options.onlineParams["tutorialOpen"] = "-1";
   fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
 

@@ -99,6 +99,8 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   fakes::LoopbackGameOptions options;
   options.startGold = 200000;
   options.startDelay = std::chrono::milliseconds(200);
+  // A player past the tutorial: the service's offer of it to a new guest has its own test.
+  options.onlineParams["tutorialOpen"] = "-1";
   fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
 
@@ -191,26 +193,46 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "the settlement closed";
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   testing::closeTableDialogs(client);
-  auto more = client.findByName("jiahaoBtn");
-  ASSERT_TRUE(more) << touchables(client.tree());
-  client.tap(*more);
-  paced(client, [] { return false; }, 1.0);
-  auto exit = client.findByName("exitBtn");
-  ASSERT_TRUE(exit) << touchables(client.tree());
-  client.tap(*exit);
-  // A next hand already dealt: leaving it is confirmed.
-  paced(client, [] { return false; }, 0.5);
-  if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
+  // The table menu's exit, confirmed when a next hand is dealt. A player whom the hand left with
+  // less than the next room asks is offered gold to buy instead, and leaves ("认输离开").
+  for (int attempt = 0; attempt < 3 && client.scene() != "HomeScene"; ++attempt) {
+    const DriveTree now = client.tree();
+    if (auto concede = now.byText("认输离开")) {
+      const auto button = now.ancestorOfType(*concede, "RZButton");
+      ASSERT_TRUE(button) << touchables(now);
+      client.tap(*button);
+      paced(client, [&] { return client.scene() == "HomeScene"; }, 2.0);
+      continue;
+    }
+    auto more = now.byName("jiahaoBtn");
+    ASSERT_TRUE(more) << touchables(now);
+    client.tap(*more);
+    paced(client, [] { return false; }, 1.0);
+    auto exit = client.findByName("exitBtn");
+    ASSERT_TRUE(exit) << touchables(client.tree());
+    client.tap(*exit);
+    paced(client, [] { return false; }, 0.5);
+    if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
+    paced(client, [&] { return client.scene() == "HomeScene"; }, 1.5);
+  }
   ASSERT_TRUE(pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   clearHomeDialogs(client);
   const std::string kept = std::to_string(server.goldOf(uid));
   EXPECT_TRUE(paced(client, [&] { return client.findByText(kept).has_value(); }, 5))
       << "the home's gold after the hand, " << kept << "\n" << touchables(client.tree());
 
+  // A player the hand left without the first room's minimum gets gold from the server first
+  // (as a purchase or relief would bring it; those have their own tests).
+  if (server.goldOf(uid) < 1000) {
+    server.grant(uid, Value::list({Value::map({{"id", 101}, {"count", 50000}})}));
+    const std::string topped = std::to_string(server.goldOf(uid));
+    ASSERT_TRUE(paced(client, [&] { return client.findByText(topped).has_value(); }, 5)) << touchables(client.tree());
+  }
+  clearHomeDialogs(client);
   // The hall's rooms once more, and back home by the top bar's return, as a player looks around.
   ASSERT_TRUE(paced(client, [&] { return client.findByName("hall_203").has_value(); }, 5)) << touchables(client.tree());
   client.tap(*client.findByName("hall_203"));
-  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
   paced(client, [] { return false; }, 1.0);
   EXPECT_EQ(testing::namedFrom(client.tree(), "room_203").size(), 6u) << "the hall's six room cells\n"
                                                                       << touchables(client.tree());

@@ -53,6 +53,13 @@ inline void clearHomeDialogs(DriverSession& client) {
     for (const auto& node : tree.nodes()) {
       if (node.touchable && (node.name == "closeButton" || node.name == "btnClose")) close = node;
     }
+    // A dialog frame's own close cross (the activity centre's, say).
+    if (!close) {
+      for (const auto& node : tree.nodes()) {
+        if (node.image != "public_alert_btn_close.png") continue;
+        close = node.touchable ? std::optional<DriveNode>(node) : tree.ancestorOfType(node, "RZButton");
+      }
+    }
     if (!close) close = tree.byText("关闭引导");
     if (!close) return;
     client.tap(*close);

@@ -171,7 +171,10 @@ void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enable
       connectGateServer_(answer["ip"].str(), static_cast<int>(answer["port"].asInt()));
       return;
     }
-    if (enableRegister && code == NetCode::USR::LOGIN_PASSWORD_ERROR) {
+    // The stored account is refused or the server no longer has it: the device registers (and
+    // gets its guest account back when the server still keeps it by the device's id). Without
+    // this, an account the server lost would fail every start for good.
+    if (enableRegister && (code == NetCode::USR::LOGIN_PASSWORD_ERROR || code == NetCode::USR::USER_NOT_EXIST)) {
       requestRegister();
       return;
     }

@@ -71,7 +71,8 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   // device id, or registers a new account. The send's result.
   bool quickLoginRegister();
   bool requestRegister();
-  // With `enableRegister`, a refused password falls back to a registration.
+  // With `enableRegister`, a refused password or an account the server does not know falls back
+  // to a registration.
   bool requestLogin(std::int64_t uid, const std::string& password, bool enableRegister);
   bool requestUuidBanding(std::int64_t uid, const std::string& oldUuid);
   // Logs in with another account (its uid as text) without falling back to a registration.

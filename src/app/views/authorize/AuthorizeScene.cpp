@@ -4,6 +4,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeDialogProtocals.h"
@@ -52,6 +53,23 @@ void fill(F& member, F fallback) {
   if (!member) member = std::move(fallback);
 }
 
+// The screen's controller: the plain one, answering also the account-switch form of the game's
+// own account login through the same component as the home screen.
+class AuthorizeController : public ControllerBase,
+                            public SwitchAccountConfirmClicked,
+                            public SwitchAccountCancelClicked {
+ public:
+  using ControllerBase::ControllerBase;
+  void switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account,
+                                   const std::string& password) override {
+    if (auto* c = exported<SwitchAccountConfirmClicked>("switchAccountConfirmClicked"))
+      c->switchAccountConfirmClicked(form, account, password);
+  }
+  void switchAccountCancelClicked(AlertLayerBase& form) override {
+    if (auto* c = exported<SwitchAccountCancelClicked>("switchAccountCancelClicked")) c->switchAccountCancelClicked(form);
+  }
+};
+
 }  // namespace
 
 AuthorizeSceneServices& authorizeSceneServices() { return storage(); }
@@ -78,11 +96,13 @@ bool& AuthorizeScene::firstEntry() {
 AuthorizeScene::AuthorizeScene(std::string name) : SceneBase(std::move(name)) {}
 
 std::shared_ptr<ControllerBase> AuthorizeScene::makeController(const Value& params) {
-  auto controller = ControllerBase::create<ControllerBase>(params);
+  auto controller = ControllerBase::create<AuthorizeController>(params);
   // No reconnecting and no network-error dialogs on this screen; the feedback dialog is
   // answered here.
   controller->setNeedShowNetworkError(false).setEnableAutoLogin(false);
   controller->addComponent(std::make_shared<FeedbackAlertProtocal>());
+  // The account-switch form of the game's own account login.
+  controller->addComponent(std::make_shared<LoginAlertProtocal>());
   return controller;
 }
 
@@ -102,6 +122,9 @@ void AuthorizeScene::initRootLayer(const Value& params) {
 
 void AuthorizeScene::buildScreen() {
   const eng::Size screen = screenSize();
+  // The layout's loading hand names a frame of its own sheet: loaded first, or the layout is
+  // refused whole when the screen is entered after the sheets were let go (from home, say).
+  addPlist(LoadingBackgroundMediator::kHandSheet);
   eng::LayoutResult layout = eng::LayoutLoader::load(kLayout);
   layout_ = layout.root;
   layout_->setContentSize(screen);
@@ -156,14 +179,17 @@ void AuthorizeScene::buildScreen() {
   });
   std::vector<int> types = s.typeList();
   if (types.empty()) types = {0};
+  if (s.noGuestTypeList().empty()) types.push_back(kAccountLoginTag);
   auto row = eng::findNodeByName(*layout_, "Panel_buttons");
   const float rowWidth = row ? row->getContentSize().width : screen.width;
   const std::vector<float> xs = buttonCentres(types.size(), rowWidth);
   for (std::size_t i = 0; i < types.size(); ++i) {
     char picture[32];
-    std::snprintf(picture, sizeof picture, "#auth_btn_%d.png", types[i]);
+    // The account login wears the picture of an account type ("账号登录").
+    std::snprintf(picture, sizeof picture, "#auth_btn_%d.png", types[i] == kAccountLoginTag ? 1 : types[i]);
     auto button = ButtonHelper::createScaleButton(newSprite(picture), 0.93f);
     button->setTag(types[i]);
+    if (types[i] == kAccountLoginTag) button->setName("accountLogin");
     button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition(xs[i], row ? row->getContentSize().height / 2.0f : 150.0f);
     button->setClickedListener([weak](RZButton& b) {
@@ -180,6 +206,13 @@ void AuthorizeScene::buildScreen() {
 
 void AuthorizeScene::onEnterTransitionFinish() {
   SceneBase::onEnterTransitionFinish();
+  std::weak_ptr<AuthorizeScene> weak = std::static_pointer_cast<AuthorizeScene>(shared_from_this());
+  sceneServices().bus().regMsg(
+      *this,
+      [weak](const MsgEvent& event) {
+        if (auto self = weak.lock()) self->handleLoginAnswer(event.msg);
+      },
+      "didResponseLogin");
   const AuthorizeSceneServices& s = authorizeSceneServices();
   if (s.waitLogin()) {
     showAuthorizeLoading();
@@ -209,6 +242,11 @@ void AuthorizeScene::btnOnClicked(RZButton& button) {
     showLoginScene();
     return;
   }
+  if (type == kAccountLoginTag) {
+    if (auto c = getController(); c && c->getAlertRootLayer())
+      c->getAlertRootLayer()->showRegisteredDialog(AlertId::kSwitchAccount, Value::map(), false);
+    return;
+  }
   showAuthorizeLoading();
   s.authorizeLoginWithType(type);
 }
@@ -220,6 +258,16 @@ void AuthorizeScene::showAuthorizeLoading() {
   options.text = "正在登录...";
   options.delayTime = 3.0;
   showLoading(options);
+}
+
+void AuthorizeScene::handleLoginAnswer(const Value& msg) {
+  if (!msg["code"].isNumber() || msg["code"].asInt() != 200) return;
+  if (auto c = getController()) {
+    if (auto alerts = c->getAlertRootLayer()) alerts->popAllAlertLayer();
+  }
+  toast("登录成功");
+  // The login goes on to the socket's entry from home, as after a switch on the home screen.
+  sceneServices().enterScene("HomeScene", Value(), true);
 }
 
 void AuthorizeScene::showLoginScene() { sceneServices().enterScene("LoginScene", Value(), true); }

@@ -14,6 +14,13 @@
 // "取消登录"), forgets the kept type and, in mode 1 (the app's start with the guest entry), goes to
 // "LoginScene" 0.2 s later; mode 0 stays. The waiting overlay ("正在登录...", after 0.2 s,
 // blocking) closes by itself after 3 s.
+//
+// A platform that offers no account of its own (the desktop, a channel with the guest entry
+// only) would leave a guest sent here to log in ("立即登录" of the guest hint) with nothing but
+// the guest entry: the screen then adds the game's own account login ("账号登录", named
+// "accountLogin"), which opens the account-switch form (LoginAlertProtocal answers it here as on
+// the home screen); a login that succeeds toasts "登录成功" and goes home, a refused one is
+// shown in the form.
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +56,8 @@ class AuthorizeScene : public SceneBase {
   static constexpr double kHintDelay = 3.0;
   static constexpr double kLoginSceneDelay = 0.2;
   static constexpr double kToastSeconds = 3.0;
+  // The tag of the game's own account login (never a platform's type, which are 0 and up).
+  static constexpr int kAccountLoginTag = -1;
 
   explicit AuthorizeScene(std::string name);
   const char* getDescription() const override { return "AuthorizeScene"; }
@@ -75,6 +84,8 @@ class AuthorizeScene : public SceneBase {
   void handleAuthorizeSwitchAccountFinished(const Value& msg) override;
   void handleAuthorizeExit(const Value& msg) override;
   void onEnterTransitionFinish() override;
+  // The answer of the game's own login (the account-switch form's).
+  void handleLoginAnswer(const Value& msg);
 
   const std::vector<std::shared_ptr<RZButton>>& getButtons() const { return buttons_; }
   const std::shared_ptr<eng::Node>& getLayout() const { return layout_; }

@@ -12,6 +12,9 @@ namespace mj {
 
 void LoginSceneRootLayer::init() {
   SceneRootLayer::init();
+  // The layout's loading hand names a frame of its own sheet, loaded first: the scene is entered
+  // again from the authorization screen after the sheets were let go.
+  addPlist(LoadingBackgroundMediator::kHandSheet);
   eng::LayoutResult layout = eng::LayoutLoader::load(kLayout);
   layout_ = layout.root;
   layout_->setContentSize(screenSize());

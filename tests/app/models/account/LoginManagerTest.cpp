@@ -137,9 +137,14 @@ TEST_F(LoginManagerTest, AChangedDeviceIdBindsTheStoredAccountInsteadOfRegisteri
   EXPECT_EQ(last(kEventDidResponseRegiser)->msg["code"].asInt(), NetCode::USR::ALREADY_REGISTER);
 }
 
-TEST_F(LoginManagerTest, ARefusedPasswordFallsBackToRegistrationOnlyWhenAllowed) {
-  loginServer_->respond("usr_login", [](const Value&) {
-    return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}, {"msg", "密码错误"}});
+class LoginFallbackTest : public LoginManagerTest, public ::testing::WithParamInterface<int> {};
+
+// A refused password, or an account the server no longer knows, falls back to a registration
+// on the login road; the account switch does not.
+TEST_P(LoginFallbackTest, ARefusedOrUnknownAccountFallsBackToRegistrationOnlyWhenAllowed) {
+  const int refusal = GetParam();
+  loginServer_->respond("usr_login", [refusal](const Value&) {
+    return Value::map({{"code", refusal}, {"msg", "密码错误"}});
   });
   loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(8001); });
   serveGame(8001);
@@ -155,11 +160,18 @@ TEST_F(LoginManagerTest, ARefusedPasswordFallsBackToRegistrationOnlyWhenAllowed)
   ASSERT_TRUE(login().switchAccount("8000", "wrong"));
   ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
   EXPECT_EQ(loginServer_->hits(), postsBefore + 1);
-  EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(), NetCode::USR::LOGIN_PASSWORD_ERROR);
+  EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(), refusal);
   EXPECT_FALSE(last(EVENT_HTTP_REQUEST_FAIL)->msg["needDisconnect"].asBool(true));
   EXPECT_TRUE(login().getIsLogin());
   EXPECT_EQ(getValue(kUid).asInt(), 8001);
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, LoginFallbackTest,
+                         ::testing::Values(NetCode::USR::LOGIN_PASSWORD_ERROR, NetCode::USR::USER_NOT_EXIST),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == NetCode::USR::USER_NOT_EXIST ? std::string("UnknownAccount")
+                                                                             : std::string("WrongPassword");
+                         });
 
 TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
   struct Case {

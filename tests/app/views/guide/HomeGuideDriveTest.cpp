@@ -26,8 +26,8 @@ using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 
-// The loopback service keeps no sign-in calendar: with activities on, the chain would wait for
-// it before the guide, so they are off.
+// With activities on, the home's start-up chain shows the sign-in calendar and the activity
+// centre before the guide, so they are off.
 std::vector<std::string> argsFor(const fakes::LoopbackGame& server) {
   return {"--skip-launch", "--server", server.address(), "--online-param", "activityOpen=0"};
 }
@@ -58,7 +58,11 @@ class HomeGuideDrive : public ::testing::Test {
   void SetUp() override {
     schemas_ = MessageSchemas::loadShipped();
     ASSERT_TRUE(schemas_->schema()) << schemas_->error();
-    server_ = std::make_unique<fakes::LoopbackGame>(schemas_->schema());
+    // The hand the guide's hall starts may still be open when the first start quits; a later
+    // start would restore it, and the restore is not this test's.
+    fakes::LoopbackGameOptions options;
+    options.restoreWeakTables = false;
+    server_ = std::make_unique<fakes::LoopbackGame>(schemas_->schema(), options);
     ASSERT_TRUE(server_->ok());
   }
   std::shared_ptr<MessageSchemas> schemas_;

@@ -11,6 +11,8 @@
 
 #include "../../scenes/SceneTestSupport.h"
 #include "app/GlobalMgr.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/controllers/SceneServices.h"
 #include "app/uikit/RZButton.h"
 #include "app/views/authorize/AuthorizeScene.h"
 #include "app/views/home/LobbyScreensStartup.h"
@@ -126,6 +128,48 @@ TEST_F(AuthorizeScreenTest, OneButtonPerAccountTypeAndEachDoesWhatItSays) {
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].name, "LoginScene");
   EXPECT_EQ(asked_.size(), 1u) << "no authorization for the guest";
+}
+
+// A platform without accounts of its own offers the guest entry alone: a guest sent here to log
+// in ("立即登录") gets the game's own account login beside it, which opens the account-switch
+// form; the login it makes goes home, a refused one leaves the form open for the next try.
+TEST_F(AuthorizeScreenTest, WithTheGuestEntryAloneTheGamesOwnAccountLoginOpensTheSwitchForm) {
+  types_ = {0};
+  auto scene = enterAuthorize();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getButtons().size(), 2u);
+  EXPECT_EQ(scene->getButtons()[0]->getTag(), 0);
+  const auto& account = scene->getButtons()[1];
+  EXPECT_EQ(account->getTag(), AuthorizeScene::kAccountLoginTag);
+  EXPECT_EQ(account->getName(), "accountLogin");
+  EXPECT_LT(scene->getButtons()[0]->getPositionX(), account->getPositionX());
+  shoot("authorize_account");
+  const eng::Color4B face = pixelAt(*account, 16, account->getContentSize().height / 2);
+  EXPECT_TRUE(std::abs(face.r - 0x03) < 30 && std::abs(face.g - 0xA9) < 30 && std::abs(face.b - 0xF4) < 30)
+      << "the account login's blue face: " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+
+  tapNode(*account);
+  frames(10);
+  auto alerts = scene->getController()->getAlertRootLayer();
+  EXPECT_TRUE(alerts->getAlertLayerWithId(AlertId::kSwitchAccount)) << "the account-switch form opens";
+  EXPECT_TRUE(requests_.empty()) << "no scene change yet";
+  EXPECT_TRUE(asked_.empty()) << "no platform authorization";
+
+  sceneServices().bus().sendMsg("didResponseLogin", Value::map({{"code", 2004}}));
+  frames(2);
+  EXPECT_TRUE(requests_.empty());
+  sceneServices().bus().sendMsg("didResponseLogin", Value::map({{"code", 200}, {"data", Value::map({{"uid", 2000001}})}}));
+  frames(2);
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].name, "HomeScene");
+
+  // With an account type of the platform, no second account button is added.
+  types_ = {0, 1};
+  requests_.clear();
+  auto again = enterAuthorize();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->getButtons().size(), 2u);
+  for (const auto& b : again->getButtons()) EXPECT_NE(b->getTag(), AuthorizeScene::kAccountLoginTag);
 }
 
 TEST_F(AuthorizeScreenTest, CustomerServiceOpensTheFeedbackFormAndHelpTheHelpDialog) {

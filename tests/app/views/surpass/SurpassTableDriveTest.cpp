@@ -37,7 +37,10 @@ Value challenge(int status) {
 TEST(SurpassTableDrive, AnInvitedPlayerJoinsAtTheTableAndSeesTheProgressBox) {
   auto schemas = MessageSchemas::loadShipped();
   ASSERT_TRUE(schemas->schema()) << schemas->error();
-  fakes::LoopbackGame server(schemas->schema());
+  // The tutorial the service offers a new guest at hall 203 is the tutorial's test, not this one.
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
   server.game().respond("surpass_get_info", [](const Value&) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"info", challenge(1)}});

@@ -36,7 +36,12 @@ Value boxes() {
 TEST(TreasureTableDrive, TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw) {
   auto schemas = MessageSchemas::loadShipped();
   ASSERT_TRUE(schemas->schema()) << schemas->error();
-  fakes::LoopbackGame server(schemas->schema());
+  // The tutorial the service offers a new guest at hall 203 is the tutorial's test, not this one.
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  // A guest of some days: the chest's draw is barred for guests from their second day.
+  options.registeredDaysAgo = 3;
+  fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
   server.game().respond("seat_treasure_get_info", [](const Value&) -> std::optional<Value> { return boxes(); });
 

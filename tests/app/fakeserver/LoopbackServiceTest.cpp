@@ -1,0 +1,576 @@
+// The loopback game service as a client on the wire meets it: accounts and their answers,
+// several clients at once, the state file across restarts, the daily features with their
+// grants, the pay server, the online parameters, the network conditions and the extension
+// point. The real client's road through the same service is in OnlineFeaturesDriveTest.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "ServiceClient.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj::fakes {
+namespace {
+
+using testing::ServiceClient;
+namespace fs = std::filesystem;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+ServiceClient clientOf(LoopbackGame& s) { return ServiceClient(schema(), s.httpPort(), s.gamePort()); }
+
+std::int64_t code(const Value& v) { return v["code"].asInt(-1); }
+
+fs::path tempFile(const std::string& name) {
+  return fs::temp_directory_path() / ("loopback-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// What an item push says of one item's new count; -1 when it does not name it.
+std::int64_t pushedCount(const Value& push, std::int64_t item) {
+  for (const Value& row : push["items"].items()) {
+    if (row["id"].asInt() == item) return row["count"].asInt();
+  }
+  return -1;
+}
+
+TEST(LoopbackService, ClientsThatLogInAtTheSameMomentAllGetIn) {
+  LoopbackGame service(schema());
+  ASSERT_TRUE(service.ok());
+  constexpr int kClients = 4;
+  std::vector<std::unique_ptr<ServiceClient>> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<ServiceClient>(schema(), service.httpPort(), service.gamePort()));
+  std::vector<Value> logins(kClients);
+  std::vector<std::thread> threads;
+  std::atomic<int> ready{0};
+  for (int i = 0; i < kClients; ++i) {
+    threads.emplace_back([&, i] {
+      ++ready;
+      while (ready < kClients) std::this_thread::yield();
+      logins[static_cast<std::size_t>(i)] = clients[static_cast<std::size_t>(i)]->loginAsGuest("device-" + std::to_string(i));
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::set<std::int64_t> uids;
+  for (int i = 0; i < kClients; ++i) {
+    const ServiceClient& c = *clients[static_cast<std::size_t>(i)];
+    EXPECT_EQ(code(logins[static_cast<std::size_t>(i)]), 200) << i;
+    EXPECT_EQ(code(c.profile()), 200) << i;
+    EXPECT_EQ(c.profile()["user"]["uid"].asInt(), c.uid()) << i;
+    EXPECT_TRUE(clients[static_cast<std::size_t>(i)]->connected()) << i;
+    uids.insert(clients[static_cast<std::size_t>(i)]->uid());
+  }
+  EXPECT_EQ(uids.size(), static_cast<std::size_t>(kClients));
+  EXPECT_EQ(service.game().openPeers().size(), static_cast<std::size_t>(kClients));
+  // Each keeps its own connection: a request of the first is answered to the first.
+  EXPECT_EQ(code(clients[0]->call("user_info", Value::map({{"uid", clients[0]->uid()}}))), 200);
+}
+
+TEST(LoopbackService, TheLoginServerAnswersEachWayInAsTheAccountPartsSay) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  const Value guest = c.post("usr_register", Value::map({{"udid", "phone-a"}}));
+  ASSERT_EQ(code(guest), 200);
+  const std::int64_t uid = guest["uid"].asInt();
+  const std::string password = guest["password"].asString();
+  EXPECT_TRUE(guest["isGuest"].asBool());
+  ASSERT_FALSE(password.empty());
+
+  struct Case {
+    const char* what;
+    Value request;
+    std::int64_t code;
+  };
+  const Case cases[] = {
+      {"the account and its password", Value::map({{"uid", uid}, {"password", password}}), 200},
+      {"a wrong password", Value::map({{"uid", uid}, {"password", password + "x"}}), 2004},
+      {"an empty password", Value::map({{"uid", uid}, {"password", ""}}), 2004},
+      {"an unknown account", Value::map({{"uid", uid + 100}, {"password", password}}), 2002},
+  };
+  for (const Case& k : cases) EXPECT_EQ(code(c.post("usr_login", k.request)), k.code) << k.what;
+
+  // The same device registering again gets its guest account back, with a new password.
+  const Value again = c.post("usr_register", Value::map({{"udid", "phone-a"}}));
+  EXPECT_EQ(code(again), 2003);
+  EXPECT_EQ(again["uid"].asInt(), uid);
+  EXPECT_EQ(code(c.post("usr_login", Value::map({{"uid", uid}, {"password", again["password"]}}))), 200);
+  EXPECT_EQ(code(c.post("usr_login", Value::map({{"uid", uid}, {"password", password}}))), 2004);
+  // Another device is another guest.
+  EXPECT_NE(c.post("usr_register", Value::map({{"udid", "phone-b"}}))["uid"].asInt(), uid);
+  // A changed device id moves the account when the old id is the account's.
+  EXPECT_EQ(code(c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "elsewhere"}}))), 2004);
+  const Value moved = c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "phone-a"}}));
+  EXPECT_EQ(code(moved), 200);
+  EXPECT_EQ(c.post("usr_register", Value::map({{"udid", "phone-a2"}}))["uid"].asInt(), uid);
+}
+
+TEST(LoopbackService, APasswordOrABoundPhoneMakesAFullAccount) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  const Value guest = c.loginAsGuest("phone-a");
+  ASSERT_EQ(code(c.post("usr_login", Value::map({{"uid", c.uid()}, {"password", guest["password"]}}))), 200);
+  const std::int64_t uid = c.uid();
+  const Value wrongOld = c.call("user_setting_password",
+                                Value::map({{"uid", uid}, {"oldPassword", "nope"}, {"newPassword", "secret_1"}}));
+  EXPECT_EQ(code(wrongOld), 2004);
+  const Value set = c.call("user_setting_password",
+                           Value::map({{"uid", uid}, {"oldPassword", guest["password"]}, {"newPassword", "secret_1"}}));
+  ASSERT_EQ(code(set), 200);
+  const Value login = c.post("usr_login", Value::map({{"uid", uid}, {"password", "secret_1"}}));
+  EXPECT_EQ(code(login), 200);
+  EXPECT_FALSE(login["isGuest"].asBool(true));
+  EXPECT_FALSE(login.has("password")) << "a full account's password is never sent back";
+  EXPECT_EQ(code(c.post("usr_login", Value::map({{"uid", uid}, {"password", guest["password"]}}))), 2004);
+  // Its device registering again no longer gets it: a full account is entered with its password.
+  EXPECT_NE(c.post("usr_register", Value::map({{"udid", "phone-a"}}))["uid"].asInt(), uid);
+
+  // Another guest binds a phone: a wrong code is refused, the right one binds, and the phone
+  // then names the account at login.
+  ServiceClient d = clientOf(service);
+  d.loginAsGuest("phone-b");
+  EXPECT_EQ(code(d.call("user_sms_verification_code", Value::map({{"uid", d.uid()}, {"phone", "123"}, {"smsCode", 1}}))),
+            15202);
+  EXPECT_EQ(code(d.call("user_sms_verification_code",
+                        Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"smsCode", 1}}))), 200);
+  EXPECT_EQ(code(d.call("user_sms_submit_verification_code",
+                        Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"verifyCode", "000000"}, {"smsCode", 1}}))),
+            15203);
+  EXPECT_EQ(code(d.call("user_sms_submit_verification_code", Value::map({{"uid", d.uid()},
+                                                                         {"phone", "13800138000"},
+                                                                         {"verifyCode", std::string(LoopbackGame::kSmsCode)},
+                                                                         {"smsCode", 1}}))),
+            200);
+  EXPECT_FALSE(service.account(d.uid())->guest);
+  EXPECT_EQ(d.call("user_self_info", Value::map({{"uid", d.uid()}}))["bindingPhone"].asString(), "13800138000");
+}
+
+TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) {
+  const fs::path file = tempFile("state.json");
+  fs::remove(file);
+  LoopbackGameOptions options;
+  options.dataFile = file.string();
+  std::int64_t uid = 0;
+  std::string password;
+  std::string token;
+  std::int64_t gameId = 0;
+  {
+    LoopbackGame service(schema(), options);
+    ServiceClient c = clientOf(service);
+    const Value guest = c.loginAsGuest("phone-a");
+    uid = c.uid();
+    password = guest["password"].asString();
+    token = guest["token"].asString();
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", uid}, {"hall", 203}, {"room", 20301}}))), 200);
+    const auto start = c.takePush("on_seat_start");
+    ASSERT_TRUE(start);
+    gameId = (*start)["gameId"].asInt();
+    // A hand lost 1000 gold; the next is left open when the service stops.
+    ASSERT_EQ(code(c.call("seat_weak_settle", Value::map({{"gameId", gameId},
+                                                          {"roomId", 20301},
+                                                          {"settles", Value::list({Value::map({{"uid", uid},
+                                                                                               {"gold", 199000},
+                                                                                               {"deltaGold", -1000}})})}}))),
+              200);
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", uid}, {"hall", 203}, {"room", 20301}}))), 200);
+    gameId = c.takePush("on_seat_start").value_or(Value())["gameId"].asInt();
+    ASSERT_GT(gameId, 0);
+  }
+  ASSERT_TRUE(fs::exists(file));
+  // The file holds no credential in the clear.
+  {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(password), std::string::npos);
+    EXPECT_EQ(text.find(token), std::string::npos);
+  }
+  LoopbackGame restarted(schema(), options);
+  ASSERT_TRUE(restarted.dataLoaded());
+  EXPECT_EQ(restarted.goldOf(uid), 199000);
+  ServiceClient c = clientOf(restarted);
+  // The old token still enters the socket (a reconnect after the restart); the client asks for
+  // its profile naming the weak table it holds.
+  ASSERT_TRUE(c.connect());
+  EXPECT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", uid}, {"token", token}}))), 200);
+  const Value self = c.call("user_self_info", Value::map({{"uid", uid}, {"gameId", gameId}}));
+  EXPECT_EQ(self["user"]["gold"].asInt(), 199000);
+  // The weak table the client holds is still the server's; once the client holds none, it is gone.
+  EXPECT_EQ(self["gameId"].asInt(), gameId);
+  EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", uid}, {"gameId", 0}}))["gameId"].asInt(), 0);
+  EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", uid}, {"gameId", gameId}}))["gameId"].asInt(), 0);
+  // The password logs in too (and makes a new token).
+  EXPECT_EQ(code(c.post("usr_login", Value::map({{"uid", uid}, {"password", password}}))), 200);
+  EXPECT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", uid}, {"token", token}}))), 2006);
+  // New accounts go on after the old ones.
+  EXPECT_GT(c.post("usr_register", Value::map({{"udid", "phone-new"}}))["uid"].asInt(), uid);
+  fs::remove(file);
+}
+
+TEST(LoopbackService, AWeakTableTheClientStillHoldsIsTheServicesUnlessTurnedOff) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    LoopbackGameOptions options;
+    options.restoreWeakTables = restore;
+    LoopbackGame service(schema(), options);
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", 203}, {"room", 20301}}))), 200);
+    const std::int64_t gameId = c.takePush("on_seat_start").value_or(Value())["gameId"].asInt();
+    ASSERT_GT(gameId, 0);
+    // The client comes back holding that hand.
+    EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", c.uid()}, {"gameId", gameId}}))["gameId"].asInt(),
+              restore ? gameId : 0);
+  }
+}
+
+TEST(LoopbackService, AFileTheServiceDidNotWriteIsNeitherReadNorOverwritten) {
+  const fs::path file = tempFile("foreign.json");
+  {
+    std::ofstream out(file);
+    out << "{\"something\": \"else\"}";
+  }
+  LoopbackGameOptions options;
+  options.dataFile = file.string();
+  {
+    LoopbackGame service(schema(), options);
+    EXPECT_FALSE(service.dataLoaded());
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+  }
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{\"something\": \"else\"}");
+  fs::remove(file);
+}
+
+// Plays a weak hand at hall `hall` for the client's account, settled with `delta`.
+void playWeakHand(ServiceClient& c, std::int64_t hall, std::int64_t delta, std::int64_t gold) {
+  ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", hall}, {"room", hall * 100 + 1}}))), 200);
+  const auto start = c.takePush("on_seat_start");
+  ASSERT_TRUE(start);
+  ASSERT_EQ(code(c.call("seat_weak_settle",
+                        Value::map({{"gameId", (*start)["gameId"]},
+                                    {"roomId", hall * 100 + 1},
+                                    {"settles", Value::list({Value::map({{"uid", c.uid()},
+                                                                         {"gold", gold},
+                                                                         {"deltaGold", delta},
+                                                                         {"winStatus", delta > 0 ? 1 : -1}})})}}))),
+            200);
+}
+
+std::int64_t progressOf(const Value& rows, std::int64_t id) {
+  for (const Value& r : rows.items()) {
+    if (r["id"].asInt() == id) return r["progress"].asInt();
+  }
+  return -1;
+}
+
+TEST(LoopbackService, TasksProgressWithTheHandsPlayedAndTheirClaimsGrant) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const auto info = c.takePush("on_user_system_info");
+  ASSERT_TRUE(info);
+  EXPECT_EQ(progressOf((*info)["tasks"], 1), 0);
+  EXPECT_EQ(code(c.call("user_get_task_award", Value::map({{"uid", c.uid()}, {"id", 1}}))), 12004) << "not done yet";
+
+  // Task 1 counts hands anywhere, task 4 hands of 血流成河 (hall 203), task 3 wins.
+  playWeakHand(c, 203, 1000, 201000);
+  playWeakHand(c, 206, -1000, 200000);
+  playWeakHand(c, 203, -1000, 199000);
+  const Value tasks = c.call("user_get_task_info", Value::map({{"uid", c.uid()}}))["tasks"];
+  EXPECT_EQ(progressOf(tasks, 1), 3);
+  EXPECT_EQ(progressOf(tasks, 4), 2);
+  EXPECT_EQ(progressOf(tasks, 5), 1);
+  EXPECT_EQ(progressOf(tasks, 3), 1);
+  EXPECT_EQ(progressOf(tasks, 11), 0) << "purchases only";
+  const auto done = c.takePush("on_usr_task");
+  ASSERT_TRUE(done) << "reaching task 1's three hands is announced";
+  EXPECT_EQ((*done)["id"].asInt(), 1);
+
+  c.clearPushes();
+  const Value award = c.call("user_get_task_award", Value::map({{"uid", c.uid()}, {"id", 1}}));
+  ASSERT_EQ(code(award), 200);
+  ASSERT_EQ(award["items"].size(), 1u);
+  EXPECT_EQ(award["items"][0]["id"].asInt(), 101);
+  EXPECT_EQ(award["items"][0]["count"].asInt(), 1000);
+  EXPECT_EQ(service.goldOf(c.uid()), 200000);
+  const auto items = c.takePush("on_user_items");
+  ASSERT_TRUE(items);
+  EXPECT_EQ(pushedCount(*items, 101), 200000);
+  EXPECT_EQ(code(c.call("user_get_task_award", Value::map({{"uid", c.uid()}, {"id", 1}}))), 12005) << "claimed once";
+  EXPECT_TRUE(c.call("user_get_task_info", Value::map({{"uid", c.uid()}}))["tasks"][0]["done"].asBool());
+}
+
+TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
+  LoopbackGameOptions options;
+  options.startGold = 40000;
+  LoopbackGame service(schema(), options);
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const Value rows = c.call("user_get_achievement_info", Value::map({{"uid", c.uid()}}))["achievements"];
+  EXPECT_EQ(progressOf(rows, 101), 1) << "level 1";
+  for (const Value& r : rows.items()) {
+    if (r["id"].asInt() == 101) {
+      EXPECT_TRUE(r["done"].asBool()) << "reached without an award: nothing to claim";
+    }
+    if (r["id"].asInt() == 201) {
+      EXPECT_FALSE(r["done"].asBool());
+    }
+  }
+  EXPECT_EQ(progressOf(rows, 201), 4) << "40000 gold, in units of 10000";
+  EXPECT_EQ(progressOf(rows, 501), 0);
+  EXPECT_EQ(code(c.call("user_get_achievement_award", Value::map({{"uid", c.uid()}, {"id", 201}}))), 12004);
+  // A win that brings the gold to 50000 reaches achievement 201 and with it title 201.
+  c.clearPushes();
+  playWeakHand(c, 203, 10000, 50000);
+  const auto reached = c.takePush("on_usr_achievement");
+  ASSERT_TRUE(reached);
+  EXPECT_EQ((*reached)["id"].asInt(), 201);
+  const auto title = c.takePush("on_title");
+  ASSERT_TRUE(title);
+  EXPECT_EQ((*title)["titles"].size(), 1u);
+  EXPECT_EQ((*title)["titles"][0].asInt(), 201);
+  const Value award = c.call("user_get_achievement_award", Value::map({{"uid", c.uid()}, {"id", 201}}));
+  EXPECT_EQ(code(award), 200);
+  EXPECT_FALSE(award["items"].empty());
+  const Value after = c.call("user_get_achievement_info", Value::map({{"uid", c.uid()}}))["achievements"];
+  bool claimed = false;
+  for (const Value& r : after.items()) claimed = claimed || (r["id"].asInt() == 201 && r["done"].asBool());
+  EXPECT_TRUE(claimed);
+  // A nickname change reaches 602.
+  c.clearPushes();
+  EXPECT_EQ(code(c.call("user_setting_info", Value::map({{"uid", c.uid()}, {"nickname", "新名字"}}))), 200);
+  EXPECT_EQ(c.takePush("on_usr_achievement").value_or(Value())["id"].asInt(), 602);
+}
+
+TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const Value wheel = c.call("user_sign02022_get_info", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(code(wheel), 200);
+  EXPECT_EQ(wheel["rouletteList"].size(), 10u) << "eight prizes and two big ones";
+  EXPECT_FALSE(wheel["dayInfoList"].empty());
+  EXPECT_FALSE(wheel["isDrawToday"].asBool());
+  const std::int64_t gold = service.goldOf(c.uid());
+  const std::int64_t diamonds = service.itemCount(c.uid(), 201);
+  const Value spin = c.call("user_sign02022_draw_award", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(code(spin), 200);
+  const std::int64_t pos = spin["pos"].asInt();
+  ASSERT_GE(pos, 1);
+  ASSERT_LE(pos, 10);
+  // The prize is the slot's, and it is granted.
+  const Value& slot = wheel["rouletteList"][static_cast<std::size_t>(pos - 1)]["items"][0];
+  EXPECT_EQ(spin["items"][0]["id"].asInt(), slot["id"].asInt());
+  EXPECT_EQ(spin["items"][0]["count"].asInt(), slot["count"].asInt());
+  const std::int64_t item = slot["id"].asInt();
+  EXPECT_EQ(service.itemCount(c.uid(), item),
+            (item == 101 ? gold : item == 201 ? diamonds : 0) + slot["count"].asInt());
+  EXPECT_EQ(code(c.call("user_sign02022_draw_award", Value::map({{"uid", c.uid()}}))), 6001);
+  EXPECT_TRUE(c.call("user_sign02022_get_info", Value::map({{"uid", c.uid()}}))["isDrawToday"].asBool());
+  EXPECT_EQ(code(c.call("user_sign02022_award", Value::map({{"uid", c.uid()}, {"day", 3}}))), 12004) << "1 spin of 3";
+
+  const Value mail = c.call("message_get_sys", Value::map({{"uid", c.uid()}}))["msgs"];
+  ASSERT_EQ(mail.size(), 1u) << "the welcome mail";
+  const auto content = Value::parseJson(mail[0]["content"].asString());
+  ASSERT_TRUE(content);
+  EXPECT_FALSE((*content)["title"].asString().empty());
+  ASSERT_FALSE((*content)["items"].empty());
+  const std::int64_t before = service.goldOf(c.uid());
+  const Value taken = c.call("message_get_award", Value::map({{"uid", c.uid()}, {"id", mail[0]["id"]}}));
+  ASSERT_EQ(code(taken), 200);
+  EXPECT_EQ(service.goldOf(c.uid()), before + 5000);
+  EXPECT_EQ(code(c.call("message_get_award", Value::map({{"uid", c.uid()}, {"id", mail[0]["id"]}}))), 12005);
+  EXPECT_TRUE(c.call("message_get_sys", Value::map({{"uid", c.uid()}}))["msgs"][0]["get"].asBool());
+  EXPECT_EQ(c.call("message_get_num", Value::map({{"uid", c.uid()}}))["sysNum"].asInt(), 0);
+}
+
+TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t gold = service.goldOf(c.uid());
+  const std::string uid = std::to_string(c.uid());
+  // Goods 201: 10000 gold for 6 yuan.
+  const std::string order = "desktop_1700000000_201_1";
+  const auto first = Value::parseJson(c.postText("/user/order?orderId=" + order + "&uid=" + uid));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(code(*first), 200);
+  EXPECT_EQ((*first)["order"]["status"].asInt(), 1);
+  EXPECT_EQ((*first)["order"]["orderId"].asString(), order);
+  EXPECT_EQ(service.goldOf(c.uid()), gold + 10000);
+  const auto items = c.takePush("on_user_items");
+  ASSERT_TRUE(items);
+  EXPECT_EQ(pushedCount(*items, 101), gold + 10000);
+  // Asked again, the same answer, nothing delivered twice.
+  const auto second = Value::parseJson(c.postText("/user/order?orderId=" + order + "&uid=" + uid));
+  EXPECT_EQ((*second)["order"]["status"].asInt(), 1);
+  EXPECT_EQ(service.goldOf(c.uid()), gold + 10000);
+  const auto unknown = Value::parseJson(c.postText("/user/order?orderId=what&uid=" + uid));
+  EXPECT_EQ(code(*unknown), 3001);
+  EXPECT_EQ(c.call("shopping_get_pay_record", Value::map({{"uid", c.uid()}}))["shops"][0]["id"].asInt(), 201);
+
+  // The debug pay types: the result the client names is pushed, and only a success pays.
+  struct Case {
+    bool status;
+    std::int64_t pushed;
+    std::int64_t gold;
+  };
+  std::int64_t expected = service.goldOf(c.uid());
+  int serial = 1;
+  for (const Case& k : {Case{false, 0, 0}, Case{true, 1, 10000}}) {
+    // The client's own order ids: "<time>_<channel>_<uid, nine digits>_<goods>_0".
+    const std::string orderId = std::to_string(1700000000 + serial++) + "_999_00" + uid + "_201_0";
+    c.clearPushes();
+    EXPECT_EQ(code(c.call("shopping_test_pay_goods",
+                          Value::map({{"orderId", orderId}, {"payname", "testPay32"}, {"status", k.status}, {"resMsg", "测试"}}))),
+              200);
+    const auto pushed = c.takePush("on_shop_order");
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ((*pushed)["order"]["status"].asInt(), k.pushed);
+    expected += k.gold;
+    EXPECT_EQ(service.goldOf(c.uid()), expected);
+  }
+}
+
+TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  const auto params = Value::parseJson(c.getText("/client_parameter?type=1&time=0"));
+  ASSERT_TRUE(params);
+  EXPECT_EQ(code(*params), 200);
+  EXPECT_EQ((*params)["time"].asInt(), 1);
+  EXPECT_EQ((*params)["params"]["tutorialOpen"]["0"].asString(), "0");
+  EXPECT_EQ((*params)["params"]["minigamesOpen"]["0"].asString(), "0");
+  const auto unchanged = Value::parseJson(c.getText("/client_parameter?type=1&time=1"));
+  EXPECT_EQ(code(*unchanged), 201);
+  // A test turns one off.
+  LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  LoopbackGame other(schema(), options);
+  ServiceClient d = clientOf(other);
+  EXPECT_EQ(Value::parseJson(d.getText("/client_parameter?type=1&time=0"))->get("params")["tutorialOpen"]["0"].asString(), "-1");
+  // The mini-game list has game 202.
+  c.loginAsGuest("phone-a");
+  const Value games = c.call("minigame_get_gamelist", Value::map());
+  ASSERT_EQ(games["games"].size(), 1u);
+  EXPECT_EQ(games["games"][0]["id"].asInt(), 202);
+}
+
+TEST(LoopbackService, AnExtraHandlerAnswersItsMessageAndCanReplaceTheServicesAnswer) {
+  LoopbackGame service(schema());
+  std::atomic<std::int64_t> seenUid{0};
+  service.handle("minigame_game202_settle", [&](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
+    seenUid = call.uid;
+    s.grant(call.uid, Value::list({Value::map({{"id", 101}, {"count", 7}})}));
+    return Value::map({{"code", 200}});
+  });
+  service.handle("minigame_get_gamelist", [](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"games", Value::list()}});
+  });
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t gold = service.goldOf(c.uid());
+  EXPECT_EQ(code(c.call("minigame_game202_settle", Value::map({{"seq", 1}}))), 200);
+  EXPECT_EQ(seenUid.load(), c.uid());
+  EXPECT_EQ(service.goldOf(c.uid()), gold + 7);
+  EXPECT_TRUE(c.call("minigame_get_gamelist", Value::map())["games"].empty());
+}
+
+TEST(LoopbackService, ActivitiesAndPackagesArePushedAndTheRankedMatchTakesASignUp) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  ServiceClient other = clientOf(service);
+  c.loginAsGuest("phone-a");
+  other.loginAsGuest("phone-b");
+  // A new activity goes to everybody and joins the list; a package only to its player.
+  const Value row = Value::map({{"id", 900001}, {"count", 3}, {"status", 1}});
+  service.pushActivity(row);
+  for (ServiceClient* who : {&c, &other}) {
+    const auto added = who->takePush("on_activity_add");
+    ASSERT_TRUE(added);
+    EXPECT_EQ((*added)["list"][0]["id"].asInt(), 900001);
+  }
+  EXPECT_EQ(c.call("user_get_activity_list", Value::map({{"uid", c.uid()}}))["list"][0]["count"].asInt(), 3);
+  service.pushPackage(c.uid(), Value::map({{"pid", 7}, {"gid", 501}, {"status", 1}}));
+  const auto package = c.takePush("on_package_trigger");
+  ASSERT_TRUE(package);
+  EXPECT_EQ((*package)["packageInfo"][0]["pid"].asInt(), 7);
+  EXPECT_FALSE(other.takePush("on_package_trigger", std::chrono::milliseconds(200)));
+
+  // The ranked match: the event, its model over hall 203, today's round; the sign-up is kept in
+  // the profile.
+  const Value info = c.call("rankmatch_get_info_config", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(code(info), 200);
+  const std::int64_t event = info["data"]["id"].asInt();
+  const Value models = c.call("rankmatch_get_model_list_config", Value::map({{"uid", c.uid()}, {"id", event}}));
+  ASSERT_EQ(models["list"].size(), 1u);
+  EXPECT_EQ(models["list"][0]["hallIds"][0].asInt(), 203);
+  const std::int64_t model = models["list"][0]["id"].asInt();
+  const Value rounds = c.call("rankmatch_get_round_list_config", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}}));
+  ASSERT_EQ(rounds["list"].size(), 1u);
+  const std::int64_t round = rounds["list"][0]["id"].asInt();
+  EXPECT_FALSE(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"].has("roundId"));
+  EXPECT_NE(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round + 7}}))), 200)
+      << "a round the event does not have";
+  EXPECT_EQ(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round}}))), 200);
+  EXPECT_EQ(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"]["roundId"].asInt(), round);
+}
+
+TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
+  LoopbackGameOptions slow;
+  slow.latency = std::chrono::milliseconds(300);
+  LoopbackGame service(schema(), slow);
+  ServiceClient c = clientOf(service);
+  const auto began = std::chrono::steady_clock::now();
+  c.loginAsGuest("phone-a");
+  // The login (HTTP), the socket entry and the profile each wait the latency.
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(900));
+  EXPECT_TRUE(c.connected());
+
+  LoopbackGameOptions lossy;
+  lossy.dropRate = 1.0;
+  LoopbackGame lost(schema(), lossy);
+  ServiceClient d = clientOf(lost);
+  EXPECT_TRUE(d.post("usr_register", Value::map({{"udid", "phone-b"}})).isAbsent());
+  EXPECT_GE(lost.http().droppedAnswers(), 1);
+  ASSERT_TRUE(d.connect());
+  EXPECT_TRUE(d.call("user_info", Value::map({{"uid", 1}}), std::chrono::milliseconds(300)).isAbsent());
+  EXPECT_GE(lost.game().dropped(), 1);
+
+  // The same seed loses the same answers.
+  auto losses = [](std::uint64_t seed) {
+    LoopbackGameOptions o;
+    o.dropRate = 0.5;
+    o.seed = seed;
+    LoopbackGame s(schema(), o);
+    ServiceClient e(schema(), s.httpPort(), s.gamePort());
+    e.connect();
+    std::vector<std::int64_t> sessions;
+    for (int i = 0; i < 16; ++i) sessions.push_back(e.sendRequest("seat_hall_online_number", Value::map()));
+    // Every answer the service did not lose comes back.
+    auto back = [&] {
+      return std::count_if(sessions.begin(), sessions.end(), [&](std::int64_t x) { return e.answered(x); });
+    };
+    for (int i = 0; i < 100 && back() + s.game().dropped() < 16; ++i) e.drain(std::chrono::milliseconds(50));
+    EXPECT_EQ(back() + s.game().dropped(), 16);
+    std::string pattern;
+    for (std::int64_t session : sessions) pattern += e.answered(session) ? '.' : 'x';
+    return pattern;
+  };
+  const std::string once = losses(7);
+  EXPECT_EQ(once, losses(7));
+  EXPECT_NE(once.find('x'), std::string::npos);
+  EXPECT_NE(once.find('.'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mj::fakes

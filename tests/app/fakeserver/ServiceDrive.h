@@ -1,0 +1,140 @@
+#pragma once
+// Steps of the drives against the loopback game service: the real client started at it, its
+// screens looked at and tapped as a player does. The service answers in real time and the
+// client's clock is simulated, so every wait moves the client's clock in small steps with a
+// short real pause between them.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/configs/SettingKeyConfig.h"
+#include "support/DriverSession.h"
+#include "support/PlayerStoreFile.h"
+
+namespace mj::testing::service {
+
+// Moves the client's clock up to `seconds` until `done`.
+template <class Done>
+bool within(DriverSession& client, double seconds, Done done, double step = 0.25) {
+  for (double waited = 0; waited < seconds; waited += step) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    client.wait(step);
+  }
+  return done();
+}
+
+inline void settle(DriverSession& client, double seconds) {
+  within(client, seconds, [] { return false; });
+}
+
+inline std::string texts(DriverSession& client) {
+  std::string all;
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.text && !n.text->empty()) all += *n.text + " | ";
+  }
+  return all;
+}
+
+// A text on screen that holds `text` (a rich text's whole line counts).
+inline bool shows(DriverSession& client, const std::string& text) {
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+inline bool untilShows(DriverSession& client, const std::string& text, double seconds) {
+  return within(client, seconds, [&] { return shows(client, text); });
+}
+
+// The button titled `title` (not a heading of the same words): the nearest node that takes
+// touches around the title, the newest on screen first; false when there is none.
+inline bool tapButton(DriverSession& client, const std::string& title) {
+  const DriveTree tree = client.tree();
+  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
+    if (it->text != title) continue;
+    for (auto up = std::optional<DriveNode>(*it); up; up = tree.byId(up->parent)) {
+      if (up->touchable) return client.tap(*up);
+    }
+  }
+  return false;
+}
+
+inline bool tapNamed(DriverSession& client, const std::string& name) {
+  const auto node = client.findByName(name);
+  return node && client.tap(*node);
+}
+
+// Types into the edit box named `name`, or showing `placeholder`.
+inline bool typeInto(DriverSession& client, const std::string& nameOrPlaceholder, const std::string& value) {
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.type != "EditBox" || (n.name != nameOrPlaceholder && n.text != nameOrPlaceholder)) continue;
+    if (!client.tap(n)) return false;
+    return client.text(value);
+  }
+  return false;
+}
+
+// Closes what the home screen opens by itself (dialogs with a close button, the ranked-match
+// reminder, the new player's guide, a gained award with its "确  定") until nothing of it is
+// left; the newest on screen (drawn last) first, as it takes the touches.
+inline void clearDialogs(DriverSession& client) {
+  for (int i = 0; i < 10; ++i) {
+    settle(client, 1.0);
+    const DriveTree tree = client.tree();
+    auto touchableAround = [&](const DriveNode& n) -> std::optional<DriveNode> {
+      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+        if (up->touchable) return up;
+      }
+      return std::nullopt;
+    };
+    std::optional<DriveNode> close;
+    for (const auto& n : tree.nodes()) {
+      const bool named = n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose");
+      const bool cross = n.image == "public_alert_btn_close.png";
+      const bool way = n.text == "关闭引导" || n.text == "确  定";
+      if (!named && !cross && !way) continue;
+      if (auto t = named ? std::optional<DriveNode>(n) : touchableAround(n)) close = t;
+    }
+    if (!close) return;
+    client.tap(*close);
+  }
+}
+
+inline bool untilHome(DriverSession& client, double seconds = 40) {
+  return within(client, seconds, [&] { return client.scene() == "HomeScene"; }, 0.5);
+}
+
+// The profile dialog, opened by the head of the home screen's profile bar.
+inline void openProfile(DriverSession& client) {
+  auto head = client.findByType("SceneHeadNode");
+  ASSERT_TRUE(head) << texts(client);
+  ASSERT_TRUE(client.tap(*head));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("DetailedInfoAlertLayer").has_value(); })) << texts(client);
+  settle(client, 1.0);
+}
+
+// The player store of a device that logged in before as `uid` with `password` (the debug build's
+// test device id stands for the device).
+inline DriverSession::Prepare deviceOf(std::int64_t uid, const std::string& password) {
+  return [uid, password](const std::filesystem::path& writable) {
+    writePlayerStore(writable, [&] {
+      setValue(kTestUuid, "loopback-device");
+      setValue(kUuid, "loopback-device");
+      setValue(kUid, uid);
+      setValue(kPassword, password);
+      setValue("testPay", false);  // the debug build's test pay types stay out of the offer
+    });
+  };
+}
+
+}  // namespace mj::testing::service

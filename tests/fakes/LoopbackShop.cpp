@@ -1,0 +1,290 @@
+// The loopback game service's shop and pay server, and its live operations beyond the daily
+// features: activities, gift-package pushes, the ranked match and the mini-game list.
+//
+// An order names its goods the way the client's order ids are made: the desktop's pretend host
+// makes "desktop_<time>_<goods>_<n>", the client's own ids are "<time>_<channel>_<uid>_<goods>_0".
+// The pay server answers a query about such an order as paid (the pretend host only submits an
+// order the player paid for) and delivers its goods once; an id of another form is an order it
+// does not know (NO_FOUND_ORDER).
+#include <algorithm>
+#include <ctime>
+#include <sstream>
+
+#include "app/network/NetCode.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj::fakes {
+namespace {
+
+constexpr int kOk = NetCode::OK;
+constexpr int kPaid = 1;
+constexpr int kNotPaid = 0;
+constexpr std::int64_t kDiamond = 201;
+constexpr std::int64_t kEvent = 1;
+constexpr std::int64_t kModel = 11;
+constexpr std::int64_t kRound = 101;
+
+std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
+
+std::vector<std::string> split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, sep)) parts.push_back(part);
+  return parts;
+}
+
+std::int64_t numberOf(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  try {
+    return std::stoll(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The goods of an order id, 0 when the id is not of a known form.
+std::int64_t goodsOfOrder(const std::string& orderId) {
+  const std::vector<std::string> parts = split(orderId, '_');
+  if (parts.size() == 4 && parts[0] == "desktop") return numberOf(parts[2]);
+  if (parts.size() == 5 && parts[4] == "0") return numberOf(parts[3]);
+  return 0;
+}
+
+std::string todayText(int plusDays = 0) {
+  const std::time_t t = std::time(nullptr) + 8 * 3600 + plusDays * 86400;
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  return buf;
+}
+
+}  // namespace
+
+const Value* LoopbackGame::goodsRow(std::int64_t goodsId) const {
+  for (const Value& row : goods_.items()) {
+    if (intOf(row["id"]) == goodsId) return &row;
+  }
+  return nullptr;
+}
+
+Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId, std::int64_t goodsId, bool paid,
+                                 const std::string& message) {
+  const Value* goods = goodsRow(goodsId);
+  Value order = Value::map({{"orderId", orderId}, {"status", paid ? kPaid : kNotPaid}, {"goodsId", goodsId}});
+  if (goods) order.set("price", intOf((*goods)["rmb"]) * 100);
+  if (!paid) {
+    order.set("errMsg", message.empty() ? std::string("支付失败") : message);
+    return order;
+  }
+  order.set("payname", "loopback");
+  Value items = goods ? (*goods)["items"] : Value::list();
+  if (!state_.deliveredOrders.count(orderId)) {
+    state_.deliveredOrders.insert(orderId);
+    if (goods && a.payCounts[goodsId] == 0 && (*goods)["firstItems"].isList()) {
+      order.set("firstItems", grantLocked(a, (*goods)["firstItems"]));
+    }
+    grantLocked(a, items);
+    ++a.payCounts[goodsId];
+    addTaskProgress(a, "purchase", 0, 1);
+    save();
+  }
+  order.set("items", items);
+  return order;
+}
+
+std::optional<FakeHttpServer::GetAnswer> LoopbackGame::orderQuery(const std::multimap<std::string, std::string>& query) {
+  auto idIt = query.find("orderId");
+  auto uidIt = query.find("uid");
+  if (idIt == query.end() || uidIt == query.end()) {
+    return FakeHttpServer::GetAnswer{200, Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson()};
+  }
+  Lock lock(mutex_);
+  LoopbackAccount* a = find(numberOf(uidIt->second));
+  const std::int64_t goodsId = goodsOfOrder(idIt->second);
+  if (!a || goodsId <= 0 || !goodsRow(goodsId)) {
+    return FakeHttpServer::GetAnswer{200, Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson()};
+  }
+  Value order = deliverOrder(*a, idIt->second, goodsId, true, std::string());
+  return FakeHttpServer::GetAnswer{200, Value::map({{"code", kOk}, {"order", std::move(order)}}).toJson()};
+}
+
+void LoopbackGame::serveShop() {
+  // The debug pay types: the result the client asks for, pushed as a pay channel's would be.
+  respond("shopping_test_pay_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::string orderId = call.request["orderId"].asString();
+    const std::int64_t goodsId = goodsOfOrder(orderId);
+    if (!a || goodsId <= 0 || !s.goodsRow(goodsId)) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    const bool paid = call.request["status"].truthy();
+    if (paid && !s.state_.deliveredOrders.count(orderId)) ++s.testPaymentsSettled_;
+    Value order = s.deliverOrder(*a, orderId, goodsId, paid, call.request["resMsg"].asString());
+    s.game_.pushTo(call.peer, "on_shop_order", Value::map({{"order", std::move(order)}}));
+    return Value::map({{"code", kOk}});
+  });
+  respond("shopping_get_order", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::string orderId = call.request["orderId"].asString();
+    if (!a || !s.state_.deliveredOrders.count(orderId)) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    return Value::map({{"code", kOk}, {"order", s.deliverOrder(*a, orderId, goodsOfOrder(orderId), true, {})}});
+  });
+  respond("shopping_get_pay_record", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    Value shops = Value::list();
+    for (const auto& [id, count] : a->payCounts) {
+      shops.push(Value::map({{"id", id}, {"count", count}, {"lastPayTime", std::int64_t{0}}}));
+    }
+    return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
+  });
+  // Goods priced in diamonds.
+  respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const Value* goods = s.goodsRow(intOf(call.request["goodsId"]));
+    if (!a || !goods || !(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    const std::int64_t price = intOf((*goods)["diamond"]);
+    if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});
+    a->items[kDiamond] -= price;
+    s.pushItems(*a, Value::list({Value::map({{"id", kDiamond}, {"count", a->items[kDiamond]}, {"add", -price}})}));
+    s.addTaskProgress(*a, "purchase", 0, 1);
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+  });
+  respond("backpack_game_prop_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    if (LoopbackAccount* a = s.find(call.uid)) {
+      s.addTaskProgress(*a, "prop", 0, 1);
+      s.save();
+    }
+    return Value::map({{"code", kOk}});
+  });
+}
+
+int LoopbackGame::testPaymentsSettled() const {
+  Lock lock(mutex_);
+  return testPaymentsSettled_;
+}
+
+// ---- activities, packages, ranked match, mini-game ----------------------------------------------
+
+void LoopbackGame::pushPackage(std::int64_t uid, const Value& package) {
+  Lock lock(mutex_);
+  game_.pushTo(peerOf(uid), "on_package_trigger", Value::map({{"packageInfo", Value::list({package})}}));
+}
+
+void LoopbackGame::pushActivity(const Value& row) {
+  Lock lock(mutex_);
+  activities_.push(row);
+  game_.push("on_activity_add", Value::map({{"list", Value::list({row})}}));
+}
+
+void LoopbackGame::serveActivities() {
+  respond("user_get_activity_list", [](LoopbackGame& s, const Call&) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    return Value::map({{"code", kOk}, {"list", s.activities_}, {"activitys", Value::list()}});
+  });
+  respond("minigame_get_gamelist", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    Value game = Value::map({{"id", 202},
+                             {"seq", std::int64_t{0}},
+                             {"settleCount", std::int64_t{0}},
+                             {"newPlayerCount", std::int64_t{3}},
+                             {"playdesc", "用炮台击中奖品即可获得金币。"}});
+    return Value::map({{"code", kOk}, {"games", Value::list({std::move(game)})}});
+  });
+
+  // One ranked-match event shown from yesterday to a week ahead, with one model over the
+  // blood-battle halls and today's round, open all day.
+  respond("rankmatch_get_info_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    return Value::map({{"code", kOk},
+                       {"data", Value::map({{"id", kEvent},
+                                            {"showStartTime", todayText(-1) + " 00:00:00"},
+                                            {"showEndTime", todayText(7) + " 23:59:59"},
+                                            {"name", "雀神争霸赛"},
+                                            {"rule", "在比赛场次中对局赢取奖杯，按奖杯数排名。"},
+                                            {"redPointMsg", "比赛进行中"},
+                                            {"config", "event-1"}})}});
+  });
+  respond("rankmatch_get_model_list_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    Value model = Value::map({{"id", kModel},
+                              {"seq", 1},
+                              {"title", "血战争霸"},
+                              {"subTitle", "每日赛"},
+                              {"desc", "血流成河、血战到底对局赢奖杯"},
+                              {"rule", "每局获得奖杯，赢牌额外奖励。"},
+                              {"type", 1},
+                              {"config", "model-11"},
+                              {"hallIds", Value::list({203, 206})},
+                              {"popTime", Value::list({0, 0})}});
+    return Value::map({{"code", kOk}, {"list", Value::list({std::move(model)})}});
+  });
+  respond("rankmatch_get_round_list_config", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(call.uid);
+    Value round = Value::map({{"id", kRound},
+                              {"date", todayText()},
+                              {"startTime", "00:00:00"},
+                              {"endTime", "23:59:59"},
+                              {"title", "今日赛"},
+                              {"valueFormat", "%d杯"},
+                              {"config", "round-101"},
+                              {"rank", std::int64_t{0}},
+                              {"value", a ? a->wins : 0},
+                              {"hasAward", true},
+                              {"awardName", "金币"}});
+    Value total = round;
+    total.set("id", kRound + 1);
+    total.set("title", "总排名");
+    return Value::map({{"code", kOk}, {"list", Value::list({std::move(round)})}, {"total", std::move(total)}});
+  });
+  respond("rankmatch_get_rank_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    Value band = Value::map({{"min", 1},
+                             {"max", 10},
+                             {"awardName", "10000金币"},
+                             {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}});
+    return Value::map({{"code", kOk}, {"list", Value::list({std::move(band)})}});
+  });
+  respond("rankmatch_get_rank_list", [](LoopbackGame& s, const Call&) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    Value rows = Value::list();
+    std::int64_t rank = 1;
+    for (const auto& [uid, a] : s.state_.accounts) {
+      if (!a.table && a.hands == 0) continue;
+      rows.push(Value::map({{"rank", rank++}, {"value", a.wins}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
+      if (rank > 50) break;
+    }
+    return Value::map({{"code", kOk}, {"list", std::move(rows)}, {"hasMore", false}});
+  });
+  respond("rankmatch_get_profile", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(call.uid);
+    Value profile = Value::map({{"id", kEvent}});
+    if (a && a->rankmatchRound > 0) {
+      profile.set("modelId", kModel);
+      profile.set("roundId", a->rankmatchRound);
+      profile.set("value", a->wins);
+    }
+    return Value::map({{"code", kOk}, {"data", std::move(profile)}});
+  });
+  respond("rankmatch_sign_up", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    if (intOf(call.request["roundId"]) != kRound) return Value::map({{"code", NetCode::SEAT::NOT_ENTER}});
+    a->rankmatchRound = kRound;
+    s.save();
+    return Value::map({{"code", kOk}});
+  });
+  respond("rankmatch_get_room_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    Value cups = Value::list();
+    for (std::int64_t room : {20301, 20302, 20303, 20601, 20602, 20603}) {
+      cups.push(Value::map({{"roomId", room}, {"point", 1}, {"winPoint", 2}}));
+    }
+    return Value::map({{"code", kOk}, {"config", std::move(cups)}});
+  });
+}
+
+}  // namespace mj::fakes
