@@ -534,7 +534,7 @@ TEST_F(ActivityAlertLayerTest, TheDetailsPageShowsAnAwardOfAnotherActivityWithou
     auto alerts = c->getAlertRootLayer();
     ASSERT_TRUE(alerts->getAlertLayerWithId(AlertId::kGainAward)) << "the award dialog";
     EXPECT_TRUE(gMgr().getActivityManager().getNeedShowAwardAlertActicity(k.aid).isAbsent());
-    EXPECT_EQ(page->getCountLabel()->getString(), k.label);
+    EXPECT_EQ(labelText(*page, 2), k.label);
     alerts->removeAlertLayerWithId(AlertId::kGainAward);
     frames(2);
   }
