@@ -26,6 +26,8 @@ struct SwitchCase {
   int sex;  // the own player's: 0 a woman, 1 a man
 };
 
+void PrintTo(const SwitchCase& k, std::ostream* os) { *os << k.name; }
+
 std::vector<std::string> audioCalls(DriverSession& client) {
   std::vector<std::string> calls;
   const Value answer = client.send(Value::map({{"cmd", "audio"}}));

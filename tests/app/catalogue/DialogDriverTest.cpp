@@ -23,6 +23,8 @@ struct TapCase {
   const char* text;    // else a text that appears (nullptr: the dialog's text goes)
 };
 
+void PrintTo(const TapCase& k, std::ostream* os) { *os << k.spec << " tapping " << k.button; }
+
 class DialogDriverTest : public ::testing::TestWithParam<TapCase> {};
 
 std::string describe(const ::testing::TestParamInfo<TapCase>& info) {

@@ -30,6 +30,8 @@ struct OnlineCase {
   const char* absentType = nullptr;     // a node class not on screen at the end
 };
 
+void PrintTo(const OnlineCase& k, std::ostream* os) { *os << k.name; }
+
 bool tapOne(DriverSession& client, const std::string& what) {
   for (double t = 0; t < 3; t += 0.1) {
     const auto tree = client.tree();

@@ -28,6 +28,8 @@ struct ButtonCase {
   const char* expectType;   // a node class on screen after the last tap, or nullptr
 };
 
+void PrintTo(const ButtonCase& k, std::ostream* os) { *os << k.name; }
+
 bool tapOne(DriverSession& client, const Tap& tap) {
   if (tap.what.rfind('#', 0) == 0) {
     auto node = testing::untilImage(client, tap.what.substr(1), 3);

@@ -26,6 +26,11 @@ struct ProfileTap {
   const char* sent;    // a request the game server receives once, or nullptr
 };
 
+void PrintTo(const ProfileTap& k, std::ostream* os) {
+  if (k.before) *os << k.before << " then ";
+  *os << k.name;
+}
+
 class ProfileDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {

@@ -47,6 +47,8 @@ std::string describe(const ::testing::TestParamInfo<DialogCase>& info) {
   return std::string(info.param.type) + "_" + ways[static_cast<int>(info.param.closing)];
 }
 
+void PrintTo(const DialogCase& k, std::ostream* os) { *os << describe({k, 0}); }
+
 // The dialog opens once the home screen's login attempt is over, which takes real time.
 bool untilOpened(DriverSession& client, std::string_view type) {
   for (int i = 0; i < 60; ++i) {

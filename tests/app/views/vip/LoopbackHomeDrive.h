@@ -38,6 +38,12 @@ struct DialogTap {
   const char* sent;    // a request the game server receives once, or nullptr
 };
 
+// A failing case names its taps, not a dump of the case's bytes.
+inline void PrintTo(const DialogTap& k, std::ostream* os) {
+  if (k.before) *os << k.before << " then ";
+  *os << k.name;
+}
+
 class LoopbackHomeDrive : public ::testing::Test {
  protected:
   static constexpr std::int64_t kUid = 5301;

@@ -185,6 +185,8 @@ struct Hall {
 
 bool isRaVarav(const Hall& h) { return h.patterns == PatternsShown::kInPaymentNames; }
 
+void PrintTo(const Hall& h, std::ostream* os) { *os << "hall " << h.hall << " seed " << h.seed; }
+
 class SettlementFlowTest : public ::testing::TestWithParam<Hall> {};
 
 TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatTheTableSettled) {

@@ -26,6 +26,8 @@ struct TutorialHall {
   int boxes = 0;
 };
 
+void PrintTo(const TutorialHall& h, std::ostream* os) { *os << "hall " << h.hall << " " << h.name; }
+
 std::vector<std::string> argsFor(const TutorialHall& h) {
   return {"--skip-launch", "--online-param", "tutorialOpen=1", "--enter-tutorial", h.hall};
 }
