@@ -7,6 +7,9 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ai/TestCalulatePointLayers.h"
+#include "app/views/test/ai/TestDealCardValueLayer.h"
+#include "app/views/test/ai/TestDealRandomLayer.h"
 #include "app/views/test/ad/TestAdPanels.h"
 #include "app/views/test/bag/TestBagPanels.h"
 #include "app/views/test/middle/TestMiddleAdLayer.h"
@@ -143,8 +146,8 @@ Value buildTree() {
                   planned("K值", "test.ai.TestAiKLayer"),
                   planned("AI参数", "test.ai.TestAiConfigLayer"),
                   planned("AI今日键值", "test.ai.TestAiTodayValueLayer"),
-                  planned("国标算番", "test.ai.TestCalulateGuoBiaoPointLayer"),
-                  planned("血战算番", "test.ai.TestCalulateRaVaravPointLayer"),
+                  panel<TestCalulateGuoBiaoPointLayer>("国标算番"),
+                  panel<TestCalulateRaVaravPointLayer>("血战算番"),
                   submenu("发牌模型",
                           {
                               planned("大众麻将", "test.ai.TestDealCardClientDaZhongLayer"),
@@ -152,8 +155,8 @@ Value buildTree() {
                               planned("血战麻将", "test.ai.TestDealCardClientRaVaravLayer"),
                               planned("贵阳捉鸡", "test.ai.TestDealCardClientGuiYangZhuoJiLayer"),
                           }),
-                  planned("强制发牌", "test.ai.TestDealCardValueLayer"),
-                  planned("发牌参数模拟", "test.ai.TestDealRandomLayer"),
+                  panel<TestDealCardValueLayer>("强制发牌"),
+                  panel<TestDealRandomLayer>("发牌参数模拟"),
                   submenu("节奏",
                           {
                               planned("节奏初始化", "test.cadence.TestCadenceInitLayer"),
