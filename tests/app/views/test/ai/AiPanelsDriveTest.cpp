@@ -126,8 +126,12 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   ASSERT_TRUE(client.screenshot(client.folder() / "fan_result.png"));
   auto withDialog = PngImage::load(client.folder() / "fan_result.png");
   ASSERT_TRUE(withDialog);
-  const SDL_Color middle = withDialog->mean(dialog->centreX() - 20, dialog->centreY() - 10, 40, 20);
-  EXPECT_GT(middle.r + middle.g + middle.b, 250) << "the dialog's light face";
+  const auto frame = tree.byType("AlertFrameNode");
+  ASSERT_TRUE(frame);
+  const SDL_Color face = withDialog->mean(frame->x + 20, frame->y + 20, 30, 30);
+  EXPECT_GT(face.r + face.g + face.b, 500) << "the dialog's light face at " << frame->x << "," << frame->y;
+  const SDL_Color outside = withDialog->mean(20, 20, 60, 30);
+  EXPECT_LT(outside.r + outside.g + outside.b, 120) << "the dark panel around it";
 
   std::optional<DriveNode> close;
   for (const auto& node : tree.subtree(dialog->id)) {
@@ -159,9 +163,8 @@ std::optional<DriveNode> lineControl(DriverSession& client, const std::string& k
 TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDeals) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   const std::vector<int> keyed = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
-  std::filesystem::path writable;
+  DriverSession client({"--skip-launch", "--debug-entry"});
   {
-    DriverSession client({"--skip-launch", "--debug-entry"});
     ASSERT_TRUE(reachHome(client)) << client.stderrText();
     ASSERT_TRUE(openPanel(client, "强制发牌"));
     // The opponent deals, so the own seat holds exactly its thirteen.
@@ -187,9 +190,8 @@ TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDea
     ASSERT_TRUE(tapText(client, "关闭"));
     client.wait(1.0);
     client.quit();
-    writable = client.writableFolder();
   }
-  DriverSession table({"--skip-launch", "--enter-table", "101"}, writable);
+  DriverSession table({"--skip-launch", "--enter-table", "101"}, client.writableFolder());
   ASSERT_TRUE(table.untilScene("GameSingleScene", 60)) << table.stderrText();
   std::vector<DriveNode> hand;
   ASSERT_TRUE(testing::paced(table, [&] { return (hand = testing::ownHand(table.tree())).size() >= 13; }, 20));
