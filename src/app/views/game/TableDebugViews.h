@@ -26,7 +26,8 @@ struct TableDebugViews {
   Seam<Factory> newZnGameDebugNode{"TableDebugViews.newZnGameDebugNode", SeamOwner::kViews,
                                    SeamUnbound{"view not built yet: AI step debugger"}};
   // A new inspector menu of one player (the table record, his tiles, his record and the head's
-  // bounds on screen), not yet shown; the caller pushes it on the alert stack.
+  // bounds on screen), not yet shown; the caller pushes it on the alert stack. Nothing when the
+  // run shows no debug entry: the head then opens the player card.
   using PlayerFactory = std::shared_ptr<AlertLayerBase>(const std::shared_ptr<SeatData>& table,
                                                         const std::shared_ptr<SeatPlayerCardsData>& tiles,
                                                         const std::shared_ptr<SeatPlayerData>& player,

@@ -26,6 +26,7 @@
 #include "app/views/game/heads/SeatPlayerCardPlacement.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
 #include "app/views/seat/CardNode.h"
+#include "app/views/test/TestRootLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 
@@ -416,6 +417,8 @@ void registerZnPlayerDebugViews() {
   tableDebugViews().newZnPlayerDebugLayer =
       [](const std::shared_ptr<SeatData>& table, const std::shared_ptr<SeatPlayerCardsData>& tiles,
          const std::shared_ptr<SeatPlayerData>& player, eng::Rect headRect) -> std::shared_ptr<AlertLayerBase> {
+    // A run without the debug entry shows the table as a player's build does: the player card.
+    if (!debugEntryEnabled()) return nullptr;
     auto menu = TestZnPlayerDebugLayer::create();
     menu->setData(table, tiles, player);
     menu->setHeadCellRect(headRect);
