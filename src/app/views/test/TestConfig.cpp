@@ -8,6 +8,7 @@
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
 #include "app/views/test/ai/TestCalulatePointLayers.h"
+#include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
 #include "app/views/test/ai/TestDealRandomLayer.h"
 #include "app/views/test/ad/TestAdPanels.h"
@@ -150,10 +151,10 @@ Value buildTree() {
                   panel<TestCalulateRaVaravPointLayer>("血战算番"),
                   submenu("发牌模型",
                           {
-                              planned("大众麻将", "test.ai.TestDealCardClientDaZhongLayer"),
-                              planned("二人麻将", "test.ai.TestDealCardClientErRenLayer"),
-                              planned("血战麻将", "test.ai.TestDealCardClientRaVaravLayer"),
-                              planned("贵阳捉鸡", "test.ai.TestDealCardClientGuiYangZhuoJiLayer"),
+                              panel<TestDealCardClientDaZhongLayer>("大众麻将"),
+                              panel<TestDealCardClientErRenLayer>("二人麻将"),
+                              panel<TestDealCardClientRaVaravLayer>("血战麻将"),
+                              panel<TestDealCardClientGuiYangZhuoJiLayer>("贵阳捉鸡"),
                           }),
                   panel<TestDealCardValueLayer>("强制发牌"),
                   panel<TestDealRandomLayer>("发牌参数模拟"),

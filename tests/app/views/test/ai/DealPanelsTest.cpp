@@ -15,11 +15,15 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/DealCardManager.h"
+#include "app/models/seat/mahjongLogic/CardData.h"
 #include "app/models/seat/ai/AiKKeys.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/Stores.h"
 #include "app/views/test/TestPickerNode.h"
+#include "app/views/game/seat/settlenew/PlayerSettleDetailNode.h"
+#include "app/views/seat/CardNode.h"
+#include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
 #include "app/views/test/ai/TestDealRandomLayer.h"
 #include "engine/nodes/Label.h"
@@ -207,6 +211,81 @@ TEST_F(DealPanelsTest, AForcedHandListAndModelAreWhatTheRealDealerDeals) {
   // "不调试" removes it: the deal id's weights choose again.
   retype(*picker->getInputNode()->getInput(), "");
   EXPECT_TRUE(getValue("debugDaZhongDealModelId").isAbsent());
+}
+
+// ---- deal-model browsers
+
+TEST_F(DealPanelsTest, TheModelBrowsersStepThroughTheirDealersModelsAndScoreTheHandShown) {
+  struct Case {
+    const char* row;
+    FanRules rules;
+    int gameType;
+  };
+  const Case cases[] = {{"大众麻将", FanRules::GuoBiao, 2},
+                        {"二人麻将", FanRules::GuoBiao, 1},
+                        {"血战麻将", FanRules::RaVarav, 3},
+                        {"贵阳捉鸡", FanRules::GuiYangZhuoJi, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto panel = openFromMenu<TestDealCardClientLayer>(c.row);
+    ASSERT_NE(panel, nullptr);
+    auto dealer = newDealCardManagerForGameType(c.gameType);
+    const auto& models = dealer->getAllModel();
+    ASSERT_GE(models.size(), 2u);
+    const int n = static_cast<int>(models.size());
+    EXPECT_EQ(panel->getModelCount(), n);
+    const auto nameOf = [&](int index) {
+      const auto& m = models[static_cast<std::size_t>(index - 1)];
+      return m.getName().value_or(std::to_string(m.getId())) + "_" + std::to_string(index);
+    };
+    ASSERT_EQ(panel->getButtons().size(), 4u);
+    EXPECT_TRUE(hasText(panel->getButtons()[0], "上一个模型"));
+    EXPECT_TRUE(hasText(panel->getButtons()[3], "算番"));
+    // The first model at once, dealt by the dealer: real tiles, no more than four of a kind.
+    EXPECT_EQ(panel->getLabel()->getString(), nameOf(1));
+    ASSERT_FALSE(panel->getShownCards().empty());
+    std::map<int, int> copies;
+    for (int id : panel->getShownCards()) {
+      EXPECT_TRUE(CardData::create(id).has_value()) << id;
+      EXPECT_LE(++copies[id], 4) << id;
+    }
+    EXPECT_EQ(panel->getHandView()->getCardNodes().size(), panel->getShownCards().size());
+    frames(20);
+    auto shot = screenshot(std::string("model_browser_") + std::to_string(c.gameType));
+    ASSERT_TRUE(shot->ok());
+    const auto light = [](eng::Color4B p) { return p.r > 200 && p.g > 200 && p.b > 170; };
+    const eng::Rect firstTile = worldBox(*panel->getHandView()->getCardNodes().front());
+    EXPECT_GT(shot->count(firstTile, light), static_cast<int>(firstTile.size.width * firstTile.size.height * 0.3))
+        << "the tile's face";
+    const auto green = [](eng::Color4B p) { return p.g > 150 && p.r < 150 && p.b < 150; };
+    const auto yellow = [](eng::Color4B p) { return p.r > 200 && p.g > 170 && p.b < 100; };
+    EXPECT_GT(shot->count(worldBox(*panel->getButtons()[0]), green), 500);
+    EXPECT_GT(shot->count(worldBox(*panel->getButtons()[3]), yellow), 500);
+    // Back from the first is the last, on from the last the first.
+    pressButton(panel->getButtons()[0]);
+    EXPECT_EQ(panel->getIndex(), n);
+    EXPECT_EQ(panel->getLabel()->getString(), nameOf(n));
+    pressButton(panel->getButtons()[1]);
+    EXPECT_EQ(panel->getLabel()->getString(), nameOf(1));
+    pressButton(panel->getButtons()[1]);
+    EXPECT_EQ(panel->getLabel()->getString(), nameOf(2));
+    // Another hand of the same model keeps the label.
+    pressButton(panel->getButtons()[2]);
+    EXPECT_EQ(panel->getLabel()->getString(), nameOf(2));
+    // The hand shown, scored by its variant's rules.
+    const std::vector<int> shown = panel->getShownCards();
+    pressButton(panel->getButtons()[3]);
+    settleDialogs();
+    auto alert = panel->getResultAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getParent(), panel.get());
+    EXPECT_EQ(alert->getData().msg, scoreTypedHand(c.rules, {}, shown).text);
+    alert->close();
+    frames(20);
+    EXPECT_EQ(alert->getParent(), nullptr);
+    controller_->getAlertRootLayer()->popAllAlertLayer(true);
+    frames(10);
+  }
 }
 
 // ---- deal-parameter simulator
