@@ -7,6 +7,7 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ai/TestAiTodayValueLayer.h"
 #include "app/views/test/ai/TestCalulatePointLayers.h"
 #include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
@@ -146,7 +147,7 @@ Value buildTree() {
               {
                   planned("K值", "test.ai.TestAiKLayer"),
                   planned("AI参数", "test.ai.TestAiConfigLayer"),
-                  planned("AI今日键值", "test.ai.TestAiTodayValueLayer"),
+                  panel<TestAiTodayValueLayer>("AI今日键值"),
                   panel<TestCalulateGuoBiaoPointLayer>("国标算番"),
                   panel<TestCalulateRaVaravPointLayer>("血战算番"),
                   submenu("发牌模型",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/views/test/TestPickerNode.h"
 #include "app/views/game/seat/settlenew/PlayerSettleDetailNode.h"
 #include "app/views/seat/CardNode.h"
+#include "app/views/test/ai/TestAiTodayValueLayer.h"
 #include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
 #include "app/views/test/ai/TestDealRandomLayer.h"
@@ -42,7 +44,7 @@ class DealPanelsTest : public DebugPanelTest {
     return nullptr;
   }
   // The line of a key, scrolled into view.
-  std::shared_ptr<eng::Node> lineOf(TestDealCardValueLayer& panel, std::string_view key) {
+  std::shared_ptr<eng::Node> lineOf(TestGameStateLayerBase& panel, std::string_view key) {
     const Value& rows = panel.getConfigKeys();
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
       if (rows[i]["key"].str() == key) {
@@ -211,6 +213,49 @@ TEST_F(DealPanelsTest, AForcedHandListAndModelAreWhatTheRealDealerDeals) {
   // "不调试" removes it: the deal id's weights choose again.
   retype(*picker->getInputNode()->getInput(), "");
   EXPECT_TRUE(getValue("debugDaZhongDealModelId").isAbsent());
+}
+
+// ---- the engine's today keys
+
+TEST_F(DealPanelsTest, TheTodayKeysAreTheEnginesOwnAndAnEditIsWhatTheEngineReads) {
+  auto panel = openFromMenu<TestAiTodayValueLayer>("AI今日键值");
+  ASSERT_NE(panel, nullptr);
+  const Value& rows = panel->getConfigKeys();
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0]["key"].str(), "ak_todayMinKline");
+  EXPECT_EQ(rows[12]["key"].str(), "r_todayChargeTimes");
+  AiKParamsManager& engine = AiKParamsManager::getInstance();
+  EXPECT_EQ(rows[0]["defaultValue"].asDouble(), engine.config().kMinK);
+  struct Case {
+    const char* key;
+    const char* typed;
+    std::function<double()> read;  // what the engine reads afterwards
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"ak_todayGameCount", "7", [&] { return static_cast<double>(engine.getTodayGameCount()); }, 7},
+      {"ak_todayWinGold", "-1500", [&] { return engine.getTodayWinGold(); }, -1500},
+      {"ak_todayWins", "3", [&] { return static_cast<double>(engine.getTodayWins()); }, 3},
+      {"r_todayChargeRmb", "30", [&] { return engine.getTodayRealChargeRmb(); }, 30},
+      {"ak_todayMaxKline", "4", [&] { return engine.getTodayMaxK(); }, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto box = named<eng::EditBox>(lineOf(*panel, c.key), "keyEdit");
+    ASSERT_NE(box, nullptr);
+    retype(*box, c.typed);
+    EXPECT_EQ(c.read(), c.expected);
+  }
+  // The K band set here holds the engine's K.
+  engine.setK(9);
+  EXPECT_EQ(engine.getK(), 4);
+  auto initSwitch = named<RZButton>(lineOf(*panel, "ak_todayDidInitAi"), "keySwitch");
+  ASSERT_NE(initSwitch, nullptr);
+  const bool ran = engine.getTodayDidInitAi();
+  EXPECT_TRUE(hasText(initSwitch, ran ? "是" : "否"));
+  pressButton(initSwitch);
+  EXPECT_EQ(engine.getTodayDidInitAi(), !ran);
+  EXPECT_FALSE(getValue("ak_todayGameCount").isNumber()) << "the day store, not the settings store";
 }
 
 // ---- deal-model browsers
