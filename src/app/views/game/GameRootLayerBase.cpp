@@ -498,6 +498,18 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
   const float sy = head.getScaleY();
   const eng::Rect rect{anchor.x - a.x * size.width * sx, anchor.y - a.y * size.height * sy, size.width * sx,
                        size.height * sy};
+  if constexpr (!kIsRelease) {
+    // A player with tiles at the table opens the AI inspector; the player card is one tap on.
+    auto seat = getSeatData();
+    auto tiles = seat ? seat->getPlayerCardsDataWithUid(player->getUid()) : nullptr;
+    auto alerts = getAlertRootLayer();
+    if (tiles && alerts && tableDebugViews().newZnPlayerDebugLayer) {
+      if (auto menu = tableDebugViews().newZnPlayerDebugLayer(seat, tiles, player, rect)) {
+        alerts->pushAlertLayer(menu);
+        return;
+      }
+    }
+  }
   auto dialog = newPlayerInfoAlertLayer(
       Value::map({{"isNeedCloseBtn", true},
                   {"isNeedEnableBackKeyToClose", false},

@@ -7,6 +7,11 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ai/TestAiTodayValueLayer.h"
+#include "app/views/test/ai/TestCalulatePointLayers.h"
+#include "app/views/test/ai/TestDealCardClientLayers.h"
+#include "app/views/test/ai/TestDealCardValueLayer.h"
+#include "app/views/test/ai/TestDealRandomLayer.h"
 #include "app/views/test/ad/TestAdPanels.h"
 #include "app/views/test/bag/TestBagPanels.h"
 #include "app/views/test/middle/TestMiddleAdLayer.h"
@@ -142,18 +147,18 @@ Value buildTree() {
               {
                   planned("K值", "test.ai.TestAiKLayer"),
                   planned("AI参数", "test.ai.TestAiConfigLayer"),
-                  planned("AI今日键值", "test.ai.TestAiTodayValueLayer"),
-                  planned("国标算番", "test.ai.TestCalulateGuoBiaoPointLayer"),
-                  planned("血战算番", "test.ai.TestCalulateRaVaravPointLayer"),
+                  panel<TestAiTodayValueLayer>("AI今日键值"),
+                  panel<TestCalulateGuoBiaoPointLayer>("国标算番"),
+                  panel<TestCalulateRaVaravPointLayer>("血战算番"),
                   submenu("发牌模型",
                           {
-                              planned("大众麻将", "test.ai.TestDealCardClientDaZhongLayer"),
-                              planned("二人麻将", "test.ai.TestDealCardClientErRenLayer"),
-                              planned("血战麻将", "test.ai.TestDealCardClientRaVaravLayer"),
-                              planned("贵阳捉鸡", "test.ai.TestDealCardClientGuiYangZhuoJiLayer"),
+                              panel<TestDealCardClientDaZhongLayer>("大众麻将"),
+                              panel<TestDealCardClientErRenLayer>("二人麻将"),
+                              panel<TestDealCardClientRaVaravLayer>("血战麻将"),
+                              panel<TestDealCardClientGuiYangZhuoJiLayer>("贵阳捉鸡"),
                           }),
-                  planned("强制发牌", "test.ai.TestDealCardValueLayer"),
-                  planned("发牌参数模拟", "test.ai.TestDealRandomLayer"),
+                  panel<TestDealCardValueLayer>("强制发牌"),
+                  panel<TestDealRandomLayer>("发牌参数模拟"),
                   submenu("节奏",
                           {
                               planned("节奏初始化", "test.cadence.TestCadenceInitLayer"),

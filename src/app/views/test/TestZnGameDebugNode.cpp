@@ -1,4 +1,5 @@
 #include "app/views/test/TestZnGameDebugNode.h"
+#include "app/views/test/zn/TestZnPlayerPanels.h"
 
 #include "app/configs/EventConfig.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -135,6 +136,7 @@ void registerTestViews() {
   ai.debugZnStep = [] { return zn::DEBUG_ZN_STEP(); };
   ai.isAiPaused = [](const SeatData& table) { return pausedTable().lock().get() == &table; };
   setAiServices(std::move(ai));
+  registerZnPlayerDebugViews();
 }
 
 }  // namespace mj
