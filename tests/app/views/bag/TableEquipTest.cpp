@@ -77,6 +77,12 @@ TEST_F(TableEquipTest, TheTablesEquipmentButtonOpensTheDialogWhichFollowsEquipme
   ASSERT_FALSE(pictures.empty());
   for (const auto& picture : pictures) EXPECT_FALSE(picture->isPlaceholder());
   ASSERT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kEquipInfo), nullptr);
+  // Drawn: the purple disc of the button, left of its word (the cloth around it is green).
+  auto shot = screenshot("table_equip_button");
+  ASSERT_TRUE(shot->ok());
+  const eng::Rect box = worldBox(*button);
+  const eng::Color4B disc = shot->at(box.getMidX() - box.size.width * 0.35f, box.getMidY());
+  EXPECT_TRUE(disc.b > disc.g + 40 && disc.r > disc.g + 20) << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
   tapNode(*button->getButton());
   settleDialogs();
   auto dialog = std::dynamic_pointer_cast<EquipInfoAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kEquipInfo));
