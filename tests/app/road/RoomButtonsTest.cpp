@@ -1,7 +1,7 @@
 // The buttons of the offline room list, tapped through the driver as a player taps them, each
 // checked against what it has to do: the back button goes home, a hall card opens its room sheet,
 // a room or the sheet's quick start enters the offline table, the sheet's question mark opens
-// the rules of the hall's variant, the top bar's setting button of the home opens the settings.
+// the rules of the hall's variant, the bean-package button opens the bean packages, the top bar's setting button of the home opens the settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +92,10 @@ const ButtonCase kCases[] = {
      {{"#public_topbar_djc.png"}, {"@hall_102"}, {"@questionMark"}},
      "RoomScene",
      "RulesAlertLayer"},
+    {"TheBeanPackageButtonOpensTheBeanPackages",
+     {{"#public_topbar_djc.png"}, {"#public_package_icon_01.png"}},
+     "RoomScene",
+     "BeanPackageAlertLayer"},
     {"TheHomeSettingButtonOpensTheSettings", {{"#public_topbar_setting.png"}}, "HomeScene", "SettingAlertLayer"},
 };
 

@@ -11,6 +11,11 @@ Value HongBaoData::getItemDataArr() const {
   return out;
 }
 
+std::optional<std::string> HongBaoData::getBgName() const {
+  if (!bgName.isString() || bgName.str().empty()) return std::nullopt;
+  return bgName.str();
+}
+
 Value HongBaoData::getVipItemDataArr() const {
   Value out = Value::list();
   for (const Value& item : vipItems.items()) out.push(item);

@@ -42,6 +42,12 @@ struct HongBaoData {
   Value getItemDataArr() const;
   // The VIP items as item rows (an empty list when none).
   Value getVipItemDataArr() const;
+  // The day's name ("第1天"), empty when the row has none.
+  std::string getName() const { return name.value_or(std::string()); }
+  // Whether a VIP player gets the day twice.
+  bool getIsVipDouble() const { return isVipDouble.truthy(); }
+  // The day's own backdrop picture; nothing for the default one.
+  std::optional<std::string> getBgName() const;
 };
 
 }  // namespace mj

@@ -68,12 +68,12 @@ void GuideRootLayer::setGuideStepIsDone(std::int64_t line, std::int64_t id, bool
 }
 
 void GuideRootLayer::executeGuideStep(std::int64_t id, const Value& params, std::shared_ptr<eng::Node> node,
-                                      std::function<void()> callBack) {
+                                      std::function<void()> callBack, std::shared_ptr<eng::Node> layer) {
   if (id == executingGuideId_) return;
   executingGuideId_ = id;
   removeGuideLayer();
   if (!hasPresentation(id)) return;
-  GuideStepRequest request{id, params, std::move(node), weakSelfAs<GuideRootLayer>(), std::move(callBack)};
+  GuideStepRequest request{id, params, std::move(node), weakSelfAs<GuideRootLayer>(), std::move(callBack), std::move(layer)};
   auto overlay = presentations()[id](request);
   if (!overlay) return;
   addChild(overlay, kGuideDepth);

@@ -37,6 +37,8 @@ struct GuideStepRequest {
   std::weak_ptr<GuideRootLayer> rootLayer;
   // Run after the guide was closed by its skip link (the caller's `callBack`), when given.
   std::function<void()> callBack;
+  // The container of the element, which a step may move first (the caller's `layer`).
+  std::shared_ptr<eng::Node> layer;
 };
 using GuidePresentation = std::function<std::shared_ptr<eng::Node>(const GuideStepRequest& request)>;
 // The tutorial hint's overlay: the caller's params with `config` (the guide row), the element to
@@ -82,7 +84,7 @@ class GuideRootLayer : public LayerBase {
   bool checkGuideProgress(std::int64_t line, std::int64_t id) const;
   void setGuideStepIsDone(std::int64_t line, std::int64_t id, bool done);
   void executeGuideStep(std::int64_t id, const Value& params = Value(), std::shared_ptr<eng::Node> node = nullptr,
-                        std::function<void()> callBack = nullptr);
+                        std::function<void()> callBack = nullptr, std::shared_ptr<eng::Node> layer = nullptr);
   void removeGuideLayer();
   // True when the next tutorial hint was shown.
   bool executeGameTutorialGuide(Value params = Value(), std::shared_ptr<eng::Node> guideNode = nullptr,

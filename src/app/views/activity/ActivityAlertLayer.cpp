@@ -59,6 +59,8 @@ const char* panelClassOf(std::int64_t id) {
   switch (id) {
     case kSpecialOfferGiftId: return "ActivitySpecialOfferGiftLayer";
     case kExchangeCodeId: return "ActivityExchangeCodeLayer";
+    // The special package panel when the special goods are shown; the choice is made with the data.
+    case kPackageId: return "ActivityPackageLayer";
     case kPackagePackage: return "ActivityPackage20Layer";
     case kRechargeCarnival: return "ActivityRechargeCarnivalLayer";
     case kMoneyPool: return "ActivityMoneyPoolLayer";

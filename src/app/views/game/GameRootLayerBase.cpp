@@ -1,5 +1,7 @@
 #include "app/views/game/GameRootLayerBase.h"
 
+#include "app/views/public/equip/EquipInfoOpener.h"
+
 #include <algorithm>
 #include <map>
 
@@ -310,6 +312,8 @@ void GameRootLayerBase::reloadProfile() {
 void GameRootLayerBase::reloadEquip() {
   if (auto background = getGameBackgroundLayer()) background->resetDeskImage();
   if (seatLayer_) seatLayer_->reloadEquip();
+  if (auto controller = getController(); controller && controller->getAlertRootLayer())
+    reloadOpenEquipInfo(*controller->getAlertRootLayer());
 }
 
 void GameRootLayerBase::reloadSeatProps() {

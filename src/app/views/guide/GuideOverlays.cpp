@@ -344,6 +344,9 @@ std::shared_ptr<eng::Node> homeStep(const GuideStepRequest& request) {
   return overlay;
 }
 
+// Where step 6 puts the container of the equip button: right of the screen's centre.
+constexpr float kEquipLayerRight = 400.0f;
+
 // Steps 3 to 6: a hole over or under the element, the small glow and the pointing hand.
 std::shared_ptr<eng::Node> itemStep(const GuideStepRequest& request, eng::Size holeSize, bool under, bool keepSprites,
                                     bool withCallBack) {
@@ -372,7 +375,12 @@ void registerGuidePresentations() {
   registerGuidePresentation(3, [](const GuideStepRequest& r) { return itemStep(r, {88, 88}, false, false, true); });
   registerGuidePresentation(4, [](const GuideStepRequest& r) { return itemStep(r, {150, 58}, true, false, false); });
   registerGuidePresentation(5, [](const GuideStepRequest& r) { return itemStep(r, {88, 88}, false, true, false); });
-  registerGuidePresentation(6, [](const GuideStepRequest& r) { return itemStep(r, {150, 58}, false, false, false); });
+  registerGuidePresentation(6, [](const GuideStepRequest& r) {
+    // The equip button of a detail standing in the screen's right half: its container moves to
+    // a fixed place right of the centre first, so the hole and the bubble cannot cover each other.
+    if (r.layer && r.layer->getAnchorPoint().x >= 0.5f) r.layer->setPositionX(screenSize().width / 2.0f + kEquipLayerRight);
+    return itemStep(r, {150, 58}, false, false, false);
+  });
 }
 
 }  // namespace mj

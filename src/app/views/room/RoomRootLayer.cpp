@@ -5,7 +5,9 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/NewPlayerSingleConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/st/STManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -74,6 +76,16 @@ void RoomRootLayer::init() {
   profile.isSingle = isSingle_;
   addProfileBar(profile, 90.0f, 3);
 
+  if (isSingle_ && !gMgr().getPackageManager().getBeanPackageDataArr().empty()) {
+    const eng::Size screen = screenSize();
+    beanPackageNode_ = BeanPackageNode::create();
+    beanPackageNode_->setPosition(screen.width - kBeanPackageFromRight, screen.height - kBeanPackageFromTop);
+    beanPackageNode_->setScale(kBeanPackageScale);
+    beanPackageNode_->setTarget(selfAs<RoomRootLayer>());
+    addChild(beanPackageNode_, 3);
+    beanPackageNode_->playAnim();
+  }
+
   if (hallId_) {
     const std::int64_t id = *hallId_;
     std::weak_ptr<RoomRootLayer> weak = weakSelfAs<RoomRootLayer>();
@@ -105,6 +117,11 @@ void RoomRootLayer::hallMenuDidSelectedHall(RoomHallMenuNode&, RoomHallCell& cel
   if (!hall) return;
   gRZSTMgr().stLERoomHallClicked(Value(hall->getId()));
   showSmallPickerLayer(hall);
+}
+
+void RoomRootLayer::beanPackageNodeDidClicked(BeanPackageNode&) {
+  auto controller = ControllerBase::current();
+  if (controller && controller->getAlertRootLayer()) controller->getAlertRootLayer()->showBeanPackageAlert();
 }
 
 void RoomRootLayer::onEnterTransitionFinish() {

@@ -9,6 +9,8 @@
 // new room sheet of its hall (pushed on the alert stack, which makes the controller its target);
 // a hall without rooms gives the toast "暂不支持该玩法". Once the entry transition has finished,
 // the offline new-player gift is offered until it is taken (never to a forced-out account).
+// Offline, while bean packages are on sale, the bean-package button stands at the top right and
+// opens the bean-package dialog, so beans can be bought before sitting down at a table.
 
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "app/models/hall/HallData.h"
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/uikit/ProfileNode.h"
+#include "app/views/pay/package/BeanPackageViews.h"
 #include "app/views/room/RoomReports.h"
 
 namespace mj {
@@ -47,7 +50,7 @@ struct RoomSceneMemory {
   bool isSingle = false;
 };
 
-class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall {
+class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall, public BeanPackageNodeDidClicked {
  public:
   static constexpr const char* kSheet = "texture/room_single.plist";
   static constexpr const char* kTitle = "#room_single_title.png";
@@ -55,6 +58,10 @@ class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall {
   static constexpr float kTopBarHeight = 58.0f;
   static constexpr double kSheetDelay = 0.2;
   static constexpr std::string_view kNoRoomsToast = "暂不支持该玩法";
+  // The bean-package button's centre, from the top-right corner, and its scale.
+  static constexpr float kBeanPackageFromRight = 320.0f;
+  static constexpr float kBeanPackageFromTop = 30.0f;
+  static constexpr float kBeanPackageScale = 0.8f;
 
   static std::shared_ptr<RoomRootLayer> create(const RootLayerParams& params) { return makeView<RoomRootLayer>(params); }
   explicit RoomRootLayer(const RootLayerParams& params);
@@ -68,10 +75,14 @@ class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall {
   const std::shared_ptr<RoomHallMenuNode>& getHallMenuNode() const { return hallMenu_; }
   void setHallMenuNode(std::shared_ptr<RoomHallMenuNode> menu) { hallMenu_ = std::move(menu); }
   const std::shared_ptr<RoomMenuNode>& getRoomMenuNode() const { return menu_; }
+  // Offline with bean packages on sale only; else empty.
+  const std::shared_ptr<BeanPackageNode>& getBeanPackageNode() const { return beanPackageNode_; }
 
   // Nothing without a hall; the toast for a hall without rooms; else a new sheet, pushed.
   std::shared_ptr<RoomSmallPickerLayer> showSmallPickerLayer(const std::shared_ptr<const HallData>& hall);
   void hallMenuDidSelectedHall(RoomHallMenuNode& menu, RoomHallCell& cell) override;
+  // Opens the bean-package dialog on the current controller's alert stack.
+  void beanPackageNodeDidClicked(BeanPackageNode& node) override;
 
   void onEnterTransitionFinish() override;
 
@@ -84,6 +95,7 @@ class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall {
   std::optional<std::int64_t> hallId_;
   std::shared_ptr<RoomHallMenuNode> hallMenu_;
   std::shared_ptr<RoomMenuNode> menu_;
+  std::shared_ptr<BeanPackageNode> beanPackageNode_;
 };
 
 }  // namespace mj

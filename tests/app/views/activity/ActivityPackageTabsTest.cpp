@@ -21,6 +21,14 @@
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityPackage19Layer.h"
 #include "app/views/activity/ActivityPackage20Layer.h"
+#include "app/views/activity/ActivityPackageLayer.h"
+#include "app/models/package/PackageConditionHelper.h"
+#include "app/models/package/PackageManager.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/utils/Stores.h"
+#include "app/utils/UmengConfig.h"
+#include "app/views/activity/ActivityTabMenuNode.h"
+#include "app/uikit/Badges.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/sign/SignViews.h"
 #include "engine/nodes/Label.h"
@@ -281,6 +289,60 @@ TEST_F(PackageTabsTest, TheCentreMakesEachTabFromItsPackagesDialogData) {
   EXPECT_GT(shot->count(dialogtest::worldBox(*price), [](eng::Color4B p) { return p.r > 200 && p.g > 170 && p.b < 120; }), 150);
   EXPECT_GT(shot->colours(dialogtest::worldBox(*tab->getItemButtons()[0])), 2);
   EXPECT_EQ(shot->count(dialogtest::worldBox(*tab->getGoldBacking()), [](eng::Color4B p) { return p.r > 100 && p.g < 50 && p.b < 50; }), 0);
+}
+
+TEST_F(PackageTabsTest, TheRechargePackageTabShowsItsPackageAndClearsItsRedPoint) {
+  // The centre's tab and its panel read the package manager's current package, as the
+  // start-up binds it.
+  liveOpsServices().currentPackageData = [] {
+    const auto package = gMgr().getPackageManager().getCurrentPackageData();
+    return package ? package->toTable() : Value();
+  };
+  liveOpsServices().packageAlertData = [](std::int64_t) { return Value(); };
+  // The daily first recharge replaces this tab while it is switched on.
+  auto switches = liveOpsServices().paramSwitch;
+  liveOpsServices().paramSwitch = [switches](std::string_view key) {
+    return key == kConfigPackage19Open ? false : switches(key);
+  };
+  packageConditionHelper().setPackageConditions(Value::map({{"totalPay", 600}}));
+  const auto current = gMgr().getPackageManager().getCurrentPackageData();
+  ASSERT_NE(current, nullptr) << "a paying player has a current recharge package";
+  ASSERT_FALSE(getTodayValue(kIsDidShowPackageRedPoint).truthy());
+
+  auto centre = std::dynamic_pointer_cast<ActivityAlertLayer>(
+      c->getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, Value::map({{"tabId", kPackageId}})));
+  ASSERT_NE(centre, nullptr);
+  frames(2);
+  ASSERT_EQ(centre->getSelectedTabId(), kPackageId);
+  auto panel = std::dynamic_pointer_cast<ActivityPackageLayer>(centre->getCurrentContentLayer());
+  ASSERT_NE(panel, nullptr) << "the package panel, not the downloaded-activity failure";
+  ASSERT_NE(panel->getPackage(), nullptr);
+  EXPECT_EQ(panel->getPackage()->getId(), current->getId());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(showsText(*centre, "活动加载失败"));
+  const auto cell = centre->getTabMenuNode()->cellOf(kPackageId);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->getRedPoint()->isVisible()) << "cleared only after a moment";
+  EXPECT_TRUE(getTodayValue(kIsDidShowPackageRedPoint).truthy());
+  frames(25);
+  EXPECT_FALSE(centre->getTabMenuNode()->cellOf(kPackageId)->getRedPoint()->isVisible());
+
+  // Another tab hides the panel; coming back shows the same panel again.
+  const auto& tabs = centre->getTabMenuNode()->getDataSource();
+  std::optional<std::int64_t> other;
+  for (const auto& record : tabs)
+    if (record->getId() != kPackageId) other = record->getId();
+  ASSERT_TRUE(other) << "the centre has another tab";
+  centre->setSelectedTabId(Value(*other));
+  centre->reloadView();
+  frames(2);
+  EXPECT_FALSE(panel->isVisible());
+  centre->setSelectedTabId(Value(kPackageId));
+  centre->reloadView();
+  frames(2);
+  EXPECT_EQ(centre->getCurrentContentLayer(), panel);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(showsText(*centre, "活动加载失败"));
 }
 
 }  // namespace

@@ -213,5 +213,58 @@ TEST_F(ADViewsTest, ATestVideoCountsDownFromFiveAndPostsPlayEndAfterSixSeconds) 
   EXPECT_EQ(node->getParent(), nullptr);
 }
 
+TEST_F(ADViewsTest, TheControllerPresentsEachAdByItsTypeAndScheme) {
+  // Position 12: a rewarded video of scheme 4, played by the native host itself.
+  Value units = Value::list({Value::map({{"adNo", 1}, {"adId", "n"}, {"adType", 1}}),
+                             Value::map({{"adNo", 3}, {"adId", "b"}, {"adType", 3}}),
+                             Value::map({{"adNo", 5}, {"adId", "v"}, {"adType", 5}})});
+  auto pos = [](std::int64_t id, std::int64_t adNo, std::int64_t ui) {
+    return Value::map({{"id", 9000 + id},
+                       {"positionId", id},
+                       {"infoList", Value::list({Value::map({{"adNo", adNo}, {"weight", 1}, {"uiId", ui}})})}});
+  };
+  gMgr().getAdvertisementManager().setAdsInfo(
+      Value::map({{"posList", Value::list({pos(1, 1, 1), pos(9, 3, 3), pos(12, 5, 4)})}, {"adInfoList", units}}));
+  struct Case {
+    std::int64_t position;
+    bool shown;
+    bool panel;   // the in-panel view comes back for the caller
+    bool dialog;  // the ad dialog opens
+    bool native;  // the native host shows it (the desktop's stand-in)
+  };
+  const Case cases[] = {
+      {77, false, false, false, false},  // no ad assigned
+      {1, true, false, true, false},     // native ad, scheme 1: the blocking dialog
+      {9, true, true, false, false},     // banner, scheme 3: in the caller's panel
+      {12, true, false, false, true},    // rewarded video, scheme 4: straight to the host
+  };
+  const Value panelInfo = adPanelInfo({100, 100}, {540, 90});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const auto result = controller_->showAdvertisement(c.position, false, panelInfo);
+    frames(2);
+    EXPECT_EQ(result.shown, c.shown);
+    auto panel = std::dynamic_pointer_cast<ADNormalLayer>(result.panel);
+    EXPECT_EQ(panel != nullptr, c.panel);
+    if (panel) {
+      EXPECT_EQ(panel->getPositionId(), c.position);
+      EXPECT_EQ(panel->getAdPanelInfo(), panelInfo);
+    }
+    std::shared_ptr<ADAlertLayer> dialog;
+    for (const auto& a : controller_->getAlertRootLayer()->getAlertArr())
+      if (auto d = std::dynamic_pointer_cast<ADAlertLayer>(a)) dialog = d;
+    EXPECT_EQ(dialog != nullptr, c.dialog);
+    if (dialog) {
+      EXPECT_EQ(dialog->getPositionId(), c.position);
+    }
+    // (The ad dialog asks the host for its ad itself; only the other presentations are checked.)
+    if (!c.dialog) {
+      EXPECT_EQ(controller_->getAlertRootLayer()->getChildByTag(static_cast<int>(10000 + c.position)) != nullptr, c.native);
+    }
+    controller_->getAlertRootLayer()->popAllAlertLayer(true);
+    frames(20);
+  }
+}
+
 }  // namespace
 }  // namespace mj::roomtest

@@ -16,6 +16,7 @@
 #include "app/views/game/seat/SeatLayerReports.h"
 #include "app/views/game/seat/SeatLack.h"
 #include "app/views/game/seat/SeatPairGroupNode.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
@@ -469,6 +470,60 @@ TEST_F(SeatWidgetsTest, TheEffectsDrawTheirLayoutsAndRemoveThemselves) {
   wait(2.0);
   for (auto& effect : effects) EXPECT_FALSE(effect->getParent()) << effect->getLayoutName();
   EXPECT_FALSE(rain->getParent());
+}
+
+TEST_F(SeatWidgetsTest, GuiYangGangChoicesShowWhetherTheGangScores) {
+  auto record = std::make_shared<GuiYangZhuoJiSeatPlayerCardsData>();
+  // The player let the kongs of 6 and 8 pass earlier: made now they are plain gangs.
+  record->addPassGangArr(*PairData::createMingGang(6));
+  record->addPassGangArr(*PairData::createAnGang(8));
+  struct Case {
+    PairData pair;
+    const char* flag;
+  };
+  const Case cases[] = {
+      {*PairData::createChowGang(5), "table_public_icon_ji_dou_dian.png"},
+      {*PairData::createMingGang(6), "table_public_icon_ji_zheng.png"},
+      {*PairData::createMingGang(7), "table_public_icon_ji_dou_zhuan.png"},
+      {*PairData::createAnGang(8), "table_public_icon_ji_zheng.png"},
+      {*PairData::createAnGang(9), "table_public_icon_ji_dou_men.png"},
+  };
+  std::vector<PairData> pairs;
+  for (const Case& k : cases) {
+    EXPECT_EQ("#" + std::string(k.flag), record->getGangOptionFlag(k.pair)) << k.pair.getCardId();
+    pairs.push_back(k.pair);
+  }
+  EXPECT_TRUE(record->getGangOptionFlag(*PairData::createPeng(4)).empty());
+
+  auto panel = place(SeatPairGroupNode::create());
+  std::weak_ptr<GuiYangZhuoJiSeatPlayerCardsData> weak = record;
+  panel->showGroup(
+      pairs, [](const PairData&) {}, [] {},
+      [weak](const PairData& p) { return std::string(weak.lock()->getGangOptionFlag(p)); });
+  wait(0.05);
+  ASSERT_EQ(panel->getChoiceNodes().size(), 5u);
+  for (const auto& choice : panel->getChoiceNodes()) {
+    const int id = SeatPairGroupNode::pairOf(*choice)->getCardId();
+    SCOPED_TRACE(id);
+    auto flag = std::dynamic_pointer_cast<eng::Sprite>(eng::findNodeByName(*choice, "pairFlag"));
+    ASSERT_NE(flag, nullptr);
+    const Case* expected = nullptr;
+    for (const Case& k : cases)
+      if (k.pair.getCardId() == id) expected = &k;
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(flag->getSpriteFrame(), nullptr);
+    EXPECT_EQ(flag->getSpriteFrame()->getName(), expected->flag);
+    // At the choice's top right.
+    EXPECT_EQ(flag->getAnchorPoint(), (eng::Vec2{1, 1}));
+    EXPECT_EQ(flag->getPosition(), (eng::Vec2{SeatPairGroupNode::kChoiceSize.width, SeatPairGroupNode::kChoiceSize.height}));
+  }
+  EXPECT_TRUE(missingPictures(*panel).empty());
+
+  // Melds of other variants carry no flag.
+  panel->showGroup({*PairData::createMingGang(7), *PairData::createAnGang(9)}, [](const PairData&) {}, [] {});
+  wait(0.05);
+  ASSERT_EQ(panel->getChoiceNodes().size(), 2u);
+  for (const auto& choice : panel->getChoiceNodes()) EXPECT_EQ(eng::findNodeByName(*choice, "pairFlag"), nullptr);
 }
 
 }  // namespace

@@ -152,5 +152,46 @@ INSTANTIATE_TEST_SUITE_P(Steps, GuideStepOverlays,
                                            StepCase{6, 150, 58, false, false, false, " 点击【装备】\n 即可装备上道具了"}),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return "Step" + std::to_string(info.param.id); });
 
+// Step 6 first moves the container of the equip button when it stands by its right side or
+// middle, and points at the element where it then is.
+class GuideEquipStepContainer : public GuideStepOverlays {};
+
+TEST_F(GuideEquipStepContainer, MovesRightOfTheCentreOnlyWhenAnchoredAtOrRightOfItsMiddle) {
+  struct Case {
+    float anchorX;
+    std::int64_t step;
+    bool moves;
+  };
+  const Case cases[] = {{0.5f, 6, true}, {1.0f, 6, true}, {0.0f, 6, false}, {0.49f, 6, false}, {1.0f, 5, false}};
+  auto controller = enter("ProbeScene");
+  ASSERT_NE(controller, nullptr);
+  auto guide = controller->getGuideRootLayer();
+  const float width = screenSize().width;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "anchor " << c.anchorX << ", step " << c.step);
+    auto container = eng::Node::create();
+    container->setContentSize({300, 200});
+    container->setAnchorPoint({c.anchorX, 0.5f});
+    container->setPosition(200, 320);
+    controller->addChild(container);
+    auto button = eng::Node::create();
+    button->setContentSize({120, 50});
+    button->setPosition(40, 20);
+    container->addChild(button);
+    guide->removeGuideLayer();
+    guide->executeGuideStep(c.step, Value(), button, nullptr, container);
+    frames(1);
+    EXPECT_FLOAT_EQ(container->getPositionX(), c.moves ? width / 2.0f + 400.0f : 200.0f);
+    auto overlay = std::dynamic_pointer_cast<GuideLayer>(guide->getGuideLayer());
+    ASSERT_NE(overlay, nullptr);
+    // The hole stands over the button where the move left it.
+    const eng::Vec2 corner = button->convertToWorldSpace({0, 0});
+    EXPECT_FLOAT_EQ(overlay->getHole().getMidX(), corner.x + 60.0f);
+    container->removeFromParent();
+    // The next case starts its step again.
+    guide->executeGuideStep(3, Value(), button);
+  }
+}
+
 }  // namespace
 }  // namespace mj::scenetest

@@ -14,6 +14,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/uikit/RZButton.h"
+#include "app/utils/MsgBus.h"
 #include "app/views/authorize/AuthorizeScene.h"
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
@@ -243,6 +244,61 @@ TEST_F(AuthorizeScreenTest, TheHelpDialogListsTheQuestionsAndShowsTheTappedOnesA
   tapNode(*help->getFrameNode()->getCloseButton());
   frames(30);
   EXPECT_EQ(helpDialog(*scene), nullptr);
+}
+
+TEST_F(AuthorizeScreenTest, EachAuthorizationOutcomeToastsKeepsOrForgetsTheTypeAndGoesOnByMode) {
+  std::vector<std::optional<std::int64_t>> kept;
+  std::vector<std::string> reported;
+  AuthorizeSceneServices s = authorizeSceneServices();
+  s.setLastSuccessType = [&kept](std::optional<std::int64_t> type) { kept.push_back(type); };
+  s.reportFinished = [&reported](const std::string& text) { reported.push_back(text); };
+  setAuthorizeSceneServices(s);
+  struct Case {
+    const char* event;
+    int code;
+    const char* msg;
+    int mode;
+    const char* toast;
+    bool succeeds;  // the type is kept; else forgotten
+    bool toLogin;   // the login scene 0.2 s later
+    bool reports;   // the finished statistic with "text_type"
+  };
+  const Case cases[] = {
+      {"e_auth_finished", 200, "", 0, "登录成功", true, true, true},
+      {"e_auth_finished", 200, "", 1, "登录成功", true, true, true},
+      {"e_auth_finished", 201, "", 0, "取消登录", false, false, true},
+      {"e_auth_finished", 201, "用户取消", 1, "取消登录", false, true, true},
+      {"e_auth_finished", 500, "网络错误", 0, "网络错误", false, false, true},
+      {"e_auth_finished", 500, "", 1, "授权失败", false, true, true},
+      {"e_auth_switch_account_finished", 200, "", 0, "登录成功", true, true, false},
+      {"e_auth_switch_account_finished", 404, "", 0, "授权失败", false, false, false},
+      {"e_auth_exit", 200, "", 0, "授权失败", false, false, false},
+      {"e_auth_exit", 0, "", 1, "授权失败", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.event << " " << c.code << " mode " << c.mode);
+    enter("AuthorizeScene", Value::map({{"mode", c.mode}}));
+    frames(30);
+    auto scene = std::dynamic_pointer_cast<AuthorizeScene>(current_);
+    ASSERT_NE(scene, nullptr);
+    kept.clear();
+    reported.clear();
+    requests_.clear();
+    sendMsg(c.event, Value::map({{"code", c.code}, {"msg", c.msg}, {"authorizeType", 2}}));
+    frames(1);
+    EXPECT_EQ(toastTexts(*scene->getController()), std::vector<std::string>{c.toast});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], c.succeeds ? std::optional<std::int64_t>(2) : std::nullopt);
+    EXPECT_EQ(reported, c.reports ? std::vector<std::string>{std::string(c.msg) + "_2"} : std::vector<std::string>{});
+    EXPECT_TRUE(requests_.empty()) << "nothing at once";
+    frames(15);
+    bool login = false;
+    for (const auto& r : requests_) login = login || r.name == "LoginScene";
+    EXPECT_EQ(login, c.toLogin);
+    if (!c.toLogin) {
+      EXPECT_EQ(current_, scene) << "the screen stays";
+    }
+  }
 }
 
 }  // namespace

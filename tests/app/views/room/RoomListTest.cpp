@@ -10,6 +10,9 @@
 #include "app/configs/EventConfig.h"
 #include "app/controllers/room/RoomController.h"
 #include "app/uikit/RZButton.h"
+#include "app/models/package/PackageManager.h"
+#include "app/views/pay/PayDialogsStartup.h"
+#include "app/views/pay/package/BeanPackageViews.h"
 #include "app/views/room/RoomCells.h"
 #include "app/views/room/RoomHallMenuNode.h"
 #include "app/views/room/RoomRootLayer.h"
@@ -371,6 +374,66 @@ TEST_F(RoomListTest, TheOfflineGiftIsOfferedOnEveryOfflineEntryUntilTaken) {
   setValue(kTutorialIds, Value::map());
   auto online = enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
   EXPECT_EQ(online->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
+}
+
+// The bean-package button of the offline lobby: made only offline and only while bean packages
+// are on sale; a tap on it opens the bean-package dialog over the room list.
+class RoomBeanPackageTest : public RoomListTest {
+ protected:
+  void SetUp() override {
+    RoomListTest::SetUp();
+    gMgr().clearManager(ManagerPath::kPackageManager);
+    registerPayDialogs();
+  }
+  void TearDown() override {
+    gMgr().clearManager(ManagerPath::kPackageManager);
+    gMgr().clearManager(ManagerPath::kGoodsManager);
+    RoomListTest::TearDown();
+  }
+};
+
+TEST_F(RoomBeanPackageTest, TheOfflineLobbyOffersTheBeanPackagesAtTheTopRight) {
+  ASSERT_FALSE(gMgr().getPackageManager().getBeanPackageDataArr().empty()) << "the shipped bean packages are on sale";
+  auto c = enter<RoomController>("RoomScene", offlineArgs());
+  const auto& beans = root(*c)->getBeanPackageNode();
+  ASSERT_NE(beans, nullptr);
+  EXPECT_EQ(beans->getParent(), root(*c).get());
+  const eng::Size screen = screenSize();
+  EXPECT_EQ(beans->getPosition(), (eng::Vec2{screen.width - 320.0f, screen.height - 30.0f}));
+  EXPECT_FLOAT_EQ(beans->getScale(), 0.8f);
+  EXPECT_EQ(beans->getTarget(), root(*c));
+  // The gift shakes: its rotation changes while the screen runs.
+  const float before = beans->getGiftButton()->getRotation();
+  wait(0.25);
+  EXPECT_NE(beans->getGiftButton()->getRotation(), before);
+  ASSERT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanPackage), nullptr);
+  tap(centreOf(*beans->getGiftButton()));
+  frames(2);
+  auto dialog = c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanPackage);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_STREQ(dialog->getDescription(), "BeanPackageAlertLayer");
+}
+
+TEST_F(RoomBeanPackageTest, NoButtonForTheOnlineHallsOrWithoutBeanPackagesOnSale) {
+  struct Case {
+    const char* name;
+    bool single;
+    bool goodsKnown;
+  };
+  const Case cases[] = {{"online halls", false, true}, {"offline, no bean goods", true, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    gMgr().clearManager(ManagerPath::kPackageManager);
+    gMgr().clearManager(ManagerPath::kGoodsManager);
+    if (!k.goodsKnown) {
+      gMgr().getGoodsManager().setGoodsDataDict({});
+      ASSERT_TRUE(gMgr().getPackageManager().getBeanPackageDataArr().empty());
+    }
+    Value args = k.single ? offlineArgs() : Value::map({{"isSingle", false}, {"hallIdList", Value::list({203, 204})}});
+    auto c = enter<RoomController>("RoomScene", args);
+    EXPECT_EQ(root(*c)->getBeanPackageNode(), nullptr);
+    for (const auto& child : root(*c)->getChildren()) EXPECT_EQ(dynamic_cast<BeanPackageNode*>(child.get()), nullptr);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/views/game/online/GameOnlineUiLayer.h"
 
+#include "app/views/public/equip/EquipInfoOpener.h"
+
 #include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
@@ -90,6 +92,11 @@ void GameOnlineUiLayer::initLayout() {
       getTopLayer()->addChild(treasureNode_);
     }
   }
+
+  // Top right, two places left of the "more" button (the treasure chest stands between).
+  equipNode_ = EquipButtonNode::create();
+  equipNode_->setPosition(getMoreMenu()->getPositionX() - 160.0f, getMoreMenu()->getPositionY());
+  getTopLayer()->addChild(equipNode_);
 
   rankmatchNode_ = newRankmatchInfoNode();
   rankmatchNode_->setTarget(self);

@@ -25,6 +25,8 @@
 
 namespace mj {
 
+class EquipButtonNode;
+
 class GameRankmatchInfoNode;
 class GoldenEggsIconNode;
 class HomePackage37Node;
@@ -97,6 +99,8 @@ class GameOnlineUiLayer : public GameUiLayerBase,
   const std::shared_ptr<HomePackage37Node>& getPackage37Node() const { return package37Node_; }
   const std::shared_ptr<GoldenEggsIconNode>& getGoldenEggsIconNode() const { return goldenEggsNode_; }
   const std::shared_ptr<eng::Node>& getTreasureChestNode() const { return treasureNode_; }
+  // The button of the equipment dialog.
+  const std::shared_ptr<EquipButtonNode>& getEquipButtonNode() const { return equipNode_; }
   const std::shared_ptr<eng::Node>& getSurpassNode() const { return surpassNode_; }
   const std::optional<PackageAlertData>& getSeatPackageAlertData() const { return seatPackage_; }
   bool getIsSettled() const { return settled_; }
@@ -111,6 +115,7 @@ class GameOnlineUiLayer : public GameUiLayerBase,
   void listen();
 
   std::shared_ptr<eng::Node> treasureNode_;
+  std::shared_ptr<EquipButtonNode> equipNode_;
   std::shared_ptr<GameRankmatchInfoNode> rankmatchNode_;
   std::shared_ptr<eng::Node> surpassNode_;
   std::shared_ptr<SeatPropsUseNode> propsNode_;

@@ -10,6 +10,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/ai/AiManager.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
@@ -22,6 +23,20 @@
 #include "engine/actions/Actions.h"
 
 namespace mj {
+namespace {
+
+// The GuiYang record marks each gang it offers with whether it scores; other variants mark none.
+SeatPairGroupNode::FlagOf gangFlagsOf(const SeatPlayerCardsData::Ptr& cards) {
+  auto guiYang = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(cards);
+  if (!guiYang) return nullptr;
+  std::weak_ptr<GuiYangZhuoJiSeatPlayerCardsData> weak = guiYang;
+  return [weak](const PairData& pair) {
+    auto record = weak.lock();
+    return record ? std::string(record->getGangOptionFlag(pair)) : std::string();
+  };
+}
+
+}  // namespace
 
 void GameSeatLayerBase::sendAction(const SeatActionData::Ptr& action, std::int64_t number) {
   if (!action) return;
@@ -93,7 +108,8 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
               if (!self) return;
               if (auto o = self->getOwnCardsNode()) o->setIsWillGang(false);
               self->showActionMenuAgain();
-            });
+            },
+            gangFlagsOf(cards));
       } else if (gangs.size() == 1) {
         if (own) own->setIsWillGang(false);
         sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kGang), tile, gangs.front()), number);

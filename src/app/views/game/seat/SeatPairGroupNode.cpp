@@ -76,8 +76,9 @@ std::optional<PairData> SeatPairGroupNode::pairOf(const eng::Node& choice) {
   return std::nullopt;
 }
 
-void SeatPairGroupNode::showGroup(std::vector<PairData> pairs, OnSelect onSelect, OnBack onBack) {
+void SeatPairGroupNode::showGroup(std::vector<PairData> pairs, OnSelect onSelect, OnBack onBack, FlagOf flagOf) {
   pairs_ = std::move(pairs);
+  flagOf_ = std::move(flagOf);
   onSelect_ = std::move(onSelect);
   onBack_ = std::move(onBack);
   list_->removeAllChildren();
@@ -154,6 +155,14 @@ std::shared_ptr<eng::Node> SeatPairGroupNode::newChoice(const PairData& pair) {
                          kChoiceSize.height / 2);
   frame->setName("pairFrame");
   choice->addChild(frame, 1);
+
+  if (const std::string flag = flagOf_ ? flagOf_(pair) : std::string(); !flag.empty()) {
+    auto mark = newSprite(flag);
+    mark->setAnchorPoint({1.0f, 1.0f});
+    mark->setPosition(kChoiceSize.width, kChoiceSize.height);
+    mark->setName("pairFlag");
+    choice->addChild(mark, 3);
+  }
   return choice;
 }
 

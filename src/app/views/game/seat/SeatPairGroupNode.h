@@ -11,11 +11,14 @@
 // list is built 0.01 s after showGroup: a hidden panel becomes visible only then, and a panel
 // already shown offers only its back button during that moment. A click on a meld (its action
 // button or its tiles) hides the panel, then calls onSelect with the meld; the back button
-// hides it, then calls onBack. The panel sends nothing itself.
+// hides it, then calls onBack. The panel sends nothing itself. A meld the rules mark with a flag
+// picture (flagOf gives its frame; GuiYang marks whether a gang scores) shows it at the choice's
+// top right.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/PairData.h"
@@ -28,6 +31,8 @@ class SeatPairGroupNode : public NodeBase {
  public:
   using OnSelect = std::function<void(const PairData& pair)>;
   using OnBack = std::function<void()>;
+  // The flag picture of a meld; empty for none.
+  using FlagOf = std::function<std::string(const PairData& pair)>;
   static constexpr eng::Size kChoiceSize{255, 105};
   static constexpr float kChoicePitch = 240.0f;
   static constexpr double kBuildDelay = 0.01;
@@ -36,7 +41,7 @@ class SeatPairGroupNode : public NodeBase {
   const char* getDescription() const override { return "SeatPairGroupNode"; }
   void init() override;
 
-  void showGroup(std::vector<PairData> pairs, OnSelect onSelect, OnBack onBack);
+  void showGroup(std::vector<PairData> pairs, OnSelect onSelect, OnBack onBack, FlagOf flagOf = nullptr);
   void hideGroup();
   bool isShown() const { return shown_; }
 
@@ -56,6 +61,7 @@ class SeatPairGroupNode : public NodeBase {
   std::vector<PairData> pairs_;
   OnSelect onSelect_;
   OnBack onBack_;
+  FlagOf flagOf_;
   std::shared_ptr<eng::Node> list_;
   std::shared_ptr<RZButton> backButton_;
   std::vector<std::shared_ptr<eng::Node>> choices_;
