@@ -306,9 +306,9 @@ void TestGridLayer::init() {
     grid->setOnceUpdateCellCount(-1);
     grid->setSize(g.view);
     grid->setPosition(g.centreX - g.view.width / 2.0f, (screen.height - g.view.height) / 2.0f);
-    grid->setDefaultScrollIndex(kDefaultScrollIndex);
     addChild(grid, 2);
-    grid->reloadView();
+    // The reload takes the index it scrolls to as its argument (a value set before is replaced).
+    grid->reloadView(kDefaultScrollIndex, false);
     (g.columns ? columns_ : rows_) = grid;
   }
 }

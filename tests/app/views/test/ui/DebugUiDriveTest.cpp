@@ -75,9 +75,11 @@ class Tester {
     testing::paced(client_, [] { return false; }, 0.3);
     return ok;
   }
+  // Closes the open panels, newest first (a panel that does not close ends the attempt).
   void closeAll() {
-    while (auto close = topNamed(client_.tree(), "testClose")) {
-      client_.tap(*close);
+    for (int i = 0; i < 8; ++i) {
+      auto close = topNamed(client_.tree(), "testClose");
+      if (!close || !client_.tap(*close)) return;
       testing::paced(client_, [] { return false; }, 0.3);
     }
   }
@@ -146,13 +148,13 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   ASSERT_TRUE(testing::untilShows(client, "支付成功", 10)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.testPaymentsSettled() == 1; }, 5));
   for (int i = 0; i < 3 && testing::shows(client, "支付成功"); ++i) {
-    if (auto ok = topWith(client.tree(), "确  定")) client.tap(*ok);
+    if (auto ok = topWith(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
   }
 
   // ---- diamonds granted and taken away on the service
   const std::int64_t before = server.itemCount(uid, 201);
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750"));
+  ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("补充钻石"));
   EXPECT_TRUE(testing::untilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
