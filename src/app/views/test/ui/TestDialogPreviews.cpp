@@ -107,7 +107,7 @@ void TestAlertLayer::showRow() {
   AlertData data = AlertData::fromRow(row);
   preview_ = NormalAlertLayer::create(std::move(data));
   preview_->setName("alertPreview");
-  addChild(preview_, 5);
+  addChild(preview_, 4);
   preview_->setTarget(selfAs<TestAlertLayer>());
   // Shown at once: the browser is for reading the dialogs, not their entrance.
   if (const auto& root = preview_->getRootNode()) {
@@ -251,7 +251,8 @@ void TestReliefEffectLayer::init() {
   const auto info = gMgr().getAlertManager().getAlertData(AlertId::kBeanRelief);
   dialog_ = ReliefAlertLayer::create(Value::map({{"info", info ? *info : Value::map()}, {"data", madeUpOffer()}}));
   dialog_->setName("reliefPreview");
-  addChild(dialog_, 5);
+  // Below the title and "关闭" (depth 5), so the panel can still be closed over the dialog.
+  addChild(dialog_, 4);
 }
 
 }  // namespace mj

@@ -89,9 +89,10 @@ void TestBezierLayer::init() {
   label_->setAnchorPoint({0.5f, 0.0f});
   label_->setPosition(screen.width / 2.0f, 45.0f);
   addChild(label_, 5);
-  // A light ground under the text, so the black label reads over the dark backdrop.
-  auto ground = eng::LayerColor::create({230, 230, 230, 255}, screen.width, 130.0f);
-  ground->setPosition(0.0f, 30.0f);
+  // A light ground below the title line: the translucent black squares and the black text read
+  // on it, not on the dark backdrop.
+  auto ground = eng::LayerColor::create({230, 230, 230, 255}, screen.width, screen.height - kTitleBand);
+  ground->setName("bezierGround");
   addChild(ground, 2);
 
   std::weak_ptr<TestBezierLayer> weak = weakSelfAs<TestBezierLayer>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "../TestPanelsTestSupport.h"
 #include "app/configs/fromExcel/ButtonTables.h"
@@ -110,6 +111,38 @@ TEST_F(WidgetPreviewsTest, ASquareIsDraggedByTheTouchInItsOrderAndTheRunnersRest
   EXPECT_EQ(runners[19]->getPosition(), s) << "the last one still waits";
   seconds(2.0);
   EXPECT_NE(runners[19]->getPosition(), s);
+}
+
+TEST_F(WidgetPreviewsTest, TheCurveEditorDrawsItsSquaresOnALightGround) {
+  auto panel = openPanel<TestBezierLayer>();
+  ASSERT_NE(panel, nullptr);
+  frames(2);
+  auto shot = screenshot("bezier");
+  ASSERT_TRUE(shot->ok());
+  using S = TestBezierLayer::Square;
+  struct Case {
+    S square;
+    std::function<bool(eng::Color4B)> looks;
+    const char* what;
+  };
+  const Case cases[] = {
+      {S::kControl1, [](eng::Color4B c) { return c.r > 200 && c.g < 60 && c.b < 60; }, "red"},
+      {S::kControl2, [](eng::Color4B c) { return c.g > 120 && c.r < 60 && c.b < 60; }, "green"},
+      // Translucent black over the light ground: a middle grey.
+      {S::kEnd, [](eng::Color4B c) { return c.r > 60 && c.r < 190 && std::abs(c.r - c.b) < 12; }, "grey"},
+      {S::kStart, [](eng::Color4B c) { return c.r > 60 && c.r < 190 && std::abs(c.r - c.b) < 12; }, "grey"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::Vec2 at = panel->getSquare(c.square)->getPosition();
+    // The square's right half, clear of its number label and its corner dot.
+    EXPECT_GT(shot->count({at.x + 30, at.y + 6, 10, 32}, c.looks), 200);
+  }
+  const eng::Size screen = screenSize();
+  EXPECT_GT(shot->count({screen.width / 2 - 40, screen.height / 2 - 40, 80, 80},
+                        [](eng::Color4B c) { return c.r > 215 && c.g > 215 && c.b > 215; }),
+            5000)
+      << "the light ground";
 }
 
 TEST_F(WidgetPreviewsTest, TheGalleryHasFiveCellsPerStyleTitledWithTheStyleAndItsBuiltSize) {
