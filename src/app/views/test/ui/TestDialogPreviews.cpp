@@ -113,6 +113,7 @@ void TestAlertLayer::showRow() {
   if (const auto& root = preview_->getRootNode()) {
     root->stopAllActions();
     root->setScale(1.0f);
+    root->setVisible(true);
   }
   for (const auto& child : preview_->getChildren()) {
     if (auto dimmer = std::dynamic_pointer_cast<BlockLayer>(child)) {

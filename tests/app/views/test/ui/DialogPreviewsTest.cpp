@@ -94,6 +94,16 @@ TEST_F(DialogPreviewsTest, ThePreviewIsShownAtOnceUnfilledAndStaysWhateverIsTapp
   ASSERT_NE(preview, nullptr);
   EXPECT_NE(preview->getData().msg.find('#'), std::string::npos) << "no placeholder filled";
   EXPECT_FLOAT_EQ(preview->getRootNode()->getScale(), 1.0f) << "no scaling in";
+  EXPECT_TRUE(preview->getRootNode()->isVisible());
+  // Drawn: the dialog's frame covers the middle of the screen, over the dark panel.
+  auto shot = screenshot("alert_preview");
+  ASSERT_TRUE(shot->ok());
+  const eng::Size screen = screenSize();
+  EXPECT_GT(shot->colours({screen.width / 2 - 200, screen.height / 2 - 120, 400, 200}), 8);
+  EXPECT_GT(shot->count({screen.width / 2 - 200, screen.height / 2 - 120, 400, 200},
+                        [](eng::Color4B c) { return c.r + c.g + c.b > 300; }),
+            20000)
+      << "more than the dimmed backdrop shows";
   for (const auto& dimmer : findAll<BlockLayer>(preview)) {
     ASSERT_NE(dimmer->getColorLayer(), nullptr);
     EXPECT_EQ(dimmer->getColorLayer()->getOpacity(), kShownDimmerOpacity);
