@@ -21,7 +21,12 @@
 #include "app/views/test/drive/TestChangeTimeLayer.h"
 #include "app/views/test/drive/TestDeleteFileLayer.h"
 #include "app/views/test/drive/TestStoreKeyLayers.h"
+#include "app/views/test/keys/TestValueEditors.h"
 #include "app/views/test/launch/TestLaunchDataValueLayer.h"
+#include "app/views/test/pay/TestPayPanels.h"
+#include "app/views/test/ui/TestDialogPreviews.h"
+#include "app/views/test/ui/TestQuanzhongLayer.h"
+#include "app/views/test/ui/TestWidgetPreviews.h"
 
 namespace mj {
 
@@ -68,9 +73,9 @@ Value buildTree() {
                   panel<TestAuthorizeDataValueLayer>("授权调试"),
                   panel<TestLaunchDataValueLayer>("启动模块键值"),
                   panel<TestDeleteFileLayer>("清理文件"),
-                  planned("通用键值", "test.drive.TestNormalValueLayer"),
-                  planned("账号键值", "test.drive.TestUserValueLayer"),
-                  planned("今日键值", "test.drive.TestNormalTodayValueLayer"),
+                  panel<TestNormalValueLayer>("通用键值"),
+                  panel<TestUserValueLayer>("账号键值"),
+                  panel<TestNormalTodayValueLayer>("今日键值"),
               }),
       submenu("服务器与账号",
               {
@@ -126,22 +131,22 @@ Value buildTree() {
               }),
       submenu("支付",
               {
-                  planned("支付弹框", "test.pay.TestPayAlertLayer"),
-                  planned("商品支付", "test.pay.TestPayLayer"),
+                  panel<TestPayAlertLayer>("支付弹框"),
+                  panel<TestPayLayer>("商品支付"),
               }),
       submenu("界面预览",
               {
-                  planned("权重随机", "test.ui.TestQuanzhongLayer"),
+                  panel<TestQuanzhongLayer>("权重随机"),
                   planned("字体样式", "test.ui.TestTTFShowLayer"),
-                  planned("弹框浏览", "test.ui.TestAlertLayer"),
-                  planned("地址选择", "test.ui.TestAddressLayer"),
-                  planned("提示与跑马灯", "test.ui.TestToastLayer"),
-                  planned("救济弹框", "test.ui.TestReliefEffectLayer"),
-                  planned("贝塞尔曲线", "test.ui.TestBezierLayer"),
-                  planned("按钮样式", "test.ui.TestButtonLayer"),
-                  planned("金币雨", "test.ui.TestGoldDropAnimateNode"),
-                  planned("网格", "test.ui.TestGridLayer"),
-                  planned("网络图片", "test.ui.TestNetImageLayer"),
+                  panel<TestAlertLayer>("弹框浏览"),
+                  panel<TestAddressLayer>("地址选择"),
+                  panel<TestToastLayer>("提示与跑马灯"),
+                  panel<TestReliefEffectLayer>("救济弹框"),
+                  panel<TestBezierLayer>("贝塞尔曲线"),
+                  panel<TestButtonLayer>("按钮样式"),
+                  panel<TestGoldDropAnimateNode>("金币雨"),
+                  panel<TestGridLayer>("网格"),
+                  panel<TestNetImageLayer>("网络图片"),
               }),
       submenu("AI与发牌",
               {

@@ -183,6 +183,7 @@ std::shared_ptr<eng::Node> TestGameStateLayerBase::gridCellAtIndex(GridViewLayer
       box->setName("keyEdit");
       box->setFontSize(25.0f);
       box->setInputMode(eng::EditBoxInputMode::EmailAddress);
+      if (flag(row, "isPassword")) box->setInputFlag(eng::EditBoxInputFlag::Password);
       box->setText(text);
       box->setPosition(middle + 10.0f, size.height / 2.0f);
       box->setEventCallback([weak, row](eng::EditBoxEvent event, eng::EditBox& edit) {

@@ -7,8 +7,8 @@
 //
 // A row (`configKeys`): `key`, `title`, `defaultValue` (what getConfigValue shows without a
 // stored value), at most one kind flag (`isBool`, `isNumber`, `isDate`, `isJson`, `isStatic`),
-// `isEditable` (absent: true), `pickerDataSource` (rows with an id to choose from) and
-// `pickerColumn` (4). The control of a line is the first that applies:
+// `isEditable` (absent: true), `isPassword` (the edit box masks what it shows), `pickerDataSource`
+// (rows with an id to choose from) and `pickerColumn` (4). The control of a line is the first that applies:
 //   isBool            a "否" / "是" switch button; a tap flips it and stores true or false
 //   isStatic          "详情": a dialog with the title and the value's text, on the panel
 //   pickerDataSource  a TestPickerNode whose accepted row's id is stored (as a typed text is)

@@ -1,0 +1,235 @@
+// The store editors, the purchase panels and the previews in the real client against the
+// loopback game service (`mahjong --headless --drive --server ...`): a guest logged in, the
+// tester opens them through the "调试" button and the menu as a person does. The account editor
+// shows the account the service made; the goods panel's purchase runs the game's own payment
+// (the debug pay type that succeeds) to the paid dialog and the service's settlement, and its
+// diamond grant reaches the service; the weighted draw counts a batch on screen; the alert
+// browser shows the table's dialogs and keeps them whatever is tapped.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../../../road/RoadSteps.h"
+#include "../../../stores/StoreDriveSteps.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/network/MessageSchemas.h"
+#include "app/utils/Stores.h"
+#include "app/utils/UmengConfig.h"
+#include "app/utils/UserDataPath.h"
+#include "fakes/LoopbackGame.h"
+#include "support/DriverSession.h"
+#include "support/PlayerStoreFile.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::DriverSession;
+
+std::optional<DriveNode> topWith(const DriveTree& tree, std::string_view text) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->text && *it->text == text) return *it;
+  }
+  return std::nullopt;
+}
+std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->name == name) return *it;
+  }
+  return std::nullopt;
+}
+// The first node named `name` inside the last node named `within`.
+std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
+  const auto outer = topNamed(tree, within);
+  if (!outer) return std::nullopt;
+  for (const auto& node : tree.subtree(outer->id)) {
+    if (node.name == name) return node;
+  }
+  return std::nullopt;
+}
+
+class Tester {
+ public:
+  explicit Tester(DriverSession& client) : client_(client) {}
+  bool tapText(std::string_view text) {
+    std::optional<DriveNode> node;
+    if (!testing::paced(client_, [&] { return (node = topWith(client_.tree(), text)).has_value(); }, 3)) return false;
+    const bool ok = client_.tap(*node);
+    testing::paced(client_, [] { return false; }, 0.3);
+    return ok;
+  }
+  bool open(std::string_view submenu, std::string_view panel) {
+    return tapText("调试") && tapText(std::string(submenu) + " 》") && tapText(panel);
+  }
+  bool type(std::optional<DriveNode> box, const std::string& text, int erase = 12) {
+    if (!box || !client_.tap(*box)) return false;
+    for (int i = 0; i < erase; ++i) client_.key("backspace");
+    const bool ok = text.empty() || client_.text(text);
+    client_.key("enter");
+    testing::paced(client_, [] { return false; }, 0.3);
+    return ok;
+  }
+  // Closes the open panels, newest first (a panel that does not close ends the attempt).
+  void closeAll() {
+    for (int i = 0; i < 8; ++i) {
+      auto close = topNamed(client_.tree(), "testClose");
+      if (!close || !client_.tap(*close)) return;
+      testing::paced(client_, [] { return false; }, 0.3);
+    }
+  }
+
+ private:
+  DriverSession& client_;
+};
+
+// The earlier runs' parameters: Alipay and WeChat are sold on every channel; a payment is
+// confirmed before it starts and guests (the loopback service's accounts) may pay.
+void writeEarlierParameters(const std::filesystem::path& writable) {
+  setUserDataSavePath(writable.string() + "/");
+  const Value everyChannel = Value::map({{"0", "2,4"}});
+  const Value everyVersion = Value::map({{"0", "0"}});
+  EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
+                  ->save(Value::map({{"time", 1},
+                                     {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
+                                                            {std::string(kConfigPayTypeListSupport), everyChannel},
+                                                            {std::string(kConfigSmsIsNeedConfirm), everyVersion},
+                                                            {std::string(kConfigAuthorizeYoukeEnablePay), everyVersion}})}})));
+  setUserDataSavePath("");
+}
+
+bool loggedIn(DriverSession& client, fakes::LoopbackGame& server) {
+  if (!testing::pacedScene(client, "HomeScene", 30)) return false;
+  if (!testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20)) return false;
+  testing::clearHomeDialogs(client);
+  return true;
+}
+
+TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsOnTheService) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  auto schemas = MessageSchemas::loadShipped();
+  ASSERT_TRUE(schemas->schema()) << schemas->error();
+  fakes::LoopbackGame server(schemas->schema());
+  ASSERT_TRUE(server.ok());
+  server.game().respond("backpack_add_items", [&server](const Value& body) -> std::optional<Value> {
+    server.grant(body["uid"].asInt(), body["items"]);
+    return Value::map({{"code", 200}});
+  });
+  // The player paid with the debug pay type that succeeds last time.
+  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()},
+                       [](const std::filesystem::path& writable) {
+                         testing::writePlayerStore(writable, [] { setValue(kDefaultPayType, 32); });
+                         writeEarlierParameters(writable);
+                       });
+  ASSERT_TRUE(loggedIn(client, server)) << client.stderrText();
+  Tester t(client);
+  const std::int64_t uid = server.lastUid();
+
+  // ---- the account editor shows the account in use
+  ASSERT_TRUE(t.open("存储与开关", "账号键值"));
+  const auto uidBox = namedIn(client.tree(), "key_uid", "keyEdit");
+  ASSERT_TRUE(uidBox);
+  EXPECT_EQ(uidBox->text.value_or(""), std::to_string(uid));
+  t.closeAll();
+
+  // ---- a purchase of the goods typed in
+  ASSERT_TRUE(t.open("支付", "商品支付"));
+  ASSERT_TRUE(t.type(namedIn(client.tree(), "goodsPicker", "input"), "501"));
+  ASSERT_TRUE(testing::untilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
+  ASSERT_TRUE(t.tapText("购买"));
+  ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
+  ASSERT_TRUE(testing::untilShows(client, "确认支付", 5)) << testing::shownTexts(client);
+  ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "确认支付"));
+  ASSERT_TRUE(testing::untilShows(client, "支付成功", 10)) << testing::shownTexts(client);
+  EXPECT_TRUE(testing::paced(client, [&] { return server.testPaymentsSettled() == 1; }, 5));
+  for (int i = 0; i < 3 && testing::shows(client, "支付成功"); ++i) {
+    if (auto ok = topWith(client.tree(), "确   定")) client.tap(*ok);
+    client.wait(0.5);
+  }
+
+  // ---- diamonds granted and taken away on the service
+  const std::int64_t before = server.itemCount(uid, 201);
+  ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
+  ASSERT_TRUE(t.tapText("补充钻石"));
+  EXPECT_TRUE(testing::untilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
+  EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
+  EXPECT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
+  client.wait(2.0);  // the toast goes and the profile catches up with the push
+  ASSERT_TRUE(t.tapText("清空钻石"));
+  EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == 0; }, 5)) << server.itemCount(uid, 201);
+  t.closeAll();
+  ASSERT_EQ(client.quit(), 0);
+}
+
+TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  Tester t(client);
+
+  ASSERT_TRUE(t.open("界面预览", "权重随机"));
+  ASSERT_TRUE(t.tapText("选择1000次"));
+  const DriveTree tree = client.tree();
+  int sum = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const auto label = topNamed(tree, "count" + std::to_string(i));
+    ASSERT_TRUE(label);
+    const std::string text = label->text.value_or("");
+    ASSERT_EQ(text.rfind("x ", 0), 0u) << text;
+    const int n = std::stoi(text.substr(2));
+    if (i >= 4) {
+      EXPECT_EQ(n, 0) << "weights of 0 are never drawn";
+    }
+    if (i == 2) {
+      EXPECT_GT(n, 700);
+    }
+    sum += n;
+  }
+  EXPECT_EQ(sum, 1000);
+  // The weight boxes lie on their grey boxes, the counts in white to their right.
+  ASSERT_TRUE(client.screenshot(client.folder() / "weights.png"));
+  auto shot = testing::PngImage::load(client.folder() / "weights.png");
+  ASSERT_TRUE(shot);
+  const auto box = topNamed(tree, "weight1");
+  ASSERT_TRUE(box);
+  const SDL_Color grey = shot->at(box->x + box->width - 8.0f, box->centreY());
+  EXPECT_NEAR(grey.r, 200, 12);
+  EXPECT_NEAR(grey.g, 200, 12);
+  EXPECT_NEAR(grey.b, 200, 12);
+  const auto count = topNamed(tree, "count2");
+  ASSERT_TRUE(count);
+  int white = 0;
+  for (float x = count->x; x < count->x + count->width; x += 2.0f) {
+    const SDL_Color c = shot->at(x, count->centreY());
+    white += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+  }
+  EXPECT_GT(white, 2) << "the count is drawn";
+  t.closeAll();
+
+  ASSERT_TRUE(t.open("界面预览", "弹框浏览"));
+  ASSERT_TRUE(topNamed(client.tree(), "alertPreview"));
+  ASSERT_TRUE(t.tapText("下一个"));
+  const auto preview = topNamed(client.tree(), "alertPreview");
+  ASSERT_TRUE(preview);
+  // The toolbar is grey across the screen above the dialog.
+  ASSERT_TRUE(client.screenshot(client.folder() / "alerts.png"));
+  auto alerts = testing::PngImage::load(client.folder() / "alerts.png");
+  ASSERT_TRUE(alerts);
+  const auto bar = topNamed(client.tree(), "alertToolbar");
+  ASSERT_TRUE(bar);
+  const SDL_Color toolbar = alerts->at(bar->x + bar->width - 20.0f, bar->centreY());
+  EXPECT_NEAR(toolbar.r, 128, 16);
+  EXPECT_NEAR(toolbar.g, 128, 16);
+  EXPECT_NEAR(toolbar.b, 128, 16);
+  t.closeAll();
+  ASSERT_EQ(client.quit(), 0);
+}
+
+}  // namespace
+}  // namespace mj
