@@ -185,15 +185,15 @@ void TestNewPackageLayer::init() {
        {"清除回归礼包", clear(PackageIdConfig::kHuiGui)},
        {"清除金币特卖", clear(PackageIdConfig::kPackage36)}},
       {{"测试触发转运礼包", [](P& p) { p.luckChangeOnClicked(); }}, {"触发破产", [](P& p) { p.brokeOnClicked(); }}}};
-  const float columnWidth = (screen.width - 40.0f) / 5.0f;
-  float y = top - 110.0f;
+  // Each row from the left, its buttons as wide as their titles make them, 16 points apart.
+  float y = top - 122.0f;
   for (const auto& row : rows) {
-    float x = 20.0f + columnWidth / 2.0f;
+    float x = 20.0f;
     for (const Entry& e : row) {
-      place(makeButton(e.title, e.action), x, y, {0.5f, 0.5f}, 2);
-      x += columnWidth;
+      auto button = place(makeButton(e.title, e.action), x, y, {0.0f, 0.5f}, 2);
+      x += button->getContentSize().width * button->getScaleX() + 16.0f;
     }
-    y -= 95.0f;
+    y -= 92.0f;
   }
 }
 

@@ -154,3 +154,39 @@ TEST_F(NetworkPanelsTest, TheLoginStepsStandInAColumnAndTheCloseStepClosesTheSoc
 
 }  // namespace
 }  // namespace mj::debugtest
+
+namespace mj::debugtest {
+namespace {
+
+TEST_F(NetworkPanelsTest, TheTimingAndMessagePanelsDrawTheirRows) {
+  setValue(TestSocketRequestTimeLayer::kStoreKey,
+           Value::map({{"a", Value::map({{"name", "user_self_info"}, {"clock", 0.25}, {"count", 1}, {"totalClock", 0.25}})}}));
+  auto timing = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
+  ASSERT_NE(timing, nullptr);
+  settleDialogs();
+  {
+    auto shot = screenshot("network_timing_panel");
+    ASSERT_TRUE(shot->ok());
+    const eng::Rect clear = worldBox(*named<RZButton>(timing, "清空数据"));
+    EXPECT_GT(shot->count(clear, [](eng::Color4B c) { return c.g > 120 && c.g > c.r + 30 && c.g > c.b + 30; }),
+              static_cast<int>(clear.size.width * clear.size.height / 4))
+        << "the green button";
+    const eng::Rect values = worldBox(*named<eng::Label>(timing->getGrid(), "timeValues"));
+    EXPECT_GT(shot->count(values, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 60);
+  }
+  pressButton(timing->getCloseButton());
+  frames(20);
+  auto socket = openPanel<TestProtocalSocketLayer>("Socket协议测试");
+  ASSERT_NE(socket, nullptr);
+  settleDialogs();
+  auto shot = screenshot("network_socket_panel");
+  ASSERT_TRUE(shot->ok());
+  const auto first = named<RZButton>(socket->getGrid(), "message_" + socket->getList()[0]["name"].str());
+  ASSERT_NE(first, nullptr);
+  const eng::Rect row = worldBox(*first);
+  EXPECT_GT(row.getMaxY(), 640.0f - 90.0f) << "the first row stands just below the title band";
+  EXPECT_GT(shot->count(row, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 60);
+}
+
+}  // namespace
+}  // namespace mj::debugtest

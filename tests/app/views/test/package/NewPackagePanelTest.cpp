@@ -70,6 +70,17 @@ TEST_F(NewPackagePanelTest, TheButtonsStandInTheirRows) {
   EXPECT_FLOAT_EQ(y("回归豪礼"), y("特价金币"));
   EXPECT_LT(x("回归豪礼"), x("金币特卖"));
   EXPECT_LT(x("测试触发转运礼包"), x("触发破产"));
+  // No two buttons overlap, and all stand on the screen.
+  const auto& buttons = panel->getButtons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const eng::Rect a = worldBox(*buttons[i]);
+    EXPECT_GE(a.getMinX(), 0.0f) << buttons[i]->getName();
+    EXPECT_LE(a.getMaxX(), 1138.0f) << buttons[i]->getName();
+    EXPECT_GE(a.getMinY(), 0.0f) << buttons[i]->getName();
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      EXPECT_FALSE(a.intersectsRect(worldBox(*buttons[j]))) << buttons[i]->getName() << " / " << buttons[j]->getName();
+    }
+  }
   // The two mask lines as in the activity figures.
   EXPECT_EQ(textOf(panel, "activeDays"), TestActivityLayer::activeDaysLine());
   EXPECT_EQ(textOf(panel, "payDays"), TestActivityLayer::payDaysLine());
@@ -407,6 +418,45 @@ TEST_F(PackageEditorTest, TheLocalParameterEditorHasNoRowsButKeepsItsMap) {
   EXPECT_EQ(panel->getConfigValue("other", Value(7)), Value(7));
   panel->setConfigValue("k", Value());
   EXPECT_EQ(getValue(TestPackageEditLocalParamsLayer::kStore), Value::map());
+}
+
+}  // namespace
+}  // namespace mj::debugtest
+
+namespace mj::debugtest {
+namespace {
+
+TEST_F(NewPackagePanelTest, ThePanelAndTheFiguresDrawTheirParts) {
+  auto panel = openNew();
+  ASSERT_NE(panel, nullptr);
+  {
+    auto shot = screenshot("package_test_panel");
+    ASSERT_TRUE(shot->ok());
+    // Every button of the yellow style shows yellow across its middle.
+    for (const char* title : {"回归豪礼", "31幸运摇一摇", "触发破产", "活跃详情"}) {
+      const eng::Rect box = worldBox(*panel->buttonTitled(title));
+      const eng::Rect middle{box.getMinX() + 4.0f, box.getMidY() - 6.0f, box.size.width - 8.0f, 12.0f};
+      EXPECT_GT(shot->count(middle, [](eng::Color4B c) { return c.r > 180 && c.g > 120 && c.b < 110; }),
+                static_cast<int>(middle.size.width * middle.size.height / 4))
+          << title;
+    }
+    // The mask lines in white at the top left.
+    const eng::Rect line = worldBox(*named<eng::Label>(panel, "activeDays"));
+    EXPECT_GT(shot->count(line, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 40);
+  }
+  press(panel, "活跃详情");
+  frames(20);
+  auto figures = std::dynamic_pointer_cast<TestActivityLayer>(topAlert());
+  ASSERT_NE(figures, nullptr);
+  auto shot = screenshot("package_activity_panel");
+  ASSERT_TRUE(shot->ok());
+  for (int i = 0; i < 7; ++i) {
+    auto label = named<eng::Label>(figures, "activityLine" + std::to_string(i));
+    ASSERT_NE(label, nullptr) << i;
+    const eng::Rect box = worldBox(*label);
+    EXPECT_GT(box.getMinY(), 0.0f) << "line " << i << " stands on the screen";
+    EXPECT_GT(shot->count(box, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 40) << i;
+  }
 }
 
 }  // namespace
