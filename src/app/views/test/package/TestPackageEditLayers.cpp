@@ -136,6 +136,16 @@ void TestPackageEditAnyoneParamsLayer::setConfigValue(const std::string& key, co
 
 // ---- local parameters
 
+void TestPackageEditLocalParamsLayer::init() {
+  TestGameStateLayerBase::init();
+  const eng::Size screen = screenSize();
+  auto note = newLabel(kEmptyNote, 26.0f, kTestWhite);
+  note->setName("editNote");
+  note->setAnchorPoint({0.5f, 0.5f});
+  note->setPosition(screen.width / 2.0f, screen.height / 2.0f);
+  addChild(note, 5);
+}
+
 Value TestPackageEditLocalParamsLayer::getConfigValue(const std::string& key, const Value& def) {
   const Value map = testpackage::storedMap(kStore);
   return map.has(key) ? map[key] : def;

@@ -6,7 +6,7 @@
 //                                     gameTimes,settleTimes"
 //   TestPackageEditAnyoneParamsLayer  "debugPackageAnyoneParams": the six buy, refusal and
 //                                     trigger counts of each package of the trigger table
-//   TestPackageEditLocalParamsLayer   "debugPackageLocalParams": no rows of its own
+//   TestPackageEditLocalParamsLayer   "debugPackageLocalParams": no rows of its own (a note says so)
 // Every edit is written to the map at once. Nothing else in the client reads these maps yet.
 
 #include <string>
@@ -60,8 +60,11 @@ class TestPackageEditLocalParamsLayer : public TestGameStateLayerBase {
  public:
   static constexpr const char* kViewName = "test.package.TestPackageEditLocalParamsLayer";
   static constexpr std::string_view kStore = "debugPackageLocalParams";
+  static constexpr const char* kEmptyNote = "没有可编辑的键值";
   explicit TestPackageEditLocalParamsLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
   const char* getDescription() const override { return "TestPackageEditLocalParamsLayer"; }
+  // The editor with no rows says so in the middle, so an empty screen is not taken for a fault.
+  void init() override;
   Value getConfigValue(const std::string& key, const Value& def) override;
   void setConfigValue(const std::string& key, const Value& value) override;
 };

@@ -412,6 +412,7 @@ TEST_F(PackageEditorTest, TheLocalParameterEditorHasNoRowsButKeepsItsMap) {
   EXPECT_TRUE(panel->getConfigKeys().empty());
   EXPECT_TRUE(findAll<eng::EditBox>(panel).empty());
   EXPECT_EQ(panel->getTitle(), "礼包本地参数");
+  EXPECT_EQ(textOf(panel, "editNote"), TestPackageEditLocalParamsLayer::kEmptyNote);
   panel->setConfigValue("k", Value(3));
   EXPECT_EQ(getValue(TestPackageEditLocalParamsLayer::kStore), Value::map({{"k", 3}}));
   EXPECT_EQ(panel->getConfigValue("k", Value(0)), Value(3));
