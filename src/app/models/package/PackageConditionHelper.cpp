@@ -6,6 +6,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
+#include "app/models/package/PackageDayBits.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/package/PackageStorageHelper.h"
@@ -70,11 +71,18 @@ double PackageConditionHelper::getPayAverageByParams(double a, double b, double 
   return average * (a + (times / days - 1) * b) + lastPay * c;
 }
 
-std::optional<std::int64_t> PackageConditionHelper::countBits(std::int64_t bits, int n) {
+std::vector<int> splitPackageDayBits(std::int64_t bits) {
   const auto flags = static_cast<std::uint32_t>(bits);
-  const int upTo = std::clamp(n, 0, 32);
+  std::vector<int> out(32);
+  for (int i = 0; i < 32; ++i) out[static_cast<std::size_t>(i)] = static_cast<int>((flags >> (31 - i)) & 1u);
+  return out;
+}
+
+std::optional<std::int64_t> PackageConditionHelper::countBits(std::int64_t bits, int n) {
+  const std::vector<int> flags = splitPackageDayBits(bits);
+  const auto upTo = static_cast<std::size_t>(std::clamp(n, 0, 32));
   std::int64_t count = 0;
-  for (int i = 0; i < upTo; ++i) count += (flags >> (31 - i)) & 1u;
+  for (std::size_t i = 0; i < upTo; ++i) count += flags[i];
   return count;
 }
 

@@ -23,6 +23,10 @@
 #include "app/views/test/drive/TestStoreKeyLayers.h"
 #include "app/views/test/keys/TestValueEditors.h"
 #include "app/views/test/launch/TestLaunchDataValueLayer.h"
+#include "app/views/test/network/TestNetworkPanels.h"
+#include "app/views/test/package/TestNewPackageLayer.h"
+#include "app/views/test/package/TestPackageEditLayers.h"
+#include "app/views/test/package/TestPackageTriggerPanels.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
@@ -87,15 +91,15 @@ Value buildTree() {
               }),
       submenu("网络",
               {
-                  planned("登录测试", "test.network.TestLoginLayer"),
-                  planned("HTTP协议测试", "test.network.TestProtocalHttpLayer"),
-                  planned("Socket协议测试", "test.network.TestProtocalSocketLayer"),
-                  planned("Socket请求耗时", "test.network.TestSocketRequestTimeLayer"),
+                  panel<TestLoginLayer>("登录测试"),
+                  panel<TestProtocalHttpLayer>("HTTP协议测试"),
+                  panel<TestProtocalSocketLayer>("Socket协议测试"),
+                  panel<TestSocketRequestTimeLayer>("Socket请求耗时"),
               }),
       submenu("活动与挑战",
               {
                   panel<TestSurpassLayer>("超越赛模拟"),
-                  planned("活动测试", "test.activity.TestActivityLayer"),
+                  panel<TestActivityLayer>("活动测试"),
               }),
       submenu("广告",
               {
@@ -121,13 +125,13 @@ Value buildTree() {
               {
                   panel<TestItemLayer>("物品浏览"),
                   panel<TestItemTimeOverLayer>("物品过期弹框"),
-                  planned("礼包测试", "test.package.TestNewPackageLayer"),
-                  planned("礼包任意激活", "test.package.TestPackageEditAnyoneActiveLayer"),
-                  planned("礼包任意参数", "test.package.TestPackageEditAnyoneParamsLayer"),
-                  planned("礼包本地参数", "test.package.TestPackageEditLocalParamsLayer"),
-                  planned("礼包条件检查", "test.package.TestPackageCheckAnyoneConditionLayer"),
-                  planned("触发礼包", "test.package.TestPackageTriggerAnyoneLayer"),
-                  planned("礼包总览", "test.package.TestPackageShowParamsLayer"),
+                  panel<TestNewPackageLayer>("礼包测试"),
+                  panel<TestPackageEditAnyoneActiveLayer>("礼包任意激活"),
+                  panel<TestPackageEditAnyoneParamsLayer>("礼包任意参数"),
+                  panel<TestPackageEditLocalParamsLayer>("礼包本地参数"),
+                  panel<TestPackageCheckAnyoneConditionLayer>("礼包条件检查"),
+                  panel<TestPackageTriggerAnyoneLayer>("触发礼包"),
+                  panel<TestPackageShowParamsLayer>("礼包总览"),
               }),
       submenu("支付",
               {
