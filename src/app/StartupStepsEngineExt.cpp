@@ -9,6 +9,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
+#include "app/engineExt/RandomSeed.h"
 #include "app/engineExt/UrlOpener.h"
 #include "engine/Director.h"
 #include "engine/widgets/WebView.h"
@@ -27,11 +28,10 @@ void installEngineExtStartupSteps(StartupSequence& sequence) {
     initFontRegistry();
     eng::WebView::setUrlOpener(openWebUrl);
   });
-  // The shared generator of the draws is seeded once from the clock; fitted nicknames start
-  // afresh.
+  // The shared generator of the draws is seeded once, from the clock unless the run fixed its
+  // seed; fitted nicknames start afresh.
   sequence.install(StartupStep::kGlobalHelpers, [] {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    seedGlobalRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+    seedGlobalRandomAtStartUp();
     clearNicknameCache();
   });
   // The node operations keep their state on the nodes themselves: nothing to bind.

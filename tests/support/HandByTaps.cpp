@@ -63,6 +63,9 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
   for (int turn = 0; turn < turns; ++turn) {
     keepMissingArt(client, played);
     const DriveTree tree = client.tree();
+    std::string look;
+    for (const auto& [id, face] : tileFaces(tree)) look += face + " ";
+    played.looks.push_back(std::move(look));
     if (std::string type = endAlert(tree); !type.empty()) {
       played.ended = true;
       played.endType = std::move(type);

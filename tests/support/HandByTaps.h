@@ -43,6 +43,7 @@ struct PlayedHand {
   std::set<std::string> offered;    // the words the action menu offered
   std::filesystem::path midHand;    // a screenshot after the third discard
   DriveTree midTree;                // the screen at that moment
+  std::vector<std::string> looks;   // every look's tile faces on the table, in view order
 };
 
 // Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks),

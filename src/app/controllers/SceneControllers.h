@@ -20,17 +20,14 @@
 
 namespace mj {
 
-#define MJ_SCENE_CONTROLLER(Name, Base)                                   \
-  class Name : public Base {                                              \
-   public:                                                                \
-    using Base::Base;                                                     \
-    const char* getDescription() const override { return #Name; }         \
-    std::string getClassName() const override { return #Name; }           \
-  };
-
-MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
-
-#undef MJ_SCENE_CONTROLLER
+// The mini-game's controller. A dropped socket there reconnects by itself: the screen's dialogs
+// cannot be closed while the player waits for a connection.
+class MiniGameController : public ControllerBase {
+ public:
+  explicit MiniGameController(Value params) : ControllerBase(std::move(params)) { setEnableAutoLogin(true); }
+  const char* getDescription() const override { return "MiniGameController"; }
+  std::string getClassName() const override { return "MiniGameController"; }
+};
 
 // The shop's controller: it builds StoreRootLayer from the entry arguments, shows the shop's
 // screen ad (position 16) once the entry has finished, and switches tabs for the dialogs that
@@ -39,7 +36,8 @@ class StoreRootLayer;
 class StoreController : public ControllerBase, public StoreTabChanger {
  public:
   static constexpr std::int64_t kScreenAdPosition = 16;
-  using ControllerBase::ControllerBase;
+  // A dropped socket in the shop reconnects by itself.
+  explicit StoreController(Value params) : ControllerBase(std::move(params)) { setEnableAutoLogin(true); }
   const char* getDescription() const override { return "StoreController"; }
   std::string getClassName() const override { return "StoreController"; }
   void initSceneRootLayer(const RootLayerParams& params) override;
@@ -69,7 +67,8 @@ class BagController : public ControllerBase,
                       public SaleItemLayerDidClickedSaleAll,
                       public SaleItemLayerDidClickedClose {
  public:
-  using ControllerBase::ControllerBase;
+  // A dropped socket in the bag reconnects by itself.
+  explicit BagController(Value params) : ControllerBase(std::move(params)) { setEnableAutoLogin(true); }
   const char* getDescription() const override { return "BagController"; }
   std::string getClassName() const override { return "BagController"; }
   void initComponent(const Value& params) override;

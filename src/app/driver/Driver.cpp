@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -7,10 +8,11 @@
 #include <ostream>
 
 #include "app/driver/NodeTree.h"
-#include "app/engineExt/RandomHelpers.h"
+#include "app/engineExt/RandomSeed.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/ai/AiServices.h"
+#include "app/network/Network.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "engine/Director.h"
@@ -23,6 +25,9 @@ namespace mj {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The longest real wait for the network before a frame; a server slower than this answers
+// whenever it does.
+constexpr std::chrono::milliseconds kNetworkSettleLimit{1500};
 
 Value error(std::string reason) { return Value::map({{"error", std::move(reason)}}); }
 Value ok() { return Value::map({{"ok", true}}); }
@@ -67,7 +72,9 @@ DriveSession::DriveSession(eng::HeadlessBackend& backend, DriveOptions options) 
 
   // Everything a hand draws from is seeded, and the computer players' thinking time is read
   // off the simulated clock, so the machine's load never changes what happens.
-  seedGlobalRandom(options.seed);
+  // The app stage may start later in the drive (after the launch stage): its start-up seeds
+  // the shared generator with this seed too, not with the clock.
+  fixGlobalRandomSeed(options.seed);
   zn::ZnEngine::setShared(std::make_unique<zn::ZnEngine>(std::make_shared<zn::zn_adapter>(), options.seed));
   // The device clock runs on the simulated clock from the moment the session began, so
   // countdowns, timeouts and the times of actions follow the drive, not the machine.
@@ -82,6 +89,7 @@ DriveSession::DriveSession(eng::HeadlessBackend& backend, DriveOptions options) 
 }
 
 DriveSession::~DriveSession() {
+  fixGlobalRandomSeed(std::nullopt);
   RZTime::setDeviceClock(nullptr);
   eng::setLogSink({});
   log::setLineTap({});
@@ -93,6 +101,10 @@ void DriveSession::keepLogLine(std::string line) {
 }
 
 void DriveSession::advanceFrame() {
+  // An answer already on its way (a refused connection, a server on this machine) is taken in
+  // before the frame, so it reaches the client at the same simulated moment in every run, not
+  // whenever the machine's clock lets it arrive.
+  network::settle(kNetworkSettleLimit);
   backend_.advance(kFrame);
   ++frames_;
 }

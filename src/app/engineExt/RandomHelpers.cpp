@@ -1,5 +1,9 @@
 #include "app/engineExt/RandomHelpers.h"
 
+#include <chrono>
+
+#include "app/engineExt/RandomSeed.h"
+
 namespace mj {
 namespace {
 
@@ -13,6 +17,27 @@ RandomEngine& globalRandom() {
 }
 
 void seedGlobalRandom(std::uint32_t seed) { globalRandom().seed(seed); }
+
+namespace {
+std::optional<std::uint32_t>& fixedSeed() {
+  static std::optional<std::uint32_t> seed;
+  return seed;
+}
+}  // namespace
+
+void fixGlobalRandomSeed(std::optional<std::uint32_t> seed) {
+  fixedSeed() = seed;
+  if (seed) seedGlobalRandom(*seed);
+}
+
+void seedGlobalRandomAtStartUp() {
+  if (fixedSeed()) {
+    seedGlobalRandom(*fixedSeed());
+    return;
+  }
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  seedGlobalRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+}
 
 bool RandomWithPro(std::optional<std::int64_t> percent, RandomEngine& rng) {
   if (!percent) return false;

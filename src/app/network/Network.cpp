@@ -1,5 +1,6 @@
 #include "app/network/Network.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/configs/BuildConfig.h"
@@ -81,6 +82,17 @@ void init() {
 }
 
 bool isInitialized() { return state().initialized; }
+
+void settle(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  auto left = [&] {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+  };
+  HttpService::shared().settle(left());
+  // The socket's clients exist once something connected; nothing is made here.
+  if (state().socket) state().socket->settle(left());
+}
 
 const std::shared_ptr<MessageSchemas>& schemas() {
   makeClients();

@@ -10,6 +10,7 @@
 // What runs when: HTTP service poll every frame; game socket poll every frame while a socket
 // exists; keepalive and heartbeat bookkeeping once a second while connected (SocketClient.h).
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ namespace network {
 
 void init();
 bool isInitialized();
+// Waits up to `limit` of real time for the answers of every HTTP exchange and game-socket request
+// under way that no earlier wait covered (SocketClient::settle, HttpService::settle): a drive
+// calls it between frames, so an answer that comes at once is handled at the same moment of the
+// simulated clock in every run.
+void settle(std::chrono::milliseconds limit);
+
 // The schemas both clients share.
 const std::shared_ptr<MessageSchemas>& schemas();
 

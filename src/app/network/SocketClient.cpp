@@ -1,5 +1,7 @@
 #include "app/network/SocketClient.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "app/configs/BuildConfig.h"
@@ -119,6 +121,25 @@ void SocketClient::stopTimers() {
   if (tickTimer_ != eng::kInvalidTimer) scheduler_->unschedule(tickTimer_);
   frameTimer_ = eng::kInvalidTimer;
   tickTimer_ = eng::kInvalidTimer;
+}
+
+void SocketClient::settle(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  auto waiting = [this] {
+    if (!socket_) return false;
+    const TcpSocket::State state = socket_->state();
+    const bool connecting = state == TcpSocket::State::Resolving || state == TcpSocket::State::Connecting;
+    if (connecting) return settledConnection_ != connection_;
+    if (!socket_->isConnected()) return false;
+    return std::any_of(pending_.begin(), pending_.end(), [this](const auto& p) { return p.first > settledSession_; });
+  };
+  while (waiting()) {
+    pollFrame();
+    if (!waiting() || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  settledSession_ = lastSession_;
+  settledConnection_ = connection_;
 }
 
 void SocketClient::pollFrame() {

@@ -107,6 +107,14 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   // nothing before the first heartbeat of the connection.
   std::optional<bool> getNetDelayStatus() const { return netDelay_; }
 
+  // --- a simulated clock
+  // Waits up to `limit` of real time for the connect under way and for the answers to the
+  // requests that no earlier settle waited for, handling what arrives as the frame poll does.
+  // What is still missing when the time is up is not waited for again. Called between the
+  // frames of a simulated clock, it makes a server that answers at once (one on this machine, a
+  // refused connect) answer at the same frame in every run.
+  void settle(std::chrono::milliseconds limit);
+
   // --- the scheduler's calls (public for tools that drive the client without a frame loop)
   void pollFrame();
   void tick(double seconds);
@@ -147,6 +155,9 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
 
   std::unordered_map<std::int64_t, Waiting> pending_;
   std::int64_t lastSession_ = 0;
+  // Sessions up to this one, and the connect of this connection, were waited for by settle().
+  std::int64_t settledSession_ = 0;
+  std::uint64_t settledConnection_ = 0;
   double sinceKeepalive_ = 0.0;
   double silence_ = 0.0;
   int missedHeartbeats_ = 0;

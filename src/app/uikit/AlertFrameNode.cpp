@@ -1,5 +1,7 @@
 #include "app/uikit/AlertFrameNode.h"
 
+#include "app/uikit/UiKit.h"
+
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/ButtonHelper.h"
@@ -26,6 +28,9 @@ void reportClose(View& view) {
 AlertFrameNode::AlertFrameNode(AlertFrameParams params) : params_(std::move(params)) {}
 
 void AlertFrameNode::init() {
+  // The frame's pictures are in the shared public sheet, which not every screen loads itself (the
+  // variant picker does not): the frame brings it.
+  addPlist("texture/public.plist");
   const eng::Size size = params_.frameSize;
   setContentSize(size);
   background_ = newScale9Sprite(params_.bgFile, size.width / 2.0f, size.height / 2.0f, size, eng::Rect{32, 33, 1, 1});

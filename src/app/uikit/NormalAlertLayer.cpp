@@ -62,6 +62,9 @@ void NormalAlertLayer::init() {
   setEnableBackKeyToClose(data_.enableBack);
   setEnableOutside(data_.enableOutside);
   addBlockLayer();
+  // The buttons' and the frame's pictures are in the shared public sheet, which not every screen
+  // loads itself.
+  addPlist("texture/public.plist");
 
   const float band = data_.title.empty() ? 28.0f : 56.0f;
   makeMessage();

@@ -197,42 +197,54 @@ bool HttpService::send(const std::shared_ptr<HttpRequest>& request) {
   return true;
 }
 
+void HttpServiceCore::collectFinished(std::vector<std::shared_ptr<HttpRequest>>& done) {
+  if (!multi || active.empty()) return;
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    void* user = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
+    auto* request = static_cast<HttpRequest*>(user);
+    const CURLcode code = msg->data.result;
+    long status = 0;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    std::string curlText = request && request->transfer_ ? request->transfer_->errorBuffer : "";
+    if (!request) continue;
+    std::shared_ptr<HttpRequest> owned = detach(*request);
+    if (!owned) continue;
+    request->transfer_.reset();
+    if (code == CURLE_OK) {
+      const int st = static_cast<int>(status);
+      if (st >= 400)
+        request->finish(st, HttpError::HttpStatus, "HTTP status " + std::to_string(st));
+      else
+        request->finish(st, HttpError::None, {});
+    } else {
+      std::string text = curlText.empty() ? curl_easy_strerror(code) : curlText;
+      platformLog(PlatformLogArea::Http, "request failed: " + text);
+      request->finish(0, errorFor(code), std::move(text));
+    }
+    done.push_back(std::move(owned));
+  }
+}
+
+bool HttpServiceCore::anyUnsettled() const {
+  return std::any_of(active.begin(), active.end(), [](const auto& r) { return r->transfer_ && r->transfer_->unsettled; });
+}
+
+void HttpServiceCore::markSettled() {
+  for (auto& request : active) {
+    if (request->transfer_) request->transfer_->unsettled = false;
+  }
+}
+
 std::size_t HttpService::poll() {
   HttpServiceCore& core = *core_;
   std::vector<std::shared_ptr<HttpRequest>> done = std::move(core.finishedEarly);
   core.finishedEarly.clear();
-
-  if (core.multi && !core.active.empty()) {
-    int running = 0;
-    curl_multi_perform(core.multi, &running);
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(core.multi, &queued)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      void* user = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
-      auto* request = static_cast<HttpRequest*>(user);
-      const CURLcode code = msg->data.result;
-      long status = 0;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-      std::string curlText = request && request->transfer_ ? request->transfer_->errorBuffer : "";
-      if (!request) continue;
-      std::shared_ptr<HttpRequest> owned = core.detach(*request);
-      if (!owned) continue;
-      request->transfer_.reset();
-      if (code == CURLE_OK) {
-        const int st = static_cast<int>(status);
-        if (st >= 400)
-          request->finish(st, HttpError::HttpStatus, "HTTP status " + std::to_string(st));
-        else
-          request->finish(st, HttpError::None, {});
-      } else {
-        std::string text = curlText.empty() ? curl_easy_strerror(code) : curlText;
-        platformLog(PlatformLogArea::Http, "request failed: " + text);
-        request->finish(0, errorFor(code), std::move(text));
-      }
-      done.push_back(std::move(owned));
-    }
-  }
+  core.collectFinished(done);
 
   // Completions run after the bookkeeping, so one may send new requests or abort others.
   for (auto& request : done) {
@@ -241,6 +253,21 @@ std::size_t HttpService::poll() {
     if (completion) completion(*request);
   }
   return done.size();
+}
+
+std::size_t HttpService::settle(std::chrono::milliseconds limit) {
+  HttpServiceCore& core = *core_;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const std::size_t before = core.finishedEarly.size();
+  while (core.anyUnsettled()) {
+    core.collectFinished(core.finishedEarly);
+    if (!core.anyUnsettled()) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    curl_multi_poll(core.multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 10)), nullptr);
+  }
+  core.markSettled();
+  return core.finishedEarly.size() - before;
 }
 
 std::size_t HttpService::waitAndPoll(std::chrono::milliseconds limit) {

@@ -38,6 +38,14 @@ class HttpService {
   // tests that have no frame loop; the frame loop calls poll().
   std::size_t waitAndPoll(std::chrono::milliseconds limit);
 
+  // Waits up to `limit` of real time until every transfer that no earlier settle waited for has
+  // finished, and keeps what finished for the next poll(), which completes it. A transfer still
+  // running when the time is up is not waited for again. Called between the frames of a
+  // simulated clock, it makes an answer that comes at once (a refused connection, a server on
+  // this machine) complete in the same frame in every run, whatever the machine's load. The
+  // number of transfers that finished.
+  std::size_t settle(std::chrono::milliseconds limit);
+
   // Requests in flight, or finished and waiting for their completion in the next poll().
   std::size_t pending() const;
 

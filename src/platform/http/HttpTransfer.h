@@ -14,6 +14,8 @@ struct HttpRequest::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  // Not yet waited for by HttpService::settle.
+  bool unsettled = true;
 
   Transfer() = default;
   Transfer(const Transfer&) = delete;
@@ -36,6 +38,12 @@ struct HttpServiceCore {
   // pointer (empty when the service did not hold it).
   std::shared_ptr<HttpRequest> detach(HttpRequest& request);
   void cancel(HttpRequest& request);
+  // Moves the transfers along and takes the finished ones out of the multi handle into `done`,
+  // finished, their completions not yet called.
+  void collectFinished(std::vector<std::shared_ptr<HttpRequest>>& done);
+  // Whether a transfer in flight was not waited for by a settle yet.
+  bool anyUnsettled() const;
+  void markSettled();
 };
 
 }  // namespace mj

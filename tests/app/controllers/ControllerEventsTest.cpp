@@ -157,10 +157,24 @@ TEST_F(SceneTest, AClosedSocketOutsideALoginIsNotReconnected) {
 
 TEST_F(SceneTest, WithoutAutomaticReconnectTheErrorShowsAtOnce) {
   auto c = enter("StoreScene");
+  c->setEnableAutoLogin(false);
   autoLogin_ = {true, ""};
   sendMsg(EVENT_SOCKET_CLOSE, Value::map({{"isLogin", true}}));
   EXPECT_EQ(maxReconnect_, 2);
   EXPECT_EQ(netErrors_, std::vector<std::string>{"场景不自动重连"});
+}
+
+TEST_F(SceneTest, OffTheTableRoadAClosedSocketIsReconnectedSilently) {
+  for (const char* scene : {"StoreScene", "BagScene", "ActivityDetailsScene", "MiniGameScene"}) {
+    SCOPED_TRACE(scene);
+    netErrors_.clear();
+    auto c = enter(scene);
+    autoLogin_ = {true, ""};
+    sendMsg(EVENT_SOCKET_CLOSE, Value::map({{"isLogin", true}}));
+    EXPECT_EQ(maxReconnect_, 2);
+    EXPECT_TRUE(netErrors_.empty());
+    EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kNetworkErrorNoHome), nullptr);
+  }
 }
 
 TEST_F(SceneTest, BehindAClosedPlatformGateTheLoginAgainDialogShows) {

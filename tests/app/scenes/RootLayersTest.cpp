@@ -141,11 +141,26 @@ TEST_F(SceneTest, TheNetworkErrorDialogDependsOnTheScreen) {
   EXPECT_EQ(netErrors_, std::vector<std::string>{"重新连接超时"});
   EXPECT_EQ(closes_, 1);
 
+  // The variant picker is a lobby screen: the home screen's dialog, with or without offline play.
+  for (const bool single : {false, true}) {
+    switches_["singleOpen"] = single;
+    auto picker = enter("ChooseMjModeScene");
+    auto lobby = picker->getAlertRootLayer()->showNetworkError("长连接失败");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->getId(), single ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle);
+    EXPECT_EQ(lobby->getData().leftBtnTitle, single ? "挑战单机" : "返回大厅");
+    EXPECT_TRUE(lobby->getData().needCloseBtn);
+  }
+  switches_["singleOpen"] = false;
+
   auto room = enter("StoreScene");
   auto fixed = room->getAlertRootLayer()->showNetworkError("检测网络错误");
   ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(fixed->getId(), AlertId::kNetworkErrorNoHome);
   EXPECT_FALSE(fixed->getData().needCloseBtn);
+  // Off the lobby the dialog still has a way out besides the retry.
+  EXPECT_EQ(fixed->getData().leftBtnTitle, "返回大厅");
+  EXPECT_EQ(fixed->getData().rightBtnTitle, "重新连接");
   frames(20);
   pressBack();
   EXPECT_EQ(room->getAlertRootLayer()->getAlertLayerWithId(AlertId::kNetworkErrorNoHome), fixed);

@@ -50,6 +50,23 @@ TEST_F(SceneTest, EverySceneOfTheCatalogueMakesItsControllerClass) {
   EXPECT_TRUE(std::dynamic_pointer_cast<GameControllerBase>(enter("GameSingleScene"))->isTable());
 }
 
+TEST_F(SceneTest, EachScreenReconnectsByItselfOnlyWhereItsPlayerCanWait) {
+  // Screens the player stays on while the socket drops take it up again by themselves; the
+  // login and search screens end in their own failure, and an offline table needs no socket.
+  const std::vector<std::pair<std::string, bool>> screens = {
+      {"HomeScene", true},          {"ChooseMjModeScene", true},   {"RoomScene", true},
+      {"StoreScene", true},         {"BagScene", true},            {"ActivityDetailsScene", true},
+      {"MiniGameScene", true},      {"GameOnlineScene", true},     {"GameTutorialScene", true},
+      {"LoginScene", false},        {"SearchScene", false},        {"GameSingleScene", false},
+  };
+  for (const auto& [scene, automatic] : screens) {
+    SCOPED_TRACE(scene);
+    auto controller = enter(scene);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->getEnableAutoLogin(), automatic);
+  }
+}
+
 TEST_F(SceneTest, RootLayersStandAtTheirDepths) {
   auto c = enter("StoreScene");
   EXPECT_EQ(childDepth(*c, c->getSceneRootLayer().get()), 0);

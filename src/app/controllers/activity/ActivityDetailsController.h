@@ -17,7 +17,8 @@ class ActivityDetailsRootLayer;
 
 class ActivityDetailsController : public ControllerBase {
  public:
-  using ControllerBase::ControllerBase;
+  // A dropped socket on the page reconnects by itself.
+  explicit ActivityDetailsController(Value params) : ControllerBase(std::move(params)) { setEnableAutoLogin(true); }
   const char* getDescription() const override { return "ActivityDetailsController"; }
   std::string getClassName() const override { return "ActivityDetailsController"; }
   void initSceneRootLayer(const RootLayerParams& params) override;

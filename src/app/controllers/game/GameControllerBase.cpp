@@ -158,6 +158,7 @@ void GameControllerBase::initEventListener() {
         [weak, handler = handler](const MsgEvent& event) {
           auto self = weak.lock();
           if (!self || gMgr().getSeatManager().getIsSingle()) return;
+          if (event.name == EVENT_SOCKET_CLOSE || event.name == EVENT_SOCKET_CONNECT_FAIL) self->noteConnectionLost();
           ((*self).*handler)(event.msg);
         },
         name);
@@ -212,7 +213,24 @@ void GameControllerBase::handleForceLeave(const Value& msg) {
 void GameControllerBase::handleOnForceLeave(const Value& msg) {
   if (auto root = getRootLayer()) root->handleOnLeave(uidOf(msg));
 }
-void GameControllerBase::handleOnRestore(const Value&) { reloadData(); }
+void GameControllerBase::noteConnectionLost() {
+  if (!connectionLost_) handInPlayWhenLost_ = isHandInPlay();
+  connectionLost_ = true;
+}
+
+void GameControllerBase::handleOnRestore(const Value& msg) {
+  // Logged in again after a drop, and the server has no table for the player: the seat is gone
+  // and nothing at this table can go on. The player goes home and is told what became of the hand.
+  if (connectionLost_ && !getIsSingle() && msg["data"].isAbsent() && !getSeatData()) {
+    connectionLost_ = false;
+    if (auto history = exported<ScenePopper>("clearAllScene")) history->clearAllScene();
+    Value params = Value::map();
+    if (handInPlayWhenLost_) params.set("toast", std::string(kHandLostText));
+    sceneServices().enterScene("HomeScene", params, false);
+    return;
+  }
+  reloadData();
+}
 
 void GameControllerBase::handleAction(const Value& msg) {
   if (succeeded(msg)) {

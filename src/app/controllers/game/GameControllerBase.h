@@ -50,6 +50,8 @@ class GameControllerBase : public ControllerBase,
   static constexpr double kLastActionDelay = 0.01;
   static constexpr double kChatLockSeconds = 3.0;
   static constexpr const char* kRestoreLoadingText = "正在回到牌局...";
+  // Shown at home when the connection dropped during a hand and the server no longer had it.
+  static constexpr const char* kHandLostText = "网络中断，本局牌局已结束";
   static constexpr const char* kReliefFailedToast = "领取救济失败";
 
   explicit GameControllerBase(Value params);
@@ -146,6 +148,11 @@ class GameControllerBase : public ControllerBase,
   bool isTableIdle() const;
 
  private:
+  // The socket dropped at this online table since it was entered (and whether a hand was in
+  // play then): a restore that brings no table back means the server lost it.
+  void noteConnectionLost();
+  bool connectionLost_ = false;
+  bool handInPlayWhenLost_ = false;
   bool isTable_ = true;
   bool disableChat_ = false;
 };

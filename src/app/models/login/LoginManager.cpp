@@ -251,6 +251,7 @@ Value LoginManager::publicAnswer(const Value& answer) const {
 }
 
 bool LoginManager::connectGateServer_(const std::string& host, int port) {
+  entryWithStoredToken_ = false;
   cancelConnectRetry();
   accountLinks().socket().close();
   isLogin_ = false;
@@ -304,7 +305,21 @@ void LoginManager::requestSocketEntry() {
 
 void LoginManager::responseSocketEntry(RequestBase& request) {
   const int code = request.getCode();
+  const bool storedToken = entryWithStoredToken_;
+  entryWithStoredToken_ = false;
   isLogining_ = false;
+  if (code != NetCode::OK && code != NetCode::USR::FORCE_OUT && storedToken) {
+    // A reconnect enters with the token of the last login; a server that restarted or let the
+    // token expire no longer knows it. The login server gives a new one: the player's retry then
+    // ends in a login instead of the same refusal at every tap.
+    print_manager("login: the game server refused the stored token (%d); logging in again", code);
+    isHttpLoginDone_ = false;
+    closeConnect();
+    if (!quickLoginRegister()) {
+      sendMsg(kEventResponseSocketEntry, Value::map({{"code", code}, {"data", request.getResponseModel()}}));
+    }
+    return;
+  }
   if (code == NetCode::OK) {
     isLogin_ = true;
     print_manager("login: entered the game server");
@@ -370,7 +385,9 @@ bool LoginManager::loginAgain(bool force) {
   if (!force && isLogining_) return false;
   if (isHttpLoginDone_) {
     setMaxReconnectCount(kLoginAgainMaxReconnect);
-    return connectGateServer_(getValue(kIp).asString(), static_cast<int>(getValue(kPort).asInt(0)));
+    connectGateServer_(getValue(kIp).asString(), static_cast<int>(getValue(kPort).asInt(0)));
+    entryWithStoredToken_ = true;
+    return true;
   }
   return quickLoginRegister();
 }

@@ -132,6 +132,9 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   bool isLogin_ = false;
   bool isLogining_ = false;
   bool isHttpLoginDone_ = false;
+  // The connect under way enters with the token of an earlier login (a reconnect); a refusal
+  // then asks the login server for a new token once.
+  bool entryWithStoredToken_ = false;
   int reconnectCount_ = 0;
   int maxReconnectCount_ = 0;
   eng::TimerId reconnectTimer_ = eng::kInvalidTimer;

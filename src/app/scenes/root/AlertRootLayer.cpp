@@ -139,11 +139,20 @@ std::optional<std::string> AlertRootLayer::errorMsgOf(const AlertLayerBase& aler
   return std::nullopt;
 }
 
+namespace {
+// The left button of the network-error dialog of the screens off the lobby (the home screen's
+// dialog without offline play has the same).
+constexpr std::string_view kNetworkErrorHomeTitle = "返回大厅";
+}  // namespace
+
 std::shared_ptr<NormalAlertLayer> AlertRootLayer::showNetworkError(std::string_view reason) {
   const SceneServices& s = sceneServices();
   auto current = ControllerBase::current();
   if (!current || !current->getNeedShowNetworkError() || current->getDidShowWebView()) return nullptr;
-  const bool home = current->getClassName() == "HomeController";
+  // The lobby's screens (home and the variant picker) offer the way to offline play and can be
+  // left; elsewhere only the dialog's buttons end it.
+  const std::string screen = current->getClassName();
+  const bool home = screen == "HomeController" || screen == "ChooseMjModeController";
   const std::int64_t id = home ? (s.onlineSwitch(kConfigSingleOpen) ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle)
                                : AlertId::kNetworkErrorNoHome;
   if (getAlertLayerWithId(id)) return nullptr;
@@ -155,7 +164,9 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showNetworkError(std::string_v
   if (auto guide = current->getGuideRootLayer()) guide->removeGuideLayer();
   data.id = id;
   if (auto serverText = s.lastLoginErrorText()) data.msg = *serverText;
-  // On the home screen the failure can be dismissed; elsewhere only its buttons end it.
+  // A retry that keeps failing (the server stays away) must not hold the player on a screen the
+  // dialog blocks: the way home stands beside it.
+  if (data.leftBtnTitle.empty()) data.leftBtnTitle = std::string(kNetworkErrorHomeTitle);
   data.needCloseBtn = home;
   data.enableBack = home;
   data.enableOutside = home;

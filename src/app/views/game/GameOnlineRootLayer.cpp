@@ -95,6 +95,11 @@ bool GameOnlineRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>&
   if (!lowest) return false;
   auto alerts = getAlertRootLayer();
   if (!alerts) return false;
+  // The table is reset more than once between hands (the settlement's buttons, a closed offer):
+  // an offer already on the screen is the one the player answers, not one more under it.
+  for (const std::int64_t open : {AlertId::kOnlineBroke, AlertId::kSurpassBroke, AlertId::kBrokePackage}) {
+    if (alerts->getAlertLayerWithId(open)) return true;
+  }
   PackageManager& packages = gMgr().getPackageManager();
   if (!gMgr().getAdvertisementManager().isAdGroupUser() && packages.isNeedShowBrokePackage()) {
     if (auto dialog = alerts->showBrokePackageAlert(std::nullopt, true)) {

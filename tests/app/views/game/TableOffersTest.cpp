@@ -335,6 +335,22 @@ TEST_F(TableOffersTest, OnlineBrokeAndShortOffersCountTheBrokeRecharges) {
   EXPECT_EQ(down->getGoodsData()->getPackageId(), 0);
 }
 
+TEST_F(TableOffersTest, ABrokePlayerResetTwiceBetweenHandsGetsOneBrokeOffer) {
+  makeRoot<GameOnlineRootLayer>(20101);
+  setMoney(0);
+  auto& packages = gMgr().getPackageManager();
+  const std::int64_t before = packages.getDidShowNormalBrokeChargeTimes();
+  // The settlement's continue, then its return: both reset the table.
+  closeSettlement(true);
+  closeSettlement(false);
+  int broke = 0;
+  for (const auto& a : controller_->getAlertRootLayer()->getAlertArr()) {
+    if (a->getId() == AlertId::kOnlineBroke || a->getId() == AlertId::kBrokePackage) ++broke;
+  }
+  EXPECT_EQ(broke, 1);
+  EXPECT_EQ(packages.getDidShowNormalBrokeChargeTimes(), before + 1);
+}
+
 TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall) {
   makeRoot<GameOnlineRootLayer>(20103);
   gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 5000}})}}));
