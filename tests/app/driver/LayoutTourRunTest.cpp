@@ -1,0 +1,184 @@
+// `mahjong --headless --check-layout` and `--gallery`, run as the build leaves them in bin/: the
+// real start-up, then every screen and dialog of the catalogue opened and checked. The whole
+// client has no layout finding, and the gallery's page shows every screen with its picture.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/configs/fromExcel/AlertTables.h"
+#include "app/driver/DialogCatalogue.h"
+#include "app/scenes/SceneBase.h"
+#include "app/scenes/SceneRegistry.h"
+#include "platform/value/Value.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClientRun {
+  int status = -1;
+  std::vector<Value> lines;
+  std::string output;
+  std::string errors;
+  fs::path dir;
+};
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// Runs the client in a folder of its own (kept until the process ends, for the gallery).
+ClientRun runClient(const std::string& tag, const std::string& flags) {
+  ClientRun run;
+  run.dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
+  fs::remove_all(run.dir);
+  fs::create_directories(run.dir);
+  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
+  // A port nobody listens on: the client is offline at once, as with no server anywhere.
+  const std::string line = "cd '" + run.dir.string() + "' && MJ_WRITABLE_PATH='" + (run.dir / "writable").string() +
+                           "' '" + exe.string() + "' --headless --server 127.0.0.1:1 " + flags + " >out.txt 2>err.txt";
+  const int status = std::system(line.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(run.dir / "out.txt");
+  for (std::string text; std::getline(in, text);) {
+    run.output += text + "\n";
+    if (auto v = Value::parseJson(text)) run.lines.push_back(*v);
+  }
+  run.errors = readAll(run.dir / "err.txt");
+  return run;
+}
+
+// The findings on screens whose faults are being mended elsewhere; each entry is
+// "screen kind node". Keep it short: an entry leaves as soon as its screen is mended.
+const std::set<std::string>& expectedFindings() {
+  static const std::set<std::string> expected = {};
+  return expected;
+}
+
+std::string keyOf(const Value& finding) {
+  return finding["screen"].asString() + " " + finding["kind"].asString() + " " + finding["node"].asString();
+}
+
+// One run of the whole tour serves the tests below: it opens a few hundred screens.
+const ClientRun& wholeTour() {
+  static const ClientRun run = runClient("all", "--check-layout --gallery gallery");
+  return run;
+}
+
+TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
+  const ClientRun& run = wholeTour();
+  ASSERT_NE(run.status, 2) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
+  std::set<std::string> found;
+  for (const Value& line : run.lines) {
+    SCOPED_TRACE(line.toJson());
+    ASSERT_TRUE(line["screen"].isString());
+    ASSERT_TRUE(line["node"].isString());
+    ASSERT_TRUE(line["kind"].isString());
+    ASSERT_EQ(line["rect"].size(), 4u);
+    ASSERT_TRUE(line["detail"].isString());
+    const std::string key = keyOf(line);
+    found.insert(key);
+    EXPECT_TRUE(expectedFindings().count(key)) << "layout finding: " << line.toJson();
+  }
+  // An expected finding that no longer shows was mended: its entry goes.
+  for (const std::string& key : expectedFindings()) EXPECT_TRUE(found.count(key)) << key << " is no longer found";
+  EXPECT_EQ(run.status, found.empty() ? 0 : 1);
+}
+
+TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
+  const ClientRun& run = wholeTour();
+  const fs::path gallery = run.dir / "gallery";
+  const std::string page = readAll(gallery / "index.html");
+  ASSERT_FALSE(page.empty()) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
+  // Every section names its screen and shows a picture that was written.
+  std::vector<std::string> sections;
+  for (std::size_t at = page.find("<section id=\""); at != std::string::npos; at = page.find("<section id=\"", at + 1)) {
+    const std::size_t start = at + 13;
+    sections.push_back(page.substr(start, page.find('"', start) - start));
+    const std::size_t img = page.find("<img src=\"", at);
+    ASSERT_NE(img, std::string::npos) << sections.back() << " has no picture";
+    const std::size_t file = img + 10;
+    const fs::path picture = gallery / page.substr(file, page.find('"', file) - file);
+    ASSERT_TRUE(fs::exists(picture)) << picture;
+    EXPECT_GT(fs::file_size(picture), 1000u) << picture;
+    auto image = testing::PngImage::load(picture);
+    ASSERT_TRUE(image) << picture;
+  }
+  const std::set<std::string> shown(sections.begin(), sections.end());
+  EXPECT_EQ(shown.size(), sections.size()) << "a screen is shown twice";
+  // Every scene, every dialog of the catalogue, and the rows of the alert table.
+  registerAppScenes();
+  for (const std::string& scene : registeredSceneNames()) EXPECT_TRUE(shown.count(scene)) << scene;
+  for (const DialogVisit& dialog : dialogCatalogue(run.dir.string())) EXPECT_TRUE(shown.count(dialog.name)) << dialog.name;
+  const std::vector<std::int64_t> ids = excel::AlertTable::load().ids();
+  const std::set<std::int64_t> rows(ids.begin(), ids.end());
+  std::size_t alerts = 0;
+  for (const auto& name : shown) {
+    if (name.rfind("alert:", 0) != 0) continue;
+    ++alerts;
+    EXPECT_TRUE(rows.count(std::stoll(name.substr(6)))) << name << " is no row of the alert table";
+  }
+  EXPECT_GT(alerts, 90u);
+  // The page counts what it shows.
+  EXPECT_NE(page.find("<h1>" + std::to_string(sections.size()) + " screens"), std::string::npos);
+}
+
+TEST(LayoutTourRunTest, NamedScreensAreTheOnlyOnesVisitedAndAnUnknownNameIsRefused) {
+  const ClientRun named = runClient("named", "--check-layout HomeScene showNetworkError --gallery shots");
+  EXPECT_EQ(named.status, 0) << named.output << named.errors.substr(named.errors.size() > 3000 ? named.errors.size() - 3000 : 0);
+  std::vector<std::string> pictures;
+  for (const auto& entry : fs::directory_iterator(named.dir / "shots")) pictures.push_back(entry.path().filename().string());
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"001-HomeScene.png", "002-showNetworkError.png", "index.html"}));
+
+  const ClientRun unknown = runClient("unknown", "--check-layout HomeScene NoSuchScreen");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.errors.find("no screen is named NoSuchScreen"), std::string::npos) << unknown.errors;
+}
+
+TEST(LayoutTourRunTest, PictureFoldersAreMadeWhenMissingAndRefusedWhenTheyCannotBe) {
+  const ClientRun made = runClient("made", "--autoplay 1 --screenshots hands/first");
+  EXPECT_EQ(made.status, 0) << made.errors.substr(made.errors.size() > 3000 ? made.errors.size() - 3000 : 0);
+  ASSERT_TRUE(fs::is_directory(made.dir / "hands" / "first"));
+  EXPECT_FALSE(fs::is_empty(made.dir / "hands" / "first")) << "the hand's picture was not written";
+
+  struct Case {
+    const char* flags;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--autoplay 1 --screenshots afile", "--screenshots afile: exists and is not a folder"},
+      {"--gallery afile", "--gallery afile: exists and is not a folder"},
+      {"--autoplay 1 --screenshots afile/below", "--screenshots afile/below: the folder cannot be made"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const fs::path dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-refused");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "afile") << "not a folder";
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
+    const std::string line = "cd '" + dir.string() + "' && MJ_WRITABLE_PATH='" + (dir / "w").string() + "' '" +
+                             exe.string() + "' --headless " + c.flags + " >out.txt 2>err.txt";
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_NE(readAll(dir / "err.txt").find(c.says), std::string::npos) << readAll(dir / "err.txt");
+    EXPECT_TRUE(readAll(dir / "out.txt").empty()) << "a hand was played";
+  }
+}
+
+}  // namespace
+}  // namespace mj
