@@ -7,6 +7,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/pay/OrderData.h"
@@ -237,7 +238,16 @@ std::vector<DialogVisit> dialogCatalogue(const std::string& pictureFolder) {
       // feature dialogs
       {"showGainAwardAlert", {idKey(A::kGainAward)}, [](AlertRootLayer& s) { return s.showGainAwardAlert(award()); }},
       {"showLevelUp", {idKey(A::kLevelUp)}, [](AlertRootLayer& s) { return s.showLevelUp(3, 4); }},
-      {"showNotice", {idKey(A::kNotice)}, [](AlertRootLayer& s) { return s.showNotice(); }},
+      {"showNotice", {idKey(A::kNotice)},
+     [](AlertRootLayer& s) {
+       // The notice the server sent at login.
+       gMgr().getNoticeManager().updateNoticeInfo(
+           Value::map({{"id", 7},
+                       {"content", Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}})}).toJson()},
+                       {"btnTitle", "知道了"},
+                       {"actionInfo", Value::map().toJson()}}));
+       return s.showNotice();
+     }},
       {"relief", {viewKey(kReliefView)},
        view(kReliefView, Value::map({{"info", Value::map({{"id", A::kGoldRelief}, {"title", "救济金"}, {"msg", "祝您好运！"}})},
                                      {"data", reliefData()},

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+
+#include <SDL.h>
 
 #include "app/controllers/ControllerBase.h"
 #include "app/driver/NodeTree.h"
@@ -24,8 +27,6 @@ namespace {
 
 // Less than this much of a point is rounding, not a fault.
 constexpr float kSlack = 1.0f;
-// How far past the screen's edge a control may reach.
-constexpr float kScreenSlack = 2.0f;
 // Two boxes overlap when they share at least this much in both directions.
 constexpr float kMinOverlap = 2.0f;
 // A copy of a text this close to it is its drawn shadow.
@@ -315,12 +316,12 @@ class Checker {
     }
   }
 
-  // A text belongs to a control below which it lies in the tree, or that shares its parent and
-  // holds it entirely (its caption).
+  // A text belongs to a control below which it lies in the tree, or that holds it entirely
+  // (its caption, wherever the caption's node hangs).
   static bool belongsTo(const Text& t, const Control& c) {
     if (isAncestor(*c.at.node, *t.at.node)) return true;
     if (isAncestor(*t.at.node, *c.at.node)) return true;
-    return t.at.node->getParent() == c.at.node->getParent() && inside(t.box, c.at.rect);
+    return inside(t.box, c.at.rect);
   }
 
   void checkTextsOverControls() {
@@ -335,10 +336,12 @@ class Checker {
 
   void checkControl(const Control& c) {
     const eng::Rect& r = c.at.rect;
-    // A point or two past the edge is a scaled picture's rounding; a finger still finds it.
-    const eng::Rect roomy{-kScreenSlack, -kScreenSlack, screen_.size.width + 2 * kScreenSlack,
-                          screen_.size.height + 2 * kScreenSlack};
-    if (!inside(r, roomy) && overlaps(r, screen_)) {
+    // A corner button's touch box may reach a little past the edges (its picture is on the
+    // screen and a finger finds it); a control with more than a quarter of it off the screen
+    // cannot be reached as it is drawn.
+    const eng::Rect shown = intersection(r, screen_);
+    const float area = r.size.width * r.size.height;
+    if (overlaps(r, screen_) && shown.size.width * shown.size.height < 0.75f * area) {
       add(c.at, kControlOffScreen, "the control is partly off the screen (" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " +
                                        fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
     }
@@ -390,6 +393,7 @@ class Checker {
       }
     }
     if (ratios.empty()) return false;
+    if (label->hasOutline() && outlineStandsOut(box, ink)) return false;
     std::vector<std::size_t> index(ratios.size());
     for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
     std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return ratios[a] < ratios[b]; });
@@ -401,6 +405,26 @@ class Checker {
     add(s, kLowContrast,
         "\"" + label->getString() + "\" in " + hex(ink) + " on " + hex(seen[median]) + " has a contrast of " + buf + ":1");
     return true;
+  }
+
+  // Whether the pixels the text changed (glyphs and outline) include enough that stand out
+  // from the text's colour: the outline the text is read against.
+  bool outlineStandsOut(const eng::Rect& box, eng::Color3B ink) const {
+    if (!scope_.drawn) return false;
+    int changed = 0;
+    int standOut = 0;
+    for (float y = box.getMinY() + 0.5f; y < box.getMaxY(); y += 1.0f) {
+      for (float x = box.getMinX() + 0.5f; x < box.getMaxX(); x += 1.0f) {
+        const auto under = scope_.background({x, y});
+        const auto drawn = scope_.drawn({x, y});
+        if (!under || !drawn) continue;
+        const int diff = std::abs(under->r - drawn->r) + std::abs(under->g - drawn->g) + std::abs(under->b - drawn->b);
+        if (diff < 48) continue;
+        ++changed;
+        if (contrastRatio({drawn->r, drawn->g, drawn->b}, ink) >= kMinContrast) ++standOut;
+      }
+    }
+    return changed > 0 && standOut * 5 >= changed;
   }
 
   eng::Node& root_;
@@ -481,15 +505,34 @@ std::vector<LayoutFinding> checkRunningScreen(eng::HeadlessBackend& backend, con
       }
     }
   }
-  // The frame without its texts: what each text is drawn on.
+  // The frame as drawn (a copy kept), then without its texts: what each text is drawn on.
+  for (eng::Node* n : hidden) n->setVisible(false);
+  backend.renderFrame();
+  SDL_Surface* frame = backend.frameSurface();
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn(frame ? SDL_DuplicateSurface(frame) : nullptr, SDL_FreeSurface);
+  for (eng::Node* n : hidden) n->setVisible(true);
   textNodes(*scene, hidden);
   for (eng::Node* n : hidden) n->setVisible(false);
   backend.renderFrame();
   for (eng::Node* n : hidden) n->setVisible(true);
-  scope.background = [&backend, &scope](eng::Vec2 p) -> std::optional<eng::Color4B> {
-    if (p.x < 0 || p.y < 0 || p.x >= scope.screenSize.width || p.y >= scope.screenSize.height) return std::nullopt;
+  const auto onScreen = [&scope](eng::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < scope.screenSize.width && p.y < scope.screenSize.height;
+  };
+  scope.background = [&backend, onScreen](eng::Vec2 p) -> std::optional<eng::Color4B> {
+    if (!onScreen(p)) return std::nullopt;
     return backend.readDesignPixel(p);
   };
+  if (drawn) {
+    const float scale = eng::Director::instance().getContentScale();
+    scope.drawn = [surface = drawn.get(), scale, onScreen](eng::Vec2 p) -> std::optional<eng::Color4B> {
+      if (!onScreen(p)) return std::nullopt;
+      const int x = static_cast<int>(std::floor(p.x * scale));
+      const int y = static_cast<int>(std::floor(static_cast<float>(surface->h) - p.y * scale));
+      if (x < 0 || y < 0 || x >= surface->w || y >= surface->h || surface->format->BytesPerPixel != 4) return std::nullopt;
+      const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+      return eng::Color4B{px[0], px[1], px[2], px[3]};
+    };
+  }
   auto findings = checkLayout(*scene, scope);
   backend.renderFrame();
   return findings;

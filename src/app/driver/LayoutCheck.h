@@ -7,10 +7,11 @@
 //   text-cut            a text that does not fit its own box, a clipping parent or the screen
 //   text-overlap        two texts drawn over each other
 //   text-over-control   a text over a touchable control it does not belong to
-//   control-off-screen  a touchable control partly outside the screen
+//   control-off-screen  a touchable control more than a quarter outside the screen
 //   control-covered     a touchable control partly under another one drawn above it
 //   missing-art         a picture drawn as the missing-art placeholder
 //   low-contrast        a text whose colour stands out from what it is drawn on by less than 3:1
+//                       (an outlined text that stands out from its own outline is readable)
 //
 // What is not a finding:
 //   - nodes that are not shown (they or an ancestor invisible, or fully transparent);
@@ -24,8 +25,8 @@
 //     a text and its copy drawn a few points off as a shadow;
 //   - a text or control entirely outside the screen or its clipping parent (slid out, not cut);
 //   - the content of a scrolling list cut at the list's edge (it scrolls into view).
-// A text belongs to a control when it lies below it in the tree, or when it shares the
-// control's parent and lies entirely inside the control (its caption).
+// A text belongs to a control when it lies below it in the tree, or when it lies entirely
+// inside the control (its caption).
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,8 @@ struct LayoutScope {
   std::unordered_set<std::uint64_t> touchable;
   // Without one, contrast is not measured.
   BackgroundPixel background;
+  // The same frame with its texts drawn: an outlined text is read against its outline.
+  BackgroundPixel drawn;
 };
 
 // The WCAG contrast ratio of two colours (1 to 21).

@@ -110,7 +110,7 @@ TEST_F(LayoutCheckTest, TwoTextsDrawnOverEachOther) {
 
 TEST_F(LayoutCheckTest, TextOverAControlItDoesNotBelongTo) {
   auto button = control("button", {100, 100, 200, 60});
-  // Its caption: below it in the tree, or beside it and inside it.
+  // Its caption: below it in the tree, or elsewhere in the tree and inside it.
   label("确定", 20, 20, button.get(), "caption");
   label("取消", 150, 120, nullptr, "sideCaption");
   // A text from elsewhere reaching onto it.
@@ -128,6 +128,8 @@ TEST_F(LayoutCheckTest, ControlPartlyOffTheScreenOrCoveredByAnother) {
   control("offEdge", {screen.width - 40, 300, 100, 50});
   control("inside", {100, 300, 100, 50});
   control("slidOut", {screen.width + 100, 300, 100, 50});
+  // A corner button whose touch box reaches a few points past two edges.
+  control("corner", {-5, screen.height - 70, 100, 88});
   // A touch layer over the whole screen is a dialog's blocker, drawn first here.
   auto blocker = control("blocker", {0, 0, screen.width, screen.height});
   blocker->setLocalZOrder(-1);
@@ -159,7 +161,8 @@ TEST_F(LayoutCheckTest, APanelTakingTouchesIsNoControl) {
   // Its texts come from a body node of their own, not from the frame.
   auto body = eng::Node::create();
   scene().addChild(body);
-  label("昵称", 240, 400, body.get(), "nickname");
+  // A text reaching past the frame's edge: over the frame, were the frame a control.
+  label("昵称", 185, 400, body.get(), "nickname");
   drive::LayoutScope scope;
   scope.screen = "Fixture";
   scope.screenSize = director().getVisibleSize();
@@ -202,6 +205,7 @@ TEST_F(LayoutCheckTest, ContrastIsMeasuredOnTheDrawnFrame) {
     eng::Color4B text;
     eng::Color3B tint;
     bool low;
+    bool outlined = false;
   };
   const Case cases[] = {
       {"white on pale grey", {235, 235, 235, 255}, {255, 255, 255, 255}, {255, 255, 255}, true},
@@ -210,6 +214,9 @@ TEST_F(LayoutCheckTest, ContrastIsMeasuredOnTheDrawnFrame) {
       {"white tinted dark on white", {255, 255, 255, 255}, {255, 255, 255, 255}, {60, 60, 60}, false},
       {"dark red on black", {0, 0, 0, 255}, {90, 0, 0, 255}, {255, 255, 255}, true},
       {"half-transparent black on white", {255, 255, 255, 255}, {0, 0, 0, 60}, {255, 255, 255}, true},
+      // A dark outline carries a light text on a light ground.
+      {"yellow outlined in brown on cream", {252, 235, 199, 255}, {255, 210, 80, 255}, {255, 255, 255}, false, true},
+      {"yellow on cream", {252, 235, 199, 255}, {255, 210, 80, 255}, {255, 255, 255}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,6 +226,7 @@ TEST_F(LayoutCheckTest, ContrastIsMeasuredOnTheDrawnFrame) {
     auto l = label("对比度测试文字", 400, 300, nullptr, "probe");
     l->setTextColor(c.text);
     l->setColor(c.tint);
+    if (c.outlined) l->enableOutline({120, 40, 0, 255}, 3);
     const auto findings = drive::checkRunningScreen(headless(), "Fixture");
     EXPECT_EQ(named(findings, drive::kLowContrast).size(), c.low ? 1u : 0u) << all(findings);
   }
