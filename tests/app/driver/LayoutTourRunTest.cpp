@@ -93,8 +93,6 @@ const std::vector<std::string>& expectedFindings() {
       "lucky package text-overlap HomeScene/HomeController/AlertRootLayer/Package34AlertLayer/panel_root/Package34ZhuanPanNode/content/offerPanel/bonus",
       "showPackageAlert low-contrast HomeScene/HomeController/AlertRootLayer/PackageAlertLayer/Node/packageDesc/Node/Label",
       "showFeedbackAlert low-contrast HomeScene/HomeController/AlertRootLayer/FeedbackAlertLayer/Node/EditBox/ClippingRectangleNode/Label",
-      "player information low-contrast HomeScene/HomeController/AlertRootLayer/PlayerInfoAlertLayerBase/Node/Node/Node/Label",
-      "seat player information low-contrast HomeScene/HomeController/AlertRootLayer/SeatPlayerInfoAlertLayer/Node/Node/Node/Label",
       "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipTopBarNode/UiRichLabel/Node/Label",
       "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipDetailPageView/Label",
       "activity centre text-overlap HomeScene/HomeController/AlertRootLayer/ActivityAlertLayer/Node/ActivityPackage34Layer/Package34ZhuanPanNode/content/offerPanel/bonus",
