@@ -16,7 +16,7 @@ void usage() {
       "usage: mahjong [--headless] [--frames N] [--screenshot FILE] [--demo NAME] [--skip-launch]\n"
       "               [--autoplay N [--seed S] [--screenshots DIR]] [--drive [--seed S]] [--enter-table HALL]\n"
       "               [--enter-tutorial HALL] [--online-param KEY=VALUE] [--check-wiring] [--open-dialog SPEC]\n"
-      "               [--server HOST:PORT]\n"
+      "               [--server HOST:PORT] [--check-layout [NAME...]] [--gallery DIR]\n"
       "  --headless         run without a window (time advances 1/60 s a frame; 300 frames by default)\n"
       "  --frames N         run N frames, then exit\n"
       "  --screenshot FILE  write the last frame to FILE as a PNG\n"
@@ -27,7 +27,7 @@ void usage() {
       "                     one JSON line per hand; starts with the app stage (no launch stage)\n"
       "  --seed S           the first autoplayed hand's seed (hand i plays S + i; default 1)\n"
       "  --screenshots DIR  play each autoplayed hand on the table screen and write a PNG of its\n"
-      "                     settlement into DIR\n"
+      "                     settlement into DIR (made when missing)\n"
       "  --drive            (headless) one JSON command a line on standard input, one JSON answer a\n"
       "                     line on standard output; the clock moves only on wait, until and drag\n"
       "  --online-param KEY=VALUE  (debug builds and headless runs) the online parameter KEY reads VALUE\n"
@@ -42,6 +42,11 @@ void usage() {
       "                     alert table), dialog:N or view:PATH (registered), networkError\n"
       "  --check-wiring     start as the client does (headless, no server needed), then print every\n"
       "                     unbound seam as a JSON line; exit 1 when one has no allowed reason\n"
+      "  --check-layout [NAME...]  (headless) open every screen and dialog of the catalogue (or the\n"
+      "                     named ones: HomeScene, alert:N, dialog:N, view:PATH, networkError, a scene\n"
+      "                     name), print each layout finding as a JSON line; exit 1 when there is one\n"
+      "  --gallery DIR      (headless) a PNG of every screen and dialog of the catalogue and an\n"
+      "                     index.html showing them with their names and findings, into DIR\n"
       "  --server HOST:PORT the login, log, parameter and version services are the one server at\n"
       "                     HOST:PORT (the login names the game server), e.g. mjtool fake-server\n"
       "  --help             show this text\n");
@@ -119,6 +124,12 @@ int main(int argc, char** argv) {
       options.onlineParams.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
     } else if (std::strcmp(arg, "--check-wiring") == 0) {
       options.checkWiring = true;
+    } else if (std::strcmp(arg, "--check-layout") == 0) {
+      options.checkLayout = true;
+      // The screens named after it, up to the next flag.
+      while (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) options.layoutScreens.emplace_back(argv[++i]);
+    } else if (std::strcmp(arg, "--gallery") == 0 && i + 1 < argc) {
+      options.gallery = argv[++i];
     } else if (std::strcmp(arg, "--no-debug-entry") == 0) {
       options.debugEntry = false;
     } else if (std::strcmp(arg, "--debug-entry") == 0) {

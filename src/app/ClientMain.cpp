@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -22,6 +23,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/driver/Driver.h"
+#include "app/driver/LayoutTour.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/views/home/LobbyScreensStartup.h"
@@ -204,7 +206,7 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
   std::shared_ptr<LaunchApp> launch;
   // Autoplay starts the app stage at once, so its hands meet the same start-up whether the
   // client then runs frame by frame or not at all.
-  if (options.skipLaunch || options.autoplay > 0) {
+  if (options.skipLaunch || options.autoplay > 0 || options.checkLayout || !options.gallery.empty()) {
     bootLaunchStage(launchOptions);
     startApp();
   } else {
@@ -212,7 +214,13 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     launch->run();
   }
   int status = 0;
-  if (options.checkWiring) {
+  if (options.checkLayout || !options.gallery.empty()) {
+    drive::LayoutTourOptions tour;
+    tour.only = options.layoutScreens;
+    tour.galleryDir = options.gallery;
+    tour.printFindings = options.checkLayout;
+    status = drive::runLayoutTour(*offscreen, tour, stdout);
+  } else if (options.checkWiring) {
     // The launch stage passes without a server; then the first scene is entered and shown.
     eng::Director& director = eng::Director::instance();
     long frames = 0;
@@ -252,6 +260,22 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
 
 }  // namespace
 
+bool prepareOutputFolder(const std::string& dir, std::string* why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path(dir);
+  if (fs::exists(path, ec)) {
+    if (fs::is_directory(path, ec)) return true;
+    if (why) *why = "exists and is not a folder";
+    return false;
+  }
+  if (!fs::create_directories(path, ec) || ec) {
+    if (why) *why = "the folder cannot be made (" + (ec ? ec.message() : std::string("unknown reason")) + ")";
+    return false;
+  }
+  return true;
+}
+
 int runClient(const ClientOptions& options) {
   eng::Director& director = eng::Director::instance();
   if (options.autoplay > 0 && !options.headless) {
@@ -278,7 +302,20 @@ int runClient(const ClientOptions& options) {
     std::fprintf(stderr, "mahjong: --check-wiring runs headless only (add --headless)\n");
     return 2;
   }
-  setDebugEntryEnabled(options.debugEntry);
+  if ((options.checkLayout || !options.gallery.empty()) && !options.headless) {
+    std::fprintf(stderr, "mahjong: --check-layout and --gallery run headless only (add --headless)\n");
+    return 2;
+  }
+  // The folders pictures go into exist before the run, or the run does not start.
+  for (const auto& [flag, dir] : {std::pair{"--screenshots", &options.screenshots}, std::pair{"--gallery", &options.gallery}}) {
+    std::string why;
+    if (!dir->empty() && !prepareOutputFolder(*dir, &why)) {
+      std::fprintf(stderr, "mahjong: %s %s: %s\n", flag, dir->c_str(), why.c_str());
+      return 2;
+    }
+  }
+  // The tour of the screens shows them as a player sees them: without the developer's entry.
+  setDebugEntryEnabled(options.debugEntry && !options.checkLayout && options.gallery.empty());
   eng::HeadlessBackend* offscreen = nullptr;
   if (options.headless) {
     offscreen = &director.startHeadless();

@@ -33,6 +33,13 @@ struct ClientOptions {
   // Runs the real start-up (no server needed) until the first scene shows, then prints every
   // unbound seam as a JSON line; the status is 1 when one lacks an allowed reason (headless only).
   bool checkWiring = false;
+  // Opens every screen and dialog of the catalogue (or the ones named in `layoutScreens`) and
+  // prints each layout finding as a JSON line; the status is 1 when there is one (headless only).
+  bool checkLayout = false;
+  std::vector<std::string> layoutScreens;
+  // A folder for a picture of every screen of the catalogue and an index.html showing them all
+  // with their findings (headless only).
+  std::string gallery;
   // Debug builds: whether every scene gets the debug layer with its "调试" button.
   bool debugEntry = true;
 };
@@ -43,6 +50,10 @@ inline constexpr long kWiringCheckMaxFrames = 1800;
 // A headless run without a frame count: five seconds, long enough to pass the launch stage
 // when no server answers.
 inline constexpr long kDefaultHeadlessFrames = 300;
+
+// Makes `dir` (and its parents) when missing; false with the reason when it cannot be made or
+// is not a folder.
+bool prepareOutputFolder(const std::string& dir, std::string* why);
 
 // Returns the process exit status.
 int runClient(const ClientOptions& options);

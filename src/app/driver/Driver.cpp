@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/driver/LayoutCheck.h"
 #include "app/driver/NodeTree.h"
 #include "app/engineExt/RandomSeed.h"
 #include "app/mahjong-zn/ZnEngine.h"
@@ -139,6 +140,11 @@ Value DriveSession::run(const Value& command) {
     const Value& path = command["path"];
     if (!path.isString() || path.str().empty()) return error("screenshot needs a \"path\"");
     return Value::map({{"ok", backend_.saveScreenshot(path.str())}});
+  }
+  if (name == "layout") {
+    Value findings = Value::list();
+    for (const auto& finding : drive::checkRunningScreen(backend_)) findings.push(finding.toValue());
+    return Value::map({{"findings", std::move(findings)}});
   }
   if (name == "log") return takeLog();
   if (name == "audio") return takeAudio();

@@ -20,6 +20,9 @@
 //   {"cmd":"until","scene":name | "type":T | "name":N | "text":X,"timeout":s}
 //                                                    {"ok": bool,"waited": s}
 //   {"cmd":"screenshot","path":file}                 {"ok": bool}
+//   {"cmd":"layout"}                                 {"findings": [the layout check's findings on the
+//                                                     running screen (driver/LayoutCheck.h), each
+//                                                     {"screen","node","kind","rect","detail"}]}
 //   {"cmd":"log"}                                    {"lines": [the log lines since the last call]}
 //   {"cmd":"audio"}                                  {"calls": [the audio engine's calls since the last
 //                                                     call, "playEffect sound/dapai.mp3 loop=0 id=7"],

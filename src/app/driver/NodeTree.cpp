@@ -37,12 +37,6 @@ bool touchDisabledAbove(const eng::Node& node) {
   return false;
 }
 
-bool isTouchable(const eng::Node& node, const std::unordered_set<std::uint64_t>& touchable) {
-  if (!touchable.count(node.getId()) || touchDisabledAbove(node)) return false;
-  if (const auto* button = dynamic_cast<const RZButton*>(&node)) return button->getEnabled();
-  return true;
-}
-
 void describe(eng::Node& node, const eng::Node* parent, const std::unordered_set<std::uint64_t>& touchable,
               Value& out) {
   if (!node.isVisible()) return;
@@ -58,7 +52,7 @@ void describe(eng::Node& node, const eng::Node* parent, const std::unordered_set
   }
   const eng::Rect r = worldRect(node);
   entry.set("rect", Value::list({tidy(r.origin.x), tidy(r.origin.y), tidy(r.size.width), tidy(r.size.height)}));
-  entry.set("touchable", isTouchable(node, touchable));
+  entry.set("touchable", isTouchableNode(node, touchable));
   out.push(std::move(entry));
   for (const auto& child : node.getChildren()) describe(*child, &node, touchable, out);
 }
@@ -133,6 +127,12 @@ Value describeVisibleNodes(eng::Node& root, const std::unordered_set<std::uint64
   Value out = Value::list();
   describe(root, nullptr, touchable, out);
   return out;
+}
+
+bool isTouchableNode(const eng::Node& node, const std::unordered_set<std::uint64_t>& touchable) {
+  if (!touchable.count(node.getId()) || touchDisabledAbove(node)) return false;
+  if (const auto* button = dynamic_cast<const RZButton*>(&node)) return button->getEnabled();
+  return true;
 }
 
 std::unordered_set<std::uint64_t> touchableNodeIds() {

@@ -36,6 +36,9 @@ bool isShown(const eng::Node& node);
 // "image", "missing", "rect", "touchable"}; "text", "image" and "missing" only when they apply.
 // `touchable` holds the ids of nodes followed by a listening touch listener.
 Value describeVisibleNodes(eng::Node& root, const std::unordered_set<std::uint64_t>& touchable);
+// Whether a touch reaches the node: it has a listening touch listener (its id is in
+// `touchable`), neither it nor an ancestor is touch-disabled, and a button is enabled.
+bool isTouchableNode(const eng::Node& node, const std::unordered_set<std::uint64_t>& touchable);
 // The touchable ids of the engine's dispatcher now.
 std::unordered_set<std::uint64_t> touchableNodeIds();
 

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/utils/Log.h"
@@ -32,6 +33,13 @@ MadeScene namedScene(std::string_view name) {
 void registerScene(std::string name, SceneFactory factory) { factories()[std::move(name)] = std::move(factory); }
 
 bool hasScene(std::string_view name) { return factories().find(name) != factories().end(); }
+
+std::vector<std::string> registeredSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories()) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 MadeScene createScene(std::string_view name, const Value& args) {
   auto it = factories().find(name);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/AppController.h"
 #include "engine/nodes/Scene.h"
@@ -25,6 +26,8 @@ using SceneFactory = std::function<MadeScene(const Value& args)>;
 // Registers (or replaces) the factory of the scene `name`.
 void registerScene(std::string name, SceneFactory factory);
 bool hasScene(std::string_view name);
+// The names with a factory, in ascending order.
+std::vector<std::string> registeredSceneNames();
 // Makes the scene `name` with `args`; a plain named scene when no factory is registered.
 MadeScene createScene(std::string_view name, const Value& args);
 

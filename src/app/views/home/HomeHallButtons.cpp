@@ -19,7 +19,8 @@ namespace mj {
 namespace {
 
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
-constexpr eng::Color4B kTitleBrown{120, 60, 20, 255};
+// Dark enough to read on the gold face of the quick-start button.
+constexpr eng::Color4B kTitleBrown{40, 15, 0, 255};
 
 // A clipping node whose stencil is the picture `stencil`, centred on a face of `size`.
 std::shared_ptr<eng::ClippingNode> pictureClip(const std::string& stencil, eng::Size size, float threshold) {
@@ -66,6 +67,11 @@ void HomeMjHallNode::init() {
     addChild(countLabel_, 4);
   } else {
     countIcon_->setScale(0.75f);
+    // The white count stands on a dark plate: the halls' faces are light and dark alike.
+    countPlate_ = newScale9Sprite(kCountPlate, std::nullopt, std::nullopt, eng::Size{52, 38}, eng::Rect{26, 19, 1, 1});
+    countPlate_->setAnchorPoint({1.0f, 0.5f});
+    countPlate_->setPosition(size.width - 50.0f, size.height / 2.0f - 15.5f);
+    addChild(countPlate_, 3);
     countLabel_ = newRZLable({.text = "0", .size = 20, .color = kWhite});
     countLabel_->setAnchorPoint({1.0f, 0.5f});
     countLabel_->setPosition(size.width - 76.0f, size.height / 2.0f - 15.5f);

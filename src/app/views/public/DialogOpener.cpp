@@ -44,6 +44,11 @@ std::optional<DialogSpec> parseDialogSpec(std::string_view spec) {
   return std::nullopt;
 }
 
+bool homeScreenReady() {
+  // After the home screen's own login attempt: its failure would sweep the dialog away.
+  return !eng::Director::instance().isInTransition() && homeScreen() != nullptr && !sceneServices().isLogining();
+}
+
 bool openDialogNow(const DialogSpec& spec) {
   auto home = homeScreen();
   if (!home) return false;
@@ -79,8 +84,7 @@ void openDialogWhenReady(DialogSpec spec, double seconds) {
   *id = director.scheduler().schedule(
       [spec = std::move(spec), deadline, id](double) {
         eng::Director& d = eng::Director::instance();
-        // After the home screen's own login attempt: its failure would sweep the dialog away.
-        const bool ready = !d.isInTransition() && homeScreen() != nullptr && !sceneServices().isLogining();
+        const bool ready = homeScreenReady();
         if (!ready && d.getTotalTime() < deadline) return;
         if (ready) {
           openDialogNow(spec);

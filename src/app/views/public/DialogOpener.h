@@ -24,6 +24,9 @@ struct DialogSpec {
 
 // Nothing for a malformed spec.
 std::optional<DialogSpec> parseDialogSpec(std::string_view spec);
+// The home screen runs, its entry is over and its own login attempt is done: a dialog opened
+// now stays up.
+bool homeScreenReady();
 // Opens the dialog on the home screen's stack; false when there is no such screen or nothing
 // was opened (logged).
 bool openDialogNow(const DialogSpec& spec);

@@ -167,11 +167,12 @@ void TreasureChestDrawNode::init() {
     if (!b) continue;
     b->setName(name);
     b->setAnchorPoint({0.5f, 0.5f});
-    b->setPosition(x, 62.0f);
+    b->setPosition(x, 70.0f);
     addChild(b, 4);
   }
   labRefresh_ = dialogs::label(std::string(TreasureManager::kRefreshText), 20);
-  labRefresh_->setPosition(fPosX1_, 18.0f);
+  // Below the refresh button, clear of its bottom edge.
+  labRefresh_->setPosition(fPosX1_, 10.0f);
   addChild(labRefresh_, 4);
   data_ = treasure().getTreasureInfoById(params_.boxLevel);
 }

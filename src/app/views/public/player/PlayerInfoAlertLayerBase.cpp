@@ -36,7 +36,8 @@ constexpr float kValueColumn = 305.0f;
 constexpr float kCityColumn = 360.0f;
 constexpr float kRowY[] = {161.0f, 123.0f, 85.0f, 37.0f};
 constexpr eng::Color3B kLabelColour{144, 93, 56};
-constexpr eng::Color3B kCityColour{255, 110, 0};
+// A deep orange: a light one does not stand out from the cream card.
+constexpr eng::Color3B kCityColour{190, 75, 0};
 constexpr const char* kVipSheet = "texture/table_public.plist";
 constexpr const char* kDigitSheet = "texture/font_num_jiesuan_yellow.plist";
 

@@ -35,6 +35,8 @@ constexpr float kListHeight = 300.0f;
 constexpr float kPanelBottom = 8.0f;
 constexpr float kTabY = 466.0f;  // the tabs stand on the panel's top edge, below the title
 constexpr eng::Color3B kDark{0x40, 0x18, 0x00};
+// The city in a deep orange: a light one does not stand out from the cream rows.
+constexpr eng::Color3B kCityColour{190, 75, 0};
 constexpr std::int64_t kMale = 1;
 
 // The columns of a line, from its left edge.
@@ -131,7 +133,7 @@ RechargeRankLine RechargeRankLine::make(eng::Size size) {
   pin->setScale(0.8f);
   pin->setPosition(kCityX, y - 16.0f);
   l.root->addChild(pin);
-  l.city = dialogs::label("未知", 18, {255, 110, 0}, eng::TextHAlignment::Left);
+  l.city = dialogs::label("未知", 18, kCityColour, eng::TextHAlignment::Left);
   l.city->setAnchorPoint({0.0f, 0.5f});
   l.city->setPosition(kCityX + 18.0f, y - 16.0f);
   l.root->addChild(l.city);

@@ -1,0 +1,257 @@
+// `mahjong --headless --check-layout` and `--gallery`, run as the build leaves them in bin/: the
+// real start-up, then every screen and dialog of the catalogue opened and checked. The whole
+// client has no layout finding, and the gallery's page shows every screen with its picture.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/configs/fromExcel/AlertTables.h"
+#include "app/driver/DialogCatalogue.h"
+#include "app/scenes/SceneBase.h"
+#include "app/scenes/SceneRegistry.h"
+#include "platform/value/Value.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClientRun {
+  int status = -1;
+  std::vector<Value> lines;
+  std::string output;
+  std::string errors;
+  fs::path dir;
+};
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// Runs the client in a folder of its own (kept until the process ends, for the gallery).
+ClientRun runClient(const std::string& tag, const std::string& flags) {
+  ClientRun run;
+  run.dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
+  fs::remove_all(run.dir);
+  fs::create_directories(run.dir);
+  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
+  // A port nobody listens on: the client is offline at once, as with no server anywhere.
+  const std::string line = "cd '" + run.dir.string() + "' && MJ_WRITABLE_PATH='" + (run.dir / "writable").string() +
+                           "' '" + exe.string() + "' --headless --server 127.0.0.1:1 " + flags + " >out.txt 2>err.txt";
+  const int status = std::system(line.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(run.dir / "out.txt");
+  for (std::string text; std::getline(in, text);) {
+    run.output += text + "\n";
+    if (auto v = Value::parseJson(text)) run.lines.push_back(*v);
+  }
+  run.errors = readAll(run.dir / "err.txt");
+  return run;
+}
+
+// Findings known and not mended yet; each entry is "screen kind node", a screen "*" standing for
+// every screen and a node "*/TAIL" for every node path ending in "/TAIL". An entry leaves as soon
+// as its screen is mended (the test below fails on an entry that is no longer found).
+const std::vector<std::string>& expectedFindings() {
+  static const std::vector<std::string> expected = {
+      // Screens being mended by their own work: the version label drawn over the top bar, the
+      // table's room texts, the tutorial panel and the shop.
+      "* text-overlap */LoadingRootLayer/Label",
+      "* text-over-control */LoadingRootLayer/Label",
+      "* low-contrast */LoadingRootLayer/Label",
+      "GameSingleScene low-contrast GameSingleScene/GameSingleController/GameSingleRootLayer/GameBackgroundLayer/roomName",
+      "GameSingleScene low-contrast GameSingleScene/GameSingleController/GameSingleRootLayer/GameBackgroundLayer/roomBase",
+      "GameTutorialScene low-contrast GameTutorialScene/GameTutorialController/GuideRootLayer/game.tutorial.ui.GameTutorialInfoPanel/tutorialNoGold",
+      "StoreScene text-over-control StoreScene/StoreController/StoreRootLayer/StoreVipInfoNode/Label",
+      "StoreScene text-over-control StoreScene/StoreController/StoreRootLayer/StoreVipInfoNode/RZButton/UiRichLabel",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_1001/Node/UiRichLabel/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_200/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_200/Node/UiRichLabel/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_201/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_201/Node/UiRichLabel/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_202/Node/UiRichLabel/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_203/Node/UiRichLabel/Node/Label",
+      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_204/Node/UiRichLabel/Node/Label",
+      // Dialogs and screens whose colours or placement are still to be mended.
+      "showPaySuccessAlert low-contrast HomeScene/HomeController/AlertRootLayer/PaySuccessAlertLayer/Node/Node/bigCount",
+      "returning-player package low-contrast HomeScene/HomeController/AlertRootLayer/PackageReturnAlertLayer/Node/Label",
+      "table props package low-contrast HomeScene/HomeController/AlertRootLayer/Package35AlertLayer/panel_root/descNode/UiRichLabel/Node/Label",
+      "lucky package text-overlap HomeScene/HomeController/AlertRootLayer/Package34AlertLayer/panel_root/Package34ZhuanPanNode/content/offerPanel/bonus",
+      "showPackageAlert low-contrast HomeScene/HomeController/AlertRootLayer/PackageAlertLayer/Node/packageDesc/Node/Label",
+      "showFeedbackAlert low-contrast HomeScene/HomeController/AlertRootLayer/FeedbackAlertLayer/Node/EditBox/ClippingRectangleNode/Label",
+      "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipTopBarNode/UiRichLabel/Node/Label",
+      "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipDetailPageView/Label",
+      "activity centre text-overlap HomeScene/HomeController/AlertRootLayer/ActivityAlertLayer/Node/ActivityPackage34Layer/Package34ZhuanPanNode/content/offerPanel/bonus",
+      "golden eggs low-contrast HomeScene/HomeController/AlertRootLayer/GoldenEggsAlertLayer/Node/Node/Label",
+      "sale low-contrast HomeScene/HomeController/AlertRootLayer/SaleItemLayer/Node/saleMinus/UiRichLabel/Node/Label",
+      "titles low-contrast HomeScene/HomeController/AlertRootLayer/TitleAlertLayer/Node/TitleAchievementListView/UiRichLabel/Node/Label",
+      "profile text-over-control HomeScene/HomeController/AlertRootLayer/DetailedInfoAlertLayer/Node/DetailedInfoNode/Label",
+      "real goods exchange control-covered HomeScene/HomeController/AlertRootLayer/ExchangeRealLayer/Node/EditBox",
+      "mail box low-contrast HomeScene/HomeController/AlertRootLayer/MessageAlertLayer/Node/Node/Label",
+      "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/LoginHelpTabMenuNode/Node",
+      "package 24 text-overlap HomeScene/HomeController/AlertRootLayer/Package24AlertLayer/package24/priceNode/word1",
+      "package 24 text-overlap HomeScene/HomeController/AlertRootLayer/Package24AlertLayer/package24/priceNode/originalPriceContainer/digits",
+      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Image_item1/Text_count",
+      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Node_tip1/Text_tip_after",
+      "BagScene low-contrast BagScene/BagController/BagRootLayer/bagStore/Sprite/Label",
+  };
+  return expected;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The entry of the expected list a finding matches, or nothing.
+std::optional<std::string> expectedEntryOf(const Value& finding) {
+  const std::string screen = finding["screen"].asString();
+  const std::string kind = finding["kind"].asString();
+  const std::string node = finding["node"].asString();
+  for (const std::string& entry : expectedFindings()) {
+    // The screen name may hold spaces ("mail box"); the kind and the node hold none.
+    const auto lastSpace = entry.rfind(' ');
+    const auto kindSpace = entry.rfind(' ', lastSpace - 1);
+    const std::string eScreen = entry.substr(0, kindSpace);
+    const std::string eKind = entry.substr(kindSpace + 1, lastSpace - kindSpace - 1);
+    const std::string eNode = entry.substr(lastSpace + 1);
+    if (eKind != kind || (eScreen != "*" && eScreen != screen)) continue;
+    if (eNode.rfind("*/", 0) == 0 ? endsWith(node, eNode.substr(1)) : eNode == node) return entry;
+  }
+  return std::nullopt;
+}
+
+// One run of the whole tour serves the tests below: it opens a few hundred screens.
+const ClientRun& wholeTour() {
+  static const ClientRun run = runClient("all", "--check-layout --gallery gallery");
+  return run;
+}
+
+TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
+  const ClientRun& run = wholeTour();
+  ASSERT_NE(run.status, 2) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
+  std::set<std::string> found;
+  for (const Value& line : run.lines) {
+    SCOPED_TRACE(line.toJson());
+    ASSERT_TRUE(line["screen"].isString());
+    ASSERT_TRUE(line["node"].isString());
+    ASSERT_TRUE(line["kind"].isString());
+    ASSERT_EQ(line["rect"].size(), 4u);
+    ASSERT_TRUE(line["detail"].isString());
+    const auto entry = expectedEntryOf(line);
+    EXPECT_TRUE(entry) << "layout finding: " << line.toJson();
+    if (entry) found.insert(*entry);
+  }
+  // An expected finding that no longer shows was mended: its entry goes.
+  for (const std::string& key : expectedFindings()) EXPECT_TRUE(found.count(key)) << key << " is no longer found";
+  EXPECT_EQ(run.status, run.lines.empty() ? 0 : 1);
+}
+
+TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
+  const ClientRun& run = wholeTour();
+  const fs::path gallery = run.dir / "gallery";
+  const std::string page = readAll(gallery / "index.html");
+  ASSERT_FALSE(page.empty()) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
+  // Every section names its screen and shows a picture that was written.
+  std::vector<std::string> sections;
+  for (std::size_t at = page.find("<section id=\""); at != std::string::npos; at = page.find("<section id=\"", at + 1)) {
+    const std::size_t start = at + 13;
+    sections.push_back(page.substr(start, page.find('"', start) - start));
+    const std::size_t img = page.find("<img src=\"", at);
+    ASSERT_NE(img, std::string::npos) << sections.back() << " has no picture";
+    const std::size_t file = img + 10;
+    const fs::path picture = gallery / page.substr(file, page.find('"', file) - file);
+    ASSERT_TRUE(fs::exists(picture)) << picture;
+    EXPECT_GT(fs::file_size(picture), 1000u) << picture;
+    auto image = testing::PngImage::load(picture);
+    ASSERT_TRUE(image) << picture;
+  }
+  const std::set<std::string> shown(sections.begin(), sections.end());
+  EXPECT_EQ(shown.size(), sections.size()) << "a screen is shown twice";
+  // Every scene, every dialog of the catalogue, and the rows of the alert table.
+  // (Other tests of this process may register scenes of their own: the page is asked about the
+  // fourteen scenes the client registers.)
+  registerAppScenes();
+  std::size_t scenes = 0;
+  for (const std::string& name : shown) scenes += hasScene(name) ? 1 : 0;
+  EXPECT_EQ(scenes, 14u);
+  for (const char* scene : {"HomeScene", "GameSingleScene", "StoreScene", "BagScene", "RoomScene", "LoginScene"}) {
+    EXPECT_TRUE(shown.count(scene)) << scene;
+  }
+  for (const DialogVisit& dialog : dialogCatalogue(run.dir.string())) EXPECT_TRUE(shown.count(dialog.name)) << dialog.name;
+  const std::vector<std::int64_t> ids = excel::AlertTable::load().ids();
+  const std::set<std::int64_t> rows(ids.begin(), ids.end());
+  std::size_t alerts = 0;
+  for (const auto& name : shown) {
+    if (name.rfind("alert:", 0) != 0) continue;
+    ++alerts;
+    EXPECT_TRUE(rows.count(std::stoll(name.substr(6)))) << name << " is no row of the alert table";
+  }
+  // Rows with a dialog class of their own are opened by the catalogue instead.
+  EXPECT_GT(alerts, 70u);
+  // The page counts what it shows.
+  EXPECT_NE(page.find("<h1>" + std::to_string(sections.size()) + " screens"), std::string::npos);
+}
+
+TEST(LayoutTourRunTest, NamedScreensAreTheOnlyOnesVisitedAndAnUnknownNameIsRefused) {
+  const ClientRun named = runClient("named", "--check-layout HomeScene showNetworkError --gallery shots");
+  EXPECT_EQ(named.status, named.lines.empty() ? 0 : 1) << named.errors.substr(named.errors.size() > 3000 ? named.errors.size() - 3000 : 0);
+  for (const Value& line : named.lines) {
+    EXPECT_TRUE(line["screen"].asString() == "HomeScene" || line["screen"].asString() == "showNetworkError") << line.toJson();
+  }
+  std::vector<std::string> pictures;
+  for (const auto& entry : fs::directory_iterator(named.dir / "shots")) pictures.push_back(entry.path().filename().string());
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"001-HomeScene.png", "002-showNetworkError.png", "index.html"}));
+
+  const ClientRun unknown = runClient("unknown", "--check-layout HomeScene NoSuchScreen");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.errors.find("no screen is named NoSuchScreen"), std::string::npos) << unknown.errors;
+}
+
+TEST(LayoutTourRunTest, PictureFoldersAreMadeWhenMissingAndRefusedWhenTheyCannotBe) {
+  const ClientRun made = runClient("made", "--autoplay 1 --screenshots hands/first");
+  EXPECT_EQ(made.status, 0) << made.errors.substr(made.errors.size() > 3000 ? made.errors.size() - 3000 : 0);
+  ASSERT_TRUE(fs::is_directory(made.dir / "hands" / "first"));
+  EXPECT_FALSE(fs::is_empty(made.dir / "hands" / "first")) << "the hand's picture was not written";
+
+  struct Case {
+    const char* flags;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--autoplay 1 --screenshots afile", "--screenshots afile: exists and is not a folder"},
+      {"--gallery afile", "--gallery afile: exists and is not a folder"},
+      {"--autoplay 1 --screenshots afile/below", "--screenshots afile/below: the folder cannot be made"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const fs::path dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-refused");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "afile") << "not a folder";
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
+    const std::string line = "cd '" + dir.string() + "' && MJ_WRITABLE_PATH='" + (dir / "w").string() + "' '" +
+                             exe.string() + "' --headless " + c.flags + " >out.txt 2>err.txt";
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_NE(readAll(dir / "err.txt").find(c.says), std::string::npos) << readAll(dir / "err.txt");
+    EXPECT_TRUE(readAll(dir / "out.txt").empty()) << "a hand was played";
+  }
+}
+
+}  // namespace
+}  // namespace mj
