@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/MiniGameController.h"
 #include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/controllers/game/GameControllers.h"
 #include "app/controllers/protocals/PurchaseReports.h"
@@ -27,8 +28,6 @@ namespace mj {
     const char* getDescription() const override { return #Name; }         \
     std::string getClassName() const override { return #Name; }           \
   };
-
-MJ_SCENE_CONTROLLER(MiniGameController, ControllerBase)
 
 #undef MJ_SCENE_CONTROLLER
 
