@@ -171,6 +171,33 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
     EXPECT_TRUE(showsStars(client, expected, 5)) << texts(client);
   }
   EXPECT_EQ(textOf(client, "txtCost"), "20000");
+  // The play layer with its prizes on the row and the cannons of level 4.
+  ASSERT_TRUE(client.screenshot(client.folder() / "play.png"));
+  {
+    auto image = PngImage::load(client.folder() / "play.png");
+    ASSERT_TRUE(image);
+    // A coming prize (left of cannon 1, so never struck), by its picture.
+    const DriveTree tree = client.tree();
+    std::optional<DriveNode> prize;
+    for (const auto& n : tree.allOfType("Game202AwardNode")) {
+      if (n.name.rfind("award_", 0) != 0) continue;
+      for (const auto& part : tree.subtree(n.id)) {
+        if (part.name == "picture" && part.x > 0 && part.centreX() < kCrosshair1 - 80) prize = part;
+      }
+    }
+    ASSERT_TRUE(prize) << texts(client);
+    // The gold face of the prize's picture above its rate (its words in the middle are dark).
+    const SDL_Color face = image->at(prize->centreX(), prize->centreY() + 30);
+    EXPECT_GT(face.r, 200) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    EXPECT_GT(face.g, 160);
+    EXPECT_LT(face.b, 140);
+    // The level-4 barrel's gold band at the top of cannon 1's barrel.
+    const auto barrel = client.findByName("ptBarrel");
+    ASSERT_TRUE(barrel);
+    const SDL_Color band = image->at(barrel->centreX(), barrel->y + barrel->height - 5);
+    EXPECT_GT(band.r, 200) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    EXPECT_GT(band.g, 170);
+  }
   // The catch was settled at once; the miss stays with the client until the next settlement.
   EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 200; }));
   EXPECT_EQ(miniGame.bookedSeq(uid), 1);

@@ -382,7 +382,7 @@ void GameLayer::updateAwardPosition(double dt) {
   for (const auto& award : awardNodeArr_) {
     if (!award->isFirstNode()) continue;
     const float x = award->getPositionX();
-    if (needAwardGuide_ && x > spawn) award->showNotice(true);
+    if (needAwardGuide_ && x > spawn && !award->getCatched()) award->showNotice(true);
     if (needShotGuide_ && x > kCrosshairX[0] - kSpacing && !shotNotice_->isVisible()) shotNotice_->setVisible(true);
     if (x > width) {
       award->setFirstNode(false);
