@@ -266,6 +266,8 @@ TEST(MiniGameDrive, ASettlementLostWithTheConnectionEndsOnTheServersGold) {
   // The client logs in again by itself; the list answer tells it the shot is booked, and the
   // balance is the server's gold with nothing counted twice.
   EXPECT_TRUE(within(client, 30, [&] { return service.game().connections() >= 2; })) << texts(client);
+  EXPECT_TRUE(within(client, 10, [&] { return service.game().count("minigame_get_gamelist") >= 2; }))
+      << "the list again after the new login";
   EXPECT_TRUE(showsStars(client, kStartGold + 200, 20)) << texts(client);
   settle(client, 2.0);
   EXPECT_EQ(shownStars(client), kStartGold + 200) << texts(client);

@@ -50,6 +50,9 @@ void MiniGameRootLayer::handleMiniGameList(const Value& msg) {
 }
 
 void MiniGameRootLayer::onReConnect(const Value& event) {
+  // Back after a lost connection: the list tells which shots the server booked meanwhile (an
+  // answer lost with the connection) and whether the game is still offered.
+  if (event["code"].asInt(0) == NetCode::OK) gMgr().getMiniGamesManager().requestMiniGameList();
   if (gameLayer_) gameLayer_->onReConnect(event);
 }
 

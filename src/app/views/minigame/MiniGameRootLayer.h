@@ -3,7 +3,8 @@
 // mini-game (the mini-game manager's current game, chosen before the scene was entered), passes
 // the controller's calls on to it, and leads home when the server stops offering the game: a
 // successful game list without the current game shows the dialog kMiniGameClosed, whose button
-// enters "HomeScene".
+// enters "HomeScene". After a new socket login it asks for the list again, so the shots the
+// server booked while the connection was lost are dropped and a game no longer offered closes.
 //
 // Its status is 0 while playing and -1 once the controller leaves without a dialog; the play
 // layer's buttons do nothing unless it is 0. A change of the profile or the items recomputes the
@@ -40,6 +41,7 @@ class MiniGameRootLayer : public MiniGameRootLayerBase, public MiniGameHost, pub
   void onExitTransitionStart() override;
   void handleMiniGameList(const Value& msg);
 
+  // A new socket login: a successful one asks for the game list again.
   void onReConnect(const Value& event);
   // The star balance again (no profile bar of its own).
   void reloadProfile() override;

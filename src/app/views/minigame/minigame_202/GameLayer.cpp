@@ -31,11 +31,12 @@ namespace {
 
 namespace Key = GAME202_KeyCode;
 
-constexpr const char* kFireSound = "minigame202_fire";
-constexpr const char* kBombSound = "minigame202_bomb";
-constexpr const char* kPrizeSound = "minigame202_prize";
-constexpr const char* kShellSound = "minigame202_shell";
-constexpr const char* kCoinSound = "use_case";
+// The game's sounds, with the platform's suffix.
+std::string fireSound() { return soundPath("minigame202_fire"); }
+std::string bombSound() { return soundPath("minigame202_bomb"); }
+std::string prizeSound() { return soundPath("minigame202_prize"); }
+std::string shellSound() { return soundPath("minigame202_shell"); }
+std::string coinSound() { return soundPath("use_case"); }
 constexpr const char* kBackground = "image/minigame_202/minigame202_bg.jpg";
 constexpr const char* kGoldIcon = "icon_item_small_b_101.png";
 constexpr int kFrontDepth = 10;
@@ -168,7 +169,9 @@ void GameLayer::init() {
   needAwardGuide_ = getValue(kAwardGuideKey, true).truthy();
   needShotGuide_ = getValue(kShotGuideKey, true).truthy();
   needJiaGuide_ = getValue(kJiaGuideKey, true).truthy();
-  for (const char* sound : {kFireSound, kBombSound, kPrizeSound, kShellSound}) MiniGameCommon::audioPreloadEffect(soundPath(sound));
+  for (const std::string& sound : {fireSound(), bombSound(), prizeSound(), shellSound()}) {
+    MiniGameCommon::audioPreloadEffect(sound);
+  }
   // The base makes the model (which asks for the prizes) and then builds the screen.
   MiniGameLayerBase::init();
   std::weak_ptr<GameLayer> weak = weakSelfAs<GameLayer>();
@@ -320,7 +323,7 @@ void GameLayer::onExitTransitionStart() {
   games.requestGame202Settle();
 }
 
-void GameLayer::play(const char* sound) const { MiniGameCommon::audioPlayEffect(soundPath(sound)); }
+void GameLayer::play(const std::string& sound) const { MiniGameCommon::audioPlayEffect(sound); }
 
 void GameLayer::setGameStart(std::int64_t stars) { starLabel_->setString(stringWithNumer(stars)); }
 
@@ -426,13 +429,13 @@ void GameLayer::shootOnClicked(int cannon) {
       if (!alerts->getAlertLayerWithId(AlertId::kMiniGameGoldNotEnough))
         alerts->addAlertLayerWithConfig(AlertId::kMiniGameGoldNotEnough);
     }
-    play(kShellSound);
+    play(shellSound());
     return;
   }
   games.useGameStar(power);
   games.holdShot(power);
   inFlightCost_ += power;
-  play(kFireSound);
+  play(fireSound());
   createBullet(cannon, power);
   c.busy = true;
   std::weak_ptr<GameLayer> weak = weakSelfAs<GameLayer>();
@@ -522,7 +525,7 @@ void GameLayer::bulletLanded(int cannon, std::int64_t power, const std::shared_p
 
 bool GameLayer::dealWithShot(const std::shared_ptr<AwardNode>& award, int cannon) {
   Cannon& c = cannons_[static_cast<std::size_t>(cannon - 1)];
-  play(kBombSound);
+  play(bombSound());
   if (award->getLossLevel() < 6) award->setLossInfo(award->getLossLevel() + 1);
   if (c.sparks) c.sparks->removeFromParent();
   c.sparks = eng::ParticleSystem::create(award->getLianziId() == 1 ? "particle/particle_buliaohuohua.plist"
@@ -577,7 +580,7 @@ bool GameLayer::dealWithShot(const std::shared_ptr<AwardNode>& award, int cannon
        }),
        eng::Spawn::create({eng::MoveTo::create(0.4, {button.x, button.y + 20.0f}), eng::ScaleTo::create(0.4, 0.3f)}),
        eng::RemoveSelf::create()}));
-  play(kPrizeSound);
+  play(prizeSound());
   return true;
 }
 
@@ -628,7 +631,7 @@ void GameLayer::showAwardAnims(int cannon, std::int64_t rate, std::int64_t won) 
          }),
          eng::RemoveSelf::create()}));
   }
-  play(kCoinSound);
+  play(coinSound());
 }
 
 void GameLayer::changePaotaiOnClicked(int step) {

@@ -170,7 +170,7 @@ class GameLayer : public MiniGameLayerBase, public MsgListener {
   void showAwardAnims(int cannon, std::int64_t rate, std::int64_t won);
   void createTestLayer();
   void refreshTestLayer(std::int64_t power);
-  void play(const char* sound) const;
+  void play(const std::string& sound) const;
   bool playing() const { return hostStatus() == 0; }
   std::shared_ptr<MiniGameButton> addButton(const char* frame, const char* name, eng::Vec2 at,
                                             std::function<void()> onEnded);
