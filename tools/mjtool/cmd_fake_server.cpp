@@ -24,6 +24,7 @@
 #include "Command.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackMiniGame.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ int runFakeServer(const std::vector<std::string>& args) {
     std::fprintf(stderr, "mjtool fake-server: cannot listen on 127.0.0.1:%lld and :%lld (in use?)\n", port, port + 1);
     return 1;
   }
+  // The mini-game's answers (game 202: its list entry, prizes and settlements).
+  mj::fakes::LoopbackMiniGame miniGame(game);
   if (!game.dataLoaded()) {
     std::fprintf(stderr, "mjtool fake-server: %s is not a state this server wrote; it is left as it is\n",
                  dataFile.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/MiniGameController.h"
 #include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/controllers/game/GameControllers.h"
 #include "app/controllers/protocals/PurchaseReports.h"
@@ -20,14 +21,6 @@
 
 namespace mj {
 
-// The mini-game's controller. A dropped socket there reconnects by itself: the screen's dialogs
-// cannot be closed while the player waits for a connection.
-class MiniGameController : public ControllerBase {
- public:
-  explicit MiniGameController(Value params) : ControllerBase(std::move(params)) { setEnableAutoLogin(true); }
-  const char* getDescription() const override { return "MiniGameController"; }
-  std::string getClassName() const override { return "MiniGameController"; }
-};
 
 // The shop's controller: it builds StoreRootLayer from the entry arguments, shows the shop's
 // screen ad (position 16) once the entry has finished, and switches tabs for the dialogs that

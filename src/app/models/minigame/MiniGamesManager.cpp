@@ -149,6 +149,7 @@ void MiniGamesManager::clearLocalData() {
   lastSeq202_ = 0;
   gameStarCount_.reset();
   requestingGameSettle_ = false;
+  heldShots_ = 0;
   ++accountGeneration_;
 }
 
@@ -251,13 +252,20 @@ std::int64_t MiniGamesManager::getUnDealStar() const {
 
 void MiniGamesManager::reloadGameStar() {
   const std::int64_t gold = services_.bagGold ? services_.bagGold() : 0;
-  gameStarCount_ = gold + getUnDealStar();
+  // A shot in flight is paid already but not yet recorded.
+  gameStarCount_ = gold + getUnDealStar() - heldShots_;
   bus().sendMsg(kEventReloadGameStar, Value::map({{"data", *gameStarCount_}}));
 }
 
 // ---- the shots of game 202 --------------------------------------------------------------------
 
 void MiniGamesManager::store202Records() { setValueForKey(kOperateRecords202Key, operateRecordsToValue(operateRecord202_)); }
+
+void MiniGamesManager::holdShot(std::int64_t cost) { heldShots_ += std::max<std::int64_t>(cost, 0); }
+
+void MiniGamesManager::releaseShot(std::int64_t cost) {
+  heldShots_ = std::max<std::int64_t>(heldShots_ - std::max<std::int64_t>(cost, 0), 0);
+}
 
 void MiniGamesManager::add202OperateRecord(std::int64_t cost, std::int64_t won, std::int64_t awardId, bool struck) {
   ++lastSeq202_;
@@ -344,11 +352,16 @@ void MiniGamesManager::responseGame202Settle(RequestBase& request) {
     const Value& seq = answer["seq"];
     if (seq.isInt()) {
       remove202OperateRecord(seq.asInt());
+      // The booked shots now count in the bag's gold (whenever its push comes): the balance is
+      // recomputed so that they are counted once, however the two answers are ordered.
+      reloadGameStar();
     } else {
       printError("MiniGamesManager: settlement answer without a whole-number seq; nothing booked");
     }
   }
   bus().sendMsg(kEventResponseGame202Settle, Value::map({{"data", answer}, {"code", request.getCode()}}));
+  // The server books from another seq than ours: its list tells which, and the rest follows.
+  if (request.getCode() == kCodeWrongSeq) requestMiniGameList();
 }
 
 Value MiniGamesManager::requestExitGame(std::int64_t gameId) const { return Value::map({{"gameId", gameId}}); }

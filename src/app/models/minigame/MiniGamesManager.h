@@ -26,7 +26,8 @@
 // Messages (game socket): "minigame_get_gamelist" -> "responseMiniGameList" {code};
 // "minigame_game202_settle" -> "responseGame202Settle" {data, code}. Answers are outside input:
 // a list that is not well formed is refused whole (nothing changes; the event carries code 0),
-// a settlement answer without a whole-number seq books nothing. Answers to requests sent before
+// a settlement answer without a whole-number seq books nothing. A successful settlement recomputes
+// the balance; one refused for its seq (12003) asks for the list, which tells the server's seq. Answers to requests sent before
 // clearLocalData belong to the previous account and are ignored.
 // Bus events sent: "reloadGameStar" {data = balance} after useGameStar and reloadGameStar.
 
@@ -60,6 +61,8 @@ class MiniGamesManager : public ManagerBase {
   // The cannon powers of game 202, levels 1 to 4.
   static constexpr std::array<std::int64_t, 4> kGame202Weili = {200, 1000, 5000, 20000};
   static constexpr double kSaveDelay = 0.1;
+  // The server's answer to a settlement that does not follow its booked seq.
+  static constexpr std::int64_t kCodeWrongSeq = 12003;
 
   // Keys of the state file.
   static constexpr std::string_view kOperateRecords202Key = "202_operateRecords";
@@ -118,8 +121,14 @@ class MiniGamesManager : public ManagerBase {
   void useGameStar(std::int64_t amount);
   // Balance plus amount; no broadcast.
   void awardGameStar(std::int64_t amount);
-  // The bag's gold plus the net of every listed game's stored records; broadcasts.
+  // The bag's gold plus the net of every listed game's stored records, less the shots in flight;
+  // broadcasts.
   void reloadGameStar();
+  // A shot paid (useGameStar) whose record is not made yet: a recomputed balance leaves its cost
+  // out until releaseShot (just before its record is added).
+  void holdShot(std::int64_t cost);
+  void releaseShot(std::int64_t cost);
+  std::int64_t getHeldShots() const { return heldShots_; }
   // The net of the stored, unsettled records of all listed games.
   std::int64_t getUnDealStar() const;
 
@@ -215,6 +224,7 @@ class MiniGamesManager : public ManagerBase {
   std::int64_t lastSeq202_ = 0;
   MiniGameTotals totalData_;
   bool requestingGameSettle_ = false;
+  std::int64_t heldShots_ = 0;
   Value gamesVerInfo_ = Value::list();
   bool debugFlag_ = false;
   std::set<std::int64_t> soundFoldersAdded_;

@@ -1,0 +1,332 @@
+// The mini-game as a player plays it, in the real client (`mahjong --headless --drive`) against
+// the loopback service with its mini-game answers (LoopbackMiniGame): the home screen's "小游戏"
+// opens the scene; rounds that catch, miss and cannot be paid move the balance as the service
+// books it; the catch records list the catch; leaving shows the visit's summary and goes home;
+// a settlement whose answer is lost with the connection ends on the server's gold after the
+// reconnect; and a player with a hand in progress is sent back to the table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../fakeserver/ServiceDrive.h"
+#include "../road/RoadSteps.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackMiniGame.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::PngImage;
+using namespace testing::service;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+constexpr std::int64_t kStartGold = 5000;
+constexpr float kCrosshair1 = 369.0f;
+
+fakes::LoopbackGameOptions serviceOptions() {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  options.startGold = kStartGold;
+  return options;
+}
+
+// One prize the hit test always passes (its odds far above any drop ratio's reach), rate 2.
+fakes::LoopbackMiniGameOptions surePrize() {
+  fakes::LoopbackMiniGameOptions options;
+  options.awards = Value::list({Value::map({{"id", 1},
+                                            {"normalWeight", 1},
+                                            {"newPlayerWeight", 1},
+                                            {"normalOdds", 100000000},
+                                            {"rate", 2},
+                                            {"message", "恭喜您打落了2倍金币，获得%s金币奖励。"},
+                                            {"lianziId", 1},
+                                            {"newPlayerOdds", 100000000}})});
+  return options;
+}
+
+std::optional<std::string> textOf(DriverSession& client, const std::string& name) {
+  const auto node = client.findByName(name);
+  if (!node || !node->text) return std::nullopt;
+  return node->text;
+}
+
+// The balance the play layer shows.
+std::optional<std::int64_t> shownStars(DriverSession& client) {
+  const auto text = textOf(client, "txtGameStar");
+  if (!text || text->empty()) return std::nullopt;
+  return std::stoll(*text);
+}
+
+bool showsStars(DriverSession& client, std::int64_t stars, double seconds) {
+  return within(client, seconds, [&] { return shownStars(client) == stars; });
+}
+
+void enterMiniGame(DriverSession& client) {
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  // The bottom bar's entry is drawn with the words "小游戏".
+  ASSERT_TRUE(within(client, 10, [&] {
+    return testing::byImage(client.tree(), "home_bottom_menu_title_game.png").has_value();
+  })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "MiniGameScene"; })) << client.scene() << texts(client);
+  // The prizes come from the service: the row fills once they have arrived.
+  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byType("Game202AwardNode").has_value(); }))
+      << client.stderrText();
+}
+
+// The prize centres on the row, right to left as they are listed.
+std::vector<float> prizeCentres(DriverSession& client) {
+  std::vector<float> xs;
+  for (const auto& n : client.tree().allOfType("Game202AwardNode")) {
+    if (n.name.rfind("award_", 0) == 0) xs.push_back(n.centreX());
+  }
+  return xs;
+}
+
+enum class Aim { Strike, Miss };
+
+// Fires cannon 1 so that the bullet lands with the nearest coming prize on the crosshair
+// (Strike) or halfway between two prizes (Miss). The prizes move 100 points a second and a
+// bullet flies 0.1 s.
+void fire(DriverSession& client, Aim aim) {
+  const float target = aim == Aim::Strike ? kCrosshair1 - 8.0f : kCrosshair1 - 100.0f;
+  std::optional<float> coming;
+  for (int tries = 0; tries < 40 && !coming; ++tries) {
+    for (float x : prizeCentres(client)) {
+      // Far enough that the wait is positive after the bullet's flight.
+      if (x < target - 15.0f && (!coming || x > *coming)) coming = x;
+    }
+    if (!coming) client.wait(0.25);
+  }
+  ASSERT_TRUE(coming) << texts(client);
+  const double wait = (target - *coming) / 100.0 - 0.1;
+  ASSERT_GT(wait, 0.0);
+  client.wait(wait);
+  auto shoot = client.findByName("btnShoot1");
+  ASSERT_TRUE(shoot);
+  ASSERT_TRUE(client.tap(*shoot));
+}
+
+struct Round {
+  const char* name;
+  int plusTaps;               // presses of "+" before the shot
+  Aim aim;
+  std::int64_t change;        // of the balance
+  bool refused;               // the not-enough dialog instead of a shot
+};
+
+TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTheCatch) {
+  fakes::LoopbackGame service(schema(), serviceOptions());
+  ASSERT_TRUE(service.ok());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  const std::int64_t uid = service.lastUid();
+  EXPECT_TRUE(showsStars(client, kStartGold, 5)) << texts(client);
+  EXPECT_EQ(textOf(client, "txtCost"), "200");
+
+  ASSERT_TRUE(client.screenshot(client.folder() / "minigame.png"));
+  {
+    auto image = PngImage::load(client.folder() / "minigame.png");
+    ASSERT_TRUE(image);
+    // The night sky of the background above the row, the ground below the cannons.
+    const SDL_Color sky = image->at(569, 600);
+    EXPECT_LT(sky.r, 60);
+    EXPECT_GT(sky.b, sky.r);
+    // The crosshair's red ring on the row at cannon 1 (38 points out from its centre).
+    const SDL_Color ring = image->at(kCrosshair1 + 38, 430);
+    EXPECT_GT(ring.r, 200) << int(ring.r) << "," << int(ring.g) << "," << int(ring.b);
+    EXPECT_LT(ring.g, 140);
+  }
+
+  const Round rounds[] = {
+      {"a catch at 200 pays twice the power", 0, Aim::Strike, -200 + 400, false},
+      {"a miss costs the power", 0, Aim::Miss, -200, false},
+      {"a shot of 20000 is more than the balance", 3, Aim::Strike, 0, true},
+  };
+  std::int64_t expected = kStartGold;
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    for (int i = 0; i < round.plusTaps; ++i) ASSERT_TRUE(tapNamed(client, "btnPlus"));
+    ASSERT_NO_FATAL_FAILURE(fire(client, round.aim));
+    expected += round.change;
+    if (round.refused) {
+      EXPECT_TRUE(untilShows(client, "您的金币不足", 3)) << texts(client);
+      EXPECT_EQ(shownStars(client), expected) << "nothing is taken";
+      ASSERT_TRUE(tapButton(client, "退出游戏")) << texts(client);
+      settle(client, 0.5);
+    }
+    EXPECT_TRUE(showsStars(client, expected, 5)) << texts(client);
+  }
+  EXPECT_EQ(textOf(client, "txtCost"), "20000");
+  // The play layer with its prizes on the row and the cannons of level 4.
+  ASSERT_TRUE(client.screenshot(client.folder() / "play.png"));
+  {
+    auto image = PngImage::load(client.folder() / "play.png");
+    ASSERT_TRUE(image);
+    // A coming prize (left of cannon 1, so never struck), by its picture.
+    const DriveTree tree = client.tree();
+    std::optional<DriveNode> prize;
+    for (const auto& n : tree.allOfType("Game202AwardNode")) {
+      if (n.name.rfind("award_", 0) != 0) continue;
+      for (const auto& part : tree.subtree(n.id)) {
+        if (part.name == "picture" && part.x > 0 && part.centreX() < kCrosshair1 - 80) prize = part;
+      }
+    }
+    ASSERT_TRUE(prize) << texts(client);
+    // The gold face of the prize's picture above its rate (its words in the middle are dark).
+    const SDL_Color face = image->at(prize->centreX(), prize->centreY() + 30);
+    EXPECT_GT(face.r, 200) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    EXPECT_GT(face.g, 160);
+    EXPECT_LT(face.b, 140);
+    // The level-4 barrel's gold band at the top of cannon 1's barrel.
+    const auto barrel = client.findByName("ptBarrel");
+    ASSERT_TRUE(barrel);
+    const SDL_Color band = image->at(barrel->centreX(), barrel->y + barrel->height - 5);
+    EXPECT_GT(band.r, 200) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    EXPECT_GT(band.g, 170);
+  }
+  // The catch was settled at once; the miss stays with the client until the next settlement.
+  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 200; }));
+  EXPECT_EQ(miniGame.bookedSeq(uid), 1);
+  EXPECT_EQ(shownStars(client), service.goldOf(uid) - 200);
+
+  // The catch records: the one catch, its text and its gold.
+  ASSERT_TRUE(tapNamed(client, "btnRecord"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CatchedAlertLayer").has_value(); }));
+  settle(client, 0.5);
+  EXPECT_TRUE(shows(client, "击 落 记 录")) << texts(client);
+  EXPECT_TRUE(shows(client, "获得400金币奖励")) << texts(client);
+  EXPECT_FALSE(shows(client, "暂无击落记录"));
+  EXPECT_EQ(client.tree().allOfType("CatchedCell").size(), 1u);
+  ASSERT_TRUE(client.screenshot(client.folder() / "records.png"));
+  {
+    auto image = PngImage::load(client.folder() / "records.png");
+    ASSERT_TRUE(image);
+    const auto cell = client.findByType("CatchedCell");
+    ASSERT_TRUE(cell);
+    // The row's light paper against the dialog's darker frame.
+    const SDL_Color paper = image->at(cell->x + 300, cell->centreY());
+    EXPECT_GT(paper.r, 220);
+    EXPECT_GT(paper.g, 200);
+  }
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("CatchedAlertLayer").has_value(); }));
+
+  // Leaving: the summary of the visit (two shots, one struck, 400 won), then home.
+  settle(client, 1.0);
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(untilShows(client, "结算信息", 3)) << texts(client);
+  EXPECT_TRUE(shows(client, "命中率:50.0%")) << texts(client);
+  EXPECT_TRUE(shows(client, "击落金币:400")) << texts(client);
+  ASSERT_TRUE(tapButton(client, "下次再玩"));
+  ASSERT_TRUE(untilHome(client, 5)) << client.scene();
+  // The miss went with the exit's settlement.
+  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold; }));
+  EXPECT_EQ(miniGame.bookedSeq(uid), 2);
+  client.quit();
+}
+
+TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
+  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "btnReturn"));
+  EXPECT_TRUE(untilHome(client, 5)) << texts(client);
+  EXPECT_FALSE(shows(client, "结算信息"));
+  client.quit();
+}
+
+TEST(MiniGameDrive, ASettlementLostWithTheConnectionEndsOnTheServersGold) {
+  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  const std::int64_t uid = service.lastUid();
+  ASSERT_TRUE(showsStars(client, kStartGold, 5));
+  // The service books the catch, then the connection breaks before its answer.
+  miniGame.loseNextSettleAnswer();
+  ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+  ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsBooked() == 1; }));
+  EXPECT_EQ(service.goldOf(uid), kStartGold + 200);
+  // The client logs in again by itself; the list answer tells it the shot is booked, and the
+  // balance is the server's gold with nothing counted twice.
+  EXPECT_TRUE(within(client, 30, [&] { return service.game().connections() >= 2; })) << texts(client);
+  EXPECT_TRUE(within(client, 10, [&] { return service.game().count("minigame_get_gamelist") >= 2; }))
+      << "the list again after the new login";
+  EXPECT_TRUE(showsStars(client, kStartGold + 200, 20)) << texts(client);
+  settle(client, 2.0);
+  EXPECT_EQ(shownStars(client), kStartGold + 200) << texts(client);
+  EXPECT_EQ(service.goldOf(uid), kStartGold + 200);
+  EXPECT_EQ(miniGame.settlementsBooked(), 1) << "nothing settled twice";
+  EXPECT_EQ(client.scene(), "MiniGameScene");
+  client.quit();
+}
+
+TEST(MiniGameDrive, ARefusedSettlementKeepsTheShotsForTheNextOne) {
+  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  const std::int64_t uid = service.lastUid();
+  miniGame.refuseSettlements(fakes::LoopbackMiniGame::kNotOpen, 1);
+  ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+  ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsRefused() == 1; }));
+  EXPECT_EQ(service.goldOf(uid), kStartGold);
+  EXPECT_TRUE(showsStars(client, kStartGold + 200, 5)) << "the local balance keeps the catch";
+  // The next catch takes both shots to the service.
+  ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 400; }));
+  EXPECT_EQ(miniGame.bookedSeq(uid), 2);
+  EXPECT_TRUE(showsStars(client, kStartGold + 400, 5)) << texts(client);
+  client.quit();
+}
+
+TEST(MiniGameDrive, APlayerWithAHandInProgressIsSentBackToTheTable) {
+  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
+  ASSERT_TRUE(within(client, 15, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }))
+      << texts(client);
+  // Leaving mid-hand through the table's menu: the system plays on for the player. The table's
+  // own dialogs (the void-suit choice, claims) may take the confirmation's place: ask again.
+  settle(client, 1.0);
+  for (int tries = 0; tries < 8 && client.scene() == "GameOnlineScene"; ++tries) {
+    if (!shows(client, "确定退出")) {
+      tapNamed(client, "jiahaoBtn");
+      settle(client, 0.5);
+      tapNamed(client, "exitBtn");
+      untilShows(client, "确定退出", 2);
+      settle(client, 0.3);
+    }
+    tapButton(client, "确定退出");
+    settle(client, 1.0);
+  }
+  ASSERT_TRUE(untilHome(client, 10)) << client.scene();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
+  ASSERT_TRUE(untilShows(client, "返回牌局", 3)) << texts(client);
+  EXPECT_EQ(client.scene(), "HomeScene") << "the mini-game is not entered";
+  settle(client, 0.5);
+  ASSERT_TRUE(tapButton(client, "返回牌局"));
+  EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj
