@@ -5,12 +5,6 @@
 #include <utility>
 
 namespace mj::testing {
-namespace {
-
-constexpr float kScreenWidth = 1138;
-
-}  // namespace
-
 std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree) {
   std::map<std::int64_t, std::string> faces;
   for (const auto& node : tree.nodes()) {
@@ -58,6 +52,36 @@ void keepMissingArt(DriverSession& client, PlayedHand& played) {
 
 }  // namespace
 
+std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
+  for (int turn = 0; turn < turns; ++turn) {
+    const DriveTree tree = client.tree();
+    if (handEnded(tree)) return std::nullopt;
+    bool lackPicked = false;
+    for (const auto& n : tree.allNamed("lackButton")) {
+      if (n.touchable && !lackPicked) lackPicked = client.tap(n);
+    }
+    if (lackPicked) {
+      client.wait(1.0);
+      continue;
+    }
+    for (const auto& n : tree.allNamed("actionButton"))
+      if (n.touchable) return tree;
+    const auto hand = ownHand(tree);
+    if (hand.size() % 3 == 2) {
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        client.tap(*it);
+        client.wait(0.2);
+        client.tap(*it);
+        client.wait(1.2);
+        if (ownHand(client.tree()).size() != hand.size()) break;
+      }
+      continue;
+    }
+    client.wait(0.5);
+  }
+  return std::nullopt;
+}
+
 PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {
@@ -77,10 +101,10 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       client.wait(1.0);
       continue;
     }
-    // The action menu's buttons on screen (the last one may hang over the screen's edge).
+    // The action menu's buttons: the whole row stands on screen, so every one is offered.
     std::vector<std::pair<std::string, DriveNode>> menu;
     for (const auto& n : tree.allNamed("actionButton")) {
-      if (n.touchable && n.centreX() < kScreenWidth) menu.emplace_back(actionButtonWord(tree, n), n);
+      if (n.touchable) menu.emplace_back(actionButtonWord(tree, n), n);
     }
     if (!menu.empty()) {
       std::optional<DriveNode> pick;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ bool handEnded(const DriveTree& tree);
 // The type of the result alert on screen ("SeatEndWinAlertLayer", ...), or nothing while the
 // hand goes on.
 std::string endAlert(const DriveTree& tree);
+
+// Plays the own seat by taps (discarding the rightmost tile, picking the lack suit) until the
+// action menu offers a claim or an own-draw action; the screen at that moment, or nothing when
+// the hand ended first or `turns` looks passed.
+std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns = 400);
 
 struct PlayedHand {
   int discards = 0;

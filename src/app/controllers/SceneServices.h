@@ -34,7 +34,8 @@ struct SceneServices {
   Seam<bool()> isAndroid{"SceneServices.isAndroid", SeamOwner::kDevice};
   // gParamsManager's boolean values
   Seam<bool(std::string_view key)> onlineSwitch{"SceneServices.onlineSwitch", SeamOwner::kParams};
-  Seam<std::string()> appVersion{"SceneServices.appVersion", SeamOwner::kDevice};  // device bridge
+  // the app version alone, as the host app reports it ("t.2.32.1"), without the resource version
+  Seam<std::string()> appVersion{"SceneServices.appVersion", SeamOwner::kDevice};
   // the installed resource version
   Seam<std::string()> resVersion{"SceneServices.resVersion", SeamOwner::kDevice};
   // gParamsManager's text values
