@@ -34,8 +34,7 @@ struct SceneServices {
   Seam<bool()> isAndroid{"SceneServices.isAndroid", SeamOwner::kDevice};
   // gParamsManager's boolean values
   Seam<bool(std::string_view key)> onlineSwitch{"SceneServices.onlineSwitch", SeamOwner::kParams};
-  // the app version alone, as the host app reports it ("t.2.32.1"), without the resource version
-  Seam<std::string()> appVersion{"SceneServices.appVersion", SeamOwner::kDevice};
+  Seam<std::string()> appVersion{"SceneServices.appVersion", SeamOwner::kDevice};  // device bridge
   // the installed resource version
   Seam<std::string()> resVersion{"SceneServices.resVersion", SeamOwner::kDevice};
   // gParamsManager's text values

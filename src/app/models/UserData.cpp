@@ -97,7 +97,7 @@ const Schema& UserData::schema() {
                               .text("vipNicknameColor", &UserData::vipNicknameColor_)
                               .number("newtitle", &UserData::newtitle_, 0)
                               .table("hallGameInfo", &UserData::hallGameInfo_)
-                              .number("maxLv", &UserData::maxLv_)
+                              .number("maxLv", &UserData::maxLv_, 1)
                               .boolean("online", &UserData::online_, false)
                               .number("status", &UserData::status_, -1)
                               .table("equips", &UserData::equips_)
@@ -191,9 +191,9 @@ std::string UserData::getProfileSceneDefaultIconImage() const {
 
 std::optional<std::string> UserData::getTitleName() const { return services().titleNameById(getNewtitle()); }
 
-// Only a record that names its top level can be at it: a new player whose record leaves the
-// top level out is at the start of the climb, not at its end.
-bool UserData::isFullLevel() const { return maxLv_.isNumber() && getMaxLevel() <= getLevel(); }
+// A top level of 1 is the record's default: a record that names no top level (a new guest's) is
+// at the start of the climb, not at its end.
+bool UserData::isFullLevel() const { return getMaxLevel() > 1 && getMaxLevel() <= getLevel(); }
 
 std::string UserData::getSexFlag() const {
   return getSex() == kMale ? "public_icon_sex_1.png" : "public_icon_sex_0.png";

@@ -108,7 +108,7 @@ class UserData : public SchemaRecord<UserData> {
   void setNewtitle(std::int64_t v) { newtitle_ = v; }
   const Value& getHallGameInfo() const { return hallGameInfo_; }
   void setHallGameInfo(Value v) { hallGameInfo_ = std::move(v); }
-  std::int64_t getMaxLevel() const { return maxLv_.asInt(1); }  // 1 when the record names none
+  std::int64_t getMaxLevel() const { return maxLv_.asInt(); }
   void setMaxLevel(std::int64_t v) { maxLv_ = v; }
   bool getOnline() const { return online_.asBool(); }
   void setOnline(bool v) { online_ = v; }

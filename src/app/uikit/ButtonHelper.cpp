@@ -256,14 +256,14 @@ std::shared_ptr<RZSwitchButton> ButtonHelper::createSwitchButton() {
     auto frame = blank();
     frame->addChild(newSprite(picture, 87, 32));
     auto label = newRZLable({.text = word, .size = 26.0f, .color = colour});
-    label->setName(kSwitchWordName);
+    label->setName("switchWord");
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(wordX, 32);
     frame->addChild(label, 1);
     return frame;
   };
   auto offFrame = track(kSwitchBackground, "关", 132, eng::Color4B{190, 170, 140, 255});
-  auto onFrame = track(kSwitchBackgroundOn, "开", 42, eng::Color4B{255, 255, 255, 255});
+  auto onFrame = track("#btn_switch_bg_on.png", "开", 42, eng::Color4B{255, 255, 255, 255});
   return RZSwitchButton::create(blank(), blank(), blank(), thumb, nullptr, offFrame, onFrame);
 }
 

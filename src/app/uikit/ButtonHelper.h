@@ -76,8 +76,6 @@ struct ButtonHelper {
   static constexpr const char* kAutoNodeName = "autoNode";
   static constexpr const char* kSwitchDot = "#btn_switch_dot.png";
   static constexpr const char* kSwitchBackground = "#btn_switch_bg.png";
-  static constexpr const char* kSwitchBackgroundOn = "#btn_switch_bg_on.png";
-  static constexpr const char* kSwitchWordName = "switchWord";  // the "开" / "关" of a state's track
 
   // The shipped style table (read once).
   static const excel::ButtonStyleTable& styles();
@@ -115,8 +113,7 @@ struct ButtonHelper {
   // 1.1 times as large while pressed; a click plays the click sound and calls `callback`.
   static std::shared_ptr<eng::Button> createImageTitleButton(const ButtonImages& images, const std::string& titleImage,
                                                              float rotation, std::function<void(eng::Button&)> callback);
-  // The standard 174 x 64 switch: the dot slides from 57 to 117 points; off shows the dark track
-  // with "关" at its right, on the lit track with "开" at its left (the sides the dot leaves free).
+  // The standard 174 x 64 switch: the dot slides over a fixed background from 57 to 117 points.
   static std::shared_ptr<RZSwitchButton> createSwitchButton();
 
   // Replaces a button of a layout file by a scale button of its pictures (the pressed and

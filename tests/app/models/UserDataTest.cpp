@@ -73,7 +73,8 @@ TEST_F(UserDataTest, VipLevelAreaAndLevels) {
     bool full;
   };
   for (const auto& c : {RecordCase{R"({"lv": 1, "exp": 0, "maxExp": 100})", false}, RecordCase{R"({"lv": 60})", false},
-                        RecordCase{R"({"lv": 1, "maxLv": 1})", true}, RecordCase{R"({"lv": 59, "maxLv": 60})", false}}) {
+                        RecordCase{R"({"lv": 1, "maxLv": 1})", false}, RecordCase{R"({"lv": 59, "maxLv": 60})", false},
+                        RecordCase{R"({"lv": 60, "maxLv": 60})", true}}) {
     EXPECT_EQ(UserData::make(parse(c.json))->isFullLevel(), c.full) << c.json;
   }
 }

@@ -79,7 +79,8 @@ TEST(VersionLineDriveTest, TheAboutPageNamesTheAppAndTheResourceVersionApart) {
   ASSERT_TRUE(client.tap(*aboutTab));
   client.wait(0.5);
   std::optional<std::string> text;
-  for (const auto& n : client.tree().nodes())
+  const DriveTree about = client.tree();
+  for (const auto& n : about.nodes())
     if (n.text && n.text->rfind("版本号: ", 0) == 0) text = n.text;
   ASSERT_TRUE(text);
   const std::string prefix = std::string("版本号: ") + kAppVersion + "    资源号: ";

@@ -184,7 +184,7 @@ TEST_F(ButtonHelperTest, TheStandardSwitchSlidesItsDotBetween57And117AndShowsIts
   ASSERT_NE(s->getOnFrameNode(), nullptr);
   ASSERT_NE(s->getOffFrameNode(), nullptr);
   const auto word = [](const eng::Node& frame) {
-    auto label = std::dynamic_pointer_cast<eng::Label>(frame.getChildByName(ButtonHelper::kSwitchWordName));
+    auto label = std::dynamic_pointer_cast<eng::Label>(frame.getChildByName("switchWord"));
     return label ? label : nullptr;
   };
   struct Case {

@@ -122,14 +122,14 @@ void LoadingRootLayer::init() {
   if (sceneServices().isRelease()) return;
   const eng::Size screen = screenSize();
   versionLabel_ = newRZLable({.text = "版本：" + sceneServices().appVersion(),
-                              .size = kVersionSize,
+                              .size = 13.0f,
                               .color = eng::Color4B{160, 160, 160, 255}});
   // The top centre holds the currency counters of the lobby screens and the far wall of the
   // table: the line sits at the top edge further left, in the strip those screens leave free
   // between the head (or the gift button) and the next button.
   versionLabel_->setName("versionLabel");
   versionLabel_->setAnchorPoint({0.0f, 1.0f});
-  versionLabel_->setPosition(kVersionLeft, screen.height - 1.0f);
+  versionLabel_->setPosition(200.0f, screen.height - 1.0f);
   addChild(versionLabel_, 2);
 }
 

@@ -97,11 +97,8 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   }
   explicit LoadingRootLayer(const RootLayerParams& params);
   const char* getDescription() const override { return "LoadingRootLayer"; }
-  // In debug builds the small grey version line at the top edge, its left end kVersionLeft
-  // from the screen's left.
+  // In debug builds the grey version line at the top of the screen.
   void init() override;
-  static constexpr float kVersionLeft = 200.0f;
-  static constexpr float kVersionSize = 13.0f;
 
   std::shared_ptr<ControllerBase> getController() const { return controller_.lock(); }
   void setController(const std::shared_ptr<ControllerBase>& controller) { controller_ = controller; }
