@@ -122,7 +122,10 @@ TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
   EXPECT_EQ(target_->showDone, 0);
   wait(0.12);  // 375 x 0.1 / 200 = 0.1875 s
   EXPECT_EQ(target_->showDone, 1);
-  EXPECT_NEAR(menu->getRootNode()->getPositionX(), -375, 0.01);
+  // The slide takes in the last button's overhang (20) and a gap of 6: the whole row is on screen.
+  EXPECT_NEAR(menu->getRootNode()->getPositionX(), -(375 + 20 + 6), 0.01);
+  const auto& last = *menu->getButtons().back();
+  EXPECT_LE(menu->getPositionX() + menu->getRootNode()->getPositionX() + last.getPositionX() + last.getContentSize().width, 1138 - 6);
   for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled());
   ASSERT_TRUE(menu->getActionButtonByActionId(MjAction::kPeng));
   EXPECT_FALSE(menu->getActionButtonByActionId(MjAction::kDouble));

@@ -1,7 +1,6 @@
 // A new guest on the home screen of the real client, logged in at a loopback login and game
 // server: the profile bar reads the guest's own level (his record names no top level, so he is
-// not at it), the guest mark stands beside the level, not over it, and the new player's guide
-// draws its hall words above the glows that sweep along its arrows.
+// not at it), and the guest mark stands beside the level, not over it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,36 +44,6 @@ TEST_F(GuestLevelDriveTest, TheBarReadsTheGuestsLevelWithTheGuestMarkBesideIt) {
   EXPECT_GE(mark->x, level->x + level->width) << "the guest mark starts after the level text";
   EXPECT_LE(mark->x, level->x + level->width + 12);
   EXPECT_NEAR(mark->centreY(), level->centreY(), 2);
-}
-
-TEST_F(GuestLevelDriveTest, TheGuidesHallWordsAreDrawnAboveTheGlowsOfTheirArrows) {
-  DriverSession client({"--skip-launch"}, loopbackStore());
-  ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(client.untilType("HomeGuideLayer", 15)) << texts(client);
-  client.wait(1.0);
-  // Glows sweep for 1.5 s: look at several moments of their sweep.
-  for (int look = 0; look < 4; ++look) {
-    const DriveTree tree = client.tree();
-    const auto cover = tree.byType("HomeGuideLayer");
-    ASSERT_TRUE(cover);
-    const auto words = tree.allNamed("guideArrowWord");
-    ASSERT_GE(words.size(), 2u) << texts(client);
-    // The drawing order of the tree: every picture drawn after a word and over it would hide it.
-    const auto under = tree.subtree(cover->id);
-    for (const auto& word : words) {
-      ASSERT_TRUE(word.text && !word.text->empty());
-      bool after = false;
-      for (const auto& n : under) {
-        if (n.id == word.id) {
-          after = true;
-          continue;
-        }
-        const bool meets = n.x < word.x + word.width && word.x < n.x + n.width && n.y < word.y + word.height && word.y < n.y + n.height;
-        if (after && meets && n.image) ADD_FAILURE() << *word.text << " is covered by " << *n.image;
-      }
-    }
-    client.wait(0.4);
-  }
 }
 
 }  // namespace

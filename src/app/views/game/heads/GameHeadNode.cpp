@@ -151,7 +151,7 @@ void GameHeadNode::setNickname(const std::optional<std::string>& nickname) {
   nicknameLabel_->stopAllActions();
   // A name wider than the strip is cut at its end with "...", so the strip always shows where
   // the name begins and nothing is clipped at either side.
-  nicknameLabel_->setString(getNicknameLabelString(static_cast<int>(kNicknameRoom), trimmed(*nickname), kNicknameSize));
+  nicknameLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kNicknameRoom), trimmed(*nickname), kNicknameSize));
   nicknameLabel_->setAnchorPoint({0.5f, 0.0f});
   nicknameLabel_->setPosition(kCentre, 0);
   nicknameLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);

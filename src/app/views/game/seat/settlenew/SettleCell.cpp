@@ -82,7 +82,7 @@ void SettleCellHeadNode::setNickName(const std::optional<std::string>& name) {
   nickBar_->setVisible(true);
   // A name wider than the bar is cut at its end with "...": the bar shows where the name
   // begins, and nothing is clipped at either side.
-  nickLabel_->setString(getNicknameLabelString(static_cast<int>(kStillWidth), *name, static_cast<int>(kNickSize)));
+  nickLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kStillWidth), *name, static_cast<int>(kNickSize)));
   nickLabel_->setAnchorPoint({0.5f, 0.0f});
   nickLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
   nickLabel_->setPosition(kFrameSide / 2.0f, 3.0f);
