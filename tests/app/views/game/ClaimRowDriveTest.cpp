@@ -65,16 +65,16 @@ TEST_P(ClaimRowDriveTest, TheWholeRowStandsOnScreenClearOfTheRightHandPlayer) {
     }
   }
 
-  // Tapping the rightmost button (pass on a claim) is taken: the row goes away.
+  // Tapping the rightmost button is taken: the row goes back off the screen.
   const DriveNode* last = &buttons.front();
   for (const auto& button : buttons)
     if (button.x > last->x) last = &button;
   ASSERT_TRUE(client.tap(*last));
   client.wait(0.5);
-  bool stillTouchable = false;
+  bool stillShown = false;
   for (const auto& button : client.tree().allNamed("actionButton"))
-    stillTouchable = stillTouchable || (button.touchable && button.id == last->id);
-  EXPECT_FALSE(stillTouchable) << "the tap on the last button was not taken";
+    stillShown = stillShown || (button.id == last->id && button.x < kScreenWidth);
+  EXPECT_FALSE(stillShown) << "the tap on the last button was not taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, ClaimRowDriveTest,
