@@ -26,6 +26,11 @@ std::vector<DriveNode> ownHand(const DriveTree& tree) {
   return hand;
 }
 
+bool shownActionButton(const DriveNode& button) {
+  constexpr float kScreenWidth = 1138;
+  return button.touchable && button.x >= 0 && button.x + button.width <= kScreenWidth;
+}
+
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
   static const std::string prefix = "table_public_action_btn_title_";
   for (const auto& node : tree.subtree(button.id)) {
@@ -65,7 +70,7 @@ std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
       continue;
     }
     for (const auto& n : tree.allNamed("actionButton"))
-      if (n.touchable) return tree;
+      if (shownActionButton(n)) return tree;
     const auto hand = ownHand(tree);
     if (hand.size() % 3 == 2) {
       for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
@@ -101,10 +106,11 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       client.wait(1.0);
       continue;
     }
-    // The action menu's buttons: the whole row stands on screen, so every one is offered.
+    // The action menu's buttons on the screen: a shown row stands whole on it, a hidden one
+    // waits beyond its right edge.
     std::vector<std::pair<std::string, DriveNode>> menu;
     for (const auto& n : tree.allNamed("actionButton")) {
-      if (n.touchable) menu.emplace_back(actionButtonWord(tree, n), n);
+      if (shownActionButton(n)) menu.emplace_back(actionButtonWord(tree, n), n);
     }
     if (!menu.empty()) {
       std::optional<DriveNode> pick;
