@@ -5,12 +5,6 @@
 #include <utility>
 
 namespace mj::testing {
-namespace {
-
-constexpr float kScreenWidth = 1138;
-
-}  // namespace
-
 std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree) {
   std::map<std::int64_t, std::string> faces;
   for (const auto& node : tree.nodes()) {
@@ -30,6 +24,11 @@ std::vector<DriveNode> ownHand(const DriveTree& tree) {
   }
   std::sort(hand.begin(), hand.end(), [](const DriveNode& a, const DriveNode& b) { return a.x < b.x; });
   return hand;
+}
+
+bool shownActionButton(const DriveNode& button) {
+  constexpr float kScreenWidth = 1138;
+  return button.touchable && button.x >= 0 && button.x + button.width <= kScreenWidth;
 }
 
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
@@ -58,6 +57,36 @@ void keepMissingArt(DriverSession& client, PlayedHand& played) {
 
 }  // namespace
 
+std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
+  for (int turn = 0; turn < turns; ++turn) {
+    const DriveTree tree = client.tree();
+    if (handEnded(tree)) return std::nullopt;
+    bool lackPicked = false;
+    for (const auto& n : tree.allNamed("lackButton")) {
+      if (n.touchable && !lackPicked) lackPicked = client.tap(n);
+    }
+    if (lackPicked) {
+      client.wait(1.0);
+      continue;
+    }
+    for (const auto& n : tree.allNamed("actionButton"))
+      if (shownActionButton(n)) return tree;
+    const auto hand = ownHand(tree);
+    if (hand.size() % 3 == 2) {
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        client.tap(*it);
+        client.wait(0.2);
+        client.tap(*it);
+        client.wait(1.2);
+        if (ownHand(client.tree()).size() != hand.size()) break;
+      }
+      continue;
+    }
+    client.wait(0.5);
+  }
+  return std::nullopt;
+}
+
 PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {
@@ -80,10 +109,11 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       client.wait(1.0);
       continue;
     }
-    // The action menu's buttons on screen (the last one may hang over the screen's edge).
+    // The action menu's buttons on the screen: a shown row stands whole on it, a hidden one
+    // waits beyond its right edge.
     std::vector<std::pair<std::string, DriveNode>> menu;
     for (const auto& n : tree.allNamed("actionButton")) {
-      if (n.touchable && n.centreX() < kScreenWidth) menu.emplace_back(actionButtonWord(tree, n), n);
+      if (shownActionButton(n)) menu.emplace_back(actionButtonWord(tree, n), n);
     }
     if (!menu.empty()) {
       std::optional<DriveNode> pick;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ namespace mj::testing {
 std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree);
 // The own hand's tiles that show a face, left to right.
 std::vector<DriveNode> ownHand(const DriveTree& tree);
+// An action button of a shown row: touchable and wholly on the screen (a hidden row waits
+// beyond the right edge).
+bool shownActionButton(const DriveNode& button);
 // The word of an action button ("peng", "qi", ...): its title picture.
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button);
 // The result alert of the hand (win, tie or loss) is on the screen.
@@ -31,6 +35,11 @@ bool handEnded(const DriveTree& tree);
 // The type of the result alert on screen ("SeatEndWinAlertLayer", ...), or nothing while the
 // hand goes on.
 std::string endAlert(const DriveTree& tree);
+
+// Plays the own seat by taps (discarding the rightmost tile, picking the lack suit) until the
+// action menu offers a claim or an own-draw action; the screen at that moment, or nothing when
+// the hand ended first or `turns` looks passed.
+std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns = 400);
 
 struct PlayedHand {
   int discards = 0;

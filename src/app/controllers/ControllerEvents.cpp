@@ -205,7 +205,8 @@ void ControllerBase::handleDebug(const Value& msg) {
   replaceAll(text, ">", "》");
   AlertData data;
   data.title = "错误提示";
-  data.msg = "verion:" + sceneServices().appVersion() + "\n" + text;
+  // The full version (app and resource) tells which build and which update failed.
+  data.msg = "verion:" + sceneServices().appVersion() + "." + sceneServices().resVersion() + "\n" + text;
   data.leftBtnTitle = "确  定";
   data.leftBtnType = 1;
   alertRootLayer_->addAlertLayer(std::move(data));

@@ -54,7 +54,7 @@ SceneServices defaultSceneServices() {
   s.isRelease = [] { return kIsRelease; };
   s.isAndroid = [] { return std::string_view(currentPlatformName()) == "android"; };
   s.onlineSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
-  s.appVersion = [] { return gAppMiddleMgr().getVersion(); };
+  s.appVersion = [] { return gAppMiddleMgr().device_getVersion(); };
   s.resVersion = [] { return std::to_string(gAppMiddleMgr().getResVersion()); };
   s.onlineText = [](std::string_view key) {
     const Value v = gParamsManager().getNormalValue(key);

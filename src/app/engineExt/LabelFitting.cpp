@@ -75,4 +75,13 @@ void setNicknameWidthMeasure(TextWidthMeasure m) {
 
 void clearNicknameCache() { nicknameCache().clear(); }
 
+std::string getNicknameLabelStringWithin(int maxWidth, std::string_view text, int size) {
+  std::string fitted = getNicknameLabelString(maxWidth, text, size);
+  for (int width = maxWidth - 1; width > 0 && measure(fitted, static_cast<float>(size)) > static_cast<float>(maxWidth);
+       --width) {
+    fitted = getNicknameLabelString(width, text, size);
+  }
+  return fitted;
+}
+
 }  // namespace mj

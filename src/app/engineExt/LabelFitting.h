@@ -18,6 +18,10 @@ float getNicknameWidth(std::string_view text, float size = 24.0f);
 std::string getNicknameLabelString(int maxWidth = 1000, std::string_view text = {}, int size = 24,
                                    bool withEllipsis = true);
 
+// The same fitting, tightened until the drawn width is at most `maxWidth` (the rule above may
+// give one character more than fits): for strips that clip what passes their edge.
+std::string getNicknameLabelStringWithin(int maxWidth, std::string_view text, int size = 24);
+
 // The measure the fitting uses (getNicknameWidth unless replaced; tests replace it). Setting
 // it empties the cache.
 using TextWidthMeasure = std::function<float(std::string_view text, float size)>;

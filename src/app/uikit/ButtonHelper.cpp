@@ -250,9 +250,21 @@ std::shared_ptr<RZSwitchButton> ButtonHelper::createSwitchButton() {
   thumb->setContentSize({114, dot->getContentSize().height});
   dot->setPosition(57, dot->getContentSize().height / 2.0f);
   thumb->addChild(dot);
-  auto frame = blank();
-  frame->addChild(newSprite(kSwitchBackground, 87, 32));
-  return RZSwitchButton::create(blank(), blank(), blank(), thumb, nullptr, frame, nullptr);
+  // The dot alone moves too little to read the state at a glance: each state has its own
+  // track, lit when on, with the state's word on the side the dot leaves free.
+  const auto track = [&blank](const char* picture, const char* word, float wordX, eng::Color4B colour) {
+    auto frame = blank();
+    frame->addChild(newSprite(picture, 87, 32));
+    auto label = newRZLable({.text = word, .size = 26.0f, .color = colour});
+    label->setName("switchWord");
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(wordX, 32);
+    frame->addChild(label, 1);
+    return frame;
+  };
+  auto offFrame = track(kSwitchBackground, "关", 132, eng::Color4B{190, 170, 140, 255});
+  auto onFrame = track("#btn_switch_bg_on.png", "开", 42, eng::Color4B{255, 255, 255, 255});
+  return RZSwitchButton::create(blank(), blank(), blank(), thumb, nullptr, offFrame, onFrame);
 }
 
 std::shared_ptr<RZButton> ButtonHelper::exchangeLayoutScaleButton(const std::shared_ptr<eng::Node>& layoutButton,

@@ -268,6 +268,8 @@ void ProfileNode::setLevel(std::optional<std::int64_t> level, bool isFull) {
   } else {
     level_->setString(std::string("等级: ") + (isFull ? "已满级" : std::to_string(*level) + "级"));
   }
+  // The guest mark follows the level's end, whose width changes with the text.
+  if (guest_) guest_->setPosition(level_->getBoundingBox().getMaxX() + 8.0f, level_->getPositionY());
 }
 
 void ProfileNode::setVipInfo(std::int64_t level, const std::string& icon) {

@@ -42,7 +42,7 @@ TEST_F(SceneTest, TheDebugErrorDialogEscapesMarkup) {
   auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertArr()[0]);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getData().title, "错误提示");
-  EXPECT_EQ(dialog->getData().msg, "verion:2.3.1\nbad 《div》 here");
+  EXPECT_EQ(dialog->getData().msg, "verion:2.3.1.7\nbad 《div》 here");
   EXPECT_EQ(dialog->getData().leftBtnTitle, "确  定");
   sendMsg("on.debug", Value::map({{"msg", ""}}));
   EXPECT_EQ(c->getAlertCount(), 1u);

@@ -67,6 +67,16 @@ TEST_F(UserDataTest, VipLevelAreaAndLevels) {
     u->setMaxLevel(c.maxLv);
     EXPECT_EQ(u->isFullLevel(), c.full) << c.lv << "/" << c.maxLv;
   }
+  // A record that leaves the top level out (a new guest's) is not at it, whatever its level.
+  struct RecordCase {
+    const char* json;
+    bool full;
+  };
+  for (const auto& c : {RecordCase{R"({"lv": 1, "exp": 0, "maxExp": 100})", false}, RecordCase{R"({"lv": 60})", false},
+                        RecordCase{R"({"lv": 1, "maxLv": 1})", false}, RecordCase{R"({"lv": 59, "maxLv": 60})", false},
+                        RecordCase{R"({"lv": 60, "maxLv": 60})", true}}) {
+    EXPECT_EQ(UserData::make(parse(c.json))->isFullLevel(), c.full) << c.json;
+  }
 }
 
 TEST_F(UserDataTest, TheVipCapIsTheOneOfTheServicesInstalledLast) {

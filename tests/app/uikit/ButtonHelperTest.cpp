@@ -5,6 +5,7 @@
 #include "UiKitTestSupport.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrame.h"
@@ -171,7 +172,7 @@ TEST_F(ButtonHelperTest, ScaleAndPushButtons) {
   EXPECT_FLOAT_EQ(push->getNormalBackground()->getScale(), 1.0f);
 }
 
-TEST_F(ButtonHelperTest, TheStandardSwitchSlidesItsDotBetween57And117) {
+TEST_F(ButtonHelperTest, TheStandardSwitchSlidesItsDotBetween57And117AndShowsItsStateOnItsTrack) {
   auto s = ButtonHelper::createSwitchButton();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->getContentSize(), (eng::Size{174, 64}));
@@ -179,8 +180,33 @@ TEST_F(ButtonHelperTest, TheStandardSwitchSlidesItsDotBetween57And117) {
   s->setOn(true);
   EXPECT_FLOAT_EQ(s->getThumbNode()->getPositionX(), 117);
   EXPECT_EQ(s->getOnThumbNode(), nullptr);
-  EXPECT_EQ(s->getOnFrameNode(), nullptr);
   EXPECT_TRUE(s->getOffThumbNode()->isVisible()) << "the same dot in both states";
+  ASSERT_NE(s->getOnFrameNode(), nullptr);
+  ASSERT_NE(s->getOffFrameNode(), nullptr);
+  const auto word = [](const eng::Node& frame) {
+    auto label = std::dynamic_pointer_cast<eng::Label>(frame.getChildByName("switchWord"));
+    return label ? label : nullptr;
+  };
+  struct Case {
+    bool on;
+    const char* shown;
+    float wordX;  // the word stands on the side the dot leaves free
+  } cases[] = {{true, "开", 42}, {false, "关", 132}, {true, "开", 42}};
+  for (const auto& c : cases) {
+    s->setOn(c.on);
+    const auto& shownFrame = c.on ? s->getOnFrameNode() : s->getOffFrameNode();
+    const auto& hiddenFrame = c.on ? s->getOffFrameNode() : s->getOnFrameNode();
+    EXPECT_TRUE(shownFrame->isVisible()) << c.shown;
+    EXPECT_FALSE(hiddenFrame->isVisible()) << c.shown;
+    auto label = word(*shownFrame);
+    ASSERT_NE(label, nullptr) << c.shown;
+    EXPECT_EQ(label->getString(), c.shown);
+    EXPECT_FLOAT_EQ(label->getPositionX(), c.wordX);
+    // The word's box stays clear of the dot's (60 wide, centred on the thumb).
+    const float dotX = s->getThumbNode()->getPositionX();
+    const auto box = label->getBoundingBox();
+    EXPECT_TRUE(box.getMaxX() <= dotX - 30 || box.getMinX() >= dotX + 30) << c.shown;
+  }
 }
 
 TEST_F(ButtonHelperTest, LayoutButtonsAreReplacedInPlaceAndFoundByName) {

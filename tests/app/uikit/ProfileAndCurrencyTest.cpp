@@ -222,6 +222,30 @@ TEST_F(ProfileNodeTest, ResettingShowsMoneyThePlayerAndTheGuestState) {
   EXPECT_EQ(bar->getNicknameLabel()->getString(), "雀神") << "without a record only the money changes";
 }
 
+TEST_F(ProfileNodeTest, TheGuestMarkStaysBesideTheLevelWhateverItsText) {
+  ProfileParams p = params();
+  p.width = 1138;
+  guest = true;
+  auto bar = ProfileNode::create(p);
+  ProfileRecord record;
+  record.nickname = "游客123";
+  // The level text grows from "等级: --" to each of these while the player stays a guest.
+  struct Case {
+    std::optional<std::int64_t> level;
+    bool full;
+    const char* text;
+  } cases[] = {{1, false, "等级: 1级"}, {1, true, "等级: 已满级"}, {123, false, "等级: 123级"}, {std::nullopt, false, "等级: --"}};
+  for (const auto& c : cases) {
+    record.level = c.level;
+    record.isFullLevel = c.full;
+    bar->resetData(record);
+    ASSERT_EQ(bar->getLevelLabel()->getString(), c.text);
+    EXPECT_TRUE(bar->getGuestMark()->isVisible()) << c.text;
+    EXPECT_FLOAT_EQ(bar->getGuestMark()->getPositionX(), bar->getLevelLabel()->getBoundingBox().getMaxX() + 8) << c.text;
+    EXPECT_GE(bar->getGuestMark()->getBoundingBox().getMinX(), bar->getLevelLabel()->getBoundingBox().getMaxX()) << c.text;
+  }
+}
+
 TEST_F(ProfileNodeTest, ButtonsReportToTheTargetAndTheOfflineButtonEntersTheRooms) {
   auto screen = std::make_shared<Screen>();
   ProfileParams p = params();

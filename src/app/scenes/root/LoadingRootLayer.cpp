@@ -122,10 +122,14 @@ void LoadingRootLayer::init() {
   if (sceneServices().isRelease()) return;
   const eng::Size screen = screenSize();
   versionLabel_ = newRZLable({.text = "版本：" + sceneServices().appVersion(),
-                              .size = 18.0f,
+                              .size = 13.0f,
                               .color = eng::Color4B{160, 160, 160, 255}});
-  versionLabel_->setAnchorPoint({0.5f, 0.5f});
-  versionLabel_->setPosition(screen.width / 2.0f, screen.height - 20.0f);
+  // The top centre holds the currency counters of the lobby screens and the far wall of the
+  // table: the line sits at the top edge further left, in the strip those screens leave free
+  // between the head (or the gift button) and the next button.
+  versionLabel_->setName("versionLabel");
+  versionLabel_->setAnchorPoint({0.0f, 1.0f});
+  versionLabel_->setPosition(200.0f, screen.height - 1.0f);
   addChild(versionLabel_, 2);
 }
 

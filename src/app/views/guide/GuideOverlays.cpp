@@ -103,9 +103,13 @@ void HomeGuideLayer::init() {
     arrow->setPosition(hole.getMinX() - size.width / 2.0f, params_.pos.y + 90.0f + params_.offset + params_.map[i]);
     auto word = newRZLable({.text = i < words.size() ? words[i] : std::string(), .size = 27, .color = kArrowWordColour});
     word->setAnchorPoint({0.5f, 0.5f});
-    word->setPosition(size.width * 0.4f, size.height * 0.52f);
-    arrow->addChild(word);
     addChild(arrow, 3);
+    // The word stands above the glows that sweep along the arrow, so they never hide it.
+    word->setName("guideArrowWord");
+    word->setPosition(arrow->getPositionX() - size.width / 2.0f + size.width * 0.4f,
+                      arrow->getPositionY() - size.height / 2.0f + size.height * 0.52f);
+    addChild(word, 5);
+    words_.push_back(word);
     const eng::Vec2 glowAt{arrow->getPositionX() + size.width / 4.0f - 10.0f, arrow->getPositionY()};
     for (int g = 0; g < 2; ++g) {
       auto glow = newSprite("#guide_jt_1_glow.png");

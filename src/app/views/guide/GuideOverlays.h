@@ -83,9 +83,12 @@ class HomeGuideLayer : public GuideCoverLayer {
   const char* getDescription() const override { return "HomeGuideLayer"; }
   void init() override;
   const std::vector<std::shared_ptr<eng::Node>>& getArrows() const { return arrows_; }
+  // The hall words on the arrows, drawn above the arrows' glows.
+  const std::vector<std::shared_ptr<eng::Node>>& getArrowWords() const { return words_; }
 
  private:
   std::vector<std::shared_ptr<eng::Node>> arrows_;
+  std::vector<std::shared_ptr<eng::Node>> words_;
 };
 
 class GuideLayer : public GuideCoverLayer, public MsgListener {

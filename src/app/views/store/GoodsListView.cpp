@@ -267,6 +267,13 @@ void GoodsCell::resetData(const GoodsDataPtr& goods) {
 
   iconNode_->resetData(goods);
   titleLabel_->setString(goods->getName());
+  // The corner mark stands over the title band's left end: with a mark the title is centred in
+  // the band's rest, so no digit of the amount hides under it.
+  const float markRight = markNode_->isVisible() ? markNode_->getContentSize().width : 0.0f;
+  titleLabel_->setPositionX((markRight + size_.width) / 2.0f);
+  const float room = size_.width - markRight - 8.0f;
+  const float width = titleLabel_->getContentSize().width;
+  titleLabel_->setScale(width > room && width > 0 ? room / width : 1.0f);
   priceLabel_->setString(price);
   if (showBtn_) {
     if (!CouponButtonProtocal::find(*showBtn_)) ButtonHelper::addCouponForStore(*showBtn_, Value(goods->getId()));

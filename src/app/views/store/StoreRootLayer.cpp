@@ -115,9 +115,11 @@ void StoreRootLayer::init() {
 
   const float gridLeft = kTabMenuSize.width - 11.0f;
   const float gridWidth = screen.width - gridLeft;
-  listView_ = GoodsListView::create({gridWidth, screen.height - kGridTop}, kBottomSpacer);
+  // The grid's window stands on the VIP band, so the band covers no row of goods.
+  const float bandTop = StoreVipInfoNode::kSize.height;
+  listView_ = GoodsListView::create({gridWidth, screen.height - kGridTop - bandTop}, kBottomSpacer);
   listView_->setTarget(selfAs<StoreRootLayer>());
-  listView_->setPosition(gridLeft, 0.0f);
+  listView_->setPosition(gridLeft, bandTop);
   addChild(listView_, 1);
 
   subTabMenuNode_ = StoreSubTabMenuNode::create(gridWidth);
@@ -173,8 +175,9 @@ std::shared_ptr<RZButton> StoreRootLayer::newContactButton() {
 
 void StoreRootLayer::placeGrid(float top) {
   const eng::Size screen = screenSize();
-  listView_->resetSize({listView_->getContentSize().width, screen.height - top}, kBottomSpacer);
-  listView_->setPositionY(0.0f);
+  const float bandTop = StoreVipInfoNode::kSize.height;
+  listView_->resetSize({listView_->getContentSize().width, screen.height - top - bandTop}, kBottomSpacer);
+  listView_->setPositionY(bandTop);
 }
 
 void StoreRootLayer::reloadView(const std::shared_ptr<StoreTabData>& given) {

@@ -6,6 +6,7 @@
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/uikit/AlertFrameNode.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/SeatRoomChangeAnimateNode.h"
@@ -122,7 +123,10 @@ TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
   EXPECT_EQ(target_->showDone, 0);
   wait(0.12);  // 375 x 0.1 / 200 = 0.1875 s
   EXPECT_EQ(target_->showDone, 1);
-  EXPECT_NEAR(menu->getRootNode()->getPositionX(), -375, 0.01);
+  // The slide takes in the last button's overhang (20) and a gap of 6: the whole row is on screen.
+  EXPECT_NEAR(menu->getRootNode()->getPositionX(), -(375 + 20 + 6), 0.01);
+  const auto& last = *menu->getButtons().back();
+  EXPECT_LE(menu->getPositionX() + menu->getRootNode()->getPositionX() + last.getPositionX() + last.getContentSize().width, 1138 - 6);
   for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled());
   ASSERT_TRUE(menu->getActionButtonByActionId(MjAction::kPeng));
   EXPECT_FALSE(menu->getActionButtonByActionId(MjAction::kDouble));
@@ -360,6 +364,13 @@ TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
     EXPECT_NEAR(at.x, c.x, 1.0f) << text;
     EXPECT_LT(std::abs(at.y - c.y), frame->getContentSize().height / 2) << text;
   }
+  // The frame's top bar carries the prompt; the countdown stands below the bar.
+  auto frameNode = std::dynamic_pointer_cast<AlertFrameNode>(frame);
+  ASSERT_TRUE(frameNode);
+  ASSERT_TRUE(frameNode->getThinBar());
+  const eng::Vec2 barCentre = centreOf(*frameNode->getThinBar());
+  EXPECT_NEAR(centreOf(*picker->getRootNode()->getChildByName("lackPrompt")).y, barCentre.y, 1.0f);
+  EXPECT_LT(centreOf(*picker->getRootNode()->getChildByName("lackTime")).y + 20, barCentre.y - 14);
   tap(centreOf(*picker->getLackButton(CardIdConfig::kTongType)));
   EXPECT_EQ(target_->lacks, std::vector<int>{CardIdConfig::kTongType});
   EXPECT_FALSE(picker->hasGuideHand()) << "never in the tutorial";

@@ -102,6 +102,19 @@ TEST_F(HomeGuideTest, TheHallColumnShowsThroughTheDarkenedScreenAndOnlyItTakesTo
     EXPECT_LT(arrow->getBoundingBox().getMaxX(), hole.getMinX() + 1.0f);
     EXPECT_LT(tipRight.x, arrow->getBoundingBox().getMinX()) << "the bubble covers an arrow";
   }
+  // Each arrow's word lies on its arrow and is drawn above everything the cover sweeps over it
+  // (the glows), whenever they pass.
+  ASSERT_EQ(cover->getArrowWords().size(), cover->getArrows().size());
+  for (std::size_t i = 0; i < cover->getArrows().size(); ++i) {
+    const auto& arrow = cover->getArrows()[i];
+    const auto& word = cover->getArrowWords()[i];
+    ASSERT_EQ(word->getParent(), cover.get());
+    EXPECT_TRUE(arrow->getBoundingBox().containsPoint(word->getPosition())) << i;
+    for (const auto& other : cover->getChildren()) {
+      if (other == word || !other->getBoundingBox().intersectsRect(word->getBoundingBox())) continue;
+      EXPECT_LT(other->getLocalZOrder(), word->getLocalZOrder()) << "word " << i << " is hidden under a child at z " << other->getLocalZOrder();
+    }
+  }
   // Inside the hole the halls keep their own colours (the glow is a frame, not a veil).
   const eng::Color4B red = headless().readDesignPixel(centre(*first) + eng::Vec2{-150.0f, -30.0f});
   EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90) << "the first hall's red " << int(red.r) << "," << int(red.g) << "," << int(red.b);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "../vip/LoopbackHomeDrive.h"
 #include "app/utils/UmengConfig.h"
@@ -121,6 +123,37 @@ TEST_F(StoreDriveTest, TheHomeShopButtonOpensTheGoldTabDrawnFromItsArt) {
   const SDL_Color track = shot->mean(bar->x + bar->width - 30, bar->y + 12, 20, 10);
   EXPECT_LT(track.r + track.g + track.b, 300);
   client.quit();
+}
+
+// The gold cards read whole: a corner mark ("热卖" and the like) leaves every character of the
+// title in sight, and the VIP band at the foot of the screen covers no row of goods.
+TEST_F(StoreDriveTest, CornerMarksAndTheVipBandHideNothingOfTheCards) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openStore(client));
+  const auto tree = client.tree();
+  const auto meets = [](const DriveNode& a, const DriveNode& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  int marked = 0;
+  for (const auto& cell : tree.allOfType("GoodsCell")) {
+    std::optional<DriveNode> mark;
+    std::vector<DriveNode> labels;
+    for (const auto& n : tree.subtree(cell.id)) {
+      if (n.image && n.image->rfind("store_label_", 0) == 0) mark = n;
+      if (n.type == "Label" && n.text && !n.text->empty()) labels.push_back(n);
+    }
+    if (!mark) continue;
+    ++marked;
+    for (const auto& label : labels)
+      EXPECT_FALSE(meets(*mark, label)) << "the mark " << *mark->image << " covers \"" << *label.text << "\"";
+  }
+  EXPECT_GT(marked, 0) << "the loopback's gold goods carry corner marks: " << texts(client);
+  const auto band = tree.byType("StoreVipInfoNode");
+  const auto window = tree.byType("GoodsListView");
+  ASSERT_TRUE(band);
+  ASSERT_TRUE(window);
+  EXPECT_GE(window->y, band->y + band->height - 1) << "the goods' window starts above the VIP band";
+  screenshot(client, "drive_store_marks.png");
 }
 
 TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {

@@ -123,9 +123,10 @@ TEST_F(StoreScreenTest, TheEntryChoosesTheTabAndSubTab) {
     if (k.subTab) {
       EXPECT_EQ(listed(*root), goodsOfSubTab(*k.subTab));
     }
-    // The grid hangs under the strip when there is one.
+    // The grid hangs under the strip when there is one, and stands on the VIP band.
     const float top = k.strip ? StoreRootLayer::kGridTopUnderStrip : StoreRootLayer::kGridTop;
-    EXPECT_FLOAT_EQ(root->getListView()->getContentSize().height, 640 - top);
+    EXPECT_FLOAT_EQ(root->getListView()->getContentSize().height, 640 - top - StoreVipInfoNode::kSize.height);
+    EXPECT_FLOAT_EQ(root->getListView()->getPositionY(), StoreVipInfoNode::kSize.height);
     auto cell = root->getTabMenuNode()->getSelectedTabCell();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getData()->getTId(), k.tab);

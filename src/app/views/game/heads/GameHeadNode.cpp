@@ -2,6 +2,7 @@
 
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/engineExt/TextHelpers.h"
@@ -45,7 +46,7 @@ std::shared_ptr<eng::Node> GameHeadNode::getClippingDecorateNode() {
   nicknameStrip_->setAnchorPoint({0.5f, 0.5f});
   nicknameStrip_->addChild(eng::LayerColor::create({0, 0, 0, 204}, kBox, 22), 0);
   LabelParams params;
-  params.size = 18;
+  params.size = kNicknameSize;
   nicknameLabel_ = newRZLable(params);
   nicknameStrip_->addChild(nicknameLabel_, 1);
   nicknameStrip_->setVisible(false);
@@ -147,23 +148,13 @@ void GameHeadNode::setNickname(const std::optional<std::string>& nickname) {
     return;
   }
   nicknameStrip_->setVisible(true);
-  nicknameLabel_->setString(trimmed(*nickname));
   nicknameLabel_->stopAllActions();
-  const float width = nicknameLabel_->getContentSize().width;
-  if (width > kNicknameRoom) {
-    nicknameLabel_->setAnchorPoint({0.0f, 0.0f});
-    nicknameLabel_->setPosition(5, 0);
-    nicknameLabel_->setHorizontalAlignment(eng::TextHAlignment::Left);
-    const float travel = width - kNicknameRoom;
-    const double seconds = width / 50.0;
-    nicknameLabel_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::DelayTime::create(1.0), eng::MoveBy::create(seconds, {-travel, 0}), eng::DelayTime::create(1.0),
-         eng::MoveBy::create(seconds, {travel, 0})})));
-  } else {
-    nicknameLabel_->setAnchorPoint({0.5f, 0.0f});
-    nicknameLabel_->setPosition(kCentre, 0);
-    nicknameLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
-  }
+  // A name wider than the strip is cut at its end with "...", so the strip always shows where
+  // the name begins and nothing is clipped at either side.
+  nicknameLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kNicknameRoom), trimmed(*nickname), kNicknameSize));
+  nicknameLabel_->setAnchorPoint({0.5f, 0.0f});
+  nicknameLabel_->setPosition(kCentre, 0);
+  nicknameLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
 }
 
 void GameHeadNode::setNicknameColor(eng::Color3B color) {

@@ -1,7 +1,7 @@
 #pragma once
 // GameHeadNode: one player's head at the table, a 90 x 90 button (HeadButtonNode). It shows the
 // player's picture clipped to a rounded square of 83, the nickname on a dark strip across the
-// picture's foot (scrolling when wider than 80), the gold (beans at a local table) on a strip
+// picture's foot (cut with "..." when wider than 80), the gold (beans at a local table) on a strip
 // just under the box, the VIP level at the top-right corner, a glow that breathes while it is
 // the player's turn, a looping fire behind the head in the last stage of a blood-battle hand and
 // a buff count above the head. A click goes to the listener the heads layer sets.
@@ -38,6 +38,7 @@ class GameHeadNode : public HeadButtonNode {
   static constexpr float kBox = 90.0f;
   static constexpr float kPicture = 83.0f;
   static constexpr float kNicknameRoom = 80.0f;  // the box width less 10
+  static constexpr int kNicknameSize = 18;
   static constexpr const char* kBackingFrame = "#public_head_table_bg.png";
   static constexpr const char* kGlowFrame = "#public_head_table_glow.png";
   static constexpr const char* kFrameFrame = "#public_head_table_frame.png";

@@ -3,6 +3,7 @@
 // in GameSeatLayerDeal.cpp.
 #include "app/views/game/seat/GameSeatLayerBase.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/DisplayTable.h"
@@ -19,6 +20,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/TableScreen.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/SeatManagerPlayerLayer.h"
 #include "app/views/game/seat/SeatPairGroupNode.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
@@ -98,6 +100,12 @@ void GameSeatLayerBase::init() {
 
   actionMenuNode_ = newActionMenuNode(getGameType());
   actionMenuNode_->setTarget(self);
+  // With a right-hand player the row stops left of his head, so his head, hand and melds stay
+  // in sight while the player decides.
+  if (!count || *count != 2) {
+    const eng::Rect rightHead = GameManagerPlayerLayer::getHeadNodeRect(kRightIndex);
+    actionMenuNode_->setRightKeepFree(std::max(0.0f, static_cast<float>(displayTable.right) - rightHead.origin.x));
+  }
   topLayer_->addChild(actionMenuNode_, 10);
 
   tingGroupNode_ = newTingGroupNode();

@@ -81,7 +81,9 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
   x += 5;
   rootNode_->setContentSize({x, height});
   rootNode_->stopAllActions();
-  const float extra = isTableScreenWide() ? kWideScreenExtra : 0.0f;
+  // Every button overhangs its step by the overlap, so the last one ends that far past x: the
+  // slide takes it in too, and a gap from the edge, and keeps clear of the right-hand seat.
+  const float extra = (isTableScreenWide() ? kWideScreenExtra : 0.0f) + (buttons_.empty() ? 0.0f : kOverlap + kEdgeGap) + rightKeepFree_;
   std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
   rootNode_->setVisible(true);
   rootNode_->runAction(eng::Sequence::create({

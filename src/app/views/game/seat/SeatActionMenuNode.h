@@ -7,7 +7,8 @@
 // show(actions) lays out one button per code in the order given (140 x 140 points each, the
 // first at x 10, each next one 120 points further: neighbours overlap by 20), stops the running
 // slide and moves the container to -(width + extra) in width x 0.1 / 200 s (extra 65 on
-// screens wider than 2:1); the buttons stay disabled until the move ends, when the delegate
+// screens wider than 2:1, plus what brings the last button's overhang and a small gap inside the
+// screen, plus the right keep-free strip); the buttons stay disabled until the move ends, when the delegate
 // hears actionMenuNodeDidShowDone. hide() fades the container out in 0.1 s and puts it back off
 // screen, opaque, for the next show. While visible the container takes every touch that starts
 // inside it, so a tap on the menu never reaches the tiles below.
@@ -42,6 +43,8 @@ class SeatActionMenuNode : public NodeBase {
   static constexpr float kOverlap = 20.0f;
   static constexpr float kFirstX = 10.0f;
   static constexpr float kWideScreenExtra = 65.0f;
+  // The gap between the last button and the screen's (or the kept strip's) edge.
+  static constexpr float kEdgeGap = 6.0f;
 
   static std::shared_ptr<SeatActionMenuNode> create(std::optional<int> gameType) {
     return makeView<SeatActionMenuNode>(gameType);
@@ -64,6 +67,10 @@ class SeatActionMenuNode : public NodeBase {
   bool getIsShowing() const { return isShowing_; }
   void setIsShowing(bool on) { isShowing_ = on; }
   const std::vector<std::shared_ptr<RZButton>>& getButtons() const { return buttons_; }
+  // The width at the screen's right edge the row stops short of (the right-hand seat's head
+  // and melds stand there); 0 at a table without a right-hand player.
+  float getRightKeepFree() const { return rightKeepFree_; }
+  void setRightKeepFree(float width) { rightKeepFree_ = width; }
 
  private:
   std::shared_ptr<RZButton> addActionItem(MjAction action);
@@ -73,6 +80,7 @@ class SeatActionMenuNode : public NodeBase {
   std::shared_ptr<eng::Node> rootNode_;
   std::vector<std::shared_ptr<RZButton>> buttons_;
   bool isShowing_ = false;
+  float rightKeepFree_ = 0.0f;
 };
 
 }  // namespace mj

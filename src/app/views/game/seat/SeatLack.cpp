@@ -65,12 +65,16 @@ void SeatLackPickerLayer::init() {
   auto prompt = newRZLable({.text = "缺一门，才能胡，请选择...", .size = 22.0f, .color = eng::Color4B{64, 37, 19, 255}});
   prompt->setName("lackPrompt");
   prompt->setAnchorPoint({0.5f, 0.5f});
+  // The prompt heads the panel on the frame's top bar (the bar would stand empty otherwise).
   prompt->setPosition(cx, cy + 30);
+  if (const auto& bar = frame->getThinBar()) {
+    prompt->setPosition(cx, cy - kPanelHeight / 2 + bar->getPositionY());
+  }
   root->addChild(prompt, 2);
   timeLabel_ = newRZLable({.text = "10秒", .size = 28.0f, .color = eng::Color4B{26, 86, 29, 255}});
   timeLabel_->setName("lackTime");
   timeLabel_->setAnchorPoint({0.5f, 0.5f});
-  timeLabel_->setPosition(cx, cy - 25);
+  timeLabel_->setPosition(cx, cy - 10);
   root->addChild(timeLabel_, 2);
 
   const int suits[3] = {CardIdConfig::kWanType, CardIdConfig::kSuoType, CardIdConfig::kTongType};

@@ -63,6 +63,8 @@ void GameToastNode::init() {
 
   RichLabelParams labelParams;
   labelParams.fontSize = 24;
+  // Dark brown on the cream bubble (white text would not stand out from it).
+  labelParams.fontColor = kTextColour;
   labelParams.maxWidth = kTextWidth;
   labelParams.align = "左对齐";
   toastLabel_ = UiRichLabel::create(labelParams);
@@ -83,11 +85,13 @@ void GameToastNode::init() {
   addChild(closeBtn_, 2, kCloseTag);
 }
 
-eng::Size GameToastNode::getMaxSize() const { return {toastLabel_->getSize().width + 40.0f, kMaxHeight}; }
+// The open bubble keeps a strip at its right for the close button, so the button never lies
+// over the text.
+eng::Size GameToastNode::getMaxSize() const { return {toastLabel_->getSize().width + 40.0f + kCloseRoom, kMaxHeight}; }
 
 void GameToastNode::setPanelSize(eng::Size size) {
   tostNode_->setContentSize(size);
-  toastLabel_->setPosition(size.width / 2.0f, size.height / 2.0f);
+  toastLabel_->setPosition((size.width - kCloseRoom) / 2.0f, size.height / 2.0f);
   setContentSize(size);
 }
 

@@ -60,6 +60,8 @@ class GameToastNode : public NodeBase {
   static constexpr eng::Size kMinSize{88.0f, 96.0f};
   static constexpr float kMaxHeight = 130.0f;
   static constexpr float kTextWidth = 464.0f;
+  static constexpr float kCloseRoom = 64.0f;  // the close button's strip at the open bubble's right
+  static constexpr eng::Color3B kTextColour{89, 40, 0};
   static constexpr double kStepSeconds = 0.01;
   static constexpr int kCloseTag = 2;
   static constexpr const char* kSheet = "texture/tableui_public.plist";

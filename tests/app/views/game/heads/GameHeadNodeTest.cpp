@@ -100,7 +100,7 @@ TEST_F(GameHeadNodeTest, AmountsUseHundredMillionsAndTenMillions) {
   EXPECT_FALSE(h->getGoldStrip()->isVisible());
 }
 
-TEST_F(GameHeadNodeTest, TheNicknameIsTrimmedAndScrollsOnlyWhenTooWide) {
+TEST_F(GameHeadNodeTest, TheNicknameIsTrimmedAndATooWideOneIsCutAtItsEndToFitTheStrip) {
   auto h = head();
   h->setNickname(std::string("  小明  "));
   EXPECT_EQ(h->getNicknameLabel()->getString(), "小明");
@@ -109,13 +109,24 @@ TEST_F(GameHeadNodeTest, TheNicknameIsTrimmedAndScrollsOnlyWhenTooWide) {
   EXPECT_EQ(h->getNicknameLabel()->getAnchorPoint(), (eng::Vec2{0.5f, 0.0f}));
   EXPECT_FLOAT_EQ(h->getNicknameLabel()->getPositionX(), 45);
 
-  h->setNickname(std::string("一个非常非常长的玩家昵称啊"));
-  const auto& label = h->getNicknameLabel();
-  ASSERT_GT(label->getContentSize().width, 80.0f);
-  EXPECT_EQ(label->getPosition(), (eng::Vec2{5, 0}));
-  const float travel = label->getContentSize().width - 80.0f;
-  wait(1.0 + label->getContentSize().width / 50.0 + 0.05);
-  EXPECT_NEAR(label->getPositionX(), 5 - travel, 1.0);
+  struct Case {
+    const char* name;
+    const char* begins;
+  } cases[] = {{"一个非常非常长的玩家昵称啊", "一个"}, {"  Simulator Mac mini  ", "Simu"}};
+  for (const auto& c : cases) {
+    h->setNickname(std::string(c.name));
+    const auto& label = h->getNicknameLabel();
+    const std::string shown = label->getString();
+    EXPECT_EQ(shown.rfind(c.begins, 0), 0u) << shown;
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+    EXPECT_LE(label->getContentSize().width, GameHeadNode::kNicknameRoom) << shown;
+    // Centred on the strip and still: both of its ends stay inside the 83-point clip.
+    EXPECT_EQ(label->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(label->getPositionX(), 45);
+    wait(3.0);
+    EXPECT_FLOAT_EQ(label->getPositionX(), 45);
+  }
   h->setNickname(std::nullopt);
   EXPECT_FALSE(h->getNicknameStrip()->isVisible());
 }

@@ -80,7 +80,12 @@ TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
     // Filled with the head's player: the nickname, and at this offline table the beans row
     // with the beans the head shows.
     const auto cardTexts = textsUnder(open, *card);
-    EXPECT_TRUE(contains(cardTexts, nickname)) << nickname;
+    // The head cuts a long name with "..."; the card names the player whole.
+    const bool cut = nickname.size() > 3 && nickname.compare(nickname.size() - 3, 3, "...") == 0;
+    const std::string begins = cut ? nickname.substr(0, nickname.size() - 3) : nickname;
+    bool named = false;
+    for (const auto& t : cardTexts) named = named || (cut ? t.rfind(begins, 0) == 0 && t.size() > begins.size() : t == nickname);
+    EXPECT_TRUE(named) << nickname;
     EXPECT_TRUE(contains(cardTexts, "金    豆"));
     EXPECT_TRUE(contains(cardTexts, headTexts.back())) << "the head's beans " << headTexts.back();
     // Placed beside the head, not centred on the screen.

@@ -69,21 +69,23 @@ TEST_F(SettleCellTest, ACardNamesTheSeatAndShowsTheResultOfItsRow) {
   }
 }
 
-TEST_F(SettleCellTest, TheNicknameBarHidesWithoutANameAndScrollsANameTooWideForIt) {
+TEST_F(SettleCellTest, TheNicknameBarHidesWithoutANameAndCutsANameTooWideForItAtItsEnd) {
   auto head = HeadButtonNode::create<SettleCellHeadNode>();
   scene().addChild(head);
   EXPECT_FALSE(head->getNickBar()->isVisible());
   head->setNickName("张三");
   EXPECT_TRUE(head->getNickBar()->isVisible());
-  EXPECT_FALSE(head->getIsScrolling());
+  EXPECT_EQ(head->getNickLabel()->getString(), "张三");
   EXPECT_FLOAT_EQ(head->getNickLabel()->getPositionX(), 67.0f) << "a short name stands centred";
   head->setNickName("一个非常非常长的昵称不会停下");
-  ASSERT_GT(head->getNickLabel()->getContentSize().width, SettleCellHeadNode::kStillWidth);
-  EXPECT_TRUE(head->getIsScrolling());
-  const float startX = head->getNickLabel()->getPositionX();
-  EXPECT_FLOAT_EQ(startX, 15.0f);
+  const std::string shown = head->getNickLabel()->getString();
+  EXPECT_EQ(shown.rfind("一个非常", 0), 0u) << shown;
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+  EXPECT_LE(head->getNickLabel()->getContentSize().width, SettleCellHeadNode::kStillWidth) << shown;
+  EXPECT_FLOAT_EQ(head->getNickLabel()->getPositionX(), 67.0f);
   wait(1.5);
-  EXPECT_LT(head->getNickLabel()->getPositionX(), startX) << "after a second it moves left";
+  EXPECT_FLOAT_EQ(head->getNickLabel()->getPositionX(), 67.0f) << "the cut name stands still";
   head->setNickName(std::nullopt);
   EXPECT_FALSE(head->getNickBar()->isVisible());
 }

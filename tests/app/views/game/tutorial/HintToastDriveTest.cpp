@@ -3,6 +3,9 @@
 // bubble and close button drawn from the table UI's sheet (checked by pixels).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "support/DriverSession.h"
 
 namespace mj {
@@ -36,6 +39,24 @@ TEST(HintToastDrive, TheHintModelsVoidSuitHintShowsOnTheTable) {
   EXPECT_GT(fill.r, 220);
   EXPECT_GT(fill.g, 220);
   EXPECT_GT(fill.b, 180);
+
+  // The text reads dark on the light bubble, and the close button lies beside it, not over it.
+  std::optional<testing::DriveNode> text;
+  for (const auto& label : tree.allOfType("UiRichLabel"))
+    if (label.text && label.text->find("缺门牌") != std::string::npos) text = label;
+  ASSERT_TRUE(text);
+  EXPECT_LE(text->x + text->width, close->x + 1) << "the close button covers the hint's text";
+  EXPECT_GE(text->x, panel->x + 10);
+  // The first characters of the first line (in the plain colour; the red words come later):
+  // their darkest pixel.
+  int darkest = 255 * 3;
+  const float top = text->y + text->height;
+  for (float x = text->x; x < text->x + 120; x += 1)
+    for (float y = top - 24; y < top - 2; y += 1) {
+      const SDL_Color c = image->at(x, y);
+      darkest = std::min(darkest, c.r + c.g + c.b);
+    }
+  EXPECT_LT(darkest, 300) << "the text is drawn in a dark colour on the light bubble";
 }
 
 }  // namespace

@@ -131,10 +131,16 @@ TEST_F(HintToastTest, TheCloseButtonShrinksToTheBubbleAndTheBubbleOpensItAgain) 
   advance(0.1);
   const eng::Size max = toast().getMaxSize();
   EXPECT_FLOAT_EQ(max.height, 130);
-  EXPECT_FLOAT_EQ(max.width, toast().getToastLabel()->getSize().width + 40);
+  EXPECT_FLOAT_EQ(max.width, toast().getToastLabel()->getSize().width + 40 + GameToastNode::kCloseRoom);
   EXPECT_EQ(toast().getToastPanel()->getContentSize(), max);
   EXPECT_EQ(toast().getContentSize(), max);
   ASSERT_TRUE(toast().getCloseBtn()->isVisible());
+  // The text keeps 20 points from the bubble's left edge and ends before the close button.
+  const auto& label = *toast().getToastLabel();
+  const float textLeft = label.getPositionX() - label.getSize().width / 2;
+  const float textRight = label.getPositionX() + label.getSize().width / 2;
+  EXPECT_NEAR(textLeft, 20, 0.5);
+  EXPECT_LE(textRight, toast().getCloseBtn()->getBoundingBox().getMinX());
   EXPECT_FALSE(toast().getTipNode()->isVisible());
 
   tap(centreOf(*toast().getCloseBtn()));

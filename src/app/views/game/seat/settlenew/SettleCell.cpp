@@ -3,6 +3,7 @@
 #include "app/UpdateAgentFix.h"
 #include "app/configs/IdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "engine/nodes/DrawNode.h"
 #include "app/uikit/ButtonHelper.h"
@@ -51,7 +52,7 @@ std::shared_ptr<eng::Node> SettleCellHeadNode::getClippingDecorateNode() {
   auto shade = eng::LayerColor::create({0, 0, 0, 153}, kFrameSide, kBarHeight);
   nickBar_->addChild(shade, 0);
   LabelParams p;
-  p.size = 18.0f;
+  p.size = kNickSize;
   p.color = eng::Color4B{223, 223, 223, 255};
   nickLabel_ = newRZLable(p);
   nickLabel_->setAnchorPoint({0.0f, 0.0f});
@@ -74,30 +75,17 @@ void SettleCellHeadNode::setNickName(const std::optional<std::string>& name) {
   if (name == nickName_) return;
   nickName_ = name;
   if (!nickBar_ || !nickLabel_) return;
-  nickLabel_->stopAllActions();
-  scrolling_ = false;
   if (!name) {
     nickBar_->setVisible(false);
     return;
   }
   nickBar_->setVisible(true);
-  nickLabel_->setString(*name);
-  const float width = nickLabel_->getContentSize().width;
-  if (width > kStillWidth) {
-    scrolling_ = true;
-    nickLabel_->setAnchorPoint({0.0f, 0.0f});
-    nickLabel_->setHorizontalAlignment(eng::TextHAlignment::Left);
-    nickLabel_->setPosition(15.0f, 3.0f);
-    const float distance = width - kStillWidth;
-    const double time = width / 50.0;
-    nickLabel_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::DelayTime::create(1.0), eng::MoveBy::create(time, {-distance, 0.0f}),
-                               eng::DelayTime::create(1.0), eng::MoveBy::create(time, {distance, 0.0f})})));
-  } else {
-    nickLabel_->setAnchorPoint({0.5f, 0.0f});
-    nickLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
-    nickLabel_->setPosition(kFrameSide / 2.0f, 3.0f);
-  }
+  // A name wider than the bar is cut at its end with "...": the bar shows where the name
+  // begins, and nothing is clipped at either side.
+  nickLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kStillWidth), *name, static_cast<int>(kNickSize)));
+  nickLabel_->setAnchorPoint({0.5f, 0.0f});
+  nickLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
+  nickLabel_->setPosition(kFrameSide / 2.0f, 3.0f);
 }
 
 // ---- card

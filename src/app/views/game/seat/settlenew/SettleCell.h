@@ -13,7 +13,7 @@
 // cells (ModeSettleCells.h) add the gold line through the hooks.
 //
 // SettleCellHeadNode: the 110-point square avatar with a 134-point frame and a nickname bar
-// inside the clip; a nickname wider than 104 points scrolls back and forth for ever.
+// inside the clip; a nickname wider than 104 points is cut at its end with "...".
 // SettleCellGameUINode: the variant's content drawn into the card's game panel (the base draws
 // nothing). SettleCellPropsStatusNode: the base of the table-props strip (empty).
 // AddResourceDetailNode: the 218 x 150 popup that lists where bonus gold came from; it hides on
@@ -62,8 +62,9 @@ class SettleCellHeadNode : public HeadButtonNode {
   static constexpr float kAvatarSide = 110.0f;
   static constexpr float kFrameSide = 134.0f;
   static constexpr float kBarHeight = 26.0f;
-  // The widest nickname that stands still: the bar less 15 points each side.
+  // The widest nickname shown whole: the bar less 15 points each side; a wider one is cut.
   static constexpr float kStillWidth = kFrameSide - 30.0f;
+  static constexpr float kNickSize = 18.0f;
 
   using HeadButtonNode::HeadButtonNode;
   const char* getDescription() const override { return "SettleCellHeadNode"; }
@@ -77,13 +78,11 @@ class SettleCellHeadNode : public HeadButtonNode {
   const std::optional<std::string>& getNickName() const { return nickName_; }
   const std::shared_ptr<eng::Node>& getNickBar() const { return nickBar_; }
   const std::shared_ptr<eng::Label>& getNickLabel() const { return nickLabel_; }
-  bool getIsScrolling() const { return scrolling_; }
 
  private:
   std::optional<std::string> nickName_;
   std::shared_ptr<eng::Node> nickBar_;
   std::shared_ptr<eng::Label> nickLabel_;
-  bool scrolling_ = false;
 };
 
 class SettleCell : public RZButton {
