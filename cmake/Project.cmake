@@ -89,3 +89,19 @@ if(MJ_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The tests, benchmarks and tools precompile the standard headers (and the tests their framework):
+# parsing them was most of each such source's compile time. Read from a precompiled header, the
+# standard library's code loses its system-header standing, and gcc 12 then reports its inlined
+# string copies as out-of-bounds accesses (the warnings it keeps quiet inside system headers): the
+# precompiling targets turn those off. The libraries do not precompile and keep every warning.
+option(MJ_PCH "Precompile the standard headers of the test, benchmark and tool executables" ON)
+function(mj_precompile_std target)
+  if(MJ_PCH)
+    target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/Std.h> ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                             -Wno-restrict)
+    endif()
+  endif()
+endfunction()

@@ -8,7 +8,7 @@
 #include <functional>
 #include <iostream>
 
-#include "app/FeatureLinks.h"
+#include "app/startup/FeatureLinks.h"
 #include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
 #include "app/scenes/SceneBase.h"
@@ -27,12 +27,12 @@
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
 #include "app/views/home/LobbyScreensStartup.h"
-#include "app/StartupSteps.h"
-#include "app/StartupStepsEngineExt.h"
-#include "app/StartupStepsStatistics.h"
-#include "app/StartupStepsUiKit.h"
+#include "app/startup/StartupSteps.h"
+#include "app/startup/StartupStepsEngineExt.h"
+#include "app/startup/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsUiKit.h"
 #include "app/views/room/RoomScreensStartup.h"
-#include "app/StartupStepsWiring.h"
+#include "app/startup/StartupStepsWiring.h"
 #include "app/scenes/SceneBase.h"
 #include "app/utils/GameState.h"
 #include "app/scenes/SceneRegistry.h"

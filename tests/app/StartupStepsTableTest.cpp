@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
-#include "app/StartupStepsTable.h"
+#include "app/startup/StartupStepsTable.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"

@@ -1,4 +1,4 @@
-#include "app/StartupStepsEngineExt.h"
+#include "app/startup/StartupStepsEngineExt.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "../views/pay/PurchaseTestSupport.h"
 #include "../../app/models/seat/table/SeatTableTestSupport.h"
 #include "app/StartupOrder.h"
-#include "app/StartupStepsTable.h"
+#include "app/startup/StartupStepsTable.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/ai/AiServices.h"

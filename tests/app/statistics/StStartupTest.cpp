@@ -5,7 +5,7 @@
 #include "StatisticsTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
-#include "app/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsStatistics.h"
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/utils/DebugTrace.h"
 

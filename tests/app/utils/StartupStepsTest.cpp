@@ -1,4 +1,4 @@
-#include "app/StartupSteps.h"
+#include "app/startup/StartupSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalMgr.h"
-#include "app/StartupStepsAccount.h"
-#include "app/StartupStepsCommerce.h"
-#include "app/StartupStepsGameModes.h"
-#include "app/StartupStepsLiveOps.h"
+#include "app/startup/StartupStepsAccount.h"
+#include "app/startup/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsGameModes.h"
+#include "app/startup/StartupStepsLiveOps.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/daily/DailyLinks.h"
 #include "app/models/item/CommerceServices.h"

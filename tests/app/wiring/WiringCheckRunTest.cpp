@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupStepsWiring.h"
+#include "app/startup/StartupStepsWiring.h"
 #include "platform/value/Value.h"
 
 namespace mj {

@@ -3,7 +3,7 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ItemTables.h"
 #include "app/models/bag/BagRecords.h"
-#include "app/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsCommerce.h"
 #include "app/models/item/ItemManager.h"
 #include "app/uikit/ItemNode.h"
 #include "app/utils/StoreSettings.h"

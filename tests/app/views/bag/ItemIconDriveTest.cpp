@@ -7,7 +7,7 @@
 
 #include "../vip/LoopbackHomeDrive.h"
 #include "app/GlobalMgr.h"
-#include "app/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsCommerce.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
 #include "app/uikit/ItemNode.h"

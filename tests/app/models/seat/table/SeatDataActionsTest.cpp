@@ -9,7 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/models/UserData.h"
-#include "app/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsStatistics.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"

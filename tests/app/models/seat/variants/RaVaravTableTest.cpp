@@ -6,7 +6,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/ManagerPaths.h"
-#include "app/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsStatistics.h"
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"

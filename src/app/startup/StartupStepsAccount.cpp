@@ -1,4 +1,4 @@
-#include "app/StartupStepsAccount.h"
+#include "app/startup/StartupStepsAccount.h"
 
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"

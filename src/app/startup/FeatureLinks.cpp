@@ -1,16 +1,16 @@
-#include "app/FeatureLinks.h"
+#include "app/startup/FeatureLinks.h"
 
 #include "app/StartupOrder.h"
-#include "app/StartupSteps.h"
-#include "app/StartupStepsAccount.h"
-#include "app/StartupStepsCommerce.h"
-#include "app/StartupStepsGameModes.h"
-#include "app/StartupStepsLiveOps.h"
-#include "app/StartupStepsMiniGame.h"
-#include "app/StartupStepsPackage.h"
-#include "app/StartupStepsScenes.h"
-#include "app/StartupStepsStatistics.h"
-#include "app/StartupStepsTable.h"
+#include "app/startup/StartupSteps.h"
+#include "app/startup/StartupStepsAccount.h"
+#include "app/startup/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsGameModes.h"
+#include "app/startup/StartupStepsLiveOps.h"
+#include "app/startup/StartupStepsMiniGame.h"
+#include "app/startup/StartupStepsPackage.h"
+#include "app/startup/StartupStepsScenes.h"
+#include "app/startup/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsTable.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "app/StartupStepsScenes.h"
+#include "app/startup/StartupStepsScenes.h"
 
 #include "app/GameApp.h"
 #include "app/StartupOrder.h"

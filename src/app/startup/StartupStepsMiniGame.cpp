@@ -1,4 +1,4 @@
-#include "app/StartupStepsMiniGame.h"
+#include "app/startup/StartupStepsMiniGame.h"
 
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"

@@ -1,4 +1,4 @@
-#include "app/StartupStepsUiKit.h"
+#include "app/startup/StartupStepsUiKit.h"
 
 #include "app/StartupOrder.h"
 #include "app/uikit/NetImage.h"

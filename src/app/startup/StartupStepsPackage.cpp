@@ -1,4 +1,4 @@
-#include "app/StartupStepsPackage.h"
+#include "app/startup/StartupStepsPackage.h"
 
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"

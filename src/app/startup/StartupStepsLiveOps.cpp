@@ -1,4 +1,4 @@
-#include "app/StartupStepsLiveOps.h"
+#include "app/startup/StartupStepsLiveOps.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/StartupStepsTable.h"
+#include "app/startup/StartupStepsTable.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "app/StartupStepsGameModes.h"
+#include "app/startup/StartupStepsGameModes.h"
 
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"

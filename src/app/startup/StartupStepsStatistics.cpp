@@ -1,4 +1,4 @@
-#include "app/StartupStepsStatistics.h"
+#include "app/startup/StartupStepsStatistics.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsCommerce.h"
 
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"

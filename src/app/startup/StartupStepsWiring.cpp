@@ -1,4 +1,4 @@
-#include "app/StartupStepsWiring.h"
+#include "app/startup/StartupStepsWiring.h"
 
 #include <algorithm>
 
