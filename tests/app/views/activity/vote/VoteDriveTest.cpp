@@ -74,6 +74,8 @@ TEST_F(VoteDriveTest, ThePlayerVotesForACampAndSeesTheResultsAndTheRanking) {
   // The vote: the server hears camp 2, the rank info then names the player's camp.
   ASSERT_TRUE(client.tap(*camp2));
   ASSERT_TRUE(within(client, 5, [&] { return game_->count("votematch_support_item") == 1; }));
+  // The server counts a request before its handler has run: wait for the handler too.
+  within(client, 5, [&] { return voted_.load() != 0; });
   EXPECT_EQ(voted_.load(), 2);
   ASSERT_TRUE(within(client, 5, [&] { return shows(client, "汤圆榜排名："); })) << texts(client);
   EXPECT_TRUE(shows(client, "详 情"));
