@@ -68,24 +68,6 @@ ClientRun runClient(const std::string& tag, const std::string& flags) {
 // as its screen is mended (the test below fails on an entry that is no longer found).
 const std::vector<std::string>& expectedFindings() {
   static const std::vector<std::string> expected = {
-      // Screens being mended by their own work: the version label drawn over the top bar, the
-      // table's room texts, the tutorial panel and the shop.
-      "* text-overlap */LoadingRootLayer/Label",
-      "* text-over-control */LoadingRootLayer/Label",
-      "* low-contrast */LoadingRootLayer/Label",
-      "GameSingleScene low-contrast GameSingleScene/GameSingleController/GameSingleRootLayer/GameBackgroundLayer/roomName",
-      "GameSingleScene low-contrast GameSingleScene/GameSingleController/GameSingleRootLayer/GameBackgroundLayer/roomBase",
-      "GameTutorialScene low-contrast GameTutorialScene/GameTutorialController/GuideRootLayer/game.tutorial.ui.GameTutorialInfoPanel/tutorialNoGold",
-      "StoreScene text-over-control StoreScene/StoreController/StoreRootLayer/StoreVipInfoNode/Label",
-      "StoreScene text-over-control StoreScene/StoreController/StoreRootLayer/StoreVipInfoNode/RZButton/UiRichLabel",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_1001/Node/UiRichLabel/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_200/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_200/Node/UiRichLabel/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_201/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_201/Node/UiRichLabel/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_202/Node/UiRichLabel/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_203/Node/UiRichLabel/Node/Label",
-      "StoreScene low-contrast StoreScene/StoreController/StoreRootLayer/GoodsListView/TableView/Node/GoodsRowCell/GoodsCell/goods_204/Node/UiRichLabel/Node/Label",
       // Dialogs and screens whose colours or placement are still to be mended.
       "showPaySuccessAlert low-contrast HomeScene/HomeController/AlertRootLayer/PaySuccessAlertLayer/Node/Node/bigCount",
       "returning-player package low-contrast HomeScene/HomeController/AlertRootLayer/PackageReturnAlertLayer/Node/Label",
@@ -107,7 +89,6 @@ const std::vector<std::string>& expectedFindings() {
       "package 24 text-overlap HomeScene/HomeController/AlertRootLayer/Package24AlertLayer/package24/priceNode/originalPriceContainer/digits",
       "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Image_item1/Text_count",
       "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Node_tip1/Text_tip_after",
-      "BagScene low-contrast BagScene/BagController/BagRootLayer/bagStore/Sprite/Label",
   };
   return expected;
 }

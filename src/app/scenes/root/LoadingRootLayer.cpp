@@ -123,7 +123,10 @@ void LoadingRootLayer::init() {
   const eng::Size screen = screenSize();
   versionLabel_ = newRZLable({.text = "版本：" + sceneServices().appVersion(),
                               .size = 13.0f,
-                              .color = eng::Color4B{160, 160, 160, 255}});
+                              .color = eng::Color4B{235, 235, 235, 255}});
+  // The line crosses the lobby's blue bar, the table's green and the red of the wheel: a light
+  // ink with a dark rim reads on all of them.
+  versionLabel_->enableOutline(eng::Color4B{20, 20, 20, 255}, 1);
   // The top centre holds the currency counters of the lobby screens and the far wall of the
   // table: the line sits at the top edge further left, in the strip those screens leave free
   // between the head (or the gift button) and the next button.

@@ -178,7 +178,8 @@ std::shared_ptr<RZButton> BagRootLayer::newStoreButton() {
   const eng::Size size = face->getContentSize();
   auto icon = newSprite("#home_bottom_menu_icon_store.png", size.width * 0.25f, size.height / 2);
   face->addChild(icon);
-  auto title = dialogs::label("商店", 28, {255, 255, 255});
+  // The green buttons' own dark ink: white does not read on this light green.
+  auto title = dialogs::label("商店", 28, {15, 51, 19});
   title->setPosition(size.width * 0.62f, size.height / 2);
   face->addChild(title);
   auto button = ButtonHelper::createScaleButton(face, 1.06f, size);

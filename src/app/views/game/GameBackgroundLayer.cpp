@@ -22,16 +22,18 @@ void GameBackgroundLayer::init() {
   deskImage_->setName("deskImage");
   deskImage_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
   addChild(deskImage_, 0);
-  nameLabel_ = newRZLable({.text = "", .size = 36.0f, .color = eng::Color4B{0, 0, 0, 255}});
+  // The room's name and stake are printed faintly into the cloth, yet light enough to be read
+  // on the dark green of the desk.
+  nameLabel_ = newRZLable({.text = "", .size = 36.0f, .color = eng::Color4B{255, 255, 255, 255}});
   nameLabel_->setName("roomName");
   nameLabel_->setAnchorPoint({0.5f, 0.5f});
-  nameLabel_->setOpacity(51);
+  nameLabel_->setOpacity(kPrintOpacity);
   nameLabel_->setPosition(static_cast<float>(displayTable.cx), 240);
   addChild(nameLabel_, 1);
-  baseLabel_ = newRZLable({.text = "", .size = 24.0f, .color = eng::Color4B{0, 0, 0, 255}});
+  baseLabel_ = newRZLable({.text = "", .size = 24.0f, .color = eng::Color4B{255, 255, 255, 255}});
   baseLabel_->setName("roomBase");
   baseLabel_->setAnchorPoint({0.5f, 0.5f});
-  baseLabel_->setOpacity(51);
+  baseLabel_->setOpacity(kPrintOpacity);
   baseLabel_->setPosition(static_cast<float>(displayTable.cx), 200);
   addChild(baseLabel_, 1);
   feeLabel_ = FeeLabelNode::create();

@@ -8,6 +8,7 @@
 // resetRoomData redraws the texts only for another room (or when forced: a room configuration
 // change), and then the cloth; resetDeskImage follows the installed desk item.
 
+#include <cstdint>
 #include <memory>
 
 #include "app/models/game/GameRoomData.h"
@@ -27,6 +28,8 @@ class NetImage;
 class GameBackgroundLayer : public LayerBase {
  public:
   static constexpr const char* kDefaultDesk = "image/scene_bg/table_bg_default.jpg";
+  // How strongly the room's name and stake show through onto the desk (0..255).
+  static constexpr std::uint8_t kPrintOpacity = 170;
   static std::shared_ptr<GameBackgroundLayer> create() { return makeView<GameBackgroundLayer>(); }
   const char* getDescription() const override { return "GameBackgroundLayer"; }
   void init() override;

@@ -33,11 +33,17 @@ constexpr float kSideMargin = 30.0f;
 constexpr float kCardPressScale = 1.06f;
 constexpr eng::Size kIconBox{198, 126};
 constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kPriceRatio{120, 86, 59};
+// The card's notes (sub-title, rate) are read on its brown body, the price on the green button:
+// a pale cream on the brown and the buttons' own dark green on the green.
+constexpr eng::Color3B kCardNote{245, 222, 179};
+constexpr eng::Color3B kPriceInk{15, 51, 19};
+// The rate line stands just above the price button's top edge.
+constexpr float kPriceButtonY = 44.0f;
+constexpr float kRateGap = 4.0f;
 
 
 std::string firstPurchaseText(const std::string& count, const std::string& name) {
-  return "<div1 fontcolor=#78563B>首次购买</div1><div1>\n</div1><div1 fontcolor=#ff2600>额外赠送" + count + name +
+  return "<div1 fontcolor=#F5DEB3>首次购买</div1><div1>\n</div1><div1 fontcolor=#FFD24A>额外赠送" + count + name +
          "</div1>";
 }
 
@@ -91,7 +97,7 @@ std::string goodsRemainTimeText(std::int64_t seconds) {
 }
 
 std::string goodsVideoPriceText() {
-  return "<img src='#btn_icon_videoad.png' scale=0.9 /><div1 fontcolor=#ffffff fontsize=24>免费领取</div1>";
+  return "<img src='#btn_icon_videoad.png' scale=0.9 /><div1 fontcolor=#0F3313 fontsize=24>免费领取</div1>";
 }
 
 // ---- GoodsIconNode
@@ -156,7 +162,7 @@ void GoodsCell::init() {
   markNode_->setVisible(false);
   face->addChild(markNode_, 3);
 
-  descLabel_ = UiRichLabel::create(RichLabelParams{.fontSize = 18, .fontColor = kPriceRatio, .maxWidth = w - 5.0f,
+  descLabel_ = UiRichLabel::create(RichLabelParams{.fontSize = 18, .fontColor = kCardNote, .maxWidth = w - 5.0f,
                                                    .align = eng::TextHAlignment::Center});
   descLabel_->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
   descLabel_->setAnchorPoint({0.5f, 1.0f});
@@ -168,27 +174,29 @@ void GoodsCell::init() {
   iconNode_->setPosition(w / 2.0f, h / 2.0f + 6.0f);
   face->addChild(iconNode_, 1);
 
-  priceDescLabel_ = dialogs::label("", 17, kPriceRatio);
-  priceDescLabel_->setPosition(w / 2.0f, 92.0f);
-  priceDescLabel_->setVisible(false);
-  face->addChild(priceDescLabel_, 2);
-
   showBtn_ = ButtonHelper::createButtonWithType(kNewSmallGreenButton, "", std::nullopt, false);
   if (showBtn_) {
     showBtn_->setAnchorPoint({0.5f, 0.5f});
-    showBtn_->setPosition(w / 2.0f, 44.0f);
+    showBtn_->setPosition(w / 2.0f, kPriceButtonY);
     showBtn_->setEnabled(false);
     face->addChild(showBtn_, 2);
   }
-  priceLabel_ = UiRichLabel::create(RichLabelParams{.fontSize = 24, .fontColor = kWhite});
+  const eng::Size button = showBtn_ ? showBtn_->getContentSize() : eng::Size{160, 60};
+
+  priceDescLabel_ = dialogs::label("", 17, kCardNote);
+  priceDescLabel_->setAnchorPoint({0.5f, 0.0f});
+  priceDescLabel_->setPosition(w / 2.0f, kPriceButtonY + button.height / 2.0f + kRateGap);
+  priceDescLabel_->setVisible(false);
+  face->addChild(priceDescLabel_, 2);
+
+  priceLabel_ = UiRichLabel::create(RichLabelParams{.fontSize = 24, .fontColor = kPriceInk});
   priceLabel_->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
   priceLabel_->setAnchorPoint({0.5f, 0.5f});
-  priceLabel_->setPosition(w / 2.0f, 46.0f);
+  priceLabel_->setPosition(w / 2.0f, kPriceButtonY + 2.0f);
   face->addChild(priceLabel_, 3);
 
   redPointNode_ = RedPointNode::create();
-  const eng::Size button = showBtn_ ? showBtn_->getContentSize() : eng::Size{160, 60};
-  redPointNode_->setPosition(w / 2.0f + button.width / 2.0f - 6.0f, 44.0f + button.height / 2.0f - 6.0f);
+  redPointNode_->setPosition(w / 2.0f + button.width / 2.0f - 6.0f, kPriceButtonY + button.height / 2.0f - 6.0f);
   redPointNode_->hide();
   face->addChild(redPointNode_, 4);
 

@@ -283,6 +283,25 @@ TEST_F(StoreScreenTest, SevenGoodsFillRowsOfThreeThreeAndOneOverTheSpacer) {
   EXPECT_EQ(list->getTableView()->cellAtIndex(0), nullptr);
 }
 
+TEST_F(StoreScreenTest, TheRateLineStandsClearAboveThePriceButton) {
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  params[std::string(kConfigGoodsOtherInfoOpen)] = true;
+  addGoods(Value::map({{"id", 9001}, {"name", "测试金币"}, {"rmb", 6}, {"priceRatioDesc", "1元=1000金币"}}));
+  auto card = GoodsCell::create();
+  card->resetData(goods(9001));
+  const auto& rate = card->getPriceDescLabel();
+  const auto& button = card->getShowBtn();
+  ASSERT_TRUE(rate->isVisible());
+  ASSERT_NE(button, nullptr);
+  const eng::Rect rateBox = rate->getBoundingBox();
+  const eng::Rect buttonBox = button->getBoundingBox();
+  ASSERT_GT(rateBox.size.height, 0.0f);
+  // Both stand in the card's face: the line's lowest point is above the button's top edge.
+  EXPECT_GE(rateBox.getMinY(), buttonBox.getMaxY()) << "the rate line is drawn behind the price button";
+  EXPECT_LE(rateBox.getMaxY(), card->getContentSize().height);
+}
+
 TEST_F(StoreScreenTest, ACardShowsItsMarkAndFirstPurchaseTextOnlyWithTheSwitchOn) {
   auto root = open();
   ASSERT_NE(root, nullptr);

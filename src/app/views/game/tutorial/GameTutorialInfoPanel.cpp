@@ -28,7 +28,8 @@ void GameTutorialInfoPanel::init() {
   LabelParams text;
   text.text = kNoGoldText;
   text.size = 21.0f;
-  text.color = eng::Color4B{255, 140, 0, 255};
+  // A deep orange: the warning stands out on the panel's cream without fading into it.
+  text.color = eng::Color4B{179, 71, 0, 255};
   noGold_ = newRZLable(text);
   noGold_->setName("tutorialNoGold");
   noGold_->setAnchorPoint({0.5f, 0.5f});
