@@ -69,24 +69,10 @@ ClientRun runClient(const std::string& tag, const std::string& flags) {
 const std::vector<std::string>& expectedFindings() {
   static const std::vector<std::string> expected = {
       // Dialogs and screens whose colours or placement are still to be mended.
-      "showPaySuccessAlert low-contrast HomeScene/HomeController/AlertRootLayer/PaySuccessAlertLayer/Node/Node/bigCount",
-      "returning-player package low-contrast HomeScene/HomeController/AlertRootLayer/PackageReturnAlertLayer/Node/Label",
-      "table props package low-contrast HomeScene/HomeController/AlertRootLayer/Package35AlertLayer/panel_root/descNode/UiRichLabel/Node/Label",
-      "lucky package text-overlap HomeScene/HomeController/AlertRootLayer/Package34AlertLayer/panel_root/Package34ZhuanPanNode/content/offerPanel/bonus",
-      "showPackageAlert low-contrast HomeScene/HomeController/AlertRootLayer/PackageAlertLayer/Node/packageDesc/Node/Label",
-      "showFeedbackAlert low-contrast HomeScene/HomeController/AlertRootLayer/FeedbackAlertLayer/Node/EditBox/ClippingRectangleNode/Label",
-      "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipTopBarNode/UiRichLabel/Node/Label",
-      "VIP low-contrast HomeScene/HomeController/AlertRootLayer/VipAlertLayer/Node/VipDetailPageView/Label",
-      "activity centre text-overlap HomeScene/HomeController/AlertRootLayer/ActivityAlertLayer/Node/ActivityPackage34Layer/Package34ZhuanPanNode/content/offerPanel/bonus",
-      "golden eggs low-contrast HomeScene/HomeController/AlertRootLayer/GoldenEggsAlertLayer/Node/Node/Label",
       "sale low-contrast HomeScene/HomeController/AlertRootLayer/SaleItemLayer/Node/saleMinus/UiRichLabel/Node/Label",
-      "titles low-contrast HomeScene/HomeController/AlertRootLayer/TitleAlertLayer/Node/TitleAchievementListView/UiRichLabel/Node/Label",
-      "profile text-over-control HomeScene/HomeController/AlertRootLayer/DetailedInfoAlertLayer/Node/DetailedInfoNode/Label",
+      "table props package low-contrast HomeScene/HomeController/AlertRootLayer/Package35AlertLayer/panel_root/descNode/UiRichLabel/Node/Label",
       "real goods exchange control-covered HomeScene/HomeController/AlertRootLayer/ExchangeRealLayer/Node/EditBox",
-      "mail box low-contrast HomeScene/HomeController/AlertRootLayer/MessageAlertLayer/Node/Node/Label",
       "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/LoginHelpTabMenuNode/Node",
-      "package 24 text-overlap HomeScene/HomeController/AlertRootLayer/Package24AlertLayer/package24/priceNode/word1",
-      "package 24 text-overlap HomeScene/HomeController/AlertRootLayer/Package24AlertLayer/package24/priceNode/originalPriceContainer/digits",
       "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Image_item1/Text_count",
       "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Node_tip1/Text_tip_after",
   };

@@ -192,13 +192,17 @@ void DetailedInfoNode::init() {
 
   leftLabel(*this, "性    别:", kCaptionX, r3, 24);
   maleBtn_ = makeSexBox(kMale);
+  // The boxes stand on the row's middle line, level with their captions.
+  maleBtn_->setAnchorPoint({0.0f, 0.5f});
   maleBtn_->setPosition(kValueX + 20.0f, r3);
   addChild(maleBtn_, 2);
-  leftLabel(*this, "男", kValueX + 48.0f, r3, 24);
+  // Each caption starts past its box's right edge, so a tap on it is never read as the box's.
+  leftLabel(*this, "男", kValueX + 68.0f, r3, 24);
   femaleBtn_ = makeSexBox(kFemale);
+  femaleBtn_->setAnchorPoint({0.0f, 0.5f});
   femaleBtn_->setPosition(kValueX + 130.0f, r3);
   addChild(femaleBtn_, 2);
-  leftLabel(*this, "女", kValueX + 158.0f, r3, 24);
+  leftLabel(*this, "女", kValueX + 178.0f, r3, 24);
 
   // The phone part, then the real-name control after it (or at the row's start).
   float rowX = kCaptionX;

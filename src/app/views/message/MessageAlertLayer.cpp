@@ -134,7 +134,8 @@ void MessageAlertLayer::init() {
 
   tipNode_ = eng::Node::create();
   tipNode_->addChild(newSprite("#mail_icon_nomail.png", 0.0f, 40.0f));
-  auto tip = dialogs::label(kEmptyText, 26, kBrown);
+  // White: the tip lies on the blue inner panel.
+  auto tip = dialogs::label(kEmptyText, 26, eng::Color3B{255, 255, 255});
   tip->setPosition(0.0f, -60.0f);
   tipNode_->addChild(tip);
   tipNode_->setPosition(kSize.width / 2.0f, kSize.height * 0.44f);

@@ -234,7 +234,8 @@ void Package34ZhuanPanNode::buildPanels(eng::Node& content) {
   content.addChild(offerPanel_, 2);
   offerHolder_ = eng::Node::create();
   offerHolder_->setName("offer");
-  offerHolder_->setPosition(250.0f, 76.0f);
+  // High enough that the bonus line's tall count below stays clear of it.
+  offerHolder_->setPosition(250.0f, 82.0f);
   offerPanel_->addChild(offerHolder_);
   auto bonus = richLabel(28);
   bonus->setName("bonus");

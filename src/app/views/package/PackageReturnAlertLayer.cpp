@@ -196,7 +196,8 @@ void PackageReturnAlertLayer::init() {
 
   LabelParams countdown;
   countdown.size = 16;
-  countdown.color = eng::Color4B{230, 20, 20, 255};
+  // Dark red: the countdown sits on the yellow title band.
+  countdown.color = eng::Color4B{150, 0, 0, 255};
   countdown_ = newRZLable(countdown);
   countdown_->setAnchorPoint({0.0f, 0.5f});
   // On the left of the title bar, clear of the title.

@@ -335,16 +335,17 @@ void Package24AlertLayer::buildElements(eng::Node& panel) {
 void Package24AlertLayer::fill() {
   auto current = putDigits("priceNode/currentPriceContainer", digitMarkup(currPrice(), kYellow, 1), 0, {0.0f, 0.5f});
   putDigits("priceNode/originalPriceContainer", digitMarkup(orginPrice(), kYellow, 0.65), 0, {0.0f, 0.5f});
-  // "word1" starts 5 points before the price's end, the original price 5 before the end of
-  // "word1", and "word2" follows it directly.
+  // The price, "word1", the original price and "word2" follow one another with a small gap, so
+  // no digit is drawn over a word.
   auto line = element("priceNode");
   auto w1 = element("priceNode/word1");
   auto original = element("priceNode/originalPriceContainer");
   auto w2 = element("priceNode/word2");
   if (line && current && w1 && original && w2) {
-    float x = widthOf(*current) - 5.0f;
+    constexpr float kGap = 4.0f;
+    float x = widthOf(*current) + kGap;
     w1->setPositionX(x);
-    x += widthOf(*w1) - 5.0f;
+    x += widthOf(*w1) + kGap;
     original->setPositionX(x);
     if (auto digits = original->getChildByName("digits")) x += widthOf(*digits);
     w2->setPositionX(x);

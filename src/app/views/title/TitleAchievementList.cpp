@@ -127,7 +127,8 @@ void TitleAchievementListView::init() {
   setContentSize(size_);
   RichLabelParams heading;
   heading.fontSize = 24;
-  heading.fontColor = kText;
+  // White: the heading lies on the blue strip above the list.
+  heading.fontColor = eng::Color3B{255, 255, 255};
   desc_ = UiRichLabel::create(heading);
   desc_->setAnchorPoint({0.5f, 0.5f});
   desc_->setPosition(size_.width / 2.0f, size_.height - kHeadingStrip / 2.0f);

@@ -60,6 +60,8 @@ void VipTopBarNode::init() {
   bg->setAnchorPoint({0.0f, 0.0f});
   addChild(bg, 0);
   const float midY = size.height / 2.0f;
+  // The points texts start just past the bar's end, in the gap before the points button.
+  const float kTextLeftX = 125.0f + kBarWidth + 6.0f;
 
   vipIconNode_ = VipIconNode::create();
   vipIconNode_->setScale(0.7f);
@@ -76,12 +78,12 @@ void VipTopBarNode::init() {
   addChild(progress_, 1);
 
   integralTipLabel_ = richLine("距离等级提升需要0贵族积分", 20, kBrown);
-  integralTipLabel_->setPosition(400.0f, midY + 14.0f);
+  integralTipLabel_->setPosition(kTextLeftX, midY + 14.0f);
   addChild(integralTipLabel_, 1);
   auto rule = richLine(
       "（游戏中每消费<div1 fontcolor=#277400>1元</div1>即赠送<div1 fontcolor=#277400>10贵族积分</div1>）", 16,
       eng::Color3B{0x80, 0x5b, 0x40});
-  rule->setPosition(400.0f, midY - 16.0f);
+  rule->setPosition(kTextLeftX, midY - 16.0f);
   addChild(rule, 1);
 
   getPointsBtn_ = dialogs::button(*this, kA3GreenButton, "获取积分", std::nullopt, &VipTopBarNode::onGetPointsClicked);

@@ -27,7 +27,7 @@
 namespace mj {
 namespace {
 
-constexpr eng::Color3B kHintColour{0xff, 0x8a, 0x00};
+constexpr eng::Color3B kHintColour{0xb3, 0x4d, 0x00};
 constexpr eng::Color3B kTitleColour{0x71, 0x38, 0x15};
 constexpr eng::Color3B kDescColour{67, 82, 82};
 constexpr const char* kPageRootName = "PageRootNode";

@@ -161,7 +161,8 @@ float PaySuccessAlertLayer::newPaySuccessType1(float height) {
   LabelParams count;
   count.text = std::to_string(bigCount);
   count.size = 36;
-  count.color = eng::Color4B{kOrange.r, kOrange.g, kOrange.b, 255};
+  // A deeper orange than the captions: the count sits on the pale card and must stay readable.
+  count.color = eng::Color4B{190, 80, 0, 255};
   bigCount_ = newTTFLabel(count);
   bigCount_->setAnchorPoint({0.5f, 0.5f});
   bigCount_->setPosition(bigX, middle - 52.0f);

@@ -42,7 +42,7 @@ void FeedbackAlertLayer::init() {
   root->addChild(panel, 1);
   editBox_ = newEditbox({.size = kBoxSize,
                          .placeHolder = "请输入您的宝贵意见",
-                         .placeHolderFontColor = eng::Color4B{0, 0, 0, 102},
+                         .placeHolderFontColor = eng::Color4B{0, 0, 0, 230},
                          .placeHolderFontSize = 23,
                          .textColor = eng::Color4B{0x40, 0x18, 0x00, 255},
                          .fontSize = 23,
