@@ -28,7 +28,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 // The longest real wait for the network before a frame; a server slower than this answers
 // whenever it does.
-constexpr std::chrono::milliseconds kNetworkSettleLimit{1500};
+// Generous: on a loaded machine (the sanitizer build, a parallel test run) a refused connection can
+// take well over a second to come back, and a late one would reach another frame.
+constexpr std::chrono::milliseconds kNetworkSettleLimit{5000};
 
 Value error(std::string reason) { return Value::map({{"error", std::move(reason)}}); }
 Value ok() { return Value::map({{"ok", true}}); }
