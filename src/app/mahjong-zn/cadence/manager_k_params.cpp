@@ -20,7 +20,7 @@ constexpr std::int64_t kDefaultHumanLevel = 4;
 constexpr int kControlFromCadence = 1;
 constexpr int kControlFromKRow = 2;
 constexpr int kControlFromDebug = 3;
-// The last hand's parameters are a record for inspection in debug builds; nothing in a release
+// The last hand's parameters are a record to look at in debug builds; nothing in a release
 // build reads them, and their copy of every seat's parameters is not made there.
 constexpr bool kKeepLastZnParams = !kIsRelease;
 

@@ -503,7 +503,7 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
   const eng::Rect rect{anchor.x - a.x * size.width * sx, anchor.y - a.y * size.height * sy, size.width * sx,
                        size.height * sy};
   if constexpr (!kIsRelease) {
-    // A player with tiles at the table opens the AI inspector; the player card is one tap on.
+    // A player with tiles at the table opens the AI debugger; the player card is one tap on.
     auto seat = getSeatData();
     auto tiles = seat ? seat->getPlayerCardsDataWithUid(player->getUid()) : nullptr;
     auto alerts = getAlertRootLayer();

@@ -1,6 +1,6 @@
 #pragma once
 // The table's debug views that the debug panels draw: the computer players' step debugger,
-// opened by the invisible button at the table's centre, and the per-player inspector, opened by
+// opened by the invisible button at the table's centre, and the per-player AI debugger, opened by
 // a tap on the head of a player with tiles at the table, in builds that are not release builds.
 // The debug panels bind the factories in their start-up step.
 
@@ -25,7 +25,7 @@ struct TableDebugViews {
   using Factory = std::shared_ptr<eng::Node>(const std::shared_ptr<SeatData>& table);
   Seam<Factory> newZnGameDebugNode{"TableDebugViews.newZnGameDebugNode", SeamOwner::kViews,
                                    SeamUnbound{"view not built yet: AI step debugger"}};
-  // A new inspector menu of one player (the table record, his tiles, his record and the head's
+  // A new player debugger menu of one player (the table record, his tiles, his record and the head's
   // bounds on screen), not yet shown; the caller pushes it on the alert stack. Nothing when the
   // run shows no debug entry: the head then opens the player card.
   using PlayerFactory = std::shared_ptr<AlertLayerBase>(const std::shared_ptr<SeatData>& table,
@@ -33,7 +33,7 @@ struct TableDebugViews {
                                                         const std::shared_ptr<SeatPlayerData>& player,
                                                         eng::Rect headRect);
   Seam<PlayerFactory> newZnPlayerDebugLayer{"TableDebugViews.newZnPlayerDebugLayer", SeamOwner::kViews,
-                                            SeamUnbound{"view not built yet: per-player AI inspector"}};
+                                            SeamUnbound{"view not built yet: per-player AI debugger"}};
 };
 
 TableDebugViews& tableDebugViews();

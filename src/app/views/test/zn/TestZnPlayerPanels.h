@@ -1,5 +1,5 @@
 #pragma once
-// The per-player AI inspector of a running table (builds that are not release builds): a tap on
+// The per-player AI debugger of a running table (builds that are not release builds): a tap on
 // the head of a player with tiles at the table opens TestZnPlayerDebugLayer, a small menu beside
 // the head, instead of the player card, which stays one button away. Its panels show how the
 // smart engine sees that player at the moment they open, and change nothing of the game:
@@ -136,7 +136,7 @@ class TestZnPlayerParamsLayer : public TestZnPlayerPanelBase {
   std::vector<std::string> rowTexts_;
 };
 
-// Binds the table's factory of the inspector menu.
+// Binds the table's factory of the player debugger menu.
 void registerZnPlayerDebugViews();
 
 }  // namespace mj

@@ -1,5 +1,5 @@
-// The per-player AI inspector at a running table in the real client (`mahjong --headless
-// --drive --debug-entry --enter-table 101`): a tap on the opponent's head opens the inspector's
+// The per-player AI debugger at a running table in the real client (`mahjong --headless
+// --drive --debug-entry --enter-table 101`): a tap on the opponent's head opens the player debugger's
 // menu beside the head instead of the player card; its buttons open the draw scores, the
 // discard scores, the decision log and the hand's parameters over the table, and the player
 // card stays one button away. The hand goes on while they show.
@@ -62,8 +62,8 @@ std::optional<DriveNode> opponentHead(const DriveTree& tree) {
   return best;
 }
 
-TEST(ZnPlayerInspectorDrive, AHeadTapOpensTheInspectorWhosePanelsShowTheEngineAndLeaveTheHandGoing) {
-  if (kIsRelease) GTEST_SKIP() << "the inspector is a debug build's";
+TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineAndLeaveTheHandGoing) {
+  if (kIsRelease) GTEST_SKIP() << "the player debugger is a debug build's";
   DriverSession client({"--skip-launch", "--debug-entry", "--enter-table", "101"});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
   std::optional<DriveNode> head;
@@ -76,7 +76,7 @@ TEST(ZnPlayerInspectorDrive, AHeadTapOpensTheInspectorWhosePanelsShowTheEngineAn
   client.wait(0.5);
   DriveTree tree = client.tree();
   const auto menu = tree.byType("TestZnPlayerDebugLayer");
-  ASSERT_TRUE(menu) << "the inspector opens instead of the card";
+  ASSERT_TRUE(menu) << "the player debugger opens instead of the card";
   EXPECT_FALSE(tree.byType("SeatPlayerInfoAlertLayer"));
   const auto box = topNamed(tree, "znPlayerMenu");
   ASSERT_TRUE(box);
@@ -85,8 +85,8 @@ TEST(ZnPlayerInspectorDrive, AHeadTapOpensTheInspectorWhosePanelsShowTheEngineAn
   // Beside the head, not over it.
   EXPECT_TRUE(box->x >= head->x + head->width - 1 || box->x + box->width <= head->x + 1);
   for (const char* title : {"玩家信息", "摸牌评分", "出牌评分", "智能打牌", "打牌参数"}) EXPECT_TRUE(topText(tree, title)) << title;
-  ASSERT_TRUE(client.screenshot(client.folder() / "inspector_menu.png"));
-  auto shot = PngImage::load(client.folder() / "inspector_menu.png");
+  ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_menu.png"));
+  auto shot = PngImage::load(client.folder() / "player_debugger_menu.png");
   ASSERT_TRUE(shot);
   const SDL_Color inBox = shot->mean(box->x + 5, box->y + 3, 30, 10);
   EXPECT_LT(inBox.r + inBox.g + inBox.b, 200) << "the box is dark over the table";
@@ -117,19 +117,19 @@ TEST(ZnPlayerInspectorDrive, AHeadTapOpensTheInspectorWhosePanelsShowTheEngineAn
       for (const auto& node : tree.nodes())
         if (node.text && node.text->rfind("[", 0) == 0 && node.text->back() == ')') ++sections;
       EXPECT_EQ(sections, 4) << "one row a draw level";
-      ASSERT_TRUE(client.screenshot(client.folder() / "inspector_draw.png"));
+      ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_draw.png"));
     }
     if (std::string(s.type) == "TestZnPlayerPopEvLayer") {
       int tiles = 0;
       for (const auto& node : tree.nodes())
         if (node.name.rfind("tile_", 0) == 0) ++tiles;
       EXPECT_GE(tiles, 13) << "every hand tile with its score";
-      ASSERT_TRUE(client.screenshot(client.folder() / "inspector_pop.png"));
+      ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_pop.png"));
     }
     if (std::string(s.type) == "TestZnPlayerParamsLayer") {
       EXPECT_TRUE(topText(tree, "k值："));
       EXPECT_TRUE(topText(tree, "听牌前"));
-      ASSERT_TRUE(client.screenshot(client.folder() / "inspector_params.png"));
+      ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_params.png"));
     }
     auto close = topNamed(tree, "testClose");
     ASSERT_TRUE(close);
