@@ -54,6 +54,10 @@ class MiniGameSceneTest : public scenetest::SceneTest {
   void freshGame() {
     controller_.reset();
     layer_.reset();
+    // The last case's scene leaves first: its play layer reads the manager as long as it runs.
+    director().replaceScene(eng::Scene::create());
+    frames(1);
+    current_.reset();
     gMgr().clearManager(ManagerPath::kMiniGamesManager);
     MiniGamesManager& games = gMgr().getMiniGamesManager();
     games.setGamesList(Value::list({Value::map({{"id", 202}, {"seq", 0}, {"playdesc", "规则"}})}));
