@@ -24,6 +24,14 @@ set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 add_compile_options(-gz)
 add_link_options(-Wl,--compress-debug-sections=zlib)
 
+# The executables are large (the test binary holds every test and the whole client): the LLVM
+# linker links them in a fraction of the time and memory of the system one. A link-time optimised
+# gcc build keeps the system linker, which reads gcc's intermediate code.
+find_program(MJ_LLD ld.lld)
+if(MJ_LLD AND NOT CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # mj_add_library(name folder...) builds a static library from every .cpp below the folders.
 function(mj_add_library name)
   set(sources)
