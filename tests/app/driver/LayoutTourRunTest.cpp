@@ -67,15 +67,7 @@ ClientRun runClient(const std::string& tag, const std::string& flags) {
 // every screen and a node "*/TAIL" for every node path ending in "/TAIL". An entry leaves as soon
 // as its screen is mended (the test below fails on an entry that is no longer found).
 const std::vector<std::string>& expectedFindings() {
-  static const std::vector<std::string> expected = {
-      // Dialogs and screens whose colours or placement are still to be mended.
-      "sale low-contrast HomeScene/HomeController/AlertRootLayer/SaleItemLayer/Node/saleMinus/UiRichLabel/Node/Label",
-      "table props package low-contrast HomeScene/HomeController/AlertRootLayer/Package35AlertLayer/panel_root/descNode/UiRichLabel/Node/Label",
-      "real goods exchange control-covered HomeScene/HomeController/AlertRootLayer/ExchangeRealLayer/Node/EditBox",
-      "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/LoginHelpTabMenuNode/Node",
-      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Image_item1/Text_count",
-      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Node_tip1/Text_tip_after",
-  };
+  static const std::vector<std::string> expected = {};
   return expected;
 }
 
