@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,14 @@ TEST_F(EditBoxTest, PlaceholderPasswordAndDisabledBoxes) {
   headless().tap({400, 300});
   EXPECT_FALSE(box->isEditing());
   EXPECT_TRUE(events_.empty());
+  // A disabled box is no touch target: it is not among the nodes that listen for touches.
+  const auto listening = [&box] {
+    const auto ids = Director::instance().eventDispatcher().touchListeningNodeIds();
+    return std::find(ids.begin(), ids.end(), box->getId()) != ids.end();
+  };
+  EXPECT_FALSE(listening());
+  box->setEnabled(true);
+  EXPECT_TRUE(listening());
   // Opening another box moves the keyboard there and closes the first.
   box->setEnabled(true);
   box->openKeyboard();

@@ -9,6 +9,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/driver/NodeTree.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
@@ -335,6 +336,10 @@ class Checker {
   }
 
   void checkControl(const Control& c) {
+    // A touch blocker (an area that only keeps touches from what lies under it) has nothing to
+    // lose when something covers it or when it reaches past the screen; what it covers is still
+    // found, the blocker being the control above.
+    if (isBlocking(*c.at.node)) return;
     const eng::Rect& r = c.at.rect;
     // A corner button's touch box may reach a little past the edges (its picture is on the
     // screen and a finger finds it); a control with more than a quarter of it off the screen

@@ -21,6 +21,8 @@
 //     the panels the caller names (`LayoutScope::isPanel`);
 //   - what a scrolling list holds outside its window (only the part in the window counts);
 //   - a touch layer covering the whole screen (a dialog's touch blocker is not a control);
+//   - a touch blocker (`setBlock`) covered by controls or reaching past the screen: it has no
+//     action to lose (a control under a blocker is still found);
 //   - texts of one composite: the characters of a rich-text label, a caption inside its button,
 //     a text and its copy drawn a few points off as a shadow;
 //   - a text or control entirely outside the screen or its clipping parent (slid out, not cut);

@@ -177,7 +177,8 @@ VipProgressState VipExpProgressNode::state() const { return params_.vipState ? p
 
 void VipExpProgressNode::init() {
   build({params_.width, 36.0f}, true, params_.width, true);
-  word_ = newRZLable({.text = "进度", .size = 23, .color = eng::Color4B{80, 220, 90, 255}});
+  // A deep green: the bar stands on the light panels of the pay result.
+  word_ = newRZLable({.text = "进度", .size = 23, .color = eng::Color4B{30, 130, 40, 255}});
   word_->setAnchorPoint({1.0f, 0.5f});
   word_->setPosition(-8.0f, 18.0f);
   addChild(word_);

@@ -173,6 +173,9 @@ void EditBox::setInputFlag(EditBoxInputFlag flag) {
 
 void EditBox::setEnabled(bool enabled) {
   enabled_ = enabled;
+  // A disabled box stops listening altogether: touches go to what lies under it, and whoever
+  // asks which nodes take touches does not count it.
+  touch_->setEnabled(enabled);
   if (!enabled && editing_) closeKeyboard();
   showBackground();
 }

@@ -8,6 +8,7 @@
 
 #include "app/driver/LayoutCheck.h"
 #include "app/driver/NodeTree.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "engine/EngineFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/nodes/ClippingRectangleNode.h"
@@ -178,6 +179,38 @@ TEST_F(LayoutCheckTest, APanelTakingTouchesIsNoControl) {
   const auto held = check();
   EXPECT_TRUE(named(held, drive::kTextOverControl).empty()) << all(held);
   EXPECT_TRUE(named(held, drive::kControlCovered).empty()) << all(held);
+}
+
+TEST_F(LayoutCheckTest, ATouchBlockerIsCoveredWithoutLossButStillCoversWhatLiesUnderIt) {
+  // A blocker behind a list: its cells are drawn over its middle and reach past its right edge,
+  // and it starts past the screen's left edge.
+  auto catcher = eng::Node::create();
+  catcher->setName("catcher");
+  catcher->setContentSize({300, 300});
+  catcher->setPosition(-100, 100);
+  scene().addChild(catcher);
+  setBlock(*catcher, true);
+  control("cellA", {40, 220, 220, 60});
+  control("cellB", {40, 150, 220, 60});
+  // A button under a blocker drawn above it cannot be touched: that is still found.
+  control("buried", {500, 100, 120, 50});
+  auto lid = eng::Node::create();
+  lid->setName("lid");
+  lid->setContentSize({200, 100});
+  lid->setPosition(480, 80);
+  scene().addChild(lid);
+  setBlock(*lid, true);
+  auto findings = check();
+  EXPECT_EQ(named(findings, drive::kControlCovered), (std::vector<std::string>{"buried"})) << all(findings);
+  EXPECT_TRUE(named(findings, drive::kControlOffScreen).empty()) << all(findings);
+  // The same area as a control of its own (it answers taps) is found under the cells and off the screen.
+  setBlock(*catcher, false);
+  auto l = eng::EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [](const eng::Touch&) { return true; };
+  director().eventDispatcher().addEventListenerWithSceneGraphPriority(l, *catcher);
+  findings = check();
+  EXPECT_EQ(named(findings, drive::kControlOffScreen), (std::vector<std::string>{"catcher"})) << all(findings);
+  EXPECT_EQ(named(findings, drive::kControlCovered), (std::vector<std::string>{"buried", "catcher"})) << all(findings);
 }
 
 TEST_F(LayoutCheckTest, PictureDrawnAsTheMissingArtPlaceholder) {

@@ -17,6 +17,8 @@
 
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/driver/DialogCatalogue.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
 #include "platform/value/Value.h"
@@ -42,16 +44,18 @@ std::string readAll(const fs::path& file) {
   return all.str();
 }
 
+// A port nobody listens on: the client is offline at once, as with no server anywhere.
+constexpr const char* kNoServer = "127.0.0.1:1";
+
 // Runs the client in a folder of its own (kept until the process ends, for the gallery).
-ClientRun runClient(const std::string& tag, const std::string& flags) {
+ClientRun runClient(const std::string& tag, const std::string& flags, const std::string& server = kNoServer) {
   ClientRun run;
   run.dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
   fs::remove_all(run.dir);
   fs::create_directories(run.dir);
   const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
-  // A port nobody listens on: the client is offline at once, as with no server anywhere.
   const std::string line = "cd '" + run.dir.string() + "' && MJ_WRITABLE_PATH='" + (run.dir / "writable").string() +
-                           "' '" + exe.string() + "' --headless --server 127.0.0.1:1 " + flags + " >out.txt 2>err.txt";
+                           "' '" + exe.string() + "' --headless --server " + server + " " + flags + " >out.txt 2>err.txt";
   const int status = std::system(line.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(run.dir / "out.txt");
@@ -65,16 +69,18 @@ ClientRun runClient(const std::string& tag, const std::string& flags) {
 
 // Findings known and not mended yet; each entry is "screen kind node", a screen "*" standing for
 // every screen and a node "*/TAIL" for every node path ending in "/TAIL". An entry leaves as soon
-// as its screen is mended (the test below fails on an entry that is no longer found).
+// as its screen is mended (the tests below fail on an entry that is no longer found).
 const std::vector<std::string>& expectedFindings() {
+  static const std::vector<std::string> expected = {};
+  return expected;
+}
+
+// The same, for the tour logged in to the loopback service.
+const std::vector<std::string>& expectedOnlineFindings() {
   static const std::vector<std::string> expected = {
-      // Dialogs and screens whose colours or placement are still to be mended.
-      "sale low-contrast HomeScene/HomeController/AlertRootLayer/SaleItemLayer/Node/saleMinus/UiRichLabel/Node/Label",
-      "table props package low-contrast HomeScene/HomeController/AlertRootLayer/Package35AlertLayer/panel_root/descNode/UiRichLabel/Node/Label",
-      "real goods exchange control-covered HomeScene/HomeController/AlertRootLayer/ExchangeRealLayer/Node/EditBox",
-      "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/LoginHelpTabMenuNode/Node",
-      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Image_item1/Text_count",
-      "lucky pick-one-of-three package text-over-control HomeScene/HomeController/AlertRootLayer/Package38AlertLayer/rootPanel/FileNode_package_38/Node_tip1/Text_tip_after",
+      // The online table's top left holds the match entry and the gift button the offline
+      // screens leave free: the version line still lies over the gift button there.
+      "GameOnlineScene text-over-control GameOnlineScene/GameOnlineController/LoadingRootLayer/versionLabel",
   };
   return expected;
 }
@@ -84,11 +90,11 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 // The entry of the expected list a finding matches, or nothing.
-std::optional<std::string> expectedEntryOf(const Value& finding) {
+std::optional<std::string> expectedEntryOf(const Value& finding, const std::vector<std::string>& list) {
   const std::string screen = finding["screen"].asString();
   const std::string kind = finding["kind"].asString();
   const std::string node = finding["node"].asString();
-  for (const std::string& entry : expectedFindings()) {
+  for (const std::string& entry : list) {
     // The screen name may hold spaces ("mail box"); the kind and the node hold none.
     const auto lastSpace = entry.rfind(' ');
     const auto kindSpace = entry.rfind(' ', lastSpace - 1);
@@ -107,8 +113,9 @@ const ClientRun& wholeTour() {
   return run;
 }
 
-TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
-  const ClientRun& run = wholeTour();
+// Every line is a finding of the five fields, each one known (or the test fails on it); every
+// known finding is still found (or its entry goes).
+void expectOnlyKnownFindings(const ClientRun& run, const std::vector<std::string>& known) {
   ASSERT_NE(run.status, 2) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
   std::set<std::string> found;
   for (const Value& line : run.lines) {
@@ -118,13 +125,38 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
     ASSERT_TRUE(line["kind"].isString());
     ASSERT_EQ(line["rect"].size(), 4u);
     ASSERT_TRUE(line["detail"].isString());
-    const auto entry = expectedEntryOf(line);
+    const auto entry = expectedEntryOf(line, known);
     EXPECT_TRUE(entry) << "layout finding: " << line.toJson();
     if (entry) found.insert(*entry);
   }
   // An expected finding that no longer shows was mended: its entry goes.
-  for (const std::string& key : expectedFindings()) EXPECT_TRUE(found.count(key)) << key << " is no longer found";
+  for (const std::string& key : known) EXPECT_TRUE(found.count(key)) << key << " is no longer found";
   EXPECT_EQ(run.status, run.lines.empty() ? 0 : 1);
+}
+
+TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
+  expectOnlyKnownFindings(wholeTour(), expectedFindings());
+}
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+// Logged in to the service as a player past the tutorial and the home screen's guide (whose
+// overlay would lie over every dialog): the home screen with the account's gold and the day's
+// sign-in wheel, the dialogs over the logged-in home screen, the online table.
+TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFinding) {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  options.onlineParams["guideOpen"] = "-1";
+  fakes::LoopbackGame service(schema(), options);
+  ASSERT_TRUE(service.ok());
+  const ClientRun run = runClient("online", "--check-layout", service.address());
+  // The tour ran logged in: the service made the guest's account and saw its socket login.
+  EXPECT_GT(service.lastUid(), 0) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
+  EXPECT_GT(service.game().count("usr_auth_token"), 0u) << "the client never logged in on the socket";
+  expectOnlyKnownFindings(run, expectedOnlineFindings());
 }
 
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {

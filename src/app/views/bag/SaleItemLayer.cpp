@@ -20,12 +20,14 @@ namespace {
 constexpr eng::Color3B kText{92, 52, 22};
 constexpr float kLeft = 60.0f;
 constexpr float kStepScale = 0.6f;
+// A step the count cannot take is drawn on a darkened picture; its dark caption stays readable
+// on it (a faded button would wash the caption out into the panel).
+constexpr eng::Color3B kStepDisabledTint{165, 165, 165};
 
-// A step the count cannot take is drawn faded.
 void setStepEnabled(const std::shared_ptr<RZButton>& button, bool on) {
   if (!button) return;
+  if (const auto& off = button->getDisabledBackground()) off->setColor(kStepDisabledTint);
   button->setEnabled(on);
-  button->setOpacity(on ? 255 : 110);
 }
 
 std::shared_ptr<UiRichLabel> goldLabel(std::int64_t gold, float size) {

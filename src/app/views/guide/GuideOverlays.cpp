@@ -30,7 +30,8 @@ namespace {
 constexpr std::uint8_t kCoverAlpha = 178;  // 70 % of 255
 constexpr eng::Color4B kArrowWordColour{113, 56, 21, 255};
 constexpr eng::Color4B kGuideLinkColour{38, 83, 33, 255};
-constexpr eng::Color4B kHomeLinkColour{215, 169, 72, 255};
+// A dark gold that reads on the light bubble.
+constexpr eng::Color4B kHomeLinkColour{150, 96, 20, 255};
 constexpr const char* kSkipText = "关闭引导";
 
 eng::Color4B colourOf(const std::string& hex, eng::Color4B fallback) {

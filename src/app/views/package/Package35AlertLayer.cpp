@@ -95,7 +95,7 @@ void Package35AlertLayer::init() {
 
 void Package35AlertLayer::fill() {
   if (!goods_) return;
-  auto text = pay::newRichText(description(pay::textOf(data_, "msg"), *goods_), 25, kSize.width - 80.0f, "居中",
+  auto text = pay::newRichText(description(pay::textOf(data_, "msg"), *goods_), 25, kSize.width - 48.0f, "居中",
                                {255, 255, 255}, 7.0f);
   text->setAnchorPoint({0.5f, 0.5f});
   description_ = text;

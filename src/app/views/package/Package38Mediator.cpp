@@ -25,7 +25,7 @@
 namespace mj {
 namespace {
 
-constexpr eng::Size kSlot{160.0f, 200.0f};
+constexpr eng::Size kSlot{160.0f, 210.0f};
 constexpr eng::Size kChooseTouch{120.0f, 80.0f};
 constexpr float kBarWidth = 360.0f;
 constexpr float kBarHeight = 22.0f;
@@ -79,10 +79,13 @@ std::shared_ptr<eng::Node> newPackage38Panel() {
     auto bg = newScale9Sprite("#package_38_slot.png", 0.0f, 0.0f, kSlot);
     bg->setName("Image_item" + std::to_string(slot));
     bg->setAnchorPoint({0.5f, 0.5f});
-    bg->setPosition(w / 2.0f + static_cast<float>(slot - 2) * 190.0f, h / 2.0f + 30.0f);
-    bg->addChild(named("Button_icon", {kSlot.width / 2.0f, 128.0f}), 1);
-    bg->addChild(named("Button_choose", {kSlot.width / 2.0f, 30.0f}), 1);
-    bg->addChild(text("Text_count", 22, {255, 255, 255, 255}, {kSlot.width / 2.0f, 70.0f}), 2);
+    bg->setPosition(w / 2.0f + static_cast<float>(slot - 2) * 190.0f, h / 2.0f + 35.0f);
+    // The icon's button takes the top 120 points and the choose button's touch area the bottom
+    // 80, both inside the slot (so the tip under the slots is no part of a button); the count is
+    // drawn on the icon's lower edge, inside the icon it counts.
+    bg->addChild(named("Button_icon", {kSlot.width / 2.0f, 146.0f}), 1);
+    bg->addChild(named("Button_choose", {kSlot.width / 2.0f, 42.0f}), 1);
+    bg->addChild(text("Text_count", 22, {255, 255, 255, 255}, {kSlot.width / 2.0f, 101.0f}), 2);
     auto badge = picture("Sprite_double", "#package_38_double.png", {kSlot.width - 26.0f, kSlot.height - 20.0f});
     badge->setVisible(false);
     bg->addChild(badge, 3);

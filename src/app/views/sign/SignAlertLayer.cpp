@@ -257,7 +257,8 @@ void SignAlertLayer::buildSlot(eng::Node& root, int slot) {
 
   s.labCount = dialogs::label("", 20, kWhite);
   s.labCount->enableOutline({60, 20, 0, 255}, 2);
-  s.labCount->setPosition(at.x, at.y - side / 2.0f + 8.0f);
+  // On the prize's lower edge, inside its button: the count is part of the prize shown.
+  s.labCount->setPosition(at.x, at.y - side / 2.0f + 17.0f);
   root.addChild(s.labCount, 7);
   s.labItemName = dialogs::label("", 18, kWhite);
   s.labItemName->enableOutline({60, 20, 0, 255}, 2);

@@ -107,7 +107,8 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
   dialogs::fitWidth(*detailLabel_, size_.width - 270.0f);
   awardLabel_->setVisible(rewards);
   awardNode_->setVisible(rewards);
-  awardNode_->resetDataArr(rewards ? dialogs::itemRecords(achievement->getItemDataArr()) : std::vector<ItemRecord>{});
+  // The row is light: the reward counts are drawn in its dark text colour, not the box's white.
+  awardNode_->resetDataArr(rewards ? dialogs::itemRecords(achievement->getItemDataArr()) : std::vector<ItemRecord>{}, kText);
   if (awardButton_) awardButton_->setVisible(reached && !done);
   if (actionButton_) actionButton_->setVisible(!reached && !done);
   doneSprite_->setVisible(done);

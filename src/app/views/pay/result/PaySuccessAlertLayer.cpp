@@ -24,7 +24,8 @@ namespace {
 
 constexpr float kTopBand = 84.0f;
 constexpr float kBottomMargin = 30.0f;
-constexpr eng::Color3B kOrange{255, 140, 0};
+// A deep orange: the gift counts stand on the cream panel.
+constexpr eng::Color3B kOrange{200, 90, 0};
 
 ItemDataPtr configOf(std::int64_t itemId) { return gMgr().getItemManager().getItemConfigDataWithId(itemId); }
 

@@ -18,6 +18,12 @@
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
+namespace {
+
+// The badge stands clear of the progress bar's word "进度", which ends just left of the bar.
+constexpr float kBadgeX = 24.0f;
+
+}  // namespace
 
 VipProgressState PayVipInfoNode::vipProgressState() {
   VipManager& vip = gMgr().getVipManager();
@@ -66,7 +72,7 @@ std::shared_ptr<VipIconNode> PayVipInfoNode::newBadge(std::int64_t level, bool g
   auto badge = VipIconNode::create();
   badge->setLevelIcon(formatNumberStr(std::to_string(level), "#font_num_vip_", 1.12), pay::vipBadgeFrame(level));
   badge->setScale(0.7f);
-  badge->setPosition(40.0f, 30.0f);
+  badge->setPosition(kBadgeX, 30.0f);
   if (grey) setGray(*badge, true);
   return badge;
 }
@@ -83,7 +89,7 @@ void PayVipInfoNode::updateVipIcon(bool animated) {
     if (!floor.empty()) {
       floor_ = newSprite(floor);
       floor_->setScale(0.7f);
-      floor_->setPosition(40.0f, 22.0f);
+      floor_->setPosition(kBadgeX, 22.0f);
       addChild(floor_, 2);
     }
     icon_ = newBadge(shown, old <= 0);
@@ -128,7 +134,7 @@ void PayVipInfoNode::playActionParent() {
   }
   addPlist(kGlowAnimation);
   auto glow = newSprite("#anim_vipup_glow_01.png");
-  glow->setPosition(40.0f, 30.0f);
+  glow->setPosition(kBadgeX, 30.0f);
   glow->setVisible(false);
   addChild(glow, 4);
   const int first = levelUp ? 1 : 6;
