@@ -28,6 +28,8 @@
 #include "app/views/test/package/TestPackageEditLayers.h"
 #include "app/views/test/package/TestPackageTriggerPanels.h"
 #include "app/views/test/pay/TestPayPanels.h"
+#include "app/views/test/table/TestCardNodeLayer.h"
+#include "app/views/test/table/TestSeatPreviews.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
 #include "app/views/test/ui/TestWidgetPreviews.h"
@@ -194,18 +196,18 @@ Value buildTree() {
               }),
       submenu("牌桌预览",
               {
-                  planned("牌面", "test.table.TestCardNodeLayer"),
+                  panel<TestCardNodeLayer>("牌面"),
                   submenu("手牌与出牌",
                           {
-                              planned("本家手牌", "test.table.TestBottomHandCardsNode"),
-                              planned("下家手牌", "test.table.TestRightHandCardsNode"),
-                              planned("对家手牌", "test.table.TestTopHandCardsNode"),
-                              planned("上家手牌", "test.table.TestLeftHandCardsNode"),
-                              planned("本家出牌", "test.table.TestBottomOutCardsNode"),
-                              planned("下家出牌", "test.table.TestRightOutCardsNode"),
-                              planned("对家出牌", "test.table.TestTopOutCardsNode"),
-                              planned("上家出牌", "test.table.TestLeftOutCardsNode"),
-                              planned("吃碰杠选择", "test.table.TestPairGroupNode"),
+                              panel<TestBottomHandCardsNode>("本家手牌"),
+                              panel<TestRightHandCardsNode>("下家手牌"),
+                              panel<TestTopHandCardsNode>("对家手牌"),
+                              panel<TestLeftHandCardsNode>("上家手牌"),
+                              panel<TestBottomOutCardsNode>("本家出牌"),
+                              panel<TestRightOutCardsNode>("下家出牌"),
+                              panel<TestTopOutCardsNode>("对家出牌"),
+                              panel<TestLeftOutCardsNode>("上家出牌"),
+                              panel<TestPairGroupNode>("吃碰杠选择"),
                           }),
                   submenu("手型编辑",
                           {
