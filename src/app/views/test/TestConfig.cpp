@@ -29,6 +29,7 @@
 #include "app/views/test/package/TestPackageTriggerPanels.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/table/TestCardNodeLayer.h"
+#include "app/views/test/table/TestNewSettleLayer.h"
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
@@ -215,7 +216,7 @@ Value buildTree() {
                               planned("手牌表", "test.equip.TestHandCardEditorLayer"),
                               planned("饰品表", "test.equip.TestHandAdornEditorLayer"),
                           }),
-                  planned("结算预览", "test.table.TestNewSettleLayer"),
+                  panel<TestNewSettleLayer>("结算预览"),
                   planned("牌局提示条件", "test.table.TestGameToastConditionLayer"),
                   planned("牌局提示数据", "test.table.TestGameToastLocalDataLayer"),
                   planned("牌局提示界面", "test.table.TestGameToastUILayer"),
