@@ -187,5 +187,39 @@ TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTh
   ASSERT_EQ(client.quit(), 0);
 }
 
+TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlaysAResultThatHidesItself) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "结算预览"));
+  DriveTree tree = client.tree();
+  ASSERT_TRUE(topNamed(tree, "settleBackground"));
+  const auto win = topNamed(tree, "胜利动画");
+  ASSERT_TRUE(win);
+  ASSERT_TRUE(client.screenshot(client.folder() / "settle_panel.png"));
+  auto shot = PngImage::load(client.folder() / "settle_panel.png");
+  ASSERT_TRUE(shot);
+  const SDL_Color yellow = shot->mean(win->x + 20, win->y + 12, 20, 10);
+  EXPECT_GT(yellow.r, 200);
+  EXPECT_GT(yellow.g, 160);
+  EXPECT_LT(yellow.b, 120);
+  EXPECT_TRUE(cloth(shot->mean(40, 200, 100, 100))) << "the default cloth";
+
+  ASSERT_TRUE(tapText(client, "大众麻将"));
+  ASSERT_TRUE(testing::paced(client, [&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
+      << "the four cards of the made-up record";
+  client.wait(2.5);
+  ASSERT_TRUE(tapText(client, "继续游戏"));
+  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().allOfKind("SettleCellGroup").empty(); }, 3))
+      << "continuing hides the screen";
+  EXPECT_TRUE(topNamed(client.tree(), "胜利动画")) << "the panel stays";
+
+  ASSERT_TRUE(tapText(client, "平局动画"));
+  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
+  EXPECT_TRUE(testing::paced(client, [&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))
+      << "hidden when it has played";
+  ASSERT_EQ(client.quit(), 0);
+}
+
 }  // namespace
 }  // namespace mj
