@@ -30,6 +30,7 @@
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/table/TestCardNodeLayer.h"
 #include "app/views/test/table/TestNewSettleLayer.h"
+#include "app/views/test/table/TestSeatKeyLayers.h"
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
@@ -220,9 +221,9 @@ Value buildTree() {
                   planned("牌局提示条件", "test.table.TestGameToastConditionLayer"),
                   planned("牌局提示数据", "test.table.TestGameToastLocalDataLayer"),
                   planned("牌局提示界面", "test.table.TestGameToastUILayer"),
-                  planned("牌桌键值", "test.table.TestSeatDataValueLayer"),
-                  planned("牌桌今日键值", "test.table.TestSeatTodayValueLayer"),
-                  planned("饰品键值", "test.table.TestHandAdornsLayer"),
+                  panel<TestSeatDataValueLayer>("牌桌键值"),
+                  panel<TestSeatTodayValueLayer>("牌桌今日键值"),
+                  panel<TestHandAdornsLayer>("饰品键值"),
                   planned("捉鸡动画", "test.table.TestGYZJAnimsLayer"),
                   planned("排位赛信息", "test.table.TestGameRankmatchInfoLayer"),
                   planned("番型动画", "test.table.TestPointHelperLayer"),
