@@ -221,5 +221,34 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   ASSERT_EQ(client.quit(), 0);
 }
 
+TEST(SeatPreviewsDrive, ATestHandTypedIntoTheKeyEditorIsStoredAndShownAgainAtTheNextOpening) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "饰品键值"));
+  ASSERT_TRUE(topText(client.tree(), "测试手ID"));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "key_testSeatHandId", "keyEdit"), "5"));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "key_testSeatHandJZ", "keyEdit"), "3104"));
+  ASSERT_TRUE(client.screenshot(client.folder() / "hand_keys.png"));
+  auto shot = PngImage::load(client.folder() / "hand_keys.png");
+  ASSERT_TRUE(shot);
+  const auto box = namedIn(client.tree(), "key_testSeatHandJZ", "keyEdit");
+  ASSERT_TRUE(box);
+  // The typed digits stand out in red on the light edit box.
+  int red = 0;
+  for (float x = box->x; x < box->x + 80; x += 1) {
+    const SDL_Color c = shot->at(x, box->centreY());
+    red += c.r > 150 && c.g < 90 && c.b < 90 ? 1 : 0;
+  }
+  EXPECT_GT(red, 3) << "the typed ring id is drawn";
+  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(tapText(client, "饰品键值"));
+  const DriveTree tree = client.tree();
+  EXPECT_EQ(namedIn(tree, "key_testSeatHandId", "keyEdit").value_or(DriveNode{}).text.value_or(""), "5");
+  EXPECT_EQ(namedIn(tree, "key_testSeatHandJZ", "keyEdit").value_or(DriveNode{}).text.value_or(""), "3104");
+  EXPECT_EQ(namedIn(tree, "key_testSeatHandWS", "keyEdit").value_or(DriveNode{}).text.value_or("x"), "");
+  ASSERT_EQ(client.quit(), 0);
+}
+
 }  // namespace
 }  // namespace mj
