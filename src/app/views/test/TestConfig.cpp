@@ -29,6 +29,7 @@
 #include "app/views/test/package/TestPackageTriggerPanels.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/table/TestCardNodeLayer.h"
+#include "app/views/test/table/TestGameToastPanels.h"
 #include "app/views/test/table/TestNewSettleLayer.h"
 #include "app/views/test/table/TestSeatKeyLayers.h"
 #include "app/views/test/table/TestSeatPreviews.h"
@@ -218,9 +219,9 @@ Value buildTree() {
                               planned("饰品表", "test.equip.TestHandAdornEditorLayer"),
                           }),
                   panel<TestNewSettleLayer>("结算预览"),
-                  planned("牌局提示条件", "test.table.TestGameToastConditionLayer"),
-                  planned("牌局提示数据", "test.table.TestGameToastLocalDataLayer"),
-                  planned("牌局提示界面", "test.table.TestGameToastUILayer"),
+                  panel<TestGameToastConditionLayer>("牌局提示条件"),
+                  panel<TestGameToastLocalDataLayer>("牌局提示数据"),
+                  panel<TestGameToastUILayer>("牌局提示界面"),
                   panel<TestSeatDataValueLayer>("牌桌键值"),
                   panel<TestSeatTodayValueLayer>("牌桌今日键值"),
                   panel<TestHandAdornsLayer>("饰品键值"),

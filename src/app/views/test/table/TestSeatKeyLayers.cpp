@@ -8,6 +8,8 @@
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/uikit/UiKit.h"
+#include "engine/nodes/Label.h"
 
 namespace mj {
 
@@ -130,6 +132,13 @@ void TestSeatDataValueLayer::setConfigValue(const std::string& key, const Value&
 }
 
 // ---- the today store
+
+void TestSeatTodayValueLayer::init() {
+  TestGameStateLayerBase::init();
+  const eng::Size screen = screenSize();
+  auto note = place(newLabel(kEmptyText, 26.0f, kTestWhite), screen.width / 2.0f, screen.height / 2.0f, {0.5f, 0.5f}, 3);
+  note->setName("emptyNote");
+}
 
 Value TestSeatTodayValueLayer::getConfigValue(const std::string& key, const Value& def) {
   return gTodayMgr()->getValueForKey(key, def);

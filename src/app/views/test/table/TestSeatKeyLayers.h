@@ -43,8 +43,11 @@ class TestSeatDataValueLayer : public TestGameStateLayerBase {
 class TestSeatTodayValueLayer : public TestGameStateLayerBase {
  public:
   static constexpr const char* kViewName = "test.table.TestSeatTodayValueLayer";
+  // Said on the empty panel, so an empty editor is not taken for a broken one.
+  static constexpr const char* kEmptyText = "今日存储中没有牌桌键值";
   explicit TestSeatTodayValueLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
   const char* getDescription() const override { return "TestSeatTodayValueLayer"; }
+  void init() override;
   Value getConfigValue(const std::string& key, const Value& def) override;
   void setConfigValue(const std::string& key, const Value& value) override;
 };

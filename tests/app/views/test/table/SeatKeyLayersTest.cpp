@@ -206,6 +206,7 @@ TEST_F(SeatKeyLayersTest, TheTodayEditorListsNothingAndWritesTheTodayStore) {
   auto panel = openFromMenu<TestSeatTodayValueLayer>("牌桌今日键值");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getConfigKeys().size(), 0u);
+  EXPECT_TRUE(hasText(panel, TestSeatTodayValueLayer::kEmptyText));
   EXPECT_EQ(named(panel->getGrid(), "key_someTodayKey"), nullptr);
   EXPECT_EQ(panel->getConfigValue("someTodayKey", Value()), Value(3));
   panel->setConfigValue("otherTodayKey", Value(8));
