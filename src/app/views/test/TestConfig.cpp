@@ -28,6 +28,11 @@
 #include "app/views/test/package/TestPackageEditLayers.h"
 #include "app/views/test/package/TestPackageTriggerPanels.h"
 #include "app/views/test/pay/TestPayPanels.h"
+#include "app/views/test/table/TestCardNodeLayer.h"
+#include "app/views/test/table/TestGameToastPanels.h"
+#include "app/views/test/table/TestNewSettleLayer.h"
+#include "app/views/test/table/TestSeatKeyLayers.h"
+#include "app/views/test/table/TestSeatPreviews.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
 #include "app/views/test/ui/TestWidgetPreviews.h"
@@ -194,18 +199,18 @@ Value buildTree() {
               }),
       submenu("牌桌预览",
               {
-                  planned("牌面", "test.table.TestCardNodeLayer"),
+                  panel<TestCardNodeLayer>("牌面"),
                   submenu("手牌与出牌",
                           {
-                              planned("本家手牌", "test.table.TestBottomHandCardsNode"),
-                              planned("下家手牌", "test.table.TestRightHandCardsNode"),
-                              planned("对家手牌", "test.table.TestTopHandCardsNode"),
-                              planned("上家手牌", "test.table.TestLeftHandCardsNode"),
-                              planned("本家出牌", "test.table.TestBottomOutCardsNode"),
-                              planned("下家出牌", "test.table.TestRightOutCardsNode"),
-                              planned("对家出牌", "test.table.TestTopOutCardsNode"),
-                              planned("上家出牌", "test.table.TestLeftOutCardsNode"),
-                              planned("吃碰杠选择", "test.table.TestPairGroupNode"),
+                              panel<TestBottomHandCardsNode>("本家手牌"),
+                              panel<TestRightHandCardsNode>("下家手牌"),
+                              panel<TestTopHandCardsNode>("对家手牌"),
+                              panel<TestLeftHandCardsNode>("上家手牌"),
+                              panel<TestBottomOutCardsNode>("本家出牌"),
+                              panel<TestRightOutCardsNode>("下家出牌"),
+                              panel<TestTopOutCardsNode>("对家出牌"),
+                              panel<TestLeftOutCardsNode>("上家出牌"),
+                              panel<TestPairGroupNode>("吃碰杠选择"),
                           }),
                   submenu("手型编辑",
                           {
@@ -213,13 +218,13 @@ Value buildTree() {
                               planned("手牌表", "test.equip.TestHandCardEditorLayer"),
                               planned("饰品表", "test.equip.TestHandAdornEditorLayer"),
                           }),
-                  planned("结算预览", "test.table.TestNewSettleLayer"),
-                  planned("牌局提示条件", "test.table.TestGameToastConditionLayer"),
-                  planned("牌局提示数据", "test.table.TestGameToastLocalDataLayer"),
-                  planned("牌局提示界面", "test.table.TestGameToastUILayer"),
-                  planned("牌桌键值", "test.table.TestSeatDataValueLayer"),
-                  planned("牌桌今日键值", "test.table.TestSeatTodayValueLayer"),
-                  planned("饰品键值", "test.table.TestHandAdornsLayer"),
+                  panel<TestNewSettleLayer>("结算预览"),
+                  panel<TestGameToastConditionLayer>("牌局提示条件"),
+                  panel<TestGameToastLocalDataLayer>("牌局提示数据"),
+                  panel<TestGameToastUILayer>("牌局提示界面"),
+                  panel<TestSeatDataValueLayer>("牌桌键值"),
+                  panel<TestSeatTodayValueLayer>("牌桌今日键值"),
+                  panel<TestHandAdornsLayer>("饰品键值"),
                   planned("捉鸡动画", "test.table.TestGYZJAnimsLayer"),
                   planned("排位赛信息", "test.table.TestGameRankmatchInfoLayer"),
                   planned("番型动画", "test.table.TestPointHelperLayer"),
