@@ -324,6 +324,17 @@ TEST_F(TableMoneyTest, ARefusedPurchaseInTheLowestRoomOffersReliefThenTheAdThenL
 }
 
 TEST_F(TableMoneyTest, ARefusedPurchaseBetweenOfflineHandsMovesDownOrLeavesForTheHallList) {
+  // Broke in the lowest room with a bean relief left: the relief, and the table stays.
+  auto first = sitDown<GameSingleController>(10201, 500, false);
+  ASSERT_TRUE(first);
+  first->getAlertRootLayer()->popAllAlertLayer(false, false);
+  frames(30);
+  ASSERT_EQ(countOpen(AlertId::kBeanRelief), 0);
+  first->didCancelPay(Value::map({{"id", 1}}), false);
+  frames(5);
+  EXPECT_EQ(countOpen(AlertId::kBeanRelief), 1);
+  EXPECT_FALSE(wentTo("RoomScene"));
+
   useUpBeanReliefs();
   // Hall 102: 10202 takes 10000..120000 beans, 10203 30000..300000.
   auto table = sitDown<GameSingleController>(10203, 12000, false);
