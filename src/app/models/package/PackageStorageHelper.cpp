@@ -349,6 +349,16 @@ std::pair<bool, bool> PackageStorageHelper::addStorageRedPointDataByPid(std::int
   return {goods, award};
 }
 
+void PackageStorageHelper::clearRedPointOnOpen(std::int64_t pid, const Value& info) {
+  if (pid == PackageIdConfig::kPackage37 && info["gid"].isNumber()) {
+    const auto minGold = gMgr().getPackageManager().getPackage37MinGold(info["gid"].asInt());
+    const auto gold = packageServices().gold();
+    if (minGold && gold && *gold > *minGold) updateStorageRedPointData(false, pid, Award, true);
+    return;
+  }
+  updateStorageRedPointData(false, pid, Goods, true);
+}
+
 std::int64_t PackageStorageHelper::getTotalRedPoint() {
   const Value& map = getStorageRedPointData();
   if (dirtyData_ || !totalRedPoint_) {

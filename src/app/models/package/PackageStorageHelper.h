@@ -67,6 +67,10 @@ class PackageStorageHelper {
   void updateStorageRedPointData(bool lit, std::int64_t pid, int kind, bool save);
   // The package's rule: (goods, award). Without `computeOnly` both points are written.
   std::pair<bool, bool> addStorageRedPointDataByPid(std::int64_t pid, bool computeOnly = false);
+  // Opening a package's screen settles its goods point. A running super ATM (37, opened with the
+  // goods id bought) settles its award point instead, and only once the player's gold is above
+  // the gold below which it pays out: until then there is still something to collect.
+  void clearRedPointOnOpen(std::int64_t pid, const Value& info);
   std::int64_t getTotalRedPoint();
   void updateStorageChangeDay(std::int64_t pid, bool save);
 

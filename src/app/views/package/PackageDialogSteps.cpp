@@ -34,8 +34,8 @@ std::string packageViewPath(std::int64_t pid) {
 
 std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args, const PackageDialogBuilder& build) {
   const bool isAuto = args["isAuto"].truthy();
-  // Opening the package from the box settles its goods red point first.
-  packageStorageHelper().updateStorageRedPointData(false, pid, PackageStorageHelper::Goods, true);
+  // Opening the package settles its red point first (the package's own rule).
+  packageStorageHelper().clearRedPointOnOpen(pid, args);
   // The opener's parameters go along: the avenger package needs the goods id it was triggered with.
   Value params = args.isMap() ? args : Value::map();
   params.set("isAuto", isAuto);
