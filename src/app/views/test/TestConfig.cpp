@@ -19,6 +19,7 @@
 #include "app/views/test/cadence/TestCadenceShowLayer.h"
 #include "app/views/test/cadence/TestCadenceUserdataLayer.h"
 #include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/minigame/TestMiniGameCadencePanels.h"
 #include "app/views/test/middle/TestMiddlePanels.h"
 #include "app/views/test/drive/TestAccountPanels.h"
 #include "app/views/test/drive/TestChangeServerLayer.h"
@@ -187,13 +188,13 @@ Value buildTree() {
                           }),
                   submenu("小游戏节奏",
                           {
-                              planned("进入小游戏", "test.minigame.TestCadenceEventEnterLayer"),
-                              planned("射击", "test.minigame.TestCadenceEventShotLayer"),
-                              planned("射击结算", "test.minigame.TestCadenceEventSettleLayer"),
-                              planned("充值", "test.minigame.TestCadenceEventChargeLayer"),
-                              planned("牌局结算", "test.minigame.TestCadenceEventMJSettleLayer"),
-                              planned("小游戏节奏规则", "test.minigame.TestCadenceConfigLayer"),
-                              planned("小游戏调试开关", "test.minigame.TestDebugInfoLayer"),
+                              panel<TestCadenceEventEnterLayer>("进入小游戏"),
+                              panel<TestCadenceEventShotLayer>("射击"),
+                              panel<TestCadenceEventSettleLayer>("射击结算"),
+                              panel<TestCadenceEventChargeLayer>("充值"),
+                              panel<TestCadenceEventMJSettleLayer>("牌局结算"),
+                              panel<minigame::TestCadenceConfigLayer>("小游戏节奏规则"),
+                              panel<TestDebugInfoLayer>("小游戏调试开关"),
                           }),
               }),
       submenu("牌桌预览",
