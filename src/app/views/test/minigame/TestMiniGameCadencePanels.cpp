@@ -55,17 +55,17 @@ void TestMiniCadenceEventLayerBase::init() {
   eventButton_->setName("eventButton");
 }
 
-float TestMiniCadenceEventLayerBase::eventRowY() const { return screenSize().height - 95.0f; }
+float TestMiniCadenceEventLayerBase::eventRowY() const { return screenSize().height - 100.0f; }
 
 std::shared_ptr<TestInputNode> TestMiniCadenceEventLayerBase::addInput(const std::string& title, float width,
                                                                        const std::string& text, bool baseHint) {
   auto input = newInput(title, width, text);
   input->setName("input_" + title);
-  place(input, nextX_, screenSize().height - 50.0f - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 3);
+  place(input, nextX_, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 3);
   if (baseHint) {
     auto hint = newLabel(kBaseHint, 16.0f, kTestWhite);
     hint->setName("baseHint");
-    place(hint, nextX_ + input->getContentSize().width / 2.0f, screenSize().height - 50.0f - TestInputNode::kHeight,
+    place(hint, nextX_ + input->getContentSize().width / 2.0f, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 2.0f,
           {0.5f, 1.0f}, 3);
   }
   nextX_ += input->getContentSize().width + 30.0f;
@@ -96,7 +96,7 @@ void TestMiniCadenceEventLayerBase::addGoodsInputs() {
   params.dataSource = rows;
   goodsPicker_ = TestPickerNode::create(std::move(params));
   goodsPicker_->setName("goodsPicker");
-  place(goodsPicker_, nextX_, screenSize().height - 50.0f - TestInputNode::kHeight / 2.0f - 10.0f, {0.0f, 0.0f}, 3);
+  place(goodsPicker_, nextX_, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 10.0f, {0.0f, 0.0f}, 3);
   nextX_ += goodsPicker_->getContentSize().width + 30.0f;
   addInput(kPriceTitle, 100.0f, any ? Value(rows[0]["rmb"].asDouble(0) * 100).toString() : "0");
 }

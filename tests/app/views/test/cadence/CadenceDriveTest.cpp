@@ -207,5 +207,53 @@ TEST(CadenceDrive, TheKPanelStepsTheUsersKAndTheDumpPanelShowsTheEnginesState) {
   EXPECT_NE(text->text->find(stepped), std::string::npos) << *text->text;
 }
 
+TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlips) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "小游戏节奏 》") &&
+              tapText(client, "射击"));
+  DriveTree tree = client.tree();
+  const auto title = topNamed(tree, "testTitle");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(tree.byId(title->parent)->type, "TestCadenceEventShotLayer");
+  EXPECT_TRUE(topText(tree, "(200,1000,5000,20000)"));
+  const auto button = topNamed(tree, "eventButton");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(client.tap(*button));
+  client.wait(0.5);
+  tree = client.tree();
+  bool heading = false;
+  for (const auto& node : tree.nodes()) heading = heading || (node.name == "logText" && node.text && !node.text->empty());
+  EXPECT_TRUE(heading) << "the shot's log lines";
+  const auto logBack = topNamed(tree, "logBack");
+  ASSERT_TRUE(logBack);
+  EXPECT_NEAR(logBack->y + logBack->height, 640 - 120, 2) << "the list covers the screen less its top 120 points";
+  ASSERT_TRUE(client.screenshot(client.folder() / "minigame_shot.png"));
+  auto shot = PngImage::load(client.folder() / "minigame_shot.png");
+  ASSERT_TRUE(shot);
+  const SDL_Color white = shot->mean(logBack->x + 1, logBack->y + 20, 7, 60);
+  EXPECT_GT(white.r + white.g + white.b, 740);
+  const SDL_Color dark = shot->mean(20, 540, 150, 20);
+  EXPECT_LT(dark.r + dark.g + dark.b, 60);
+  ASSERT_TRUE(tapText(client, "关闭"));
+  client.wait(0.5);
+
+  ASSERT_TRUE(tapText(client, "小游戏调试开关"));
+  EXPECT_TRUE(topText(client.tree(), "小游戏控制面板"));
+  const auto flag = topNamed(client.tree(), "debugFlagButton");
+  ASSERT_TRUE(flag);
+  const auto flagText = [&] {
+    for (const auto& node : client.tree().subtree(topNamed(client.tree(), "debugFlagButton")->id)) {
+      if (node.text) return *node.text;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(flagText(), "关闭") << "the flag is off at every start";
+  ASSERT_TRUE(client.tap(*flag));
+  client.wait(0.4);
+  EXPECT_EQ(flagText(), "开启");
+}
+
 }  // namespace
 }  // namespace mj
