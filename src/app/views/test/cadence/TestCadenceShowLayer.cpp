@@ -280,10 +280,11 @@ void TestZnParamsLayer::init() {
   params.dataSource = rows;
   picker_ = TestPickerNode::create(std::move(params));
   picker_->setName("wfPicker");
-  place(picker_, 260.0f, screen.height - 70.0f, {0.0f, 0.0f}, 3);
+  // Below the title line, the grid below them.
+  place(picker_, 20.0f, screen.height - kTitleBand - 70.0f, {0.0f, 0.0f}, 3);
   auto refresh = newButton("刷新", 60.0f);
   refresh->setName("refreshButton");
-  place(refresh, 640.0f, screen.height - 45.0f, {0.0f, 0.5f}, 3);
+  place(refresh, 420.0f, screen.height - kTitleBand - 40.0f, {0.0f, 0.5f}, 3);
   onClick(*refresh, selfAs<TestZnParamsLayer>(), &TestZnParamsLayer::refreshOnClicked);
 
   grid_ = GridViewLayer::create();
@@ -293,10 +294,11 @@ void TestZnParamsLayer::init() {
   grid_->setIsFillLeftRight(true);
   grid_->setAutoEnableScroll(true);
   grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellSize({screen.width / 4.0f - 10.0f, screen.height - 90.0f});
+  const float gridHeight = screen.height - kTitleBand - 90.0f;
+  grid_->setCellSize({screen.width / 4.0f - 10.0f, gridHeight});
   grid_->setCellPaddingSize({5.0f, 0.0f});
   grid_->setViewPaddingRect({10.0f, 0.0f, 10.0f, 0.0f});
-  grid_->setSize({screen.width, screen.height - 90.0f});
+  grid_->setSize({screen.width, gridHeight});
   grid_->setCellNumber(0);
   addChild(grid_, 2);
   grid_->reloadView();
