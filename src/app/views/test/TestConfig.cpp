@@ -7,6 +7,7 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ai/TestAiKPanels.h"
 #include "app/views/test/ai/TestAiTodayValueLayer.h"
 #include "app/views/test/ai/TestCalulatePointLayers.h"
 #include "app/views/test/ai/TestDealCardClientLayers.h"
@@ -14,7 +15,11 @@
 #include "app/views/test/ai/TestDealRandomLayer.h"
 #include "app/views/test/ad/TestAdPanels.h"
 #include "app/views/test/bag/TestBagPanels.h"
+#include "app/views/test/cadence/TestCadencePanels.h"
+#include "app/views/test/cadence/TestCadenceShowLayer.h"
+#include "app/views/test/cadence/TestCadenceUserdataLayer.h"
 #include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/minigame/TestMiniGameCadencePanels.h"
 #include "app/views/test/middle/TestMiddlePanels.h"
 #include "app/views/test/drive/TestAccountPanels.h"
 #include "app/views/test/drive/TestChangeServerLayer.h"
@@ -159,8 +164,8 @@ Value buildTree() {
               }),
       submenu("AI与发牌",
               {
-                  planned("K值", "test.ai.TestAiKLayer"),
-                  planned("AI参数", "test.ai.TestAiConfigLayer"),
+                  panel<TestAiKLayer>("K值"),
+                  panel<TestAiConfigLayer>("AI参数"),
                   panel<TestAiTodayValueLayer>("AI今日键值"),
                   panel<TestCalulateGuoBiaoPointLayer>("国标算番"),
                   panel<TestCalulateRaVaravPointLayer>("血战算番"),
@@ -175,26 +180,26 @@ Value buildTree() {
                   panel<TestDealRandomLayer>("发牌参数模拟"),
                   submenu("节奏",
                           {
-                              planned("节奏初始化", "test.cadence.TestCadenceInitLayer"),
-                              planned("节奏充值", "test.cadence.TestCadenceChargeLayer"),
-                              planned("节奏开局", "test.cadence.TestCadenceStartGameLayer"),
-                              planned("节奏结算", "test.cadence.TestCadenceSettleGameLayer"),
-                              planned("节奏救济", "test.cadence.TestCadenceReliefLayer"),
-                              planned("节奏退出牌桌", "test.cadence.TestCadenceExitTableLayer"),
-                              planned("节奏规则", "test.cadence.TestCadenceConfigLayer"),
-                              planned("节奏状态", "test.cadence.TestCadenceShowLayer"),
-                              planned("单局AI参数", "test.cadence.TestZnParamsLayer"),
-                              planned("节奏参数编辑", "test.cadence.TestCadenceUserdataLayer"),
+                              panel<TestCadenceInitLayer>("节奏初始化"),
+                              panel<TestCadenceChargeLayer>("节奏充值"),
+                              panel<TestCadenceStartGameLayer>("节奏开局"),
+                              panel<TestCadenceSettleGameLayer>("节奏结算"),
+                              panel<TestCadenceReliefLayer>("节奏救济"),
+                              panel<TestCadenceExitTableLayer>("节奏退出牌桌"),
+                              panel<TestCadenceConfigLayer>("节奏规则"),
+                              panel<TestCadenceShowLayer>("节奏状态"),
+                              panel<TestZnParamsLayer>("单局AI参数"),
+                              panel<TestCadenceUserdataLayer>("节奏参数编辑"),
                           }),
                   submenu("小游戏节奏",
                           {
-                              planned("进入小游戏", "test.minigame.TestCadenceEventEnterLayer"),
-                              planned("射击", "test.minigame.TestCadenceEventShotLayer"),
-                              planned("射击结算", "test.minigame.TestCadenceEventSettleLayer"),
-                              planned("充值", "test.minigame.TestCadenceEventChargeLayer"),
-                              planned("牌局结算", "test.minigame.TestCadenceEventMJSettleLayer"),
-                              planned("小游戏节奏规则", "test.minigame.TestCadenceConfigLayer"),
-                              planned("小游戏调试开关", "test.minigame.TestDebugInfoLayer"),
+                              panel<TestCadenceEventEnterLayer>("进入小游戏"),
+                              panel<TestCadenceEventShotLayer>("射击"),
+                              panel<TestCadenceEventSettleLayer>("射击结算"),
+                              panel<TestCadenceEventChargeLayer>("充值"),
+                              panel<TestCadenceEventMJSettleLayer>("牌局结算"),
+                              panel<minigame::TestCadenceConfigLayer>("小游戏节奏规则"),
+                              panel<TestDebugInfoLayer>("小游戏调试开关"),
                           }),
               }),
       submenu("牌桌预览",
