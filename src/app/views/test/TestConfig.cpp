@@ -27,6 +27,7 @@
 #include "app/views/test/package/TestNewPackageLayer.h"
 #include "app/views/test/package/TestPackageEditLayers.h"
 #include "app/views/test/package/TestPackageTriggerPanels.h"
+#include "app/views/test/ttf/TestTTFShowLayer.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
@@ -141,7 +142,7 @@ Value buildTree() {
       submenu("界面预览",
               {
                   panel<TestQuanzhongLayer>("权重随机"),
-                  planned("字体样式", "test.ui.TestTTFShowLayer"),
+                  panel<TestTTFShowLayer>("字体样式"),
                   panel<TestAlertLayer>("弹框浏览"),
                   panel<TestAddressLayer>("地址选择"),
                   panel<TestToastLayer>("提示与跑马灯"),
