@@ -20,6 +20,10 @@ namespace mj {
 namespace {
 
 constexpr float kRow = 40.0f;
+// The switches are drawn smaller, so two columns of them fit between the inputs and the options.
+constexpr float kSwitchScale = 0.7f;
+constexpr float kSwitchRow = 50.0f;
+constexpr float kSwitchColumn = 195.0f;
 constexpr float kInputWidth = 130.0f;
 
 std::optional<int> hexPair(std::string_view text) {
@@ -76,6 +80,7 @@ std::shared_ptr<TestSwitchNode> TestTTFShowLayer::box(const std::string& name, c
                                                       float x, float y) {
   auto node = newSwitchButtonEx(title, on);
   node->setName(name);
+  node->setScale(kSwitchScale);
   const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
   if (const auto& button = node->getSwitchButton()) {
     button->setChangeValueListener([weak](RZSwitchButton&) {
@@ -139,13 +144,13 @@ void TestTTFShowLayer::init() {
   const float mx = 380.0f;
   y = top;
   box("boxOnOff", "TTF", useTTF(s.font), mx, y);
-  box("boxRichText", "富文本", s.richText, mx + 190.0f, y);
-  y -= kRow;
+  box("boxRichText", "富文本", s.richText, mx + kSwitchColumn, y);
+  y -= kSwitchRow;
   box("boxBold", "粗体", s.bold, mx, y);
-  y -= kRow;
+  y -= kSwitchRow;
   box("boxShadow", "阴影", s.shadow, mx, y);
-  box("boxOutline", "描边", s.outline, mx + 190.0f, y);
-  y -= kRow;
+  box("boxOutline", "描边", s.outline, mx + kSwitchColumn, y);
+  y -= kSwitchRow;
   alignButton_ = place(newButton("对齐", 24.0f, kTestWhite), mx, y);
   alignButton_->setName("imgAlign");
   onClick(*alignButton_, selfAs<TestTTFShowLayer>(), &TestTTFShowLayer::nextAlignment);

@@ -248,6 +248,7 @@ TEST_F(TtfShowPanelTest, ThePanelDrawsThePreviewOnItsBackground) {
   flip(panel, "boxOutline");
   retype(*boxOf(panel, "txtInput"), "麻将麻将麻将麻将");
   retype(*boxOf(panel, "txtSize"), "40");
+  retype(*boxOf(panel, "txtLineHeight"), "48");
   frames(2);
   auto shot = screenshot("ttf_show");
   ASSERT_TRUE(shot->ok());
