@@ -6,6 +6,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/engineExt/ImageHelpers.h"
 #include "app/network/DownloadManager.h"
+#include "app/network/SocketRequestTimes.h"
 #include "app/utils/Log.h"
 #include "engine/Director.h"
 #include "engine/files/FileUtils.h"
@@ -31,7 +32,10 @@ void makeClients() {
   NetworkState& s = state();
   if (!s.schemas) s.schemas = MessageSchemas::loadShipped();
   if (!s.http) s.http = HttpClient::create(s.schemas, HttpService::shared());
-  if (!s.socket) s.socket = SocketClient::create(s.schemas, eng::Director::instance().scheduler());
+  if (!s.socket) {
+    s.socket = SocketClient::create(s.schemas, eng::Director::instance().scheduler());
+    if constexpr (!kIsRelease) s.socket->setAnswerTimer(recordSocketRequestTime);
+  }
 }
 
 // The views' image helpers reach the download cache through this service.

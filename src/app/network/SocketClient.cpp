@@ -224,9 +224,11 @@ void SocketClient::handleMessage(sproto::Message message) {
       const Waiting waiting = std::move(it->second);
       pending_.erase(it);
       if constexpr (!kIsRelease) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - waiting.sentAt);
+        const auto took = std::chrono::steady_clock::now() - waiting.sentAt;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took);
         print_socket("game socket: answer %s session %d after %d ms", message.name, static_cast<int>(*message.session),
                      static_cast<int>(ms.count()));
+        if (answerTimer_) answerTimer_(waiting.request->getName(), std::chrono::duration<double>(took).count());
       }
       dump_socket(message.body, message.name);
       waiting.request->complete(message.body);

@@ -58,6 +58,9 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   };
   using ConnectCallback = std::function<void(bool connected, const std::string& reason)>;
   using LoginProbe = std::function<bool()>;
+  // Told of every answered request in debug builds: its message name and the seconds from
+  // sending to answer.
+  using AnswerTimer = std::function<void(const std::string& name, double seconds)>;
 
   // Log texts of the refusals of sendGameServer.
   static constexpr std::string_view kNotConnected = "网络未连接无法请求";
@@ -88,6 +91,8 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   bool isConnecting() const;
   // The login manager's logged-in flag, read when a close or failure is posted.
   void setLoginProbe(LoginProbe probe) { loginProbe_ = std::move(probe); }
+  // Debug builds only: release builds never call it.
+  void setAnswerTimer(AnswerTimer timer) { answerTimer_ = std::move(timer); }
 
   // --- requests
   // Encodes, frames and sends the request under a new session; true when sent. False, with the
@@ -150,6 +155,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   std::uint64_t connection_ = 0;  // bumped by connect() and every end, so stale callbacks do nothing
   ConnectCallback connectDone_;
   LoginProbe loginProbe_;
+  AnswerTimer answerTimer_;
   eng::TimerId frameTimer_ = eng::kInvalidTimer;
   eng::TimerId tickTimer_ = eng::kInvalidTimer;
 

@@ -7,6 +7,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/package/PackageDayBits.h"
+#include "app/models/package/PackageDebugOverrides.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/package/PackageStorageHelper.h"
@@ -22,7 +23,9 @@ PackageConditionHelper& packageConditionHelper() {
 }
 
 void PackageConditionHelper::setPackageConditions(const Value& data) {
-  data_ = data.isMap() ? data : Value::map();
+  serverData_ = data.isMap() ? data : Value::map();
+  data_ = packageServices().releaseBuild ? *serverData_
+                                         : applyPackageDebugOverrides(*serverData_, storedPackageDebugOverrides());
   payDayCount_ = -1;
   activeDayCount_ = -1;
   buyRows_.clear();
@@ -30,6 +33,10 @@ void PackageConditionHelper::setPackageConditions(const Value& data) {
     if (row.isMap()) buyRows_.push_back(std::make_shared<Value>(row));
   }
   setBuyItem();
+}
+
+void PackageConditionHelper::reapplyDebugOverrides() {
+  if (serverData_) setPackageConditions(Value(*serverData_));
 }
 
 void PackageConditionHelper::setBuyItem() {

@@ -24,7 +24,13 @@ class PackageConditionHelper {
   // ---- the data
   // Absent data counts as an empty table; every buy-time row is handed to the package manager's
   // params record of its package, shared, so a count changed through one is seen through both.
+  // In debug builds the tester's stored test values are laid over the data first
+  // (PackageDebugOverrides.h).
   void setPackageConditions(const Value& data);
+  // Lays the stored test values afresh over the server's last data (after a tester edited
+  // them); nothing before the first data. Counts changed locally since that data start again
+  // from it.
+  void reapplyDebugOverrides();
   void setBuyItem();
   // Nothing before the first answer.
   const Value* getPackageConditions() const { return data_ ? &*data_ : nullptr; }
@@ -89,6 +95,7 @@ class PackageConditionHelper {
   static std::optional<std::int64_t> countBits(std::int64_t bits, int n);
 
   std::optional<Value> data_;
+  std::optional<Value> serverData_;  // as the server sent it, before the test values
   std::vector<std::shared_ptr<Value>> buyRows_;
   // -1 after new data (not counted yet); nothing before the first data.
   std::optional<std::int64_t> payDayCount_, activeDayCount_;

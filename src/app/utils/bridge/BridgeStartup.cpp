@@ -1,7 +1,9 @@
 #include "app/utils/bridge/BridgeStartup.h"
 
 #include "app/StartupOrder.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/utils/DeviceInputs.h"
+#include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 
 namespace mj {
@@ -20,10 +22,18 @@ void bindDeviceInputsToBridge() {
   in.targetPlatform = [] { return std::string(currentPlatformName()); };
 }
 
+void bindBridgeToPlayerStore() {
+  gAppMiddleMgr().services().debugChannelId = [] {
+    const Value stored = getValue(kDebugChannelId);
+    return stored.isNumber() ? stored.asInt(0) : std::int64_t{0};
+  };
+}
+
 void installDeviceBridgeStep(StartupSequence& sequence) {
   sequence.install(StartupStep::kDeviceBridge, [] {
     initAppMiddleMgr();
     bindDeviceInputsToBridge();
+    bindBridgeToPlayerStore();
   });
 }
 

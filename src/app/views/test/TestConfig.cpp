@@ -32,6 +32,7 @@
 #include "app/views/test/package/TestNewPackageLayer.h"
 #include "app/views/test/package/TestPackageEditLayers.h"
 #include "app/views/test/package/TestPackageTriggerPanels.h"
+#include "app/views/test/ttf/TestTTFShowLayer.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/table/TestCardNodeLayer.h"
 #include "app/views/test/table/TestGameToastPanels.h"
@@ -151,7 +152,7 @@ Value buildTree() {
       submenu("界面预览",
               {
                   panel<TestQuanzhongLayer>("权重随机"),
-                  planned("字体样式", "test.ui.TestTTFShowLayer"),
+                  panel<TestTTFShowLayer>("字体样式"),
                   panel<TestAlertLayer>("弹框浏览"),
                   panel<TestAddressLayer>("地址选择"),
                   panel<TestToastLayer>("提示与跑马灯"),

@@ -1,6 +1,11 @@
 // The player's package condition data and the tests asked of it.
 #include "app/models/package/PackageTestSupport.h"
 
+#include <functional>
+
+#include "app/models/package/PackageDebugOverrides.h"
+#include "app/utils/Stores.h"
+
 namespace mj {
 namespace {
 
@@ -121,6 +126,128 @@ TEST_F(PackageConditionsTest, TriggerRateComesFromThePackageTable) {
   EXPECT_EQ(conditions().getPackageTriggeRate(10), 50);
   EXPECT_FALSE(conditions().getPackageTriggeRate(23));
   EXPECT_FALSE(conditions().getPackageTriggeRate(9999));
+}
+
+// ---- the tester's stored test values over the server's data
+
+TEST(PackageDebugOverrides, TheStoredMapsAreLaidOverTheServersRecord) {
+  const Value server = Value::map(
+      {{"totalPay", 500},
+       {"minPay", 100},
+       {"dayStatementList", Value::list({Value::map({{"date", 10}, {"payTimes", 1}}),
+                                         Value::map({{"date", 20}, {"payTimes", 2}, {"gameTimes", 9}})})},
+       {"packageBuyTimes", Value::list({Value::map({{"id", 5}, {"dayTimes", 1}, {"totalTimes", 4}})})}});
+  auto statements = [](const Value& data) { return data["dayStatementList"]; };
+  auto buyRow = [](const Value& data, std::int64_t pid) {
+    for (const Value& row : data["packageBuyTimes"].items()) {
+      if (row["id"].asInt(-1) == pid) return row;
+    }
+    return Value();
+  };
+  struct Case {
+    const char* what;
+    PackageDebugOverrides overrides;
+    std::function<void(const Value&)> check;
+  };
+  const Case cases[] = {
+      {"no test values: the server's record as it came", {}, [&](const Value& d) { EXPECT_EQ(d, server); }},
+      {"a field of the record",
+       {.serverParams = Value::map({{"totalPay", 9900}, {"countPayDays", 3}})},
+       [](const Value& d) {
+         EXPECT_EQ(d["totalPay"], Value(9900));
+         EXPECT_EQ(d["countPayDays"], Value(3));
+         EXPECT_EQ(d["minPay"], Value(100)) << "the other fields stay";
+       }},
+      {"the local values come last",
+       {.serverParams = Value::map({{"totalPay", 1}}), .localParams = Value::map({{"totalPay", 2}})},
+       [](const Value& d) { EXPECT_EQ(d["totalPay"], Value(2)); }},
+      {"tables among the field values are not taken",
+       {.serverParams = Value::map({{"dayStatementList", Value::list()}})},
+       [&](const Value& d) { EXPECT_EQ(statements(d).size(), 2u); }},
+      {"today replaces the last statement, row 1 the one before",
+       {.anyoneActive = Value::map({{"0", Value::list({99, 7, 8, 9, 10})}, {"1", Value::list({88, 1, 1, 1, 1})}})},
+       [&](const Value& d) {
+         ASSERT_EQ(statements(d).size(), 2u);
+         EXPECT_EQ(statements(d)[1], Value::map({{"date", 99}, {"payTimes", 7}, {"payCount", 8}, {"gameTimes", 9},
+                                                 {"settleTimes", 10}}));
+         EXPECT_EQ(statements(d)[0]["date"], Value(88));
+       }},
+      {"a row beyond the list lengthens it at its old end",
+       {.anyoneActive = Value::map({{"3", Value::list({77, 1, 2, 3, 4})}})},
+       [&](const Value& d) {
+         ASSERT_EQ(statements(d).size(), 4u);
+         EXPECT_EQ(statements(d)[0]["date"], Value(77));
+         EXPECT_EQ(statements(d)[1]["date"], Value(0));
+         EXPECT_EQ(statements(d)[1]["payTimes"], Value(0));
+         EXPECT_EQ(statements(d)[2]["date"], Value(10)) << "the server's statements keep their places from the end";
+         EXPECT_EQ(statements(d)[3]["gameTimes"], Value(9));
+       }},
+      {"statement rows of the wrong shape or key are skipped",
+       {.anyoneActive = Value::map({{"0", Value::list({1, 2, 3, 4})},
+                                    {"30", Value::list({1, 2, 3, 4, 5})},
+                                    {"x", Value::list({1, 2, 3, 4, 5})},
+                                    {"-1", Value::list({1, 2, 3, 4, 5})}})},
+       [&](const Value& d) { EXPECT_EQ(statements(d), server["dayStatementList"]); }},
+      {"a statement entry that is no number reads as 0",
+       {.anyoneActive = Value::map({{"0", Value::list({5, "x", 2, 3, 4})}})},
+       [&](const Value& d) { EXPECT_EQ(statements(d)[1]["payTimes"], Value(0)); }},
+      {"a package's counts replace its buy record",
+       {.anyoneParams = Value::map({{"5", Value::list({5, 6, 0, 0, 0, 0})}})},
+       [&](const Value& d) {
+         EXPECT_EQ(buyRow(d, 5), Value::map({{"id", 5}, {"dayTimes", 5}, {"totalTimes", 6}, {"refuseDayTimes", 0},
+                                             {"refuseTotalTimes", 0}, {"dayTriggeTimes", 0}, {"totalTriggeTimes", 0}}));
+         EXPECT_EQ(d["packageBuyTimes"].size(), 1u);
+       }},
+      {"a package without a record gets one",
+       {.anyoneParams = Value::map({{"23", Value::list({1, 2, 3, 4, 5, 6})}, {"abc", Value::list({1})}})},
+       [&](const Value& d) {
+         EXPECT_EQ(d["packageBuyTimes"].size(), 2u);
+         EXPECT_EQ(buyRow(d, 23)["totalTriggeTimes"], Value(6));
+         EXPECT_EQ(buyRow(d, 5)["totalTimes"], Value(4));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.check(applyPackageDebugOverrides(server, c.overrides));
+  }
+  // No record from the server at all: the test values make one.
+  const Value made = applyPackageDebugOverrides(Value(), {.serverParams = Value::map({{"totalPay", 3}})});
+  EXPECT_EQ(made, Value::map({{"totalPay", 3}}));
+}
+
+TEST_F(PackageConditionsTest, TheEngineReadsTheStoredTestValuesOverTheServersData) {
+  setValue(kDebugPackageServerParams, Value::map({{"totalPay", 4200}, {"dateLastPay", now()}}));
+  setValue(kDebugPackageAnyoneParams, Value::map({{"23", Value::list({1, 2, 3, 4, 5, 6})}}));
+  setValue(kDebugPackageAnyoneActive, Value::map({{"0", Value::list({now(), 1, 600, 3, 2})}}));
+  conditions().setPackageConditions(Value::map({{"totalPay", 0}}));
+  EXPECT_TRUE(conditions().isPayed());
+  EXPECT_EQ(conditions().getTotalPay(), 4200);
+  EXPECT_TRUE(conditions().todayIsPayed());
+  EXPECT_EQ(conditions().getPackageTriggeTimes(23), 5);
+  EXPECT_EQ(gMgr().getPackageManager().getPackageBuyItem(23)["totalTriggeTimes"], Value(6))
+      << "the manager's buy record of the package is the overridden one";
+  ASSERT_NE(conditions().getDayStatementList(), nullptr);
+  EXPECT_EQ(conditions().getActivedTimeByDay(1), now());
+
+  // An edit takes effect at once over the same server data.
+  setValue(kDebugPackageServerParams, Value::map());
+  conditions().reapplyDebugOverrides();
+  EXPECT_FALSE(conditions().isPayed()) << "the server's own total again";
+  EXPECT_EQ(conditions().getPackageTriggeTimes(23), 5);
+
+  // A release build never takes them.
+  packageServices().releaseBuild = true;
+  conditions().setPackageConditions(Value::map({{"totalPay", 0}}));
+  EXPECT_EQ(conditions().getPackageTriggeTimes(23), 0);
+  EXPECT_EQ(conditions().getDayStatementList(), nullptr);
+  packageServices().releaseBuild = false;
+}
+
+TEST_F(PackageConditionsTest, BeforeTheFirstDataTheTestValuesChangeNothing) {
+  setValue(kDebugPackageServerParams, Value::map({{"totalPay", 4200}}));
+  conditions().reapplyDebugOverrides();
+  EXPECT_EQ(conditions().getPackageConditions(), nullptr);
+  EXPECT_EQ(conditions().getTotalPay(), 0);
 }
 
 }  // namespace

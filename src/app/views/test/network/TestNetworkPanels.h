@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/network/SocketRequestTimes.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/views/test/TestLayerBase.h"
 
@@ -91,7 +92,7 @@ class TestProtocalSocketLayer : public TestProtocalLayerBase {
 class TestSocketRequestTimeLayer : public TestLayerBase, public GridCellAtIndex {
  public:
   static constexpr const char* kViewName = "test.network.TestSocketRequestTimeLayer";
-  static constexpr std::string_view kStoreKey = "socketRequestTimes";
+  static constexpr std::string_view kStoreKey = kSocketRequestTimesKey;
   static constexpr float kRowHeight = 80.0f;
   explicit TestSocketRequestTimeLayer(Value params) : TestLayerBase(std::move(params)) {}
   const char* getDescription() const override { return "TestSocketRequestTimeLayer"; }

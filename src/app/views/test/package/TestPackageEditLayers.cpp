@@ -4,6 +4,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"
@@ -24,6 +25,7 @@ void storeInMap(std::string_view store, const std::string& key, const Value& val
   if (value.isAbsent()) map.erase(key);
   else map.set(key, value);
   setValue(store, std::move(map));
+  packageConditionHelper().reapplyDebugOverrides();
 }
 
 std::vector<std::string> splitParts(const std::string& text) {

@@ -7,12 +7,14 @@
 //   TestPackageEditAnyoneParamsLayer  "debugPackageAnyoneParams": the six buy, refusal and
 //                                     trigger counts of each package of the trigger table
 //   TestPackageEditLocalParamsLayer   "debugPackageLocalParams": no rows of its own (a note says so)
-// Every edit is written to the map at once. Nothing else in the client reads these maps yet.
+// Every edit is written to the map at once, and the package engine lays the maps afresh over
+// the server's condition data (PackageDebugOverrides.h).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/models/package/PackageDebugOverrides.h"
 #include "app/views/test/TestGameStateLayerBase.h"
 
 namespace mj {
@@ -20,7 +22,8 @@ namespace mj {
 namespace testpackage {
 // The map stored under `store` (an empty map when there is none or it is no map).
 Value storedMap(std::string_view store);
-// Writes `value` under `key` into the map of `store` (absent: removes the key).
+// Writes `value` under `key` into the map of `store` (absent: removes the key); the package
+// engine takes the changed test values at once.
 void storeInMap(std::string_view store, const std::string& key, const Value& value);
 // The comma-separated parts of a text, empty parts included.
 std::vector<std::string> splitParts(const std::string& text);
@@ -31,7 +34,7 @@ Value numberPart(const std::vector<std::string>& parts, std::size_t index);
 class TestPackageEditAnyoneActiveLayer : public TestGameStateLayerBase {
  public:
   static constexpr const char* kViewName = "test.package.TestPackageEditAnyoneActiveLayer";
-  static constexpr std::string_view kStore = "debugPackageAnyoneActive";
+  static constexpr std::string_view kStore = kDebugPackageAnyoneActive;
   static constexpr const char* kNote =
       "示例：2018-08-01 10:00,1,2,3,4\n示例解释：2018-08-01 10:00首次登陆,支付1次,支付2分,开局3次,结算4次";
   explicit TestPackageEditAnyoneActiveLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
@@ -45,7 +48,7 @@ class TestPackageEditAnyoneActiveLayer : public TestGameStateLayerBase {
 class TestPackageEditAnyoneParamsLayer : public TestGameStateLayerBase {
  public:
   static constexpr const char* kViewName = "test.package.TestPackageEditAnyoneParamsLayer";
-  static constexpr std::string_view kStore = "debugPackageAnyoneParams";
+  static constexpr std::string_view kStore = kDebugPackageAnyoneParams;
   static constexpr const char* kNote =
       "示例：1,2,3,4,5,6\n示例解释：当天购买1次,总购买2次,当天拒绝3次,总拒绝4次,当天触发5次,总触发6次";
   explicit TestPackageEditAnyoneParamsLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
@@ -59,7 +62,7 @@ class TestPackageEditAnyoneParamsLayer : public TestGameStateLayerBase {
 class TestPackageEditLocalParamsLayer : public TestGameStateLayerBase {
  public:
   static constexpr const char* kViewName = "test.package.TestPackageEditLocalParamsLayer";
-  static constexpr std::string_view kStore = "debugPackageLocalParams";
+  static constexpr std::string_view kStore = kDebugPackageLocalParams;
   static constexpr const char* kEmptyNote = "没有可编辑的键值";
   explicit TestPackageEditLocalParamsLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
   const char* getDescription() const override { return "TestPackageEditLocalParamsLayer"; }

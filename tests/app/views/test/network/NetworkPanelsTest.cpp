@@ -8,6 +8,7 @@
 #include "app/GlobalMgr.h"
 #include "app/models/login/LoginManager.h"
 #include "app/network/SocketClient.h"
+#include "app/network/SocketRequestTimes.h"
 #include "app/utils/Stores.h"
 #include "app/views/test/network/TestNetworkPanels.h"
 
@@ -133,6 +134,84 @@ TEST_F(NetworkPanelsTest, TimingRecordsAreListedAndEmptiedToAnEmptyMap) {
   auto again = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(again->getRecords().empty());
+}
+
+TEST(SocketRequestTimes, EachAnswerUpdatesTheRecordOfItsName) {
+  struct Step {
+    const char* name;
+    double seconds;
+  };
+  struct Case {
+    const char* what;
+    Value before;
+    std::vector<Step> steps;
+    const char* name;  // the record looked at afterwards
+    std::int64_t count;
+    double clock, maxClock, minClock, totalClock;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {"nothing stored", Value(), {{"a", 0.5}}, "a", 1, 0.5, 0.5, 0.5, 0.5, 1},
+      {"three answers", Value::map(), {{"a", 0.5}, {"a", 0.25}, {"a", 1.0}}, "a", 3, 1.0, 1.0, 0.25, 1.75, 1},
+      {"names kept apart", Value::map(), {{"a", 0.5}, {"b", 2.0}, {"a", 0.75}}, "b", 1, 2.0, 2.0, 2.0, 2.0, 2},
+      {"a stored record carries on",
+       Value::map({{"a", Value::map({{"name", "a"}, {"clock", 0.5}, {"count", 2}, {"maxClock", 0.5}, {"minClock", 0.1},
+                                     {"totalClock", 0.6}})}}),
+       {{"a", 0.05}}, "a", 3, 0.05, 0.5, 0.05, 0.65, 1},
+      {"a broken record starts afresh", Value::map({{"a", 7}}), {{"a", 0.5}}, "a", 1, 0.5, 0.5, 0.5, 0.5, 1},
+      {"a stored value that is no map", Value("x"), {{"a", 0.5}}, "a", 1, 0.5, 0.5, 0.5, 0.5, 1},
+      {"a negative time counts as nothing", Value::map(), {{"a", -1.0}}, "a", 1, 0.0, 0.0, 0.0, 0.0, 1},
+  };
+  for (const Case& c : cases) {
+    Value records = c.before;
+    for (const Step& step : c.steps) records = addSocketRequestTime(records, step.name, step.seconds);
+    ASSERT_TRUE(records.isMap()) << c.what;
+    EXPECT_EQ(records.size(), c.records) << c.what;
+    const Value& r = records[c.name];
+    EXPECT_EQ(r["name"].str(), c.name) << c.what;
+    EXPECT_EQ(r["count"].asInt(-1), c.count) << c.what;
+    EXPECT_DOUBLE_EQ(r["clock"].asDouble(-1), c.clock) << c.what;
+    EXPECT_DOUBLE_EQ(r["maxClock"].asDouble(-1), c.maxClock) << c.what;
+    EXPECT_DOUBLE_EQ(r["minClock"].asDouble(-1), c.minClock) << c.what;
+    EXPECT_DOUBLE_EQ(r["totalClock"].asDouble(-1), c.totalClock) << c.what;
+  }
+}
+
+// The game socket of the running client measures its answers into the store, and the timing
+// panel lists what it measured.
+TEST_F(NetworkPanelsTest, AnsweredSocketMessagesAreTimedIntoTheStoreAndListed) {
+  setValue(TestSocketRequestTimeLayer::kStoreKey, Value());
+  connectGameServer();
+  gameServer_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}});
+  });
+  auto panel = openPanel<TestProtocalSocketLayer>("Socket协议测试");
+  ASSERT_NE(panel, nullptr);
+  settleDialogs();
+  for (int n = 1; n <= 2; ++n) {
+    const std::shared_ptr<NormalAlertLayer> last = panel->getLastDialog();
+    pressButton(named<RZButton>(panel->getGrid(), "message_backpack_get_info"));
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return panel->getLastDialog() != last; })) << n;
+    const Value record = getValue(TestSocketRequestTimeLayer::kStoreKey)["backpack_get_info"];
+    ASSERT_TRUE(record.isMap()) << n;
+    EXPECT_EQ(record["count"].asInt(), n);
+    EXPECT_GE(record["clock"].asDouble(-1), 0.0);
+    EXPECT_LT(record["clock"].asDouble(99), 5.0) << "a loopback answer";
+    EXPECT_LE(record["minClock"].asDouble(99), record["maxClock"].asDouble(-1));
+    EXPECT_GE(record["totalClock"].asDouble(-1), record["maxClock"].asDouble(99));
+    // The answer's dialog covers the list: closed, the next message can be tapped.
+    panel->getLastDialog()->close();
+    frames(20);
+  }
+  pressButton(panel->getCloseButton());
+  frames(20);
+  auto timing = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
+  ASSERT_NE(timing, nullptr);
+  std::vector<std::string> names;
+  for (const auto& label : findAll<eng::Label>(timing->getGrid())) {
+    if (label->getName() == "timeName") names.push_back(label->getString());
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "[ backpack_get_info ]"), names.end());
 }
 
 TEST_F(NetworkPanelsTest, TheLoginStepsStandInAColumnAndTheCloseStepClosesTheSocket) {

@@ -406,6 +406,40 @@ TEST_F(PackageEditorTest, PackageCountsAreSixNumbersPerPackageOfTheTable) {
   EXPECT_EQ(getValue(TestPackageEditAnyoneParamsLayer::kStore).size(), 1u);
 }
 
+// What a tester types is what the package engine reads next, over the server's last data.
+TEST_F(PackageEditorTest, EditedTestValuesReachThePackageEngineAtOnce) {
+  packageConditionHelper().setPackageConditions(
+      Value::map({{"dayStatementList", Value::list({Value::map({{"date", 1000}, {"payTimes", 0}})})},
+                  {"packageBuyTimes", Value::list({Value::map({{"id", 23}, {"dayTriggeTimes", 1}})})}}));
+  auto counts = openPanel<TestPackageEditAnyoneParamsLayer>("礼包任意参数");
+  ASSERT_NE(counts, nullptr);
+  struct Case {
+    const char* typed;
+    std::int64_t dayTrigger, totalBuys;
+  };
+  for (const Case& c : {Case{"0,4,0,0,7,9", 7, 4}, Case{"1,2", 0, 2}}) {
+    retype(*editOf(counts, "23"), c.typed);
+    EXPECT_EQ(packageConditionHelper().getPackageTriggeTimes(23), c.dayTrigger) << c.typed;
+    EXPECT_EQ(packages().getPackageBuyItem(23)["totalTimes"], Value(c.totalBuys)) << c.typed;
+  }
+  pressButton(counts->getCloseButton());
+  frames(20);
+  auto days = openPanel<TestPackageEditAnyoneActiveLayer>("礼包任意激活");
+  ASSERT_NE(days, nullptr);
+  retype(*editOf(days, "0"), "2018-08-01 10:00,3,600,5,4");
+  const Value* list = packageConditionHelper().getDayStatementList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0]["date"], Value(RZTime::GetTimestamp(Value("2018-08-01 10:00"))));
+  EXPECT_EQ((*list)[0]["payCount"], Value(600));
+  // Emptied again, the server's own statement is back.
+  setValue(TestPackageEditAnyoneActiveLayer::kStore, Value::map());
+  days->setConfigValue("5", Value("bad"));
+  list = packageConditionHelper().getDayStatementList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ((*list)[list->size() - 1]["date"], Value(1000));
+}
+
 TEST_F(PackageEditorTest, TheLocalParameterEditorHasNoRowsButKeepsItsMap) {
   auto panel = openPanel<TestPackageEditLocalParamsLayer>("礼包本地参数");
   ASSERT_NE(panel, nullptr);

@@ -1,0 +1,372 @@
+#include "app/views/test/ttf/TestTTFShowLayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/RZSwitchButton.h"
+#include "app/uikit/UiKit.h"
+#include "app/uikit/UiRichLabel.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/widgets/EditBox.h"
+
+namespace mj {
+
+namespace {
+
+constexpr float kRow = 40.0f;
+// The switches are drawn smaller, so two columns of them fit between the inputs and the options.
+constexpr float kSwitchScale = 0.7f;
+constexpr float kSwitchRow = 50.0f;
+constexpr float kSwitchColumn = 195.0f;
+constexpr float kInputWidth = 130.0f;
+
+std::optional<int> hexPair(std::string_view text) {
+  if (text.size() != 2) return std::nullopt;
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + 2, v, 16);
+  if (ec != std::errc() || end != text.data() + 2) return std::nullopt;
+  return v;
+}
+
+std::optional<float> numberOf(const std::string& text) {
+  const auto n = Value(text).toNumber();
+  if (!n || !std::isfinite(*n)) return std::nullopt;
+  return static_cast<float>(*n);
+}
+
+}  // namespace
+
+TTFShowStyle& ttfShowStyle() {
+  static TTFShowStyle style;
+  return style;
+}
+
+std::optional<eng::Color4B> parseColorText(std::string_view text, bool withAlpha) {
+  std::uint8_t alpha = 255;
+  if (withAlpha && text.size() > 8) {
+    const auto a = hexPair(text.substr(text.size() - 2));
+    if (!a) return std::nullopt;
+    alpha = static_cast<std::uint8_t>(*a);
+    text.remove_suffix(2);
+  }
+  if (text.size() < 6) return std::nullopt;
+  const std::string_view rgb = text.substr(text.size() - 6);
+  const auto r = hexPair(rgb.substr(0, 2));
+  const auto g = hexPair(rgb.substr(2, 2));
+  const auto b = hexPair(rgb.substr(4, 2));
+  if (!r || !g || !b) return std::nullopt;
+  return eng::Color4B{static_cast<std::uint8_t>(*r), static_cast<std::uint8_t>(*g), static_cast<std::uint8_t>(*b),
+                      alpha};
+}
+
+std::shared_ptr<TestInputNode> TestTTFShowLayer::input(const std::string& name, const std::string& title, float width,
+                                                       const std::string& text, float x, float y,
+                                                       const std::shared_ptr<eng::Node>& group) {
+  const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
+  auto node = newInput(title, width, text, [weak](eng::EditBox&, const std::string&) {
+    if (auto self = weak.lock()) self->applyInputs();
+  });
+  node->setName(name);
+  return inGroup(node, x, y, group);
+}
+
+std::shared_ptr<TestSwitchNode> TestTTFShowLayer::box(const std::string& name, const std::string& title, bool on,
+                                                      float x, float y) {
+  auto node = newSwitchButtonEx(title, on);
+  node->setName(name);
+  node->setScale(kSwitchScale);
+  const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
+  if (const auto& button = node->getSwitchButton()) {
+    button->setChangeValueListener([weak](RZSwitchButton&) {
+      if (auto self = weak.lock()) self->applyInputs();
+    });
+  }
+  return place(node, x, y);
+}
+
+std::shared_ptr<RZButton> TestTTFShowLayer::colorButton(const std::string& name, ColorTarget target, float x, float y,
+                                                       const std::shared_ptr<eng::Node>& group) {
+  auto button = newButton("选色", 22.0f, kTestWhite);
+  button->setName(name);
+  const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
+  button->setClickedListener([weak, target](RZButton&) {
+    if (auto self = weak.lock()) self->openPalette(target);
+  });
+  return inGroup(button, x, y, group);
+}
+
+void TestTTFShowLayer::init() {
+  TestLayerBase::init();
+  addSecondBackdrop();
+  const eng::Size screen = screenSize();
+  TTFShowStyle& s = ttfShowStyle();
+  alignIndex_ = 0;
+  target_ = kNoTarget;
+
+  // The preview area along the bottom, on the chosen background colour.
+  output_ = eng::LayerColor::create({234, 228, 211, 255}, screen.width, kOutputHeight);
+  output_->setName("Panel_Output");
+  output_->setPosition(0.0f, 0.0f);
+  addChild(output_, 1);
+
+  // Left: the text and its measures.
+  const float top = screen.height - kTitleBand - 20.0f;
+  float y = top;
+  input("txtInput", "文本", 280.0f, s.text, 20.0f, y);
+  y -= kRow;
+  input("txtSize", "字号", kInputWidth, s.fontSize, 20.0f, y);
+  y -= kRow;
+  input("txtLineHeight", "行高", kInputWidth, s.lineHeight, 20.0f, y);
+  y -= kRow;
+  input("txtKerning", "字距", kInputWidth, s.kerning, 20.0f, y);
+  y -= kRow;
+  input("txtMaxWidth", "最大宽", kInputWidth, s.maxWidth, 20.0f, y);
+  y -= kRow;
+  input("txtMaxHeight", "最大高", kInputWidth, s.maxHeight, 20.0f, y);
+  y -= kRow;
+  input("txtFTColor", "字色", kInputWidth, s.fontColor, 20.0f, y);
+  colorButton("btnFTColor", kFontTarget, 240.0f, y);
+  y -= kRow;
+  input("txtBGColor", "底色", kInputWidth, s.bgColor, 20.0f, y);
+  colorButton("btnBGColor", kBgTarget, 240.0f, y);
+  bgSwatch_ = eng::LayerColor::create({234, 228, 211, 255}, 30.0f, 30.0f);
+  bgSwatch_->setName("Panel_BGColor");
+  bgSwatch_->setPosition(310.0f, y - 15.0f);
+  addChild(bgSwatch_, 1);
+
+  // Middle: the switches and the alignment.
+  const float mx = 380.0f;
+  y = top;
+  box("boxOnOff", "TTF", useTTF(s.font), mx, y);
+  box("boxRichText", "富文本", s.richText, mx + kSwitchColumn, y);
+  y -= kSwitchRow;
+  box("boxBold", "粗体", s.bold, mx, y);
+  y -= kSwitchRow;
+  box("boxShadow", "阴影", s.shadow, mx, y);
+  box("boxOutline", "描边", s.outline, mx + kSwitchColumn, y);
+  y -= kSwitchRow;
+  alignButton_ = place(newButton("对齐", 24.0f, kTestWhite), mx, y);
+  alignButton_->setName("imgAlign");
+  onClick(*alignButton_, selfAs<TestTTFShowLayer>(), &TestTTFShowLayer::nextAlignment);
+  auto alignText = place(newLabel(kAlignNames[0], 24.0f, kTestWhite), mx + 70.0f, y);
+  alignText->setName("txtAlign");
+  y -= kRow;
+  auto alert = place(newButton("通用弹窗", 24.0f, kTestWhite), mx, y);
+  alert->setName("btnAlert");
+  onClick(*alert, selfAs<TestTTFShowLayer>(), &TestTTFShowLayer::showAlert);
+
+  // Right: the options of each effect, shown while it is on.
+  const float rx = 790.0f;
+  auto group = [&](const char* name) {
+    auto node = eng::Node::create();
+    node->setName(name);
+    addChild(node, 1);
+    return node;
+  };
+  sdShow_ = group("Panel_SDShow");
+  mbShow_ = group("Panel_MBShow");
+  y = top;
+  input("txtSDColor", "阴影色", kInputWidth, s.shadowColor, rx, y, sdShow_);
+  colorButton("btnSDColor", kShadowTarget, rx + 230.0f, y, sdShow_);
+  y -= kRow;
+  input("txtOffsetX", "偏移X", kInputWidth, s.offsetX, rx, y, sdShow_);
+  y -= kRow;
+  input("txtOffsetY", "偏移Y", kInputWidth, s.offsetY, rx, y, sdShow_);
+  y -= kRow;
+  input("txtMBColor", "描边色", kInputWidth, s.outlineColor, rx, y, mbShow_);
+  colorButton("btnMBColor", kOutlineTarget, rx + 230.0f, y, mbShow_);
+  y -= kRow;
+  input("txtMBWidth", "描边宽", kInputWidth, s.outlineWidth, rx, y, mbShow_);
+
+  // The palette, over the preview, hidden until a colour button asks for it.
+  palette_ = eng::LayerColor::create({60, 60, 60, 240}, screen.width, 60.0f);
+  palette_->setName("Panel_Color");
+  palette_->setPosition(0.0f, kOutputHeight);
+  palette_->setVisible(false);
+  addChild(palette_, 5);
+  auto list = eng::Node::create();
+  list->setName("lstColor");
+  palette_->addChild(list);
+  float px = 30.0f;
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    auto button = newButton(kPalette[i].first, 26.0f, kTestWhite);
+    button->setName("btnTmpColor");
+    button->setAnchorPoint({0.0f, 0.5f});
+    button->setPosition(px, 30.0f);
+    const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
+    button->setClickedListener([weak, i](RZButton&) {
+      if (auto self = weak.lock()) self->choosePalette(i);
+    });
+    list->addChild(button);
+    px += 140.0f;
+  }
+  applyInputs();
+}
+
+std::string TestTTFShowLayer::textOf(const std::string& name) const {
+  for (const auto& child : getChildren()) {
+    if (child->getName() == name) {
+      if (auto node = std::dynamic_pointer_cast<TestInputNode>(child)) return node->getText();
+    }
+    for (const auto& inner : child->getChildren()) {
+      if (inner->getName() != name) continue;
+      if (auto node = std::dynamic_pointer_cast<TestInputNode>(inner)) return node->getText();
+    }
+  }
+  return {};
+}
+
+bool TestTTFShowLayer::onOf(const std::string& name) const {
+  auto node = std::dynamic_pointer_cast<TestSwitchNode>(getChildByName(name));
+  return node && node->getSwitchButton() && node->getSwitchButton()->getOn();
+}
+
+void TestTTFShowLayer::applyInputs() {
+  TTFShowStyle& s = ttfShowStyle();
+  s.text = textOf("txtInput");
+  s.fontSize = textOf("txtSize");
+  s.lineHeight = textOf("txtLineHeight");
+  s.kerning = textOf("txtKerning");
+  s.maxWidth = textOf("txtMaxWidth");
+  s.maxHeight = textOf("txtMaxHeight");
+  s.fontColor = textOf("txtFTColor");
+  s.bgColor = textOf("txtBGColor");
+  s.shadowColor = textOf("txtSDColor");
+  s.offsetX = textOf("txtOffsetX");
+  s.offsetY = textOf("txtOffsetY");
+  s.outlineColor = textOf("txtMBColor");
+  s.outlineWidth = textOf("txtMBWidth");
+  if (const auto c = parseColorText(s.fontColor, false)) s.font4B = *c;
+  if (const auto c = parseColorText(s.bgColor, false)) s.bg4B = *c;
+  if (const auto c = parseColorText(s.shadowColor, true)) s.shadow4B = *c;
+  if (const auto c = parseColorText(s.outlineColor, true)) s.outline4B = *c;
+  s.richText = onOf("boxRichText");
+  s.bold = onOf("boxBold");
+  s.shadow = onOf("boxShadow");
+  s.outline = onOf("boxOutline");
+  // The app-wide switch holds only while the font file exists; the box shows what holds.
+  const bool ttf = setUseTTF(s.font, onOf("boxOnOff"));
+  if (auto node = std::dynamic_pointer_cast<TestSwitchNode>(getChildByName("boxOnOff"))) {
+    if (node->getSwitchButton() && node->getSwitchButton()->getOn() != ttf) node->getSwitchButton()->setOn(ttf);
+  }
+  showEffectOptions();
+  rebuildPreview();
+}
+
+void TestTTFShowLayer::showEffectOptions() {
+  const TTFShowStyle& s = ttfShowStyle();
+  if (sdShow_) sdShow_->setVisible(s.shadow);
+  if (mbShow_) mbShow_->setVisible(s.outline);
+}
+
+void TestTTFShowLayer::rebuildPreview() {
+  const TTFShowStyle& s = ttfShowStyle();
+  if (output_) output_->setColor({s.bg4B.r, s.bg4B.g, s.bg4B.b});
+  if (bgSwatch_) bgSwatch_->setColor({s.bg4B.r, s.bg4B.g, s.bg4B.b});
+  if (preview_) preview_->removeFromParent();
+  preview_.reset();
+  const float size = std::max(1.0f, numberOf(s.fontSize).value_or(30.0f));
+  const float width = std::max(0.0f, numberOf(s.maxWidth).value_or(0.0f));
+  const float height = std::max(0.0f, numberOf(s.maxHeight).value_or(0.0f));
+  const float lineHeight = std::max(0.0f, numberOf(s.lineHeight).value_or(0.0f));
+  const eng::Color4B font = s.font4B;
+  const eng::TextHAlignment align = alignIndex_ == 1   ? eng::TextHAlignment::Center
+                                    : alignIndex_ == 2 ? eng::TextHAlignment::Right
+                                                       : eng::TextHAlignment::Left;
+  const std::string text = s.text;
+  if (s.richText) {
+    RichLabelParams params;
+    params.fontName = s.font;
+    params.fontSize = size;
+    params.fontColor = {font.r, font.g, font.b};
+    params.maxWidth = width;
+    params.lineSpace = std::max(0.0f, lineHeight - size);
+    params.charSpace = numberOf(s.kerning).value_or(0.0f);
+    params.align = RichAlign(align);
+    if (s.shadow) {
+      params.shadow = RichShadow{numberOf(s.offsetX).value_or(0.0f), numberOf(s.offsetY).value_or(0.0f), 0.0f,
+                                 {s.shadow4B.r, s.shadow4B.g, s.shadow4B.b}};
+    }
+    auto rich = UiRichLabel::create(params);
+    rich->setString(text);
+    rich->setAnchorPoint(0.5f, 0.5f);
+    preview_ = rich;
+  } else {
+    LabelParams params;
+    params.text = text;
+    params.font = s.font;
+    params.size = size;
+    params.color = font;
+    params.align = align;
+    params.valign = eng::TextVAlignment::Center;
+    params.dimensions = {width, height};
+    auto label = newTTFLabel(params);
+    if (lineHeight > 0.0f) label->setLineHeight(lineHeight);
+    if (s.bold) label->enableBold();
+    if (s.shadow) {
+      label->enableShadow(s.shadow4B, {numberOf(s.offsetX).value_or(0.0f), numberOf(s.offsetY).value_or(0.0f)});
+    }
+    if (s.outline) label->enableOutline(s.outline4B, static_cast<int>(numberOf(s.outlineWidth).value_or(0.0f)));
+    label->setAnchorPoint({0.5f, 0.5f});
+    preview_ = label;
+  }
+  preview_->setName("labPreview");
+  preview_->setPosition(kPreviewAt.x, kPreviewAt.y);
+  output_->addChild(preview_, 1);
+}
+
+void TestTTFShowLayer::nextAlignment() {
+  alignIndex_ = (alignIndex_ + 1) % static_cast<int>(kAlignNames.size());
+  if (auto label = std::dynamic_pointer_cast<eng::Label>(getChildByName("txtAlign"))) {
+    label->setString(kAlignNames[static_cast<std::size_t>(alignIndex_)]);
+  }
+  rebuildPreview();
+}
+
+void TestTTFShowLayer::openPalette(ColorTarget target) {
+  target_ = target;
+  if (palette_) palette_->setVisible(true);
+}
+
+void TestTTFShowLayer::choosePalette(std::size_t row) {
+  if (row >= kPalette.size() || target_ == kNoTarget) return;
+  const char* field = target_ == kFontTarget     ? "txtFTColor"
+                      : target_ == kShadowTarget  ? "txtSDColor"
+                      : target_ == kOutlineTarget ? "txtMBColor"
+                                                  : "txtBGColor";
+  std::shared_ptr<TestInputNode> node;
+  for (const auto& parent : {std::shared_ptr<eng::Node>(selfAs<TestTTFShowLayer>()), sdShow_, mbShow_}) {
+    if (!parent) continue;
+    if (auto found = std::dynamic_pointer_cast<TestInputNode>(parent->getChildByName(field))) node = found;
+  }
+  // A palette colour has no alpha: the colours with alpha keep an opaque one.
+  const bool withAlpha = target_ == kShadowTarget || target_ == kOutlineTarget;
+  if (node) node->setText(std::string(kPalette[row].second) + (withAlpha ? "FF" : ""));
+  if (palette_) palette_->setVisible(false);
+  target_ = kNoTarget;
+  applyInputs();
+}
+
+void TestTTFShowLayer::showAlert() {
+  auto controller = ControllerBase::current();
+  auto alerts = controller ? controller->getAlertRootLayer() : nullptr;
+  if (!alerts) return;
+  AlertData data;
+  data.title = "通用弹窗";
+  std::string msg = ttfShowStyle().text;
+  std::replace(msg.begin(), msg.end(), '\\', '\n');
+  data.msg = msg;
+  data.alignment = kAlignNames[static_cast<std::size_t>(alignIndex_)];
+  data.needCloseBtn = true;
+  data.enableBack = false;
+  data.enableOutside = true;
+  alert_ = alerts->addAlertLayer(std::move(data));
+}
+
+}  // namespace mj

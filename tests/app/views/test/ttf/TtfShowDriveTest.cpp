@@ -1,0 +1,137 @@
+// The font and style preview in the real client (`mahjong --headless --drive`), opened as a
+// tester does: the "调试" button, "界面预览" and "字体样式". The preview's background and sample
+// text are checked by pixels; a typed colour, the shadow switch, the alignment and the dialog
+// act on screen.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../../../road/RoadSteps.h"
+#include "app/configs/BuildConfig.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::DriverSession;
+using testing::PngImage;
+
+std::optional<DriveNode> topWith(const DriveTree& tree, std::string_view text) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->text && *it->text == text) return *it;
+  }
+  return std::nullopt;
+}
+std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->name == name) return *it;
+  }
+  return std::nullopt;
+}
+// The first node named or typed `what` inside the last node named `within`.
+std::optional<DriveNode> inside(const DriveTree& tree, std::string_view within, std::string_view what) {
+  const auto outer = topNamed(tree, within);
+  if (!outer) return std::nullopt;
+  for (const auto& node : tree.subtree(outer->id)) {
+    if (node.id != outer->id && (node.name == what || node.type == what)) return node;
+  }
+  return std::nullopt;
+}
+int countText(const DriveTree& tree, std::string_view text) {
+  int n = 0;
+  for (const auto& node : tree.nodes()) n += node.text && *node.text == text ? 1 : 0;
+  return n;
+}
+
+class Tester {
+ public:
+  explicit Tester(DriverSession& client) : client_(client) {}
+  bool tapText(std::string_view text) {
+    std::optional<DriveNode> node;
+    if (!testing::paced(client_, [&] { return (node = topWith(client_.tree(), text)).has_value(); }, 3)) return false;
+    return tapNode(*node);
+  }
+  bool tapNode(const std::optional<DriveNode>& node) {
+    if (!node || !client_.tap(*node)) return false;
+    testing::paced(client_, [] { return false; }, 0.3);
+    return true;
+  }
+  bool type(const std::optional<DriveNode>& box, const std::string& text) {
+    if (!box || !client_.tap(*box)) return false;
+    for (int i = 0; i < 24; ++i) client_.key("backspace");
+    const bool ok = client_.text(text);
+    client_.key("enter");
+    testing::paced(client_, [] { return false; }, 0.3);
+    return ok;
+  }
+
+ private:
+  DriverSession& client_;
+};
+
+bool near(SDL_Color c, int r, int g, int b, int tolerance = 14) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  Tester t(client);
+  ASSERT_TRUE(t.tapText("调试"));
+  ASSERT_TRUE(t.tapText("界面预览 》"));
+  ASSERT_TRUE(t.tapText("字体样式"));
+  DriveTree tree = client.tree();
+  ASSERT_TRUE(topNamed(tree, "Panel_Output")) << "the preview panel is open";
+  const auto preview = topNamed(tree, "labPreview");
+  ASSERT_TRUE(preview);
+
+  // The sample text in its yellow on the light background, with its dark red outline.
+  ASSERT_TRUE(client.screenshot(client.folder() / "ttf.png"));
+  auto shot = PngImage::load(client.folder() / "ttf.png");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(near(shot->at(1100, 20), 234, 228, 211)) << "the preview's background";
+  int yellow = 0, outline = 0;
+  for (float y = preview->y; y < preview->y + preview->height; y += 1.0f) {
+    for (float x = preview->x; x < preview->x + preview->width; x += 1.0f) {
+      const SDL_Color c = shot->at(x, y);
+      yellow += near(c, 253, 238, 135, 30) ? 1 : 0;
+      outline += near(c, 83, 19, 17, 30) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(yellow, 80) << "the text's own colour";
+  EXPECT_GT(outline, 80) << "the outline";
+
+  // A typed background colour shows at once.
+  ASSERT_TRUE(t.type(inside(tree, "txtBGColor", "input"), "#0000FF"));
+  ASSERT_TRUE(client.screenshot(client.folder() / "ttf_blue.png"));
+  auto blue = PngImage::load(client.folder() / "ttf_blue.png");
+  ASSERT_TRUE(blue);
+  EXPECT_TRUE(near(blue->at(1100, 20), 0, 0, 255)) << "the background follows the typed colour";
+
+  // The shadow switch hides the shadow's options; the alignment steps on.
+  tree = client.tree();
+  ASSERT_TRUE(topNamed(tree, "txtSDColor"));
+  ASSERT_TRUE(t.tapNode(inside(tree, "boxShadow", "RZSwitchButton")));
+  EXPECT_FALSE(topNamed(client.tree(), "txtSDColor")) << "the shadow's options are hidden";
+  ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "imgAlign")));
+  const auto align = topNamed(client.tree(), "txtAlign");
+  ASSERT_TRUE(align);
+  EXPECT_EQ(align->text.value_or(""), "居中");
+
+  // The standard dialog with the sample text.
+  ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "btnAlert")));
+  EXPECT_TRUE(testing::paced(client, [&] { return countText(client.tree(), "通用弹窗") >= 2; }, 3))
+      << "the dialog's title beside the button's";
+  ASSERT_EQ(client.quit(), 0);
+}
+
+}  // namespace
+}  // namespace mj

@@ -1,0 +1,270 @@
+// The font and style preview against the real label, rich label and message dialog: colour
+// texts, every control's effect on the preview, the palette, the alignment, the dialog and the
+// style kept from one opening to the next, and the panel's picture.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "../TestPanelsTestSupport.h"
+#include "app/engineExt/DisplayFactories.h"
+#include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/RZSwitchButton.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/views/test/ttf/TestTTFShowLayer.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+
+namespace mj::debugtest {
+namespace {
+
+TEST(TtfColorText, ReadsFromItsEndWithOrWithoutAlpha) {
+  struct Case {
+    const char* text;
+    bool withAlpha;
+    std::optional<eng::Color4B> colour;
+  };
+  const Case cases[] = {
+      {"#fdee87", false, eng::Color4B{253, 238, 135, 255}},
+      {"#0000004D", true, eng::Color4B{0, 0, 0, 77}},
+      {"#531311FF", true, eng::Color4B{83, 19, 17, 255}},
+      {"#0000004D", false, eng::Color4B{0, 0, 77, 255}},  // no alpha wanted: the last six
+      {"#FFFFFF", true, eng::Color4B{255, 255, 255, 255}},  // too short for alpha
+      {"FF0000", false, eng::Color4B{255, 0, 0, 255}},      // no hash sign needed
+      {"xx#90EE90", false, eng::Color4B{144, 238, 144, 255}},
+      {"#GG0000", false, std::nullopt},
+      {"#12345", false, std::nullopt},
+      {"", false, std::nullopt},
+      {"#00000GFF", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto got = parseColorText(c.text, c.withAlpha);
+    ASSERT_EQ(got.has_value(), c.colour.has_value()) << c.text;
+    if (got) {
+      EXPECT_EQ(got->r, c.colour->r) << c.text;
+      EXPECT_EQ(got->g, c.colour->g) << c.text;
+      EXPECT_EQ(got->b, c.colour->b) << c.text;
+      EXPECT_EQ(got->a, c.colour->a) << c.text;
+    }
+  }
+}
+
+class TtfShowPanelTest : public DebugPanelTest {
+ protected:
+  void SetUp() override {
+    DebugPanelTest::SetUp();
+    ttfShowStyle() = TTFShowStyle{};
+  }
+  void TearDown() override {
+    ttfShowStyle() = TTFShowStyle{};
+    DebugPanelTest::TearDown();
+  }
+  std::shared_ptr<TestTTFShowLayer> openShow() {
+    auto panel = openPanel<TestTTFShowLayer>("字体样式");
+    if (panel) settleDialogs();
+    return panel;
+  }
+  static std::shared_ptr<eng::EditBox> boxOf(const std::shared_ptr<TestTTFShowLayer>& panel, const std::string& name) {
+    auto input = named<TestInputNode>(panel, name);
+    return input ? input->getInput() : nullptr;
+  }
+  // Flips a switch as a finger does.
+  void flip(const std::shared_ptr<TestTTFShowLayer>& panel, const std::string& name) {
+    auto node = named<TestSwitchNode>(panel, name);
+    ASSERT_NE(node, nullptr) << name;
+    tapNode(*node->getSwitchButton());
+    frames(10);
+  }
+  static std::shared_ptr<eng::Label> label(const std::shared_ptr<TestTTFShowLayer>& panel) {
+    return std::dynamic_pointer_cast<eng::Label>(panel->getPreview());
+  }
+};
+
+TEST_F(TtfShowPanelTest, ThePreviewStartsFromTheStartingStyle) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getTitle(), "字体样式");
+  auto preview = label(panel);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->getString(), TTFShowStyle{}.text);
+  EXPECT_FLOAT_EQ(preview->getFontSize(), 30.0f);
+  EXPECT_EQ(preview->getTextColor(), (eng::Color4B{253, 238, 135, 255}));
+  EXPECT_TRUE(preview->hasOutline());
+  EXPECT_EQ(preview->getDimensions(), (eng::Size{760, 0}));
+  EXPECT_EQ(preview->getHorizontalAlignment(), eng::TextHAlignment::Left);
+  EXPECT_EQ(preview->getPosition(), TestTTFShowLayer::kPreviewAt);
+  EXPECT_EQ(preview->getParent(), panel->getOutput().get());
+  EXPECT_EQ(panel->getOutput()->getColor(), (eng::Color3B{234, 228, 211}));
+  EXPECT_FALSE(panel->getPalette()->isVisible());
+  for (const char* shown : {"Panel_SDShow", "Panel_MBShow"}) EXPECT_TRUE(named(panel, shown)->isVisible()) << shown;
+  EXPECT_EQ(named<eng::Label>(panel, "txtAlign")->getString(), "左对齐");
+}
+
+TEST_F(TtfShowPanelTest, EachInputChangesThePreview) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    const char* field;
+    const char* typed;
+    std::function<void(const eng::Label&)> check;
+  };
+  const Case cases[] = {
+      {"txtInput", "牌局", [](const eng::Label& l) { EXPECT_EQ(l.getString(), "牌局"); }},
+      {"txtSize", "44", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getFontSize(), 44.0f); }},
+      {"txtSize", "abc", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getFontSize(), 30.0f); }},
+      {"txtLineHeight", "50", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getLineHeight(), 50.0f); }},
+      {"txtMaxWidth", "300", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().width, 300.0f); }},
+      {"txtMaxHeight", "120", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().height, 120.0f); }},
+      {"txtFTColor", "#FF0000", [](const eng::Label& l) { EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})); }},
+      {"txtFTColor", "#nothex", [](const eng::Label& l) {
+         EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})) << "an unreadable colour keeps the last one";
+       }},
+      {"txtMBWidth", "0", [](const eng::Label& l) { EXPECT_FALSE(l.hasOutline()); }},
+      {"txtMBWidth", "3", [](const eng::Label& l) { EXPECT_TRUE(l.hasOutline()); }},
+  };
+  for (const Case& c : cases) {
+    auto box = boxOf(panel, c.field);
+    ASSERT_NE(box, nullptr) << c.field;
+    retype(*box, c.typed);
+    frames(1);
+    auto preview = label(panel);
+    ASSERT_NE(preview, nullptr) << c.field;
+    SCOPED_TRACE(std::string(c.field) + " = " + c.typed);
+    c.check(*preview);
+  }
+  retype(*boxOf(panel, "txtBGColor"), "#0000FF");
+  EXPECT_EQ(panel->getOutput()->getColor(), (eng::Color3B{0, 0, 255}));
+  EXPECT_EQ(named<eng::LayerColor>(panel, "Panel_BGColor")->getColor(), (eng::Color3B{0, 0, 255}));
+}
+
+TEST_F(TtfShowPanelTest, SwitchesShowTheirOptionsAndChangeThePreview) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  const float shadowed = label(panel)->getContentSize().height;
+  flip(panel, "boxShadow");
+  EXPECT_FALSE(ttfShowStyle().shadow);
+  EXPECT_FALSE(named(panel, "Panel_SDShow")->isVisible());
+  EXPECT_LT(label(panel)->getContentSize().height, shadowed) << "the shadow's room is gone";
+  flip(panel, "boxOutline");
+  EXPECT_FALSE(named(panel, "Panel_MBShow")->isVisible());
+  EXPECT_FALSE(label(panel)->hasOutline());
+  flip(panel, "boxOutline");
+  EXPECT_TRUE(named(panel, "Panel_MBShow")->isVisible());
+  EXPECT_TRUE(label(panel)->hasOutline());
+  const float plainWidth = label(panel)->getContentSize().width;
+  retype(*boxOf(panel, "txtMaxWidth"), "0");
+  const float unboxed = label(panel)->getContentSize().width;
+  flip(panel, "boxBold");
+  EXPECT_TRUE(ttfShowStyle().bold);
+  EXPECT_GE(label(panel)->getContentSize().width, unboxed);
+  EXPECT_FLOAT_EQ(plainWidth, 760.0f);
+  // The rich text shows the same text in the rich label.
+  flip(panel, "boxRichText");
+  auto rich = std::dynamic_pointer_cast<UiRichLabel>(panel->getPreview());
+  ASSERT_NE(rich, nullptr);
+  EXPECT_EQ(rich->getString(), ttfShowStyle().text);
+  EXPECT_FLOAT_EQ(rich->getFontSize(), 30.0f);
+  retype(*boxOf(panel, "txtKerning"), "6");
+  rich = std::dynamic_pointer_cast<UiRichLabel>(panel->getPreview());
+  ASSERT_NE(rich, nullptr);
+  EXPECT_FLOAT_EQ(rich->getCharSpace(), 6.0f);
+  // The app's font switch holds only with the font file present; the box shows what holds.
+  flip(panel, "boxOnOff");
+  auto onOff = named<TestSwitchNode>(panel, "boxOnOff");
+  EXPECT_EQ(onOff->getSwitchButton()->getOn(), useTTF(DEFAULT_TTF_FONT));
+}
+
+TEST_F(TtfShowPanelTest, TheAlignmentStepsRoundAndThePaletteSetsTheChosenColour) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  const char* names[] = {"居中", "右对齐", "左对齐", "居中"};
+  const eng::TextHAlignment aligns[] = {eng::TextHAlignment::Center, eng::TextHAlignment::Right,
+                                        eng::TextHAlignment::Left, eng::TextHAlignment::Center};
+  for (int i = 0; i < 4; ++i) {
+    pressButton(named<RZButton>(panel, "imgAlign"));
+    EXPECT_EQ(named<eng::Label>(panel, "txtAlign")->getString(), names[i]);
+    EXPECT_EQ(label(panel)->getHorizontalAlignment(), aligns[i]);
+  }
+  struct Case {
+    const char* button;
+    const char* palette;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {{"btnFTColor", "红色", "txtFTColor", "#FF0000"},
+                        {"btnBGColor", "青色", "txtBGColor", "#90EE90"},
+                        {"btnSDColor", "蓝色", "txtSDColor", "#0000FFFF"},
+                        {"btnMBColor", "绿色", "txtMBColor", "#008000FF"}};
+  for (const Case& c : cases) {
+    pressButton(named<RZButton>(panel, c.button));
+    EXPECT_TRUE(panel->getPalette()->isVisible()) << c.button;
+    pressButton(buttonTitled(panel->getPalette(), c.palette));
+    EXPECT_FALSE(panel->getPalette()->isVisible()) << c.button;
+    EXPECT_EQ(named<TestInputNode>(panel, c.field)->getText(), c.text) << c.button;
+  }
+  EXPECT_EQ(label(panel)->getTextColor(), (eng::Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(panel->getOutput()->getColor(), (eng::Color3B{144, 238, 144}));
+}
+
+TEST_F(TtfShowPanelTest, TheDialogShowsTheSampleTextAndTheStyleOutlivesThePanel) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  retype(*boxOf(panel, "txtInput"), "第一行\\第二行");
+  pressButton(named<RZButton>(panel, "imgAlign"));
+  pressButton(named<RZButton>(panel, "btnAlert"));
+  ASSERT_NE(panel->getAlert(), nullptr);
+  const AlertData& data = panel->getAlert()->getData();
+  EXPECT_EQ(data.title, "通用弹窗");
+  EXPECT_EQ(data.msg, "第一行\n第二行");
+  EXPECT_EQ(data.alignment, "居中");
+  EXPECT_TRUE(data.needCloseBtn);
+  EXPECT_FALSE(data.enableBack);
+  EXPECT_TRUE(data.enableOutside);
+  EXPECT_EQ(controller_->getAlertRootLayer()->getAlertArr().back(), panel->getAlert());
+  panel->getAlert()->close();
+  frames(20);
+
+  retype(*boxOf(panel, "txtSize"), "36");
+  flip(panel, "boxShadow");
+  pressButton(panel->getCloseButton());
+  frames(20);
+  auto again = openShow();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(named<TestInputNode>(again, "txtSize")->getText(), "36");
+  EXPECT_EQ(named<TestInputNode>(again, "txtInput")->getText(), "第一行\\第二行");
+  EXPECT_FALSE(named<TestSwitchNode>(again, "boxShadow")->getSwitchButton()->getOn());
+  EXPECT_FALSE(named(again, "Panel_SDShow")->isVisible());
+  EXPECT_FLOAT_EQ(label(again)->getFontSize(), 36.0f);
+  EXPECT_EQ(named<eng::Label>(again, "txtAlign")->getString(), "左对齐") << "the alignment starts from the left";
+}
+
+TEST_F(TtfShowPanelTest, ThePanelDrawsThePreviewOnItsBackground) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  // Dark red text with no outline or shadow, so its own colour shows.
+  retype(*boxOf(panel, "txtFTColor"), "#C00000");
+  flip(panel, "boxShadow");
+  flip(panel, "boxOutline");
+  retype(*boxOf(panel, "txtInput"), "麻将麻将麻将麻将");
+  retype(*boxOf(panel, "txtSize"), "40");
+  retype(*boxOf(panel, "txtLineHeight"), "48");
+  frames(2);
+  auto shot = screenshot("ttf_show");
+  ASSERT_TRUE(shot->ok());
+  // The background right of the text, and under the controls the dimmed panel.
+  EXPECT_TRUE(near(shot->at(1100, 20), {234, 228, 211, 255})) << "the preview's background";
+  const eng::Rect text = worldBox(*panel->getPreview());
+  const int red = shot->count(text, [](eng::Color4B c) { return c.r > 150 && c.g < 60 && c.b < 60; });
+  EXPECT_GT(red, 100) << "the sample text is drawn in its colour";
+  EXPECT_LT(shot->at(1100, 400).r, 80) << "the controls lie on the dark backdrop";
+  // A blue background shows at once.
+  retype(*boxOf(panel, "txtBGColor"), "#0000FF");
+  frames(2);
+  auto blue = screenshot("ttf_show_blue");
+  ASSERT_TRUE(blue->ok());
+  EXPECT_TRUE(near(blue->at(1100, 20), {0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace mj::debugtest
