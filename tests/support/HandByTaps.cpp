@@ -26,10 +26,7 @@ std::vector<DriveNode> ownHand(const DriveTree& tree) {
   return hand;
 }
 
-bool shownActionButton(const DriveNode& button) {
-  constexpr float kScreenWidth = 1138;
-  return button.touchable && button.x >= 0 && button.x + button.width <= kScreenWidth;
-}
+bool shownActionButton(const DriveNode& button) { return button.touchable; }
 
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
   static const std::string prefix = "table_public_action_btn_title_";
@@ -109,8 +106,7 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       client.wait(1.0);
       continue;
     }
-    // The action menu's buttons on the screen: a shown row stands whole on it, a hidden one
-    // waits beyond its right edge.
+    // The action menu's buttons on the screen (a hidden row is not there).
     std::vector<std::pair<std::string, DriveNode>> menu;
     for (const auto& n : tree.allNamed("actionButton")) {
       if (shownActionButton(n)) menu.emplace_back(actionButtonWord(tree, n), n);

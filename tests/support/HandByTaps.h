@@ -24,8 +24,8 @@ namespace mj::testing {
 std::map<std::int64_t, std::string> tileFaces(const DriveTree& tree);
 // The own hand's tiles that show a face, left to right.
 std::vector<DriveNode> ownHand(const DriveTree& tree);
-// An action button of a shown row: touchable and wholly on the screen (a hidden row waits
-// beyond the right edge).
+// An action button of a shown row that can be tapped: a hidden row is not on the screen at all,
+// a row still sliding in cannot be tapped yet. Where the row stands is the tests' to check.
 bool shownActionButton(const DriveNode& button);
 // The word of an action button ("peng", "qi", ...): its title picture.
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button);

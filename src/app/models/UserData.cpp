@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/TopLevel.h"
 
 namespace mj {
 namespace {
@@ -191,9 +192,7 @@ std::string UserData::getProfileSceneDefaultIconImage() const {
 
 std::optional<std::string> UserData::getTitleName() const { return services().titleNameById(getNewtitle()); }
 
-// A top level of 1 is the record's default: a record that names no top level (a new guest's) is
-// at the start of the climb, not at its end.
-bool UserData::isFullLevel() const { return getMaxLevel() > 1 && getMaxLevel() <= getLevel(); }
+bool UserData::isFullLevel() const { return isAtTopLevel(getLevel(), getMaxLevel()); }
 
 std::string UserData::getSexFlag() const {
   return getSex() == kMale ? "public_icon_sex_1.png" : "public_icon_sex_0.png";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/configs/fromExcel/HallTables.h"
+#include "app/models/TopLevel.h"
 #include "app/models/seat/mahjongLogic/CardData.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 #include "app/models/seat/mahjongLogic/PointDataBase.h"
@@ -181,7 +182,7 @@ class SeatLocalSettlePlayerData {
   std::string getDefaultIconImage() const;
   std::int64_t getDoubleTimes() const;
   std::int64_t getSumTimes() const;
-  bool isFullLevel() const { return maxLv_ <= lv_; }
+  bool isFullLevel() const { return isAtTopLevel(lv_, maxLv_); }
   std::int64_t getDeltaGoldWithBuffList() const;
   std::int64_t getEquipAddGold() const;
   std::int64_t getVipAddGold() const;

@@ -34,6 +34,8 @@
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
+#include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
@@ -292,6 +294,14 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
     if (seatLayer_) {
       seatLayer_->setTarget(selfAs<GameRootLayerBase>());
       addChild(seatLayer_, kSeatLayerDepth);
+      if (const auto& menu = seatLayer_->getActionMenuNode()) {
+        std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
+        menu->setRowListener([weak](std::optional<eng::Rect> row) {
+          auto self = weak.lock();
+          if (!self || !self->uiLayer_) return;
+          if (const auto& hints = self->uiLayer_->getGameToastEventNode()) hints->keepClearOf(row);
+        });
+      }
     }
   }
   if (seatLayer_) seatLayer_->reloadData(needDeal);

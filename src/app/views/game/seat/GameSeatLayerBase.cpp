@@ -106,7 +106,8 @@ void GameSeatLayerBase::init() {
     const eng::Rect rightHead = GameManagerPlayerLayer::getHeadNodeRect(kRightIndex);
     actionMenuNode_->setRightKeepFree(std::max(0.0f, static_cast<float>(displayTable.right) - rightHead.origin.x));
   }
-  topLayer_->addChild(actionMenuNode_, 10);
+  // Above the waits list and the bubbles of the seat: an offered claim is never covered.
+  topLayer_->addChild(actionMenuNode_, 25);
 
   tingGroupNode_ = newTingGroupNode();
   topLayer_->addChild(tingGroupNode_, 20);

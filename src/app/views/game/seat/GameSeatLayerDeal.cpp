@@ -119,6 +119,11 @@ void GameSeatLayerBase::showLackingLayer(const SeatLackPickerParams& params) {
   auto picker = SeatLackPickerLayer::create(params);
   alerts->pushAlertLayer(picker);
   picker->setTarget(selfAs<GameSeatLayerBase>());
+  std::weak_ptr<GameRootLayerBase> weakRoot = getRootLayer();
+  picker->setBackListener([weakRoot] {
+    auto root = weakRoot.lock();
+    if (auto controller = root ? root->getController() : nullptr) controller->backOnClicked();
+  });
   picker->show(true);
 }
 

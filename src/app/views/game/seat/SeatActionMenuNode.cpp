@@ -85,6 +85,8 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
   // slide takes it in too, and a gap from the edge, and keeps clear of the right-hand seat.
   const float extra = (isTableScreenWide() ? kWideScreenExtra : 0.0f) + (buttons_.empty() ? 0.0f : kOverlap + kEdgeGap) + rightKeepFree_;
   std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
+  // A show that cut a hide short starts from wherever that hide left the row.
+  rootNode_->setOpacity(255);
   rootNode_->setVisible(true);
   rootNode_->runAction(eng::Sequence::create({
       eng::MoveTo::create(static_cast<double>(x) * 0.1 / 200.0, {-x - extra, 0}),
@@ -96,17 +98,27 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
       }),
   }));
   isShowing_ = true;
+  if (rowListener_) {
+    // Where the row comes to rest, in world space: from its first button to the last one's end.
+    const eng::Vec2 from = convertToWorldSpace({-x - extra + kFirstX, 0});
+    const eng::Vec2 to = convertToWorldSpace({-extra + kOverlap, height});
+    rowListener_(eng::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
+  }
 }
 
 void SeatActionMenuNode::hide() {
+  const bool wasShowing = isShowing_;
   isShowing_ = false;
   if (!rootNode_) return;
+  if (wasShowing && rowListener_) rowListener_(std::nullopt);
   rootNode_->stopAllActions();
   std::weak_ptr<eng::Node> weakRoot = rootNode_;
   rootNode_->runAction(eng::Sequence::create({
       eng::FadeOut::create(0.1),
       eng::CallFunc::create([weakRoot] {
         if (auto root = weakRoot.lock()) {
+          // Off the screen and out of the drawn tree: a row that is not offered is not there.
+          root->setVisible(false);
           root->setPosition(0, 0);
           root->setOpacity(255);
         }

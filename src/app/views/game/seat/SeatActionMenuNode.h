@@ -13,8 +13,11 @@
 // screen, opaque, for the next show. While visible the container takes every touch that starts
 // inside it, so a tap on the menu never reaches the tiles below.
 //
-// A click tells the delegate actionMenuNodeDidSelectedAction(menu, code).
+// A click tells the delegate actionMenuNodeDidSelectedAction(menu, code). The row listener hears
+// where a shown row comes to rest (world space) and, when it hides, nothing: views that would
+// stand over the row (the table's hint bubble) keep clear of it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +72,8 @@ class SeatActionMenuNode : public NodeBase {
   const std::vector<std::shared_ptr<RZButton>>& getButtons() const { return buttons_; }
   // The width at the screen's right edge the row stops short of (the right-hand seat's head
   // and melds stand there); 0 at a table without a right-hand player.
+  using RowListener = std::function<void(std::optional<eng::Rect>)>;
+  void setRowListener(RowListener listener) { rowListener_ = std::move(listener); }
   float getRightKeepFree() const { return rightKeepFree_; }
   void setRightKeepFree(float width) { rightKeepFree_ = width; }
 
@@ -81,6 +86,7 @@ class SeatActionMenuNode : public NodeBase {
   std::vector<std::shared_ptr<RZButton>> buttons_;
   bool isShowing_ = false;
   float rightKeepFree_ = 0.0f;
+  RowListener rowListener_;
 };
 
 }  // namespace mj

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "app/DisplayTable.h"
+#include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/ButtonHelper.h"
@@ -15,7 +17,10 @@
 #include "app/utils/Stores.h"
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/seat/SeatActionLook.h"
+#include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Events.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -50,6 +55,7 @@ void SeatLackPickerLayer::init() {
   setId(AlertId::kLacking);
   setEnableBackKeyToClose(false);
   setEnableOutside(false);
+  listenToTheBackKey();
   addBlockLayer(eng::Color4B{0, 0, 0, 0});
   const float cx = static_cast<float>(displayTable.cx);
   const float cy = static_cast<float>(displayTable.cy) + 50;
@@ -136,6 +142,27 @@ void SeatLackPickerLayer::init() {
       guideHand_ = hand;
     }
   }
+}
+
+void SeatLackPickerLayer::listenToTheBackKey() {
+  auto keys = eng::EventListenerKeyboard::create();
+  std::weak_ptr<SeatLackPickerLayer> weak = weakSelfAs<SeatLackPickerLayer>();
+  keys->onKeyReleased = [weak](const eng::KeyEvent& key) {
+    auto self = weak.lock();
+    if (!self || key.code != eng::KeyCode::Back || !self->backListener_ || !self->getParent()) return;
+    // Only while the picker is the topmost dialog: a dialog above it takes the key itself.
+    const auto& siblings = self->getParent()->getChildren();
+    if (siblings.empty() || siblings.back().get() != self.get()) return;
+    // After the key has gone its usual way through the dialog stack, which keeps it from the
+    // question opened here.
+    performWithDelay(
+        *self,
+        [weak] {
+          if (auto picker = weak.lock(); picker && picker->backListener_) picker->backListener_();
+        },
+        0.0);
+  };
+  eng::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keys, *this);
 }
 
 std::shared_ptr<RZButton> SeatLackPickerLayer::getLackButton(int suit) const {

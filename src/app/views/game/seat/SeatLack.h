@@ -8,7 +8,8 @@
 // the tutorial) also carry a guide hand (stored counter kLackGuideHandCount). The countdown
 // drops once a second to "0秒"; one second later, with the automatic pick on, the toast
 // "定缺超时，系统已托管定缺!" shows and the suggested suit is picked as if clicked. The player
-// cannot dismiss the picker: neither the back key nor an outside touch closes it. A pick tells
+// cannot dismiss the picker: neither the back key nor an outside touch closes it (the back key
+// asks the table's own back action instead). A pick tells
 // the target lackPickerLayerDidSelected(picker, suit).
 //
 // SeatLackNode: the suit's flag on a player's head (fades in and flashes the first time).
@@ -73,10 +74,14 @@ class SeatLackPickerLayer : public AlertLayerBase {
   bool hasGuideHand() const { return guideHand_ != nullptr; }
 
   void onEnterTransitionFinish() override;
+  // The picker stays until a suit is picked; the back key goes on to the table's own back
+  // action (the leave-the-table question), so it is never a key that does nothing.
+  void setBackListener(std::function<void()> listener) { backListener_ = std::move(listener); }
 
  private:
   void countDown();
   void picked(int suit);
+  void listenToTheBackKey();
 
   SeatLackPickerParams params_;
   int remain_ = kSeconds;
@@ -84,6 +89,7 @@ class SeatLackPickerLayer : public AlertLayerBase {
   std::shared_ptr<RZButton> buttons_[3];
   std::shared_ptr<eng::Node> guideHand_;
   eng::TimerId timer_ = eng::kInvalidTimer;
+  std::function<void()> backListener_;
 };
 
 class SeatLackNode : public NodeBase {

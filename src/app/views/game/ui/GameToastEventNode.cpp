@@ -231,11 +231,30 @@ std::shared_ptr<GameToastNode> GameToastEventNode::newGameToastNode() { return G
 std::shared_ptr<GameToastNode> GameToastEventNode::getGameToastNode() {
   if (toastNode_) return toastNode_;
   toastNode_ = newGameToastNode();
-  toastNode_->setPosition(kToastNodePlace);
+  placeToastNode();
   toastNode_->setTarget(selfAs<GameToastEventNode>());
   toastNode_->setVisible(false);
   addChild(toastNode_, 5, kToastNodeTag);
   return toastNode_;
+}
+
+void GameToastEventNode::keepClearOf(std::optional<eng::Rect> claimRow) {
+  claimRow_ = claimRow;
+  placeToastNode();
+}
+
+void GameToastEventNode::placeToastNode() {
+  if (!toastNode_) return;
+  eng::Vec2 place = kToastNodePlace;
+  if (claimRow_) {
+    // Against the open bubble at its widest, as it grows and shrinks in place.
+    const eng::Vec2 low = convertToNodeSpace(claimRow_->origin);
+    const eng::Vec2 high = convertToNodeSpace({claimRow_->getMaxX(), claimRow_->getMaxY()});
+    const float right = place.x + GameToastNode::kTextWidth + 40.0f + GameToastNode::kCloseRoom;
+    const float top = place.y + GameToastNode::kMaxHeight;
+    if (low.x < right && high.x > place.x && low.y < top && high.y > place.y) place.y = high.y + kRowGap;
+  }
+  toastNode_->setPosition(place);
 }
 
 void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr actionData) {

@@ -116,6 +116,8 @@ class GameToastEventNode : public NodeBase,
  public:
   static constexpr int kToastNodeTag = 1001;
   static constexpr eng::Vec2 kToastNodePlace{244.0f, 202.0f};
+  // The gap between a shown claim row and the hint raised above it.
+  static constexpr float kRowGap = 6.0f;
 
   // The hint event ids.
   static constexpr std::int64_t kAfterAction = 1;
@@ -137,6 +139,9 @@ class GameToastEventNode : public NodeBase,
   // The common path of every table event. `actionData` defaults to the table's last action.
   void doToastEvent(std::int64_t eventId, SeatActionData::Ptr actionData = nullptr);
   std::shared_ptr<GameToastNode> getGameToastNode();
+  // The claim row the player is offered (world space), or none: while a row stands where the
+  // hint would open, the hint stands above it, so it never covers a button the player is timed on.
+  void keepClearOf(std::optional<eng::Rect> claimRow);
   virtual std::shared_ptr<GameToastNode> newGameToastNode();
   SeatData::Ptr getSeatData() const;
 
@@ -149,8 +154,11 @@ class GameToastEventNode : public NodeBase,
   void saveToastStatus(bool isMin) override;
 
  private:
+  void placeToastNode();
+
   GameManagerBase* gameManager_ = nullptr;
   std::shared_ptr<GameToastNode> toastNode_;
+  std::optional<eng::Rect> claimRow_;
 };
 
 }  // namespace mj

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SettleTestSupport.h"
 #include "app/configs/IdConfig.h"
 #include "app/engineExt/NodeExtensions.h"
@@ -188,6 +190,25 @@ TEST_F(SettleCellTest, OnlineCardsShowBonusAndExperienceOrTheMaximumLevel) {
   EXPECT_FALSE(loser->getAddDetialBtn()->isVisible());
   EXPECT_TRUE(loser->getFullLevelBadge());
   EXPECT_FALSE(loser->getDeltaExpLabel());
+}
+
+TEST_F(SettleCellTest, TheTopLevelBadgeShowsOnlyAtTheTopOfTheClimb) {
+  struct Case {
+    std::int64_t level;
+    std::int64_t maxLevel;
+    bool badge;
+  } cases[] = {{1, 1, false}, {1, 0, false}, {3, 48, false}, {47, 48, false}, {48, 48, true}, {60, 48, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.maxLevel));
+    auto rows = onlineRows(R"([{"uid":1000001,"gold":2600,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    rows[1]->setDeltaExp(25);
+    rows[1]->setLevel(c.level);
+    rows[1]->setMaxLevel(c.maxLevel);
+    auto cell = card<OnlineSettleCell>(rows[1], 1, kOnlineSettleCellView);
+    EXPECT_EQ(static_cast<bool>(cell->getFullLevelBadge()), c.badge);
+    EXPECT_EQ(static_cast<bool>(cell->getDeltaExpLabel()), !c.badge) << "the experience gained shows below the top";
+    cell->removeFromParent();
+  }
 }
 
 TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) {
