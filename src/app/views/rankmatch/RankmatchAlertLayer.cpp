@@ -205,7 +205,7 @@ void RankmatchAlertLayer::init() {
   setId(AlertId::kRank);
   const eng::Size screen = screenSize();
   const eng::Size size{kBodyWidth, screen.height};
-  body_ = dialogs::openCentred(*this, size, true, false);
+  body_ = dialogs::openCentred(*this, size, false, false);
   auto bg = newScale9Sprite("#yhf_alert_bg.png", size.width / 2.0f, size.height / 2.0f, size);
   body_->addChild(bg, 0);
   auto band = newScale9Sprite("#yhf_title_band.png", size.width / 2.0f, size.height - kTitleBand / 2.0f,
@@ -295,10 +295,7 @@ void RankmatchAlertLayer::switchContentLayer(const std::shared_ptr<RankData>& ta
   page->resetData(std::dynamic_pointer_cast<RankmatchModelData>(tab));
 }
 
-// The close button and the back key.
-void RankmatchAlertLayer::closeOnClicked(RZButton&) { close(); }
-
-void RankmatchAlertLayer::close() {
+void RankmatchAlertLayer::closeOnClicked(RZButton&) {
   auto target = getTarget();
   if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) t->alertDidClickedClose(*this);
   else hide(true);

@@ -5,8 +5,8 @@
 // the first time its model is selected and kept, hidden, for the life of the dialog. The tabs are
 // RankManager's ranking tabs; the dialog holds no match data and reloads on the profile and model
 // list answers (code 200; a sign-up answer reloads the strip only). The first page is made when
-// the dialog's entrance is over. The back key closes it as the close button does; a touch outside
-// does not; closing at a table asks for the player's ranked-match profile again.
+// the dialog's entrance is over. Neither the back key nor a touch outside closes it; closing at a
+// table asks for the player's ranked-match profile again.
 //
 // Opened through the alert stack (showRegisteredDialog(kRank, args)) with {entranceName (also
 // "entrance"), tabId (also "modelId"), isGuide}; registerRankmatchViews sets isGuide on the first
@@ -120,7 +120,6 @@ class RankmatchAlertLayer : public AlertLayerBase, public MsgListener, public Ra
   void init() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
-  void close() override;
 
   void reloadView();
   void modelMenuDidSelectedTab(RankmatchModelMenuNode& menu, const std::shared_ptr<RankData>& tab) override;

@@ -74,7 +74,7 @@ void RankmatchNoticeAlertLayer::init() {
   addPlist(kRankmatchSheet);
   dialogs::loadSheets();
   setId(AlertId::kRankmatchNoticeAlertLayer);
-  auto root = dialogs::openCentred(*this, kSize, true, false);
+  auto root = dialogs::openCentred(*this, kSize, false, false);
   root->addChild(newScale9Sprite("#yhf_notice_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize), 0);
   root->addChild(newScale9Sprite("#yhf_notice_titlebar.png", kSize.width / 2.0f, kSize.height - 36.0f,
                                  eng::Size{kSize.width - 20.0f, 64.0f}),

@@ -5,8 +5,8 @@
 // dialog. Start form (signed up, the round has begun): "立即前往" enters the model's first hall
 // (its tutorial first when due, the hall's room list when the hall is not shown). Both offer
 // "查看详情" (the ranked-match dialog on the notice's model) and "今天不再提醒", which silences
-// the notice of that form for the rest of the day. The back key closes it as its close button
-// does; a touch outside does not. Every control is reported (stLERankmatchNoticeAlertClick).
+// the notice of that form for the rest of the day. Neither the back key nor a touch outside
+// closes it. Every control is reported (stLERankmatchNoticeAlertClick).
 
 #include <cstdint>
 #include <memory>

@@ -380,12 +380,12 @@ TEST_F(RankmatchDialogTest, TheCupRulesFollowTheRoomConfigAnswer) {
   EXPECT_EQ(cups->getRows()[0].rooms[0].rule["winPoint"].asInt(0), 2);
 }
 
-TEST_F(RankmatchDialogTest, TheCloseButtonAndTheBackKeyHideTheDialogAndAnOutsideTouchDoesNot) {
+TEST_F(RankmatchDialogTest, TheCloseButtonHidesTheDialogAndNeitherBackNorOutsideDo) {
   auto c = enter("ProbeScene");
   loadEvent();
   auto d = open(*c);
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(d->getEnableBackKeyToClose());
+  EXPECT_FALSE(d->getEnableBackKeyToClose());
   EXPECT_FALSE(d->getEnableOutside());
   tapNode(*d->getCloseButton());
   frames(30);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string>
 #include <thread>
 
 #include "../vip/LoopbackHomeDrive.h"
@@ -75,21 +74,6 @@ TEST_F(RankmatchDriveTest, TheNoticeTicksItsBoxAndGoesWithItsDetailsLink) {
   EXPECT_TRUE(until(client, 3, "RankmatchNoticeAlertLayer", false)) << texts(client);
   expectEveryDialogRegistered(client);
   client.quit();
-}
-
-TEST_F(RankmatchDriveTest, TheBackKeyClosesTheDialogAndTheNotice) {
-  for (const char* dialog : {"dialog:1041", "dialog:1056"}) {
-    SCOPED_TRACE(dialog);
-    const char* type = std::string(dialog) == "dialog:1041" ? "RankmatchAlertLayer" : "RankmatchNoticeAlertLayer";
-    DriverSession client({"--skip-launch", "--open-dialog", dialog});
-    ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(until(client, 10, type, true)) << texts(client);
-    client.wait(1.0);
-    ASSERT_TRUE(client.key("back"));
-    EXPECT_TRUE(until(client, 3, type, false)) << "the back key left the dialog open";
-    EXPECT_EQ(client.scene(), "HomeScene") << "the back key closed the dialog only";
-    client.quit();
-  }
 }
 
 }  // namespace

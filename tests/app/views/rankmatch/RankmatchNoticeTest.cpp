@@ -1,6 +1,6 @@
 // The ranked-match notice: its two forms (message, main button, day key of the check box),
 // "查看详情" opening the ranked-match dialog with the form's entrance, "免费报名" signing up for the
-// model's default round, the back key closing it and outside touches leaving it open.
+// model's default round, and the back key and outside touches leaving it open.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(RankmatchNoticeTest, EachFormHasItsMessageButtonAndDayKey) {
     loadEvent();
     auto d = open(*c, k.signedUp, 90);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->getEnableBackKeyToClose());
+    EXPECT_FALSE(d->getEnableBackKeyToClose());
     EXPECT_FALSE(d->getEnableOutside());
     EXPECT_EQ(d->getRoundId(), 90);
     EXPECT_NE(d->getMessageText().find(k.opening), std::string::npos) << d->getMessageText();
