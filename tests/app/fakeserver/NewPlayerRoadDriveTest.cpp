@@ -1,0 +1,142 @@
+// A new player's road through the online features, in the real client (`mahjong --headless
+// --drive`) against the loopback game service, where each step used to dead-end or mislead: a
+// refused account login on the authorization screen, a failed purchase of free gold, the sign-in
+// wheel's count and balance, the guide's room and the mini-game's summary.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using namespace testing::service;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+fakes::LoopbackGameOptions pastTheTutorial() {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  return options;
+}
+
+bool profileBarShows(DriverSession& client, std::int64_t gold) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == std::to_string(gold)) return true;
+  }
+  return false;
+}
+
+// The "+" of the profile bar's gold: the quick purchase of gold.
+void tapGoldPlus(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  ASSERT_TRUE(bar) << texts(client);
+  std::optional<DriveNode> plus;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.type == "RZButton") plus = n;
+  }
+  ASSERT_TRUE(plus);
+  ASSERT_TRUE(client.tap(*plus));
+  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
+}
+
+// The account-switch form's two inputs (account, then password) emptied, filled and confirmed:
+// a second try types over what the first left.
+void fillSwitchForm(DriverSession& client, const std::string& account, const std::string& password) {
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
+  const DriveTree tree = client.tree();
+  std::vector<DriveNode> boxes;
+  for (const auto& n : tree.subtree(tree.byType("SwitchAccountLayer")->id)) {
+    if (n.type == "EditBox") boxes.push_back(n);
+  }
+  ASSERT_EQ(boxes.size(), 2u) << texts(client);
+  const std::string values[] = {account, password};
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(client.tap(boxes[i]));
+    for (int k = 0; k < 32; ++k) client.key("backspace");
+    ASSERT_TRUE(client.text(values[i]));
+  }
+  ASSERT_TRUE(tapButton(client, "确  定"));
+}
+
+// ---- a refused account login on the authorization screen
+
+// The account typed: the other account's number (with a wrong password), a number no account
+// has, or what is no account number at all (a name, a number too long for any account).
+enum class Typed { KnownNumber, UnknownNumber, Text };
+
+struct RefusedLogin {
+  const char* name;
+  Typed typed;
+  const char* text = "";  // for Typed::Text
+};
+
+void PrintTo(const RefusedLogin& c, std::ostream* os) { *os << c.name; }
+
+class AccountLoginFromThePurchaseRoad : public ::testing::TestWithParam<RefusedLogin> {};
+
+TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLogsIn) {
+  const RefusedLogin& k = GetParam();
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
+
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+
+  // A guest's purchase asks to log in; "立即登录" leads to the account login.
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "立即登录"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+
+  const std::string account = k.typed == Typed::KnownNumber     ? std::to_string(other)
+                              : k.typed == Typed::UnknownNumber ? std::to_string(other + 777)
+                                                                : std::string(k.text);
+  ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, "pw_wrong_1"));
+  // The refusal is written in the form as everywhere else; the spinner is gone and the form
+  // still takes the player's input.
+  EXPECT_TRUE(untilShows(client, "账号或密码错误", 5)) << texts(client);
+  settle(client, 1.0);
+  EXPECT_FALSE(shows(client, "切换账号中")) << texts(client);
+  EXPECT_FALSE(shows(client, "正在登录")) << texts(client);
+  EXPECT_EQ(client.scene(), "AuthorizeScene");
+  EXPECT_TRUE(client.findByType("SwitchAccountLayer").has_value());
+
+  // The next try, with the right account and password, logs in and goes home.
+  ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, std::to_string(other), "pw_other_1"));
+  ASSERT_TRUE(untilHome(client, 15)) << client.scene() << " " << texts(client);
+  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 345678); })) << texts(client);
+  EXPECT_EQ(service.lastUid(), other);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
+                         ::testing::Values(RefusedLogin{"WrongPassword", Typed::KnownNumber},
+                                           RefusedLogin{"UnknownAccount", Typed::UnknownNumber},
+                                           RefusedLogin{"NameForAccount", Typed::Text, "aqiang"},
+                                           RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
+                         [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj
