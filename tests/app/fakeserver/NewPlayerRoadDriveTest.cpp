@@ -138,5 +138,69 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
                                            RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
                          [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
 
+
+// ---- a failed purchase of free gold
+
+// The buy-failed dialog's ways out: its one button and its cross.
+struct FailureWayOut {
+  const char* name;
+  bool button;  // "确   定", else the cross
+};
+
+void PrintTo(const FailureWayOut& c, std::ostream* os) { *os << c.name; }
+
+class FreeGoldPurchaseFailure : public ::testing::TestWithParam<FailureWayOut> {};
+
+std::size_t purchasesSent(fakes::LoopbackGame& service) { return service.game().count("shopping_buy_goods"); }
+
+TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhichClosesWithoutSendingThePurchaseAgain) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
+  settle(client, 1.5);  // the shelf slides in
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "确认购买"));
+  // The service sells it to nobody here: the purchase fails once, on its dialog.
+  ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
+  settle(client, 1.0);
+  EXPECT_EQ(purchasesSent(service), 1u);
+
+  if (GetParam().button) {
+    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+  } else {
+    const DriveTree tree = client.tree();
+    std::optional<DriveNode> cross;  // the newest dialog's
+    for (const auto& n : tree.nodes()) {
+      if (n.image != "public_alert_btn_close.png") continue;
+      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+        if (up->touchable) {
+          cross = up;
+          break;
+        }
+      }
+    }
+    ASSERT_TRUE(cross) << testing::touchables(tree);
+    ASSERT_TRUE(client.tap(*cross));
+  }
+  settle(client, 3.0);
+  EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+  EXPECT_EQ(purchasesSent(service), 1u) << "the dialog sent the purchase again";
+  EXPECT_EQ(client.scene(), "StoreScene");
+  // The shop still works: the next tap on the offer asks again.
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  EXPECT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  EXPECT_EQ(purchasesSent(service), 1u);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, FreeGoldPurchaseFailure,
+                         ::testing::Values(FailureWayOut{"Confirm", true}, FailureWayOut{"Cross", false}),
+                         [](const ::testing::TestParamInfo<FailureWayOut>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace mj
