@@ -202,5 +202,54 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, FreeGoldPurchaseFailure,
                          ::testing::Values(FailureWayOut{"Confirm", true}, FailureWayOut{"Cross", false}),
                          [](const ::testing::TestParamInfo<FailureWayOut>& info) { return std::string(info.param.name); });
 
+
+// ---- the sign-in wheel's count and the balance while the pointer turns
+
+// The draw count beside the wheel, written in digit pictures ("#font_num_jb_1.png" for 1).
+std::string wheelCount(DriverSession& client) {
+  const auto node = client.findByName("signTotalTimes");
+  if (!node || !node->text) return "?";
+  std::string digits;
+  const std::string& text = *node->text;
+  const std::string mark = "font_num_jb_";
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    const char c = text[at + mark.size()];
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+TEST(SignWheelDrive, TheCountFollowsTheSpinAndTheBalanceChangesWhenThePrizeIsShown) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startGold = 60000;
+  options.wheelSlot = 9;  // 20000 gold
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
+  settle(client, 1.0);
+  const std::int64_t before = service.goldOf(uid);
+  ASSERT_TRUE(within(client, 5, [&] { return profileBarShows(client, before); })) << texts(client);
+  EXPECT_EQ(wheelCount(client), "0");
+
+  ASSERT_TRUE(tapNamed(client, "signZhuan"));
+  ASSERT_TRUE(within(client, 10, [&] { return service.account(uid)->spins == 1; }));
+  EXPECT_EQ(service.goldOf(uid), before + 20000) << "the service books the prize with its answer";
+  // While the pointer turns the bar keeps the balance of before the spin.
+  int looked = 0;
+  while (!client.findByType("GainAwardAlertLayer") && looked < 80) {
+    EXPECT_TRUE(profileBarShows(client, before)) << "the balance changed before the pointer stopped: " << texts(client);
+    ++looked;
+    settle(client, 0.25);
+  }
+  EXPECT_GE(looked, 4) << "the pointer stopped at once";
+  ASSERT_TRUE(client.findByType("GainAwardAlertLayer")) << texts(client);
+  // The prize is shown won: the bar and the count follow.
+  EXPECT_TRUE(within(client, 2, [&] { return profileBarShows(client, before + 20000); })) << texts(client);
+  EXPECT_EQ(wheelCount(client), "1");
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj
