@@ -355,16 +355,22 @@ void LoopbackGame::serveDaily() {
     s.rollDay(*a);
     if (a->spunToday) return Value::map({{"code", NetCode::SIGN_ROULETTE::DRAW_ALREADY}});
     // The same account on the same day always stops on the same slot.
-    const std::size_t slot = static_cast<std::size_t>((a->uid * 31 + a->day) % std::size(kWheel));
+    const int chosen = s.options_.wheelSlot;
+    const std::size_t slot = chosen >= 1 && chosen <= static_cast<int>(std::size(kWheel))
+                                 ? static_cast<std::size_t>(chosen - 1)
+                                 : static_cast<std::size_t>((a->uid * 31 + a->day) % std::size(kWheel));
     a->spunToday = true;
     ++a->spins;
     const Value items = s.grantLocked(*a, itemList(kWheel[slot].item, kWheel[slot].count));
+    // Every spin counts: the new count is pushed, with the milestone it reached when it reached one.
+    Value status = Value::map({{"totalTimes", a->spins}});
     for (const Milestone& m : kMilestones) {
       if (m.day == a->spins) {
-        s.game_.pushTo(call.peer, "on_user_sign02022_status",
-                       Value::map({{"totalTimes", a->spins}, {"activeDay", m.day}, {"status", 1}}));
+        status.set("activeDay", m.day);
+        status.set("status", 1);
       }
     }
+    s.game_.pushTo(call.peer, "on_user_sign02022_status", status);
     s.save();
     return Value::map({{"code", kOk}, {"pos", static_cast<std::int64_t>(slot + 1)}, {"items", items}});
   });

@@ -89,6 +89,8 @@ struct LoopbackGameOptions {
   // Whether a weak table a client still holds when it logs in again is the service's (the client
   // then restores its hand); off, it is gone and the client starts at home.
   bool restoreWeakTables = true;
+  // The slot (1 to 10) every spin of the sign-in wheel stops on; 0: one drawn per account and day.
+  int wheelSlot = 0;
   // Where the state lives across restarts; empty: in memory only.
   std::string dataFile;
   // Network conditions of both servers.
@@ -106,6 +108,8 @@ class LoopbackGame {
   static constexpr std::int64_t kFirstRobotUid = 101;
   // The verification code every text message of the service carries.
   static constexpr std::string_view kSmsCode = "123456";
+  // The name the mini-game list gives game 202.
+  static constexpr std::string_view kMiniGameName = "金币炮台";
 
   // A message a handler answers: who sent it and what.
   struct Call {

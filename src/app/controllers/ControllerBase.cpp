@@ -8,6 +8,7 @@
 #include "app/DisplayTable.h"
 #include "app/GameApp.h"
 #include "app/UpdateAgentFix.h"
+#include "app/controllers/ProfileHold.h"
 #include "app/configs/BuildConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/ActionProtocal.h"
@@ -298,6 +299,8 @@ void ControllerBase::sceneMenuDidClickedBack(SceneMenuNode&) { backOnClicked(); 
 // ---- forwarding
 
 void ControllerBase::reloadProfile() {
+  // A held bar refreshes once its last hold ends.
+  if (ProfileHold::deferRefresh(*this)) return;
   if (sceneRootlayer_) sceneRootlayer_->reloadProfile();
 }
 

@@ -12,6 +12,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/network/Network.h"
 #include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
@@ -145,9 +146,14 @@ void ChangePasswordAlertProtocal::confirmOriginalPasswordClicked(AlertLayerBase&
 
 // ---- account switch
 
-void LoginAlertProtocal::switchAccountConfirmClicked(AlertLayerBase&, const std::string& account,
+void LoginAlertProtocal::switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account,
                                                      const std::string& password) {
-  lobbyDialogServices().switchAccount(account, password);
+  if (!lobbyDialogServices().switchAccount(account, password)) {
+    // Nothing was sent (what was typed is no account number, or the login could not go out):
+    // no answer will come to end a wait, so the form shows the refusal at once and stays open.
+    if (auto* receiver = dynamic_cast<LoginFailReceiver*>(&form)) receiver->loginFail(Value(NetCode::USR::USER_NOT_EXIST));
+    return;
+  }
   if (auto controller = getTarget(); controller && controller->getLoadingRootLayer())
     controller->getLoadingRootLayer()->showSwitchAccount();
 }

@@ -69,6 +69,11 @@ ControllerBase* controller(const std::shared_ptr<ViewTarget>& target) {
   return ControllerBase::current().get();
 }
 
+std::shared_ptr<ControllerBase> sharedController(const std::shared_ptr<ViewTarget>& target) {
+  if (auto c = std::dynamic_pointer_cast<ControllerBase>(target)) return c;
+  return ControllerBase::current();
+}
+
 void toast(ControllerBase* c, std::string_view text) {
   if (c && c->getToastRootLayer()) c->getToastRootLayer()->addToast(std::string(text));
 }
@@ -309,6 +314,7 @@ void SignAlertLayer::buildSidePanel(eng::Node& root) {
   RichLabelParams digits;
   digits.fontSize = 30;
   labTotalTime_ = UiRichLabel::create(digits);
+  labTotalTime_->setName("signTotalTimes");
   labTotalTime_->setAnchorPoint({0.0f, 0.5f});
   labTotalTime_->setPosition(x + 20.0f, 500.0f);
   root.addChild(labTotalTime_, 3);
@@ -489,6 +495,7 @@ void SignAlertLayer::zhuanOnClicked() {
   reportClick("正常");
   setDrawBtnStatus(kDrawing, true);
   enableButtons(false);
+  profileHold_ = ProfileHold(sharedController(getTarget()));
   sign.requestGetSign02022DrawAward();
 }
 
@@ -550,6 +557,7 @@ void SignAlertLayer::finishSpin() {
   animDeng_->setVisible(false);
   setDrawBtnStatus(kDrawn, false);
   btnZhuan_->setEnabled(true);
+  profileHold_.release();
 }
 
 void SignAlertLayer::handleGetSign02022DrawAward(const Value& msg) {
@@ -583,6 +591,7 @@ void SignAlertLayer::handleGetSign02022DrawAward(const Value& msg) {
   }
   animDeng_->setVisible(false);
   enableButtons(true);
+  profileHold_.release();
 }
 
 void SignAlertLayer::handleSign02022Info(const Value& msg) {

@@ -8,7 +8,8 @@
 //
 // It keeps no sign-in data: every refresh reads SignManager's record. Bus events are heard from
 // the end of the opening to the start of the exit. The close button is the only way out (no
-// back key, no outside tap); while the pointer turns both buttons are disabled. The pointer's
+// back key, no outside tap); while the pointer turns both buttons are disabled and the profile
+// bar keeps the balance it showed before the spin (the prize shows there once it is shown won). The pointer's
 // stop angle lives in SignManager, so a reopened wheel starts where the last spin stopped.
 //
 // Spin settings: the stored table "speedParam" (maxSpeed, midSpeed, t01, t23, t34, total), a
@@ -21,6 +22,7 @@
 #include <random>
 
 #include "app/controllers/ControllerReports.h"
+#include "app/controllers/ProfileHold.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/ItemNode.h"
 #include "app/utils/MsgBus.h"
@@ -182,6 +184,8 @@ class SignAlertLayer : public AlertLayerBase, public SignWheelSpin, public SignA
   Value dataSource_ = Value::list();
   std::shared_ptr<eng::TableView> tableView_;
   eng::TimerId spinTimer_ = eng::kInvalidTimer;
+  // The server books the prize with its answer; the profile bar shows it when the pointer stops.
+  ProfileHold profileHold_{};
   std::mt19937 random_{0x516e4u};
 };
 

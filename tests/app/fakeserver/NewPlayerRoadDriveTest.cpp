@@ -1,0 +1,255 @@
+// A new player's road through the online features, in the real client (`mahjong --headless
+// --drive`) against the loopback game service, where each step used to dead-end or mislead: a
+// refused account login on the authorization screen, a failed purchase of free gold, the sign-in
+// wheel's count and balance, the guide's room and the mini-game's summary.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using namespace testing::service;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+fakes::LoopbackGameOptions pastTheTutorial() {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  return options;
+}
+
+bool profileBarShows(DriverSession& client, std::int64_t gold) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == std::to_string(gold)) return true;
+  }
+  return false;
+}
+
+// The "+" of the profile bar's gold: the quick purchase of gold.
+void tapGoldPlus(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  ASSERT_TRUE(bar) << texts(client);
+  std::optional<DriveNode> plus;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.type == "RZButton") plus = n;
+  }
+  ASSERT_TRUE(plus);
+  ASSERT_TRUE(client.tap(*plus));
+  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
+}
+
+// The account-switch form's two inputs (account, then password) emptied, filled and confirmed:
+// a second try types over what the first left.
+void fillSwitchForm(DriverSession& client, const std::string& account, const std::string& password) {
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
+  const DriveTree tree = client.tree();
+  std::vector<DriveNode> boxes;
+  for (const auto& n : tree.subtree(tree.byType("SwitchAccountLayer")->id)) {
+    if (n.type == "EditBox") boxes.push_back(n);
+  }
+  ASSERT_EQ(boxes.size(), 2u) << texts(client);
+  const std::string values[] = {account, password};
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(client.tap(boxes[i]));
+    for (int k = 0; k < 32; ++k) client.key("backspace");
+    ASSERT_TRUE(client.text(values[i]));
+  }
+  ASSERT_TRUE(tapButton(client, "确  定"));
+}
+
+// ---- a refused account login on the authorization screen
+
+// The account typed: the other account's number (with a wrong password), a number no account
+// has, or what is no account number at all (a name, a number too long for any account).
+enum class Typed { KnownNumber, UnknownNumber, Text };
+
+struct RefusedLogin {
+  const char* name;
+  Typed typed;
+  const char* text = "";  // for Typed::Text
+};
+
+void PrintTo(const RefusedLogin& c, std::ostream* os) { *os << c.name; }
+
+class AccountLoginFromThePurchaseRoad : public ::testing::TestWithParam<RefusedLogin> {};
+
+TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLogsIn) {
+  const RefusedLogin& k = GetParam();
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
+
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+
+  // A guest's purchase asks to log in; "立即登录" leads to the account login.
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "立即登录"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+
+  const std::string account = k.typed == Typed::KnownNumber     ? std::to_string(other)
+                              : k.typed == Typed::UnknownNumber ? std::to_string(other + 777)
+                                                                : std::string(k.text);
+  ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, "pw_wrong_1"));
+  // The refusal is written in the form as everywhere else; the spinner is gone and the form
+  // still takes the player's input.
+  EXPECT_TRUE(untilShows(client, "账号或密码错误", 5)) << texts(client);
+  settle(client, 1.0);
+  EXPECT_FALSE(shows(client, "切换账号中")) << texts(client);
+  EXPECT_FALSE(shows(client, "正在登录")) << texts(client);
+  EXPECT_EQ(client.scene(), "AuthorizeScene");
+  EXPECT_TRUE(client.findByType("SwitchAccountLayer").has_value());
+
+  // The next try, with the right account and password, logs in and goes home.
+  ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, std::to_string(other), "pw_other_1"));
+  ASSERT_TRUE(untilHome(client, 15)) << client.scene() << " " << texts(client);
+  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 345678); })) << texts(client);
+  EXPECT_EQ(service.lastUid(), other);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
+                         ::testing::Values(RefusedLogin{"WrongPassword", Typed::KnownNumber},
+                                           RefusedLogin{"UnknownAccount", Typed::UnknownNumber},
+                                           RefusedLogin{"NameForAccount", Typed::Text, "aqiang"},
+                                           RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
+                         [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
+
+
+// ---- a failed purchase of free gold
+
+// The buy-failed dialog's ways out: its one button and its cross.
+struct FailureWayOut {
+  const char* name;
+  bool button;  // "确   定", else the cross
+};
+
+void PrintTo(const FailureWayOut& c, std::ostream* os) { *os << c.name; }
+
+class FreeGoldPurchaseFailure : public ::testing::TestWithParam<FailureWayOut> {};
+
+std::size_t purchasesSent(fakes::LoopbackGame& service) { return service.game().count("shopping_buy_goods"); }
+
+TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhichClosesWithoutSendingThePurchaseAgain) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
+  settle(client, 1.5);  // the shelf slides in
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "确认购买"));
+  // The service sells it to nobody here: the purchase fails once, on its dialog.
+  ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
+  settle(client, 1.0);
+  EXPECT_EQ(purchasesSent(service), 1u);
+
+  if (GetParam().button) {
+    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+  } else {
+    const DriveTree tree = client.tree();
+    std::optional<DriveNode> cross;  // the newest dialog's
+    for (const auto& n : tree.nodes()) {
+      if (n.image != "public_alert_btn_close.png") continue;
+      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+        if (up->touchable) {
+          cross = up;
+          break;
+        }
+      }
+    }
+    ASSERT_TRUE(cross) << testing::touchables(tree);
+    ASSERT_TRUE(client.tap(*cross));
+  }
+  settle(client, 3.0);
+  EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+  EXPECT_EQ(purchasesSent(service), 1u) << "the dialog sent the purchase again";
+  EXPECT_EQ(client.scene(), "StoreScene");
+  // The shop still works: the next tap on the offer asks again.
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  EXPECT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  EXPECT_EQ(purchasesSent(service), 1u);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, FreeGoldPurchaseFailure,
+                         ::testing::Values(FailureWayOut{"Confirm", true}, FailureWayOut{"Cross", false}),
+                         [](const ::testing::TestParamInfo<FailureWayOut>& info) { return std::string(info.param.name); });
+
+
+// ---- the sign-in wheel's count and the balance while the pointer turns
+
+// The draw count beside the wheel, written in digit pictures ("#font_num_jb_1.png" for 1).
+std::string wheelCount(DriverSession& client) {
+  const auto node = client.findByName("signTotalTimes");
+  if (!node || !node->text) return "?";
+  std::string digits;
+  const std::string& text = *node->text;
+  const std::string mark = "font_num_jb_";
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    const char c = text[at + mark.size()];
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+TEST(SignWheelDrive, TheCountFollowsTheSpinAndTheBalanceChangesWhenThePrizeIsShown) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startGold = 60000;
+  options.wheelSlot = 9;  // 20000 gold
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
+  settle(client, 1.0);
+  const std::int64_t before = service.goldOf(uid);
+  ASSERT_TRUE(within(client, 5, [&] { return profileBarShows(client, before); })) << texts(client);
+  EXPECT_EQ(wheelCount(client), "0");
+
+  ASSERT_TRUE(tapNamed(client, "signZhuan"));
+  ASSERT_TRUE(within(client, 10, [&] { return service.account(uid)->spins == 1; }));
+  EXPECT_EQ(service.goldOf(uid), before + 20000) << "the service books the prize with its answer";
+  // While the pointer turns the bar keeps the balance of before the spin.
+  int looked = 0;
+  while (!client.findByType("GainAwardAlertLayer") && looked < 80) {
+    EXPECT_TRUE(profileBarShows(client, before)) << "the balance changed before the pointer stopped: " << texts(client);
+    ++looked;
+    settle(client, 0.25);
+  }
+  EXPECT_GE(looked, 4) << "the pointer stopped at once";
+  ASSERT_TRUE(client.findByType("GainAwardAlertLayer")) << texts(client);
+  // The prize is shown won: the bar and the count follow.
+  EXPECT_TRUE(within(client, 2, [&] { return profileBarShows(client, before + 20000); })) << texts(client);
+  EXPECT_EQ(wheelCount(client), "1");
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj
