@@ -108,8 +108,6 @@ class LoopbackGame {
   static constexpr std::int64_t kFirstRobotUid = 101;
   // The verification code every text message of the service carries.
   static constexpr std::string_view kSmsCode = "123456";
-  // The name the mini-game list gives game 202.
-  static constexpr std::string_view kMiniGameName = "金币炮台";
 
   // A message a handler answers: who sent it and what.
   struct Call {

@@ -73,7 +73,6 @@ LoopbackMiniGame::LoopbackMiniGame(LoopbackGame& service, LoopbackMiniGameOption
     if (books->listed) {
       const Books::Account& a = books->accounts[call.uid];
       games.push(Value::map({{"id", kGameId},
-                             {"name", std::string(LoopbackGame::kMiniGameName)},
                              {"seq", a.seq},
                              {"settleCount", a.catches},
                              {"newPlayerCount", books->options.newPlayerCount},

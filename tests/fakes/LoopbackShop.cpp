@@ -189,7 +189,6 @@ void LoopbackGame::serveActivities() {
   });
   respond("minigame_get_gamelist", [](LoopbackGame&, const Call&) -> std::optional<Value> {
     Value game = Value::map({{"id", 202},
-                             {"name", std::string(kMiniGameName)},
                              {"seq", std::int64_t{0}},
                              {"settleCount", std::int64_t{0}},
                              {"newPlayerCount", std::int64_t{3}},

@@ -138,13 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
                                            RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
                          [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
 
-
 // ---- a failed purchase of free gold
 
-// The buy-failed dialog's ways out: its one button and its cross.
+// A failed purchase of free gold ends on its dialog: "确   定" tries the purchase once more (and a
+// second refusal opens the dialog again), the cross closes it; neither sends anything by itself
+// later, and the shop goes on working. The ways out: its button (then its cross), or its cross.
 struct FailureWayOut {
   const char* name;
-  bool button;  // "确   定", else the cross
+  bool button;  // "确   定" first, then the cross
 };
 
 void PrintTo(const FailureWayOut& c, std::ostream* os) { *os << c.name; }
@@ -153,7 +154,23 @@ class FreeGoldPurchaseFailure : public ::testing::TestWithParam<FailureWayOut> {
 
 std::size_t purchasesSent(fakes::LoopbackGame& service) { return service.game().count("shopping_buy_goods"); }
 
-TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhichClosesWithoutSendingThePurchaseAgain) {
+// The newest dialog's cross.
+bool tapCross(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  std::optional<DriveNode> cross;
+  for (const auto& n : tree.nodes()) {
+    if (n.image != "public_alert_btn_close.png") continue;
+    for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+      if (up->touchable) {
+        cross = up;
+        break;
+      }
+    }
+  }
+  return cross && client.tap(*cross);
+}
+
+TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseCrossCloses) {
   fakes::LoopbackGame service(schema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
@@ -165,36 +182,28 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhichClosesWithoutSendingThePurch
   ASSERT_TRUE(tapButton(client, "免费金币"));
   ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
   ASSERT_TRUE(tapButton(client, "确认购买"));
-  // The service sells it to nobody here: the purchase fails once, on its dialog.
+  // The service sells it to nobody here: the purchase fails, on its dialog.
   ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
   settle(client, 1.0);
   EXPECT_EQ(purchasesSent(service), 1u);
 
+  std::size_t sent = 1;
   if (GetParam().button) {
     ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
-  } else {
-    const DriveTree tree = client.tree();
-    std::optional<DriveNode> cross;  // the newest dialog's
-    for (const auto& n : tree.nodes()) {
-      if (n.image != "public_alert_btn_close.png") continue;
-      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
-        if (up->touchable) {
-          cross = up;
-          break;
-        }
-      }
-    }
-    ASSERT_TRUE(cross) << testing::touchables(tree);
-    ASSERT_TRUE(client.tap(*cross));
+    ASSERT_TRUE(within(client, 5, [&] { return purchasesSent(service) == 2u; })) << "the button tries once more";
+    sent = 2;
+    ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
+    settle(client, 1.0);
   }
+  ASSERT_TRUE(tapCross(client)) << testing::touchables(client.tree());
   settle(client, 3.0);
   EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
-  EXPECT_EQ(purchasesSent(service), 1u) << "the dialog sent the purchase again";
+  EXPECT_EQ(purchasesSent(service), sent) << "nothing sent by itself";
   EXPECT_EQ(client.scene(), "StoreScene");
   // The shop still works: the next tap on the offer asks again.
   ASSERT_TRUE(tapButton(client, "免费金币"));
   EXPECT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-  EXPECT_EQ(purchasesSent(service), 1u);
+  EXPECT_EQ(purchasesSent(service), sent);
   client.quit();
 }
 

@@ -60,7 +60,7 @@ class MiniGameSceneTest : public scenetest::SceneTest {
     current_.reset();
     gMgr().clearManager(ManagerPath::kMiniGamesManager);
     MiniGamesManager& games = gMgr().getMiniGamesManager();
-    games.setGamesList(Value::list({Value::map({{"id", 202}, {"seq", 0}, {"playdesc", "规则"}, {"name", "金币炮台"}})}));
+    games.setGamesList(Value::list({Value::map({{"id", 202}, {"seq", 0}, {"playdesc", "规则"}})}));
     games.setCurGameId(202);
     games.reloadGameStar();
   }
@@ -211,7 +211,7 @@ TEST_F(MiniGameSceneTest, LeavingAfterShotsShowsTheSummaryAndBeforeGoesHome) {
       controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kMiniGameExitConform));
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->getData().title, "结算信息");
-  EXPECT_EQ(summary->getData().msg, "您本次在金币炮台中的结算信息如下：\n命中率:42.9%\n击落金币:600");
+  EXPECT_EQ(summary->getData().msg, "您本次在zozo中的结算信息如下：\n命中率:42.9%\n击落金币:600");
   EXPECT_EQ(summary->getData().leftBtnTitle, "下次再玩");
   EXPECT_EQ(summary->getData().rightBtnTitle, "再玩一会");
   EXPECT_EQ(alertExtrasOf(*summary)["hitRate"], Value("42.9%"));

@@ -322,29 +322,6 @@ TEST(MiniGamesManager, IsOpenNeedsTheSwitchAndGame202Listed) {
   }
 }
 
-TEST(MiniGamesManager, AGameIsNamedAsTheListNamesIt) {
-  struct Case {
-    const char* list;
-    const char* name;
-  };
-  const Case cases[] = {
-      {R"([{"id": 202, "name": "金币炮台"}])", "金币炮台"},
-      {R"([{"id": 202}])", "小游戏"},
-      {R"([{"id": 202, "name": ""}])", "小游戏"},
-      {R"([{"id": 305, "name": "别的游戏"}])", "小游戏"},
-  };
-  for (const auto& c : cases) {
-    MiniGameFixture f;
-    f.answerList(parse(c.list));
-    EXPECT_EQ(f.manager->getGameName(202), c.name) << c.list;
-  }
-  // A name that is not a text makes the list malformed: refused whole, the earlier list stays.
-  MiniGameFixture f;
-  f.answerList(parse(R"([{"id": 202, "name": "金币炮台"}])"));
-  f.answerList(parse(R"([{"id": 202, "name": 7}])"));
-  EXPECT_EQ(f.manager->getGameName(202), "金币炮台");
-}
-
 TEST(MiniGamesManager, SelectingAListedGameAddsItsSoundFoldersOnce) {
   MiniGameFixture f;
   f.manager->setCurGameId(202);

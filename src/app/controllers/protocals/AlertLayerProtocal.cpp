@@ -497,8 +497,7 @@ class Route {
         buy("商城");
         break;
       case A::kBuyFailed:
-        // Its one button ("确   定") acknowledges the failure and closes it: a purchase sent again
-        // from here would fail the same way and open the same dialog at every tap.
+        if (auto goods = goodsOf(alert_)) gMgr().getStoreManager().requestBuyGoods(playerUid(), goods->getId());
         break;
       case A::kBrokePackage: {
         const auto* package = dynamic_cast<const BrokePackageDialog*>(&alert_);

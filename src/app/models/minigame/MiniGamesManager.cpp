@@ -174,12 +174,6 @@ bool MiniGamesManager::isOpen() const {
   return switchOn && getGameInfo(kGame202Id) != nullptr;
 }
 
-std::string MiniGamesManager::getGameName(std::int64_t gameId) const {
-  const GameRecord game = getGameInfo(gameId);
-  const Value name = game ? (*game)["name"] : Value();
-  return name.isString() && !name.str().empty() ? name.str() : std::string(kUnnamedGame);
-}
-
 bool MiniGamesManager::setGamesList(const Value& games) {
   excel::Problems problems;
   if (!games.isAbsent() && !games.isList()) problems.push_back("the game list is not a list");
@@ -193,7 +187,6 @@ bool MiniGamesManager::setGamesList(const Value& games) {
     r.integerOr("settleCount", 0);
     r.integerOr("newPlayerCount", 0);
     r.textOr("playdesc", "");
-    r.textOr("name", "");
     if (!r.ok()) continue;
     if (byId.contains(id)) {
       r.problem("game " + std::to_string(id) + " is listed twice");

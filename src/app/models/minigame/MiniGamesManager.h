@@ -86,7 +86,7 @@ class MiniGamesManager : public ManagerBase {
 
   // One element of the server's game list, shared: the game-202 model raises `settleCount` in
   // the record the manager holds. Fields read: id, seq, settleCount, newPlayerCount, playdesc,
-  // name (what the player knows the game by), and localVersion (set by saveGameVersion).
+  // and localVersion (set by saveGameVersion).
   using GameRecord = std::shared_ptr<Value>;
 
   MiniGamesManager();
@@ -105,9 +105,6 @@ class MiniGamesManager : public ManagerBase {
   bool setGamesList(const Value& games);
   // Nullptr when the server did not list the game.
   GameRecord getGameInfo(std::int64_t gameId) const;
-  // The listed game's name; kUnnamedGame when the list names none.
-  static constexpr std::string_view kUnnamedGame = "小游戏";
-  std::string getGameName(std::int64_t gameId) const;
   std::optional<std::int64_t> getCurGameId() const { return curGameId_; }
   // Stores the id; the first selection of a listed game in the run puts its sound folders in
   // front of the search paths; every selection resets the visit totals.

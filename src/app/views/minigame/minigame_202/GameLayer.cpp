@@ -701,11 +701,9 @@ bool GameLayer::onExitGameConform() {
     return false;
   }
   const double hitRate = 100.0 * static_cast<double>(totals.hitCount) / static_cast<double>(shots);
-  // The summary names the game as the game list does.
-  const std::string name = gMgr().getMiniGamesManager().getGameName(MiniGamesManager::kGame202Id);
-  char message[512];
-  std::snprintf(message, sizeof message, "您本次在%s中的结算信息如下：\n命中率:%.01f%%\n击落金币:%lld", name.c_str(),
-                hitRate, static_cast<long long>(totals.getStar));
+  char message[256];
+  std::snprintf(message, sizeof message, "您本次在zozo中的结算信息如下：\n命中率:%.01f%%\n击落金币:%lld", hitRate,
+                static_cast<long long>(totals.getStar));
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.01f%%", hitRate);
   auto controller = ControllerBase::current();
