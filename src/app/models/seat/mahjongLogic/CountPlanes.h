@@ -2,11 +2,20 @@
 // CountPlanes: the tile counts of an analysed hand (every count 0-4) turned into bit sets of
 // ids, so that the questions asked of every id at once (which tiles are held, which are pairs,
 // which are single) are a few mask operations instead of a pass over the ids. A count has three
-// bits: plane k holds bit k of every count. Counts are read eight at a time.
+// bits: plane k holds bit k of every count. Counts are read sixteen at a time where the target
+// has byte vectors (x86-64 always does), eight at a time in plain words elsewhere; both ways
+// give the same answers for any bytes (the tests hold the word way to the vector way).
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define MJ_COUNT_VECTORS 1
+#else
+#define MJ_COUNT_VECTORS 0
+#endif
 
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
@@ -72,13 +81,15 @@ inline Words read(const TileCounts& counts) {
 
 }  // namespace count_words
 
-// The total of the counts and whether one of them (id 0 included) is above 4, eight counts at
-// a time; the total is exact whenever no count is above 4.
+// The total of the counts and whether one of them (id 0 included) is above 4; the total is
+// exact whenever no count is above 4.
 struct CountsSummary {
   int tiles = 0;
   bool anyAboveFour = false;
 };
 
+// The word way: eight counts at a time in plain 64-bit words.
+namespace count_words {
 inline CountsSummary summarise(const TileCounts& counts) {
   using namespace count_words;
   const Words words = read(counts);
@@ -142,5 +153,86 @@ inline CountPlanes countPlanes(const TileCounts& counts) {
   }
   return p;
 }
+
+}  // namespace count_words
+
+#if MJ_COUNT_VECTORS
+// The vector way: the 43 counts as three loads of sixteen bytes, ids 0-15, 16-31 and 27-42 (the
+// last overlaps the second so that no byte past the counts is read). A byte's bit k is moved to
+// its top bit by a 16-bit shift by 7-k (a lane's low byte spills only into bits the mask does
+// not read), and one move-mask gathers sixteen top bits.
+namespace count_vectors {
+
+static_assert(sizeof(TileCounts) == 43, "three loads of sixteen bytes cover the counts");
+
+struct Loads {
+  __m128i low, mid, top;  // ids 0-15, 16-31, 27-42
+};
+
+inline Loads load(const TileCounts& counts) {
+  const auto* p = reinterpret_cast<const __m128i*>(counts.data());
+  return {_mm_loadu_si128(p), _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.data() + 16)),
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts.data() + 27))};
+}
+
+// Bit id set for every id whose byte has its top bit set in `bytes` (as loaded by `load`).
+inline std::uint64_t ids(const __m128i low, const __m128i mid, const __m128i top) {
+  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(low))) |
+         static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mid))) << 16 |
+         static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(top))) << 27;
+}
+
+template <int Bit>
+std::uint64_t plane(const Loads& l) {
+  return ids(_mm_slli_epi16(l.low, 7 - Bit), _mm_slli_epi16(l.mid, 7 - Bit), _mm_slli_epi16(l.top, 7 - Bit));
+}
+
+inline CountPlanes countPlanes(const TileCounts& counts) {
+  const Loads l = load(counts);
+  CountPlanes p;
+  p.low = plane<0>(l);
+  p.mid = plane<1>(l);
+  p.high = plane<2>(l);
+  return p;
+}
+
+inline TileMask heldIds(const TileCounts& counts) {
+  const Loads l = load(counts);
+  const __m128i zero = _mm_setzero_si128();
+  const std::uint64_t none = ids(_mm_cmpeq_epi8(l.low, zero), _mm_cmpeq_epi8(l.mid, zero), _mm_cmpeq_epi8(l.top, zero));
+  return {~none & CountPlanes::kIds};
+}
+
+inline CountsSummary summarise(const TileCounts& counts) {
+  const Loads l = load(counts);
+  // The last load's first five bytes are the second's last five: shifted out of the sum.
+  const __m128i top = _mm_srli_si128(l.top, 5);
+  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(l.low, _mm_setzero_si128()), _mm_sad_epu8(l.mid, _mm_setzero_si128())),
+                                     _mm_sad_epu8(top, _mm_setzero_si128()));
+  const int tiles = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+  // A count above 4 leaves something when 4 is taken off it, saturating at 0.
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i over = _mm_or_si128(_mm_or_si128(_mm_subs_epu8(l.low, four), _mm_subs_epu8(l.mid, four)), _mm_subs_epu8(l.top, four));
+  const bool above = _mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())) != 0xffff;
+  return {tiles, above};
+}
+
+inline bool anyOddCount(const TileCounts& counts) { return plane<0>(load(counts)) != 0; }
+
+}  // namespace count_vectors
+#endif
+
+#if MJ_COUNT_VECTORS
+inline CountsSummary summarise(const TileCounts& counts) { return count_vectors::summarise(counts); }
+inline TileMask heldIds(const TileCounts& counts) { return count_vectors::heldIds(counts); }
+inline CountPlanes countPlanes(const TileCounts& counts) { return count_vectors::countPlanes(counts); }
+inline bool anyOddCount(const TileCounts& counts) { return count_vectors::anyOddCount(counts); }
+#else
+inline CountsSummary summarise(const TileCounts& counts) { return count_words::summarise(counts); }
+inline TileMask heldIds(const TileCounts& counts) { return count_words::heldIds(counts); }
+inline CountPlanes countPlanes(const TileCounts& counts) { return count_words::countPlanes(counts); }
+inline bool anyOddCount(const TileCounts& counts) { return count_words::anyOddCount(counts); }
+#endif
+using count_words::countsOfFourOrMore;
 
 }  // namespace mj

@@ -52,6 +52,15 @@ int heldHonours(const TileCounts& counts) {
   return count_words::countTops(count_words::nonZeroTops(v & 0x00ffffffffffffffu));
 }
 
+// n % 3 by one table read for the tile counts an analysis holds (at most 4 of each of the 42
+// ids), the general remainder beyond them.
+constexpr std::array<std::uint8_t, 256> kThirds = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (std::size_t n = 0; n < t.size(); ++n) t[n] = static_cast<std::uint8_t>(n % 3);
+  return t;
+}();
+constexpr int third(int n) { return static_cast<unsigned>(n) < kThirds.size() ? kThirds[static_cast<std::size_t>(n)] : n % 3; }
+
 // Exactly one id in the mask.
 constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
 
@@ -74,15 +83,16 @@ struct SuitUnits {
   std::array<int, 3> tiles{};
 
   // Suit s (1-3) read again from `counts`.
-  void read(const TileCounts& counts, int s) {
-    shape[static_cast<std::size_t>(s - 1)] =
-        SuitShapes::shared().ofHeldSuit(counts, s, tiles[static_cast<std::size_t>(s - 1)]);
+  void read(const SuitShapes& table, const TileCounts& counts, int s) {
+    shape[static_cast<std::size_t>(s - 1)] = table.ofHeldSuit(counts, s, tiles[static_cast<std::size_t>(s - 1)]);
   }
+  void read(const TileCounts& counts, int s) { read(SuitShapes::shared(), counts, s); }
 };
 
 SuitUnits suitUnits(const TileCounts& counts) {
+  const SuitShapes& table = SuitShapes::shared();
   SuitUnits units;
-  for (int s = 1; s <= 3; ++s) units.read(counts, s);
+  for (int s = 1; s <= 3; ++s) units.read(table, counts, s);
   return units;
 }
 
@@ -117,7 +127,7 @@ UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
     if (!shape.complete()) {
       failingUnit(s + 1);
       if (stuckSuit(shape)) ++u.stuck;
-    } else if (units.tiles[static_cast<std::size_t>(s)] % 3 == 2) {
+    } else if (third(units.tiles[static_cast<std::size_t>(s)]) == 2) {
       ++u.pairs;
       u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
     }
@@ -161,7 +171,8 @@ TileMask normalWaits(const UnitState& u, const TileCounts& counts) {
     return out;
   }
   const int tiles = u.suitTiles[static_cast<std::size_t>(unit - 1)];
-  const bool fits = (tiles % 3 == 1 && u.pairs == 0) || (tiles % 3 == 2 && u.pairs == 1);
+  const int rest = third(tiles);
+  const bool fits = (rest == 1 && u.pairs == 0) || (rest == 2 && u.pairs == 1);
   if (fits) out.bits = std::uint64_t{u.suit[static_cast<std::size_t>(unit - 1)].winNumbers()} << (9 * (unit - 1) + 1);
   return out;
 }
@@ -410,7 +421,7 @@ int MjHandDataEx::getHonorsAndKnittedCardMark() const {
 }
 
 bool MjHandDataEx::getEnableWinForNormalGroup() const {
-  if (total_ == 0 || total_ > 14 || total_ % 3 != 2) return false;
+  if (total_ == 0 || total_ > 14 || third(total_) != 2) return false;
   return completeNow(unitState(counts_, countPlanes(counts_)));
 }
 
@@ -457,7 +468,7 @@ namespace {
 TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
                        const SuitUnits* units = nullptr) {
   TileMask out;
-  if (total == 0 || total > 13 || total % 3 != 1) return out;
+  if (total == 0 || total > 13 || third(total) != 1) return out;
   if (rules.voidSuitRules && rules.lack <= 0) return out;
   out = normalWaits(units ? unitState(*units, planes) : unitState(counts, planes), counts);
   // RaVarav: no tile of the void suit is ever a winning tile.
@@ -473,7 +484,7 @@ TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total
                    const SuitUnits* units, bool normalMayWin = true) {
   TileMask out;
   if (voidSuitRefuses(rules, counts)) return out;
-  if (total == 0 || total % 3 != 1) return out;
+  if (total == 0 || third(total) != 1) return out;
   if (total == 1) return planes.held();
   if (total == 13) {
     if (rules.enableThirteenOrphans) {
@@ -541,7 +552,7 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
 
 MjTingDict MjHandDataEx::getTingDictEx() const {
   MjTingDict dict;
-  if (total_ == 0 || total_ % 3 != 2) return dict;
+  if (total_ == 0 || third(total_) != 2) return dict;
   // A discard changes one unit of the hand: the suits' entries and the count planes are made
   // once for the whole hand, and each trial reads again only the suit its discard leaves and
   // sets the one count it changes. A trial is the analysed hand less one held tile, so it is

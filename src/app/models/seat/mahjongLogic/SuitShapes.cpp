@@ -55,51 +55,54 @@ bool splitsByRuns(const MjFenZu& fz, const Numbers& c) {
 
 }  // namespace
 
+std::uint32_t SuitShapes::placeOf(const Numbers& c) const {
+  std::uint32_t low = 0, high = 0;
+  for (std::size_t n = 4; n-- > 0;) low = 5 * low + static_cast<std::uint32_t>(c[n]);
+  for (std::size_t n = 9; n-- > 4;) high = 5 * high + static_cast<std::uint32_t>(c[n]);
+  return lowStart_[low] + highPlace_[high];
+}
+
 SuitShapes::SuitShapes() {
-  // below[k][m]: vectors of k numbers holding at most m tiles.
-  constexpr std::size_t kTiles = kMaxTiles;
-  std::array<std::array<std::uint32_t, kTiles + 1>, 10> below{};
-  for (std::size_t m = 0; m <= kTiles; ++m) below[0][m] = 1;
-  for (std::size_t k = 1; k <= 9; ++k)
-    for (std::size_t m = 0; m <= kTiles; ++m)
-      for (std::size_t c = 0; c <= 4 && c <= m; ++c) below[k][m] += below[k - 1][m - c];
-  for (std::size_t n = 0; n < 9; ++n)
-    for (std::size_t held = 0; held <= kTiles; ++held)
-      for (std::size_t c = 1; c <= 4; ++c) {
-        const std::size_t prev = c - 1;
-        const std::uint32_t skipped = held + prev <= kTiles ? below[8 - n][kTiles - held - prev] : 0;
-        rankStep_[n][held][c] = rankStep_[n][held][prev] + skipped;
-      }
-  shapes_.assign(below[9][kTiles], SuitShape{});
+  // Numbers 5-9: every vector by tile count, then by its base-5 number; `upTo[t]` of them hold
+  // at most t tiles.
+  auto digitsSum = [](std::uint32_t key, int digits) {
+    int sum = 0;
+    for (int d = 0; d < digits; ++d, key /= 5) sum += static_cast<int>(key % 5);
+    return sum;
+  };
+  std::array<std::uint32_t, 4 * 5 + 1> upTo{};
+  {
+    std::uint32_t place = 0;
+    for (int tiles = 0; tiles <= 4 * 5; ++tiles) {
+      for (std::uint32_t key = 0; key < highPlace_.size(); ++key)
+        if (digitsSum(key, 5) == tiles) highPlace_[key] = static_cast<std::uint16_t>(place++);
+      upTo[static_cast<std::size_t>(tiles)] = place;
+    }
+  }
+  // Numbers 1-4: each first part is followed by the second parts that fit beside it.
+  std::uint32_t total = 0;
+  for (std::uint32_t key = 0; key < lowStart_.size(); ++key) {
+    lowStart_[key] = total;
+    const int tiles = digitsSum(key, 4);
+    if (tiles <= kMaxTiles) total += upTo[static_cast<std::size_t>(kMaxTiles - tiles)];
+  }
+  shapes_.assign(total, SuitShape{});
 
   // First whether each vector is complete as it stands, then the numbers that complete it.
   const MjFenZu& fz = MjFenZu::shared();
-  std::size_t rank = 0;
   forEachVector([&](const Numbers& c) {
-    if (splitsByRuns(fz, c)) shapes_[rank].bits = SuitShape::kComplete;
-    ++rank;
+    if (splitsByRuns(fz, c)) shapes_[placeOf(c)].bits = SuitShape::kComplete;
   });
   // One more tile of number n completes c exactly when c plus that tile is complete, so the
   // wins are marked from the complete vectors, a small part of the table, taking one tile off
   // each number they hold. Every such c has fewer than 14 tiles and 3k+1 or 3k+2 of them.
-  auto rankOf = [this](const Numbers& c) {
-    std::uint32_t r = 0;
-    std::size_t held = 0;
-    for (std::size_t n = 0; n < 9; ++n) {
-      const auto k = static_cast<std::size_t>(c[n]);
-      r += rankStep_[n][held][k];
-      held += k;
-    }
-    return r;
-  };
-  rank = 0;
   forEachVector([&](const Numbers& c) {
-    if (shapes_[rank++].complete()) {
+    if (shapes_[placeOf(c)].complete()) {
       Numbers less = c;
       for (std::size_t n = 0; n < 9; ++n) {
         if (less[n] == 0) continue;
         --less[n];
-        shapes_[rankOf(less)].bits |= static_cast<std::uint16_t>(1u << (n + SuitShape::kWinShift));
+        shapes_[placeOf(less)].bits |= static_cast<std::uint16_t>(1u << (n + SuitShape::kWinShift));
         ++less[n];
       }
     }

@@ -6,13 +6,18 @@
 // melds only). The win test and the waits of a hand then read one entry per suit; no trial
 // hand is ever split.
 //
-// The table is indexed by the rank of the count vector among all vectors of at most 14 tiles
-// (lexicographic, number 1 first), so it holds only what a hand can reach: about 400,000
-// entries of two bytes, small enough to stay in the core's cache while hands are analysed. The
-// entries are worked out from the split table's runs (MjFenZu), built once on first use.
+// The table holds only what a hand can reach: every count vector of at most 14 tiles, about
+// 400,000 entries of two bytes, small enough to stay in the core's cache while hands are
+// analysed. A vector's place is the sum of two small reads: one by the counts of numbers 1-4,
+// one by those of numbers 5-9 (each read as a base-5 number). The second part ranks its
+// vectors by their tile count first, so that the vectors that fit beside a given first part
+// are the first ones of that ranking and the places are dense. The entries are worked out from
+// the split table's runs (MjFenZu), built once on first use.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/TileFacts.h"
@@ -51,20 +56,28 @@ class SuitShapes {
     return ofHeldSuit(counts, suit, tiles);
   }
 
-  // The entry of `suit` of a hand already known to hold at most 4 of each tile and at most 14
-  // tiles in all (an analysed hand), read without the checks of ofSuit; `tiles` receives the
-  // suit's tile count, which the rank adds up on the way.
+  // The entry of `suit` of a hand already known to hold at most 4 of each tile (an analysed
+  // hand), read without the count checks of ofSuit; `tiles` receives the suit's tile count. A
+  // suit of more than 14 tiles (only a hand too long to play holds one) has the empty entry.
   SuitShape ofHeldSuit(const TileCounts& counts, int suit, int& tiles) const {
+    static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
     const std::size_t first = firstOf(suit);
-    std::uint32_t rank = 0;
-    std::size_t held = 0;
-    for (std::size_t n = 0; n < 9; ++n) {
-      const std::size_t c = counts[first + n];
-      rank += rankStep_[n][held][c];
-      held += c;
-    }
-    tiles = static_cast<int>(held);
-    return shapes_[rank];
+    // Numbers 1-8 as one word of eight counts (each 0-4), number 9 on its own.
+    std::uint64_t v = 0;
+    std::memcpy(&v, counts.data() + first, sizeof v);
+    const std::uint32_t nine = counts[first + 8];
+    // Base 5 by halving: neighbouring bytes, then neighbouring pairs, the higher one times 5 or
+    // 25 (no lane passes its width: 4 + 5 * 4 = 24, 24 + 25 * 24 = 624).
+    constexpr std::uint64_t kBytes = 0x00ff00ff00ff00ffu;
+    constexpr std::uint64_t kPairs = 0x0000ffff0000ffffu;
+    const std::uint64_t pairs = (v & kBytes) + ((v >> 8) & kBytes) * 5;
+    const std::uint64_t quads = (pairs & kPairs) + ((pairs >> 16) & kPairs) * 25;
+    const auto low = static_cast<std::uint32_t>(quads & 0xffffffffu);  // numbers 1-4
+    const auto high = static_cast<std::uint32_t>(quads >> 32) + 625 * nine;  // numbers 5-9
+    // The eight counts added up in the top byte (at most 32: no byte carries).
+    tiles = static_cast<int>((v * 0x0101010101010101u) >> 56) + static_cast<int>(nine);
+    if (tiles > kMaxTiles) return {};
+    return shapes_[lowStart_[low] + highPlace_[high]];
   }
 
   // The entry of nine counts (index 0 is number 1); an empty entry past 14 tiles or with a
@@ -78,9 +91,14 @@ class SuitShapes {
 
   static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
 
-  // rankStep_[n][held][c]: the vectors ranked before those whose number n+1 holds c, given
-  // `held` tiles on the numbers below it.
-  std::array<std::array<std::array<std::uint32_t, 5>, kMaxTiles + 1>, 9> rankStep_{};
+  // The place of nine counts (each 0-4, at most 14 in all).
+  std::uint32_t placeOf(const std::array<int, 9>& numbers) const;
+
+  // By the base-5 number of the counts of numbers 1-4: the first place of the vectors that
+  // start so. By that of numbers 5-9: its place among the vectors of numbers 5-9, ranked by
+  // tile count and then by that number.
+  std::array<std::uint32_t, 625> lowStart_{};
+  std::array<std::uint16_t, 3125> highPlace_{};
   std::vector<SuitShape> shapes_;
 };
 

@@ -141,5 +141,45 @@ TEST(CountPlanesTest, FoursOrMoreAgreeWithThePlainCounts) {
   }
 }
 
+#if MJ_COUNT_VECTORS
+// The sixteen-at-a-time reads against the word reads other targets use, over lists of any byte
+// values (the planes hold bits 0-2 of any count; the total is compared where it is exact).
+TEST(CountPlanesTest, VectorReadsAgreeWithWordReadsForAnyBytes) {
+  std::mt19937 rng(20261230);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> small(0, 5);
+  std::uniform_int_distribution<int> pick(0, 3);
+  for (int round = 0; round < 4000; ++round) {
+    TileCounts counts{};
+    for (auto& c : counts) {
+      const int kind = pick(rng);
+      c = static_cast<std::uint8_t>(kind == 0 ? byte(rng) : (kind == 1 ? small(rng) : 0));
+    }
+    // Now and then one count alone at each end and at the seams of the loads.
+    if (round % 4 == 0) {
+      counts = {};
+      static constexpr int kSeams[] = {0, 15, 16, 26, 27, 31, 32, kMaxTileId};
+      counts[static_cast<std::size_t>(kSeams[(round / 4) % 8])] = static_cast<std::uint8_t>(1 + round % 7);
+    }
+    const CountPlanes words = count_words::countPlanes(counts);
+    const CountPlanes vectors = count_vectors::countPlanes(counts);
+    ASSERT_EQ(vectors.low, words.low) << round;
+    ASSERT_EQ(vectors.mid, words.mid) << round;
+    ASSERT_EQ(vectors.high, words.high) << round;
+    ASSERT_EQ(count_vectors::heldIds(counts).bits, count_words::heldIds(counts).bits) << round;
+    ASSERT_EQ(count_vectors::anyOddCount(counts), count_words::anyOddCount(counts)) << round;
+    const CountsSummary w = count_words::summarise(counts);
+    const CountsSummary v = count_vectors::summarise(counts);
+    ASSERT_EQ(v.anyAboveFour, w.anyAboveFour) << round;
+    int tiles = 0;
+    for (auto c : counts) tiles += c;
+    ASSERT_EQ(v.tiles, tiles) << round;
+    if (!w.anyAboveFour) {
+      ASSERT_EQ(w.tiles, tiles) << round;
+    }
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace mj

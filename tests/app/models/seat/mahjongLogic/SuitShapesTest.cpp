@@ -82,5 +82,27 @@ TEST(SuitShapesTest, TilesNoHandCanHoldHaveAnEmptyEntry) {
   EXPECT_EQ(shapes.ofSuit(fifteen, 2).bits, 0);
 }
 
+// A suit past 14 tiles (each count 0-4) is read without the count checks too, and still has
+// the empty entry rather than some other vector's, whatever its numbers.
+TEST(SuitShapesTest, HeldSuitsPastFourteenTilesHaveTheEmptyEntry) {
+  const SuitShapes& shapes = SuitShapes::shared();
+  const Numbers cases[] = {
+      {4, 4, 4, 3, 0, 0, 0, 0, 0}, {4, 4, 4, 4, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 4, 4, 4, 3, 0}, {0, 0, 0, 0, 0, 4, 4, 4, 4},
+      {3, 3, 3, 3, 3, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4}, {2, 2, 2, 2, 2, 2, 2, 1, 0},
+  };
+  for (const Numbers& c : cases) {
+    int want = 0;
+    for (int k : c) want += k;
+    ASSERT_GT(want, SuitShapes::kMaxTiles);
+    for (int suit = 1; suit <= 3; ++suit) {
+      TileCounts counts{};
+      for (std::size_t n = 0; n < 9; ++n) counts[static_cast<std::size_t>(9 * (suit - 1) + 1) + n] = static_cast<std::uint8_t>(c[n]);
+      int tiles = -1;
+      EXPECT_EQ(shapes.ofHeldSuit(counts, suit, tiles).bits, 0) << suit;
+      EXPECT_EQ(tiles, want) << suit;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mj

@@ -33,7 +33,8 @@ std::optional<GuoBiaoMjData> GuoBiaoMjData::createWithSeatData(const SeatWinCont
 
 bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
                                   std::span<const PairData> melds, const WinFacts& facts) {
-  points_ = {};
+  // Only the listed ids count: the list is emptied, not wiped.
+  points_.size = 0;
   total_ = 0;
   allPoint_.reset();
   const GuoBiaoMjHandData analysis(analysed);
