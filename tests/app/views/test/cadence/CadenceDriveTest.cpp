@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../../road/RoadSteps.h"
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 
@@ -19,58 +20,7 @@ using testing::DriveNode;
 using testing::DriveTree;
 using testing::DriverSession;
 using testing::PngImage;
-
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> textStarting(const DriveTree& tree, std::string_view start) {
-  for (const auto& node : tree.nodes()) {
-    if (node.text && node.text->rfind(start, 0) == 0) return node;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
-  const auto outer = topNamed(tree, within);
-  if (!outer) return std::nullopt;
-  for (const auto& node : tree.subtree(outer->id)) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
-
-bool tapText(DriverSession& client, std::string_view text) {
-  std::optional<DriveNode> node;
-  if (!testing::paced(client, [&] { return (node = topText(client.tree(), text)).has_value(); }, 3)) return false;
-  const bool ok = client.tap(*node);
-  client.wait(0.4);
-  return ok;
-}
-
-bool typeInto(DriverSession& client, const std::optional<DriveNode>& box, const std::string& text) {
-  if (!box || !client.tap(*box)) return false;
-  for (int i = 0; i < 20; ++i) client.key("backspace");
-  const bool ok = text.empty() || client.text(text);
-  client.key("enter");
-  client.wait(0.2);
-  return ok;
-}
-
-bool reachHome(DriverSession& client) {
-  if (!client.untilScene("HomeScene", 40)) return false;
-  testing::clearHomeDialogs(client);
-  return true;
-}
+using namespace testing::debugdrive;
 
 bool openCadence(DriverSession& client, std::string_view row) {
   return tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "节奏 》") && tapText(client, row);

@@ -1,0 +1,77 @@
+#pragma once
+// Steps of the drives through the debug menu in the real client: find the newest node of a name
+// or text (a panel opens above what was there), tap a row by its text, type into an edit box,
+// reach the home screen with its first-start dialogs closed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../../road/RoadSteps.h"
+#include "support/DriverSession.h"
+
+namespace mj::testing::debugdrive {
+
+// The newest node named `name` (the last in drawing order).
+inline std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->name == name) return *it;
+  }
+  return std::nullopt;
+}
+
+// The newest node whose text is `text`.
+inline std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
+  const auto& nodes = tree.nodes();
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->text && *it->text == text) return *it;
+  }
+  return std::nullopt;
+}
+
+// The first node whose text starts with `start`.
+inline std::optional<DriveNode> textStarting(const DriveTree& tree, std::string_view start) {
+  for (const auto& node : tree.nodes()) {
+    if (node.text && node.text->rfind(start, 0) == 0) return node;
+  }
+  return std::nullopt;
+}
+
+// The node named `name` inside the newest node named `within`.
+inline std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
+  const auto outer = topNamed(tree, within);
+  if (!outer) return std::nullopt;
+  for (const auto& node : tree.subtree(outer->id)) {
+    if (node.name == name) return node;
+  }
+  return std::nullopt;
+}
+
+// Taps the newest node showing `text` once it is there (3 s at most), then lets the tap land.
+inline bool tapText(DriverSession& client, std::string_view text) {
+  std::optional<DriveNode> node;
+  if (!paced(client, [&] { return (node = topText(client.tree(), text)).has_value(); }, 3)) return false;
+  const bool ok = client.tap(*node);
+  client.wait(0.4);
+  return ok;
+}
+
+// Taps the box, clears what it holds, types `text` and ends the edit with the enter key.
+inline bool typeInto(DriverSession& client, const std::optional<DriveNode>& box, const std::string& text) {
+  if (!box || !client.tap(*box)) return false;
+  for (int i = 0; i < 60; ++i) client.key("backspace");
+  const bool ok = text.empty() || client.text(text);
+  client.key("enter");
+  client.wait(0.3);
+  return ok;
+}
+
+// The home screen, with what a first start opens over it closed.
+inline bool reachHome(DriverSession& client) {
+  if (!client.untilScene("HomeScene", 40)) return false;
+  clearHomeDialogs(client);
+  return true;
+}
+
+}  // namespace mj::testing::debugdrive
