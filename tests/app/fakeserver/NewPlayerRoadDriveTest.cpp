@@ -26,36 +26,6 @@ std::shared_ptr<const sproto::Schema> schema() {
   return schemas->schema();
 }
 
-fakes::LoopbackGameOptions pastTheTutorial() {
-  fakes::LoopbackGameOptions options;
-  options.onlineParams["tutorialOpen"] = "-1";
-  return options;
-}
-
-bool profileBarShows(DriverSession& client, std::int64_t gold) {
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("GoldButtonNode");
-  if (!bar) return false;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.text == std::to_string(gold)) return true;
-  }
-  return false;
-}
-
-// The "+" of the profile bar's gold: the quick purchase of gold.
-void tapGoldPlus(DriverSession& client) {
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("GoldButtonNode");
-  ASSERT_TRUE(bar) << texts(client);
-  std::optional<DriveNode> plus;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.type == "RZButton") plus = n;
-  }
-  ASSERT_TRUE(plus);
-  ASSERT_TRUE(client.tap(*plus));
-  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
-}
-
 // The account-switch form's two inputs (account, then password) emptied, filled and confirmed:
 // a second try types over what the first left.
 void fillSwitchForm(DriverSession& client, const std::string& account, const std::string& password) {
@@ -210,7 +180,6 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseC
 INSTANTIATE_TEST_SUITE_P(WaysOut, FreeGoldPurchaseFailure,
                          ::testing::Values(FailureWayOut{"Confirm", true}, FailureWayOut{"Cross", false}),
                          [](const ::testing::TestParamInfo<FailureWayOut>& info) { return std::string(info.param.name); });
-
 
 // ---- the sign-in wheel's count and the balance while the pointer turns
 

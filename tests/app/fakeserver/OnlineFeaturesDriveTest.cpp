@@ -32,37 +32,6 @@ std::shared_ptr<const sproto::Schema> schema() {
   return schemas->schema();
 }
 
-// A player past the tutorial, with the online parameters of a deployment otherwise.
-fakes::LoopbackGameOptions pastTheTutorial() {
-  fakes::LoopbackGameOptions options;
-  options.onlineParams["tutorialOpen"] = "-1";
-  return options;
-}
-
-// The "+" of the profile bar's gold: the quick purchase of gold.
-void tapGoldPlus(DriverSession& client) {
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("GoldButtonNode");
-  ASSERT_TRUE(bar) << texts(client);
-  std::optional<DriveNode> plus;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.type == "RZButton") plus = n;
-  }
-  ASSERT_TRUE(plus);
-  ASSERT_TRUE(client.tap(*plus));
-  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
-}
-
-bool profileBarShows(DriverSession& client, std::int64_t gold) {
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("GoldButtonNode");
-  if (!bar) return false;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.text == std::to_string(gold)) return true;
-  }
-  return false;
-}
-
 // The account-switch form filled and confirmed.
 void switchTo(DriverSession& client, std::int64_t uid, const std::string& password) {
   ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 #include "support/PlayerStoreFile.h"
 
@@ -135,6 +136,38 @@ inline DriverSession::Prepare deviceOf(std::int64_t uid, const std::string& pass
       setValue("testPay", false);  // the debug build's test pay types stay out of the offer
     });
   };
+}
+
+// A player past the tutorial, with the online parameters of a deployment otherwise.
+inline fakes::LoopbackGameOptions pastTheTutorial() {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  return options;
+}
+
+// Whether the profile bar's gold reads `gold`.
+inline bool profileBarShows(DriverSession& client, std::int64_t gold) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == std::to_string(gold)) return true;
+  }
+  return false;
+}
+
+// The "+" of the profile bar's gold: the quick purchase of gold.
+inline void tapGoldPlus(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("GoldButtonNode");
+  ASSERT_TRUE(bar) << texts(client);
+  std::optional<DriveNode> plus;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.type == "RZButton") plus = n;
+  }
+  ASSERT_TRUE(plus);
+  ASSERT_TRUE(client.tap(*plus));
+  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
 }
 
 }  // namespace mj::testing::service
