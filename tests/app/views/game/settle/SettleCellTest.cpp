@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "SettleTestSupport.h"
@@ -207,6 +208,52 @@ TEST_F(SettleCellTest, TheTopLevelBadgeShowsOnlyAtTheTopOfTheClimb) {
     auto cell = card<OnlineSettleCell>(rows[1], 1, kOnlineSettleCellView);
     EXPECT_EQ(static_cast<bool>(cell->getFullLevelBadge()), c.badge);
     EXPECT_EQ(static_cast<bool>(cell->getDeltaExpLabel()), !c.badge) << "the experience gained shows below the top";
+    cell->removeFromParent();
+  }
+}
+
+// A cleared player at the maximum level shows both marks on the card, and each reads whole:
+// the cleared flag, once landed, lies clear of the top-level badge.
+TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
+  const auto worldBox = [](const eng::Node& n) {
+    const eng::Vec2 low = n.convertToWorldSpace({0, 0});
+    const eng::Vec2 high = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+    return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  const auto shared = [](const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  for (int index : {1, 2}) {
+    SCOPED_TRACE("card " + std::to_string(index));
+    auto rows = onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    rows[0]->setBeClear(true);
+    rows[0]->setLevel(48);
+    rows[0]->setMaxLevel(48);
+    auto cell = card<OnlineSettleCell>(rows[0], index, kOnlineSettleCellView);
+    ASSERT_TRUE(cell->getClearFlagImg() && cell->getClearFlagBgImg());
+    ASSERT_TRUE(cell->getFullLevelBadge());
+    cell->playGoldAnim();
+    wait(1.0);
+    EXPECT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
+    const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
+        {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    float badgeTop = 0;
+    for (const auto& badge : cell->getFullLevelBadge()->getChildren()) badgeTop = std::max(badgeTop, worldBox(*badge).getMaxY());
+    // Just above the badge: the flag stays by the result it marks.
+    EXPECT_LE(worldBox(*cell->getClearFlagBgImg()).getMinY(), badgeTop + ModeSettleCell::kClearFlagGap + 1.0f);
+    for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()})
+      EXPECT_LT(worldBox(*flag).getMaxY(), amount.y) << frameOf(flag.get()) << " reaches the middle of the gold amount";
+    for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()}) {
+      for (const auto& badge : cell->getFullLevelBadge()->getChildren()) {
+        const eng::Rect a = worldBox(*flag);
+        const eng::Rect b = worldBox(*badge);
+        EXPECT_EQ(shared(a, b), 0.0f) << frameOf(flag.get()) << " at " << a.getMinX() << "," << a.getMinY() << " " << a.size.width
+                                      << "x" << a.size.height << " over " << frameOf(badge.get()) << " at " << b.getMinX() << ","
+                                      << b.getMinY() << " " << b.size.width << "x" << b.size.height;
+      }
+    }
     cell->removeFromParent();
   }
 }
