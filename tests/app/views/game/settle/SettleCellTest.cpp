@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "SettleTestSupport.h"
@@ -239,6 +240,23 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
     EXPECT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
     const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
         {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    headless().renderFrame();
+    EXPECT_TRUE(headless().saveScreenshot((std::filesystem::temp_directory_path() / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
+    {
+      // On the screen the badge's upper band looks like its lower band: nothing lies over it.
+      const auto& badge = *cell->getFullLevelBadge();
+      const auto upper = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, 12.0f}));
+      const auto lower = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, -12.0f}));
+      EXPECT_TRUE(settletest::near(upper, lower.r, lower.g, lower.b, 12))
+          << int(upper.r) << "," << int(upper.g) << "," << int(upper.b) << " above, " << int(lower.r) << "," << int(lower.g) << ","
+          << int(lower.b) << " below";
+      // And the flag shows its red face whole, down to its lower edge.
+      const auto& img = *cell->getClearFlagImg();
+      for (const eng::Vec2 at : {eng::Vec2{img.getContentSize().width / 2, img.getContentSize().height / 2}, eng::Vec2{12.0f, 6.0f}}) {
+        const auto face = headless().readDesignPixel(img.convertToWorldSpace(at));
+        EXPECT_TRUE(settletest::near(face, 229, 57, 53, 24)) << at.x << "," << at.y << ": " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+      }
+    }
     float badgeTop = 0;
     for (const auto& badge : cell->getFullLevelBadge()->getChildren()) badgeTop = std::max(badgeTop, worldBox(*badge).getMaxY());
     // Just above the badge: the flag stays by the result it marks.
