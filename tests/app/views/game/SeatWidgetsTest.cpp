@@ -142,6 +142,51 @@ TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
   EXPECT_TRUE(missingPictures(*menu).empty()) << missingPictures(*menu).front();
 }
 
+// What lies near the row (the hint bubble) is told where the row stands; the row counts as gone
+// only once it has faded out, so nothing moves over buttons that are still drawn, and a hide cut
+// short by a new show never frees the room of the row that stands again.
+TEST_F(SeatWidgetsTest, TheRowIsReportedGoneOnlyOnceItHasFadedOut) {
+  struct Case {
+    const char* what;
+    double showAgainAfter;  // below zero: no second show
+    bool goneAtEnd;
+  };
+  const Case cases[] = {
+      {"a plain hide", -1, true},
+      {"a hide cut short by a new row", 0.05, false},
+  };
+  for (const auto& c : cases) {
+    auto menu = place(SeatActionMenuNode::create(std::nullopt));
+    std::vector<std::optional<eng::Rect>> reports;
+    menu->setRowListener([&reports](std::optional<eng::Rect> row) { reports.push_back(row); });
+    menu->show({MjAction::kDrawWin, MjAction::kPass});
+    ASSERT_EQ(reports.size(), 1u) << c.what;
+    ASSERT_TRUE(reports[0]) << c.what;
+    EXPECT_NEAR(reports[0]->size.height, 140, 0.01) << c.what;
+    EXPECT_LE(reports[0]->getMaxX(), 1138) << c.what;
+    wait(0.3);
+    // Reported at once, before the slide: where the buttons come to rest lies inside it.
+    for (const auto& b : menu->getButtons()) {
+      const eng::Vec2 low = b->convertToWorldSpace({0, 0});
+      const eng::Vec2 high = b->convertToWorldSpace({b->getContentSize().width, b->getContentSize().height});
+      EXPECT_GE(low.x, reports[0]->getMinX() - 0.01) << c.what;
+      EXPECT_LE(high.x, reports[0]->getMaxX() + 0.01) << c.what;
+      EXPECT_GE(low.y, reports[0]->getMinY() - 0.01) << c.what;
+      EXPECT_LE(high.y, reports[0]->getMaxY() + 0.01) << c.what;
+    }
+    menu->hide();
+    wait(0.05);
+    EXPECT_EQ(reports.size(), 1u) << c.what << ": reported gone while still fading";
+    if (c.showAgainAfter >= 0) menu->show({MjAction::kPeng, MjAction::kPass});
+    wait(0.3);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(!reports.back().has_value(), c.goneAtEnd) << c.what;
+    EXPECT_EQ(menu->getRootNode()->isVisible(), !c.goneAtEnd) << c.what;
+    menu->setRowListener(nullptr);
+    menu->removeFromParent();
+  }
+}
+
 TEST_F(SeatWidgetsTest, EveryButtonLooksLikeItsAction) {
   auto menu = place(SeatActionMenuNode::create(std::nullopt));
   const std::pair<MjAction, const char*> looks[] = {

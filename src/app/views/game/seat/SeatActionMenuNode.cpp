@@ -110,18 +110,20 @@ void SeatActionMenuNode::hide() {
   const bool wasShowing = isShowing_;
   isShowing_ = false;
   if (!rootNode_) return;
-  if (wasShowing && rowListener_) rowListener_(std::nullopt);
   rootNode_->stopAllActions();
-  std::weak_ptr<eng::Node> weakRoot = rootNode_;
+  std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
   rootNode_->runAction(eng::Sequence::create({
       eng::FadeOut::create(0.1),
-      eng::CallFunc::create([weakRoot] {
-        if (auto root = weakRoot.lock()) {
-          // Off the screen and out of the drawn tree: a row that is not offered is not there.
-          root->setVisible(false);
-          root->setPosition(0, 0);
-          root->setOpacity(255);
-        }
+      eng::CallFunc::create([weak, wasShowing] {
+        auto self = weak.lock();
+        if (!self) return;
+        // Off the screen and out of the drawn tree: a row that is not offered is not there.
+        self->rootNode_->setVisible(false);
+        self->rootNode_->setPosition(0, 0);
+        self->rootNode_->setOpacity(255);
+        // Only a row that is gone frees the room: while it still stands (fading, or kept when
+        // its fade was cut short) what lies near it keeps clear of it.
+        if (wasShowing && self->rowListener_) self->rowListener_(std::nullopt);
       }),
   }));
 }

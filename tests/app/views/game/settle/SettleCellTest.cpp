@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "SettleTestSupport.h"
@@ -207,6 +209,69 @@ TEST_F(SettleCellTest, TheTopLevelBadgeShowsOnlyAtTheTopOfTheClimb) {
     auto cell = card<OnlineSettleCell>(rows[1], 1, kOnlineSettleCellView);
     EXPECT_EQ(static_cast<bool>(cell->getFullLevelBadge()), c.badge);
     EXPECT_EQ(static_cast<bool>(cell->getDeltaExpLabel()), !c.badge) << "the experience gained shows below the top";
+    cell->removeFromParent();
+  }
+}
+
+// A cleared player at the maximum level shows both marks on the card, and each reads whole:
+// the cleared flag, once landed, lies clear of the top-level badge.
+TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
+  const auto worldBox = [](const eng::Node& n) {
+    const eng::Vec2 low = n.convertToWorldSpace({0, 0});
+    const eng::Vec2 high = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+    return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  const auto shared = [](const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  for (int index : {1, 2}) {
+    SCOPED_TRACE("card " + std::to_string(index));
+    auto rows = onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    rows[0]->setBeClear(true);
+    rows[0]->setLevel(48);
+    rows[0]->setMaxLevel(48);
+    auto cell = card<OnlineSettleCell>(rows[0], index, kOnlineSettleCellView);
+    ASSERT_TRUE(cell->getClearFlagImg() && cell->getClearFlagBgImg());
+    ASSERT_TRUE(cell->getFullLevelBadge());
+    cell->playGoldAnim();
+    wait(1.0);
+    EXPECT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
+    const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
+        {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    headless().renderFrame();
+    EXPECT_TRUE(headless().saveScreenshot((std::filesystem::temp_directory_path() / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
+    {
+      // On the screen the badge's upper band looks like its lower band: nothing lies over it.
+      const auto& badge = *cell->getFullLevelBadge();
+      const auto upper = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, 12.0f}));
+      const auto lower = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, -12.0f}));
+      EXPECT_TRUE(settletest::near(upper, lower.r, lower.g, lower.b, 12))
+          << int(upper.r) << "," << int(upper.g) << "," << int(upper.b) << " above, " << int(lower.r) << "," << int(lower.g) << ","
+          << int(lower.b) << " below";
+      // And the flag shows its red face whole, down to its lower edge.
+      const auto& img = *cell->getClearFlagImg();
+      for (const eng::Vec2 at : {eng::Vec2{img.getContentSize().width / 2, img.getContentSize().height / 2}, eng::Vec2{12.0f, 6.0f}}) {
+        const auto face = headless().readDesignPixel(img.convertToWorldSpace(at));
+        EXPECT_TRUE(settletest::near(face, 229, 57, 53, 24)) << at.x << "," << at.y << ": " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+      }
+    }
+    float badgeTop = 0;
+    for (const auto& badge : cell->getFullLevelBadge()->getChildren()) badgeTop = std::max(badgeTop, worldBox(*badge).getMaxY());
+    // Just above the badge: the flag stays by the result it marks.
+    EXPECT_LE(worldBox(*cell->getClearFlagBgImg()).getMinY(), badgeTop + ModeSettleCell::kClearFlagGap + 1.0f);
+    for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()})
+      EXPECT_LT(worldBox(*flag).getMaxY(), amount.y) << frameOf(flag.get()) << " reaches the middle of the gold amount";
+    for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()}) {
+      for (const auto& badge : cell->getFullLevelBadge()->getChildren()) {
+        const eng::Rect a = worldBox(*flag);
+        const eng::Rect b = worldBox(*badge);
+        EXPECT_EQ(shared(a, b), 0.0f) << frameOf(flag.get()) << " at " << a.getMinX() << "," << a.getMinY() << " " << a.size.width
+                                      << "x" << a.size.height << " over " << frameOf(badge.get()) << " at " << b.getMinX() << ","
+                                      << b.getMinY() << " " << b.size.width << "x" << b.size.height;
+      }
+    }
     cell->removeFromParent();
   }
 }

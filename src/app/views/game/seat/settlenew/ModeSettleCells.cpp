@@ -1,5 +1,6 @@
 #include "app/views/game/seat/settlenew/ModeSettleCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -53,11 +54,11 @@ void ModeSettleCell::newModeUi() {
   if (getShowsClearFlag()) {
     clearFlagBgImg_ = newSprite("#table_settle_cell_poc_bg.png");
     const float f = clearFlagBgImg_->getContentSize().height;
-    clearFlagBgImg_->setPosition(size.width / 2.0f + 140.0f, f / 2.0f + 2.0f);
+    clearFlagBgImg_->setPosition(size.width / 2.0f + kClearFlagDrop.x, f / 2.0f + 2.0f);
     clearFlagBgImg_->setOpacity(0);
     bg->addChild(clearFlagBgImg_, 2);
     clearFlagImg_ = newSprite("#table_settle_cell_poc.png");
-    clearFlagImg_->setPosition(size.width / 2.0f + 140.0f, f / 2.0f + 2.0f);
+    clearFlagImg_->setPosition(size.width / 2.0f + kClearFlagDrop.x, f / 2.0f + 2.0f);
     clearFlagImg_->setOpacity(0);
     bg->addChild(clearFlagImg_, 3);
   }
@@ -99,7 +100,26 @@ void ModeSettleCell::playGoldAnim() {
 void ModeSettleCell::showClearFlag() {
   for (const auto& sprite : {clearFlagBgImg_, clearFlagImg_}) {
     if (!sprite) continue;
-    sprite->runAction(eng::Spawn::create({eng::FadeTo::create(0.03, 255), eng::MoveBy::create(0.03, {-140.0f, -22.0f})}));
+    sprite->runAction(eng::Spawn::create({eng::FadeTo::create(0.03, 255), eng::MoveBy::create(0.03, {-kClearFlagDrop.x, -kClearFlagDrop.y})}));
+  }
+}
+
+void ModeSettleCell::keepClearFlagAbove(const eng::Node& below) {
+  const auto& bg = getSettleResultBg();
+  if (!bg || !clearFlagBgImg_) return;
+  // The top of what lies below, in the result background's space.
+  float top = -1e9f;
+  for (const auto& part : below.getChildren()) {
+    const float partTop = part->getPositionY() + part->getContentSize().height * (1.0f - part->getAnchorPoint().y);
+    top = std::max(top, bg->convertToNodeSpace(below.convertToWorldSpace({0.0f, partTop})).y);
+  }
+  if (top <= -1e9f) return;
+  // Where the flag lands (it drops by kClearFlagDrop as it shows): its bottom a gap above.
+  const float landedBottom = clearFlagBgImg_->getPositionY() - kClearFlagDrop.y - clearFlagBgImg_->getContentSize().height / 2.0f;
+  const float raise = top + kClearFlagGap - landedBottom;
+  if (raise <= 0) return;
+  for (const auto& sprite : {clearFlagBgImg_, clearFlagImg_}) {
+    if (sprite) sprite->setPositionY(sprite->getPositionY() + raise);
   }
 }
 
@@ -156,6 +176,7 @@ void OnlineSettleCell::newModeUi() {
       fullLevelBadge_->addChild(newSprite("#public_icon_level_ymj_bg.png"), 0);
       fullLevelBadge_->addChild(newSprite("#public_icon_level_ymj.png"), 1);
       panel->addChild(fullLevelBadge_, 1);
+      keepClearFlagAbove(*fullLevelBadge_);
     }
   }
   if (const auto& props = getPropsStatusPanel(); props && row->getBuffList().isList()) {

@@ -30,12 +30,19 @@ class UiRichLabel;
 class ModeSettleCell : public SettleCell {
  public:
   static constexpr double kStep = 1.0 / 30.0;
+  // The cleared flag waits this far right and up of where it lands, and slides in as it shows.
+  static constexpr eng::Vec2 kClearFlagDrop{140.0f, 22.0f};
+  // The least room between the landed flag and a mark below it.
+  static constexpr float kClearFlagGap = 4.0f;
   using SettleCell::SettleCell;
   const char* getDescription() const override { return "ModeSettleCell"; }
 
   void newModeUi() override;
   void playGoldAnim() override;
   void showClearFlag();
+  // Raises the cleared flag, when it would land over `below` (a mark on the card made of
+  // centred pictures), to land just above it, so both read.
+  void keepClearFlagAbove(const eng::Node& below);
   // Called when the count ends; nothing.
   virtual void playWinsAnim() {}
   virtual std::string getGoldIconName() const = 0;
