@@ -329,6 +329,10 @@ class ControllerBase : public NodeBase,
   void enterRoom(const std::shared_ptr<const RoomData>& room, bool offerFittingRoom);
   // Enters a hall, the game manager choosing the room (never below `minRoomLevel` when above 0).
   void quickEnterRoom(const std::shared_ptr<const HallData>& hall, std::int64_t minRoomLevel = 0);
+  // A new player's first game in a hall: the lowest room whose range holds the balance, so that
+  // one lost hand at a high base does not leave the player short of the room's entry; the
+  // hall's usual choice when the balance fits no room (or is not known yet).
+  void quickEnterRoomForNewPlayer(const std::shared_ptr<const HallData>& hall);
   // The best fitting online room of the home screen's quick-start hall among those levels.
   void quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels);
   // The table scene of the mode (1 offline, 2 online), with {autoStart}.

@@ -120,6 +120,23 @@ TEST_F(HallRoomTest, RoomChoiceByBalance) {
     auto room = rooms().getRoomWithHallIdAndGold(101, c.gold);
     EXPECT_EQ(room ? std::optional<std::int64_t>(room->roomId) : std::nullopt, c.room) << c.gold;
   }
+  // A new player's first room: the lowest whose range holds the balance.
+  struct Lowest {
+    std::int64_t hall;
+    std::optional<std::int64_t> gold;
+    std::optional<std::int64_t> room;
+  } lowest[] = {{101, 60000, 10102},        {101, 1000, 10101},         {101, 500, std::nullopt},
+                {101, 10000000, 10105},     {101, std::nullopt, std::nullopt}};
+  for (const Lowest& c : lowest) {
+    auto room = rooms().getLowestRoomWithHallIdAndGold(c.hall, c.gold);
+    EXPECT_EQ(room ? std::optional<std::int64_t>(room->roomId) : std::nullopt, c.room) << c.hall << " " << c.gold.value_or(-1);
+    if (room) {
+      EXPECT_EQ(room->statusWithGold(*c.gold), 0) << "the room admits the balance";
+      auto highest = rooms().getRoomWithHallIdAndGold(c.hall, c.gold);
+      ASSERT_TRUE(highest);
+      EXPECT_LE(room->roomLevel, highest->roomLevel);
+    }
+  }
   EXPECT_EQ(rooms().getFindUpRoomData(101, 10101, 40000)->roomId, 10104);
   EXPECT_EQ(rooms().getMinRoomWithHallId(101)->roomId, 10101);
   EXPECT_EQ(rooms().getMaxRoomWithHallId(101)->roomId, 10106);

@@ -204,7 +204,7 @@ void HomeController::homeMenuDidClickedGameHall(HomeMenuNode* menu, const std::s
   if (clickChooseHallGuideBtn(hall->getName())) {
     s.homeGuideGameBtnClick(hall->getName());
     s.setMainlineGuideFinish();
-    if (!s.checkGameTutorial(hall)) s.quickEnterRoom(hall, 0);
+    if (!s.checkGameTutorial(hall)) s.guideEnterRoom(hall);
     return;
   }
   enter("ChooseMjModeScene",

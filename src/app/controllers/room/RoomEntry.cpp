@@ -139,6 +139,19 @@ void ControllerBase::quickEnterRoom(const std::shared_ptr<const HallData>& hall,
   enterTable(kSingleMode);
 }
 
+void ControllerBase::quickEnterRoomForNewPlayer(const std::shared_ptr<const HallData>& hall) {
+  if (!hall) return;
+  if (!hall->isSingle) {
+    UserManager& users = gMgr().getUserManager();
+    const auto gold = users.getUserData() ? users.getGold() : std::nullopt;
+    if (auto room = gMgr().getRoomManager().getLowestRoomWithHallIdAndGold(hall->id, gold)) {
+      enterRoom(room, false);
+      return;
+    }
+  }
+  quickEnterRoom(hall, 0);
+}
+
 void ControllerBase::quickEnterOnlineRoomByLevels(std::vector<std::int64_t> levels) {
   if (isExistGame(false)) return;
   HallManager& halls = gMgr().getHallManager();

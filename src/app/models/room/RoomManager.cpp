@@ -105,6 +105,14 @@ RoomDataPtr RoomManager::getRoomWithHallIdAndGold(std::int64_t hallId, std::opti
   return nullptr;
 }
 
+RoomDataPtr RoomManager::getLowestRoomWithHallIdAndGold(std::int64_t hallId, std::optional<std::int64_t> gold) {
+  if (!gold) return nullptr;
+  for (const auto& room : getRoomListWithHallId(hallId)) {
+    if (room->statusWithGold(*gold) == 0) return room;
+  }
+  return nullptr;
+}
+
 RoomDataPtr RoomManager::getMinRoomWithHallId(std::int64_t hallId) {
   const auto rooms = getRoomListWithHallId(hallId);
   return rooms.empty() ? nullptr : rooms.front();

@@ -57,6 +57,8 @@ class RoomManager : public ManagerBase, public std::enable_shared_from_this<Room
   RoomDataPtr getRoomWithRoomId(std::int64_t roomId);
   // The highest room of the hall whose range holds the gold; nothing when none fits.
   RoomDataPtr getRoomWithHallIdAndGold(std::int64_t hallId, std::optional<std::int64_t> gold);
+  // The lowest room of the hall whose range holds the gold; nothing when none fits.
+  RoomDataPtr getLowestRoomWithHallIdAndGold(std::int64_t hallId, std::optional<std::int64_t> gold);
   RoomDataPtr getMinRoomWithHallId(std::int64_t hallId);
   RoomDataPtr getMaxRoomWithHallId(std::int64_t hallId);
   std::vector<RoomDataPtr> getSameGameTypeRooms(std::int64_t gameType);

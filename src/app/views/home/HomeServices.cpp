@@ -115,6 +115,9 @@ HomeServices defaultHomeServices() {
   s.quickEnterRoom = [](const HomeServices::HallPtr& hall, std::int64_t minRoomLevel) {
     if (auto controller = ControllerBase::current(); controller && hall) controller->quickEnterRoom(hall, minRoomLevel);
   };
+  s.guideEnterRoom = [](const HomeServices::HallPtr& hall) {
+    if (auto controller = ControllerBase::current(); controller && hall) controller->quickEnterRoomForNewPlayer(hall);
+  };
   s.checkGameTutorial = [](const HomeServices::HallPtr& hall) {
     auto controller = ControllerBase::current();
     return controller && hall && controller->checkGameTutorial(*hall);
@@ -378,6 +381,7 @@ void setHomeServices(HomeServices given) {
   fill(given.surpassGame, d.surpassGame);
   fill(given.surpassNoticeDue, d.surpassNoticeDue);
   fill(given.quickEnterRoom, d.quickEnterRoom);
+  fill(given.guideEnterRoom, d.guideEnterRoom);
   fill(given.checkGameTutorial, d.checkGameTutorial);
   fill(given.showExit, d.showExit);
   fill(given.gold, d.gold);

@@ -44,6 +44,8 @@ struct HomeServices {
 
   // ---- room entry (the controllers' room entry) and the exit dialog
   std::function<void(const HallPtr& hall, std::int64_t minRoomLevel)> quickEnterRoom;
+  // The hall tapped through the new-player guide: its first game, in a room the player affords.
+  std::function<void(const HallPtr& hall)> guideEnterRoom;
   // True when the hall's tutorial takes over instead.
   std::function<bool(const HallPtr& hall)> checkGameTutorial;
   // The exit dialog of the home screen's back key.

@@ -88,6 +88,8 @@ class HomeTest : public scenetest::SceneTest {
     s.quickEnterRoom = [this](const HomeServices::HallPtr& h, std::int64_t level) {
       quickEnters_.push_back({h ? h->getId() : 0, level});
     };
+    // The guide's first game enters the hall as well (no least level).
+    s.guideEnterRoom = [this](const HomeServices::HallPtr& h) { quickEnters_.push_back({h ? h->getId() : 0, 0}); };
     s.checkGameTutorial = [this](const HomeServices::HallPtr&) { return tutorial_; };
     s.showExit = [this] { ++exits_; };
     s.gold = [this] { return gold_; };

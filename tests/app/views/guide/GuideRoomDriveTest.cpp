@@ -1,0 +1,107 @@
+// The new-player guide's first game and the way back from it, through the real client against
+// the loopback game service: a new guest (200000 gold) taps a hall through the guide's hole. The
+// hall's usual choice is the highest room the balance admits (大众麻将's 大师场: entry 150000,
+// base 20000), where one lost hand left the guest below the entry, so the settlement's "返回"
+// opened "金币不足" at once. The guide now seats the guest in the lowest room the balance
+// admits; the hand is played out (the seat left to the computer), "返回" leads back to the table
+// with its start button and the back key home, without a shortfall offer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../fakeserver/ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "app/road/RoadSteps.h"
+#include "fakes/LoopbackGame.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveTree;
+using namespace testing::service;
+
+struct GuideHall {
+  const char* button;  // the hall button's picture on the home screen
+  const char* seed;    // a deal whose hand the player loses at the hall's usual room
+  std::int64_t roomId;  // the lowest room of the hall that admits 200000 gold
+  const char* title;
+};
+
+class GuideRoomDrive : public ::testing::TestWithParam<GuideHall> {};
+
+TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackOffersNoShortfall) {
+  const GuideHall& c = GetParam();
+  auto schemas = MessageSchemas::loadShipped();
+  ASSERT_TRUE(schemas->schema()) << schemas->error();
+  fakes::LoopbackGameOptions options;
+  options.restoreWeakTables = false;
+  fakes::LoopbackGame service(schemas->schema(), options);
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address(), "--online-param", "activityOpen=0", "--seed", c.seed});
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  for (int tries = 0; tries < 4 && !client.findByType("HomeGuideLayer"); ++tries) {
+    if (!testing::paced(client, [&] { return client.findByType("HomeGuideLayer").has_value(); }, 5))
+      testing::clearHomeDialogs(client);
+  }
+  ASSERT_TRUE(client.findByType("HomeGuideLayer")) << texts(client);
+  settle(client, 1.5);
+  const std::int64_t uid = service.lastUid();
+  const std::int64_t startGold = service.goldOf(uid);
+  ASSERT_EQ(startGold, 200000);
+
+  // The hall through the hole.
+  const DriveTree home = client.tree();
+  std::optional<testing::DriveNode> hall;
+  for (const auto& h : home.allOfType("HomeMjHallNode")) {
+    for (const auto& n : home.subtree(h.id)) {
+      if (n.image == c.button) hall = h;
+    }
+  }
+  ASSERT_TRUE(hall) << testing::touchables(home);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(within(client, 15, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 10, [&] {
+    const auto a = service.account(uid);
+    return a && a->table;
+  }));
+  EXPECT_EQ(service.account(uid)->table->roomId, c.roomId) << "the room the guide seated the guest in";
+  EXPECT_TRUE(untilShows(client, c.title, 5)) << texts(client);
+
+  // The hand, played to its settlement by the computer for the waiting seat.
+  ASSERT_TRUE(within(client, 900, [&] { return client.tree().byKind("SettleLayer").has_value(); }, 1.0))
+      << texts(client);
+  settle(client, 5);
+  const std::int64_t after = service.goldOf(uid);
+  EXPECT_LT(after, startGold) << "the deal meant to lose the hand was won";
+  const DriveTree settlement = client.tree();
+  auto arrow = testing::byImage(settlement, "public_topbar_return.png");
+  ASSERT_TRUE(arrow) << texts(client);
+  auto button = settlement.ancestorOfType(*arrow, "RZButton");
+  ASSERT_TRUE(client.tap(button ? *button : *arrow));
+  settle(client, 5);
+  EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "返回 closed the settlement";
+  EXPECT_FALSE(shows(client, "金币不足")) << "a shortfall offer after one hand, with " << after << " gold";
+  EXPECT_TRUE(shows(client, "开   始")) << "the table waits for the next hand: " << texts(client);
+  ASSERT_TRUE(client.screenshot(client.folder() / "after_return.png"));
+  auto image = testing::PngImage::load(client.folder() / "after_return.png");
+  ASSERT_TRUE(image);
+  const SDL_Color centre = image->at(568, 320);
+  EXPECT_GT(centre.r + centre.g + centre.b, 120) << "the table is not dimmed by a dialog";
+
+  // The way home.
+  ASSERT_TRUE(client.key("back"));
+  EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  settle(client, 3);
+  EXPECT_FALSE(shows(client, "金币不足")) << texts(client);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Halls, GuideRoomDrive,
+                         ::testing::Values(GuideHall{"btn_online_wf_2.png", "5", 20213, "大众麻将(高级场)"},
+                                           GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)"}));
+
+}  // namespace
+}  // namespace mj
