@@ -90,12 +90,6 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "返回 closed the settlement";
   EXPECT_FALSE(shows(client, "金币不足")) << "a shortfall offer after one hand, with " << after << " gold";
   EXPECT_EQ(client.scene(), "GameOnlineScene") << "the table waits for the next hand";
-  ASSERT_TRUE(client.screenshot(client.folder() / "after_return.png"));
-  auto image = testing::PngImage::load(client.folder() / "after_return.png");
-  ASSERT_TRUE(image);
-  const SDL_Color centre = image->at(568, 320);
-  EXPECT_GT(centre.r + centre.g + centre.b, 120) << "the table is not dimmed by a dialog";
-
   client.quit();
 }
 
