@@ -63,7 +63,8 @@ TEST_P(AutoplayPinnedLinesTest, ASeedPlaysItsPinnedHandsByteForByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayPinnedLinesTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayPinnedLinesTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace mj

@@ -9,6 +9,7 @@
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/TableChecks.h"
+#include "support/CaseName.h"
 
 namespace mj {
 namespace {
@@ -138,7 +139,10 @@ TEST_P(ContentFault, IsNamedByTheCheck) {
   EXPECT_TRUE(named) << "expected \"" << fault.expected << "\" among " << ::testing::PrintToString(problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentTables, ContentFault, ::testing::ValuesIn(kFaults));
+INSTANTIATE_TEST_SUITE_P(ContentTables, ContentFault, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<Fault>& info) {
+                           return testing::caseNameOf(std::string(info.param.module) + " " + info.param.expected);
+                         });
 
 }  // namespace
 }  // namespace mj

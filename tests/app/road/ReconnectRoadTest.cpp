@@ -60,6 +60,8 @@ struct RestartCase {
   bool keepsData;
 };
 
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
+
 class ReconnectRoadTest : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTheTable) {
@@ -154,6 +156,8 @@ struct ScreenCase {
   const char* button;
   const char* scene;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.scene << " by " << c.button; }
 
 class ReconnectScreenTest : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -28,6 +28,8 @@ struct Hall {
   bool rightPlayer = false;  // four seats: a player sits at the right
 };
 
+void PrintTo(const Hall& h, std::ostream* os) { *os << "hall " << h.id << (h.rightPlayer ? ", a player at the right" : ", nobody at the right"); }
+
 class ClaimRowDriveTest : public ::testing::TestWithParam<Hall> {};
 
 TEST_P(ClaimRowDriveTest, TheWholeRowStandsOnScreenClearOfTheRightHandPlayer) {

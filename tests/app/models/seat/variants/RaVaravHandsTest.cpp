@@ -154,7 +154,10 @@ TEST_P(RaVaravEmptyWallTest, AnEmptyWallChecksPigsAndWaitsAndRefundsTheCaughtPla
 }
 
 INSTANTIATE_TEST_SUITE_P(XueLiuAndFengKuang, RaVaravEmptyWallTest,
-                         ::testing::Values(kRaVaravXueLiuGame, kRaVaravFengKuangGame));
+                         ::testing::Values(kRaVaravXueLiuGame, kRaVaravFengKuangGame),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == kRaVaravXueLiuGame ? "XueLiu" : "FengKuang";
+                         });
 
 TEST_F(RaVaravHandsTest, AXueZhanHandEndsWhenTheThirdWinnerLeaves) {
   auto seat = tableOf<XueZhanDaoDiSeatData>(
