@@ -45,6 +45,42 @@ function(mj_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   mj_target_defaults(${name})
+  mj_unity_groups(${name} ${sources})
+endfunction()
+
+# Most of a source's compile time is spent reading the headers it shares with its neighbours. A
+# unity build compiles a folder's sources a few at a time as one unit, so those headers are read
+# once per unit. Units follow folders, so a source added to one folder regroups only that folder's
+# units. A source whose file-local names clash with a neighbour's is listed in
+# cmake/UnityAlone.cmake and compiled on its own.
+option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
+set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+function(mj_unity_groups target)
+  if(NOT MJ_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set(sources ${ARGN})
+  list(SORT sources)
+  set(previous "")
+  set(count 0)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    get_filename_component(folder ${relative} DIRECTORY)
+    if(NOT folder STREQUAL previous)
+      set(previous ${folder})
+      set(count 0)
+    endif()
+    # A source compiled alone still counts, so listing it leaves its neighbours' units as they were.
+    math(EXPR unit "${count} / ${MJ_UNITY_SOURCES_PER_UNIT}")
+    math(EXPR count "${count} + 1")
+    if(relative IN_LIST MJ_UNITY_ALONE)
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${folder}_${unit}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
 
 if(MJ_SANITIZE)
