@@ -61,4 +61,5 @@ set(MJ_UNITY_ALONE
   src/app/views/treasure/TreasureChestNode.cpp
   src/engine/demo/WidgetDemoScene.cpp
   src/engine/nodes/DrawNode.cpp
+  src/platform/sproto/SprotoSchema.cpp
 )
