@@ -128,7 +128,8 @@ void TestGameRankmatchInfoLayer::init() {
   grid_->setIsFillLeftRight(true);
   grid_->setAutoEnableScroll(true);
   grid_->setOnceUpdateCellCount(-1);
-  grid_->setSize({screen.width, screen.height});
+  // Below the title line, so the first badge does not lie under the panel's title.
+  grid_->setSize({screen.width, screen.height - kTitleBand});
   grid_->setPosition(0.0f, 0.0f);
   addChild(grid_, 2);
   grid_->reloadView();

@@ -4,7 +4,7 @@
 //                               then one random suited tile as the highlighted chicken tiles of
 //                               every seat, laid out as the table's chicken reveal lays them;
 //   TestGameRankmatchInfoLayer  the table's ranked-match badge for a list of prepared cases over
-//                               the table cloth, one grid cell a case;
+//                               the table cloth, one grid cell a case, the list under the title;
 //   TestPointHelperLayer        the GuoBiao fans one by one ("点击查看例子"): the fan's name, its
 //                               help text and its example hand in a speech bubble. The cursor is
 //                               kept for the whole run, so reopening goes on with the next fan.

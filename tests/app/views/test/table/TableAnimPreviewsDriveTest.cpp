@@ -128,7 +128,7 @@ TEST(TableAnimPreviewsDrive, TheRankedMatchBadgeShowsTheChampionOnTheTableCloth)
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->type, "GameRankmatchInfoNode");
   EXPECT_NEAR(badge->x, 0, 1);
-  EXPECT_NEAR(badge->y, 640 - 78, 1) << "the bottom of the first cell, at the top of the screen";
+  EXPECT_NEAR(badge->y, 640 - 80 - 78, 1) << "the bottom of the first cell, under the title line";
   const auto caption = topText(tree, "报名当前玩法，已开始，冠军");
   ASSERT_TRUE(caption);
   EXPECT_NEAR(caption->x, 170, 1);

@@ -191,6 +191,9 @@ TEST_F(TableAnimPreviewsTest, TheRankedMatchCaseIsBuiltOnceAndTheRealBadgeShowsT
   // Later times do not move it; the badge still shows the rank view after the end has passed.
   const std::int64_t start = *c.data.startTimestamp;
   RZTime::setDeviceClock([start] { return start + 500; });
+  struct RestoreClock {
+    ~RestoreClock() { RZTime::setDeviceClock(nullptr); }
+  } restore;
   EXPECT_EQ(*TestGameRankmatchInfoLayer::cases().front().data.startTimestamp, start);
   auto panel = openFromMenu<TestGameRankmatchInfoLayer>("排位赛信息");
   ASSERT_NE(panel, nullptr);
@@ -199,7 +202,7 @@ TEST_F(TableAnimPreviewsTest, TheRankedMatchCaseIsBuiltOnceAndTheRealBadgeShowsT
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->getColumn(), 1);
   EXPECT_EQ(grid->getCellSize(), (eng::Size{screenSize().width, 78.0f}));
-  EXPECT_EQ(grid->getViewSize(), screenSize());
+  EXPECT_EQ(grid->getViewSize(), (eng::Size{screenSize().width, screenSize().height - TestLayerBase::kTitleBand}));
   auto cell = grid->getCell(1);
   ASSERT_NE(cell, nullptr);
   auto badge = named<GameRankmatchInfoNode>(cell, "rankmatchBadge");
@@ -207,13 +210,13 @@ TEST_F(TableAnimPreviewsTest, TheRankedMatchCaseIsBuiltOnceAndTheRealBadgeShowsT
   EXPECT_EQ(badge->getHallId().value_or(0), 10);
   EXPECT_EQ(badge->getView(), GameRankmatchInfoNode::View::Rank);
   EXPECT_EQ(worldBox(*badge).getMinX(), 0.0f);
-  EXPECT_NEAR(worldBox(*badge).getMinY(), screenSize().height - 78.0f, 0.5);
+  const float cellBottom = screenSize().height - TestLayerBase::kTitleBand - 78.0f;
+  EXPECT_NEAR(worldBox(*badge).getMinY(), cellBottom, 0.5) << "the first cell, under the title line";
   auto caption = named<eng::Label>(cell, "rankmatchCaption");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->getString(), c.name);
   EXPECT_NEAR(worldBox(*caption).getMinX(), 170.0f, 0.5);
-  EXPECT_NEAR(worldBox(*caption).getMidY(), screenSize().height - 39.0f, 0.5);
-  RZTime::setDeviceClock(nullptr);
+  EXPECT_NEAR(worldBox(*caption).getMidY(), cellBottom + 39.0f, 0.5);
 }
 
 // ---- the fan examples
