@@ -39,6 +39,7 @@
 #include "app/views/test/table/TestNewSettleLayer.h"
 #include "app/views/test/table/TestSeatKeyLayers.h"
 #include "app/views/test/table/TestSeatPreviews.h"
+#include "app/views/test/table/TestTableAnimPreviews.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
 #include "app/views/test/ui/TestWidgetPreviews.h"
@@ -231,9 +232,9 @@ Value buildTree() {
                   panel<TestSeatDataValueLayer>("牌桌键值"),
                   panel<TestSeatTodayValueLayer>("牌桌今日键值"),
                   panel<TestHandAdornsLayer>("饰品键值"),
-                  planned("捉鸡动画", "test.table.TestGYZJAnimsLayer"),
-                  planned("排位赛信息", "test.table.TestGameRankmatchInfoLayer"),
-                  planned("番型动画", "test.table.TestPointHelperLayer"),
+                  panel<TestGYZJAnimsLayer>("捉鸡动画"),
+                  panel<TestGameRankmatchInfoLayer>("排位赛信息"),
+                  panel<TestPointHelperLayer>("番型动画"),
               }),
       scene("调试场景", "TestScene"),
   });

@@ -125,6 +125,13 @@ void ZhuoJiAlertLayer::showZhuoJiAnim(int flippedTile, const std::map<int, int>&
 
 void ZhuoJiAlertLayer::newMjNode(int direction, int count, int chickenId) {
   if (!tiles_ || count <= 0) return;
+  layChickenRow(*tiles_, direction, count, chickenId);
+}
+
+std::vector<std::shared_ptr<eng::Node>> ZhuoJiAlertLayer::layChickenRow(eng::Node& into, int direction, int count,
+                                                                        int chickenId) {
+  std::vector<std::shared_ptr<eng::Node>> out;
+  if (count <= 0) return out;
   const int n = std::min(count, 4);
   const SeatRow row = pointMap(direction);
   const bool side = direction == kRightIndex || direction == kLeftIndex;
@@ -133,12 +140,16 @@ void ZhuoJiAlertLayer::newMjNode(int direction, int count, int chickenId) {
                        row.y[static_cast<std::size_t>(n - 1)] + static_cast<float>(k) * row.disy};
     auto glow = newSprite(side ? "#anim_ji_zhuoji_card_glow_2.png" : "#anim_ji_zhuoji_card_glow_1.png", at.x, at.y);
     glow->setFlippedX(row.isFlipX);
-    tiles_->addChild(glow, 1);
+    glow->setName("chicken_glow");
+    into.addChild(glow, 1);
     auto tile = newMjCardNode(row, chickenId, glow->getContentSize());
     tile->setAnchorPoint({0.5f, 0.5f});
     tile->setPosition(at);
-    tiles_->addChild(tile, 2);
+    tile->setName("chicken_tile");
+    into.addChild(tile, 2);
+    out.push_back(tile);
   }
+  return out;
 }
 
 std::shared_ptr<eng::Node> ZhuoJiAlertLayer::newMjCardNode(const SeatRow& row, int chickenId, eng::Size size) {

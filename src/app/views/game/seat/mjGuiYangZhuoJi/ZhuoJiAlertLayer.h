@@ -14,6 +14,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/uikit/AlertLayerBase.h"
 
@@ -56,7 +57,10 @@ class ZhuoJiAlertLayer : public AlertLayerBase {
 
   void showZhuoJiAnim(int flippedTile, const std::map<int, int>& counts);
   void newMjNode(int direction, int count, int chickenId);
-  std::shared_ptr<eng::Node> newMjCardNode(const SeatRow& row, int chickenId, eng::Size size);
+  // Lays one seat's row of `count` (at most 4) chicken tiles into `into`: the glows beneath,
+  // the tiles at the same places above them. Gives the tile nodes in row order.
+  static std::vector<std::shared_ptr<eng::Node>> layChickenRow(eng::Node& into, int direction, int count, int chickenId);
+  static std::shared_ptr<eng::Node> newMjCardNode(const SeatRow& row, int chickenId, eng::Size size);
   void finish();
   // Only the reveal's own sequence ends it.
   void close() override {}
