@@ -8,6 +8,8 @@
 // does not know (NO_FOUND_ORDER).
 #include <algorithm>
 #include <ctime>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include "app/network/NetCode.h"
@@ -20,6 +22,9 @@ constexpr int kOk = NetCode::OK;
 constexpr int kPaid = 1;
 constexpr int kNotPaid = 0;
 constexpr std::int64_t kDiamond = 201;
+constexpr std::int64_t kFragmentChestType = 72;
+constexpr std::int64_t kFirstEquipFragmentType = 50;
+constexpr std::int64_t kLastEquipFragmentType = 55;
 constexpr std::int64_t kEvent = 1;
 constexpr std::int64_t kModel = 11;
 constexpr std::int64_t kRound = 101;
@@ -141,18 +146,36 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
   });
-  // Goods priced in diamonds.
+  // Goods priced in diamonds, and free goods (neither a money nor a diamond price), which are
+  // given for the asking.
   respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     const Value* goods = s.goodsRow(intOf(call.request["goodsId"]));
-    if (!a || !goods || !(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
+    if (free) return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    if (!(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const std::int64_t price = intOf((*goods)["diamond"]);
     if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});
     a->items[kDiamond] -= price;
     s.pushItems(*a, Value::list({Value::map({{"id", kDiamond}, {"count", a->items[kDiamond]}, {"add", -price}})}));
     s.addTaskProgress(*a, "purchase", 0, 1);
     return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+  });
+  // Using a bag item. A fragment chest opens to equipment fragments drawn at random, more pieces
+  // the better the chest; an item the account does not hold (or not as many) is refused.
+  respond("backpack_use_item", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::int64_t id = intOf(call.request["id"]);
+    const std::int64_t count = call.request["count"].isNumber() ? intOf(call.request["count"]) : 1;
+    const Value* row = s.itemRow(id);
+    if (!a || !row || count <= 0 || a->items[id] < count) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (intOf((*row)["type"]) != kFragmentChestType) return Value::map({{"code", kOk}, {"items", Value::list()}});
+    a->items[id] -= count;
+    s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, s.openFragmentChests(*row, count))}});
   });
   respond("backpack_game_prop_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
@@ -162,6 +185,34 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}});
   });
+}
+
+const Value* LoopbackGame::itemRow(std::int64_t itemId) const {
+  for (const Value& row : items_.items()) {
+    if (intOf(row["id"]) == itemId) return &row;
+  }
+  return nullptr;
+}
+
+Value LoopbackGame::openFragmentChests(const Value& chest, std::int64_t chests) {
+  // Equipment fragments: hand skins, rings, tattoos, manuals, table cloths and tile backs.
+  std::vector<std::int64_t> kinds;
+  for (const Value& row : items_.items()) {
+    const std::int64_t type = intOf(row["type"]);
+    if (type >= kFirstEquipFragmentType && type <= kLastEquipFragmentType && row["enableHe"].truthy()) {
+      kinds.push_back(intOf(row["id"]));
+    }
+  }
+  if (kinds.empty()) return Value::list();
+  // Five pieces from the plainest chest, twice as many a quality up.
+  const std::int64_t quality = std::clamp<std::int64_t>(intOf(chest["qa"]), 2, 5);
+  const std::int64_t pieces = std::int64_t{5} << (quality - 2);
+  std::map<std::int64_t, std::int64_t> drawn;
+  std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+  for (std::int64_t i = 0; i < chests; ++i) drawn[kinds[pick(chestDraws_)]] += pieces;
+  Value items = Value::list();
+  for (const auto& [fragment, n] : drawn) items.push(Value::map({{"id", fragment}, {"count", n}}));
+  return items;
 }
 
 int LoopbackGame::testPaymentsSettled() const {
