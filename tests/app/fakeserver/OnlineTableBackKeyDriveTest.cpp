@@ -1,8 +1,11 @@
-// The back key at the online table, in the real client (`mahjong --headless --drive`) against
-// the loopback game service: during a hand it asks before leaving; the settlement screen does not
-// close by it; between hands, when the player takes part in no hand, it leaves for home at once.
+// The back key on the way to and at the online table, in the real client (`mahjong --headless
+// --drive`) against the loopback game service: the search for a table cannot be cancelled (the
+// key does nothing; the search gives up by itself after 15 seconds); during a hand it asks
+// before leaving; the settlement screen does not close by it; between hands, when the player
+// takes part in no hand, it leaves for home at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -74,6 +77,31 @@ TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
   ASSERT_TRUE(client.key("back"));
   EXPECT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
   EXPECT_EQ(service.handsStarted(), 1) << "no next hand was asked for";
+  client.quit();
+}
+
+TEST(OnlineTableBackKey, TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSeconds) {
+  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
+  options.startDelay = std::chrono::milliseconds(120000);  // no table is found meanwhile
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  ASSERT_TRUE(paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  auto card = testing::byDriverName(client.tree(), "hall_203");
+  ASSERT_TRUE(card) << touchables(client.tree());
+  client.tap(*card);
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 1.0);
+  auto quick = client.findByName("quickStart");
+  ASSERT_TRUE(quick) << touchables(client.tree());
+  client.tap(*quick);
+  ASSERT_TRUE(pacedScene(client, "SearchScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 3.0);
+  ASSERT_TRUE(client.key("back"));
+  paced(client, [] { return false; }, 2.0);
+  EXPECT_EQ(client.scene(), "SearchScene") << "the search goes on";
+  EXPECT_TRUE(pacedScene(client, "HomeScene", 15)) << client.scene();
   client.quit();
 }
 
