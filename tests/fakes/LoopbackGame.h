@@ -31,7 +31,9 @@
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
 //   desktop's pretend host submitted (MJ_DESKTOP_PAY=success); the pay record and the diamond
 //   shop ("shopping_buy_goods") follow. A fragment chest used from the bag ("backpack_use_item")
-//   opens to equipment fragments drawn at random.
+//   opens to equipment fragments drawn at random; free goods are given. Advertising (asked for
+//   when the deployment turns ads on) offers the shop's free-gold video, paid 10000 gold five
+//   times a day ("advertisement_get_info_229", "advertisement_get_award_229").
 // - Online parameters: GET /client_parameter answers a deployment's parameter set
 //   (`onlineParams`, the tutorial on); GET /version_update "no update".
 //
@@ -247,6 +249,8 @@ class LoopbackGame {
   const Value* itemRow(std::int64_t itemId) const;
   // What `chests` fragment chests of that item row hold (equipment fragments).
   Value openFragmentChests(const Value& chest, std::int64_t chests);
+  // The answer to the advertising information: the shop's free-gold video and what is left of it today.
+  Value adInfo(const LoopbackAccount& a) const;
   Value onlineParamsAnswer() const;
 
   LoopbackGameOptions options_;

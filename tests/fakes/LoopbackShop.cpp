@@ -23,6 +23,14 @@ constexpr int kPaid = 1;
 constexpr int kNotPaid = 0;
 constexpr std::int64_t kDiamond = 201;
 constexpr std::int64_t kFragmentChestType = 72;
+// The rewarded video of the shop's free gold: one ad position, one video unit.
+constexpr std::int64_t kFreeGoldAdRecord = 9017;
+constexpr std::int64_t kFreeGoldAdPosition = 17;
+constexpr std::int64_t kFreeGoldAdGold = 10000;
+constexpr std::int64_t kFreeGoldAdsADay = 5;
+constexpr std::int64_t kVideoAdNo = 1;
+constexpr std::int64_t kVideoAdType = 5;
+constexpr std::int64_t kVideoAdFrame = 4;
 constexpr std::int64_t kFirstEquipFragmentType = 50;
 constexpr std::int64_t kLastEquipFragmentType = 55;
 constexpr std::int64_t kEvent = 1;
@@ -233,7 +241,45 @@ void LoopbackGame::pushActivity(const Value& row) {
   game_.push("on_activity_add", Value::map({{"list", Value::list({row})}}));
 }
 
+Value LoopbackGame::adInfo(const LoopbackAccount& a) const {
+  const std::int64_t left = std::max<std::int64_t>(0, kFreeGoldAdsADay - a.adAwardsToday);
+  Value position = Value::map({{"id", kFreeGoldAdRecord},
+                               {"positionId", kFreeGoldAdPosition},
+                               {"infoList", Value::list({Value::map({{"adNo", kVideoAdNo},
+                                                                     {"uiId", kVideoAdFrame},
+                                                                     {"weight", std::int64_t{100}}})})},
+                               {"items", Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})})},
+                               {"awardTimes", left},
+                               {"lastAwardTime", a.lastAdAwardTime}});
+  Value unit = Value::map({{"adNo", kVideoAdNo}, {"adId", "loopback-video"}, {"adType", kVideoAdType}, {"isShowLastAd", false}});
+  return Value::map({{"code", kOk},
+                     {"posList", Value::list({std::move(position)})},
+                     {"adInfoList", Value::list({std::move(unit)})},
+                     {"maxAwardTimes", kFreeGoldAdsADay},
+                     {"awardedTimes", a.adAwardsToday}});
+}
+
 void LoopbackGame::serveActivities() {
+  // Advertising: the shop's free-gold video, paid a few times a day.
+  respond("advertisement_get_info_229", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    return s.adInfo(*a);
+  });
+  respond("advertisement_get_award_229", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    if (intOf(call.request["id"]) != kFreeGoldAdRecord) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (a->adAwardsToday >= kFreeGoldAdsADay) return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
+    ++a->adAwardsToday;
+    a->lastAdAwardTime = static_cast<std::int64_t>(std::time(nullptr));
+    Value items = s.grantLocked(*a, Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})}));
+    return Value::map({{"code", kOk}, {"items", std::move(items)}, {"lastAwardTime", a->lastAdAwardTime}});
+  });
   respond("user_get_activity_list", [](LoopbackGame& s, const Call&) -> std::optional<Value> {
     Lock lock(s.mutex_);
     return Value::map({{"code", kOk}, {"list", s.activities_}, {"activitys", Value::list()}});

@@ -613,5 +613,43 @@ TEST(LoopbackService, AUsedFragmentChestOpensToEquipmentFragmentsAndOnlyWhatIsHe
   EXPECT_EQ(held, 30);
 }
 
+// The shop's free-gold video: the advertising information offers it with what is left today;
+// each paid view grants 10000 gold and counts down, the sixth of the day is refused, and a record
+// the service did not offer pays nothing.
+TEST(LoopbackService, TheFreeGoldVideoPaysFiveTimesADay) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t uid = c.uid();
+  const auto position17 = [&]() -> Value {
+    const Value info = c.call("advertisement_get_info_229", Value::map({{"uid", uid}}));
+    EXPECT_EQ(code(info), 200);
+    for (const Value& p : info["posList"].items()) {
+      if (p["positionId"].asInt() == 17) return p;
+    }
+    return Value();
+  };
+  const Value offered = position17();
+  ASSERT_TRUE(offered.isMap());
+  EXPECT_EQ(offered["awardTimes"].asInt(), 5);
+  ASSERT_FALSE(offered["infoList"].empty());
+  const std::int64_t record = offered["id"].asInt();
+  EXPECT_EQ(code(c.call("advertisement_get_award_229", Value::map({{"uid", uid}, {"id", record + 1}}))), 5001);
+  const std::int64_t gold = service.goldOf(uid);
+  for (int view = 1; view <= 6; ++view) {
+    const Value award = c.call("advertisement_get_award_229", Value::map({{"uid", uid}, {"id", record}}));
+    if (view <= 5) {
+      EXPECT_EQ(code(award), 200) << view;
+      EXPECT_GT(award["lastAwardTime"].asInt(), 0) << view;
+      ASSERT_EQ(award["items"].size(), 1u) << view;
+      EXPECT_EQ(award["items"][0]["count"].asInt(), 10000) << view;
+    } else {
+      EXPECT_EQ(code(award), 7001) << "the day's views are used up";
+    }
+  }
+  EXPECT_EQ(service.goldOf(uid), gold + 5 * 10000);
+  EXPECT_EQ(position17()["awardTimes"].asInt(), 0);
+}
+
 }  // namespace
 }  // namespace mj::fakes
