@@ -126,6 +126,8 @@ Value LoopbackAccount::toJson() const {
                           {"spunToday", spunToday},
                           {"spins", spins},
                           {"milestonesClaimed", numberSet(milestonesClaimed)},
+                          {"adAwardsToday", adAwardsToday},
+                          {"lastAdAwardTime", lastAdAwardTime},
                           {"mail", std::move(mails)},
                           {"payCounts", numberMap(payCounts)},
                           {"rankmatchRound", rankmatchRound}});
@@ -169,6 +171,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.spunToday = v["spunToday"].asBool();
   a.spins = v["spins"].asInt();
   a.milestonesClaimed = numberSetOf(v["milestonesClaimed"]);
+  a.adAwardsToday = v["adAwardsToday"].asInt();
+  a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   for (const Value& m : v["mail"].items()) {
     if (!m.isMap() || !m["id"].isNumber()) continue;
     a.mail.push_back(LoopbackMail{m["id"].asInt(), m["time"].asInt(), m["content"], m["taken"].asBool(),

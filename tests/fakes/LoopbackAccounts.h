@@ -72,6 +72,8 @@ struct LoopbackAccount {
   bool spunToday = false;
   std::int64_t spins = 0;  // spins of the wheel in its period
   std::set<std::int64_t> milestonesClaimed;
+  std::int64_t adAwardsToday = 0;    // rewarded videos paid today
+  std::int64_t lastAdAwardTime = 0;  // when the last one was paid (seconds)
 
   std::vector<LoopbackMail> mail;
   std::map<std::int64_t, std::int64_t> payCounts;  // goods id -> purchases

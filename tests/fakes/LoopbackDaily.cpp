@@ -58,6 +58,7 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.taskProgress.clear();
   a.tasksClaimed.clear();
   a.spunToday = false;
+  a.adAwardsToday = 0;
   save();
 }
 

@@ -79,6 +79,7 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
     }
   }
   state_.nextUid = options_.firstUid;
+  chestDraws_.seed(options_.seed);
   load();
   http_.setConditions(options_.latency, options_.dropRate, options_.seed);
   game_.setConditions(FakeGameServer::Conditions{options_.latency, options_.dropRate, options_.seed});

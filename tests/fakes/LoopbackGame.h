@@ -30,7 +30,10 @@
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
 //   desktop's pretend host submitted (MJ_DESKTOP_PAY=success); the pay record and the diamond
-//   shop ("shopping_buy_goods") follow.
+//   shop ("shopping_buy_goods") follow. A fragment chest used from the bag ("backpack_use_item")
+//   opens to equipment fragments drawn at random; free goods are given. Advertising (asked for
+//   when the deployment turns ads on) offers the shop's free-gold video, paid 10000 gold five
+//   times a day ("advertisement_get_info_229", "advertisement_get_award_229").
 // - Online parameters: GET /client_parameter answers a deployment's parameter set
 //   (`onlineParams`, the tutorial on); GET /version_update "no update".
 //
@@ -62,6 +65,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -242,6 +246,11 @@ class LoopbackGame {
   Value deliverOrder(LoopbackAccount& a, const std::string& orderId, std::int64_t goodsId, bool paid,
                      const std::string& message);
   const Value* goodsRow(std::int64_t goodsId) const;
+  const Value* itemRow(std::int64_t itemId) const;
+  // What `chests` fragment chests of that item row hold (equipment fragments).
+  Value openFragmentChests(const Value& chest, std::int64_t chests);
+  // The answer to the advertising information: the shop's free-gold video and what is left of it today.
+  Value adInfo(const LoopbackAccount& a) const;
   Value onlineParamsAnswer() const;
 
   LoopbackGameOptions options_;
@@ -258,6 +267,7 @@ class LoopbackGame {
   std::map<std::int64_t, std::shared_ptr<LoopbackTable>> tables_;  // by gameId
   std::map<std::int64_t, std::int64_t> tableOf_;                   // uid -> gameId of a server-run table
   std::map<std::string, std::int64_t> paramsTime_;
+  std::mt19937_64 chestDraws_;
 
   // Shipped tables the service reads, copied at construction.
   Value goods_;

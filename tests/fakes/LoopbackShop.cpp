@@ -8,6 +8,8 @@
 // does not know (NO_FOUND_ORDER).
 #include <algorithm>
 #include <ctime>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include "app/network/NetCode.h"
@@ -20,6 +22,17 @@ constexpr int kOk = NetCode::OK;
 constexpr int kPaid = 1;
 constexpr int kNotPaid = 0;
 constexpr std::int64_t kDiamond = 201;
+constexpr std::int64_t kFragmentChestType = 72;
+// The rewarded video of the shop's free gold: one ad position, one video unit.
+constexpr std::int64_t kFreeGoldAdRecord = 9017;
+constexpr std::int64_t kFreeGoldAdPosition = 17;
+constexpr std::int64_t kFreeGoldAdGold = 10000;
+constexpr std::int64_t kFreeGoldAdsADay = 5;
+constexpr std::int64_t kVideoAdNo = 1;
+constexpr std::int64_t kVideoAdType = 5;
+constexpr std::int64_t kVideoAdFrame = 4;
+constexpr std::int64_t kFirstEquipFragmentType = 50;
+constexpr std::int64_t kLastEquipFragmentType = 55;
 constexpr std::int64_t kEvent = 1;
 constexpr std::int64_t kModel = 11;
 constexpr std::int64_t kRound = 101;
@@ -141,18 +154,36 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
   });
-  // Goods priced in diamonds.
+  // Goods priced in diamonds, and free goods (neither a money nor a diamond price), which are
+  // given for the asking.
   respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     const Value* goods = s.goodsRow(intOf(call.request["goodsId"]));
-    if (!a || !goods || !(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
+    if (free) return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    if (!(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const std::int64_t price = intOf((*goods)["diamond"]);
     if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});
     a->items[kDiamond] -= price;
     s.pushItems(*a, Value::list({Value::map({{"id", kDiamond}, {"count", a->items[kDiamond]}, {"add", -price}})}));
     s.addTaskProgress(*a, "purchase", 0, 1);
     return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+  });
+  // Using a bag item. A fragment chest opens to equipment fragments drawn at random, more pieces
+  // the better the chest; an item the account does not hold (or not as many) is refused.
+  respond("backpack_use_item", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::int64_t id = intOf(call.request["id"]);
+    const std::int64_t count = call.request["count"].isNumber() ? intOf(call.request["count"]) : 1;
+    const Value* row = s.itemRow(id);
+    if (!a || !row || count <= 0 || a->items[id] < count) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (intOf((*row)["type"]) != kFragmentChestType) return Value::map({{"code", kOk}, {"items", Value::list()}});
+    a->items[id] -= count;
+    s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, s.openFragmentChests(*row, count))}});
   });
   respond("backpack_game_prop_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
@@ -162,6 +193,34 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}});
   });
+}
+
+const Value* LoopbackGame::itemRow(std::int64_t itemId) const {
+  for (const Value& row : items_.items()) {
+    if (intOf(row["id"]) == itemId) return &row;
+  }
+  return nullptr;
+}
+
+Value LoopbackGame::openFragmentChests(const Value& chest, std::int64_t chests) {
+  // Equipment fragments: hand skins, rings, tattoos, manuals, table cloths and tile backs.
+  std::vector<std::int64_t> kinds;
+  for (const Value& row : items_.items()) {
+    const std::int64_t type = intOf(row["type"]);
+    if (type >= kFirstEquipFragmentType && type <= kLastEquipFragmentType && row["enableHe"].truthy()) {
+      kinds.push_back(intOf(row["id"]));
+    }
+  }
+  if (kinds.empty()) return Value::list();
+  // Five pieces from the plainest chest, twice as many a quality up.
+  const std::int64_t quality = std::clamp<std::int64_t>(intOf(chest["qa"]), 2, 5);
+  const std::int64_t pieces = std::int64_t{5} << (quality - 2);
+  std::map<std::int64_t, std::int64_t> drawn;
+  std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+  for (std::int64_t i = 0; i < chests; ++i) drawn[kinds[pick(chestDraws_)]] += pieces;
+  Value items = Value::list();
+  for (const auto& [fragment, n] : drawn) items.push(Value::map({{"id", fragment}, {"count", n}}));
+  return items;
 }
 
 int LoopbackGame::testPaymentsSettled() const {
@@ -182,7 +241,45 @@ void LoopbackGame::pushActivity(const Value& row) {
   game_.push("on_activity_add", Value::map({{"list", Value::list({row})}}));
 }
 
+Value LoopbackGame::adInfo(const LoopbackAccount& a) const {
+  const std::int64_t left = std::max<std::int64_t>(0, kFreeGoldAdsADay - a.adAwardsToday);
+  Value position = Value::map({{"id", kFreeGoldAdRecord},
+                               {"positionId", kFreeGoldAdPosition},
+                               {"infoList", Value::list({Value::map({{"adNo", kVideoAdNo},
+                                                                     {"uiId", kVideoAdFrame},
+                                                                     {"weight", std::int64_t{100}}})})},
+                               {"items", Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})})},
+                               {"awardTimes", left},
+                               {"lastAwardTime", a.lastAdAwardTime}});
+  Value unit = Value::map({{"adNo", kVideoAdNo}, {"adId", "loopback-video"}, {"adType", kVideoAdType}, {"isShowLastAd", false}});
+  return Value::map({{"code", kOk},
+                     {"posList", Value::list({std::move(position)})},
+                     {"adInfoList", Value::list({std::move(unit)})},
+                     {"maxAwardTimes", kFreeGoldAdsADay},
+                     {"awardedTimes", a.adAwardsToday}});
+}
+
 void LoopbackGame::serveActivities() {
+  // Advertising: the shop's free-gold video, paid a few times a day.
+  respond("advertisement_get_info_229", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    return s.adInfo(*a);
+  });
+  respond("advertisement_get_award_229", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    if (intOf(call.request["id"]) != kFreeGoldAdRecord) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (a->adAwardsToday >= kFreeGoldAdsADay) return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
+    ++a->adAwardsToday;
+    a->lastAdAwardTime = static_cast<std::int64_t>(std::time(nullptr));
+    Value items = s.grantLocked(*a, Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})}));
+    return Value::map({{"code", kOk}, {"items", std::move(items)}, {"lastAwardTime", a->lastAdAwardTime}});
+  });
   respond("user_get_activity_list", [](LoopbackGame& s, const Call&) -> std::optional<Value> {
     Lock lock(s.mutex_);
     return Value::map({{"code", kOk}, {"list", s.activities_}, {"activitys", Value::list()}});

@@ -572,5 +572,84 @@ TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
   EXPECT_NE(once.find('.'), std::string::npos);
 }
 
+// A used fragment chest opens to equipment fragments, five pieces a plain chest and twenty a best
+// one; what the account does not hold, or not as many, is refused and takes nothing.
+TEST(LoopbackService, AUsedFragmentChestOpensToEquipmentFragmentsAndOnlyWhatIsHeld) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t uid = c.uid();
+  service.grant(uid, Value::list({Value::map({{"id", 7201}, {"count", 2}}), Value::map({{"id", 7203}, {"count", 1}})}));
+  struct Case {
+    std::int64_t id;
+    std::int64_t count;
+    int code;
+    std::int64_t pieces;  // fragments in the answer
+    std::int64_t left;    // chests of that kind afterwards
+  };
+  const Case cases[] = {{7201, 3, 5001, 0, 2}, {7201, 2, 200, 10, 0}, {7201, 1, 5001, 0, 0}, {7203, 1, 200, 20, 0},
+                        {7202, 1, 5001, 0, 0}, {7203, 0, 5001, 0, 0}};
+  std::int64_t held = 0;
+  for (const Case& k : cases) {
+    const Value answer = c.call("backpack_use_item", Value::map({{"uid", uid}, {"id", k.id}, {"count", k.count}}));
+    EXPECT_EQ(code(answer), k.code) << k.id << " x" << k.count;
+    std::int64_t pieces = 0;
+    for (const Value& item : answer["items"].items()) {
+      const std::int64_t id = item["id"].asInt();
+      EXPECT_TRUE(id >= 5001 && id <= 5599) << id;
+      pieces += item["count"].asInt();
+      held += item["count"].asInt();
+    }
+    EXPECT_EQ(pieces, k.pieces) << k.id << " x" << k.count;
+    EXPECT_EQ(service.itemCount(uid, k.id), k.left) << k.id << " x" << k.count;
+  }
+  std::int64_t fragments = 0;
+  const auto account = service.account(uid);
+  ASSERT_TRUE(account);
+  for (const auto& [id, count] : account->items) {
+    if (id >= 5001 && id <= 5599) fragments += count;
+  }
+  EXPECT_EQ(fragments, held) << "the fragments answered are the account's";
+  EXPECT_EQ(held, 30);
+}
+
+// The shop's free-gold video: the advertising information offers it with what is left today;
+// each paid view grants 10000 gold and counts down, the sixth of the day is refused, and a record
+// the service did not offer pays nothing.
+TEST(LoopbackService, TheFreeGoldVideoPaysFiveTimesADay) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t uid = c.uid();
+  const auto position17 = [&]() -> Value {
+    const Value info = c.call("advertisement_get_info_229", Value::map({{"uid", uid}}));
+    EXPECT_EQ(code(info), 200);
+    for (const Value& p : info["posList"].items()) {
+      if (p["positionId"].asInt() == 17) return p;
+    }
+    return Value();
+  };
+  const Value offered = position17();
+  ASSERT_TRUE(offered.isMap());
+  EXPECT_EQ(offered["awardTimes"].asInt(), 5);
+  ASSERT_FALSE(offered["infoList"].empty());
+  const std::int64_t record = offered["id"].asInt();
+  EXPECT_EQ(code(c.call("advertisement_get_award_229", Value::map({{"uid", uid}, {"id", record + 1}}))), 5001);
+  const std::int64_t gold = service.goldOf(uid);
+  for (int view = 1; view <= 6; ++view) {
+    const Value award = c.call("advertisement_get_award_229", Value::map({{"uid", uid}, {"id", record}}));
+    if (view <= 5) {
+      EXPECT_EQ(code(award), 200) << view;
+      EXPECT_GT(award["lastAwardTime"].asInt(), 0) << view;
+      ASSERT_EQ(award["items"].size(), 1u) << view;
+      EXPECT_EQ(award["items"][0]["count"].asInt(), 10000) << view;
+    } else {
+      EXPECT_EQ(code(award), 7001) << "the day's views are used up";
+    }
+  }
+  EXPECT_EQ(service.goldOf(uid), gold + 5 * 10000);
+  EXPECT_EQ(position17()["awardTimes"].asInt(), 0);
+}
+
 }  // namespace
 }  // namespace mj::fakes

@@ -11,6 +11,7 @@
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
+#include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
 
 namespace mj {
@@ -142,6 +143,10 @@ bool tapCross(DriverSession& client) {
 
 TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseCrossCloses) {
   fakes::LoopbackGame service(schema(), pastTheTutorial());
+  // A service that sells the free gold to nobody.
+  service.handle("shopping_buy_goods", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
+    return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+  });
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -152,7 +157,7 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseC
   ASSERT_TRUE(tapButton(client, "免费金币"));
   ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
   ASSERT_TRUE(tapButton(client, "确认购买"));
-  // The service sells it to nobody here: the purchase fails, on its dialog.
+  // The purchase fails, on its dialog.
   ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
   settle(client, 1.0);
   EXPECT_EQ(purchasesSent(service), 1u);

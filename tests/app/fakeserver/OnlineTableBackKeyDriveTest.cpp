@@ -1,0 +1,109 @@
+// The back key on the way to and at the online table, in the real client (`mahjong --headless
+// --drive`) against the loopback game service: the search for a table cannot be cancelled (the
+// key does nothing; the search gives up by itself after 15 seconds); during a hand it asks
+// before leaving; the settlement screen does not close by it; between hands, when the player
+// takes part in no hand, it leaves for home at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+#include "support/HandByTaps.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::byImage;
+using testing::paced;
+using testing::pacedScene;
+using testing::touchables;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
+  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
+  options.startGold = 200000;
+  fakes::LoopbackGame service(schema(), options);
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
+  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  paced(client, [] { return false; }, 2.5);  // the key is heard once the table has stood a moment
+
+  // During the hand: the leave dialog, and the table stays.
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(paced(client, [&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
+  paced(client, [] { return false; }, 1.0);
+  auto stay = client.findByText("继续游戏");
+  ASSERT_TRUE(stay) << touchables(client.tree());
+  ASSERT_TRUE(testing::service::tapButton(client, "继续游戏"));
+  paced(client, [] { return false; }, 1.0);
+  EXPECT_FALSE(client.findByText("确定退出")) << touchables(client.tree());
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
+  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+      << touchables(client.tree());
+  // The settlement screen does not close by the back key: the player stays on it.
+  paced(client, [] { return false; }, 1.5);
+  ASSERT_TRUE(client.key("back"));
+  paced(client, [] { return false; }, 1.5);
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+  EXPECT_TRUE(client.tree().byKind("SettleCell")) << touchables(client.tree());
+  std::optional<DriveNode> back;
+  ASSERT_TRUE(paced(client, [&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+      << touchables(client.tree());
+  client.tap(*back);
+  paced(client, [] { return false; }, 1.5);
+  ASSERT_FALSE(client.tree().byKind("SettleLayer")) << "the settlement closed";
+  ASSERT_EQ(client.scene(), "GameOnlineScene");
+  testing::closeTableDialogs(client);
+  paced(client, [] { return false; }, 1.0);
+
+  // Between hands: the back key leaves the table for home, asking nothing.
+  ASSERT_TRUE(client.key("back"));
+  EXPECT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
+  EXPECT_EQ(service.handsStarted(), 1) << "no next hand was asked for";
+  client.quit();
+}
+
+TEST(OnlineTableBackKey, TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSeconds) {
+  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
+  options.startDelay = std::chrono::milliseconds(120000);  // no table is found meanwhile
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  ASSERT_TRUE(paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  auto card = testing::byDriverName(client.tree(), "hall_203");
+  ASSERT_TRUE(card) << touchables(client.tree());
+  client.tap(*card);
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 1.0);
+  auto quick = client.findByName("quickStart");
+  ASSERT_TRUE(quick) << touchables(client.tree());
+  client.tap(*quick);
+  ASSERT_TRUE(pacedScene(client, "SearchScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 3.0);
+  ASSERT_TRUE(client.key("back"));
+  paced(client, [] { return false; }, 2.0);
+  EXPECT_EQ(client.scene(), "SearchScene") << "the search goes on";
+  EXPECT_TRUE(pacedScene(client, "HomeScene", 15)) << client.scene();
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj

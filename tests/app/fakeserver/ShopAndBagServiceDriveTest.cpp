@@ -1,0 +1,130 @@
+// The shop and the bag as a new player uses them, in the real client (`mahjong --headless
+// --drive`) against the loopback game service: a fragment chest bought with diamonds is opened
+// from the bag and holds equipment fragments; the shop's free gold is given.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using namespace testing::service;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+constexpr std::int64_t kDiamond = 201;
+constexpr std::int64_t kGold = 101;
+
+// The account's pieces of every equipment fragment (hand skins to tile backs), summed.
+std::int64_t equipmentFragments(const fakes::LoopbackGame& service, std::int64_t uid) {
+  const auto account = service.account(uid);
+  if (!account) return 0;
+  std::int64_t pieces = 0;
+  for (const auto& [id, count] : account->items) {
+    if (id >= 5001 && id <= 5599) pieces += count;
+  }
+  return pieces;
+}
+
+// From the home screen: the shop's tab, its goods, bought through its confirmation.
+void buyFromShop(DriverSession& client, const std::string& tab, const std::string& goods) {
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  settle(client, 1.5);  // the shelf slides in
+  ASSERT_TRUE(tapNamed(client, tab)) << texts(client);
+  settle(client, 1.5);
+  ASSERT_TRUE(tapNamed(client, goods)) << texts(client);
+  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "确认购买"));
+}
+
+struct ChestCase {
+  const char* name;
+  std::int64_t goods;   // the shop's goods
+  std::int64_t chest;   // the item it sells
+  std::int64_t price;   // in diamonds
+  std::int64_t pieces;  // fragments the chest holds
+};
+
+void PrintTo(const ChestCase& c, std::ostream* os) { *os << c.name; }
+
+class FragmentChestFromTheShop : public ::testing::TestWithParam<ChestCase> {};
+
+TEST_P(FragmentChestFromTheShop, OpensInTheBagToEquipmentFragments) {
+  const ChestCase& k = GetParam();
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startDiamonds = k.price;
+  fakes::LoopbackGame service(schema(), options);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  const std::int64_t uid = service.lastUid();
+
+  ASSERT_NO_FATAL_FAILURE(buyFromShop(client, "storeTab_3", "goods_" + std::to_string(k.goods)));
+  ASSERT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
+  EXPECT_EQ(service.itemCount(uid, kDiamond), 0);
+  EXPECT_EQ(service.itemCount(uid, k.chest), 1);
+  ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+  settle(client, 1.0);
+
+  // To the bag, by the shop's way back and the home screen's bottom menu.
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(untilHome(client, 10)) << client.scene();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "bagOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "BagScene"; })) << client.scene();
+  const std::string cell = "bagItem_" + std::to_string(k.chest);
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(cell).has_value(); })) << texts(client);
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, cell));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_use").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "itemDetail_use"));
+
+  // The chest is gone and its fragments are the account's, shown in the award dialog.
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  EXPECT_EQ(service.itemCount(uid, k.chest), 0);
+  EXPECT_EQ(equipmentFragments(service, uid), k.pieces);
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "碎片"); })) << texts(client);
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, std::to_string(k.pieces)); })) << texts(client);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, FragmentChestFromTheShop,
+                         ::testing::Values(ChestCase{"Plain", 841, 7201, 20, 5}, ChestCase{"Best", 843, 7203, 100, 20}),
+                         [](const ::testing::TestParamInfo<ChestCase>& info) { return std::string(info.param.name); });
+
+// The shop's free gold is given: the service pays it and the profile bar shows it.
+TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  const std::int64_t uid = service.lastUid();
+  const std::int64_t before = service.itemCount(uid, kGold);
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
+  settle(client, 1.5);
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "确认购买"));
+  EXPECT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
+  EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+  EXPECT_EQ(service.itemCount(uid, kGold), before + 500);
+  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj

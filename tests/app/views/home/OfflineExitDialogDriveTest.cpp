@@ -1,0 +1,83 @@
+// The home screen's exit dialog of a player who is not logged in, in the real client (`mahjong
+// --headless --drive`): the back key offers the dialog whose words fit the run. Before any table
+// it invites to a hand; after a table (its hand given up) it speaks of today's tasks, none of
+// which was claimed, and its task button needs the connection, so without one the network
+// failure comes up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/DriverSession.h"
+
+namespace mj::testing {
+namespace {
+
+struct ExitCase {
+  const char* name;
+  bool satAtTable;
+  const char* message;
+  const char* right;  // the right button's title
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+bool tapText(DriverSession& client, const std::string& text) {
+  const DriveTree tree = client.tree();
+  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
+    if (it->text != text) continue;
+    for (auto up = std::optional<DriveNode>(*it); up; up = tree.byId(up->parent)) {
+      if (up->touchable) return client.tap(*up);
+    }
+  }
+  return false;
+}
+
+bool showsText(DriverSession& client, const std::string& text) { return client.tree().byText(text).has_value(); }
+
+class OfflineExitDialog : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(OfflineExitDialog, FitsTheRunAndItsButtonNeedsTheConnection) {
+  const ExitCase& k = GetParam();
+  std::vector<std::string> args{"--skip-launch"};
+  if (k.satAtTable) args = {"--skip-launch", "--enter-table", "101"};
+  DriverSession client(args);
+  if (k.satAtTable) {
+    ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+    client.wait(2.5);
+    ASSERT_TRUE(client.key("back"));
+    client.wait(1.0);
+    ASSERT_TRUE(tapText(client, "确定退出"));
+    ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
+    client.wait(2.0);
+    // The offline room list greets a new player with a bean gift first.
+    if (showsText(client, "领   取")) {
+      ASSERT_TRUE(tapText(client, "领   取"));
+      client.wait(2.0);
+      if (showsText(client, "确  定")) tapText(client, "确  定");
+      client.wait(1.0);
+    }
+    ASSERT_TRUE(client.key("back"));
+  }
+  ASSERT_TRUE(client.untilScene("HomeScene", 10)) << client.scene();
+  client.wait(2.5);
+  ASSERT_TRUE(client.key("back"));
+  client.wait(1.0);
+  EXPECT_TRUE(showsText(client, "退出游戏")) << client.scene();
+  EXPECT_TRUE(showsText(client, k.message));
+  ASSERT_TRUE(showsText(client, k.right));
+  EXPECT_TRUE(showsText(client, "狠心离开"));
+  ASSERT_TRUE(tapText(client, k.right));
+  client.wait(1.0);
+  EXPECT_TRUE(showsText(client, "重新连接")) << "the network failure";
+  EXPECT_FALSE(showsText(client, k.message)) << "the failure stands alone";
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OfflineExitDialog,
+    ::testing::Values(ExitCase{"BeforeAnyTable", false, "您本次登录还没打牌呢，去牌桌上试试手气吧~", "试试手气"},
+                      ExitCase{"AfterATable", true, "今天的任务还未完成，再去做一下任务陪陪人家嘛~", "做任务"}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj::testing
