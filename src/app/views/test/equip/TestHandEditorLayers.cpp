@@ -18,6 +18,7 @@
 #include "app/utils/Log.h"
 #include "app/views/seat/CardNode.h"
 #include "app/views/test/table/TestSeatPreviews.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -488,11 +489,21 @@ void TestHandEditorLayer::showPreviewStep(int frame) {
   if (!played_ || i < 0 || i >= static_cast<int>(played_->frames.size())) return;
   const equip::HandFrame& f = played_->frames[i];
   showPicture(*hand_, f.frameName);
-  putAt(*hand_, f.posX, f.posY, f.scale, f.rotation);
+  // While frame k shows, the hand glides from where it stands to frame k's place.
+  const double glide = std::max(delay_, kShortestWait);
+  hand_->stopAllActions();
+  hand_->runAction(eng::Spawn::create({
+      eng::MoveTo::create(glide, {static_cast<float>(f.posX), static_cast<float>(f.posY)}),
+      eng::ScaleTo::create(glide, static_cast<float>(f.scale)),
+      eng::RotateTo::create(glide, static_cast<float>(f.rotation)),
+  }));
 }
 
 void TestHandEditorLayer::previewStarted() { reference_->setVisible(false); }
-void TestHandEditorLayer::previewStopped() { reference_->setVisible(true); }
+void TestHandEditorLayer::previewStopped() {
+  hand_->stopAllActions();
+  reference_->setVisible(true);
+}
 
 // ---------------------------------------------------------------- the card table editor
 

@@ -15,6 +15,7 @@
 #include "app/views/test/equip/TestHandEditorLayers.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace mj::debugtest {
 namespace {
@@ -27,6 +28,10 @@ constexpr const char* kBottomHand = "app.configs.equip.hand_default.mode_1.botto
 constexpr const char* kBottomCard = "app.configs.equip.hand_default.mode_1.bottom.card.frame_config";
 constexpr const char* kBottomRing = "app.configs.equip.hand_default.mode_1.bottom.jz_huangbs.frame_config";
 
+std::string tvFrameName(const eng::Sprite& sprite) {
+  return sprite.getSpriteFrame() ? sprite.getSpriteFrame()->getName() : std::string();
+}
+
 std::string readText(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream s;
@@ -36,6 +41,7 @@ std::string readText(const std::string& file) {
 
 class HandEditorsTest : public DebugPanelTest {
  protected:
+  using DebugPanelTest::press;
   void SetUp() override {
     auto& files = eng::FileUtils::instance();
     searchPaths_ = files.getSearchPaths();
@@ -200,6 +206,30 @@ TEST_F(HandEditorsTest, NudgesMoveTheHandAPointAndTheSeatHandDrawsTheSavedPlace)
   EXPECT_DOUBLE_EQ(hand->getPlan().frameTime, 0.05);
 }
 
+TEST_F(HandEditorsTest, DraggingTheHandWritesItsPlaceIntoTheBoxesAndTheFrame) {
+  auto panel = openPanel<TestHandEditorLayer>("手型表");
+  ASSERT_NE(panel, nullptr);
+  press(*panel, "下一帧");
+  const eng::Vec2 start = centreOf(*panel->getHandSprite());
+  press(start);
+  drag(start + eng::Vec2{10, -4});
+  drag(start + eng::Vec2{30, -10});
+  release(start + eng::Vec2{30, -10});
+  frames(1);
+  EXPECT_DOUBLE_EQ(panel->record(2).posX, 30);
+  EXPECT_DOUBLE_EQ(panel->record(2).posY, -10);
+  EXPECT_DOUBLE_EQ(panel->record(1).posX, 0);
+  EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kXBox)->getText(), "30.00");
+  EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kYBox)->getText(), "-10.00");
+  EXPECT_TRUE(panel->isChanged());
+  // A drag that starts away from the hand moves nothing.
+  press(start + eng::Vec2{-300, 200});
+  drag(start + eng::Vec2{-250, 200});
+  release(start + eng::Vec2{-250, 200});
+  frames(1);
+  EXPECT_DOUBLE_EQ(panel->record(2).posX, 30);
+}
+
 TEST_F(HandEditorsTest, ThePreviewPlaysTheSavedTableUntilAFrameButtonStopsIt) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
@@ -211,13 +241,36 @@ TEST_F(HandEditorsTest, ThePreviewPlaysTheSavedTableUntilAFrameButtonStopsIt) {
   EXPECT_FALSE(panel->isChanged()) << "saved before playing";
   EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kStopTitle));
   EXPECT_FALSE(panel->getReferenceSprite()->isVisible());
-  EXPECT_FLOAT_EQ(panel->getHandSprite()->getPosition().x, 0) << "frame 1 first";
-  frames(33);  // half a second
-  EXPECT_FLOAT_EQ(panel->getHandSprite()->getPosition().x, 50) << "frame 2 after one frame delay";
+  // Frame 1's picture at once, gliding from where the edited frame 2 left the hand.
+  EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_01.png");
+  EXPECT_GT(panel->getHandSprite()->getPosition().x, 40.0f);
+  frames(33);  // just over one frame delay: frame 2's picture, gliding towards its place
+  EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_02.png");
+  EXPECT_LT(panel->getHandSprite()->getPosition().x, 10.0f);
+  frames(12);
+  const float midway = panel->getHandSprite()->getPosition().x;
+  EXPECT_GT(midway, 15.0f);
+  EXPECT_LT(midway, 40.0f);
+  frames(13);
+  EXPECT_NEAR(panel->getHandSprite()->getPosition().x, 50.0f, 3.0f) << "there by the end of the frame";
   press(*panel, "上一帧");
   EXPECT_FALSE(panel->isPlaying());
   EXPECT_TRUE(panel->getReferenceSprite()->isVisible());
   EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kPlayTitle));
+
+  // A pass of nine frames at 0.1 s, then two seconds on the last frame before the next pass.
+  type(*panel, TestFrameEditorLayerBase::kDelayBox, "0.1");
+  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_TRUE(panel->isPlaying());
+  frames(120);  // 2.0 s
+  EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_09.png");
+  frames(57);  // 2.95 s
+  EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_01.png");
+  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  EXPECT_FALSE(panel->isPlaying());
+  const auto stored = FrameConfigStore::shared().handTable(kBottomHand);
+  ASSERT_TRUE(stored);
+  EXPECT_DOUBLE_EQ(*stored->delay, 0.1) << "the typed delay saved before playing";
 }
 
 TEST_F(HandEditorsTest, TheCardEditorMarksReleaseAndLandingAndTheSeatPlacesTheHandByTheEndPoint) {
