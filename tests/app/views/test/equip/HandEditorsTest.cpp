@@ -42,24 +42,17 @@ std::string readText(const std::string& file) {
 class HandEditorsTest : public DebugPanelTest {
  protected:
   using DebugPanelTest::press;
+  // The fixture's writable folder is a fresh temporary one per test, and its search paths are
+  // reset afterwards; the shared table store must forget what the editors wrote.
   void SetUp() override {
-    auto& files = eng::FileUtils::instance();
-    searchPaths_ = files.getSearchPaths();
-    writable_ = files.getWritablePath();
-    dir_ = fs::temp_directory_path() / ("mj-hand-editors-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    files.setWritablePath(dir_.string() + "/");
     FrameConfigStore::shared().dropAll();
     DebugPanelTest::SetUp();
+    dir_ = eng::FileUtils::instance().getWritablePath();
+    ASSERT_FALSE(fs::exists(dir_ / "equip_edit"));
   }
   void TearDown() override {
     DebugPanelTest::TearDown();
-    auto& files = eng::FileUtils::instance();
-    files.setSearchPaths(searchPaths_);
-    files.setWritablePath(writable_);
     FrameConfigStore::shared().dropAll();
-    fs::remove_all(dir_);
   }
   void type(TestFrameEditorLayerBase& panel, Box which, const std::string& text) {
     const auto& input = panel.box(which)->getInput();
@@ -83,8 +76,6 @@ class HandEditorsTest : public DebugPanelTest {
   }
   std::string edited(const char* module) { return equipedit::editedTableFile(module); }
 
-  std::vector<std::string> searchPaths_;
-  std::string writable_;
   fs::path dir_;
 };
 
@@ -420,6 +411,40 @@ TEST_F(HandEditorsTest, TheAdornmentEditorStepsThroughTheRingsAndTattoosAndTheSe
   ASSERT_TRUE(hand->getAdornSprites()[0]);
   EXPECT_FLOAT_EQ(hand->getAdornSprites()[0]->getPosition().x, -20);
   EXPECT_FLOAT_EQ(hand->getAdornSprites()[0]->getPosition().y, 108);
+}
+
+
+TEST_F(HandEditorsTest, ADragThatStartsOnTheCarriedTileMovesItsHolder) {
+  auto panel = openPanel<TestHandCardEditorLayer>("手牌表");
+  ASSERT_NE(panel, nullptr);
+  const eng::Vec2 start = centreOf(*panel->getCarriedCard());
+  press(start);
+  drag(start + eng::Vec2{-20, 15});
+  release(start + eng::Vec2{-20, 15});
+  frames(1);
+  EXPECT_DOUBLE_EQ(panel->record(1).posX, -20);
+  EXPECT_DOUBLE_EQ(panel->record(1).posY, 15);
+  EXPECT_FLOAT_EQ(panel->getHolder()->getPosition().x, -20);
+  press(*panel, "保存配置");
+  const auto table = FrameConfigStore::shared().cardTable(kBottomCard);
+  ASSERT_TRUE(table);
+  EXPECT_DOUBLE_EQ(table->frames[0].posY, 15);
+  EXPECT_DOUBLE_EQ(table->endY, 0) << "the end point waits for the release frame";
+}
+
+TEST_F(HandEditorsTest, ATableThatCannotBeWrittenIsSaidAndTheEditStaysMarked) {
+  // A plain file where the editors' folder would go: nothing can be written below it.
+  std::ofstream(dir_ / "equip_edit") << "in the way";
+  auto panel = openPanel<TestHandEditorLayer>("手型表");
+  ASSERT_NE(panel, nullptr);
+  type(*panel, TestFrameEditorLayerBase::kXBox, "12");
+  press(*panel, "保存配置");
+  EXPECT_TRUE(panel->isChanged()) << "an edit that was not written is not taken for saved";
+  EXPECT_EQ(lastToast().rfind("保存失败 ", 0), 0u) << lastToast();
+  // The seats keep the shipped table.
+  const auto table = FrameConfigStore::shared().handTable(kBottomHand);
+  ASSERT_TRUE(table);
+  EXPECT_NE(table->frames[0].posX, 12);
 }
 
 }  // namespace
