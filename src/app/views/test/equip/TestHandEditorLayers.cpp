@@ -18,7 +18,9 @@
 #include "app/utils/Log.h"
 #include "app/views/seat/CardNode.h"
 #include "app/views/test/table/TestSeatPreviews.h"
+#include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -43,7 +45,9 @@ std::string pictureName(const std::string& pattern, int number) {
   return equip::frameNameOf(pattern, number).value_or(std::string());
 }
 
-bool hasPicture(const std::string& name) { return !name.empty() && eng::Sprite::createWithSpriteFrameName(name) != nullptr; }
+bool hasPicture(const std::string& name) {
+  return !name.empty() && eng::Director::instance().spriteFrameCache().getSpriteFrameByName(name) != nullptr;
+}
 
 // Sets a sprite's picture when the loaded sheets hold it; otherwise the sprite stays as it was.
 void showPicture(eng::Sprite& sprite, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "../TestPanelsTestSupport.h"
 #include "app/configs/MjConfig.h"
 #include "app/configs/equip/FrameConfigStore.h"
+#include "app/configs/equip/HandTableEditing.h"
 #include "app/views/seat/HandNodeBase.h"
 #include "app/views/test/equip/TestHandEditorLayers.h"
 #include "engine/files/FileUtils.h"
@@ -445,6 +446,24 @@ TEST_F(HandEditorsTest, ATableThatCannotBeWrittenIsSaidAndTheEditStaysMarked) {
   const auto table = FrameConfigStore::shared().handTable(kBottomHand);
   ASSERT_TRUE(table);
   EXPECT_NE(table->frames[0].posX, 12);
+}
+
+
+TEST_F(HandEditorsTest, AHandTableNamingAPictureTheSheetsLackPlaysNoPreview) {
+  auto broken = equip::newHandTable("default/h_default_bottom_1.plist", "h_nowhere_%02d.png", 1, 9, 380, 346);
+  ASSERT_TRUE(broken);
+  ASSERT_TRUE(FrameConfigStore::shared().save(kBottomHand, *broken, equipedit::editedTableFolder()));
+  for (const char* view : {TestHandCardEditorLayer::kViewName, TestHandAdornEditorLayer::kViewName}) {
+    SCOPED_TRACE(view);
+    auto panel = open<TestFrameEditorLayerBase>(Value::map({{"name", "编辑"}, {"viewName", view}}));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getFrameLabel()->getString(), "h_nowhere_01.png");
+    press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+    EXPECT_FALSE(panel->isPlaying());
+    EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kPlayTitle));
+    panel->close();
+    frames(10);
+  }
 }
 
 }  // namespace
