@@ -26,6 +26,7 @@
 #include "app/views/test/drive/TestChangeTimeLayer.h"
 #include "app/views/test/drive/TestDeleteFileLayer.h"
 #include "app/views/test/drive/TestStoreKeyLayers.h"
+#include "app/views/test/equip/TestHandEditorLayers.h"
 #include "app/views/test/keys/TestValueEditors.h"
 #include "app/views/test/launch/TestLaunchDataValueLayer.h"
 #include "app/views/test/network/TestNetworkPanels.h"
@@ -221,9 +222,9 @@ Value buildTree() {
                           }),
                   submenu("手型编辑",
                           {
-                              planned("手型表", "test.equip.TestHandEditorLayer"),
-                              planned("手牌表", "test.equip.TestHandCardEditorLayer"),
-                              planned("饰品表", "test.equip.TestHandAdornEditorLayer"),
+                              panel<TestHandEditorLayer>("手型表"),
+                              panel<TestHandCardEditorLayer>("手牌表"),
+                              panel<TestHandAdornEditorLayer>("饰品表"),
                           }),
                   panel<TestNewSettleLayer>("结算预览"),
                   panel<TestGameToastConditionLayer>("牌局提示条件"),
