@@ -1,6 +1,7 @@
 #include "app/ClientMain.h"
 
 #include "app/views/test/TestRootLayer.h"
+#include "app/views/test/equip/TestHandEditorConfig.h"
 
 #include <cstdio>
 #include <ctime>
@@ -137,6 +138,8 @@ std::unique_ptr<AppStartup> startAppStage() {
   installLobbyScreensStep(sequence);
   installFeatureStartupSteps(*startup);
   installLaunchStartupSteps(sequence);
+  // A debug build plays the hand-skin tables its editors saved in an earlier run.
+  if (!kIsRelease) sequence.append(StartupStep::kSearchPaths, [] { equipedit::useSavedEditedTables(); });
   registerAppScenes();
   registerSettleViews();
   registerTableUiViews();

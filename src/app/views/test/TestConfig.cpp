@@ -65,11 +65,6 @@ Value panel(const char* name, Value extra = Value::map()) {
   return extra;
 }
 
-// A row of a panel that is not built yet: it opens TestNotBuiltLayer.
-Value planned(const char* name, const char* viewName) {
-  return Value::map({{"name", name}, {"viewName", viewName}});
-}
-
 Value submenu(const char* name, std::initializer_list<Value> rows) {
   return Value::map({{"name", name}, {"viewName", TestHomeLayer::kViewName}, {"params", Value::list(rows)}});
 }

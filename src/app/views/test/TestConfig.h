@@ -8,8 +8,8 @@
 //
 // Adding a panel: write its class (a TestLayerBase with a constructor taking the row and a
 // `kViewName`) under views/test/<group>/ and add one `panel<TheClass>("名称")` row to the tree in
-// TestConfig.cpp; the row registers the class's factory under its view name. A `planned` row
-// names a panel that is not built yet: it opens TestNotBuiltLayer, which says so.
+// TestConfig.cpp; the row registers the class's factory under its view name. A row naming a view
+// no panel registered opens TestNotBuiltLayer, which says so.
 
 #include <functional>
 #include <memory>

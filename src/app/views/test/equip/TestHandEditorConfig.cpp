@@ -108,4 +108,8 @@ void useEditedTables() {
   FrameConfigStore::shared().dropAll();
 }
 
+void useSavedEditedTables() {
+  if (eng::FileUtils::instance().isDirectoryExist(editedTableFolder())) useEditedTables();
+}
+
 }  // namespace mj::equipedit

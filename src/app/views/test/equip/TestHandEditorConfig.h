@@ -67,5 +67,7 @@ bool editedTableExists(const std::string& moduleName);
 // Puts editedTableFolder() first among the search paths (once) and forgets the tables loaded so
 // far, so edited tables are read from then on.
 void useEditedTables();
+// At start-up: the tables an editor saved in an earlier run are played again, when there are any.
+void useSavedEditedTables();
 
 }  // namespace mj::equipedit

@@ -198,6 +198,27 @@ TEST_F(HandEditorsTest, NudgesMoveTheHandAPointAndTheSeatHandDrawsTheSavedPlace)
   EXPECT_DOUBLE_EQ(hand->getPlan().frameTime, 0.05);
 }
 
+TEST_F(HandEditorsTest, ANextRunPlaysTheSavedTablesFromItsStartAndARunWithoutThemKeepsItsPaths) {
+  auto& files = eng::FileUtils::instance();
+  const auto before = files.getSearchPaths();
+  equipedit::useSavedEditedTables();
+  EXPECT_EQ(files.getSearchPaths(), before) << "nothing saved: no folder joins the search paths";
+
+  auto panel = openPanel<TestHandEditorLayer>("手型表");
+  ASSERT_NE(panel, nullptr);
+  type(*panel, TestFrameEditorLayerBase::kXBox, "-30");
+  press(*panel, "保存配置");
+  // The next run starts with the paths and the table store of a fresh start.
+  files.setSearchPaths(before);
+  FrameConfigStore::shared().dropAll();
+  ASSERT_NE(FrameConfigStore::shared().handTable(kBottomHand)->frames[0].posX, -30) << "the shipped table";
+  FrameConfigStore::shared().dropAll();
+
+  equipedit::useSavedEditedTables();
+  EXPECT_EQ(files.getSearchPaths().front(), equipedit::editedTableFolder());
+  EXPECT_FLOAT_EQ(seatHand()->getHandSprite()->getPosition().x, -30) << "the seat plays the saved place";
+}
+
 TEST_F(HandEditorsTest, DraggingTheHandWritesItsPlaceIntoTheBoxesAndTheFrame) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
