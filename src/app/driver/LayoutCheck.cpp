@@ -328,8 +328,14 @@ class Checker {
   void checkTextsOverControls() {
     for (const Text& t : texts_) {
       for (const Control& c : controls_) {
-        if (t.at.order < c.at.order || !overlaps(t.box, c.at.rect) || belongsTo(t, c)) continue;
-        add(t.at, kTextOverControl, "\"" + t.text + "\" lies over the control " + pathOf(*c.at.node, root_));
+        if (!overlaps(t.box, c.at.rect) || belongsTo(t, c)) continue;
+        // A control drawn later hides the part of the text it covers (a button over a line of
+        // the cloth, a turning pointer over a prize's name).
+        const bool under = t.at.order < c.at.order;
+        // A touch blocker drawn later only keeps touches; it hides nothing.
+        if (under && isBlocking(*c.at.node)) continue;
+        add(t.at, under ? kTextUnderControl : kTextOverControl,
+            "\"" + t.text + (under ? "\" lies under the control " : "\" lies over the control ") + pathOf(*c.at.node, root_));
         break;
       }
     }
