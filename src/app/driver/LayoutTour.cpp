@@ -171,25 +171,10 @@ bool writeGalleryIndex(const std::filesystem::path& dir, const std::vector<Visit
 std::vector<ScreenVisit> layoutCatalogue() {
   std::vector<ScreenVisit> visits;
   visits.push_back({"HomeScene", enterScene("HomeScene")});
-  const excel::AlertTable table = excel::AlertTable::load();
-  for (std::int64_t id : table.ids()) {
-    // A row whose id has a dialog class of its own is that dialog's texts, visited below.
-    if (AlertRootLayer::hasDialog(id)) continue;
-    visits.push_back({"alert:" + std::to_string(id), openDialog({DialogSpec::Kind::Alert, id, {}})});
-  }
-  // The catalogue's dialogs, each with the data play gives it.
-  for (DialogVisit& dialog : dialogCatalogue(eng::FileUtils::instance().getWritablePath())) {
-    visits.push_back({dialog.name, [open = std::move(dialog.open)] {
-                        auto controller = ControllerBase::current();
-                        if (!homeScreenReady() || !controller || !controller->getAlertRootLayer()) return false;
-                        AlertRootLayer& stack = *controller->getAlertRootLayer();
-                        stack.popAllAlertLayer();
-                        auto opened = open(stack);
-                        return opened && opened->getParent() != nullptr;
-                      }});
-  }
   // Pages a dialog shows after a tap or once the service answered: the settings' about page,
   // and, logged in, the mail box with the account's mails (a new account has its welcome mail).
+  // They come first, while the login of the tour's start still stands (later dialogs of the
+  // tour sign the player out).
   const auto fromHome = [](std::function<std::shared_ptr<AlertLayerBase>(AlertRootLayer&)> open) {
     return [open = std::move(open)] {
       auto controller = ControllerBase::current();
@@ -211,6 +196,23 @@ std::vector<ScreenVisit> layoutCatalogue() {
                       [] {
                         eng::Scene* scene = eng::Director::instance().getRunningScene();
                         return scene && findOfType(*scene, "MessageTabCell") != nullptr;
+                      }});
+  }
+  const excel::AlertTable table = excel::AlertTable::load();
+  for (std::int64_t id : table.ids()) {
+    // A row whose id has a dialog class of its own is that dialog's texts, visited below.
+    if (AlertRootLayer::hasDialog(id)) continue;
+    visits.push_back({"alert:" + std::to_string(id), openDialog({DialogSpec::Kind::Alert, id, {}})});
+  }
+  // The catalogue's dialogs, each with the data play gives it.
+  for (DialogVisit& dialog : dialogCatalogue(eng::FileUtils::instance().getWritablePath())) {
+    visits.push_back({dialog.name, [open = std::move(dialog.open)] {
+                        auto controller = ControllerBase::current();
+                        if (!homeScreenReady() || !controller || !controller->getAlertRootLayer()) return false;
+                        AlertRootLayer& stack = *controller->getAlertRootLayer();
+                        stack.popAllAlertLayer();
+                        auto opened = open(stack);
+                        return opened && opened->getParent() != nullptr;
                       }});
   }
   for (const std::string& scene : registeredSceneNames()) {

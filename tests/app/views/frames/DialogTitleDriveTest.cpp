@@ -1,6 +1,6 @@
 // The large dialogs' title words stand inside their frame's header band, below its top edge,
-// as a player opens them: the settings from the home screen's top bar, the rules from a hall's
-// room sheet. The rows just under the frame's top edge show the frame's rim and band, never the
+// as a player opens them: the settings from the home screen's top bar, the rules from the
+// table's more strip. The rows just under the frame's top edge show the frame's rim and band, never the
 // title's letters.
 #include <gtest/gtest.h>
 
@@ -23,15 +23,22 @@ bool isTitleInk(SDL_Color c) { return c.r > 235 && c.g > 225 && c.b > 170 && c.b
 
 struct TitledDialog {
   const char* name;
+  const char* table;              // the offline hall whose table it is opened at; null: the home screen
   std::vector<std::string> taps;  // pictures ("#...") or node names ("@...") tapped in turn
   const char* dialog;
   const char* title;
 };
 
 bool tapStep(DriverSession& client, const std::string& step) {
-  const DriveTree tree = client.tree();
-  std::optional<DriveNode> target =
-      step[0] == '#' ? testing::byImage(tree, step.substr(1)) : tree.byName(step.substr(1));
+  std::optional<DriveNode> target;
+  if (step[0] == '#') {
+    target = testing::untilImage(client, step.substr(1), 5);
+  } else {
+    for (int i = 0; i < 40 && !target; ++i) {
+      target = client.findByName(step.substr(1));
+      if (!target) client.wait(0.25);
+    }
+  }
   if (!target) return false;
   if (!client.tap(*target)) return false;
   return client.wait(1.5);
@@ -41,8 +48,14 @@ class DialogTitleDrive : public ::testing::TestWithParam<TitledDialog> {};
 
 TEST_P(DialogTitleDrive, TheTitleStaysBelowTheFrameTopEdge) {
   const TitledDialog& c = GetParam();
-  DriverSession client({"--skip-launch"});
-  ASSERT_TRUE(hometest::untilHomeReady(client)) << client.stderrText();
+  DriverSession client(c.table ? std::vector<std::string>{"--skip-launch", "--enter-table", c.table}
+                               : std::vector<std::string>{"--skip-launch"});
+  if (c.table) {
+    ASSERT_TRUE(client.untilScene("GameSingleScene", 30)) << client.stderrText();
+    client.wait(1.0);
+  } else {
+    ASSERT_TRUE(hometest::untilHomeReady(client)) << client.stderrText();
+  }
   for (const std::string& step : c.taps) ASSERT_TRUE(tapStep(client, step)) << step << "\n" << client.stderrText();
   ASSERT_TRUE(client.untilType(c.dialog, 5));
   client.wait(1.0);
@@ -79,11 +92,10 @@ TEST_P(DialogTitleDrive, TheTitleStaysBelowTheFrameTopEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogTitleDrive,
-    ::testing::Values(TitledDialog{"Settings", {"#public_topbar_setting.png"}, "SettingAlertLayer", "setting_title.png"},
-                      TitledDialog{"Rules",
-                                   {"#public_topbar_djc.png", "@hall_102", "@questionMark"},
-                                   "RulesAlertLayer",
-                                   "help_title.png"}),
+    ::testing::Values(
+        TitledDialog{"Settings", nullptr, {"#public_topbar_setting.png"}, "SettingAlertLayer", "setting_title.png"},
+        // The table's more strip holds the rules button.
+        TitledDialog{"Rules", "105", {"@jiahaoBtn", "@questionBtn"}, "RulesAlertLayer", "help_title.png"}),
     [](const ::testing::TestParamInfo<TitledDialog>& info) { return std::string(info.param.name); });
 
 }  // namespace
