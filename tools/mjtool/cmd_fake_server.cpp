@@ -12,6 +12,8 @@
 //   --drop-rate P      each answer and push is lost with the chance P (0 to 1)
 //   --seed S           the generator of the losses
 //   --proto DIR        message schemas other than the shipped ones
+//   --param KEY=VALUE  an online parameter the service answers (repeatable), e.g.
+//                      guideOpen=-1 for a player past the home screen's guide
 
 #include <pthread.h>
 #include <signal.h>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "Command.h"
@@ -39,7 +42,7 @@ int usageError(const char* why) {
   std::fprintf(stderr,
                "mjtool fake-server: %s\n"
                "usage: mjtool fake-server --port N [--start-delay MS] [--gold N] [--humans N] [--data FILE]\n"
-               "       [--latency MS] [--drop-rate P] [--seed S] [--proto DIR]\n",
+               "       [--latency MS] [--drop-rate P] [--seed S] [--proto DIR] [--param KEY=VALUE]\n",
                why);
   return 2;
 }
@@ -61,6 +64,7 @@ int runFakeServer(const std::vector<std::string>& args) {
   double dropRate = 0.0;
   std::string dataFile;
   std::string protoFolder;
+  std::map<std::string, std::string> params;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -83,6 +87,11 @@ int runFakeServer(const std::vector<std::string>& args) {
       if (!wholeNumber(args[++i], 0, 1000000000000LL, seed)) return usageError("--seed takes a whole number");
     } else if (a == "--proto" && hasValue) {
       protoFolder = args[++i];
+    } else if (a == "--param" && hasValue) {
+      const std::string& pair = args[++i];
+      const auto eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0) return usageError("--param takes KEY=VALUE");
+      params[pair.substr(0, eq)] = pair.substr(eq + 1);
     } else {
       return usageError(("unknown argument " + a).c_str());
     }
@@ -114,6 +123,7 @@ int runFakeServer(const std::vector<std::string>& args) {
   options.latency = std::chrono::milliseconds(latency);
   options.dropRate = dropRate;
   options.seed = static_cast<std::uint64_t>(seed);
+  for (const auto& [key, value] : params) options.onlineParams[key] = value;
   mj::fakes::LoopbackGame game(schemas->schema(), options);
   if (!game.ok()) {
     std::fprintf(stderr, "mjtool fake-server: cannot listen on 127.0.0.1:%lld and :%lld (in use?)\n", port, port + 1);

@@ -19,6 +19,10 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/ClippingRectangleNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/widgets/ScrollView.h"
@@ -164,6 +168,20 @@ std::optional<eng::Rect> scrollWindowOf(const eng::Node& node) {
     window = window ? intersection(*window, r) : r;
   }
   return window;
+}
+
+// Whether the node or one of its shown children paints something (a picture, a colour, a
+// drawing): an invisible touch area hides nothing of what lies under it.
+bool paintsSomething(const eng::Node& node) {
+  if (!node.isVisible() || node.getDisplayedOpacity() == 0) return false;
+  if (dynamic_cast<const eng::Sprite*>(&node) || dynamic_cast<const eng::Scale9Sprite*>(&node) ||
+      dynamic_cast<const eng::LayerColor*>(&node) || dynamic_cast<const eng::DrawNode*>(&node)) {
+    return true;
+  }
+  for (const auto& child : node.getChildren()) {
+    if (paintsSomething(*child)) return true;
+  }
+  return false;
 }
 
 // Where a text is drawn on the screen: a label draws only inside its own box.
@@ -328,8 +346,14 @@ class Checker {
   void checkTextsOverControls() {
     for (const Text& t : texts_) {
       for (const Control& c : controls_) {
-        if (t.at.order < c.at.order || !overlaps(t.box, c.at.rect) || belongsTo(t, c)) continue;
-        add(t.at, kTextOverControl, "\"" + t.text + "\" lies over the control " + pathOf(*c.at.node, root_));
+        if (!overlaps(t.box, c.at.rect) || belongsTo(t, c)) continue;
+        // A control drawn later hides the part of the text it covers (a button over a line of
+        // the cloth, a turning pointer over a prize's name).
+        const bool under = t.at.order < c.at.order;
+        // A touch blocker drawn later only keeps touches; it hides nothing.
+        if (under && (isBlocking(*c.at.node) || !paintsSomething(*c.at.node))) continue;
+        add(t.at, under ? kTextUnderControl : kTextOverControl,
+            "\"" + t.text + (under ? "\" lies under the control " : "\" lies over the control ") + pathOf(*c.at.node, root_));
         break;
       }
     }

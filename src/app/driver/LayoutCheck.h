@@ -50,6 +50,7 @@ namespace mj::drive {
 inline constexpr const char* kTextCut = "text-cut";
 inline constexpr const char* kTextOverlap = "text-overlap";
 inline constexpr const char* kTextOverControl = "text-over-control";
+inline constexpr const char* kTextUnderControl = "text-under-control";
 inline constexpr const char* kControlOffScreen = "control-off-screen";
 inline constexpr const char* kControlCovered = "control-covered";
 inline constexpr const char* kMissingArt = "missing-art";

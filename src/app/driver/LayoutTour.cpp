@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "app/GameApp.h"
 #include "app/controllers/ControllerBase.h"
@@ -12,6 +13,11 @@
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/driver/DialogCatalogue.h"
 #include "app/driver/LayoutCheck.h"
+#include "app/GlobalMgr.h"
+#include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
+#include "app/models/user/UserManager.h"
+#include "app/views/setting/SettingAlertLayer.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/AlertLayerBase.h"
@@ -54,6 +60,31 @@ std::string runningSceneName() {
 
 bool sceneShows(const std::string& name) {
   return !eng::Director::instance().isInTransition() && runningSceneName() == name;
+}
+
+// Frames with a pause each, so answers that come on the real clock (the service's) arrive.
+template <class Ready>
+bool waitForService(eng::HeadlessBackend& backend, double seconds, Ready ready) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end && !eng::Director::instance().isEndRequested()) {
+    if (ready()) return true;
+    backend.advance(kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return ready();
+}
+
+// A service's answer reaches an open screen within this.
+constexpr double kServiceSeconds = 15.0;
+
+// The first node of that class below `node`, or null.
+eng::Node* findOfType(eng::Node& node, std::string_view type) {
+  for (const auto& child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    if (child->getDescription() == type) return child.get();
+    if (eng::Node* found = findOfType(*child, type)) return found;
+  }
+  return nullptr;
 }
 
 // The scenes the tour enters plainly, with no arguments; the table is sat down at.
@@ -140,6 +171,33 @@ bool writeGalleryIndex(const std::filesystem::path& dir, const std::vector<Visit
 std::vector<ScreenVisit> layoutCatalogue() {
   std::vector<ScreenVisit> visits;
   visits.push_back({"HomeScene", enterScene("HomeScene")});
+  // Pages a dialog shows after a tap or once the service answered: the settings' about page,
+  // and, logged in, the mail box with the account's mails (a new account has its welcome mail).
+  // They come first, while the login of the tour's start still stands (later dialogs of the
+  // tour sign the player out).
+  const auto fromHome = [](std::function<std::shared_ptr<AlertLayerBase>(AlertRootLayer&)> open) {
+    return [open = std::move(open)] {
+      auto controller = ControllerBase::current();
+      if (!homeScreenReady() || !controller || !controller->getAlertRootLayer()) return false;
+      AlertRootLayer& stack = *controller->getAlertRootLayer();
+      stack.popAllAlertLayer();
+      auto opened = open(stack);
+      return opened && opened->getParent() != nullptr;
+    };
+  };
+  visits.push_back({"settings about page", fromHome([](AlertRootLayer& stack) -> std::shared_ptr<AlertLayerBase> {
+                      auto opened = stack.showSettingAlertLayer();
+                      if (auto* settings = dynamic_cast<SettingAlertLayer*>(opened.get())) settings->showView(kAbout);
+                      return opened;
+                    })});
+  if (gMgr().getUserManager().getUserData()) {
+    visits.push_back({"mail box with mail",
+                      fromHome([](AlertRootLayer& stack) { return stack.showRegisteredDialog(AlertId::kMessageAlertLayer, Value::map()); }),
+                      [] {
+                        eng::Scene* scene = eng::Director::instance().getRunningScene();
+                        return scene && findOfType(*scene, "MessageTabCell") != nullptr;
+                      }});
+  }
   const excel::AlertTable table = excel::AlertTable::load();
   for (std::int64_t id : table.ids()) {
     // A row whose id has a dialog class of its own is that dialog's texts, visited below.
@@ -196,6 +254,7 @@ int runLayoutTour(eng::HeadlessBackend& backend, const LayoutTourOptions& option
     Visited v{visit.name, {}, {}};
     bool opened = visit.open();
     if (opened && isScene) opened = waitFor(backend, kMaxSceneFrames, [&] { return sceneShows(visit.name); });
+    if (opened && visit.ready) opened = waitForService(backend, kServiceSeconds, visit.ready);
     if (opened) {
       frames(backend, kSettleFrames);
       v.findings = checkRunningScreen(backend, visit.name);

@@ -31,6 +31,9 @@ struct ScreenVisit {
   std::string name;
   // Opens the screen; false when it could not be opened.
   std::function<bool()> open;
+  // For a screen whose content comes from the service (a mail box's mails): true once it is
+  // there. The tour waits for it on the real clock; a screen that never gets there is not opened.
+  std::function<bool()> ready{};
 };
 
 // The screens of the client, in the order of the tour (see above), from what is registered now.

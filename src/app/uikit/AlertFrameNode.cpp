@@ -104,6 +104,11 @@ void AlertFrameNode::closeOnClicked(RZButton&) { reportClose<FrameNodeDidClicked
 
 // ---- SubAlertFrameNode
 
+namespace {
+// The close button's centre below the frame's top edge (the header band is 60 points high).
+constexpr float kCloseFromTop = 32.0f;
+}  // namespace
+
 SubAlertFrameNode::SubAlertFrameNode(SubAlertFrameParams params) : params_(std::move(params)) {}
 
 void SubAlertFrameNode::init() {
@@ -119,7 +124,9 @@ void SubAlertFrameNode::init() {
   if (!params_.hideClose) {
     closeButton_ = ButtonHelper::createScaleButton(newSprite(AlertFrameNode::kCloseImage), 1.06f);
     closeButton_->setAnchorPoint({0.5f, 0.5f});
-    closeButton_->setPosition(w * 0.945f, h * 0.85f);
+    // In the header band's right end, level with the title: lower, it would lie over the
+    // first lines of every page the dialog shows below the band.
+    closeButton_->setPosition(w * 0.945f, h - kCloseFromTop);
     std::weak_ptr<SubAlertFrameNode> weak = weakSelfAs<SubAlertFrameNode>();
     closeButton_->setClickedListener([weak](RZButton& button) {
       if (auto self = weak.lock()) self->closeOnClicked(button);

@@ -33,6 +33,9 @@ ToastNode::ToastNode(const std::string& msg, const ToastParams& p) {
     width = screenWidth;
   }
   const eng::Size size{width, text.height * scale + 2.0f * kMarginY};
+  // A toast may come up on a screen that has not loaded the kit's sheet (the login screen, as
+  // the first scene after it is built): the toast brings its own strip.
+  addPlist(kSheet);
   background_ = newScale9Sprite(kBackground, 0.0f, 0.0f, size);
   background_->setAnchorPoint({0.0f, 0.0f});
   addChild(background_, 0);

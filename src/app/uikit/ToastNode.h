@@ -31,6 +31,7 @@ struct ToastParams {
 class ToastNode : public eng::Node {
  public:
   static constexpr const char* kBackground = "#public_toast_bg.png";
+  static constexpr const char* kSheet = "texture/public.plist";
   static constexpr float kMarginX = 118.0f;
   static constexpr float kMarginY = 22.0f;
 

@@ -77,11 +77,7 @@ const std::vector<std::string>& expectedFindings() {
 
 // The same, for the tour logged in to the loopback service.
 const std::vector<std::string>& expectedOnlineFindings() {
-  static const std::vector<std::string> expected = {
-      // The online table's top left holds the match entry and the gift button the offline
-      // screens leave free: the version line still lies over the gift button there.
-      "GameOnlineScene text-over-control GameOnlineScene/GameOnlineController/LoadingRootLayer/versionLabel",
-  };
+  static const std::vector<std::string> expected = {};
   return expected;
 }
 
@@ -152,11 +148,17 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFindi
   options.onlineParams["guideOpen"] = "-1";
   fakes::LoopbackGame service(schema(), options);
   ASSERT_TRUE(service.ok());
-  const ClientRun run = runClient("online", "--check-layout", service.address());
+  const ClientRun run = runClient("online", "--check-layout --gallery gallery", service.address());
   // The tour ran logged in: the service made the guest's account and saw its socket login.
   EXPECT_GT(service.lastUid(), 0) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
   EXPECT_GT(service.game().count("usr_auth_token"), 0u) << "the client never logged in on the socket";
   expectOnlyKnownFindings(run, expectedOnlineFindings());
+  // The pages that need the login were visited (one that never got its content is a
+  // not-opened finding above).
+  const std::string page = readAll(run.dir / "gallery" / "index.html");
+  for (const char* name : {"settings about page", "mail box with mail"}) {
+    EXPECT_NE(page.find(std::string("<section id=\"") + name + "\""), std::string::npos) << name;
+  }
 }
 
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {

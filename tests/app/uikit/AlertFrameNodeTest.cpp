@@ -104,7 +104,8 @@ TEST_F(AlertFrameNodeTest, TheLargeFramePlacesItsPartsAndShowsItsInnerPanelOnReq
   EXPECT_EQ(frame->getContentSize(), (eng::Size{958, 567}));
   ASSERT_NE(frame->getCloseButton(), nullptr);
   EXPECT_FLOAT_EQ(frame->getCloseButton()->getPositionX(), 958 * 0.945f);
-  EXPECT_FLOAT_EQ(frame->getCloseButton()->getPositionY(), 567 * 0.85f);
+  // In the header band, 32 points below the top edge: lower it lay over the pages' first lines.
+  EXPECT_FLOAT_EQ(frame->getCloseButton()->getPositionY(), 567 - 32.0f);
   EXPECT_FLOAT_EQ(frame->getTitleImage()->getPositionY(), 567 * 0.96f);
   EXPECT_EQ(frame->getFrameBg(), nullptr);
   frame->showFrameBg(true);

@@ -6,6 +6,8 @@
 #include "app/uikit/MarqueeBox.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiRichLabel.h"
+#include "app/driver/NodeTree.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -32,6 +34,18 @@ TEST_F(ToastNodeTest, AShortMessageSitsInAStrip236WiderAnd44Higher) {
   bool logged = false;
   for (const auto& line : log_) logged = logged || line.find("showed toast context：已领取奖励") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A screen that never loaded the kit's sheet (the login screen, where the first scene after the
+// login raises its change-of-day toast) still shows the toast's strip, not the placeholder.
+TEST_F(ToastNodeTest, TheStripIsDrawnOnAScreenThatHasNotLoadedTheKitsSheet) {
+  eng::Director::instance().spriteFrameCache().removeSpriteFramesFromFile("texture/public.plist");
+  ASSERT_FALSE(eng::Director::instance().spriteFrameCache().isAtlasLoaded("texture/public.plist"));
+  auto toast = ToastNode::create(std::string("跨天了"));
+  ASSERT_NE(toast, nullptr);
+  ASSERT_NE(toast->getBackground(), nullptr);
+  EXPECT_FALSE(drive::nodeImageMissing(*toast->getBackground())) << "the strip's picture is the placeholder";
+  EXPECT_EQ(toast->getBackground()->getContentSize(), toast->getContentSize());
 }
 
 TEST_F(ToastNodeTest, AMessageWiderThanTheScreenIsScaledToFitExactly) {

@@ -136,6 +136,18 @@ void LoadingRootLayer::init() {
   addChild(versionLabel_, 2);
 }
 
+void LoadingRootLayer::keepVersionLineClearOf(const eng::Node& control) {
+  if (!versionLabel_) return;
+  const eng::Rect own{{0.0f, 0.0f}, control.getContentSize()};
+  const eng::Rect box = control.getNodeToWorldTransform().applyToRect(own);
+  const eng::Rect lineOwn{{0.0f, 0.0f}, versionLabel_->getContentSize()};
+  const eng::Rect line = versionLabel_->getNodeToWorldTransform().applyToRect(lineOwn);
+  if (!box.intersectsRect(line)) return;
+  constexpr float kGap = 6.0f;
+  const eng::Vec2 right = convertToNodeSpace(eng::Vec2{box.getMaxX() + kGap, 0.0f});
+  versionLabel_->setPositionX(right.x);
+}
+
 std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoading(const LoadingOptions& options) {
   if (loading_) {
     loading_->reset(options);

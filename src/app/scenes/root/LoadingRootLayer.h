@@ -104,6 +104,9 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   void setController(const std::shared_ptr<ControllerBase>& controller) { controller_ = controller; }
   const std::shared_ptr<LoadingLayer>& getLoadingLayer() const { return loading_; }
   const std::shared_ptr<eng::Label>& getVersionLabel() const { return versionLabel_; }
+  // A screen that puts a control at the top edge where the version line lies (the online
+  // table's gift button beside the match entry) moves the line past that control's right end.
+  void keepVersionLineClearOf(const eng::Node& control);
 
   // Makes the overlay, or applies the options to the one shown; gives it.
   std::shared_ptr<LoadingLayer> showLoading(const LoadingOptions& options = {});

@@ -28,13 +28,15 @@ void GameBackgroundLayer::init() {
   nameLabel_->setName("roomName");
   nameLabel_->setAnchorPoint({0.5f, 0.5f});
   nameLabel_->setOpacity(kPrintOpacity);
-  nameLabel_->setPosition(static_cast<float>(displayTable.cx), 240);
+  // Both lines stand between the centre panel and the start buttons (145 points above the
+  // table's bottom, 88 high), clear of either.
+  nameLabel_->setPosition(static_cast<float>(displayTable.cx), 262);
   addChild(nameLabel_, 1);
   baseLabel_ = newRZLable({.text = "", .size = 24.0f, .color = eng::Color4B{255, 255, 255, 255}});
   baseLabel_->setName("roomBase");
   baseLabel_->setAnchorPoint({0.5f, 0.5f});
   baseLabel_->setOpacity(kPrintOpacity);
-  baseLabel_->setPosition(static_cast<float>(displayTable.cx), 200);
+  baseLabel_->setPosition(static_cast<float>(displayTable.cx), 222);
   addChild(baseLabel_, 1);
   feeLabel_ = FeeLabelNode::create();
   feeLabel_->setName("feeLabel");

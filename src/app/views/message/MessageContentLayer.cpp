@@ -103,7 +103,7 @@ void MessageContentLayer::init() {
   const bool received = data_->getStatus() == MessageData::kAwardTaken;
   const bool waiting = rewards && !received;
   // A light panel under the mail, so its brown text reads on the frame's blue.
-  addChild(newScale9Sprite("#public_alert_inner_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize,
+  addChild(newScale9Sprite("#mail_content_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize,
                            eng::Rect{12, 12, 1, 1}),
            0);
 

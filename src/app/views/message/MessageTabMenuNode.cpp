@@ -20,6 +20,7 @@ constexpr eng::Color3B kBrown{0x71, 0x38, 0x15};
 constexpr float kGridHeight = 360.0f;
 constexpr float kButtonY = 62.0f;
 constexpr float kNoteY = 16.0f;
+constexpr eng::Color3B kNoteColour{255, 243, 196};
 
 std::shared_ptr<eng::Node> tabBackground(const char* frame) {
   return newScale9Sprite(frame, std::nullopt, std::nullopt, MessageTabCell::kSize, eng::Rect{20, 20, 1, 1});
@@ -91,7 +92,8 @@ void MessageTabMenuNode::init() {
     addChild(b, 2);
   }
   deleteAllButton_->setVisible(false);
-  auto note = dialogs::label(kNote, 18, kBrown);
+  // The note stands on the frame's blue below the buttons: written light.
+  auto note = dialogs::label(kNote, 18, kNoteColour);
   note->setPosition(kSize.width / 2.0f, kNoteY);
   addChild(note, 2);
 }

@@ -13,6 +13,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/scenes/root/LoadingRootLayer.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/models/package/PackageManager.h"
@@ -341,6 +342,7 @@ void GameOnlineUiLayer::reloadPackage37() {
       if (auto* node = dynamic_cast<HomePackage37Node*>(&button); layer && node) layer->package37OnClicked(*node);
     });
     getBottomLayer()->addChild(package37Node_);
+    keepVersionLineClearOfPackage37();
     reportPackage37Shown(data);
     return;
   }
@@ -348,6 +350,13 @@ void GameOnlineUiLayer::reloadPackage37() {
   if (!before.isMap() || before["gid"] != data["gid"]) reportPackage37Shown(data);
   package37Node_->setPosition(x, static_cast<float>(displayTable.top));
   package37Node_->resetData(data);
+  keepVersionLineClearOfPackage37();
+}
+
+void GameOnlineUiLayer::keepVersionLineClearOfPackage37() {
+  auto controller = ControllerBase::current();
+  if (!controller || !package37Node_) return;
+  if (const auto& loading = controller->getLoadingRootLayer()) loading->keepVersionLineClearOf(*package37Node_);
 }
 
 void GameOnlineUiLayer::removePackage37Node() {

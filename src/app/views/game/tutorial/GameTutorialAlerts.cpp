@@ -116,6 +116,9 @@ void GameTutorialConfirmAlertLayer::init() {
 void GameTutorialFinishAlertLayer::init() {
   AlertLayerBase::init();
   auto root = centredRoot(*this, "tutorialFinish", kWidth, kHeight);
+  // Below the table's centre panel, whose tile counter and clock stay in sight, and above the
+  // own hand.
+  root->setPositionY(kRootY);
 
   auto layout = eng::LayoutLoader::load(kLayout);
   layout.root->setPosition(kWidth / 2.0f, kHeight / 2.0f);

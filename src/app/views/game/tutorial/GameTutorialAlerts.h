@@ -70,6 +70,8 @@ class GameTutorialFinishAlertLayer : public AlertLayerBase {
   static constexpr double kSoundDelay = 0.3;
   static constexpr float kWidth = 500.0f;
   static constexpr float kHeight = 256.0f;
+  // The centre of the banner and its button, from the screen's bottom.
+  static constexpr float kRootY = 215.0f;
 
   static std::shared_ptr<GameTutorialFinishAlertLayer> create() { return makeView<GameTutorialFinishAlertLayer>(); }
   const char* getDescription() const override { return "GameTutorialFinishAlertLayer"; }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
 
 namespace mj {
@@ -123,11 +124,13 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     std::int64_t lastOverlay = 0;
     bool tileGuideChecked = false;
     bool finished = false;
+    DriveTree finishTree;
     for (int second = 0; second < 150 && !finished; ++second) {
       DriveTree tree = client.tree();
       if (tree.byName("tutorialContinue")) {
         finished = true;
         client.screenshot(client.folder() / "finish.png");
+        finishTree = tree;
         break;
       }
       auto seen = guideOf(tree);
@@ -183,8 +186,25 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
 
     auto image = PngImage::load(client.folder() / "finish.png");
     ASSERT_TRUE(image);
-    // The finish animation's banner in the middle of the screen (orange), over the table.
-    EXPECT_TRUE(near(image->mean(370, 360, 20, 20), 242, 178, 51, 40)) << "finish banner";
+    // The finish animation's banner (orange) over the table, below its centre panel.
+    const auto banner = testing::byImage(finishTree, "game_tutorial_finish_title.png");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(near(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40)) << "finish banner";
+    // Neither the banner nor its button hides the tile counter or the clock of the centre panel.
+    const auto overlap = [](const DriveNode& a, const DriveNode& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto button = finishTree.byName("tutorialContinue");
+    ASSERT_TRUE(button);
+    int counters = 0;
+    for (const char* name : {"remainIcon", "remainLabel", "tickLabel"}) {
+      const auto counter = finishTree.byName(name);
+      if (!counter) continue;
+      ++counters;
+      EXPECT_FALSE(overlap(*banner, *counter)) << "the banner covers " << name;
+      EXPECT_FALSE(overlap(*button, *counter)) << "the button covers " << name;
+    }
+    EXPECT_GE(counters, 2) << "the centre panel shows its counter";
 
     auto cont = client.findByName("tutorialContinue");
     ASSERT_TRUE(cont);
