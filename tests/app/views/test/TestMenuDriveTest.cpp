@@ -168,8 +168,8 @@ TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
   client.wait(0.5);
   std::vector<std::string> notBuilt;
   ASSERT_NO_FATAL_FAILURE(walk(client, testConfig(), notBuilt, ""));
-  EXPECT_FALSE(notBuilt.empty());
-  // Every other row came back to the root menu; the scene row leaves for TestScene, which opens
+  EXPECT_TRUE(notBuilt.empty()) << "rows that open no panel: " << ::testing::PrintToString(notBuilt);
+  // Every row came back to the root menu; the scene row leaves for TestScene, which opens
   // the root menu at once.
   const auto root = topPanel(client.tree());
   ASSERT_TRUE(root);
