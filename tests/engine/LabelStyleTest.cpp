@@ -119,22 +119,34 @@ TEST_F(LabelStyleTest, UnderlineRunsUnderTheBaselineAndStrikethroughThroughTheMi
     const char* name;
     bool underline;
     bool strike;
+    float lineHeight;  // 0: the font's
   };
-  const Case cases[] = {{"plain", false, false}, {"underline", true, false}, {"strikethrough", false, true}};
+  // A line height below the font's cuts the line's picture short of its descent; the
+  // underline still shows inside it.
+  const Case cases[] = {{"plain", false, false, 0},
+                        {"underline", true, false, 0},
+                        {"strikethrough", false, true, 0},
+                        {"underline in a tight line", true, false, kSize},
+                        {"strikethrough in a tight line", false, true, kSize}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto label = make("口口口");
+    auto unstyled = make("口口口");
+    if (c.lineHeight > 0) {
+      label->setLineHeight(c.lineHeight);
+      unstyled->setLineHeight(c.lineHeight);
+    }
     label->setUnderline(c.underline);
     label->setStrikethrough(c.strike);
     EXPECT_EQ(label->hasUnderline(), c.underline);
     EXPECT_EQ(label->hasStrikethrough(), c.strike);
-    EXPECT_EQ(label->getContentSize(), plainLabel->getContentSize()) << "a line takes no room";
+    EXPECT_EQ(label->getContentSize(), unstyled->getContentSize()) << "a line takes no room";
     const Picture p = draw(label);
     // Only the lines cross the gaps between the characters.
     std::vector<int> under, through;
     for (int x : gaps) {
       for (int y : p.inkedRows(x, x + 1)) {
-        (y > baseline ? under : through).push_back(y);
+        (y >= baseline ? under : through).push_back(y);
         const Color4B px = p.at(x, y);
         EXPECT_TRUE(px.r > 200 && px.g < 120 && px.b < 60) << "a line in the text colour at " << x << "," << y;
       }
@@ -147,8 +159,11 @@ TEST_F(LabelStyleTest, UnderlineRunsUnderTheBaselineAndStrikethroughThroughTheMi
       EXPECT_NEAR(line, middle, kSize * 0.15f) << "through the middle of the glyphs";
     }
     if (c.underline && !under.empty()) {
-      // Under the glyphs and across every column of the text, gaps included.
-      EXPECT_GE(under.front(), inkBottom - 1);
+      // Under the glyphs (where the line's height leaves room) and across every column of the
+      // text, gaps included.
+      if (c.lineHeight == 0) {
+        EXPECT_GE(under.front(), inkBottom - 1);
+      }
       const auto cols = p.inkedColumns(under.front(), under.back() + 1);
       EXPECT_GE(static_cast<int>(cols.size()), p.w - 2) << "the underline spans the line";
     }

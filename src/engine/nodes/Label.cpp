@@ -83,12 +83,14 @@ struct LineMarks {
   int thickness = 1;
 };
 
-LineMarks lineMarks(int pixelSize, int ascent) {
+LineMarks lineMarks(int pixelSize, int ascent, int lineStep) {
   LineMarks m;
   m.thickness = std::max(1, static_cast<int>(std::lround(pixelSize / 16.0)));
-  // Just under the baseline, clear of the glyphs' feet; the strike through the middle of a
-  // CJK character (which stands a little above the middle of the ascent).
-  m.underlineTop = ascent + std::max(1, static_cast<int>(std::lround(pixelSize * 0.1)));
+  // Just under the baseline, clear of the glyphs' feet, but inside the line's own height: a
+  // line height below the font's cuts the last line's picture there.
+  const int clear = ascent + std::max(1, static_cast<int>(std::lround(pixelSize * 0.1)));
+  m.underlineTop = std::max(ascent, std::min(clear, lineStep - m.thickness));
+  // The strike through the middle of a CJK character (a little above the middle of the ascent).
   m.strikeTop = ascent - static_cast<int>(std::lround(ascent * 0.4)) - m.thickness / 2;
   return m;
 }
@@ -308,7 +310,7 @@ void Label::render(Renderer& renderer) {
   if (vAlign_ == TextVAlignment::Center) blockY = (h - blockH) / 2;
   if (vAlign_ == TextVAlignment::Bottom) blockY = h - blockH;
   const int lineStep = static_cast<int>(std::lround(getLineHeight()));
-  const LineMarks marks = lineMarks(pixelSize(), TTF_FontAscent(font));
+  const LineMarks marks = lineMarks(pixelSize(), TTF_FontAscent(font), lineStep);
   // A line's picture with its underline or strikethrough; `grow` widens the line by an
   // outline's width on every side (the outline's picture is that much larger).
   auto drawLine = [&](const std::string& line, Color4B color, int grow) -> SDL_Surface* {

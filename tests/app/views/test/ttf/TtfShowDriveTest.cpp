@@ -141,7 +141,8 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   ASSERT_TRUE(underlined);
   const std::vector<int> lines = fullRows(*underlined);
   ASSERT_FALSE(lines.empty()) << "the underline is drawn";
-  EXPECT_GT(lines.front(), preview->y + preview->height / 2) << "under the text";
+  // Design points, y up: under the text is the lower half of the preview.
+  EXPECT_LT(lines.back(), preview->y + preview->height / 2) << "under the text";
 
   // A typed background colour shows at once.
   ASSERT_TRUE(t.type(inside(tree, "txtBGColor", "input"), "#0000FF"));

@@ -364,7 +364,7 @@ TEST_F(TtfShowPanelTest, TheStyleSwitchesReachTheRealLabel) {
     ASSERT_NE(label(panel), nullptr);
     EXPECT_TRUE(c.on(*label(panel)));
     EXPECT_TRUE(c.kept(ttfShowStyle()));
-    if (std::string(c.box) == "boxGlow") EXPECT_TRUE(named(panel, "Panel_GLShow")->isVisible());
+    EXPECT_EQ(named(panel, "Panel_GLShow")->isVisible(), std::string(c.box) == "boxGlow");
     flip(panel, c.box);
     EXPECT_FALSE(c.on(*label(panel)));
     EXPECT_FALSE(c.kept(ttfShowStyle()));
