@@ -76,6 +76,102 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
 
 SDL_Color sdlColor(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// Where underline and strikethrough run, in rows of a line's picture (its top is row 0).
+struct LineMarks {
+  int underlineTop = 0;
+  int strikeTop = 0;
+  int thickness = 1;
+};
+
+LineMarks lineMarks(int pixelSize, int ascent, int lineStep) {
+  LineMarks m;
+  m.thickness = std::max(1, static_cast<int>(std::lround(pixelSize / 16.0)));
+  // Just under the baseline, clear of the glyphs' feet, but inside the line's own height: a
+  // line height below the font's cuts the last line's picture there.
+  const int clear = ascent + std::max(1, static_cast<int>(std::lround(pixelSize * 0.1)));
+  m.underlineTop = std::max(ascent, std::min(clear, lineStep - m.thickness));
+  // The strike through the middle of a CJK character (a little above the middle of the ascent).
+  m.strikeTop = ascent - static_cast<int>(std::lround(ascent * 0.4)) - m.thickness / 2;
+  return m;
+}
+
+// Paints the rows [top, top + height) of a line's picture across its whole width in `color`,
+// uniting with the glyphs already there (the line and the glyphs are one shape of one colour).
+void markRows(SDL_Surface* s, int top, int height, Color4B color) {
+  for (int y = std::max(0, top); y < std::min(s->h, top + height); ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      std::uint8_t* p = row + x * 4;
+      p[0] = color.r;
+      p[1] = color.g;
+      p[2] = color.b;
+      p[3] = std::max(p[3], color.a);
+    }
+  }
+}
+
+// One pass of a box blur of radius `r` along rows (`stride` 1) or columns (`stride` = width).
+void boxBlur(std::vector<int>& v, int w, int h, int r, bool alongRows) {
+  std::vector<int> out(v.size(), 0);
+  const int n = alongRows ? w : h;
+  const int lines = alongRows ? h : w;
+  const int step = alongRows ? 1 : w;
+  const int span = 2 * r + 1;
+  for (int line = 0; line < lines; ++line) {
+    const int base = alongRows ? line * w : line;
+    int sum = 0;
+    for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? v[base + i * step] : 0;
+    for (int i = 0; i < n; ++i) {
+      out[base + i * step] = sum / span;
+      const int leaving = i - r, entering = i + r + 1;
+      if (leaving >= 0) sum -= v[base + leaving * step];
+      if (entering < n) sum += v[base + entering * step];
+    }
+  }
+  v.swap(out);
+}
+
+// The halo of the shapes in `mask` (alpha, w × h, with `radius` rows and columns of room on
+// every side): the mask blurred to reach `radius` beyond the shapes, strongest at their edges,
+// as a picture in `color`. The caller frees it.
+SDL_Surface* haloOf(std::vector<int> mask, int w, int h, int radius, Color4B color) {
+  const int r = std::max(1, radius / 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    boxBlur(mask, w, h, r, true);
+    boxBlur(mask, w, h, r, false);
+  }
+  SDL_Surface* halo = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!halo) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(halo->pixels) + y * halo->pitch;
+    for (int x = 0; x < w; ++x) {
+      // Doubled, so the halo stays bright where it meets the glyphs and fades outwards.
+      const int a = std::min(255, 2 * mask[static_cast<std::size_t>(y * w + x)]) * color.a / 255;
+      std::uint8_t* p = row + x * 4;
+      p[0] = color.r;
+      p[1] = color.g;
+      p[2] = color.b;
+      p[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  return halo;
+}
+
+// Adds the alpha of `src` into `mask` (w wide) at (x, y), keeping the larger.
+void addToMask(std::vector<int>& mask, int w, int h, SDL_Surface* src, int x, int y) {
+  for (int sy = 0; sy < src->h; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= h) continue;
+    const auto* row = static_cast<const std::uint8_t*>(src->pixels) + sy * src->pitch;
+    for (int sx = 0; sx < src->w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= w) continue;
+      int& m = mask[static_cast<std::size_t>(dy * w + dx)];
+      m = std::max(m, static_cast<int>(row[sx * 4 + 3]));
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -120,7 +216,13 @@ void Label::chooseFont(const std::string& font, bool asSystemFont) {
   }
 }
 
-FontFace Label::face() const { return FontFace{fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal}; }
+FontFace Label::face() const { return FontFace{fontPath_, pixelSize(), fontStyle()}; }
+
+int Label::fontStyle() const { return (bold_ ? kFontBold : kFontNormal) | (italics_ ? kFontItalic : kFontNormal); }
+
+int Label::getGlowRadius() const {
+  return glow_ ? std::max(2, static_cast<int>(std::lround(static_cast<float>(pixelSize()) * 0.15f))) : 0;
+}
 
 int Label::pixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
 
@@ -134,12 +236,13 @@ void Label::layout() {
   textWidth_ = 0;
   textHeight_ = 0;
   textureDirty_ = true;
-  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal);
+  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), fontStyle());
   fontLineSkip_ = font ? TTF_FontLineSkip(font) : pixelSize();
   if (!font) {
     if (!text_.empty()) logErrorOnce("label-font:" + fontName_, "label has no usable font (" + fontName_ + ")");
   } else if (!text_.empty()) {
-    const int wrap = dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * outlineWidth_ : 0;
+    const int wrap =
+        dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * (outlineWidth_ + getGlowRadius()) : 0;
     std::size_t start = 0;
     while (start <= text_.size()) {
       const std::size_t nl = text_.find('\n', start);
@@ -177,8 +280,8 @@ void Label::layout() {
     }
     textHeight_ = static_cast<int>(std::lround(getLineHeight() * static_cast<float>(lines_.size())));
   }
-  const int padX = 2 * outlineWidth_ + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.width))) : 0);
-  const int padY = 2 * outlineWidth_ + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.height))) : 0);
+  const int padX = 2 * (outlineWidth_ + getGlowRadius()) + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.width))) : 0);
+  const int padY = 2 * (outlineWidth_ + getGlowRadius()) + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.height))) : 0);
   const bool empty = lines_.empty();
   const float w = dimensions_.width > 0.0f ? dimensions_.width : static_cast<float>(empty ? 0 : textWidth_ + padX);
   const float h = dimensions_.height > 0.0f ? dimensions_.height : static_cast<float>(empty ? 0 : textHeight_ + padY);
@@ -192,42 +295,78 @@ void Label::render(Renderer& renderer) {
   const int w = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.width)));
   const int h = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.height)));
   if (w <= 0 || h <= 0 || lines_.empty()) return;
-  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), bold_ ? kFontBold : kFontNormal);
+  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), fontStyle());
   if (!font) return;
-  const bool outlined = outlineWidth_ > 0;
+  const int ow = outlineWidth_;
+  const bool outlined = ow > 0;
+  const int glow = getGlowRadius();
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return;
   SDL_FillRect(canvas, nullptr, 0);
   const int sdx = shadow_ ? static_cast<int>(std::lround(shadowOffset_.width)) : 0;
   const int sdy = shadow_ ? static_cast<int>(std::lround(shadowOffset_.height)) : 0;
-  const int blockH = textHeight_ + 2 * outlineWidth_ + std::abs(sdy);
+  const int blockH = textHeight_ + 2 * (ow + glow) + std::abs(sdy);
   int blockY = 0;
   if (vAlign_ == TextVAlignment::Center) blockY = (h - blockH) / 2;
   if (vAlign_ == TextVAlignment::Bottom) blockY = h - blockH;
   const int lineStep = static_cast<int>(std::lround(getLineHeight()));
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].empty()) continue;
-    const int blockW = lineWidths_[i] + 2 * outlineWidth_ + std::abs(sdx);
+  const LineMarks marks = lineMarks(pixelSize(), TTF_FontAscent(font), lineStep);
+  // A line's picture with its underline or strikethrough; `grow` widens the line by an
+  // outline's width on every side (the outline's picture is that much larger).
+  auto drawLine = [&](const std::string& line, Color4B color, int grow) -> SDL_Surface* {
+    SDL_Surface* s = renderText(face(), line, sdlColor(color), grow);
+    if (!s) return nullptr;
+    if (underline_) markRows(s, marks.underlineTop, marks.thickness + 2 * grow, color);
+    if (strikethrough_) markRows(s, marks.strikeTop, marks.thickness + 2 * grow, color);
+    return s;
+  };
+  // Where the glyphs of line i start: the line aligned in the box, inside the room of its effects.
+  // Shadow offsets are in design space (y up); the picture's y runs down.
+  auto glyphsAt = [&](std::size_t i) {
+    const int blockW = lineWidths_[i] + 2 * (ow + glow) + std::abs(sdx);
     int blockX = 0;
     if (hAlign_ == TextHAlignment::Center) blockX = (w - blockW) / 2;
     if (hAlign_ == TextHAlignment::Right) blockX = w - blockW;
-    // Shadow offsets are in design space (y up); the picture's y runs down.
-    const int gx = blockX + outlineWidth_ + (sdx < 0 ? -sdx : 0);
-    const int gy = blockY + outlineWidth_ + (sdy > 0 ? sdy : 0) + static_cast<int>(i) * lineStep;
+    return SDL_Point{blockX + ow + glow + (sdx < 0 ? -sdx : 0),
+                     blockY + ow + glow + (sdy > 0 ? sdy : 0) + static_cast<int>(i) * lineStep};
+  };
+  // The halo first, under every line's glyphs.
+  for (std::size_t i = 0; glow > 0 && i < lines_.size(); ++i) {
+    if (lines_[i].empty()) continue;
+    SDL_Surface* shape = drawLine(lines_[i], {255, 255, 255, 255}, 0);
+    SDL_Surface* ring = outlined ? drawLine(lines_[i], {255, 255, 255, 255}, ow) : nullptr;
+    if (shape) {
+      const int room = ow + glow;
+      const int mw = shape->w + 2 * room, mh = shape->h + 2 * room;
+      std::vector<int> mask(static_cast<std::size_t>(mw * mh), 0);
+      addToMask(mask, mw, mh, shape, room, room);
+      if (ring) addToMask(mask, mw, mh, ring, glow, glow);
+      if (SDL_Surface* halo = haloOf(std::move(mask), mw, mh, glow, glowColor_)) {
+        const SDL_Point at = glyphsAt(i);
+        composite(canvas, halo, at.x - room, at.y - room);
+        SDL_FreeSurface(halo);
+      }
+    }
+    if (ring) SDL_FreeSurface(ring);
+    if (shape) SDL_FreeSurface(shape);
+  }
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].empty()) continue;
+    const SDL_Point at = glyphsAt(i);
     if (shadow_) {
-      if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(shadowColor_), outlined ? outlineWidth_ : 0)) {
-        composite(canvas, s, gx + sdx - (outlined ? outlineWidth_ : 0), gy - sdy - (outlined ? outlineWidth_ : 0));
+      if (SDL_Surface* s = drawLine(lines_[i], shadowColor_, outlined ? ow : 0)) {
+        composite(canvas, s, at.x + sdx - (outlined ? ow : 0), at.y - sdy - (outlined ? ow : 0));
         SDL_FreeSurface(s);
       }
     }
     if (outlined) {
-      if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(outlineColor_), outlineWidth_)) {
-        composite(canvas, s, gx - outlineWidth_, gy - outlineWidth_);
+      if (SDL_Surface* s = drawLine(lines_[i], outlineColor_, ow)) {
+        composite(canvas, s, at.x - ow, at.y - ow);
         SDL_FreeSurface(s);
       }
     }
-    if (SDL_Surface* s = renderText(face(), lines_[i], sdlColor(textColor_))) {
-      composite(canvas, s, gx, gy);
+    if (SDL_Surface* s = drawLine(lines_[i], textColor_, 0)) {
+      composite(canvas, s, at.x, at.y);
       SDL_FreeSurface(s);
     }
   }
@@ -309,10 +448,51 @@ void Label::enableBold() {
   layout();
 }
 
+void Label::setItalics(bool on) {
+  if (on == italics_) return;
+  italics_ = on;
+  // The slanted face measures wider (its overhang) and may wrap differently.
+  layout();
+}
+
+void Label::setUnderline(bool on) {
+  if (on == underline_) return;
+  underline_ = on;
+  textureDirty_ = true;
+}
+
+void Label::setStrikethrough(bool on) {
+  if (on == strikethrough_) return;
+  strikethrough_ = on;
+  textureDirty_ = true;
+}
+
+void Label::enableGlow(Color4B color) {
+  if (glow_ && color == glowColor_) return;
+  const bool grows = !glow_;
+  glow_ = true;
+  glowColor_ = color;
+  if (grows) {
+    layout();
+  } else {
+    textureDirty_ = true;
+  }
+}
+
+void Label::disableGlow() {
+  if (!glow_) return;
+  glow_ = false;
+  layout();
+}
+
 void Label::disableEffects() {
   shadow_ = false;
   outlineWidth_ = 0;
   bold_ = false;
+  italics_ = false;
+  underline_ = false;
+  strikethrough_ = false;
+  glow_ = false;
   layout();
 }
 

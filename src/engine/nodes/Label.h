@@ -11,6 +11,13 @@
 //
 // Colour: the text colour is part of the drawn picture; the node's colour and opacity tint it
 // further, as for every node.
+//
+// Styles: bold and italics are the font's own (a slanted face where the font has no italics of
+// its own; the slant's overhang is measured with the text). Underline and strikethrough are lines
+// in the text colour under / through each drawn line, as wide as that line, drawn with the
+// line's shadow and outline. Glow is a soft halo of its colour around the glyphs (around the
+// outline where there is one), under everything else; the box grows by the halo's reach on
+// every side. A style change redraws the picture once; frames reuse it.
 
 #include <memory>
 #include <string>
@@ -61,9 +68,23 @@ class Label : public Node {
   void enableShadow(Color4B color = {0, 0, 0, 255}, Size offset = {2.0f, -2.0f});
   void enableOutline(Color4B color, int width);
   void enableBold();
-  // Switches shadow, outline and bold off.
+  bool isBold() const { return bold_; }
+  void setItalics(bool on);
+  bool isItalics() const { return italics_; }
+  void setUnderline(bool on);
+  bool hasUnderline() const { return underline_; }
+  void setStrikethrough(bool on);
+  bool hasStrikethrough() const { return strikethrough_; }
+  void enableGlow(Color4B color);
+  void disableGlow();
+  bool hasGlow() const { return glow_; }
+  Color4B getGlowColor() const { return glowColor_; }
+  // How far the glow reaches beyond the glyphs (0 without glow).
+  int getGlowRadius() const;
+  // Switches shadow, outline, bold, italics, underline, strikethrough and glow off.
   void disableEffects();
   bool hasOutline() const { return outlineWidth_ > 0; }
+  bool hasShadow() const { return shadow_; }
 
   // The font file drawn with (the system font's file when it stands in) and whether the
   // system font stands in.
@@ -80,6 +101,7 @@ class Label : public Node {
   void layout();
   void render(Renderer& renderer);
   int pixelSize() const;
+  int fontStyle() const;
   FontFace face() const;
 
   std::string text_;
@@ -98,6 +120,11 @@ class Label : public Node {
   Size shadowOffset_{2.0f, -2.0f};
   int outlineWidth_ = 0;
   Color4B outlineColor_{0, 0, 0, 255};
+  bool italics_ = false;
+  bool underline_ = false;
+  bool strikethrough_ = false;
+  bool glow_ = false;
+  Color4B glowColor_{255, 255, 255, 255};
 
   // Layout results.
   std::vector<std::string> lines_;

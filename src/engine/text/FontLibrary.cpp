@@ -133,7 +133,8 @@ TTF_Font* FontLibrary::font(const std::string& path, int size, int style, int ou
     logErrorOnce("ttf:" + path, "font cannot be opened: " + path + " (" + TTF_GetError() + ")");
     return nullptr;
   }
-  TTF_SetFontStyle(f, (style & kFontBold) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  // SDL_ttf slants the glyphs of a face that has no italics of its own.
+  TTF_SetFontStyle(f, ((style & kFontBold) ? TTF_STYLE_BOLD : 0) | ((style & kFontItalic) ? TTF_STYLE_ITALIC : 0));
   if (outline > 0) TTF_SetFontOutline(f, outline);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_.emplace(key, f);

@@ -12,7 +12,8 @@
 
 namespace eng {
 
-enum FontStyle : int { kFontNormal = 0, kFontBold = 1 };
+// Bits of a font style.
+enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
 class FontLibrary {
  public:

@@ -77,14 +77,20 @@ std::shared_ptr<TestInputNode> TestTTFShowLayer::input(const std::string& name, 
 }
 
 std::shared_ptr<TestSwitchNode> TestTTFShowLayer::box(const std::string& name, const std::string& title, bool on,
-                                                      float x, float y) {
+                                                      float x, float y, const char* exclusive) {
   auto node = newSwitchButtonEx(title, on);
   node->setName(name);
   node->setScale(kSwitchScale);
   const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
   if (const auto& button = node->getSwitchButton()) {
-    button->setChangeValueListener([weak](RZSwitchButton&) {
-      if (auto self = weak.lock()) self->applyInputs();
+    button->setChangeValueListener([weak, exclusive](RZSwitchButton& changed) {
+      auto self = weak.lock();
+      if (!self) return;
+      if (exclusive && changed.getOn()) {
+        auto other = std::dynamic_pointer_cast<TestSwitchNode>(self->getChildByName(exclusive));
+        if (other && other->getSwitchButton()) other->getSwitchButton()->setOn(false);
+      }
+      self->applyInputs();
     });
   }
   return place(node, x, y);
@@ -147,14 +153,19 @@ void TestTTFShowLayer::init() {
   box("boxRichText", "富文本", s.richText, mx + kSwitchColumn, y);
   y -= kSwitchRow;
   box("boxBold", "粗体", s.bold, mx, y);
+  box("boxItalics", "斜体", s.italics, mx + kSwitchColumn, y);
+  y -= kSwitchRow;
+  box("boxUnderline", "下划线", s.underline, mx, y, "boxStrikethrough");
+  box("boxStrikethrough", "删除线", s.strikethrough && !s.underline, mx + kSwitchColumn, y, "boxUnderline");
   y -= kSwitchRow;
   box("boxShadow", "阴影", s.shadow, mx, y);
   box("boxOutline", "描边", s.outline, mx + kSwitchColumn, y);
   y -= kSwitchRow;
-  alignButton_ = place(newButton("对齐", 24.0f, kTestWhite), mx, y);
+  box("boxGlow", "发光", s.glow, mx, y);
+  alignButton_ = place(newButton("对齐", 24.0f, kTestWhite), mx + kSwitchColumn, y);
   alignButton_->setName("imgAlign");
   onClick(*alignButton_, selfAs<TestTTFShowLayer>(), &TestTTFShowLayer::nextAlignment);
-  auto alignText = place(newLabel(kAlignNames[0], 24.0f, kTestWhite), mx + 70.0f, y);
+  auto alignText = place(newLabel(kAlignNames[0], 24.0f, kTestWhite), mx + kSwitchColumn + 70.0f, y);
   alignText->setName("txtAlign");
   y -= kRow;
   auto alert = place(newButton("通用弹窗", 24.0f, kTestWhite), mx, y);
@@ -171,6 +182,7 @@ void TestTTFShowLayer::init() {
   };
   sdShow_ = group("Panel_SDShow");
   mbShow_ = group("Panel_MBShow");
+  glShow_ = group("Panel_GLShow");
   y = top;
   input("txtSDColor", "阴影色", kInputWidth, s.shadowColor, rx, y, sdShow_);
   colorButton("btnSDColor", kShadowTarget, rx + 230.0f, y, sdShow_);
@@ -183,6 +195,9 @@ void TestTTFShowLayer::init() {
   colorButton("btnMBColor", kOutlineTarget, rx + 230.0f, y, mbShow_);
   y -= kRow;
   input("txtMBWidth", "描边宽", kInputWidth, s.outlineWidth, rx, y, mbShow_);
+  y -= kRow;
+  input("txtGLColor", "发光色", kInputWidth, s.glowColor, rx, y, glShow_);
+  colorButton("btnGLColor", kGlowTarget, rx + 230.0f, y, glShow_);
 
   // The palette, over the preview, hidden until a colour button asks for it.
   palette_ = eng::LayerColor::create({60, 60, 60, 240}, screen.width, 60.0f);
@@ -242,14 +257,21 @@ void TestTTFShowLayer::applyInputs() {
   s.offsetY = textOf("txtOffsetY");
   s.outlineColor = textOf("txtMBColor");
   s.outlineWidth = textOf("txtMBWidth");
+  s.glowColor = textOf("txtGLColor");
   if (const auto c = parseColorText(s.fontColor, false)) s.font4B = *c;
   if (const auto c = parseColorText(s.bgColor, false)) s.bg4B = *c;
   if (const auto c = parseColorText(s.shadowColor, true)) s.shadow4B = *c;
   if (const auto c = parseColorText(s.outlineColor, true)) s.outline4B = *c;
+  if (const auto c = parseColorText(s.glowColor, true)) s.glow4B = *c;
   s.richText = onOf("boxRichText");
   s.bold = onOf("boxBold");
   s.shadow = onOf("boxShadow");
   s.outline = onOf("boxOutline");
+  s.glow = onOf("boxGlow");
+  s.italics = onOf("boxItalics");
+  // The two switches turn each other off; should both read on, the underline holds.
+  s.underline = onOf("boxUnderline");
+  s.strikethrough = onOf("boxStrikethrough") && !s.underline;
   // The app-wide switch holds only while the font file exists; the box shows what holds.
   const bool ttf = setUseTTF(s.font, onOf("boxOnOff"));
   if (auto node = std::dynamic_pointer_cast<TestSwitchNode>(getChildByName("boxOnOff"))) {
@@ -263,6 +285,7 @@ void TestTTFShowLayer::showEffectOptions() {
   const TTFShowStyle& s = ttfShowStyle();
   if (sdShow_) sdShow_->setVisible(s.shadow);
   if (mbShow_) mbShow_->setVisible(s.outline);
+  if (glShow_) glShow_->setVisible(s.glow);
 }
 
 void TestTTFShowLayer::rebuildPreview() {
@@ -309,6 +332,10 @@ void TestTTFShowLayer::rebuildPreview() {
     auto label = newTTFLabel(params);
     if (lineHeight > 0.0f) label->setLineHeight(lineHeight);
     if (s.bold) label->enableBold();
+    label->setItalics(s.italics);
+    label->setUnderline(s.underline);
+    label->setStrikethrough(s.strikethrough);
+    if (s.glow) label->enableGlow(s.glow4B);
     if (s.shadow) {
       label->enableShadow(s.shadow4B, {numberOf(s.offsetX).value_or(0.0f), numberOf(s.offsetY).value_or(0.0f)});
     }
@@ -336,17 +363,19 @@ void TestTTFShowLayer::openPalette(ColorTarget target) {
 
 void TestTTFShowLayer::choosePalette(std::size_t row) {
   if (row >= kPalette.size() || target_ == kNoTarget) return;
-  const char* field = target_ == kFontTarget     ? "txtFTColor"
+  // Any other target is the glow's.
+  const char* field = target_ == kFontTarget      ? "txtFTColor"
                       : target_ == kShadowTarget  ? "txtSDColor"
                       : target_ == kOutlineTarget ? "txtMBColor"
-                                                  : "txtBGColor";
+                      : target_ == kBgTarget      ? "txtBGColor"
+                                                  : "txtGLColor";
   std::shared_ptr<TestInputNode> node;
-  for (const auto& parent : {std::shared_ptr<eng::Node>(selfAs<TestTTFShowLayer>()), sdShow_, mbShow_}) {
+  for (const auto& parent : {std::shared_ptr<eng::Node>(selfAs<TestTTFShowLayer>()), sdShow_, mbShow_, glShow_}) {
     if (!parent) continue;
     if (auto found = std::dynamic_pointer_cast<TestInputNode>(parent->getChildByName(field))) node = found;
   }
   // A palette colour has no alpha: the colours with alpha keep an opaque one.
-  const bool withAlpha = target_ == kShadowTarget || target_ == kOutlineTarget;
+  const bool withAlpha = target_ != kFontTarget && target_ != kBgTarget;
   if (node) node->setText(std::string(kPalette[row].second) + (withAlpha ? "FF" : ""));
   if (palette_) palette_->setVisible(false);
   target_ = kNoTarget;

@@ -1,7 +1,8 @@
 #pragma once
 // TestTTFShowLayer: tries out how the game draws text (a TestLayerBase panel). A sample text in
-// the game's TTF font with a chosen size, colour, alignment, bold, shadow, outline, line height
-// and maximum width and height, on a chosen background colour; the same text as rich text (where the kerning applies as the space
+// the game's TTF font with a chosen size, colour, alignment, bold, italics, underline or
+// strikethrough (never both), shadow, outline, glow, line height and maximum width and height,
+// on a chosen background colour; the same text as rich text (where the kerning applies as the space
 // between characters); and the same text in the game's standard message dialog ("通用弹窗").
 // Its first switch flips, for the whole app, whether the game's font file is drawn as TTF
 // (useTTF; it stays off while the font file is missing).
@@ -10,7 +11,7 @@
 // opened again starts from what the last one left (ttfShowStyle), the alignment from the left.
 //
 // Colour texts: "#" and six hexadecimal digits (red, green, blue), or eight with alpha last for
-// the shadow and outline; read from their end. A text whose red, green or blue is no
+// the shadow, outline and glow; read from their end. A text whose red, green or blue is no
 // hexadecimal pair leaves the colour as it was.
 
 #include <array>
@@ -43,6 +44,9 @@ struct TTFShowStyle {
   std::string maxWidth = "760";
   std::string maxHeight = "0";
   bool bold = false;
+  bool italics = false;
+  bool underline = false;
+  bool strikethrough = false;
   bool shadow = true;
   std::string shadowColor = "#0000004D";
   std::string offsetX = "-5";
@@ -50,6 +54,8 @@ struct TTFShowStyle {
   bool outline = true;
   std::string outlineColor = "#531311FF";
   std::string outlineWidth = "2";
+  bool glow = false;
+  std::string glowColor = "#FFFFFFFF";
   bool richText = false;
   std::string text = "云杉麻将 ABC abc 123";
   // The colours drawn: each changes only when its text reads as a colour.
@@ -57,6 +63,7 @@ struct TTFShowStyle {
   eng::Color4B bg4B{234, 228, 211, 255};
   eng::Color4B shadow4B{0, 0, 0, 77};
   eng::Color4B outline4B{83, 19, 17, 255};
+  eng::Color4B glow4B{255, 255, 255, 255};
 };
 
 // The panel-wide style, kept for the app's run.
@@ -79,7 +86,8 @@ class TestTTFShowLayer : public TestLayerBase {
                                                                                    {"青色", "#90EE90"}}};
   static constexpr std::array<const char*, 3> kAlignNames = {"左对齐", "居中", "右对齐"};
   // The colour targets of the palette.
-  enum ColorTarget { kNoTarget = 0, kFontTarget = 1, kShadowTarget = 2, kOutlineTarget = 3, kBgTarget = 4 };
+  enum ColorTarget { kNoTarget = 0, kFontTarget = 1, kShadowTarget = 2, kOutlineTarget = 3, kBgTarget = 4,
+                     kGlowTarget = 5 };
   static constexpr float kOutputHeight = 200.0f;
   static constexpr eng::Vec2 kPreviewAt{400.0f, 100.0f};
 
@@ -109,7 +117,9 @@ class TestTTFShowLayer : public TestLayerBase {
   std::shared_ptr<TestInputNode> input(const std::string& name, const std::string& title, float width,
                                        const std::string& text, float x, float y,
                                        const std::shared_ptr<eng::Node>& group = nullptr);
-  std::shared_ptr<TestSwitchNode> box(const std::string& name, const std::string& title, bool on, float x, float y);
+  // `exclusive` names a switch this one turns off when it is turned on.
+  std::shared_ptr<TestSwitchNode> box(const std::string& name, const std::string& title, bool on, float x, float y,
+                                      const char* exclusive = nullptr);
   std::shared_ptr<RZButton> colorButton(const std::string& name, ColorTarget target, float x, float y,
                                         const std::shared_ptr<eng::Node>& group = nullptr);
   template <class N>
@@ -130,7 +140,7 @@ class TestTTFShowLayer : public TestLayerBase {
   std::shared_ptr<eng::LayerColor> output_;
   std::shared_ptr<eng::LayerColor> bgSwatch_;
   std::shared_ptr<eng::LayerColor> palette_;
-  std::shared_ptr<eng::Node> sdShow_, mbShow_;
+  std::shared_ptr<eng::Node> sdShow_, mbShow_, glShow_;
   std::shared_ptr<eng::Node> preview_;
   std::shared_ptr<RZButton> alignButton_;
   std::shared_ptr<NormalAlertLayer> alert_;

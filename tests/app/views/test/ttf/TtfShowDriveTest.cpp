@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../../../road/RoadSteps.h"
 #include "app/configs/BuildConfig.h"
@@ -108,6 +110,39 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   }
   EXPECT_GT(yellow, 80) << "the text's own colour";
   EXPECT_GT(outline, 80) << "the outline";
+
+  // The underline switch draws a line in the text's yellow across the whole text, under it.
+  int left = 1 << 20, right = -1;
+  for (float x = preview->x; x < preview->x + preview->width; x += 1.0f) {
+    for (float y = preview->y; y < preview->y + preview->height; y += 1.0f) {
+      if (near(shot->at(x, y), 253, 238, 135, 30)) {
+        left = std::min(left, static_cast<int>(x));
+        right = std::max(right, static_cast<int>(x));
+        break;
+      }
+    }
+  }
+  ASSERT_LT(left, right) << "the text's columns";
+  // Rows of the preview where the yellow runs along most of the text.
+  auto fullRows = [&](const PngImage& image) {
+    std::vector<int> rows;
+    for (float y = preview->y; y < preview->y + preview->height; y += 1.0f) {
+      int n = 0;
+      for (int x = left; x <= right; ++x) n += near(image.at(static_cast<float>(x), y), 253, 238, 135, 30) ? 1 : 0;
+      if (n * 10 >= (right - left + 1) * 8) rows.push_back(static_cast<int>(y));
+    }
+    return rows;
+  };
+  EXPECT_TRUE(fullRows(*shot).empty()) << "no line before the switch";
+  tree = client.tree();
+  ASSERT_TRUE(t.tapNode(inside(tree, "boxUnderline", "RZSwitchButton")));
+  ASSERT_TRUE(client.screenshot(client.folder() / "ttf_underline.png"));
+  auto underlined = PngImage::load(client.folder() / "ttf_underline.png");
+  ASSERT_TRUE(underlined);
+  const std::vector<int> lines = fullRows(*underlined);
+  ASSERT_FALSE(lines.empty()) << "the underline is drawn";
+  // Design points, y up: under the text is the lower half of the preview.
+  EXPECT_LT(lines.back(), preview->y + preview->height / 2) << "under the text";
 
   // A typed background colour shows at once.
   ASSERT_TRUE(t.type(inside(tree, "txtBGColor", "input"), "#0000FF"));

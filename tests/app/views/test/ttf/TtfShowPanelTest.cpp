@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../TestPanelsTestSupport.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -264,6 +267,234 @@ TEST_F(TtfShowPanelTest, ThePanelDrawsThePreviewOnItsBackground) {
   auto blue = screenshot("ttf_show_blue");
   ASSERT_TRUE(blue->ok());
   EXPECT_TRUE(near(blue->at(1100, 20), {0, 0, 255, 255}));
+}
+
+// The dark red ink of the preview in a screenshot, row 0 at the top of the preview's box.
+struct PreviewInk {
+  eng::Rect box;
+  int w = 0;
+  int h = 0;
+  std::vector<bool> ink;
+  bool at(int x, int y) const { return ink[static_cast<std::size_t>(y * w + x)]; }
+  std::vector<int> rows() const {
+    std::vector<int> out;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (at(x, y)) {
+          out.push_back(y);
+          break;
+        }
+      }
+    }
+    return out;
+  }
+  std::vector<int> columns() const {
+    std::vector<int> out;
+    for (int x = 0; x < w; ++x) {
+      for (int y = 0; y < h; ++y) {
+        if (at(x, y)) {
+          out.push_back(x);
+          break;
+        }
+      }
+    }
+    return out;
+  }
+  // How far the ink of the top quarter of the rows lies right of that of the bottom quarter.
+  double slant() const {
+    const auto r = rows();
+    if (r.empty()) return 0.0;
+    const int quarter = std::max(1, (r.back() - r.front()) / 4);
+    auto meanX = [&](int y0, int y1) {
+      double sum = 0;
+      int n = 0;
+      for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < w; ++x) {
+          if (at(x, y)) {
+            sum += x;
+            ++n;
+          }
+        }
+      }
+      return n ? sum / n : 0.0;
+    };
+    return meanX(r.front(), r.front() + quarter) - meanX(r.back() - quarter + 1, r.back() + 1);
+  }
+};
+
+PreviewInk inkIn(const dialogtest::Screenshot& shot, eng::Rect box) {
+  PreviewInk p;
+  p.box = box;
+  p.w = static_cast<int>(box.size.width);
+  p.h = static_cast<int>(box.size.height);
+  for (int y = 0; y < p.h; ++y) {
+    for (int x = 0; x < p.w; ++x) {
+      const eng::Color4B c = shot.at(box.getMinX() + x + 0.5f, box.getMaxY() - y - 0.5f);
+      p.ink.push_back(c.r > 140 && c.g < 70 && c.b < 70);
+    }
+  }
+  return p;
+}
+
+TEST_F(TtfShowPanelTest, TheStyleSwitchesReachTheRealLabel) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  for (const char* name : {"boxItalics", "boxUnderline", "boxStrikethrough", "boxGlow"}) {
+    auto node = named<TestSwitchNode>(panel, name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_FALSE(node->getSwitchButton()->getOn()) << name << " starts off";
+  }
+  EXPECT_FALSE(named(panel, "Panel_GLShow")->isVisible());
+  struct Case {
+    const char* box;
+    std::function<bool(const eng::Label&)> on;
+    std::function<bool(const TTFShowStyle&)> kept;
+  };
+  const Case cases[] = {
+      {"boxItalics", [](const eng::Label& l) { return l.isItalics(); }, [](const TTFShowStyle& s) { return s.italics; }},
+      {"boxUnderline", [](const eng::Label& l) { return l.hasUnderline(); },
+       [](const TTFShowStyle& s) { return s.underline; }},
+      {"boxStrikethrough", [](const eng::Label& l) { return l.hasStrikethrough(); },
+       [](const TTFShowStyle& s) { return s.strikethrough; }},
+      {"boxGlow", [](const eng::Label& l) { return l.hasGlow(); }, [](const TTFShowStyle& s) { return s.glow; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    flip(panel, c.box);
+    ASSERT_NE(label(panel), nullptr);
+    EXPECT_TRUE(c.on(*label(panel)));
+    EXPECT_TRUE(c.kept(ttfShowStyle()));
+    EXPECT_EQ(named(panel, "Panel_GLShow")->isVisible(), std::string(c.box) == "boxGlow");
+    flip(panel, c.box);
+    EXPECT_FALSE(c.on(*label(panel)));
+    EXPECT_FALSE(c.kept(ttfShowStyle()));
+  }
+  EXPECT_FALSE(named(panel, "Panel_GLShow")->isVisible());
+
+  // The glow's colour, typed with alpha or picked from the palette.
+  flip(panel, "boxGlow");
+  retype(*boxOf(panel, "txtGLColor"), "#00FF0080");
+  EXPECT_EQ(label(panel)->getGlowColor(), (eng::Color4B{0, 255, 0, 128}));
+  pressButton(named<RZButton>(panel, "btnGLColor"));
+  EXPECT_EQ(panel->getColorTarget(), TestTTFShowLayer::kGlowTarget);
+  pressButton(buttonTitled(panel->getPalette(), "蓝色"));
+  EXPECT_EQ(named<TestInputNode>(panel, "txtGLColor")->getText(), "#0000FFFF");
+  EXPECT_EQ(label(panel)->getGlowColor(), (eng::Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(ttfShowStyle().glow4B, (eng::Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(TtfShowPanelTest, UnderlineAndStrikethroughAreNeverBothOn) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  auto isOn = [&](const char* name) { return named<TestSwitchNode>(panel, name)->getSwitchButton()->getOn(); };
+  struct Step {
+    const char* flipped;
+    bool underline;
+    bool strike;
+  };
+  const Step steps[] = {{"boxUnderline", true, false},
+                        {"boxStrikethrough", false, true},
+                        {"boxUnderline", true, false},
+                        {"boxUnderline", false, false},
+                        {"boxStrikethrough", false, true},
+                        {"boxStrikethrough", false, false}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string("after ") + step.flipped);
+    flip(panel, step.flipped);
+    EXPECT_EQ(isOn("boxUnderline"), step.underline);
+    EXPECT_EQ(isOn("boxStrikethrough"), step.strike);
+    EXPECT_EQ(ttfShowStyle().underline, step.underline);
+    EXPECT_EQ(ttfShowStyle().strikethrough, step.strike);
+    EXPECT_EQ(label(panel)->hasUnderline(), step.underline);
+    EXPECT_EQ(label(panel)->hasStrikethrough(), step.strike);
+  }
+  // The choice outlives the panel, with its switch.
+  flip(panel, "boxStrikethrough");
+  flip(panel, "boxItalics");
+  pressButton(panel->getCloseButton());
+  frames(20);
+  auto again = openShow();
+  ASSERT_NE(again, nullptr);
+  for (const auto& [name, on] : {std::pair{"boxStrikethrough", true}, std::pair{"boxUnderline", false},
+                                 std::pair{"boxItalics", true}}) {
+    EXPECT_EQ(named<TestSwitchNode>(again, name)->getSwitchButton()->getOn(), on) << name;
+  }
+  EXPECT_TRUE(label(again)->hasStrikethrough());
+  EXPECT_TRUE(label(again)->isItalics());
+}
+
+TEST_F(TtfShowPanelTest, EachStyleSwitchShowsOnThePreviewsPixels) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  // Dark red text, no outline or shadow, the box tight round the text.
+  retype(*boxOf(panel, "txtFTColor"), "#C00000");
+  retype(*boxOf(panel, "txtGLColor"), "#00FF00FF");
+  flip(panel, "boxShadow");
+  flip(panel, "boxOutline");
+  retype(*boxOf(panel, "txtMaxWidth"), "0");
+  retype(*boxOf(panel, "txtSize"), "40");
+  retype(*boxOf(panel, "txtLineHeight"), "48");
+  auto green = [](eng::Color4B c) { return c.g > 150 && c.r < 140 && c.b < 120; };
+  struct Case {
+    const char* box;
+    const char* text;
+    std::function<void(const PreviewInk& plain, const PreviewInk& styled, const dialogtest::Screenshot& shot)> check;
+  };
+  // Columns inside the text that the plain glyphs leave empty, and the styled ink there.
+  auto gapRows = [](const PreviewInk& plain, const PreviewInk& styled) {
+    std::vector<int> rows;
+    const auto cols = plain.columns();
+    for (int x = cols.front(); x <= cols.back(); ++x) {
+      if (std::find(cols.begin(), cols.end(), x) != cols.end()) continue;
+      for (int y = 0; y < styled.h; ++y) {
+        if (styled.at(std::min(x, styled.w - 1), y)) rows.push_back(y);
+      }
+    }
+    return rows;
+  };
+  const Case cases[] = {
+      {"boxUnderline", "口口口口",
+       [&](const PreviewInk& plain, const PreviewInk& styled, const dialogtest::Screenshot&) {
+         const auto rows = gapRows(plain, styled);
+         ASSERT_FALSE(rows.empty()) << "a line crosses the gaps between the characters";
+         EXPECT_GE(*std::min_element(rows.begin(), rows.end()), plain.rows().back() - 1) << "under the glyphs";
+       }},
+      {"boxStrikethrough", "口口口口",
+       [&](const PreviewInk& plain, const PreviewInk& styled, const dialogtest::Screenshot&) {
+         const auto rows = gapRows(plain, styled);
+         ASSERT_FALSE(rows.empty()) << "a line crosses the gaps between the characters";
+         const auto glyph = plain.rows();
+         const double middle = (glyph.front() + glyph.back()) / 2.0;
+         for (int y : rows) EXPECT_NEAR(y, middle, 8.0) << "through the middle";
+       }},
+      {"boxItalics", "IIII",
+       [&](const PreviewInk& plain, const PreviewInk& styled, const dialogtest::Screenshot&) {
+         EXPECT_NEAR(plain.slant(), 0.0, 1.0);
+         EXPECT_GT(styled.slant(), 2.0) << "the tops lean right";
+       }},
+      {"boxGlow", "口口口口",
+       [&](const PreviewInk&, const PreviewInk& styled, const dialogtest::Screenshot& shot) {
+         EXPECT_GT(shot.count(styled.box, green), 150) << "a green halo round the glyphs";
+         EXPECT_GT(static_cast<int>(styled.columns().size()), 40) << "the text still drawn over it";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    retype(*boxOf(panel, "txtInput"), c.text);
+    frames(2);
+    auto before = screenshot("ttf_style_plain");
+    ASSERT_TRUE(before->ok());
+    const PreviewInk plain = inkIn(*before, worldBox(*panel->getPreview()));
+    ASSERT_FALSE(plain.rows().empty()) << "the text is drawn";
+    EXPECT_EQ(before->count(plain.box, green), 0) << "no halo without the glow";
+    EXPECT_TRUE(gapRows(plain, plain).empty());
+    flip(panel, c.box);
+    frames(2);
+    auto after = screenshot(std::string("ttf_style_") + c.box);
+    ASSERT_TRUE(after->ok());
+    c.check(plain, inkIn(*after, worldBox(*panel->getPreview())), *after);
+    flip(panel, c.box);
+  }
 }
 
 }  // namespace
