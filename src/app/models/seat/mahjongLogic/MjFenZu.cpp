@@ -196,6 +196,7 @@ void MjFenZu::buildIndex() {
     slotKeys_[slot] = lines_[i].key;
     slotLines_[slot] = static_cast<std::uint32_t>(i);
   }
+  buildSuitIndex();
 }
 
 const MjFenZu& MjFenZu::shared() {
@@ -280,14 +281,7 @@ Runs cutRuns(const TileCounts& counts) {
   return r;
 }
 
-// A split code read as its kind and number (tens and units), for every byte a code can hold.
-constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
-  std::array<FenZuMeld, 256> t{};
-  for (int code = 0; code < 256; ++code) t[static_cast<std::size_t>(code)] = {static_cast<std::uint8_t>(code / 10), static_cast<std::uint8_t>(code % 10)};
-  return t;
-}();
-
-// Steps shared by the win test and the split: count, number of runs, one pair run.
+// The count, the number of runs and one pair run, before the runs are looked up.
 bool runsMayWin(const Runs& r) {
   if (r.tiles > 14 || r.tiles % 3 != 2) {
     logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", r.tiles);
@@ -307,48 +301,6 @@ bool MjFenZu::canSplitHand(const TileCounts& counts) const {
   if (!runsMayWin(r)) return false;
   for (std::size_t i = 0; i < r.size; ++i)
     if (r.runs[i].overfull || splitsOfRunKey(r.runs[i].key).empty()) return false;
-  return true;
-}
-
-bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
-  out.size = 0;
-  const Runs r = cutRuns(counts);
-  if (!runsMayWin(r)) return false;  // so at most kMaxRuns runs
-  std::array<std::span<const FenZuSplit>, kMaxRuns> found{};
-  for (std::size_t i = 0; i < r.size; ++i) {
-    if (r.runs[i].overfull) return false;
-    found[i] = splitsOfRunKey(r.runs[i].key);
-    if (found[i].empty()) return false;
-  }
-  // Mixed-radix walk over the runs' choices, the last run varying fastest.
-  std::array<std::size_t, kMaxRuns> choice{};
-  for (;;) {
-    if (out.size == FenZuHandSplits::kCapacity) {
-      logicLog("Warning: MjFenZu.splitHand more splits than %zu", FenZuHandSplits::kCapacity);
-      break;
-    }
-    FenZuHandSplit& split = out.splits[out.size++];
-    // The count is kept in a local: a meld's bytes stored into the split could be a store into
-    // its count as far as the compiler knows, which would have it read again per meld.
-    std::uint8_t size = 0;
-    for (std::size_t i = 0; i < r.size; ++i) {
-      const FenZuSplit& s = found[i][choice[i]];
-      const int offset = r.runs[i].first - 1;
-      for (std::size_t k = 0; k < s.size && size < split.melds.size(); ++k) {
-        const FenZuMeld m = kCodeMelds[s.codes[k]];
-        split.melds[size++] = {m.kind, static_cast<std::uint8_t>(m.id + offset)};
-      }
-    }
-    split.size = size;
-    std::size_t i = r.size;
-    while (i > 0) {
-      --i;
-      if (++choice[i] < found[i].size()) break;
-      choice[i] = 0;
-      if (i == 0) return true;
-    }
-    if (r.size == 0) return true;
-  }
   return true;
 }
 

@@ -2,7 +2,9 @@
 // MjFenZu: the suit decomposition. A concealed hand is cut into runs of touching tiles; each run,
 // shifted to start at 1, is looked up in the split table (FenzuConfig), which lists every split
 // of every possible run into pungs, sequences and at most one pair; a hand's splits are the
-// product of its runs' splits. Nothing is searched at run time.
+// product of its runs' splits. Nothing is searched at run time: the products are made once per
+// suit, for every count vector of a suit whose runs all have a line, so that a hand's splits
+// are read one suit at a time.
 //
 // The table text is generated in code by the content rule (generateConfigText) and read back by
 // the same reader a shipped text would go through. The shared object is built synchronously on
@@ -71,7 +73,8 @@ class MjFenZu {
   // Splits of the run pattern with this key (the run starting at 1); empty when none.
   std::span<const FenZuSplit> splitsOfRunKey(std::uint32_t key) const;
   // Every split of the held tiles (3n+2 of them, at most 14), first run varying slowest; false
-  // when they cannot be split.
+  // when they cannot be split. Read suit by suit from the suit index (MjFenZuSuits.cpp), with
+  // the same splits in the same order as the product run by run.
   bool splitHand(const TileCounts& counts, FenZuHandSplits& out) const;
   // The win test of the normal form without building the product.
   bool canSplitHand(const TileCounts& counts) const;
@@ -100,7 +103,24 @@ class MjFenZu {
     std::uint32_t key = 0;
     std::vector<FenZuSplit> splits;
   };
+  // One split of one suit's tiles: the melds of its runs in run order, each id the number in
+  // the suit (at most the seven melds a hand split holds).
+  struct SuitSplit {
+    std::uint8_t size = 0;
+    std::array<FenZuMeld, 7> melds{};
+  };
+  // A suit's count vector (its base-5 key, 0 for an empty slot) and its splits.
+  struct SuitEntry {
+    std::uint32_t key = 0;
+    std::uint32_t first = 0;     // into suitSplits_
+    std::uint16_t count = 0;     // splits
+    std::uint8_t runs = 0;       // runs of touching numbers
+    std::uint8_t pairRuns = 0;   // runs of 3n+2 tiles (0 or 1: more never splits)
+  };
+
   void buildIndex();
+  void buildSuitIndex();
+  const SuitEntry* suitEntry(std::uint32_t key) const;
   static Split codesToSplit(const FenZuSplit& s, int offset);
 
   std::vector<Line> lines_;                // in text order
@@ -109,6 +129,12 @@ class MjFenZu {
   std::vector<std::uint32_t> slotLines_;
   std::uint32_t slotShift_ = 32;
   std::size_t splitTotal_ = 0;
+  // The suit index, by open addressing on the suit's key.
+  std::vector<SuitEntry> suitSlots_;
+  std::vector<SuitSplit> suitSplits_;
+  std::uint32_t suitShift_ = 32;
+  // The line of a single number held 1-4 times (an honour's run), -1 for none.
+  std::array<std::int32_t, 5> singleLine_{-1, -1, -1, -1, -1};
 };
 
 }  // namespace mj

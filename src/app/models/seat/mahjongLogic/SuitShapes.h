@@ -20,6 +20,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/models/seat/mahjongLogic/SuitKey.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
 namespace mj {
@@ -60,24 +61,10 @@ class SuitShapes {
   // hand), read without the count checks of ofSuit; `tiles` receives the suit's tile count. A
   // suit of more than 14 tiles (only a hand too long to play holds one) has the empty entry.
   SuitShape ofHeldSuit(const TileCounts& counts, int suit, int& tiles) const {
-    static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
-    const std::size_t first = firstOf(suit);
-    // Numbers 1-8 as one word of eight counts (each 0-4), number 9 on its own.
-    std::uint64_t v = 0;
-    std::memcpy(&v, counts.data() + first, sizeof v);
-    const std::uint32_t nine = counts[first + 8];
-    // Base 5 by halving: neighbouring bytes, then neighbouring pairs, the higher one times 5 or
-    // 25 (no lane passes its width: 4 + 5 * 4 = 24, 24 + 25 * 24 = 624).
-    constexpr std::uint64_t kBytes = 0x00ff00ff00ff00ffu;
-    constexpr std::uint64_t kPairs = 0x0000ffff0000ffffu;
-    const std::uint64_t pairs = (v & kBytes) + ((v >> 8) & kBytes) * 5;
-    const std::uint64_t quads = (pairs & kPairs) + ((pairs >> 16) & kPairs) * 25;
-    const auto low = static_cast<std::uint32_t>(quads & 0xffffffffu);  // numbers 1-4
-    const auto high = static_cast<std::uint32_t>(quads >> 32) + 625 * nine;  // numbers 5-9
-    // The eight counts added up in the top byte (at most 32: no byte carries).
-    tiles = static_cast<int>((v * 0x0101010101010101u) >> 56) + static_cast<int>(nine);
+    const SuitKey key = suitKeyOf(counts, firstOf(suit));
+    tiles = key.tiles;
     if (tiles > kMaxTiles) return {};
-    return shapes_[lowStart_[low] + highPlace_[high]];
+    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
   }
 
   // The entry of nine counts (index 0 is number 1); an empty entry past 14 tiles or with a

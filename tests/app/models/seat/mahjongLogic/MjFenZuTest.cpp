@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <sstream>
@@ -139,6 +140,122 @@ TEST(MjFenZuTest, HandProductVariesTheFirstRunSlowest) {
   EXPECT_EQ(fixed.splits[0].melds[0].kind, 3);
   EXPECT_EQ(fixed.splits[1].melds[0].kind, 2);
   EXPECT_EQ(fixed.splits[1].melds[3].id, 28);
+}
+
+// A hand split written as the list form writes it: each meld's tile ids.
+std::vector<Split> asLists(const FenZuHandSplits& splits) {
+  std::vector<Split> out;
+  for (std::size_t i = 0; i < splits.size; ++i) {
+    Split split;
+    for (std::size_t k = 0; k < splits.splits[i].size; ++k) {
+      const FenZuMeld m = splits.splits[i].melds[k];
+      if (m.kind == 1) split.push_back({m.id, m.id});
+      else if (m.kind == 2) split.push_back({m.id, m.id, m.id});
+      else split.push_back({m.id - 1, m.id, m.id + 1});
+    }
+    out.push_back(split);
+  }
+  return out;
+}
+
+// Hands of 2-14 tiles, most of them made of melds and a pair so that many split (several ways
+// too), around one suit's edge or across suits and honours.
+std::vector<TileCounts> splitCandidates(std::uint32_t seed, int hands) {
+  std::mt19937 rng(seed);
+  std::vector<TileCounts> out;
+  for (int h = 0; h < hands; ++h) {
+    TileCounts c{};
+    const int base = static_cast<int>(rng() % 34) + 1;
+    const int spread = 3 + static_cast<int>(rng() % 12);
+    auto tileNear = [&] { return std::min(34, base + static_cast<int>(rng() % static_cast<unsigned>(spread))); };
+    auto room = [&](int id, int n) { return id >= 1 && id <= 34 && c[static_cast<std::size_t>(id)] + n <= 4; };
+    const int sets = static_cast<int>(rng() % 5);
+    for (int k = 0, tries = 0; k < sets && tries < 50; ++tries) {
+      const int id = tileNear();
+      if (rng() % 2 == 0 && tile::isOrdinal(id) && tile::numOf(id) <= 7 && room(id, 1) && room(id + 1, 1) && room(id + 2, 1)) {
+        for (int d = 0; d < 3; ++d) ++c[static_cast<std::size_t>(id + d)];
+        ++k;
+      } else if (room(id, 3)) {
+        c[static_cast<std::size_t>(id)] += 3;
+        ++k;
+      }
+    }
+    for (int tries = 0; tries < 50; ++tries) {
+      const int id = tileNear();
+      if (room(id, 2)) {
+        c[static_cast<std::size_t>(id)] += 2;
+        break;
+      }
+    }
+    // Now and then one tile moved, so that some hands do not split.
+    if (rng() % 4 == 0) {
+      const int from = tileNear(), to = tileNear();
+      if (c[static_cast<std::size_t>(from)] > 0 && room(to, 1)) {
+        --c[static_cast<std::size_t>(from)];
+        ++c[static_cast<std::size_t>(to)];
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<int> idsOf(const TileCounts& c) {
+  std::vector<int> ids;
+  for (int id = 1; id <= kMaxTileId; ++id)
+    for (int k = 0; k < c[static_cast<std::size_t>(id)]; ++k) ids.push_back(id);
+  return ids;
+}
+
+TEST(MjFenZuTest, HandSplitsReadBySuitAreTheRunProductInItsOrder) {
+  // The suit-by-suit split against the list form, which multiplies the runs' lines one run at a
+  // time: the same splits, melds and order for every hand, with the shared table and with a
+  // table whose lines are few and odd (a line of two splits, and no line for a pung).
+  const MjFenZu odd = MjFenZu::fromConfigText("11\n1132;1432\n32\n3213\n22\n");
+  int split = 0, several = 0;
+  for (const MjFenZu* fz : {&MjFenZu::shared(), &odd}) {
+    for (const TileCounts& c : splitCandidates(fz == &odd ? 99u : 7u, 20000)) {
+      std::vector<int> ids = idsOf(c);
+      const std::vector<Split> byRuns = fz->getMatchSuitArrListWithCardIdList(ids);
+      FenZuHandSplits splits;
+      const bool any = fz->splitHand(c, splits);
+      ASSERT_EQ(any, !byRuns.empty()) << ::testing::PrintToString(idsOf(c));
+      ASSERT_EQ(asLists(splits), byRuns) << ::testing::PrintToString(idsOf(c));
+      EXPECT_EQ(fz->canSplitHand(c), any);
+      split += any;
+      several += splits.size > 1;
+    }
+  }
+  EXPECT_GT(split, 8000);
+  EXPECT_GT(several, 300);
+}
+
+TEST(MjFenZuTest, HandSplitRefusesCountsTheRunsCannotHold) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> counts;  // id, copies
+  };
+  for (const Case& c : {
+           Case{"five copies", {{1, 5}, {2, 3}, {3, 3}, {4, 3}}},
+           Case{"fifteen tiles", {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {28, 3}}},
+           Case{"one tile", {{28, 1}}},
+           Case{"four pairs", {{1, 2}, {5, 2}, {28, 2}, {29, 2}}},
+           Case{"a single honour", {{1, 3}, {28, 1}, {29, 1}}},
+       }) {
+    TileCounts counts{};
+    for (auto [id, n] : c.counts) counts[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(n);
+    FenZuHandSplits splits;
+    EXPECT_FALSE(MjFenZu::shared().splitHand(counts, splits)) << c.name;
+    EXPECT_EQ(splits.size, 0) << c.name;
+  }
+  // Id 0 is no tile: copies there are not counted.
+  TileCounts withZero{};
+  withZero[0] = 7;
+  withZero[28] = 2;
+  FenZuHandSplits splits;
+  ASSERT_TRUE(MjFenZu::shared().splitHand(withZero, splits));
+  ASSERT_EQ(splits.size, 1);
+  EXPECT_EQ(splits.splits[0].melds[0].id, 28);
 }
 
 TEST(MjFenZuTest, SuitTableAgreesWithTheRunPathOnRandomHands) {

@@ -1,0 +1,227 @@
+// The suit index of the split table and the hand split read from it. A suit's runs of touching
+// numbers split independently, so the splits of a suit's tiles are the product of its runs'
+// lines (the first run varying slowest), and a hand's are the product of its suits' and its
+// honours' (each honour a run of its own) in id order: the very splits, in the very order, of
+// the product taken run by run over the whole hand. The suit products are made once, when the
+// table is read, for every count vector of a suit that a hand can split; a hand then costs one
+// lookup per suit held.
+
+#include <algorithm>
+
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/SuitKey.h"
+
+namespace mj {
+
+namespace {
+
+constexpr int kMaxTiles = 14;  // a hand that splits holds at most 14 tiles
+constexpr std::array<std::uint32_t, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+
+std::size_t firstSlot(std::uint32_t key, std::uint32_t shift) {
+  return static_cast<std::size_t>((key * 2654435769u) >> shift);
+}
+
+// A line as a run can meet it: its counts from number 1 on with no number left out between.
+struct RunLine {
+  std::uint32_t line = 0;
+  std::uint32_t key = 0;
+  int span = 0;  // numbers covered
+  int tiles = 0;
+};
+
+// A split code read as its kind and number (tens and units), for every byte a code can hold.
+constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
+  std::array<FenZuMeld, 256> t{};
+  for (int code = 0; code < 256; ++code)
+    t[static_cast<std::size_t>(code)] = {static_cast<std::uint8_t>(code / 10), static_cast<std::uint8_t>(code % 10)};
+  return t;
+}();
+
+}  // namespace
+
+void MjFenZu::buildSuitIndex() {
+  suitSlots_.clear();
+  suitSplits_.clear();
+  singleLine_.fill(-1);
+  // The lines a run can look up, by the numbers they cover, fewest tiles first.
+  std::array<std::vector<RunLine>, 10> bySpan{};
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    RunLine r{static_cast<std::uint32_t>(i), lines_[i].key, 0, 0};
+    std::uint32_t rest = r.key;
+    while (rest % 5 != 0) {
+      r.tiles += static_cast<int>(rest % 5);
+      ++r.span;
+      rest /= 5;
+    }
+    // A key with a number left out, or not starting at number 1, is no run's.
+    if (r.span == 0 || rest != 0) continue;
+    if (r.span == 1) singleLine_[static_cast<std::size_t>(r.tiles)] = static_cast<std::int32_t>(i);
+    bySpan[static_cast<std::size_t>(r.span)].push_back(r);
+  }
+  for (auto& lines : bySpan) std::stable_sort(lines.begin(), lines.end(), [](const RunLine& a, const RunLine& b) { return a.tiles < b.tiles; });
+
+  // Every vector of runs, each a line placed at a start, with a number left free between runs
+  // (touching runs would be one run), at most 14 tiles and at most one run of 3n+2 tiles. Each
+  // vector has one cut into runs, so it is reached once.
+  struct Placed {
+    std::uint32_t line = 0;
+    int start = 0;  // number - 1 of the run's first tile
+  };
+  std::vector<SuitEntry> entries;
+  std::array<Placed, 9> placed{};
+  std::vector<SuitSplit> product, next;
+  auto record = [&](std::size_t runs, std::uint32_t key, int pairRuns) {
+    // The product of the runs' splits, the first run varying slowest.
+    product.assign(1, SuitSplit{});
+    for (std::size_t i = 0; i < runs; ++i) {
+      const auto& splits = lines_[placed[i].line].splits;
+      next.clear();
+      for (const SuitSplit& before : product)
+        for (const FenZuSplit& s : splits) {
+          SuitSplit joined = before;
+          for (std::size_t k = 0; k < s.size && joined.size < joined.melds.size(); ++k) {
+            const FenZuMeld m = kCodeMelds[s.codes[k]];
+            joined.melds[joined.size++] = {m.kind, static_cast<std::uint8_t>(m.id + placed[i].start)};
+          }
+          next.push_back(joined);
+        }
+      product.swap(next);
+    }
+    entries.push_back({key, static_cast<std::uint32_t>(suitSplits_.size()), static_cast<std::uint16_t>(product.size()),
+                       static_cast<std::uint8_t>(runs), static_cast<std::uint8_t>(pairRuns)});
+    suitSplits_.insert(suitSplits_.end(), product.begin(), product.end());
+  };
+  auto place = [&](auto& self, int from, std::size_t runs, int tilesLeft, std::uint32_t key, int pairRuns) -> void {
+    for (int start = from; start < 9; ++start)
+      for (int span = 1; span <= 9 - start; ++span)
+        for (const RunLine& r : bySpan[static_cast<std::size_t>(span)]) {
+          if (r.tiles > tilesLeft) break;
+          const int pairs = pairRuns + (r.tiles % 3 == 2 ? 1 : 0);
+          if (pairs > 1) continue;
+          placed[runs] = {r.line, start};
+          const std::uint32_t withRun = key + r.key * kPow5[static_cast<std::size_t>(start)];
+          record(runs + 1, withRun, pairs);
+          self(self, start + span + 1, runs + 1, tilesLeft - r.tiles, withRun, pairs);
+        }
+  };
+  place(place, 0, 0, kMaxTiles, 0, 0);
+
+  // At least two slots an entry.
+  std::uint32_t bits = 4;
+  while ((std::size_t{1} << bits) < 2 * entries.size() && bits < 31) ++bits;
+  suitShift_ = 32 - bits;
+  suitSlots_.assign(std::size_t{1} << bits, SuitEntry{});
+  const std::size_t mask = suitSlots_.size() - 1;
+  for (const SuitEntry& e : entries) {
+    std::size_t slot = firstSlot(e.key, suitShift_);
+    while (suitSlots_[slot].key != 0) slot = (slot + 1) & mask;
+    suitSlots_[slot] = e;
+  }
+}
+
+const MjFenZu::SuitEntry* MjFenZu::suitEntry(std::uint32_t key) const {
+  if (suitSlots_.empty()) return nullptr;
+  const std::size_t mask = suitSlots_.size() - 1;
+  for (std::size_t slot = firstSlot(key, suitShift_);; slot = (slot + 1) & mask) {
+    const SuitEntry& e = suitSlots_[slot];
+    if (e.key == key) return &e;
+    if (e.key == 0) return nullptr;
+  }
+}
+
+bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
+  out.size = 0;
+  // The tiles of ids 1 and up (id 0 is no tile); a count above 4 makes a run no line has.
+  const CountsSummary summary = summarise(counts);
+  int tiles = summary.tiles - counts[0];
+  bool aboveFour = false;
+  if (summary.anyAboveFour) {
+    tiles = 0;
+    for (int id = 1; id <= kMaxTileId; ++id) {
+      tiles += counts[static_cast<std::size_t>(id)];
+      aboveFour = aboveFour || counts[static_cast<std::size_t>(id)] > 4;
+    }
+  }
+  if (tiles > kMaxTiles || tiles % 3 != 2) {
+    logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", tiles);
+    return false;
+  }
+  if (aboveFour) return false;
+
+  // The units of the product in id order: the suits held, then each honour held (a run of its
+  // own). A hand of 14 tiles has at most seven units.
+  struct Unit {
+    const SuitSplit* suit = nullptr;  // the suit's splits, or
+    const FenZuSplit* single = nullptr;  // an honour's line
+    std::uint16_t count = 0;
+    std::uint8_t offset = 0;  // added to a code's number for its tile id
+  };
+  std::array<Unit, 7> units{};
+  std::size_t size = 0;
+  int runs = 0, pairRuns = 0;
+  for (int suit = 1; suit <= 3; ++suit) {
+    const std::size_t first = static_cast<std::size_t>(9 * (suit - 1) + 1);
+    const SuitKey key = suitKeyOf(counts, first);
+    if (key.tiles == 0) continue;
+    const SuitEntry* e = suitEntry(key.whole());
+    if (e == nullptr) return false;
+    units[size++] = {suitSplits_.data() + e->first, nullptr, e->count, static_cast<std::uint8_t>(first - 1)};
+    runs += e->runs;
+    pairRuns += e->pairRuns;
+  }
+  TileMask past = heldIds(counts);
+  past.bits &= ~((std::uint64_t{1} << 28) - 1);
+  bool fits = true;
+  past.forEach([&](int id) {
+    const std::int32_t line = singleLine_[counts[static_cast<std::size_t>(id)]];
+    if (line < 0 || size == units.size()) {
+      fits = false;
+      return;
+    }
+    const auto& splits = lines_[static_cast<std::size_t>(line)].splits;
+    units[size++] = {nullptr, splits.data(), static_cast<std::uint16_t>(splits.size()), static_cast<std::uint8_t>(id - 1)};
+    ++runs;
+    pairRuns += counts[static_cast<std::size_t>(id)] % 3 == 2 ? 1 : 0;
+  });
+  if (!fits || runs > tiles / 3 + 1 || pairRuns != 1) return false;
+
+  // Mixed-radix walk over the units' choices, the last unit varying fastest.
+  std::array<std::uint16_t, 7> choice{};
+  for (;;) {
+    if (out.size == FenZuHandSplits::kCapacity) {
+      logicLog("Warning: MjFenZu.splitHand more splits than %zu", FenZuHandSplits::kCapacity);
+      return true;
+    }
+    FenZuHandSplit& split = out.splits[out.size++];
+    // The count is kept in a local: a meld's bytes stored into the split could be a store into
+    // its count as far as the compiler knows, which would have it read again per meld.
+    std::uint8_t melds = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+      const Unit& u = units[i];
+      if (u.suit) {
+        const SuitSplit& s = u.suit[choice[i]];
+        for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k)
+          split.melds[melds++] = {s.melds[k].kind, static_cast<std::uint8_t>(s.melds[k].id + u.offset)};
+      } else {
+        const FenZuSplit& s = u.single[choice[i]];
+        for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k) {
+          const FenZuMeld m = kCodeMelds[s.codes[k]];
+          split.melds[melds++] = {m.kind, static_cast<std::uint8_t>(m.id + u.offset)};
+        }
+      }
+    }
+    split.size = melds;
+    std::size_t i = size;
+    for (;;) {
+      if (i == 0) return true;
+      --i;
+      if (++choice[i] < units[i].count) break;
+      choice[i] = 0;
+    }
+  }
+}
+
+}  // namespace mj

@@ -1,0 +1,43 @@
+#pragma once
+// SuitKey: the counts of one suit's nine numbers read as one base-5 number (the count of number
+// n times 5^(n-1)), the key both the suit table and the split table look a suit up by. Read
+// from the counts as one word, without a pass over the numbers.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "app/models/seat/mahjongLogic/TileFacts.h"
+
+namespace mj {
+
+struct SuitKey {
+  std::uint32_t low = 0;   // numbers 1-4: 0-624
+  std::uint32_t high = 0;  // numbers 5-9: 0-3124
+  int tiles = 0;           // the suit's tile count
+
+  std::uint32_t whole() const { return low + 625 * high; }
+};
+
+// The key of the nine counts from `first` (the id of number 1), each 0-4.
+inline SuitKey suitKeyOf(const TileCounts& counts, std::size_t first) {
+  static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
+  // Numbers 1-8 as one word of eight counts (each 0-4), number 9 on its own.
+  std::uint64_t v = 0;
+  std::memcpy(&v, counts.data() + first, sizeof v);
+  const std::uint32_t nine = counts[first + 8];
+  // Base 5 by halving: neighbouring bytes, then neighbouring pairs, the higher one times 5 or
+  // 25 (no lane passes its width: 4 + 5 * 4 = 24, 24 + 25 * 24 = 624).
+  constexpr std::uint64_t kBytes = 0x00ff00ff00ff00ffu;
+  constexpr std::uint64_t kPairs = 0x0000ffff0000ffffu;
+  const std::uint64_t pairs = (v & kBytes) + ((v >> 8) & kBytes) * 5;
+  const std::uint64_t quads = (pairs & kPairs) + ((pairs >> 16) & kPairs) * 25;
+  SuitKey k;
+  k.low = static_cast<std::uint32_t>(quads & 0xffffffffu);
+  k.high = static_cast<std::uint32_t>(quads >> 32) + 625 * nine;
+  // The eight counts added up in the top byte (at most 32: no byte carries).
+  k.tiles = static_cast<int>((v * 0x0101010101010101u) >> 56) + static_cast<int>(nine);
+  return k;
+}
+
+}  // namespace mj
