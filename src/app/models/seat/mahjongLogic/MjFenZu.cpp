@@ -5,12 +5,11 @@
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mahjongLogic/SuitKey.h"
 
 namespace mj {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
 
 using Numbers = std::vector<int>;
 
@@ -173,11 +172,6 @@ namespace {
 
 constexpr std::uint32_t kEmptySlot = 0xffffffffu;
 
-// Fibonacci hashing: the top bits of key * 2^32/phi pick the first slot.
-std::size_t firstSlot(std::uint32_t key, std::uint32_t shift) {
-  return static_cast<std::size_t>((key * 2654435769u) >> shift);
-}
-
 }  // namespace
 
 void MjFenZu::buildIndex() {
@@ -191,7 +185,7 @@ void MjFenZu::buildIndex() {
   slotLines_.assign(std::size_t{1} << bits, kEmptySlot);
   const std::size_t mask = slotKeys_.size() - 1;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    std::size_t slot = firstSlot(lines_[i].key, slotShift_);
+    std::size_t slot = keySlot(lines_[i].key, slotShift_);
     while (slotLines_[slot] != kEmptySlot) slot = (slot + 1) & mask;
     slotKeys_[slot] = lines_[i].key;
     slotLines_[slot] = static_cast<std::uint32_t>(i);
@@ -212,7 +206,7 @@ const MjFenZu& MjFenZu::shared() {
 std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
   if (slotKeys_.empty()) return {};
   const std::size_t mask = slotKeys_.size() - 1;
-  for (std::size_t slot = firstSlot(key, slotShift_);; slot = (slot + 1) & mask) {
+  for (std::size_t slot = keySlot(key, slotShift_);; slot = (slot + 1) & mask) {
     if (slotLines_[slot] == kEmptySlot) return {};
     if (slotKeys_[slot] == key) return lines_[slotLines_[slot]].splits;
   }

@@ -18,12 +18,6 @@ namespace mj {
 namespace {
 
 constexpr int kMaxTiles = 14;  // a hand that splits holds at most 14 tiles
-constexpr std::array<std::uint32_t, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
-
-std::size_t firstSlot(std::uint32_t key, std::uint32_t shift) {
-  return static_cast<std::size_t>((key * 2654435769u) >> shift);
-}
-
 // A line as a run can meet it: its counts from number 1 on with no number left out between.
 struct RunLine {
   std::uint32_t line = 0;
@@ -116,7 +110,7 @@ void MjFenZu::buildSuitIndex() {
   suitSlots_.assign(std::size_t{1} << bits, SuitEntry{});
   const std::size_t mask = suitSlots_.size() - 1;
   for (const SuitEntry& e : entries) {
-    std::size_t slot = firstSlot(e.key, suitShift_);
+    std::size_t slot = keySlot(e.key, suitShift_);
     while (suitSlots_[slot].key != 0) slot = (slot + 1) & mask;
     suitSlots_[slot] = e;
   }
@@ -125,7 +119,7 @@ void MjFenZu::buildSuitIndex() {
 const MjFenZu::SuitEntry* MjFenZu::suitEntry(std::uint32_t key) const {
   if (suitSlots_.empty()) return nullptr;
   const std::size_t mask = suitSlots_.size() - 1;
-  for (std::size_t slot = firstSlot(key, suitShift_);; slot = (slot + 1) & mask) {
+  for (std::size_t slot = keySlot(key, suitShift_);; slot = (slot + 1) & mask) {
     const SuitEntry& e = suitSlots_[slot];
     if (e.key == key) return &e;
     if (e.key == 0) return nullptr;

@@ -3,13 +3,24 @@
 // n times 5^(n-1)), the key both the suit table and the split table look a suit up by. Read
 // from the counts as one word, without a pass over the numbers.
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
 namespace mj {
+
+// 5^n: a count's weight in a key built number by number.
+inline constexpr std::array<std::uint32_t, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+
+// The first slot of a key in a table of 2^(32 - shift) slots found by Fibonacci hashing: the top
+// bits of key * 2^32/phi.
+inline std::size_t keySlot(std::uint32_t key, std::uint32_t shift) {
+  return static_cast<std::size_t>((key * 2654435769u) >> shift);
+}
 
 struct SuitKey {
   std::uint32_t low = 0;   // numbers 1-4: 0-624

@@ -2,12 +2,11 @@
 
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/SuitKey.h"
 
 namespace mj {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 9> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
 using Numbers = std::array<int, 9>;
 
