@@ -206,14 +206,7 @@ std::vector<ScreenVisit> layoutCatalogue() {
   }
   // The catalogue's dialogs, each with the data play gives it.
   for (DialogVisit& dialog : dialogCatalogue(eng::FileUtils::instance().getWritablePath())) {
-    visits.push_back({dialog.name, [open = std::move(dialog.open)] {
-                        auto controller = ControllerBase::current();
-                        if (!homeScreenReady() || !controller || !controller->getAlertRootLayer()) return false;
-                        AlertRootLayer& stack = *controller->getAlertRootLayer();
-                        stack.popAllAlertLayer();
-                        auto opened = open(stack);
-                        return opened && opened->getParent() != nullptr;
-                      }});
+    visits.push_back({dialog.name, fromHome(std::move(dialog.open))});
   }
   for (const std::string& scene : registeredSceneNames()) {
     if (scene == "HomeScene") continue;

@@ -29,6 +29,8 @@ struct TitledDialog {
   const char* title;
 };
 
+void PrintTo(const TitledDialog& d, std::ostream* os) { *os << d.dialog << " (" << d.title << ")"; }
+
 bool tapStep(DriverSession& client, const std::string& step) {
   std::optional<DriveNode> target;
   if (step[0] == '#') {
