@@ -20,6 +20,7 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -328,7 +329,15 @@ void GameTutorialController::leaveTutorial(bool autoStart, const char* reason) {
   gMgr().getSeatManager().setSeatData(nullptr);
   if (hall) {
     tutorial.addDidTutorialFinishHall(*hall);
-    gMgr().getGameOnlineManager().quickEnterRoomWithHallId(*hall, false);
+    // The tutorial is offered to a player new to the hall: like the guide's own entry, he sits in
+    // the lowest room his gold admits (the quick entry would take the highest, where one lost
+    // hand can cost a new guest his whole balance).
+    GameOnlineManager& online = gMgr().getGameOnlineManager();
+    UserManager& users = gMgr().getUserManager();
+    const auto gold = users.getUserData() ? users.getGold() : std::nullopt;
+    const auto lowest = gMgr().getRoomManager().getLowestRoomWithHallIdAndGold(*hall, gold);
+    if (!lowest || online.enterRoomWithData(cloneRoom(*lowest), true).value_or(0) != 0)
+      online.quickEnterRoomWithHallId(*hall, false);
     enterTable(kGameOnlineMode, autoStart);
   } else {
     sceneServices().enterScene("HomeScene", Value(), false);

@@ -4,7 +4,8 @@
 // base 20000), where one lost hand left the guest below the entry, so the settlement's "返回"
 // opened "金币不足" at once. The guide now seats the guest in the lowest room the balance
 // admits; the hand is played out (the seat left to the computer), "返回" leads back to the table
-// with its start button and the back key home, without a shortfall offer.
+// with its start button and the back key home, without a shortfall offer. The same holds when the
+// hall first offers its tutorial and the guest taps "直接打牌".
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -31,9 +32,10 @@ struct GuideHall {
   const char* seed;    // a deal whose hand the player loses at the hall's usual room
   std::int64_t roomId;  // the lowest room of the hall that admits 200000 gold
   const char* title;
+  bool viaTutorial = false;  // the hall offers its tutorial first, and the guest taps "直接打牌"
 };
 
-void PrintTo(const GuideHall& c, std::ostream* os) { *os << c.title; }
+void PrintTo(const GuideHall& c, std::ostream* os) { *os << c.title << (c.viaTutorial ? " after the tutorial offer" : ""); }
 
 class GuideRoomDrive : public ::testing::TestWithParam<GuideHall> {};
 
@@ -45,7 +47,12 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   options.restoreWeakTables = false;
   fakes::LoopbackGame service(schemas->schema(), options);
   ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address(), "--online-param", "activityOpen=0", "--seed", c.seed});
+  std::vector<std::string> args = {"--skip-launch", "--server", service.address(), "--online-param", "activityOpen=0", "--seed", c.seed};
+  if (c.viaTutorial) {
+    args.push_back("--online-param");
+    args.push_back("tutorialOpen=1");
+  }
+  DriverSession client(args);
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   for (int tries = 0; tries < 4 && !client.findByType("HomeGuideLayer"); ++tries) {
     if (!testing::paced(client, [&] { return client.findByType("HomeGuideLayer").has_value(); }, 5))
@@ -67,6 +74,10 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   }
   ASSERT_TRUE(hall) << testing::touchables(home);
   ASSERT_TRUE(client.tap(*hall));
+  if (c.viaTutorial) {
+    ASSERT_TRUE(within(client, 15, [&] { return client.findByName("tutorialPlayGame").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
+  }
   ASSERT_TRUE(within(client, 15, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
   ASSERT_TRUE(within(client, 10, [&] {
     const auto a = service.account(uid);
@@ -95,8 +106,11 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
 
 INSTANTIATE_TEST_SUITE_P(Halls, GuideRoomDrive,
                          ::testing::Values(GuideHall{"btn_online_wf_2.png", "5", 20213, "大众麻将(高级场)"},
-                                           GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)"}),
-                         [](const ::testing::TestParamInfo<GuideHall>& info) { return "Room" + std::to_string(info.param.roomId); });
+                                           GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)"},
+                                           GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)", true}),
+                         [](const ::testing::TestParamInfo<GuideHall>& info) {
+                           return "Room" + std::to_string(info.param.roomId) + (info.param.viaTutorial ? "AfterTheTutorialOffer" : "");
+                         });
 
 }  // namespace
 }  // namespace mj
