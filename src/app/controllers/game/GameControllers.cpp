@@ -20,7 +20,6 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
-#include "app/models/user/UserManager.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -333,9 +332,7 @@ void GameTutorialController::leaveTutorial(bool autoStart, const char* reason) {
     // the lowest room his gold admits (the quick entry would take the highest, where one lost
     // hand can cost a new guest his whole balance).
     GameOnlineManager& online = gMgr().getGameOnlineManager();
-    UserManager& users = gMgr().getUserManager();
-    const auto gold = users.getUserData() ? users.getGold() : std::nullopt;
-    const auto lowest = gMgr().getRoomManager().getLowestRoomWithHallIdAndGold(*hall, gold);
+    const auto lowest = lowestRoomForNewPlayer(*hall);
     if (!lowest || online.enterRoomWithData(cloneRoom(*lowest), true).value_or(0) != 0)
       online.quickEnterRoomWithHallId(*hall, false);
     enterTable(kGameOnlineMode, autoStart);

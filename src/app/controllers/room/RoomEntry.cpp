@@ -142,9 +142,7 @@ void ControllerBase::quickEnterRoom(const std::shared_ptr<const HallData>& hall,
 void ControllerBase::quickEnterRoomForNewPlayer(const std::shared_ptr<const HallData>& hall) {
   if (!hall) return;
   if (!hall->isSingle) {
-    UserManager& users = gMgr().getUserManager();
-    const auto gold = users.getUserData() ? users.getGold() : std::nullopt;
-    if (auto room = gMgr().getRoomManager().getLowestRoomWithHallIdAndGold(hall->id, gold)) {
+    if (auto room = lowestRoomForNewPlayer(hall->id)) {
       enterRoom(room, false);
       return;
     }
@@ -210,6 +208,12 @@ bool ControllerBase::checkGameTutorial(const HallData& hall) {
 namespace mj {
 
 Value roomArgument(const RoomData& room) { return Value::map({{"roomId", room.roomId}, {"hallId", room.hallId}}); }
+
+RoomDataPtr lowestRoomForNewPlayer(std::int64_t hallId) {
+  UserManager& users = gMgr().getUserManager();
+  const auto gold = users.getUserData() ? users.getGold() : std::nullopt;
+  return gMgr().getRoomManager().getLowestRoomWithHallIdAndGold(hallId, gold);
+}
 
 RoomDataPtr roomFromArgument(const Value& argument) {
   if (!argument.isMap() || !argument["roomId"].isNumber()) return nullptr;

@@ -29,6 +29,9 @@ inline constexpr std::string_view kEnterFailedToast = "进入失败";
 Value roomArgument(const RoomData& room);
 // The catalogue's record of a room argument; nothing for a malformed argument or an unknown room.
 RoomDataPtr roomFromArgument(const Value& argument);
+// Where a player new to an online hall sits: the lowest of its rooms his gold admits (nothing
+// before his record has come or when none does).
+RoomDataPtr lowestRoomForNewPlayer(std::int64_t hallId);
 
 // The quick-recharge offer for a balance short of a room's minimum (the purchase catalogue's
 // showGoldNotenough): the bean goods for the shortfall (kBeanNotEnough, "金豆不足") for an
