@@ -40,6 +40,9 @@ constexpr double kBoxDefaults[TestFrameEditorLayerBase::kBoxCount] = {1, 0, 0, 0
 constexpr std::uint8_t kHalfOpacity = 128;
 constexpr double kShortestWait = 1.0 / 60.0;
 constexpr float kNudgeScale = 0.75f;
+// The side columns' button step: a button is 84 high, so five of them stand apart from the
+// middle of the screen down to its foot.
+constexpr float kColumnStep = 88.0f;
 
 std::string pictureName(const std::string& pattern, int number) {
   return equip::frameNameOf(pattern, number).value_or(std::string());
@@ -160,12 +163,12 @@ void TestFrameEditorLayerBase::init() {
   float y = screen.height / 2.0f + 90.0f;
   for (const auto& title : rightButtons()) {
     makeButton(title, screen.width - 100.0f, y, std::nullopt, 1.0f);
-    y -= 75.0f;
+    y -= kColumnStep;
   }
   y = screen.height / 2.0f + 90.0f;
   for (const auto& title : leftButtons()) {
     makeButton(title, 110.0f, y, std::nullopt, 1.0f);
-    y -= 75.0f;
+    y -= kColumnStep;
   }
   // The nudge pad, small enough to stand between the boxes and the hand.
   const float cx = screen.width / 2.0f + 60.0f + nudgeOffset();

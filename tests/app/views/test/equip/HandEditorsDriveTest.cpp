@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
@@ -34,6 +35,24 @@ std::string readText(const std::filesystem::path& file) {
 }
 bool cloth(SDL_Color c) { return c.b > c.r + 60 && c.b > c.g + 25 && c.r < 60; }
 
+// The pairs of the editor's buttons (named by their titles) whose boxes overlap.
+std::vector<std::string> overlappingButtons(const DriveTree& tree, const std::vector<std::string>& titles) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    for (std::size_t j = i + 1; j < titles.size(); ++j) {
+      const auto a = topNamed(tree, titles[i]);
+      const auto b = topNamed(tree, titles[j]);
+      if (!a || !b) {
+        found.push_back("missing " + (a ? titles[j] : titles[i]));
+        continue;
+      }
+      if (a->x < b->x + b->width && b->x < a->x + a->width && a->y < b->y + b->height && b->y < a->y + a->height)
+        found.push_back(titles[i] + " / " + titles[j]);
+    }
+  }
+  return found;
+}
+
 bool openEditor(DriverSession& client, const char* row) {
   return tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "手型编辑 》") &&
          tapText(client, row);
@@ -55,6 +74,8 @@ TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace)
   const auto hand = topNamed(tree, "handImage");
   ASSERT_TRUE(hand);
   EXPECT_EQ(hand->image.value_or(""), "h_default_bottom_1_01.png");
+  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "上一帧", "下一帧"}),
+            std::vector<std::string>{});
   // A new table stands at once in the writable folder: every frame at the origin.
   const auto file = client.writableFolder() / (std::string(kEdited) + "hand/frame_config.lua");
   ASSERT_TRUE(std::filesystem::exists(file));
@@ -89,6 +110,8 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   client.wait(0.5);
   DriveTree tree = client.tree();
   EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "手牌表");
+  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "起手帧", "落地帧", "上一帧", "下一帧"}),
+            std::vector<std::string>{});
   const auto card = topNamed(tree, "carriedCard");
   ASSERT_TRUE(card);
   ASSERT_TRUE(client.screenshot(client.folder() / "card_editor.png"));
@@ -115,6 +138,7 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   client.wait(0.5);
   tree = client.tree();
   EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "饰品表");
+  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上个装饰", "下个装饰", "上只手", "下只手"}), std::vector<std::string>{});
   const auto adorn = topNamed(tree, "adornImage");
   ASSERT_TRUE(adorn);
   EXPECT_EQ(adorn->image.value_or(""), "jz_huangbs_default_bottom_1_01.png");
