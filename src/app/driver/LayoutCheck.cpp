@@ -377,13 +377,10 @@ class Checker {
     for (const Control& other : controls_) {
       if (other.at.order <= c.at.order) continue;
       if (isAncestor(*c.at.node, *other.at.node) || isAncestor(*other.at.node, *c.at.node)) continue;
+      // Even a sliver shared is a strip where a finger meant for one control works the other;
+      // less than the rounding slack is two controls touching.
       const eng::Rect shared = intersection(r, other.at.rect);
-      if (!overlaps(r, other.at.rect)) continue;
-      // A sliver along an edge is two controls touching; a quarter of it, or its middle, is hidden.
-      const eng::Vec2 middle{r.getMidX(), r.getMidY()};
-      const bool hidden = shared.size.width * shared.size.height >= 0.25f * r.size.width * r.size.height ||
-                          other.at.rect.containsPoint(middle);
-      if (!hidden) continue;
+      if (shared.size.width <= kSlack || shared.size.height <= kSlack) continue;
       add(c.at, kControlCovered, "the control is under " + pathOf(*other.at.node, root_) + ", which takes its touches");
       return;
     }

@@ -155,6 +155,33 @@ TEST_F(LayoutCheckTest, ControlPartlyOffTheScreenOrCoveredByAnother) {
   EXPECT_EQ(named(findings, drive::kControlCovered), (std::vector<std::string>{"under"})) << all(findings);
 }
 
+TEST_F(LayoutCheckTest, AnySliverTwoControlsShareIsFoundAndTouchingEdgesAreNot) {
+  // Each case: a control drawn first at (100, 100, 100, 50), then a second one placed so the two
+  // share the given strip; the first loses the strip's touches to the second.
+  struct Case {
+    const char* name;
+    eng::Rect second;
+    bool found;
+  };
+  const Case cases[] = {
+      {"sliverRight", {195, 100, 100, 50}, true},     // 5 points of its right edge
+      {"sliverTop", {100, 147, 100, 50}, true},       // 3 points of its top edge
+      {"corner", {190, 140, 60, 60}, true},           // a small corner, its middle clear
+      {"thinStrip", {198, 80, 100, 20}, false},       // touches below it, shares nothing
+      {"edgeToEdge", {200, 100, 100, 50}, false},     // side by side
+      {"roundingOnly", {199.5f, 100, 100, 50}, false},  // less than a point: rounding
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().removeAllChildren();
+    control("first", {100, 100, 100, 50});
+    control("second", c.second);
+    const auto findings = check();
+    const auto covered = named(findings, drive::kControlCovered);
+    EXPECT_EQ(covered, c.found ? std::vector<std::string>{"first"} : std::vector<std::string>{}) << all(findings);
+  }
+}
+
 TEST_F(LayoutCheckTest, APanelTakingTouchesIsNoControl) {
   // A dialog's frame takes the touches on its body; its texts and buttons stand on it.
   auto frame = control("frame", {200, 100, 600, 400});
