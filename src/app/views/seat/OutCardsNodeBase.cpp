@@ -99,7 +99,9 @@ void OutCardsNodeBase::showOutFlag(const CardData& tile) {
   const eng::Vec2 pos = last->getPosition();
   const float left = pos.x - anchor.x * size.width * sx;
   const float bottom = pos.y - anchor.y * size.height * sy;
-  outFalgNode_->setPosition(left + size.width * sx / 2, bottom + size.height * sy * 0.7f + 6);
+  // The arrow stands on the tile's top edge: at the low end of its bob it touches the tile, so it
+  // points at the discard without hiding any of its face.
+  outFalgNode_->setPosition(left + size.width * sx / 2, bottom + size.height * sy + 6);
   if (!outFalgNode_->getChildByTag(1)) {
     addPlist(kArrowSheet);
     auto arrow = eng::Sprite::createWithSpriteFrameName(kArrowFrame);

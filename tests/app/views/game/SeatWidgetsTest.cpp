@@ -354,7 +354,7 @@ TEST_F(SeatWidgetsTest, TheRecommendedDiscardCarriesItsHintOnceAndReportsItsTaps
   EXPECT_EQ(bubble->getPosition(), eng::Vec2(1100, 500));
   wait(0.3);
   EXPECT_EQ(bubble->getPosition(), bubble->getHomePos());
-  EXPECT_EQ(bubble->getHomePos(), eng::Vec2(1132, 104));
+  EXPECT_EQ(bubble->getHomePos(), eng::Vec2(394, 108));
   EXPECT_TRUE(missingPictures(*bubble).empty()) << missingPictures(*bubble).front();
 }
 

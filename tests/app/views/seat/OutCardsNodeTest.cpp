@@ -94,7 +94,10 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
   EXPECT_EQ(flag->getLocalZOrder(), 100);
   const auto& last = area->getCardNodeArr()[2];
   EXPECT_FLOAT_EQ(flag->getPositionX(), last->getPositionX());
-  EXPECT_FLOAT_EQ(flag->getPositionY(), last->getContentSize().height * 0.7f + 6);
+  // It stands above the tile: at the low end of its bob (6 below its rest) its foot is on the
+  // tile's top edge, so no part of the face is covered.
+  EXPECT_FLOAT_EQ(flag->getPositionY(), last->getContentSize().height + 6);
+  EXPECT_GE(flag->getPositionY() - 6, last->getPositionY() + last->getContentSize().height);
   auto arrow = std::dynamic_pointer_cast<eng::Sprite>(flag->getChildByTag(1));
   ASSERT_TRUE(arrow);
   EXPECT_EQ(tvtest::frameOf(arrow), OutCardsNodeBase::kArrowFrame);

@@ -68,7 +68,9 @@ void SeatRecommendDiscardNode::init() {
 }
 
 eng::Vec2 SeatRecommendDiscardNode::getHomePos() const {
-  return {static_cast<float>(displayTable.width) - 6, 104};
+  // In the free space between the own head and the own discards, just above the own hand: the
+  // lower right corner of the table is where the right seat's column lays its first meld.
+  return {static_cast<float>(displayTable.width) / 2 - 175, 108};
 }
 
 void SeatRecommendDiscardNode::resetData(const std::optional<CardData>& tile) {

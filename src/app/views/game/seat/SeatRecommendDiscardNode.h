@@ -1,6 +1,7 @@
 #pragma once
-// SeatRecommendDiscardNode: the bubble at the lower right of the table (home: 6 points inside the
-// design area's right edge, 104 above its bottom, anchored at its bottom right) that shows one
+// SeatRecommendDiscardNode: the bubble at the lower left of the table's middle (home: its bottom
+// right corner 175 points left of the centre, 108 above the bottom, between the own head and the
+// own discards, clear of the right seat's melds and of the own hand) that shows one
 // tile the player is advised to discard; a tap discards it. It computes nothing: the tile comes
 // from the table model. 112 x 124 points: the block that is its button, the tile as a standing
 // own tile at 0.6, a small close button at the top right and the caption 推荐出牌 at the bottom.
