@@ -24,8 +24,13 @@ constexpr eng::Color3B kLabelColour{60, 60, 60};
 bool pushPanel(const std::shared_ptr<AlertLayerBase>& panel) {
   auto controller = ControllerBase::current();
   if (!panel || !controller || !controller->getAlertRootLayer()) return false;
+  bool overPanel = false;
+  for (const auto& child : controller->getAlertRootLayer()->getChildren()) {
+    overPanel = overPanel || (child->isVisible() && dynamic_cast<const TestLayerBase*>(child.get()));
+  }
   controller->getAlertRootLayer()->pushAlertLayer(panel);
   if (!panel->getParent()) return false;
+  if (auto test = std::dynamic_pointer_cast<TestLayerBase>(panel); test && overPanel) test->coverPanelBelow();
   panel->show(false);
   return true;
 }

@@ -73,6 +73,12 @@ void TestLayerBase::reportRow(const Value& row) {
 
 void TestLayerBase::close() { hide(true); }
 
+void TestLayerBase::coverPanelBelow() {
+  if (backdrop_) backdrop_->setOpacity(255);
+}
+
+bool TestLayerBase::coversPanelBelow() const { return backdrop_ && backdrop_->getOpacity() == 255; }
+
 void TestLayerBase::addSecondBackdrop() {
   const eng::Size screen = screenSize();
   addChild(eng::LayerColor::create({0, 0, 0, kBackdropAlpha}, screen.width, screen.height), -9);

@@ -98,6 +98,10 @@ class TestLayerBase : public AlertLayerBase {
   // A second black backdrop at alpha 200 over the first (choosers, key editors and the panels
   // whose texts must stand out from the menu below).
   void addSecondBackdrop();
+  // Makes the backdrop fully opaque: a panel opened over another debug panel hides it entirely,
+  // as two menus seen through each other cannot be read.
+  void coverPanelBelow();
+  bool coversPanelBelow() const;
 
   const std::shared_ptr<eng::Label>& getTitleLabel() const { return title_; }
   const std::shared_ptr<RZButton>& getCloseButton() const { return closeButton_; }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kBoxWidth = 60.0f;
 constexpr float kRowStep = 40.0f;
+constexpr float kSwitchGap = 4.0f;
 
 std::string kText(double k) {
   char buf[32];
@@ -114,7 +115,8 @@ void TestAiKLayer::init() {
   const eng::Size screen = screenSize();
   auto legend = newLabel(kLegend, 24.0f, kTestWhite);
   legend->setName("aiLegend");
-  place(legend, screen.width / 2.0f, screen.height - 100.0f, {0.5f, 0.5f}, 2);
+  // From the left edge, above the hall picker: the right column belongs to the switches.
+  place(legend, 20.0f, screen.height - 100.0f, {0.0f, 0.5f}, 2);
 
   Value halls = Value::list();
   const excel::HallTable hallTable = excel::HallTable::load();
@@ -153,24 +155,30 @@ void TestAiKLayer::init() {
   const auto width = [](const std::shared_ptr<TestAiKPlayerNode>& n) { return n->getContentSize().width; };
   const auto height = [](const std::shared_ptr<TestAiKPlayerNode>& n) { return n->getContentSize().height; };
   place(nodes_[0], middleX - width(nodes_[0]) / 2.0f, 10.0f, {0.0f, 0.0f}, 2);
-  place(nodes_[1], screen.width - width(nodes_[1]) - 10.0f, (screen.height - 160.0f - height(nodes_[1])) / 2.0f,
-        {0.0f, 0.0f}, 2);
+  // The right seat stands low, under the column of switches.
+  place(nodes_[1], screen.width - width(nodes_[1]) - 10.0f, 10.0f, {0.0f, 0.0f}, 2);
   place(nodes_[2], middleX - width(nodes_[2]) / 2.0f, screen.height - 190.0f - height(nodes_[2]), {0.0f, 0.0f}, 2);
   place(nodes_[3], 10.0f, (screen.height - 160.0f - height(nodes_[3])) / 2.0f, {0.0f, 0.0f}, 2);
 
+  // The switches stand in a column at the right edge under the close button, one switch's
+  // height and a gap apart.
+  const float switchTop = screen.height - 80.0f;
+  const auto switchY = [switchTop](const std::shared_ptr<TestSwitchNode>& s, int index) {
+    const float h = s->getContentSize().height;
+    return switchTop - h / 2.0f - static_cast<float>(index) * (h + kSwitchGap);
+  };
   auto discard = newSwitchButtonEx("显示出牌Toast ", getValue(kShowDiscardLevelToast).truthy());
   discard->setName("discardToastSwitch");
-  place(discard, screen.width - 10.0f - discard->getContentSize().width, screen.height - 105.0f, {0.0f, 0.5f}, 2);
+  place(discard, screen.width - 10.0f - discard->getContentSize().width, switchY(discard, 0), {0.0f, 0.5f}, 2);
   discard->getSwitchButton()->setChangeValueListener([](RZSwitchButton& s) { setValue(kShowDiscardLevelToast, s.getOn()); });
   auto draw = newSwitchButtonEx("显示摸牌Toast ", getValue(kShowDrawLevelToast).truthy());
   draw->setName("drawToastSwitch");
-  place(draw, screen.width - 10.0f - draw->getContentSize().width, screen.height - 145.0f, {0.0f, 0.5f}, 2);
+  place(draw, screen.width - 10.0f - draw->getContentSize().width, switchY(draw, 1), {0.0f, 0.5f}, 2);
   draw->getSwitchButton()->setChangeValueListener([](RZSwitchButton& s) { setValue(kShowDrawLevelToast, s.getOn()); });
 
   lookSwitch_ = newSwitchButtonEx("查看当前参数", false);
   lookSwitch_->setName("lookSwitch");
-  place(lookSwitch_, screen.width - 10.0f - lookSwitch_->getContentSize().width, screen.height - 185.0f,
-        {0.0f, 0.5f}, 20);
+  place(lookSwitch_, screen.width - 10.0f - lookSwitch_->getContentSize().width, switchY(lookSwitch_, 2), {0.0f, 0.5f}, 20);
   std::weak_ptr<TestAiKLayer> weak = selfAs<TestAiKLayer>();
   lookSwitch_->getSwitchButton()->setChangeValueListener([weak](RZSwitchButton& s) {
     if (auto self = weak.lock()) self->lookOnChanged(s.getOn());

@@ -25,6 +25,8 @@ constexpr float kSwitchScale = 0.7f;
 constexpr float kSwitchRow = 50.0f;
 constexpr float kSwitchColumn = 195.0f;
 constexpr float kInputWidth = 130.0f;
+// A colour field holds "#RRGGBBAA" whole: a box that scrolls its text cuts its start off.
+constexpr float kColourWidth = 170.0f;
 
 std::optional<int> hexPair(std::string_view text) {
   if (text.size() != 2) return std::nullopt;
@@ -136,14 +138,14 @@ void TestTTFShowLayer::init() {
   y -= kRow;
   input("txtMaxHeight", "最大高", kInputWidth, s.maxHeight, 20.0f, y);
   y -= kRow;
-  input("txtFTColor", "字色", kInputWidth, s.fontColor, 20.0f, y);
-  colorButton("btnFTColor", kFontTarget, 240.0f, y);
+  input("txtFTColor", "字色", kColourWidth, s.fontColor, 20.0f, y);
+  colorButton("btnFTColor", kFontTarget, 268.0f, y);
   y -= kRow;
-  input("txtBGColor", "底色", kInputWidth, s.bgColor, 20.0f, y);
-  colorButton("btnBGColor", kBgTarget, 240.0f, y);
+  input("txtBGColor", "底色", kColourWidth, s.bgColor, 20.0f, y);
+  colorButton("btnBGColor", kBgTarget, 268.0f, y);
   bgSwatch_ = eng::LayerColor::create({234, 228, 211, 255}, 30.0f, 30.0f);
   bgSwatch_->setName("Panel_BGColor");
-  bgSwatch_->setPosition(310.0f, y - 15.0f);
+  bgSwatch_->setPosition(330.0f, y - 15.0f);
   addChild(bgSwatch_, 1);
 
   // Middle: the switches and the alignment.
@@ -184,20 +186,20 @@ void TestTTFShowLayer::init() {
   mbShow_ = group("Panel_MBShow");
   glShow_ = group("Panel_GLShow");
   y = top;
-  input("txtSDColor", "阴影色", kInputWidth, s.shadowColor, rx, y, sdShow_);
-  colorButton("btnSDColor", kShadowTarget, rx + 230.0f, y, sdShow_);
+  input("txtSDColor", "阴影色", kColourWidth, s.shadowColor, rx, y, sdShow_);
+  colorButton("btnSDColor", kShadowTarget, rx + 268.0f, y, sdShow_);
   y -= kRow;
   input("txtOffsetX", "偏移X", kInputWidth, s.offsetX, rx, y, sdShow_);
   y -= kRow;
   input("txtOffsetY", "偏移Y", kInputWidth, s.offsetY, rx, y, sdShow_);
   y -= kRow;
-  input("txtMBColor", "描边色", kInputWidth, s.outlineColor, rx, y, mbShow_);
-  colorButton("btnMBColor", kOutlineTarget, rx + 230.0f, y, mbShow_);
+  input("txtMBColor", "描边色", kColourWidth, s.outlineColor, rx, y, mbShow_);
+  colorButton("btnMBColor", kOutlineTarget, rx + 268.0f, y, mbShow_);
   y -= kRow;
   input("txtMBWidth", "描边宽", kInputWidth, s.outlineWidth, rx, y, mbShow_);
   y -= kRow;
-  input("txtGLColor", "发光色", kInputWidth, s.glowColor, rx, y, glShow_);
-  colorButton("btnGLColor", kGlowTarget, rx + 230.0f, y, glShow_);
+  input("txtGLColor", "发光色", kColourWidth, s.glowColor, rx, y, glShow_);
+  colorButton("btnGLColor", kGlowTarget, rx + 268.0f, y, glShow_);
 
   // The palette, over the preview, hidden until a colour button asks for it.
   palette_ = eng::LayerColor::create({60, 60, 60, 240}, screen.width, 60.0f);

@@ -215,6 +215,35 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
   ASSERT_TRUE(s.screenshot(shot));
   auto image = PngImage::load(shot);
   ASSERT_TRUE(image);
+  {
+    // The hold hint lies over nothing: no seat's hand or melds, no cell, no button; whole on the
+    // screen, its words drawn in their colour where it stands.
+    SCOPED_TRACE("the hold hint");
+    const auto hint = screen.byText("长按该处可查看牌桌");
+    ASSERT_TRUE(hint);
+    EXPECT_GE(hint->x, 0);
+    EXPECT_GE(hint->y, 0);
+    EXPECT_LE(hint->x + hint->width, kScreenWidth);
+    EXPECT_LE(hint->y + hint->height, 640);
+    std::vector<DriveNode> around;
+    for (const auto& node : screen.nodes()) {
+      const bool seat = node.type.ends_with("HandCardsNode") || node.type.ends_with("PairListNode");
+      const bool cell = node.name.rfind("cell_", 0) == 0;
+      const bool button = node.type == "RZButton" && screen.ancestorOfType(node, layer->type);
+      if (seat || cell || button) around.push_back(node);
+    }
+    ASSERT_GE(around.size(), 4u);
+    for (const auto& node : around) {
+      const float w = std::min(hint->x + hint->width, node.x + node.width) - std::max(hint->x, node.x);
+      const float h = std::min(hint->y + hint->height, node.y + node.height) - std::max(hint->y, node.y);
+      EXPECT_FALSE(w > 1 && h > 1) << "the hint lies over " << node.type << " '" << node.name << "' at (" << node.x << ", "
+                                   << node.y << ", " << node.width << " x " << node.height << ")";
+    }
+    int inked = 0;
+    for (float x = hint->x; x < hint->x + hint->width; x += 1)
+      for (float y = hint->y; y < hint->y + hint->height; y += 1) inked += near(image->at(x, y), 109, 255, 242, 40) ? 1 : 0;
+    EXPECT_GT(inked, 40) << "the hint's words are not drawn where it stands";
+  }
   std::int64_t sum = 0;
   std::optional<std::size_t> winner;
   for (std::size_t i = 0; i < rows.size(); ++i) {

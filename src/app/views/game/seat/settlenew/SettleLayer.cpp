@@ -1,5 +1,7 @@
 #include "app/views/game/seat/settlenew/SettleLayer.h"
 
+#include <algorithm>
+
 #include "app/UpdateAgentFix.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -22,6 +24,15 @@ using eng::MoveTo;
 using eng::Sequence;
 
 constexpr double kSlide = 0.3;
+
+// Where the button bar settles: 50 on a screen 640 high, higher on taller ones.
+float settledBarY(float screenHeight) {
+  const float h = screenHeight;
+  return ((h * h / 640.0f - h) / 2.0f + 100.0f) / 2.0f;
+}
+
+// The hold hint's top stays this far below the screen's top edge.
+constexpr float kHintTopMargin = 12.0f;
 
 // Opacity changes of a held screen reach every node below the ones that fade.
 void cascadeOpacity(eng::Node& node) {
@@ -158,7 +169,9 @@ void SettleLayer::buildBottom() {
   fingerNode_ = eng::Node::create();
   fingerNode_->setContentSize(fs);
   fingerNode_->setAnchorPoint({1.0f, 0.0f});
-  fingerNode_->setPosition(w - 68.0f, -50.0f);
+  // The hint stands in the top right corner of the screen, where no card, button or hand lies
+  // (along the bottom the own hand reaches from edge to edge); it rides on the bar so it fades
+  // with it while the table is held in view.
   fingerNode_->setVisible(false);
   finger->setPosition(fs.width / 2.0f, fs.height / 2.0f);
   fingerNode_->addChild(finger);
@@ -170,6 +183,8 @@ void SettleLayer::buildBottom() {
   hint->setAnchorPoint({0.5f, 0.0f});
   hint->setPosition(fs.width / 2.0f, 30.0f);
   fingerNode_->addChild(hint, 1);
+  const float hintHeight = std::max(fs.height, 30.0f + hint->getContentSize().height);
+  fingerNode_->setPosition(w - 68.0f, screen.height - kHintTopMargin - hintHeight - settledBarY(screen.height));
   bottomNode_->addChild(fingerNode_, 1);
 }
 
@@ -254,8 +269,7 @@ void SettleLayer::didFinishFlyIn() {
 
 void SettleLayer::showSettleBtn() {
   const eng::Size screen = screenSize();
-  const float h = screen.height;
-  const float yBar = ((h * h / 640.0f - h) / 2.0f + 100.0f) / 2.0f;
+  const float yBar = settledBarY(screen.height);
   bottomNode_->runAction(MoveTo::create(kSlide, {screen.width / 2.0f, yBar}));
   std::weak_ptr<SettleLayer> weak = weakSelfAs<SettleLayer>();
   performWithDelay(
