@@ -47,6 +47,9 @@ namespace mj {
 
 namespace {
 
+// Between the corner badge, the package beside it and the west head.
+constexpr float kCornerGap = 4.0f;
+
 constexpr const char* kPackage35Showed = "kPackage35Showed";
 
 bool hallInList(const Value& halls, std::int64_t hall) {
@@ -109,6 +112,10 @@ void GameOnlineUiLayer::initLayout() {
   });
   rankmatchNode_->setAnchorPoint({0.0f, 1.0f});
   rankmatchNode_->setPosition(leftEdge(), static_cast<float>(displayTable.top));
+  // The badge fills the corner up to the west player's head and no further.
+  const float corner = GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex).getMinX() - kCornerGap - leftEdge();
+  const float badgeWidth = rankmatchNode_->getContentSize().width;
+  if (badgeWidth > corner && corner > 0.0f) rankmatchNode_->setScale(corner / badgeWidth);
   rankmatchNode_->setVisible(false);
   getTopLayer()->addChild(rankmatchNode_);
 
@@ -232,6 +239,10 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
   if (gMgr().getRankManager().isNeedShowOnlineSeatRankmatchButton()) {
     rankmatchNode_->setVisible(true);
     rankmatchNode_->resetData(gMgr().getRankmatchManager().getSeatUIData());
+    if (auto controller = ControllerBase::current()) {
+      if (const auto& loading = controller->getLoadingRootLayer()) loading->keepVersionLineClearOf(*rankmatchNode_);
+    }
+    keepVersionLineClearOfPackage37();
   } else {
     rankmatchNode_->setVisible(false);
   }
@@ -330,7 +341,7 @@ void GameOnlineUiLayer::reloadPackage37() {
   }
   const Value data = alert->toValue();
   float x = leftEdge();
-  if (rankmatchNode_->isVisible()) x = rankmatchNode_->getBoundingBox().getMaxX() - 8.0f;
+  if (rankmatchNode_->isVisible()) x = rankmatchNode_->getBoundingBox().getMaxX() + kCornerGap;
   if (!package37Node_) {
     package37Node_ = newPackage37Button(0.65f, data);
     package37Node_->setAnchorPoint({0.0f, 1.0f});

@@ -71,7 +71,7 @@ void ChatAlertLayer::init() {
   tabCommon_->setTag(1);
   tabCommon_->setName("tabCommon");
   tabCommon_->setAnchorPoint({0.0f, 0.5f});
-  tabCommon_->setPosition(15, kSize.height / 2.0f + tab.height / 2.0f + 1.0f);
+  tabCommon_->setPosition(kTabLeft, kSize.height / 2.0f + tab.height / 2.0f + 1.0f);
   flipY(tabCommon_->getNormalBackground());
   tabCommon_->setClickedListener([weak](RZButton&) {
     if (auto self = weak.lock()) self->commonOnClicked();
@@ -82,7 +82,7 @@ void ChatAlertLayer::init() {
   tabFace_->setTag(2);
   tabFace_->setName("tabFace");
   tabFace_->setAnchorPoint({0.0f, 0.5f});
-  tabFace_->setPosition(15, kSize.height / 2.0f - tab.height / 2.0f - 1.0f);
+  tabFace_->setPosition(kTabLeft, kSize.height / 2.0f - tab.height / 2.0f - 1.0f);
   flipY(tabFace_->getOnBackground());
   flipY(tabFace_->getSelectedBackground());
   tabFace_->setClickedListener([weak](RZButton&) {
@@ -105,7 +105,9 @@ void ChatAlertLayer::init() {
   closeBtn_ = ButtonHelper::createScaleButton(newSprite("#btn_close_1.png"), 1.06f);
   closeBtn_->setName("closeBtn");
   closeBtn_->setAnchorPoint({0.5f, 0.5f});
-  closeBtn_->setPosition(kSize.width - 42.0f, kSize.height - 48.0f);
+  // On the frame's top edge, above the lists: a close button reaching into a list would lose
+  // the taps there to the list's rows.
+  closeBtn_->setPosition(kSize.width - 14.0f, kSize.height);
   closeBtn_->setClickedListener([weak](RZButton&) {
     if (auto self = weak.lock()) self->closeOnClicked();
   });

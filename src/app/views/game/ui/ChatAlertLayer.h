@@ -31,7 +31,9 @@ class RZButton;
 class ChatAlertLayer : public AlertLayerBase {
  public:
   static constexpr eng::Size kSize{635.0f, 424.0f};
-  static constexpr eng::Size kPanelSize{550.0f, 390.0f};
+  // The lists stand right of the tabs and below the close button.
+  static constexpr eng::Size kPanelSize{550.0f, 370.0f};
+  static constexpr float kTabLeft = 6.0f;
   static constexpr float kPhraseHeight = 48.0f;
   static constexpr float kFaceRowHeight = 124.5f;
   static constexpr const char* kFaceSheet = "texture/chat_face.plist";

@@ -97,7 +97,8 @@ class GameUiLayerBase : public LayerBase,
 
   // Layout.
   static constexpr float kWideScreenShift = 55.0f;  // further in on screens wider than 2:1
-  static constexpr float kStartMenuBottom = 145.0f;
+  // The start buttons (88 high) stand clear above the own hand (106 high).
+  static constexpr float kStartMenuBottom = 152.0f;
   static constexpr const char* kGuidePlist = "anims/anim_guide_click.plist";
   static constexpr const char* kGuideFrame1 = "anim_guide_click_sz_1.png";
   static constexpr const char* kGuideFrame2 = "anim_guide_click_sz_2.png";

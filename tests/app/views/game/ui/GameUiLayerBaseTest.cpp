@@ -87,7 +87,7 @@ TEST_F(GameUiLayerTest, TheLayoutPutsItsSubLayersOnTheRootAndItsWidgetsAtTheirPl
   const auto& start = layer_->getStartMenu();
   EXPECT_EQ(start->getParent(), layer_->getMiddleLayer().get());
   EXPECT_FLOAT_EQ(start->getPositionX(), 569);
-  EXPECT_FLOAT_EQ(start->getPositionY(), 145);
+  EXPECT_FLOAT_EQ(start->getPositionY(), 152);
   const auto& heads = layer_->getManagerLayer();
   EXPECT_EQ(heads->getParent(), layer_->getBottomLayer().get());
   EXPECT_EQ(heads->getLocalZOrder(), 100);

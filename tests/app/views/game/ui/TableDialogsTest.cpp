@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "TableUiTestSupport.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/login/LoginManager.h"
@@ -50,9 +54,31 @@ TEST_F(TableDialogsTest, TheChatDialogListsTheTwelvePhrasesAndTheFourteenFaces) 
   ASSERT_EQ(chat->getCommonCells().size(), 12u);
   ASSERT_EQ(chat->getFaceCells().size(), 14u);
   EXPECT_EQ(chat->getRootNode()->getContentSize(), ChatAlertLayer::kSize);
-  EXPECT_EQ(chat->getTabCommon()->getPosition(), (eng::Vec2{15, 311.5f}));
-  EXPECT_EQ(chat->getTabFace()->getPosition(), (eng::Vec2{15, 112.5f}));
-  EXPECT_EQ(chat->getCloseBtn()->getPosition(), (eng::Vec2{593, 376}));
+  EXPECT_EQ(chat->getTabCommon()->getPosition(), (eng::Vec2{6, 311.5f}));
+  EXPECT_EQ(chat->getTabFace()->getPosition(), (eng::Vec2{6, 112.5f}));
+  EXPECT_EQ(chat->getCloseBtn()->getPosition(), (eng::Vec2{621, 424}));
+  // The tabs, the close button and the two lists share no strip: a tap meant for one never
+  // lands on another.
+  {
+    const auto box = [](const eng::Node& n) { return n.getBoundingBox(); };
+    const std::vector<std::pair<const char*, eng::Rect>> parts = {
+        {"tabCommon", box(*chat->getTabCommon())},
+        {"tabFace", box(*chat->getTabFace())},
+        {"close", box(*chat->getCloseBtn())},
+        {"phrases", box(*chat->getCommonScrollPanel())},
+        {"faces", box(*chat->getFaceScrollPanel())},
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        if (i >= 3 && j >= 3) continue;  // the two lists take turns in one place
+        const eng::Rect& a = parts[i].second;
+        const eng::Rect& b = parts[j].second;
+        const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+        const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+        EXPECT_FALSE(w > 1 && h > 1) << parts[i].first << " overlaps " << parts[j].first;
+      }
+    }
+  }
   // The phrases, in table order, 48 apart in a list 576 high.
   EXPECT_EQ(chat->getCommonScrollPanel()->getContainerSize().height, 576);
   EXPECT_EQ(ChatAlertLayer::phraseOf(*chat->getCommonCells()[0])->msg, "出啊，好牌留着存银行啊~");

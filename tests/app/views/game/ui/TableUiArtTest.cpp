@@ -176,7 +176,9 @@ TEST_F(TableUiArtTest, AnOnlineTableUiDrawsItsMenusHeadsAndStartButtons) {
   const auto begin = layer->getStartMenu()->getBeginBtn();
   const auto change = layer->getStartMenu()->getChangeBtn();
   EXPECT_NEAR(centreOf(*begin).x, 569 + 150, 1);
-  EXPECT_NEAR(centreOf(*begin).y, 145, 1);
+  EXPECT_NEAR(centreOf(*begin).y, 152, 1);
+  // Its lower edge stands above the own hand's 106 points.
+  EXPECT_GT(centreOf(*begin).y - begin->getContentSize().height * begin->getScaleY() / 2, 107);
   const auto beginPixel = headless().readDesignPixel(centreOf(*begin) + eng::Vec2{-60, -12});
   EXPECT_TRUE(near(beginPixel, 0xFF, 0xD4, 0x3B)) << int(beginPixel.r) << "," << int(beginPixel.g) << "," << int(beginPixel.b);
   const auto changePixel = headless().readDesignPixel(centreOf(*change) + eng::Vec2{-60, -12});
