@@ -29,6 +29,9 @@ namespace {
 
 constexpr std::uint8_t kCoverAlpha = 178;  // 70 % of 255
 constexpr eng::Color4B kArrowWordColour{113, 56, 21, 255};
+// How far a glow sweeps at most, and the room it keeps from the word.
+constexpr float kGlowTravel = 40.0f;
+constexpr float kGlowGap = 2.0f;
 constexpr eng::Color4B kGuideLinkColour{38, 83, 33, 255};
 // A dark gold that reads on the light bubble.
 constexpr eng::Color4B kHomeLinkColour{150, 96, 20, 255};
@@ -111,13 +114,22 @@ void HomeGuideLayer::init() {
                       arrow->getPositionY() - size.height / 2.0f + size.height * 0.52f);
     addChild(word, 5);
     words_.push_back(word);
-    const eng::Vec2 glowAt{arrow->getPositionX() + size.width / 4.0f - 10.0f, arrow->getPositionY()};
+    // The glows sweep along the arrow's tip, beside the word: a four-character slogan reaches
+    // past where they would start, so they start right of it and travel no further than the
+    // arrow's end.
+    const float glowHalf = newSprite("#guide_jt_1_glow.png")->getContentSize().width / 2.0f;
+    const float wordRight = word->getPositionX() + word->getContentSize().width / 2.0f;
+    const float arrowRight = arrow->getPositionX() + size.width / 2.0f;
+    const float startX = std::max(arrow->getPositionX() + size.width / 4.0f - 10.0f, wordRight + glowHalf + kGlowGap);
+    const float travel = std::clamp(arrowRight - glowHalf - startX, 0.0f, kGlowTravel);
+    const eng::Vec2 glowAt{startX, arrow->getPositionY()};
     for (int g = 0; g < 2; ++g) {
       auto glow = newSprite("#guide_jt_1_glow.png");
+      glow->setName("guideArrowGlow");
       glow->setPosition(glowAt);
       addChild(glow, 4);
       auto loop = eng::RepeatForever::create(eng::Sequence::create({
-          eng::Spawn::create({eng::MoveBy::create(1.5, {40.0f, 0.0f}), eng::FadeOut::create(1.5)}),
+          eng::Spawn::create({eng::MoveBy::create(1.5, {travel, 0.0f}), eng::FadeOut::create(1.5)}),
           eng::Place::create(glowAt),
           eng::FadeIn::create(0.0),
       }));

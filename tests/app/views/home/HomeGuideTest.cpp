@@ -115,6 +115,34 @@ TEST_F(HomeGuideTest, TheHallColumnShowsThroughTheDarkenedScreenAndOnlyItTakesTo
       EXPECT_LT(other->getLocalZOrder(), word->getLocalZOrder()) << "word " << i << " is hidden under a child at z " << other->getLocalZOrder();
     }
   }
+  // The glows sweep beside the words, never over them (a four-character slogan among them),
+  // at every moment of their sweep, and stay on their arrows.
+  std::vector<std::shared_ptr<eng::Node>> glows;
+  for (const auto& child : cover->getChildren()) {
+    if (child->getName() == "guideArrowGlow") glows.push_back(child);
+  }
+  ASSERT_EQ(glows.size(), 2 * cover->getArrows().size());
+  bool longWord = false;
+  for (const auto& word : cover->getArrowWords()) {
+    if (const auto* label = dynamic_cast<const eng::Label*>(word.get())) longWord = longWord || label->getString().size() >= 12;
+  }
+  EXPECT_TRUE(longWord) << "a slogan of four characters is among the words";
+  for (int moment = 0; moment < 20; ++moment) {
+    for (const auto& glow : glows) {
+      if (glow->getOpacity() == 0) continue;
+      const eng::Rect g = glow->getBoundingBox();
+      for (std::size_t i = 0; i < cover->getArrowWords().size(); ++i) {
+        const eng::Rect w = cover->getArrowWords()[i]->getBoundingBox();
+        const float across = std::min(g.getMaxX(), w.getMaxX()) - std::max(g.getMinX(), w.getMinX());
+        const float down = std::min(g.getMaxY(), w.getMaxY()) - std::max(g.getMinY(), w.getMinY());
+        EXPECT_FALSE(across > 0.5f && down > 0.5f) << "a glow lies over word " << i << " at moment " << moment;
+      }
+      bool onArrow = false;
+      for (const auto& arrow : cover->getArrows()) onArrow = onArrow || arrow->getBoundingBox().containsPoint({g.getMaxX() - 0.5f, g.getMidY()});
+      EXPECT_TRUE(onArrow) << "a glow leaves its arrow at moment " << moment;
+    }
+    frames(6);
+  }
   // Inside the hole the halls keep their own colours (the glow is a frame, not a veil).
   const eng::Color4B red = headless().readDesignPixel(centre(*first) + eng::Vec2{-150.0f, -30.0f});
   EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90) << "the first hall's red " << int(red.r) << "," << int(red.g) << "," << int(red.b);
