@@ -112,6 +112,8 @@ Value LoopbackAccount::toJson() const {
                           {"registerTime", registerTime},
                           {"level", level},
                           {"items", numberMap(items)},
+                          {"maxGold", maxGold},
+                          {"vipPoint", vipPoint},
                           {"hands", hands},
                           {"wins", wins},
                           {"patternWins", numberMap(patternWins)},
@@ -157,6 +159,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.registerTime = v["registerTime"].asInt();
   a.level = v["level"].asInt(1);
   a.items = numberMapOf(v["items"]);
+  a.maxGold = std::max(v["maxGold"].asInt(), a.gold());
+  a.vipPoint = v["vipPoint"].asInt();
   a.hands = v["hands"].asInt();
   a.wins = v["wins"].asInt();
   a.patternWins = numberMapOf(v["patternWins"]);

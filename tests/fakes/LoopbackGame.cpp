@@ -8,6 +8,7 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StateFileIo.h"
+#include "engine/files/FileUtils.h"
 
 namespace mj::fakes {
 namespace {
@@ -26,6 +27,21 @@ constexpr std::array<Robot, 3> kRobots{{{"清风徐来", 0}, {"一筒到底", 1}
 constexpr std::int64_t kRobotGold = 500000;
 
 // The halls of the online rooms and their game types (the last digit of the hall id).
+// The icon server's pictures: GET /kolt/res/icon_img/NAME answers the picture drawn for the
+// service as res/loopback/icon_img/NAME (the title icons the profile and the title
+// celebration download).
+constexpr std::string_view kIconPrefix = "/kolt/res/icon_img/";
+constexpr std::string_view kIconFolder = "loopback/icon_img/";
+
+std::optional<FakeHttpServer::GetAnswer> iconPicture(std::string_view name) {
+  const bool plain = !name.empty() && name.size() < 64 && name.find("..") == std::string_view::npos &&
+                     name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string_view::npos;
+  if (!plain) return FakeHttpServer::GetAnswer{404, ""};
+  const auto bytes = eng::FileUtils::instance().getDataFromFile(std::string(kIconFolder) + std::string(name));
+  if (!bytes || bytes->empty()) return FakeHttpServer::GetAnswer{404, ""};
+  return FakeHttpServer::GetAnswer{200, *bytes};
+}
+
 constexpr std::array<std::int64_t, 6> kOnlineHalls{201, 202, 203, 204, 205, 206};
 
 std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
@@ -70,6 +86,7 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
   titles_ = excel::tableCopy("TitleConfig");
   halls_ = excel::tableCopy("HallConfig");
   items_ = excel::tableCopy("ItemConfig");
+  vipLevels_ = excel::tableCopy("PlayerVipLevelConfig");
   points_ = Value::list();
   for (const char* name : {"MjPointConfig", "MjSCPointConfig", "MjGYZJPointConfig"}) {
     const Value rows = excel::tableCopy(name);
@@ -130,6 +147,8 @@ void LoopbackGame::load() {
 }
 
 void LoopbackGame::save() {
+  // Every change is saved: the most gold an account has held follows its gold here.
+  for (auto& [uid, a] : state_.accounts) a.maxGold = std::max(a.maxGold, a.gold());
   if (options_.dataFile.empty() || !dataLoaded_) return;
   StateFileIo::system()->replaceAtomically(options_.dataFile, state_.toJson().toJson(true));
 }
@@ -314,6 +333,7 @@ void LoopbackGame::serveHttp() {
   http_.setGetResponder([this](const std::string& path, const std::multimap<std::string, std::string>& query)
                             -> std::optional<FakeHttpServer::GetAnswer> {
     if (path == "/version_update") return FakeHttpServer::GetAnswer{200, R"({"code":200,"params":{}})"};
+    if (path.rfind(kIconPrefix, 0) == 0) return iconPicture(std::string_view(path).substr(kIconPrefix.size()));
     if (path == "/client_parameter") {
       auto time = query.find("time");
       // The parameters never change while the service runs: a client that holds them hears
@@ -421,11 +441,12 @@ Value LoopbackGame::userRecord(const LoopbackAccount& a) const {
                      {"exp", std::int64_t{0}},
                      {"maxExp", std::int64_t{100}},
                      {"gold", a.gold()},
-                     {"maxGold", a.gold()},
+                     {"maxGold", std::max(a.maxGold, a.gold())},
                      {"win", a.wins},
                      {"lose", a.hands - a.wins},
                      {"newtitle", a.newtitle},
-                     {"vipLevel", std::int64_t{0}},
+                     {"vipLevel", vipLevelOf(a.vipPoint)},
+                     {"vipPoint", a.vipPoint},
                      {"online", true}});
 }
 

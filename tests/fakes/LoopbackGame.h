@@ -246,6 +246,8 @@ class LoopbackGame {
   Value deliverOrder(LoopbackAccount& a, const std::string& orderId, std::int64_t goodsId, bool paid,
                      const std::string& message);
   const Value* goodsRow(std::int64_t goodsId) const;
+  // The noble level that many noble points reach (the shipped level table's thresholds).
+  std::int64_t vipLevelOf(std::int64_t points) const;
   const Value* itemRow(std::int64_t itemId) const;
   // What `chests` fragment chests of that item row hold (equipment fragments).
   Value openFragmentChests(const Value& chest, std::int64_t chests);
@@ -278,6 +280,7 @@ class LoopbackGame {
   Value activities_ = Value::list();
   Value points_;
   Value items_;
+  Value vipLevels_;
 };
 
 }  // namespace mj::fakes

@@ -7,6 +7,7 @@
 // order the player paid for) and delivers its goods once; an id of another form is an order it
 // does not know (NO_FOUND_ORDER).
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <random>
@@ -75,6 +76,14 @@ std::string todayText(int plusDays = 0) {
 
 }  // namespace
 
+std::int64_t LoopbackGame::vipLevelOf(std::int64_t points) const {
+  std::int64_t level = 0;
+  for (const Value& row : vipLevels_.items()) {
+    if (row["point"].isNumber() && points >= row["point"].asInt()) level = std::max(level, intOf(row["level"]));
+  }
+  return level;
+}
+
 const Value* LoopbackGame::goodsRow(std::int64_t goodsId) const {
   for (const Value& row : goods_.items()) {
     if (intOf(row["id"]) == goodsId) return &row;
@@ -101,6 +110,14 @@ Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId,
     grantLocked(a, items);
     ++a.payCounts[goodsId];
     addTaskProgress(a, "purchase", 0, 1);
+    // Every yuan paid gives ten noble points, as the purchase dialog promises.
+    if (goods && (*goods)["rmb"].isNumber()) {
+      const std::int64_t before = vipLevelOf(a.vipPoint);
+      a.vipPoint += std::llround((*goods)["rmb"].asDouble() * 10);
+      const std::int64_t level = vipLevelOf(a.vipPoint);
+      pushTo(a.uid, "on_usr_vip",
+             Value::map({{"uid", a.uid}, {"vipLevel", level}, {"vipPoint", a.vipPoint}, {"addlevel", level - before}}));
+    }
     save();
   }
   order.set("items", items);

@@ -45,6 +45,7 @@ void ControllerBase::initEventListener() {
   listen("APP_ENTER_FOREGROUND_EVENT", &ControllerBase::handleEnterForeground);
   listen("didResponseSelfInfo", &ControllerBase::handleDidResponseSelfInfo);
   listen("didResponseUserInfo", &ControllerBase::handleDidResponseUserInfo);
+  listen("responseSetPassword", &ControllerBase::handleSetPassword);
   listen("responseBagInfo", &ControllerBase::handleBagInfo);
   listen("onPublishAchievement", &ControllerBase::handleOnAchievement);
   listen("onPublishTask", &ControllerBase::handleOnTask);
@@ -88,6 +89,9 @@ void ControllerBase::handleEnterForeground(const Value&) { enterTime_ = sceneSer
 void ControllerBase::handleDidResponseSelfInfo(const Value&) { reloadProfile(); }
 void ControllerBase::handleDidResponseUserInfo(const Value& msg) {
   if (msg["isSelfInfo"].asBool()) reloadProfile();
+}
+void ControllerBase::handleSetPassword(const Value& msg) {
+  if (msg["code"].asInt(-1) == NetCode::OK) reloadProfile();
 }
 void ControllerBase::handleBagInfo(const Value&) { reloadProfile(); }
 void ControllerBase::handleDidAddBean(const Value&) { reloadProfile(); }

@@ -217,7 +217,9 @@ class VipIconNode : public NodeBase {
 
 class TitleIconNode : public NodeBase {
  public:
-  static constexpr const char* kPlaceholder = "#public_icon_loading.png";
+  // Shown until the icon server's picture has come, and for good when it does not come: a
+  // spinner at the small scales the icon is drawn at would read as a stray dot.
+  static constexpr const char* kPlaceholder = "image/icon_default/icon_default_cj.png";
   static std::shared_ptr<TitleIconNode> create(std::int64_t titleId = 101) { return makeView<TitleIconNode>(titleId); }
   explicit TitleIconNode(std::int64_t titleId) : titleId_(titleId) {}
   const char* getDescription() const override { return "TitleIconNode"; }

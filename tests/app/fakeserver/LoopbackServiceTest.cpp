@@ -441,6 +441,58 @@ TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
   }
 }
 
+// Every yuan paid gives ten noble points: the level they reach is pushed with the points, the
+// profile carries both, and an order asked about again adds nothing.
+TEST(LoopbackService, APaidOrderGrantsNoblePointsOnceAndTheLevelTheyReach) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-noble");
+  const std::string uid = std::to_string(c.uid());
+  struct Case {
+    const char* order;
+    std::int64_t points;  // after the order
+    std::int64_t level;
+    std::int64_t addlevel;
+  };
+  // Goods 201 costs 6 yuan, 202 12 yuan; levels begin at 30 and 80 points.
+  for (const Case& k : {Case{"desktop_1700000000_201_1", 60, 1, 1}, Case{"desktop_1700000001_201_2", 120, 2, 1},
+                        Case{"desktop_1700000002_202_3", 240, 2, 0}}) {
+    c.clearPushes();
+    const auto answer = Value::parseJson(c.postText(std::string("/user/order?orderId=") + k.order + "&uid=" + uid));
+    ASSERT_TRUE(answer) << k.order;
+    EXPECT_EQ((*answer)["order"]["status"].asInt(), 1) << k.order;
+    const auto vip = c.takePush("on_usr_vip");
+    ASSERT_TRUE(vip) << k.order;
+    EXPECT_EQ((*vip)["vipPoint"].asInt(), k.points) << k.order;
+    EXPECT_EQ((*vip)["vipLevel"].asInt(), k.level) << k.order;
+    EXPECT_EQ((*vip)["addlevel"].asInt(), k.addlevel) << k.order;
+    const Value self = c.call("user_self_info", Value::map({{"uid", c.uid()}}));
+    EXPECT_EQ(self["user"]["vipPoint"].asInt(), k.points) << k.order;
+    EXPECT_EQ(self["user"]["vipLevel"].asInt(), k.level) << k.order;
+  }
+  c.clearPushes();
+  const auto again = Value::parseJson(c.postText("/user/order?orderId=desktop_1700000002_202_3&uid=" + uid));
+  EXPECT_EQ((*again)["order"]["status"].asInt(), 1);
+  EXPECT_FALSE(c.takePush("on_usr_vip")) << "nothing granted twice";
+  EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", c.uid()}}))["user"]["vipPoint"].asInt(), 240);
+}
+
+// The profile's best gold is the most the account has held, not what it holds now.
+TEST(LoopbackService, TheProfilesBestGoldStaysAtTheMostEverHeld) {
+  LoopbackGame service(schema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-best");
+  const std::int64_t start = service.goldOf(c.uid());
+  auto best = [&] { return c.call("user_self_info", Value::map({{"uid", c.uid()}}))["user"]["maxGold"].asInt(); };
+  EXPECT_EQ(best(), start);
+  ASSERT_TRUE(service.spend(c.uid(), 101, 1500));
+  EXPECT_EQ(best(), start) << "spending keeps the best";
+  service.grant(c.uid(), Value::list({Value::map({{"id", 101}, {"count", 4000}})}));
+  EXPECT_EQ(best(), start + 2500) << "a new high is the best";
+  ASSERT_TRUE(service.spend(c.uid(), 101, 3000));
+  EXPECT_EQ(best(), start + 2500);
+}
+
 TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
   LoopbackGame service(schema());
   ServiceClient c = clientOf(service);

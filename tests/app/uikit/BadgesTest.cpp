@@ -206,6 +206,8 @@ TEST_F(BadgesTest, TheTitleIconLoadsItsPictureByTitleId) {
   auto icon = TitleIconNode::create();
   EXPECT_NE(icon->getImage()->getUrl().find("icon_chenhao_101.png"), std::string::npos);
   EXPECT_FLOAT_EQ(icon->getImage()->getScale(), 0.34f);
+  EXPECT_EQ(icon->getImage()->getDefaultSpriteName(), "image/icon_default/icon_default_cj.png")
+      << "the achievement picture stands in until the icon has come";
   icon->setTitle(205);
   EXPECT_NE(icon->getImage()->getUrl().find("icon_chenhao_205.png"), std::string::npos);
 }

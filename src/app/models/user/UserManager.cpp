@@ -251,6 +251,9 @@ bool UserManager::requestSetPassword(std::int64_t uid, const std::string& newPas
         if (done.getCode() == NetCode::OK) {
           setValue(kPassword, newPassword);
           setValue(kOriginalPwd, true);
+          // An account with a password of its own is entered by its id and that password: it is
+          // no longer the device's guest, and the profile bar drops the guest mark at once.
+          setValue(kIsGuest, false);
           accountcopy::keep();
         }
         // The passwords stay out of the event.

@@ -37,6 +37,7 @@
 #include "app/views/sign/SignCellInfoLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
 
@@ -46,6 +47,11 @@ namespace {
 constexpr eng::Size kDesign{1138.0f, 640.0f};
 constexpr eng::Color3B kNoticeColour{150, 255, 120};
 constexpr eng::Color3B kPeriodColour{255, 226, 60};
+// The period note stands under the wheel, where the screen below shows through the dimmer: it
+// is written on a dark plate of its own.
+constexpr eng::Color4B kNotePlateColour{40, 22, 12, 255};
+constexpr std::uint8_t kNotePlateOpacity = 255;
+constexpr float kNotePlatePad = 14.0f;
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr float kFrameSeconds = 0.3f;
 
@@ -236,6 +242,11 @@ void SignAlertLayer::buildWheel(eng::Node& root) {
 
   labRemainTime_ = dialogs::label("", 21, kPeriodColour);
   labRemainTime_->setPosition(kWheelCentre.x, 24.0f);
+  auto plate = eng::LayerColor::create(kNotePlateColour, 0.0f, 0.0f);
+  plate->setName("notePlate");
+  plate->setOpacity(kNotePlateOpacity);
+  plate->setVisible(false);
+  labRemainTime_->addChild(plate, -1);
   root.addChild(labRemainTime_, 6);
 }
 
@@ -388,6 +399,12 @@ void SignAlertLayer::reloadView() {
   const std::int64_t end = record["endTimestamp"].asInt(0);
   const std::int64_t days = end > 0 ? RZTime::getDeltaDay(end, now) + 1 : 0;
   labRemainTime_->setString(days > 0 ? printed("%lld天后更换转盘奖品", days) : "");
+  if (auto plate = labRemainTime_->getChildByName("notePlate")) {
+    const eng::Size text = labRemainTime_->getContentSize();
+    plate->setVisible(!labRemainTime_->getString().empty());
+    plate->setContentSize({text.width + 2.0f * kNotePlatePad, text.height + 8.0f});
+    plate->setPosition(-kNotePlatePad, -4.0f);
+  }
   showClearNotice(kResetDrawNotice);
   setDrawBtnStatus(sign.getTodayDrawed() ? kDrawn : kReady, false);
   btnZhuan_->setEnabled(true);

@@ -45,6 +45,9 @@ void GameToastNode::init() {
   tipParams.text = kTipText;
   tipParams.size = 24;
   tipParams.align = eng::TextHAlignment::Center;
+  // The folded bubble is the same cream picture as the open one: its word is written in the
+  // open bubble's dark brown, not in the kit's white.
+  tipParams.color = eng::Color4B{kTextColour.r, kTextColour.g, kTextColour.b, 255};
   tipLabel_ = newRZLable(tipParams);
   tipLabel_->setAnchorPoint({0.5f, 0.5f});
   tipLabel_->setPosition(kMinSize.width / 2.0f, kMinSize.height / 2.0f);

@@ -36,6 +36,8 @@ constexpr float kShakeStrength = 45.0f;
 constexpr double kShakeTime = 0.05;
 constexpr double kReady = 1.0;
 constexpr float kLabelWidth = 155.0f;
+constexpr eng::Color4B kBackingColour{28, 18, 46, 255};
+constexpr std::uint8_t kBackingOpacity = 255;
 
 // Item kinds of the hint.
 constexpr std::int64_t kPhoneCard = 73;
@@ -270,6 +272,19 @@ void GainAwardAlertLayer::fillBox() {
     vipTitle_->setAnchorPoint({0.5f, 0.0f});
     vipTitle_->setPosition(vip_.node->getPositionX() + vip_.width / 2.0f, boxHeight_ + 20.0f);
     box_->addChild(vipTitle_);
+  }
+  // A dark band of its own between the two rules: the items and their names read on it, not on
+  // whatever the dialog below shows through the dimmer.
+  {
+    const float top = boxHeight_ + 30.0f + margin_ + 6.0f;
+    const float bottom = -margin_ - 6.0f;
+    const float width = std::max(frame("anim_item_gain_line_1.png")->getContentSize().width, kStripWidth);
+    auto band = eng::LayerColor::create(kBackingColour, width, top - bottom);
+    band->setName("awardBacking");
+    band->setPosition(-width / 2.0f, bottom);
+    band->setOpacity(0);
+    band->runAction(eng::FadeTo::create(0.2, kBackingOpacity));
+    box_->addChild(band, -1);
   }
   for (float y : {boxHeight_ + 30.0f + margin_, -margin_}) {
     auto rule = frame("anim_item_gain_line_1.png");

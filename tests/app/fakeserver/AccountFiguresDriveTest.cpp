@@ -1,0 +1,202 @@
+// What the home screen and the profile say of the account, in the real client (`mahjong
+// --headless --drive`) against the loopback game service: a guest who sets a password loses the
+// guest mark at once; a paid purchase brings the noble points and level it promised; the
+// profile's best gold is the most ever held and its title line shows the worn title.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using namespace testing::service;
+
+std::shared_ptr<const sproto::Schema> schema() {
+  static const auto schemas = MessageSchemas::loadShipped();
+  return schemas->schema();
+}
+
+// The home bar's guest mark: the "游客" label of the profile bar, when it shows.
+bool guestMarkShows(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("ProfileNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == "游客") return true;
+  }
+  return false;
+}
+
+// The value written right of a profile row's name ("最高金币:" -> "205000"): the nearest label
+// on the same line to its right.
+std::optional<std::string> profileValue(DriverSession& client, const std::string& row) {
+  const DriveTree tree = client.tree();
+  const auto name = tree.byText(row);
+  if (!name) return std::nullopt;
+  std::optional<DriveNode> best;
+  for (const auto& n : tree.nodes()) {
+    if (!n.text || n.id == name->id || n.type != "Label") continue;
+    if (std::abs(n.centreY() - name->centreY()) > 4 || n.x < name->x + name->width) continue;
+    if (!best || n.x < best->x) best = n;
+  }
+  if (!best) return std::nullopt;
+  return best->text;
+}
+
+void closeProfile(DriverSession& client) {
+  clearDialogs(client);
+  ASSERT_FALSE(client.findByType("DetailedInfoAlertLayer")) << texts(client);
+}
+
+TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  const std::int64_t uid = service.lastUid();
+  ASSERT_TRUE(within(client, 5, [&] { return guestMarkShows(client); })) << "a new device logs in as a guest";
+
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  ASSERT_TRUE(tapNamed(client, "password"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("passwordInput1").has_value(); }));
+  ASSERT_TRUE(typeInto(client, "passwordInput1", "pw_mine_2"));
+  ASSERT_TRUE(typeInto(client, "passwordInput2", "pw_mine_2"));
+  ASSERT_TRUE(tapNamed(client, "passwordConfirm"));
+  ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
+  ASSERT_FALSE(service.account(uid)->guest);
+  clearDialogs(client);
+  EXPECT_EQ(client.scene(), "HomeScene");
+  EXPECT_FALSE(guestMarkShows(client)) << "the account is a full account now, before any new login";
+
+  // The next opening of the game logs into the same full account, still without the mark.
+  ASSERT_EQ(client.quit(), 0);
+  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
+  ASSERT_TRUE(untilHome(again)) << again.stderrText();
+  clearDialogs(again);
+  EXPECT_EQ(service.lastUid(), uid);
+  settle(again, 2.0);
+  EXPECT_FALSE(guestMarkShows(again));
+  again.quit();
+}
+
+// The worn title's row of the title dialog chosen and worn by its state button.
+void wearTitle(DriverSession& client, const std::string& name) {
+  ASSERT_TRUE(tapNamed(client, "titleOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << texts(client);
+  settle(client, 1.0);
+  const DriveTree tree = client.tree();
+  std::optional<DriveNode> tab;
+  for (const auto& n : tree.nodes()) {
+    if (n.text == name) tab = tree.ancestorOfType(n, "TitleTabCell");
+    if (tab) break;
+  }
+  ASSERT_TRUE(tab) << texts(client);
+  ASSERT_TRUE(client.tap(*tab));
+  settle(client, 0.5);
+  ASSERT_TRUE(tapButton(client, "装备称号")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "卸下称号", 5)) << texts(client);
+  clearDialogs(client);
+}
+
+TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  const std::int64_t uid = service.lastUid();
+  const std::int64_t start = service.goldOf(uid);
+
+  // Before a title is worn the line reads "无".
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  EXPECT_EQ(profileValue(client, "称    号:"), "无");
+  ASSERT_NO_FATAL_FAILURE(closeProfile(client));
+
+  ASSERT_NO_FATAL_FAILURE(wearTitle(client, "雀坛新丁"));
+  EXPECT_EQ(service.account(uid)->newtitle, 101);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  // The icon server's picture of the title, downloaded: neither a spinner nor a stand-in.
+  std::optional<DriveNode> picture;
+  ASSERT_TRUE(within(client, 5, [&] {
+    const DriveTree tree = client.tree();
+    const auto icon = tree.byType("TitleIconNode");
+    picture.reset();
+    if (!icon) return false;
+    for (const auto& n : tree.subtree(icon->id)) {
+      if (n.type == "Sprite" && n.image && !n.missing) picture = n;
+    }
+    return picture && picture->image->find("icon_default") == std::string::npos &&
+           picture->image->find("loading") == std::string::npos;
+  })) << (picture && picture->image ? *picture->image : std::string("no picture")) << texts(client);
+  EXPECT_FALSE(profileValue(client, "称    号:") == std::optional<std::string>("无"));
+  const auto label = client.findByText("称    号:");
+  ASSERT_TRUE(label);
+  EXPECT_GE(picture->width, 30.0f) << "the title's picture is drawn, not a dot";
+  EXPECT_GE(picture->height, 14.0f);
+  EXPECT_LT(std::abs(picture->centreY() - label->centreY()), 6.0f) << "on the title line";
+  EXPECT_GT(picture->x, label->x + label->width) << "right of the row's name";
+  ASSERT_NO_FATAL_FAILURE(closeProfile(client));
+  ASSERT_EQ(client.quit(), 0);
+
+  // Gold lost while away: the next login's profile keeps the best at the most ever held.
+  ASSERT_TRUE(service.spend(uid, 101, 50000));
+  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
+  ASSERT_TRUE(untilHome(again)) << again.stderrText();
+  clearDialogs(again);
+  ASSERT_TRUE(within(again, 10, [&] { return profileBarShows(again, start - 50000); })) << texts(again);
+  ASSERT_NO_FATAL_FAILURE(openProfile(again));
+  EXPECT_EQ(profileValue(again, "最高金币:"), std::to_string(start)) << texts(again);
+  again.quit();
+}
+
+class NoblePointsOfAPurchase : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
+};
+
+TEST_F(NoblePointsOfAPurchase, ArriveWithTheGoldAndShowInTheProfile) {
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  const std::int64_t uid = service.makeAccount("阿贵", "pw_noble_1", 5000);
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_noble_1"));
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, 5000); })) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  EXPECT_EQ(profileValue(client, "贵族等级:"), "0");
+  ASSERT_NO_FATAL_FAILURE(closeProfile(client));
+
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "取  消"));
+  ASSERT_TRUE(untilShows(client, "支付成功", 15)) << texts(client);
+  const auto account = service.account(uid);
+  ASSERT_TRUE(account);
+  ASSERT_GE(account->vipPoint, 30) << "the cheapest quick purchase is worth 3 yuan";
+  EXPECT_EQ(account->vipPoint % 10, 0) << "ten points a yuan";
+  settle(client, 3.0);
+  clearDialogs(client);
+  // Everything the level-up brings (its celebration included) is closed; the profile tells the
+  // level the points reached.
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  const auto level = profileValue(client, "贵族等级:");
+  ASSERT_TRUE(level) << texts(client);
+  EXPECT_NE(*level, "0") << texts(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj
