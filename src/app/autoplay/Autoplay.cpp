@@ -199,33 +199,26 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
   auto table = std::make_shared<SeededTable>();
   table->previous = seatServices();
   SeatServices s = table->previous;
-  std::weak_ptr<SeededTable> weak = table;
-  s.random = [weak]() -> excel::Random& {
-    static excel::Random fallback;
-    auto t = weak.lock();
-    return t ? t->random : fallback;
-  };
-  eng::Scheduler* clock = &table->clock;
-  s.stepScheduler = [clock]() -> eng::Scheduler& { return *clock; };
-  s.serverTime = [weak]() -> std::int64_t {
-    auto t = weak.lock();
-    if (!t) return kAutoplayEpoch;
-    return kAutoplayEpoch + t->hand * 3600 + static_cast<std::int64_t>(t->simulatedSeconds);
+  // The services share the table: they are asked many times an action, and a shared owner is
+  // read without the locking a weak one needs at every call. They are replaced by the previous
+  // ones before the run returns, which lets the table go; a copy kept past that keeps it alive
+  // rather than pointing at a clock that is gone.
+  s.random = [table]() -> excel::Random& { return table->random; };
+  s.stepScheduler = [table]() -> eng::Scheduler& { return table->clock; };
+  s.serverTime = [table]() -> std::int64_t {
+    return kAutoplayEpoch + table->hand * 3600 + static_cast<std::int64_t>(table->simulatedSeconds);
   };
   setSeatServices(std::move(s));
   table->previousModes = gameModeLinks();
   GameModeLinks modes = table->previousModes;
-  modes.scheduler = [clock]() -> eng::Scheduler& { return *clock; };
+  modes.scheduler = [table]() -> eng::Scheduler& { return table->clock; };
   setGameModeLinks(std::move(modes));
   // The driver takes its thinking time off a robot's wait; measured on the processor it would
   // make a hand's timing depend on the machine's load. The simulated clock keeps it exact.
   table->previousAi = aiServices();
   AiServices ai = table->previousAi;
-  ai.processorSeconds = [weak] {
-    auto t = weak.lock();
-    return t ? t->simulatedSeconds : 0.0;
-  };
-  ai.scheduler = [clock]() -> eng::Scheduler& { return *clock; };
+  ai.processorSeconds = [table] { return table->simulatedSeconds; };
+  ai.scheduler = [table]() -> eng::Scheduler& { return table->clock; };
   setAiServices(std::move(ai));
   std::optional<TableScreen> screen;
   if (advanceFrame) screen.emplace(advanceFrame);

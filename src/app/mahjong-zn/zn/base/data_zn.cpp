@@ -30,9 +30,7 @@ bool isPassRecord(const ZnOperateRecord& r) { return util_operate::isPass(r.stat
 
 }  // namespace
 
-void ZnEvTerm::add(double amount, std::string_view label, bool withLog) {
-  value += amount;
-  if (!withLog) return;
+void ZnEvTerm::appendLog(double amount, std::string_view label) {
   log += label;
   log += '+';
   log += Value(amount).toString();

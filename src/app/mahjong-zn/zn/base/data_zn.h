@@ -53,8 +53,15 @@ struct ZnEvTerm {
   double value = 0;
   std::string log;
 
-  // Adds `amount` under `label`, and writes it into the log when the view keeps one.
-  void add(double amount, std::string_view label, bool withLog);
+  // Adds `amount` under `label`, and writes it into the log when the view keeps one. Inline:
+  // every tile of every evaluation adds several terms, and a decision keeps no log.
+  void add(double amount, std::string_view label, bool withLog) {
+    value += amount;
+    if (withLog) appendLog(amount, label);
+  }
+
+ private:
+  void appendLog(double amount, std::string_view label);
 };
 
 // The evaluation of one tile: `ev`, its parts and, in the maps, the logs of the parts (the
