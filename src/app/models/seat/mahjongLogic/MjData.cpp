@@ -153,6 +153,11 @@ struct Gathered {
   std::uint32_t everyFacts = ~0u, someFacts = 0;
 };
 
+// A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
+// has room for more: the gathering's pushes need no test of the room left.
+static_assert(MjData::kMaxMelds <= MeldTileList{}.ids.size());
+void append(MeldTileList& list, std::uint8_t id) { list.ids[list.size++] = id; }
+
 // What the `i`-th meld `p` (of the kind of role R) adds.
 template <KindRole R>
 void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 4>& claimed) {
@@ -163,15 +168,15 @@ void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 
   if constexpr ((R.roles & role::kPair) != 0) {
     if (g.jiang == 0) g.jiang = id;
   }
-  if constexpr ((R.roles & role::kGang) != 0) g.gang.push(id);
-  if constexpr ((R.roles & role::kAnGang) != 0) g.anGang.push(id);
+  if constexpr ((R.roles & role::kGang) != 0) append(g.gang, id);
+  if constexpr ((R.roles & role::kAnGang) != 0) append(g.anGang, id);
   if constexpr ((R.roles & role::kKe) != 0) {
-    g.ke.push(id);
+    append(g.ke, id);
     g.keNumbers.add(id);
   }
-  if constexpr ((R.roles & role::kAnKe) != 0) g.anKe.push(id);
+  if constexpr ((R.roles & role::kAnKe) != 0) append(g.anKe, id);
   if constexpr ((R.roles & role::kSequence) != 0) {
-    g.shunzi.push(id);
+    append(g.shunzi, id);
     g.shunziNumbers.add(id);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
@@ -202,12 +207,16 @@ void MjData::rebuild() {
       order[count] = orderKey(p, count);
       ++count;
     }
-  for (std::size_t i = 1; i < count; ++i) {
-    const std::uint32_t v = order[i];
-    std::size_t j = i;
-    for (; j > 0 && order[j - 1] > v; --j) order[j] = order[j - 1];
-    order[j] = v;
+  // The keys are distinct, so each one's place in the order is the number of keys below it:
+  // counted without a jump per comparison, where an insertion sort would guess the keys' order
+  // wrong again and again.
+  std::array<std::uint32_t, kMaxMelds> sorted{};
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t below = 0;
+    for (std::size_t j = 0; j < count; ++j) below += order[j] < order[i];
+    sorted[below] = order[i];
   }
+  order = sorted;
   allSize_ = static_cast<std::uint8_t>(count);
 
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame

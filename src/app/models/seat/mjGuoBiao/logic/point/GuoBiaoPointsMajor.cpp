@@ -217,11 +217,12 @@ struct AllEvenKes {
     return f.kes == 4 && evenPair && f.kesOf(ke_class::kEven) == 4;
   }
 };
+// The melds' representative tiles of one type only, and that type not the honours' (the
+// honour type holds exactly the honour tiles, so the first meld is then no honour either).
 struct FullFlush {
   static bool test(const FrameFacts& f) {
-    if (f.melds == 0 || tile::isHonor(f.d.getAllPairData()[0].getCardId())) return false;
     const unsigned types = f.types();
-    return (types & (types - 1)) == 0;  // one type only
+    return f.melds != 0 && types != 1u << CardIdConfig::kZiType && (types & (types - 1)) == 0;
   }
 };
 struct PureShiftedKes {
