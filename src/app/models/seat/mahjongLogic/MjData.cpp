@@ -194,8 +194,12 @@ void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 
 }  // namespace
 
 const PairData& MjData::place(std::uint32_t key) const {
+  // Picked by index rather than by a jump: the group's melds and the declared ones come in
+  // any order once sorted.
   const std::size_t at = key & 0xffu;
-  return at < group_.size ? group_.melds[at] : shang_.melds[at - group_.size];
+  const std::size_t declared = at >= group_.size ? 1 : 0;
+  const PairData* const rows[2] = {group_.melds.data(), shang_.melds.data()};
+  return rows[declared][at - declared * group_.size];
 }
 
 void MjData::rebuild() {

@@ -58,7 +58,6 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   }
   bool anyGroup = false;
   int best = 0;
-  PointList scored;  // each later group's patterns in turn
   // Each group is written straight into the frame, not copied in. The first group is scored
   // straight into the result; a later one replaces it only when it scores more.
   analysis.forEachGroupIn(groupSlot(), [&] {
@@ -73,6 +72,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
       return;
     }
     groupWritten();
+    PointList scored;
     const int total = GuoBiaoMjCalculate::scoreInto(*this, scored);
     if (total > best) {
       best = total;
