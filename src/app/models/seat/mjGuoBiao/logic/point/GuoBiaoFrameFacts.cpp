@@ -27,7 +27,7 @@ ChowsAroundWin chowsAround(const MjData& d, int t) {
   const int suit = tile::typeOf(t);
   for (const PairData& p : d.getHandPairDataArr()) {
     const int mid = p.getCardId();
-    const bool near = p.getAction() == MjPairType::kShunzi && tile::typeOf(mid) == suit;
+    const bool near = (p.getAction() == MjPairType::kShunzi) & (tile::typeOf(mid) == suit);
     below = below | (near & (mid == t - 1));
     centre = centre | (near & (mid == t));
     above = above | (near & (mid == t + 1));

@@ -45,13 +45,13 @@ struct SpecialSevenPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, true, 1); }
 };
 struct BigFourWinds {
-  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kWind) == 4; }
+  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kWind) == 4); }
 };
 struct BigThreeDragons {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kDragon) == 3; }
+  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kDragon) == 3); }
 };
 struct AllGreen {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kGreen); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kGreen); }
 };
 // Nine gates: the concealed 1112345678999 of one suit waiting on any tile of that suit. The
 // thirteen tiles beside the win tile must be exactly that shape; a hand that only fits within
@@ -106,21 +106,21 @@ struct RenHu {
 };
 struct AllTerminals {
   static bool test(const FrameFacts& f) {
-    return f.kes == 4 && tile::isTerminal(f.jiang) && f.kesOf(ke_class::kTerminal) == 4;
+    return (f.kes == 4) & tile::isTerminal(f.jiang) & (f.kesOf(ke_class::kTerminal) == 4);
   }
 };
 struct LittleFourWinds {
   static bool test(const FrameFacts& f) {
-    return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3 && tile::isWind(f.jiang);
+    return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3) & tile::isWind(f.jiang);
   }
 };
 struct LittleThreeDragons {
   static bool test(const FrameFacts& f) {
-    return f.kes >= 2 && f.kesOf(ke_class::kDragon) == 2 && tile::isDragon(f.jiang);
+    return (f.kes >= 2) & (f.kesOf(ke_class::kDragon) == 2) & tile::isDragon(f.jiang);
   }
 };
 struct AllHonors {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kHonour); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kHonour); }
 };
 struct FourAnKe {
   static bool test(const FrameFacts& f) { return f.anKes == 4; }
@@ -185,17 +185,17 @@ struct ThreeGangs {
 };
 struct AllTerminalAndHonors {
   static bool test(const FrameFacts& f) {
-    return f.kes == 4 && f.everyMeld(kOutside) && (f.some & kTerminal) && (f.some & kHonour);
+    return (f.kes == 4) & f.everyMeld(kOutside) & ((f.some & kTerminal) != 0) & ((f.some & kHonour) != 0);
   }
 };
 struct TianTing {
   static bool test(const FrameFacts& f) { return f.d.getIsTianTing(); }
 };
 struct FourHonorsKes {
-  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kHonour) == 4; }
+  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kHonour) == 4); }
 };
 struct ThreeWinds {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3; }
+  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3); }
 };
 struct PureTripleChow {
   // Three equal sequences leave at most chows - 2 places in the suit masks (which hold the
@@ -213,8 +213,8 @@ struct GreaterHonorsAndKnittedCard {
 };
 struct AllEvenKes {
   static bool test(const FrameFacts& f) {
-    const bool evenPair = tile::isOrdinal(f.jiang) && numOf(f.jiang) % 2 == 0;
-    return f.kes == 4 && evenPair && f.kesOf(ke_class::kEven) == 4;
+    const bool evenPair = tile::isOrdinal(f.jiang) & (numOf(f.jiang) % 2 == 0);
+    return (f.kes == 4) & evenPair & (f.kesOf(ke_class::kEven) == 4);
   }
 };
 // The melds' representative tiles of one type only, and that type not the honours' (the
@@ -222,7 +222,7 @@ struct AllEvenKes {
 struct FullFlush {
   static bool test(const FrameFacts& f) {
     const unsigned types = f.types();
-    return f.melds != 0 && types != 1u << CardIdConfig::kZiType && (types & (types - 1)) == 0;
+    return (f.melds != 0) & (types != 1u << CardIdConfig::kZiType) & ((types & (types - 1)) == 0);
   }
 };
 struct PureShiftedKes {
@@ -266,7 +266,7 @@ struct PureShiftedChows {
   }
 };
 struct AllFives {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kFive); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kFive); }
 };
 struct TripleKe {
   static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keNums, 1, 9); }
