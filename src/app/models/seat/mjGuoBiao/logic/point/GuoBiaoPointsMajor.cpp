@@ -27,15 +27,24 @@ bool climbingPairs(const MjData& d, bool honours, int maxStart) {
   return true;
 }
 
-bool sevenPairsHold(const MjData& d, std::initializer_list<int> ids) {
+// The ids as a set; every id given is a tile id (below 64).
+constexpr std::uint64_t idSet(std::initializer_list<int> ids) {
+  std::uint64_t set = 0;
+  for (int id : ids) set |= std::uint64_t{1} << id;
+  return set;
+}
+
+// Seven pairs holding a pair of each wanted tile: the pairs' tiles gathered as one set first,
+// without a jump per pair and tile.
+bool sevenPairsHold(const MjData& d, std::uint64_t wanted) {
   const auto melds = d.getAllPairData();
   if (melds.size() != 7) return false;
-  for (int want : ids) {
-    bool found = false;
-    for (const PairData& p : melds) found = found || p.getCardId() == want;
-    if (!found) return false;
+  std::uint64_t held = 0;
+  for (const PairData& p : melds) {
+    const unsigned id = static_cast<unsigned>(p.getCardId());
+    held |= (id < 64 ? std::uint64_t{1} << (id & 63) : 0);
   }
-  return true;
+  return (held & wanted) == wanted;
 }
 
 using namespace meld_fact;
@@ -60,7 +69,7 @@ struct NineGate {
   static bool test(const FrameFacts& f) {
     const MjData& d = f.d;
     const int win = d.getWinCardData();
-    if (!tile::isOrdinal(win) || !d.getShangPairDataArr().empty()) return false;
+    if (!tile::isOrdinal(win) | !d.getShangPairDataArr().empty()) return false;
     // Three of the suit's 1 and of its 9 at least, as the shape holds, turn away almost every
     // other hand before the whole shape is compared.
     const TileCounts& hand = d.getHandCardDataArr();
@@ -158,12 +167,12 @@ struct FourPureShiftedKes {
 };
 struct ThreeDragonsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
+    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI}));
   }
 };
 struct FourWindsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI}));
   }
 };
 struct FourPureShiftedChows {

@@ -173,7 +173,7 @@ struct ClosedWait {
 struct SingleWait {
   static bool test(const FrameFacts& f) {
     const int t = f.d.getWinCardData();
-    if (t == 0 || f.jiang != t) return false;
+    if ((t == 0) | (f.jiang != t)) return false;
     bool pairSeen = false;
     for (const PairData& p : f.d.getAllPairData()) {
       if (!p.containCardId(t)) continue;
