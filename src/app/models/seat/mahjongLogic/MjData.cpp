@@ -147,15 +147,17 @@ struct Gathered {
   int knittedAt = -1;
   MeldTileList gang, anGang, ke, anKe, shunzi;
   SuitNumberMasks shunziNumbers, keNumbers;
-  // Copies of each tile in the melds, an id that is no tile in slot 0; the fours are counted
-  // once at the end (at most eleven melds of nine tiles each: no count wraps).
-  TileCounts inMelds{};
   std::uint32_t everyFacts = ~0u, someFacts = 0;
 };
 
+// A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
+// has room for more: the gathering's pushes need no test of the room left.
+static_assert(MjData::kMaxMelds <= MeldTileList{}.ids.size());
+void append(MeldTileList& list, std::uint8_t id) { list.ids[list.size++] = id; }
+
 // What the `i`-th meld `p` (of the kind of role R) adds.
 template <KindRole R>
-void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 4>& claimed) {
+void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::size_t i, std::array<PairData, 4>& claimed) {
   const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
   if constexpr ((R.roles & role::kClaimed) != 0) {
     if (g.claimed < claimed.size()) claimed[g.claimed++] = p;
@@ -163,15 +165,15 @@ void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 
   if constexpr ((R.roles & role::kPair) != 0) {
     if (g.jiang == 0) g.jiang = id;
   }
-  if constexpr ((R.roles & role::kGang) != 0) g.gang.push(id);
-  if constexpr ((R.roles & role::kAnGang) != 0) g.anGang.push(id);
+  if constexpr ((R.roles & role::kGang) != 0) append(g.gang, id);
+  if constexpr ((R.roles & role::kAnGang) != 0) append(g.anGang, id);
   if constexpr ((R.roles & role::kKe) != 0) {
-    g.ke.push(id);
+    append(g.ke, id);
     g.keNumbers.add(id);
   }
-  if constexpr ((R.roles & role::kAnKe) != 0) g.anKe.push(id);
+  if constexpr ((R.roles & role::kAnKe) != 0) append(g.anKe, id);
   if constexpr ((R.roles & role::kSequence) != 0) {
-    g.shunzi.push(id);
+    append(g.shunzi, id);
     g.shunziNumbers.add(id);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
@@ -180,17 +182,21 @@ void gather(Gathered& g, const PairData& p, std::size_t i, std::array<PairData, 
   g.everyFacts &= p.facts();
   g.someFacts |= p.facts();
   if constexpr ((R.roles & role::kOwnTiles) != 0) {
-    for (auto tileId : p.getCards()) ++g.inMelds[kSlots[tileId]];
+    for (auto tileId : p.getCards()) ++inMelds[kSlots[tileId]];
   } else if constexpr (R.copies != 0) {
-    g.inMelds[kSlots[id]] = static_cast<std::uint8_t>(g.inMelds[kSlots[id]] + R.copies);
+    inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + R.copies);
   }
 }
 
 }  // namespace
 
 const PairData& MjData::place(std::uint32_t key) const {
+  // Picked by index rather than by a jump: the group's melds and the declared ones come in
+  // any order once sorted.
   const std::size_t at = key & 0xffu;
-  return at < group_.size ? group_.melds[at] : shang_.melds[at - group_.size];
+  const std::size_t declared = at >= group_.size ? 1 : 0;
+  const PairData* const rows[2] = {group_.melds.data(), shang_.melds.data()};
+  return rows[declared][at - declared * group_.size];
 }
 
 void MjData::rebuild() {
@@ -202,33 +208,41 @@ void MjData::rebuild() {
       order[count] = orderKey(p, count);
       ++count;
     }
-  for (std::size_t i = 1; i < count; ++i) {
-    const std::uint32_t v = order[i];
-    std::size_t j = i;
-    for (; j > 0 && order[j - 1] > v; --j) order[j] = order[j - 1];
-    order[j] = v;
+  // The keys are distinct, so each one's place in the order is the number of keys below it:
+  // counted without a jump per comparison, where an insertion sort would guess the keys' order
+  // wrong again and again.
+  std::array<std::uint32_t, kMaxMelds> sorted{};
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t below = 0;
+    for (std::size_t j = 0; j < count; ++j) below += order[j] < order[i];
+    sorted[below] = order[i];
   }
+  order = sorted;
   allSize_ = static_cast<std::uint8_t>(count);
 
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame
   // could be a store into any of its fields as far as the compiler knows, so that every field
   // read after it would be read again.
+  // Kept apart from the sets, so that each is cleared by a few stores: copies of each tile in
+  // the melds, an id that is no tile in slot 0; the fours are counted once at the end (at most
+  // eleven melds of nine tiles each: no count wraps).
   Gathered g;
+  TileCounts inMelds{};
   for (std::size_t i = 0; i < count; ++i) {
     const PairData& p = place(order[i]);
     all_[i] = p;
     // One jump per meld to the straight-line steps of its kind, instead of a test per role.
     switch (kindIndex(p.getAction())) {
-      case 1: gather<kKindRoles[1]>(g, p, i, claimed_); break;
-      case 2: gather<kKindRoles[2]>(g, p, i, claimed_); break;
-      case 3: gather<kKindRoles[3]>(g, p, i, claimed_); break;
-      case 4: gather<kKindRoles[4]>(g, p, i, claimed_); break;
-      case 5: gather<kKindRoles[5]>(g, p, i, claimed_); break;
-      case 6: gather<kKindRoles[6]>(g, p, i, claimed_); break;
-      case 7: gather<kKindRoles[7]>(g, p, i, claimed_); break;
-      case 8: gather<kKindRoles[8]>(g, p, i, claimed_); break;
-      case 9: gather<kKindRoles[9]>(g, p, i, claimed_); break;
-      default: gather<kKindRoles[0]>(g, p, i, claimed_); break;
+      case 1: gather<kKindRoles[1]>(g, inMelds, p, i, claimed_); break;
+      case 2: gather<kKindRoles[2]>(g, inMelds, p, i, claimed_); break;
+      case 3: gather<kKindRoles[3]>(g, inMelds, p, i, claimed_); break;
+      case 4: gather<kKindRoles[4]>(g, inMelds, p, i, claimed_); break;
+      case 5: gather<kKindRoles[5]>(g, inMelds, p, i, claimed_); break;
+      case 6: gather<kKindRoles[6]>(g, inMelds, p, i, claimed_); break;
+      case 7: gather<kKindRoles[7]>(g, inMelds, p, i, claimed_); break;
+      case 8: gather<kKindRoles[8]>(g, inMelds, p, i, claimed_); break;
+      case 9: gather<kKindRoles[9]>(g, inMelds, p, i, claimed_); break;
+      default: gather<kKindRoles[0]>(g, inMelds, p, i, claimed_); break;
     }
   }
   std::uint32_t everyFacts = g.everyFacts;
@@ -252,8 +266,8 @@ void MjData::rebuild() {
   outside_ = outside;
   everyFacts_ = everyFacts;
   someFacts_ = someFacts;
-  g.inMelds[0] = 0;
-  fourCount_ = countsOfFourOrMore(g.inMelds);
+  inMelds[0] = 0;
+  fourCount_ = countsOfFourOrMore(inMelds);
   if (allSize_ == 7) jiang_ = 0;
 }
 

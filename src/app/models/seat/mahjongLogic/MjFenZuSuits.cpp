@@ -147,11 +147,12 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
 
   // The units of the product in id order: the suits held, then each honour held (a run of its
   // own). A hand of 14 tiles has at most seven units.
+  // Kept small (indices, not pointers), so that the units are cleared by a few stores.
   struct Unit {
-    const SuitSplit* suit = nullptr;  // the suit's splits, or
-    const FenZuSplit* single = nullptr;  // an honour's line
+    std::uint32_t first = 0;  // the suit's first split in suitSplits_, or an honour's line
     std::uint16_t count = 0;
     std::uint8_t offset = 0;  // added to a code's number for its tile id
+    bool honour = false;
   };
   std::array<Unit, 7> units{};
   std::size_t size = 0;
@@ -162,7 +163,7 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
     if (key.tiles == 0) continue;
     const SuitEntry* e = suitEntry(key.whole());
     if (e == nullptr) return false;
-    units[size++] = {suitSplits_.data() + e->first, nullptr, e->count, static_cast<std::uint8_t>(first - 1)};
+    units[size++] = {e->first, e->count, static_cast<std::uint8_t>(first - 1), false};
     runs += e->runs;
     pairRuns += e->pairRuns;
   }
@@ -176,7 +177,7 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       return;
     }
     const auto& splits = lines_[static_cast<std::size_t>(line)].splits;
-    units[size++] = {nullptr, splits.data(), static_cast<std::uint16_t>(splits.size()), static_cast<std::uint8_t>(id - 1)};
+    units[size++] = {static_cast<std::uint32_t>(line), static_cast<std::uint16_t>(splits.size()), static_cast<std::uint8_t>(id - 1), true};
     ++runs;
     pairRuns += counts[static_cast<std::size_t>(id)] % 3 == 2 ? 1 : 0;
   });
@@ -195,12 +196,12 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
     std::uint8_t melds = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const Unit& u = units[i];
-      if (u.suit) {
-        const SuitSplit& s = u.suit[choice[i]];
+      if (!u.honour) {
+        const SuitSplit& s = suitSplits_[u.first + choice[i]];
         for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k)
           split.melds[melds++] = {s.melds[k].kind, static_cast<std::uint8_t>(s.melds[k].id + u.offset)};
       } else {
-        const FenZuSplit& s = u.single[choice[i]];
+        const FenZuSplit& s = lines_[u.first].splits[choice[i]];
         for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k) {
           const FenZuMeld m = kCodeMelds[s.codes[k]];
           split.melds[melds++] = {m.kind, static_cast<std::uint8_t>(m.id + u.offset)};

@@ -58,12 +58,21 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   }
   bool anyGroup = false;
   int best = 0;
-  PointList scored;  // each group's patterns in turn
-  // Each group is written straight into the frame, not copied in.
+  // Each group is written straight into the frame, not copied in. The first group is scored
+  // straight into the result; a later one replaces it only when it scores more.
   analysis.forEachGroupIn(groupSlot(), [&] {
-    if (anyGroup) groupWritten();
-    else setShangPairDataArr(melds);
-    anyGroup = true;
+    if (!anyGroup) {
+      anyGroup = true;
+      setShangPairDataArr(melds);
+      best = GuoBiaoMjCalculate::scoreInto(*this, points_);
+      if (best <= 0) {
+        best = 0;
+        points_.size = 0;
+      }
+      return;
+    }
+    groupWritten();
+    PointList scored;
     const int total = GuoBiaoMjCalculate::scoreInto(*this, scored);
     if (total > best) {
       best = total;

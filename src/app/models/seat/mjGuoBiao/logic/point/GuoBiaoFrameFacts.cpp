@@ -27,7 +27,7 @@ ChowsAroundWin chowsAround(const MjData& d, int t) {
   const int suit = tile::typeOf(t);
   for (const PairData& p : d.getHandPairDataArr()) {
     const int mid = p.getCardId();
-    const bool near = p.getAction() == MjPairType::kShunzi && tile::typeOf(mid) == suit;
+    const bool near = (p.getAction() == MjPairType::kShunzi) & (tile::typeOf(mid) == suit);
     below = below | (near & (mid == t - 1));
     centre = centre | (near & (mid == t));
     above = above | (near & (mid == t + 1));
@@ -44,7 +44,9 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   std::uint32_t classes = 0;
   for (auto id : d.getAllKeCardData()) classes += kKeClassCounts[id];
   const int win = d.getWinCardData();
-  const ChowsAroundWin around = tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
+  // Without sequences in the frame, no sequence of the group lies around the win tile either.
+  const bool anySequence = !d.getAllShunziCardData().empty();
+  const ChowsAroundWin around = anySequence && tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
 
   melds = static_cast<int>(d.getAllPairData().size());
   kes = static_cast<int>(d.getAllKeCardData().size());

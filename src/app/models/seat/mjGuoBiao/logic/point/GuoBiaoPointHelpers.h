@@ -103,8 +103,11 @@ enum Gate { kAny, kSevenPairs, kTwoKes, kThreeKes, kTwoChows, kThreeChows };
 // any of the frame's 64-bit fields as far as the compiler knows, so that every fact read after
 // a store to it would be read again.
 #define MJ_GUOBIAO_REGISTER_PATTERN(id, T, G) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
-#define MJ_GUOBIAO_MATCH_PATTERN(id, T) \
-  if (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG && T::test(f)) found.set(id);
+// A test's answer is or-ed into its bit rather than branched on: which patterns a frame matches
+// follows no pattern, so a jump per test would often be guessed wrong.
+#define MJ_GUOBIAO_MATCH_PATTERN(id, T)                                                      \
+  if constexpr (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG)         \
+    found.words[static_cast<std::size_t>(id >> 6)] |= std::uint64_t{T::test(f)} << (id & 63);
 // A list's patterns of one gate: the constant kGate in scope names it, so one expansion of the
 // list serves every gate.
 #define MJ_GUOBIAO_MATCH_GATED(id, T, G) \

@@ -27,15 +27,24 @@ bool climbingPairs(const MjData& d, bool honours, int maxStart) {
   return true;
 }
 
-bool sevenPairsHold(const MjData& d, std::initializer_list<int> ids) {
+// The ids as a set; every id given is a tile id (below 64).
+constexpr std::uint64_t idSet(std::initializer_list<int> ids) {
+  std::uint64_t set = 0;
+  for (int id : ids) set |= std::uint64_t{1} << id;
+  return set;
+}
+
+// Seven pairs holding a pair of each wanted tile: the pairs' tiles gathered as one set first,
+// without a jump per pair and tile.
+bool sevenPairsHold(const MjData& d, std::uint64_t wanted) {
   const auto melds = d.getAllPairData();
   if (melds.size() != 7) return false;
-  for (int want : ids) {
-    bool found = false;
-    for (const PairData& p : melds) found = found || p.getCardId() == want;
-    if (!found) return false;
+  std::uint64_t held = 0;
+  for (const PairData& p : melds) {
+    const unsigned id = static_cast<unsigned>(p.getCardId());
+    held |= (id < 64 ? std::uint64_t{1} << (id & 63) : 0);
   }
-  return true;
+  return (held & wanted) == wanted;
 }
 
 using namespace meld_fact;
@@ -45,13 +54,13 @@ struct SpecialSevenPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, true, 1); }
 };
 struct BigFourWinds {
-  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kWind) == 4; }
+  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kWind) == 4); }
 };
 struct BigThreeDragons {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kDragon) == 3; }
+  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kDragon) == 3); }
 };
 struct AllGreen {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kGreen); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kGreen); }
 };
 // Nine gates: the concealed 1112345678999 of one suit waiting on any tile of that suit. The
 // thirteen tiles beside the win tile must be exactly that shape; a hand that only fits within
@@ -60,7 +69,7 @@ struct NineGate {
   static bool test(const FrameFacts& f) {
     const MjData& d = f.d;
     const int win = d.getWinCardData();
-    if (!tile::isOrdinal(win) || !d.getShangPairDataArr().empty()) return false;
+    if (!tile::isOrdinal(win) | !d.getShangPairDataArr().empty()) return false;
     // Three of the suit's 1 and of its 9 at least, as the shape holds, turn away almost every
     // other hand before the whole shape is compared.
     const TileCounts& hand = d.getHandCardDataArr();
@@ -106,21 +115,21 @@ struct RenHu {
 };
 struct AllTerminals {
   static bool test(const FrameFacts& f) {
-    return f.kes == 4 && tile::isTerminal(f.jiang) && f.kesOf(ke_class::kTerminal) == 4;
+    return (f.kes == 4) & tile::isTerminal(f.jiang) & (f.kesOf(ke_class::kTerminal) == 4);
   }
 };
 struct LittleFourWinds {
   static bool test(const FrameFacts& f) {
-    return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3 && tile::isWind(f.jiang);
+    return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3) & tile::isWind(f.jiang);
   }
 };
 struct LittleThreeDragons {
   static bool test(const FrameFacts& f) {
-    return f.kes >= 2 && f.kesOf(ke_class::kDragon) == 2 && tile::isDragon(f.jiang);
+    return (f.kes >= 2) & (f.kesOf(ke_class::kDragon) == 2) & tile::isDragon(f.jiang);
   }
 };
 struct AllHonors {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kHonour); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kHonour); }
 };
 struct FourAnKe {
   static bool test(const FrameFacts& f) { return f.anKes == 4; }
@@ -158,12 +167,12 @@ struct FourPureShiftedKes {
 };
 struct ThreeDragonsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
+    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI}));
   }
 };
 struct FourWindsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, {CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI}));
   }
 };
 struct FourPureShiftedChows {
@@ -185,17 +194,17 @@ struct ThreeGangs {
 };
 struct AllTerminalAndHonors {
   static bool test(const FrameFacts& f) {
-    return f.kes == 4 && f.everyMeld(kOutside) && (f.some & kTerminal) && (f.some & kHonour);
+    return (f.kes == 4) & f.everyMeld(kOutside) & ((f.some & kTerminal) != 0) & ((f.some & kHonour) != 0);
   }
 };
 struct TianTing {
   static bool test(const FrameFacts& f) { return f.d.getIsTianTing(); }
 };
 struct FourHonorsKes {
-  static bool test(const FrameFacts& f) { return f.kes == 4 && f.kesOf(ke_class::kHonour) == 4; }
+  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kHonour) == 4); }
 };
 struct ThreeWinds {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && f.kesOf(ke_class::kWind) == 3; }
+  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3); }
 };
 struct PureTripleChow {
   // Three equal sequences leave at most chows - 2 places in the suit masks (which hold the
@@ -213,15 +222,16 @@ struct GreaterHonorsAndKnittedCard {
 };
 struct AllEvenKes {
   static bool test(const FrameFacts& f) {
-    const bool evenPair = tile::isOrdinal(f.jiang) && numOf(f.jiang) % 2 == 0;
-    return f.kes == 4 && evenPair && f.kesOf(ke_class::kEven) == 4;
+    const bool evenPair = tile::isOrdinal(f.jiang) & (numOf(f.jiang) % 2 == 0);
+    return (f.kes == 4) & evenPair & (f.kesOf(ke_class::kEven) == 4);
   }
 };
+// The melds' representative tiles of one type only, and that type not the honours' (the
+// honour type holds exactly the honour tiles, so the first meld is then no honour either).
 struct FullFlush {
   static bool test(const FrameFacts& f) {
-    if (f.melds == 0 || tile::isHonor(f.d.getAllPairData()[0].getCardId())) return false;
     const unsigned types = f.types();
-    return (types & (types - 1)) == 0;  // one type only
+    return (f.melds != 0) & (types != 1u << CardIdConfig::kZiType) & ((types & (types - 1)) == 0);
   }
 };
 struct PureShiftedKes {
@@ -265,7 +275,7 @@ struct PureShiftedChows {
   }
 };
 struct AllFives {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.everyMeld(kFive); }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kFive); }
 };
 struct TripleKe {
   static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keNums, 1, 9); }

@@ -44,7 +44,7 @@ struct RobbingGangs {
   static bool test(const FrameFacts& f) { return f.d.getIsRobbingGangs(); }
 };
 struct LittleThreeWinds {
-  static bool test(const FrameFacts& f) { return tile::isWind(f.jiang) && f.kesOf(ke_class::kWind) == 2; }
+  static bool test(const FrameFacts& f) { return tile::isWind(f.jiang) & (f.kesOf(ke_class::kWind) == 2); }
 };
 struct AllKes {
   static bool test(const FrameFacts& f) { return f.kes == 4; }
@@ -55,7 +55,7 @@ struct HalfFlush {
   static bool test(const FrameFacts& f) {
     const unsigned types = f.types();
     const unsigned suits = types & 0xeu;
-    return (types & (1u << CardIdConfig::kZiType)) && suits != 0 && (suits & (suits - 1)) == 0;
+    return ((types & (1u << CardIdConfig::kZiType)) != 0) & (suits != 0) & ((suits & (suits - 1)) == 0);
   }
 };
 struct MixedShiftedChows {
@@ -64,10 +64,10 @@ struct MixedShiftedChows {
 // Five melds, one of each kind: each suit, winds and dragons. Five melds cover all five kinds
 // only when no two share one.
 struct AllTypes {
-  static bool test(const FrameFacts& f) { return f.melds == 5 && f.kinds() == 0x3eu; }
+  static bool test(const FrameFacts& f) { return (f.melds == 5) & (f.kinds() == 0x3eu); }
 };
 struct MeldedHand {
-  static bool test(const FrameFacts& f) { return f.claimed == 4 && !f.d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return (f.claimed == 4) & !f.d.getIsSelfDraw(); }
 };
 struct TwoAnGangs {
   static bool test(const FrameFacts& f) { return f.anGangs == 2; }
@@ -79,7 +79,7 @@ struct OutsideHand {
   static bool test(const FrameFacts& f) { return f.everyMeld(kOutside); }
 };
 struct FullyConcealed {
-  static bool test(const FrameFacts& f) { return f.claimed == 0 && f.d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return (f.claimed == 0) & f.d.getIsSelfDraw(); }
 };
 struct TwoMingGangs {
   static bool test(const FrameFacts& f) { return exposedGangs(f) == 2; }
@@ -97,10 +97,10 @@ struct SeatWind {
   static bool test(const FrameFacts&) { return false; }
 };
 struct ConcealedHand {
-  static bool test(const FrameFacts& f) { return f.claimed == 0 && !f.d.getIsSelfDraw(); }
+  static bool test(const FrameFacts& f) { return (f.claimed == 0) & !f.d.getIsSelfDraw(); }
 };
 struct AllChows {
-  static bool test(const FrameFacts& f) { return f.chows == 4 && tile::isOrdinal(f.jiang); }
+  static bool test(const FrameFacts& f) { return (f.chows == 4) & tile::isOrdinal(f.jiang); }
 };
 struct CardHog {
   static bool test(const FrameFacts& f) {
@@ -155,25 +155,25 @@ struct OneVoidedSuit {
 struct NoHonors {
   static bool test(const FrameFacts& f) { return f.everyMeld(kNotHonourType); }
 };
+// The sequences around the win tile are known only for a suited win tile (none around any
+// other), and the answers are joined without a jump on each.
 struct EdgeWait {
   static bool test(const FrameFacts& f) {
-    const int t = f.d.getWinCardData();
-    if (!tile::isOrdinal(t) || (numOf(t) != 3 && numOf(t) != 7)) return false;
+    const int n = numOf(f.d.getWinCardData());
     const ChowsAroundWin& h = f.aroundWin;
-    return numOf(t) == 3 ? h.below && !h.above : h.above && !h.below;
+    return ((n == 3) & h.below & !h.above) | ((n == 7) & h.above & !h.below);
   }
 };
 struct ClosedWait {
   static bool test(const FrameFacts& f) {
-    if (!tile::isOrdinal(f.d.getWinCardData())) return false;
     const ChowsAroundWin& h = f.aroundWin;
-    return h.centre && !h.below && !h.above;
+    return h.centre & !h.below & !h.above;
   }
 };
 struct SingleWait {
   static bool test(const FrameFacts& f) {
     const int t = f.d.getWinCardData();
-    if (t == 0 || f.jiang != t) return false;
+    if ((t == 0) | (f.jiang != t)) return false;
     bool pairSeen = false;
     for (const PairData& p : f.d.getAllPairData()) {
       if (!p.containCardId(t)) continue;
@@ -198,7 +198,8 @@ struct DidTing {
 struct Jiang258 {
   static bool test(const FrameFacts& f) {
     const int pair = f.jiang;
-    return tile::isOrdinal(pair) && (numOf(pair) == 2 || numOf(pair) == 5 || numOf(pair) == 8);
+    const int n = numOf(pair);
+    return tile::isOrdinal(pair) & ((n == 2) | (n == 5) | (n == 8));
   }
 };
 
