@@ -1,6 +1,7 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
+#include "app/models/seat/mahjongLogic/HandUnits.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
 
@@ -14,7 +15,6 @@ constexpr std::uint64_t idRange(int first, int last) {
 }
 constexpr std::uint64_t kOrdinalIds = idRange(1, 27);
 constexpr std::uint64_t kHonourIds = idRange(28, 34);
-constexpr std::uint64_t kPastSuitIds = idRange(28, kMaxTileId);  // each id a unit of its own
 // The ids of each tile type (index 1-5, as tile::typeOf answers), for the void-suit rules.
 constexpr std::array<std::uint64_t, 6> kTypeIds = [] {
   std::array<std::uint64_t, 6> m{};
@@ -32,14 +32,6 @@ constexpr std::uint64_t kOrphanIds = [] {
 // The numbers of a suit (bit n-1: number n) held in `ids`.
 constexpr std::uint16_t suitNumbers(std::uint64_t ids, int suit) {
   return static_cast<std::uint16_t>((ids >> (9 * (suit - 1) + 1)) & 0x1ffu);
-}
-
-// The ids in a mask that holds few of them, one bit at a time: without a population-count
-// instruction in the target, std::popcount is a library call that costs more than this loop.
-int fewIds(std::uint64_t ids) {
-  int n = 0;
-  for (; ids != 0; ids &= ids - 1) ++n;
-  return n;
 }
 
 // The honour ids held, read as the one word of counts that holds them all (ids 28-35, the
@@ -77,14 +69,13 @@ int knittedResidue(std::uint16_t numbers) {
   return -1;
 }
 
-// The entries of the three suits of an analysed hand and their tile counts.
+// The entries of the three suits of an analysed hand of at most 14 tiles.
 struct SuitUnits {
   std::array<SuitShape, 3> shape{};
-  std::array<int, 3> tiles{};
 
   // Suit s (1-3) read again from `counts`.
   void read(const SuitShapes& table, const TileCounts& counts, int s) {
-    shape[static_cast<std::size_t>(s - 1)] = table.ofHeldSuit(counts, s, tiles[static_cast<std::size_t>(s - 1)]);
+    shape[static_cast<std::size_t>(s - 1)] = table.ofSuitOfHand(counts, s);
   }
   void read(const TileCounts& counts, int s) { read(SuitShapes::shared(), counts, s); }
 };
@@ -94,87 +85,6 @@ SuitUnits suitUnits(const TileCounts& counts) {
   SuitUnits units;
   for (int s = 1; s <= 3; ++s) units.read(table, counts, s);
   return units;
-}
-
-// The normal form read unit by unit: three suits, each answered by its entry in the suit table,
-// and every honour id as a unit of its own. A complete hand has every unit complete and exactly
-// one pair among them.
-struct UnitState {
-  std::array<SuitShape, 3> suit{};
-  std::array<int, 3> suitTiles{};
-  int failing = 0;          // units not complete
-  int firstFailing = 0;     // the first of them: suit 1-3, or an honour id 28 and up
-  int stuck = 0;            // units not complete that no one more tile completes
-  TileMask failingIds{};    // the units past the suits that are not complete
-  TileMask stuckIds{};      // those of them that no one more tile completes
-  int pairs = 0;            // complete units holding the pair
-  TileMask pairUnitWins{};  // the tiles that turn a complete unit with a pair into melds only
-};
-
-// A suit that is not complete and that no one more tile completes.
-bool stuckSuit(SuitShape shape) { return !shape.complete() && shape.winNumbers() == 0; }
-
-// `units` and `planes` are of one analysed hand: at most 4 of each tile and at most 14 tiles.
-UnitState unitState(const SuitUnits& units, const CountPlanes& planes) {
-  UnitState u;
-  u.suit = units.shape;
-  u.suitTiles = units.tiles;
-  auto failingUnit = [&u](int unit) {
-    if (u.failing++ == 0) u.firstFailing = unit;
-  };
-  for (int s = 0; s < 3; ++s) {
-    const SuitShape shape = units.shape[static_cast<std::size_t>(s)];
-    if (!shape.complete()) {
-      failingUnit(s + 1);
-      if (stuckSuit(shape)) ++u.stuck;
-    } else if (third(units.tiles[static_cast<std::size_t>(s)]) == 2) {
-      ++u.pairs;
-      u.pairUnitWins.bits |= std::uint64_t{shape.winNumbers()} << (9 * s + 1);
-    }
-  }
-  // Past the suits every id is a unit: a pung or nothing is complete, two copies are the pair;
-  // a single is completed by its second copy, four copies by nothing.
-  const std::uint64_t pairIds = planes.exactly(2).bits & kPastSuitIds;
-  const std::uint64_t failingIds = planes.held().bits & kPastSuitIds & ~pairIds & ~planes.exactly(3).bits;
-  u.pairs += fewIds(pairIds);
-  u.pairUnitWins.bits |= pairIds;
-  u.failingIds.bits = failingIds;
-  if (failingIds != 0) {
-    if (u.failing == 0) u.firstFailing = std::countr_zero(failingIds);
-    u.failing += fewIds(failingIds);
-    u.stuckIds.bits = failingIds & planes.exactly(4).bits;
-    u.stuck += fewIds(u.stuckIds.bits);
-  }
-  return u;
-}
-
-UnitState unitState(const TileCounts& counts, const CountPlanes& planes) {
-  return unitState(suitUnits(counts), planes);
-}
-
-bool completeNow(const UnitState& u) { return u.failing == 0 && u.pairs == 1; }
-
-// The tiles that complete a hand of 3n+1 tiles in the normal form. One tile changes one unit:
-// with every unit complete it must turn one of exactly two pairs into melds; with one unit short
-// it must complete that unit, which then holds the pair unless another unit already does.
-TileMask normalWaits(const UnitState& u, const TileCounts& counts) {
-  TileMask out;
-  if (u.failing == 0) {
-    if (u.pairs == 2) out = u.pairUnitWins;
-    return out;
-  }
-  if (u.failing > 1) return out;
-  const int unit = u.firstFailing;
-  if (unit > 3) {
-    // A single honour makes the pair.
-    if (counts[static_cast<std::size_t>(unit)] == 1 && u.pairs == 0) out.set(unit);
-    return out;
-  }
-  const int tiles = u.suitTiles[static_cast<std::size_t>(unit - 1)];
-  const int rest = third(tiles);
-  const bool fits = (rest == 1 && u.pairs == 0) || (rest == 2 && u.pairs == 1);
-  if (fits) out.bits = std::uint64_t{u.suit[static_cast<std::size_t>(unit - 1)].winNumbers()} << (9 * (unit - 1) + 1);
-  return out;
 }
 
 // The special forms' winning tiles of a hand of 13 tiles.
@@ -422,7 +332,7 @@ int MjHandDataEx::getHonorsAndKnittedCardMark() const {
 
 bool MjHandDataEx::getEnableWinForNormalGroup() const {
   if (total_ == 0 || total_ > 14 || third(total_) != 2) return false;
-  return completeNow(unitState(counts_, countPlanes(counts_)));
+  return normalFormComplete(handUnits(suitUnits(counts_).shape, countPlanes(counts_)));
 }
 
 bool MjHandDataEx::getEnableWin() const {
@@ -470,7 +380,7 @@ TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int t
   TileMask out;
   if (total == 0 || total > 13 || third(total) != 1) return out;
   if (rules.voidSuitRules && rules.lack <= 0) return out;
-  out = normalWaits(units ? unitState(*units, planes) : unitState(counts, planes), counts);
+  out = normalFormWaits(handUnits(units ? units->shape : suitUnits(counts).shape, planes));
   // RaVarav: no tile of the void suit is ever a winning tile.
   if (rules.voidSuitRules) out.bits &= ~typeIds(rules.lack);
   return out;
@@ -552,7 +462,8 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
 
 MjTingDict MjHandDataEx::getTingDictEx() const {
   MjTingDict dict;
-  if (total_ == 0 || third(total_) != 2) return dict;
+  // Past 14 tiles no trial hand is short enough for any form to complete.
+  if (total_ == 0 || total_ > 14 || third(total_) != 2) return dict;
   // A discard changes one unit of the hand: the suits' entries and the count planes are made
   // once for the whole hand, and each trial reads again only the suit its discard leaves and
   // sets the one count it changes. A trial is the analysed hand less one held tile, so it is
@@ -561,23 +472,20 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
   // that wins completes one unit, so two of them not complete, or one that no one tile
   // completes, leave the trial no normal win, and its suit is not read again. A trial that
   // neither the normal form nor a special form can complete is not made at all.
+  using namespace hand_units;
   const SuitUnits whole = suitUnits(counts_);
   const CountPlanes wholePlanes = countPlanes(counts_);
-  const UnitState wholeState = unitState(whole, wholePlanes);
+  const HandUnits wholeUnits = handUnits(whole.shape, wholePlanes);
+  const int failing = wholeUnits.count(kFailing);
+  const int stuck = wholeUnits.count(kStuck);
   const bool specialFormNear = total_ - 1 == 13 && specialFormWithinOneTile(rules_, wholePlanes);
   getMayTingCardIdList().forEach([&](int discard) {
     const int left = counts_[static_cast<std::size_t>(discard)] - 1;
     const bool ordinal = tile::isOrdinal(discard);
-    bool ownFailing = false, ownStuck = false;
-    if (ordinal) {
-      const SuitShape own = whole.shape[static_cast<std::size_t>(tile::typeOf(discard) - 1)];
-      ownFailing = !own.complete();
-      ownStuck = stuckSuit(own);
-    } else {
-      ownFailing = wholeState.failingIds.test(discard);
-      ownStuck = wholeState.stuckIds.test(discard);
-    }
-    const bool normalMayWin = wholeState.failing - (ownFailing ? 1 : 0) <= 1 && wholeState.stuck == (ownStuck ? 1 : 0);
+    const std::uint64_t own = ordinal ? suitLanes(whole.shape[static_cast<std::size_t>(tile::typeOf(discard) - 1)])
+                                      : idLanes(counts_[static_cast<std::size_t>(discard)]);
+    const HandUnits ownUnit{own};
+    const bool normalMayWin = failing - ownUnit.count(kFailing) <= 1 && stuck == ownUnit.count(kStuck);
     if (!normalMayWin && !specialFormNear) return;
     TileCounts trial = counts_;
     trial[static_cast<std::size_t>(discard)] = static_cast<std::uint8_t>(left);

@@ -87,10 +87,15 @@ SuitShapes::SuitShapes() {
   }
   shapes_.assign(total, SuitShape{});
 
-  // First whether each vector is complete as it stands, then the numbers that complete it.
+  // First each vector's count modulo 3 and whether it is complete as it stands, then the
+  // numbers that complete it.
   const MjFenZu& fz = MjFenZu::shared();
   forEachVector([&](const Numbers& c) {
-    if (splitsByRuns(fz, c)) shapes_[placeOf(c)].bits = SuitShape::kComplete;
+    int tiles = 0;
+    for (int k : c) tiles += k;
+    const bool complete = splitsByRuns(fz, c);
+    shapes_[placeOf(c)].bits = static_cast<std::uint16_t>((tiles % 3) << SuitShape::kRestShift |
+                                                          (complete ? 1 : 0) << SuitShape::kCompleteShift);
   });
   // One more tile of number n completes c exactly when c plus that tile is complete, so the
   // wins are marked from the complete vectors, a small part of the table, taking one tile off
@@ -101,11 +106,13 @@ SuitShapes::SuitShapes() {
       for (std::size_t n = 0; n < 9; ++n) {
         if (less[n] == 0) continue;
         --less[n];
-        shapes_[placeOf(less)].bits |= static_cast<std::uint16_t>(1u << (n + SuitShape::kWinShift));
+        shapes_[placeOf(less)].bits |= static_cast<std::uint16_t>(1u << n);
         ++less[n];
       }
     }
   });
+  for (SuitShape& s : shapes_)
+    if (s.winNumbers() != 0) s.bits |= std::uint16_t{1} << SuitShape::kCompletableShift;
 }
 
 const SuitShapes& SuitShapes::shared() {

@@ -1,10 +1,10 @@
 #pragma once
 // SuitShapes: what the tiles of one suit can still become, for every count vector of its nine
 // numbers that a hand can hold (at most 14 tiles). An entry says whether the tiles are complete
-// as they stand (3n tiles splitting into melds, or 3n+2 into melds and exactly one pair) and
-// which numbers complete them with one more tile (3n+1 tiles: melds and a pair; 3n+2 tiles:
-// melds only). The win test and the waits of a hand then read one entry per suit; no trial
-// hand is ever split.
+// as they stand (3n tiles splitting into melds, or 3n+2 into melds and exactly one pair), which
+// numbers complete them with one more tile (3n+1 tiles: melds and a pair; 3n+2 tiles: melds
+// only) and their count modulo 3. The win test and the waits of a hand then read one entry
+// per suit; no trial hand is ever split.
 //
 // The table holds only what a hand can reach: every count vector of at most 14 tiles, about
 // 400,000 entries of two bytes, small enough to stay in the core's cache while hands are
@@ -28,12 +28,22 @@ namespace mj {
 struct SuitShape {
   std::uint16_t bits = 0;
 
-  static constexpr std::uint16_t kComplete = 1;
-  static constexpr int kWinShift = 1;
+  // Bits 0-8: the numbers one more tile of which completes the suit (bit n-1: number n); bit 9:
+  // complete as it stands; bits 10-11: the tile count modulo 3; bit 12: some one tile completes.
+  // The empty entry (no tiles a hand can hold) reads as three tiles that nothing completes.
+  static constexpr std::uint16_t kWinNumbers = 0x1ff;
+  static constexpr int kCompleteShift = 9;
+  static constexpr int kRestShift = 10;
+  static constexpr int kCompletableShift = 12;
+  // Bits 9-12 as one number: what the hand analysis counts the suit as (HandUnits).
+  static constexpr int kKindShift = 9;
+  static constexpr int kKinds = 16;
 
-  bool complete() const { return (bits & kComplete) != 0; }
-  // Bit n-1: one more tile of number n completes the suit.
-  std::uint16_t winNumbers() const { return static_cast<std::uint16_t>(bits >> kWinShift); }
+  constexpr bool complete() const { return ((bits >> kCompleteShift) & 1u) != 0; }
+  constexpr std::uint16_t winNumbers() const { return static_cast<std::uint16_t>(bits & kWinNumbers); }
+  // The tile count modulo 3.
+  constexpr int rest() const { return (bits >> kRestShift) & 3; }
+  constexpr unsigned kind() const { return static_cast<unsigned>(bits >> kKindShift); }
 };
 
 class SuitShapes {
@@ -64,6 +74,13 @@ class SuitShapes {
     const SuitKey key = suitKeyOf(counts, firstOf(suit));
     tiles = key.tiles;
     if (tiles > kMaxTiles) return {};
+    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+  }
+
+  // The entry of `suit` of a hand of at most 14 tiles, each at most 4 (an analysed hand that is
+  // not too long to play), read without any check.
+  SuitShape ofSuitOfHand(const TileCounts& counts, int suit) const {
+    const SuitKey key = suitKeyOf(counts, firstOf(suit));
     return shapes_[lowStart_[key.low] + highPlace_[key.high]];
   }
 
