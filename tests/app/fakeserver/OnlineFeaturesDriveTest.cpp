@@ -63,35 +63,46 @@ TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
   EXPECT_FALSE(service.account(guest)->guest);
   clearDialogs(client);
 
-  // Logged in as a guest still, a purchase asks to log in; "立即登录" leads to the game's own
-  // account login, where the other account logs in.
+  // A full account now, a purchase goes on to the real-name form instead of asking to log in.
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
   ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "立即登录"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "accountLogin"));
-  ASSERT_NO_FATAL_FAILURE(switchTo(client, other, "pw_other_1"));
-  ASSERT_TRUE(untilHome(client, 10)) << client.scene() << " " << texts(client) << client.stderrText();
-  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 345678); })) << texts(client);
+  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
+  EXPECT_FALSE(shows(client, "游客账号不能"));
+  ASSERT_EQ(client.quit(), 0);
+
+  // A guest of another device asked to log in when he tries to pay: "立即登录" leads to the
+  // game's own account login, where the other account logs in.
+  DriverSession client2({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client2)) << client2.stderrText();
+  clearDialogs(client2);
+  ASSERT_NE(service.lastUid(), guest);
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client2));
+  ASSERT_TRUE(tapButton(client2, "立即购买")) << texts(client2);
+  ASSERT_TRUE(untilShows(client2, "游客账号不能", 5)) << texts(client2);
+  ASSERT_TRUE(tapButton(client2, "立即登录"));
+  ASSERT_TRUE(within(client2, 5, [&] { return client2.scene() == "AuthorizeScene"; })) << client2.scene();
+  ASSERT_TRUE(within(client2, 3, [&] { return client2.findByName("accountLogin").has_value(); })) << texts(client2);
+  ASSERT_TRUE(tapNamed(client2, "accountLogin"));
+  ASSERT_NO_FATAL_FAILURE(switchTo(client2, other, "pw_other_1"));
+  ASSERT_TRUE(untilHome(client2, 10)) << client2.scene() << " " << texts(client2) << client2.stderrText();
+  EXPECT_TRUE(within(client2, 10, [&] { return profileBarShows(client2, 345678); })) << texts(client2);
   EXPECT_EQ(service.lastUid(), other);
-  clearDialogs(client);
+  clearDialogs(client2);
 
   // Back to the first account: a wrong password is refused in the form, the right one logs in.
-  ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "changeAccount"));
-  ASSERT_NO_FATAL_FAILURE(switchTo(client, guest, "pw_wrong_1"));
-  EXPECT_TRUE(untilShows(client, "账号或密码错误", 5)) << texts(client);
-  EXPECT_TRUE(profileBarShows(client, 345678)) << "the other account stays logged in";
-  ASSERT_TRUE(tapButton(client, "取  消"));
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "changeAccount")) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(switchTo(client, guest, "pw_mine_1"));
-  EXPECT_TRUE(untilShows(client, "登录成功", 5)) << texts(client);
-  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 200000); })) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client2));
+  ASSERT_TRUE(tapNamed(client2, "changeAccount"));
+  ASSERT_NO_FATAL_FAILURE(switchTo(client2, guest, "pw_wrong_1"));
+  EXPECT_TRUE(untilShows(client2, "账号或密码错误", 5)) << texts(client2);
+  EXPECT_TRUE(profileBarShows(client2, 345678)) << "the other account stays logged in";
+  ASSERT_TRUE(tapButton(client2, "取  消"));
+  settle(client2, 1.0);
+  ASSERT_TRUE(tapNamed(client2, "changeAccount")) << texts(client2);
+  ASSERT_NO_FATAL_FAILURE(switchTo(client2, guest, "pw_mine_1"));
+  EXPECT_TRUE(untilShows(client2, "登录成功", 5)) << texts(client2);
+  EXPECT_TRUE(within(client2, 10, [&] { return profileBarShows(client2, 200000); })) << texts(client2);
   EXPECT_EQ(service.lastUid(), guest);
-  client.quit();
+  client2.quit();
 }
 
 struct PurchaseCase {

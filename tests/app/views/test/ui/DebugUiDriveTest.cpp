@@ -151,6 +151,10 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
     if (auto ok = topWith(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
   }
+  // The payment's noble points raise the noble level: its celebration comes a second after
+  // their push and takes the touches until it has played.
+  client.wait(1.5);
+  EXPECT_TRUE(testing::paced(client, [&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
 
   // ---- diamonds granted and taken away on the service
   const std::int64_t before = server.itemCount(uid, 201);
