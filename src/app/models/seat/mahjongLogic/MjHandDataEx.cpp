@@ -102,9 +102,9 @@ TileMask thirteenOrphansWaits(const CountPlanes& planes) {
 // Honours and knitted tiles: single tiles only, each suit's numbers within one of 1-4-7, 2-5-8
 // and 3-6-9 and no two suits on the same one. Every tile of those three knitted lines and
 // every honour not held wins; a suit still absent takes the line the other two leave.
-TileMask knittedWaits(const CountPlanes& planes) {
+TileMask knittedWaitsOfSingles(const CountPlanes& planes) {
   const std::uint64_t held = planes.held().bits;
-  if (!planes.atLeastTwo().empty() || (held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
+  if ((held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
   std::uint64_t candidates = kHonourIds;
   std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
   int absent = 0, missing = 0, sum = 0;
@@ -128,6 +128,11 @@ TileMask knittedWaits(const CountPlanes& planes) {
     candidates |= std::uint64_t{kKnittedLines[static_cast<std::size_t>(r)]} << (9 * (missing - 1) + 1);
   }
   return {candidates & ~held};
+}
+
+// The same of any hand: most hold some tile twice and are answered here, without a call.
+inline TileMask knittedWaits(const CountPlanes& planes) {
+  return planes.atLeastTwo().empty() ? knittedWaitsOfSingles(planes) : TileMask{};
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ class SuitShapes {
  public:
   static constexpr int kMaxTiles = 14;
 
-  // The shared table, built on the first call.
-  static const SuitShapes& shared();
+  // The shared table, built on the first call (inline: every hand asks for it, and past the
+  // first call the question is one test).
+  static const SuitShapes& shared() {
+    static const SuitShapes table = build();
+    return table;
+  }
 
   // The entry of `suit` (1-3) of a hand; an empty entry when that suit holds more than 14
   // tiles or a count above 4.
@@ -77,10 +81,11 @@ class SuitShapes {
     return shapes_[lowStart_[key.low] + highPlace_[key.high]];
   }
 
-  // The entries of the three suits of a hand of at most 14 tiles, each at most 4 (an analysed
-  // hand that is not too long to play), read without any check. The counts are read as the
-  // aligned words that hold them: counts just copied in by wide stores are then read back from
-  // those stores, where a word across two of them would wait for both to be written.
+  // The entries of the three suits of a hand whose suits hold at most 14 tiles each, each count
+  // at most 4 (any analysed hand not too long to play), read without any check. The counts are
+  // read as the aligned words that hold them: counts just copied in by wide stores are then
+  // read back from those stores, where a word across two of them would wait for both to be
+  // written.
   std::array<SuitShape, 3> ofSuitsOfHand(const TileCounts& counts) const {
     std::array<SuitShape, 3> out{};
     for (std::size_t s = 0; s < out.size(); ++s) out[s] = entryOf(countsWord(counts, s), countsWord(counts, s + 1), s);
@@ -100,6 +105,7 @@ class SuitShapes {
 
  private:
   SuitShapes();
+  static SuitShapes build();
 
   static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
 
