@@ -10,9 +10,10 @@
 //
 // Each unit is counted by its kind, for the whole hand at once, in the 16-bit lanes of one word;
 // the win test and the winning tiles are then a comparison of that word and two masks, with no
-// branch per unit. The few counts a unit adds are worked out once, by kind.
+// branch per unit. The counts a unit adds are worked out once, by kind (unitLanes).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
@@ -57,18 +58,15 @@ constexpr std::uint64_t idLanes(int copies) { return unitLanes(copies % 3, copie
 inline constexpr std::uint64_t kPastSuitIds = CountPlanes::kIds & ~((std::uint64_t{1} << 28) - 1);
 inline constexpr int kFirstPastSuitId = 28;
 
-// The lanes of every id past the suits at once: each lane counts the ids of one mask (at most
-// 15 ids, one a bit), by a population count within each 16-bit lane.
-constexpr std::uint64_t countIdsInLanes(std::uint64_t single, std::uint64_t pair, std::uint64_t four) {
-  // Masks of 15 ids from id 28. A single and a four are 3n+1 tiles and not complete, a four
-  // stuck too; a pair is 3n+2 tiles and complete.
-  const auto at = [](std::uint64_t ids, Lane l) { return (ids >> kFirstPastSuitId) << (16 * static_cast<int>(l)); };
-  const std::uint64_t failing = single | four;
-  std::uint64_t x = at(failing, kThreeNPlusOne) | at(pair, kThreeNPlusTwo) | at(four, kStuck) | at(failing, kFailing);
-  x -= (x >> 1) & 0x5555555555555555u;
-  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-  return (x + (x >> 8)) & 0x00ff00ff00ff00ffu;
+// How many ids past the suits a mask holds (15 of them from id 28), two bytes at a time.
+inline constexpr std::array<std::uint8_t, 256> kBitsOfByte = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (std::size_t b = 0; b < t.size(); ++b) t[b] = static_cast<std::uint8_t>(std::popcount(b));
+  return t;
+}();
+constexpr std::uint64_t pastSuitIdsIn(std::uint64_t ids) {
+  ids >>= kFirstPastSuitId;
+  return kBitsOfByte[ids & 0xffu] + kBitsOfByte[(ids >> 8) & 0xffu];
 }
 
 }  // namespace hand_units
@@ -97,7 +95,7 @@ inline HandUnits handUnits(const std::array<SuitShape, 3>& suits, const CountPla
   const std::uint64_t single = planes.low & ~planes.mid & kPastSuitIds;
   const std::uint64_t pair = planes.mid & ~planes.low & kPastSuitIds;
   const std::uint64_t four = planes.high & kPastSuitIds;
-  u.lanes += countIdsInLanes(single, pair, four);
+  u.lanes += pastSuitIdsIn(single) * idLanes(1) + pastSuitIdsIn(pair) * idLanes(2) + pastSuitIdsIn(four) * idLanes(4);
   u.allWins.bits |= single | pair;
   u.failingWins.bits |= single;
   return u;
@@ -115,8 +113,10 @@ constexpr TileMask normalFormWaits(const HandUnits& u) {
   constexpr std::uint64_t kShortBesidePair = lane(kThreeNPlusTwo, 2) | lane(kFailing, 1);
   // Every unit complete, two of them pairs.
   constexpr std::uint64_t kTwoPairs = lane(kThreeNPlusTwo, 2);
-  if (u.lanes == kShortSingle || u.lanes == kShortBesidePair) return u.failingWins;
-  return u.lanes == kTwoPairs ? u.allWins : TileMask{};
+  // Picked by masks rather than by jumps: which of the cases a hand is varies hand by hand.
+  const std::uint64_t oneShort = std::uint64_t{u.lanes == kShortSingle || u.lanes == kShortBesidePair};
+  const std::uint64_t twoPairs = std::uint64_t{u.lanes == kTwoPairs};
+  return {(u.failingWins.bits & (0 - oneShort)) | (u.allWins.bits & (0 - twoPairs))};
 }
 
 }  // namespace mj

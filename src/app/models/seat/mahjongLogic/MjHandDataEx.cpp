@@ -74,18 +74,12 @@ struct SuitUnits {
   std::array<SuitShape, 3> shape{};
 
   // Suit s (1-3) read again from `counts`.
-  void read(const SuitShapes& table, const TileCounts& counts, int s) {
-    shape[static_cast<std::size_t>(s - 1)] = table.ofSuitOfHand(counts, s);
+  void read(const TileCounts& counts, int s) {
+    shape[static_cast<std::size_t>(s - 1)] = SuitShapes::shared().ofSuitOfHand(counts, s);
   }
-  void read(const TileCounts& counts, int s) { read(SuitShapes::shared(), counts, s); }
 };
 
-SuitUnits suitUnits(const TileCounts& counts) {
-  const SuitShapes& table = SuitShapes::shared();
-  SuitUnits units;
-  for (int s = 1; s <= 3; ++s) units.read(table, counts, s);
-  return units;
-}
+SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
 
 // The special forms' winning tiles of a hand of 13 tiles.
 
@@ -108,9 +102,9 @@ TileMask thirteenOrphansWaits(const CountPlanes& planes) {
 // Honours and knitted tiles: single tiles only, each suit's numbers within one of 1-4-7, 2-5-8
 // and 3-6-9 and no two suits on the same one. Every tile of those three knitted lines and
 // every honour not held wins; a suit still absent takes the line the other two leave.
-TileMask knittedWaits(const CountPlanes& planes) {
+TileMask knittedWaitsOfSingles(const CountPlanes& planes) {
   const std::uint64_t held = planes.held().bits;
-  if (!planes.atLeastTwo().empty() || (held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
+  if ((held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
   std::uint64_t candidates = kHonourIds;
   std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
   int absent = 0, missing = 0, sum = 0;
@@ -134,6 +128,11 @@ TileMask knittedWaits(const CountPlanes& planes) {
     candidates |= std::uint64_t{kKnittedLines[static_cast<std::size_t>(r)]} << (9 * (missing - 1) + 1);
   }
   return {candidates & ~held};
+}
+
+// The same of any hand: most hold some tile twice and are answered here, without a call.
+inline TileMask knittedWaits(const CountPlanes& planes) {
+  return planes.atLeastTwo().empty() ? knittedWaitsOfSingles(planes) : TileMask{};
 }
 
 }  // namespace
@@ -373,25 +372,27 @@ TileMask MjHandDataEx::getMayWinCardIdList(TileMask held) const {
 
 namespace {
 
-// The normal form's winning tiles of an analysed hand of `total` tiles, under `rules`; `units`
-// are the hand's suit entries when the caller has them already, else they are read here.
-TileMask normalWaitsOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
-                       const SuitUnits* units = nullptr) {
+// The normal form's winning tiles of an analysed hand of `total` tiles, under `rules`;
+// `suits()` gives the hand's suit entries (SuitUnits), asked only once the tiles are few
+// enough for the normal form.
+template <typename ReadSuits>
+TileMask normalWaitsOf(const MjHandRules& rules, int total, const CountPlanes& planes, ReadSuits&& suits) {
   TileMask out;
   if (total == 0 || total > 13 || third(total) != 1) return out;
   if (rules.voidSuitRules && rules.lack <= 0) return out;
-  out = normalFormWaits(handUnits(units ? units->shape : suitUnits(counts).shape, planes));
+  out = normalFormWaits(handUnits(suits().shape, planes));
   // RaVarav: no tile of the void suit is ever a winning tile.
   if (rules.voidSuitRules) out.bits &= ~typeIds(rules.lack);
   return out;
 }
 
-// The winning tiles of an analysed hand of `total` tiles under `rules` (units as for
+// The winning tiles of an analysed hand of `total` tiles under `rules` (suits as for
 // normalWaitsOf): the one rule behind a hand's waits and the ting search's trial hands.
 // `normalMayWin` false says the caller knows that no one tile completes the normal form: it is
 // then not asked.
+template <typename ReadSuits>
 TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total, const CountPlanes& planes,
-                   const SuitUnits* units, bool normalMayWin = true) {
+                   ReadSuits&& suits, bool normalMayWin = true) {
   TileMask out;
   if (voidSuitRefuses(rules, counts)) return out;
   if (total == 0 || third(total) != 1) return out;
@@ -407,7 +408,7 @@ TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total
     }
     if (rules.enableServerPair) out = sevenPairWaits(planes);
   }
-  if (normalMayWin) out.bits |= normalWaitsOf(rules, counts, total, planes, units).bits;
+  if (normalMayWin) out.bits |= normalWaitsOf(rules, total, planes, suits).bits;
   return out;
 }
 
@@ -430,11 +431,11 @@ bool specialFormWithinOneTile(const MjHandRules& rules, const CountPlanes& plane
 }  // namespace
 
 TileMask MjHandDataEx::getEnableWinCardDataArrForNormal() const {
-  return normalWaitsOf(rules_, counts_, total_, countPlanes(counts_));
+  return normalWaitsOf(rules_, total_, countPlanes(counts_), [this] { return suitUnits(counts_); });
 }
 
 TileMask MjHandDataEx::getEnableWinMask() const {
-  return winMaskOf(rules_, counts_, total_, countPlanes(counts_), nullptr);
+  return winMaskOf(rules_, counts_, total_, countPlanes(counts_), [this] { return suitUnits(counts_); });
 }
 
 std::vector<CardData> toCardDataList(TileMask mask) {
@@ -492,7 +493,7 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
     SuitUnits units = whole;
     if (ordinal && normalMayWin) units.read(trial, tile::typeOf(discard));
     const TileMask waits =
-        winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), &units, normalMayWin);
+        winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), [&units] { return units; }, normalMayWin);
     if (!waits.empty() && dict.size < dict.entries.size())
       dict.entries[dict.size++] = {static_cast<std::uint8_t>(discard), waits};
   });

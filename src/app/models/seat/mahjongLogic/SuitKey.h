@@ -30,13 +30,9 @@ struct SuitKey {
   std::uint32_t whole() const { return low + 625 * high; }
 };
 
-// The key of the nine counts from `first` (the id of number 1), each 0-4.
-inline SuitKey suitKeyOf(const TileCounts& counts, std::size_t first) {
-  static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
-  // Numbers 1-8 as one word of eight counts (each 0-4), number 9 on its own.
-  std::uint64_t v = 0;
-  std::memcpy(&v, counts.data() + first, sizeof v);
-  const std::uint32_t nine = counts[first + 8];
+// The key of nine counts (each 0-4): those of numbers 1-8 as the bytes of one little-endian
+// word, that of number 9 on its own.
+inline SuitKey suitKeyOfWord(std::uint64_t v, std::uint32_t nine) {
   // Base 5 by halving: neighbouring bytes, then neighbouring pairs, the higher one times 5 or
   // 25 (no lane passes its width: 4 + 5 * 4 = 24, 24 + 25 * 24 = 624).
   constexpr std::uint64_t kBytes = 0x00ff00ff00ff00ffu;
@@ -49,6 +45,14 @@ inline SuitKey suitKeyOf(const TileCounts& counts, std::size_t first) {
   // The eight counts added up in the top byte (at most 32: no byte carries).
   k.tiles = static_cast<int>((v * 0x0101010101010101u) >> 56) + static_cast<int>(nine);
   return k;
+}
+
+// The key of the nine counts from `first` (the id of number 1), each 0-4.
+inline SuitKey suitKeyOf(const TileCounts& counts, std::size_t first) {
+  static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
+  std::uint64_t v = 0;
+  std::memcpy(&v, counts.data() + first, sizeof v);
+  return suitKeyOfWord(v, counts[first + 8]);
 }
 
 }  // namespace mj

@@ -115,12 +115,9 @@ SuitShapes::SuitShapes() {
     if (s.winNumbers() != 0) s.bits |= std::uint16_t{1} << SuitShape::kCompletableShift;
 }
 
-const SuitShapes& SuitShapes::shared() {
-  static const SuitShapes table = [] {
-    logicLog("SuitShapes: building the suit table");
-    return SuitShapes();
-  }();
-  return table;
+SuitShapes SuitShapes::build() {
+  logicLog("SuitShapes: building the suit table");
+  return SuitShapes();
 }
 
 SuitShape SuitShapes::ofNumbers(const Numbers& numbers) const {

@@ -50,8 +50,12 @@ class SuitShapes {
  public:
   static constexpr int kMaxTiles = 14;
 
-  // The shared table, built on the first call.
-  static const SuitShapes& shared();
+  // The shared table, built on the first call (inline: every hand asks for it, and past the
+  // first call the question is one test).
+  static const SuitShapes& shared() {
+    static const SuitShapes table = build();
+    return table;
+  }
 
   // The entry of `suit` (1-3) of a hand; an empty entry when that suit holds more than 14
   // tiles or a count above 4.
@@ -77,11 +81,20 @@ class SuitShapes {
     return shapes_[lowStart_[key.low] + highPlace_[key.high]];
   }
 
-  // The entry of `suit` of a hand of at most 14 tiles, each at most 4 (an analysed hand that is
-  // not too long to play), read without any check.
+  // The entries of the three suits of a hand whose suits hold at most 14 tiles each, each count
+  // at most 4 (any analysed hand not too long to play), read without any check. The counts are
+  // read as the aligned words that hold them: counts just copied in by wide stores are then
+  // read back from those stores, where a word across two of them would wait for both to be
+  // written.
+  std::array<SuitShape, 3> ofSuitsOfHand(const TileCounts& counts) const {
+    std::array<SuitShape, 3> out{};
+    for (std::size_t s = 0; s < out.size(); ++s) out[s] = entryOf(countsWord(counts, s), countsWord(counts, s + 1), s);
+    return out;
+  }
+  // The entry of `suit` (1-3) alone, read as ofSuitsOfHand reads it.
   SuitShape ofSuitOfHand(const TileCounts& counts, int suit) const {
-    const SuitKey key = suitKeyOf(counts, firstOf(suit));
-    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+    const auto s = static_cast<std::size_t>(suit - 1);
+    return entryOf(countsWord(counts, s), countsWord(counts, s + 1), s);
   }
 
   // The entry of nine counts (index 0 is number 1); an empty entry past 14 tiles or with a
@@ -92,8 +105,25 @@ class SuitShapes {
 
  private:
   SuitShapes();
+  static SuitShapes build();
 
   static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
+
+  // Counts 8w to 8w+7 as one little-endian word.
+  static std::uint64_t countsWord(const TileCounts& counts, std::size_t w) {
+    static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
+    static_assert(sizeof(TileCounts) >= 32, "the suits' words lie within the counts");
+    std::uint64_t v = 0;
+    std::memcpy(&v, counts.data() + 8 * w, sizeof v);
+    return v;
+  }
+  // The entry of suit s (0-2) from the words s and s+1 of the counts: it starts at id 9s+1,
+  // byte s+1 of word s.
+  SuitShape entryOf(std::uint64_t first, std::uint64_t second, std::size_t s) const {
+    const auto at = static_cast<unsigned>(8 * (s + 1));
+    const SuitKey key = suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu));
+    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+  }
 
   // The place of nine counts (each 0-4, at most 14 in all).
   std::uint32_t placeOf(const std::array<int, 9>& numbers) const;

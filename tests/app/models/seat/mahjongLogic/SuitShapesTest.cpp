@@ -30,7 +30,14 @@ TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
     TileCounts counts{};
     for (std::size_t n = 0; n < 9; ++n) counts[n + 1] = counts[n + 10] = counts[n + 19] = static_cast<std::uint8_t>(c[n]);
     const SuitShape shape = shapes.ofNumbers(c);
-    for (int suit = 1; suit <= 3; ++suit) ASSERT_EQ(shapes.ofSuit(counts, suit).bits, shape.bits) << suit;
+    // Read one suit at a time, checked or not, and all three at once: the same entry.
+    const std::array<SuitShape, 3> all = shapes.ofSuitsOfHand(counts);
+    for (int suit = 1; suit <= 3; ++suit) {
+      ASSERT_EQ(shapes.ofSuit(counts, suit).bits, shape.bits) << suit;
+      ASSERT_EQ(shapes.ofSuitOfHand(counts, suit).bits, shape.bits) << suit;
+      ASSERT_EQ(all[static_cast<std::size_t>(suit - 1)].bits, shape.bits) << suit;
+    }
+    ASSERT_EQ(shape.rest(), tiles % 3) << tiles;
 
     ASSERT_EQ(shape.complete(), completeAsItStands(c)) << tiles;
     std::uint16_t wins = 0;
@@ -42,6 +49,7 @@ TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
         if (completeAsItStands(more)) wins = static_cast<std::uint16_t>(wins | 1u << n);
       }
     ASSERT_EQ(shape.winNumbers(), wins) << tiles;
+    ASSERT_EQ((shape.bits >> SuitShape::kCompletableShift) & 1u, wins != 0 ? 1u : 0u) << tiles;
     complete += shape.complete();
     waiting += wins != 0;
   };

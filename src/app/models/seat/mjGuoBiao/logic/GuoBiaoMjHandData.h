@@ -7,7 +7,9 @@
 
 namespace mj {
 
-inline MjHandRules guoBiaoHandRules() {
+// One constant, so that an analysis copies its rules from memory written long before rather
+// than from a value just assembled field by field, which wide loads would have to wait for.
+inline constexpr MjHandRules kGuoBiaoHandRules = [] {
   MjHandRules r;
   r.enableAllChow = true;
   r.enableServerPair = true;
@@ -15,13 +17,13 @@ inline MjHandRules guoBiaoHandRules() {
   r.enableLesserHonorsAndKnitted = true;
   r.allCardIds = GuoBiaoCardIdConfig;
   return r;
-}
+}();
 
 class GuoBiaoMjHandData : public MjHandDataEx {
  public:
-  explicit GuoBiaoMjHandData(const TileCounts& counts) : MjHandDataEx(guoBiaoHandRules(), counts) {}
-  explicit GuoBiaoMjHandData(std::span<const int> ids) : MjHandDataEx(guoBiaoHandRules(), ids) {}
-  explicit GuoBiaoMjHandData(const std::vector<CardData>& tiles) : MjHandDataEx(guoBiaoHandRules(), tiles) {}
+  explicit GuoBiaoMjHandData(const TileCounts& counts) : MjHandDataEx(kGuoBiaoHandRules, counts) {}
+  explicit GuoBiaoMjHandData(std::span<const int> ids) : MjHandDataEx(kGuoBiaoHandRules, ids) {}
+  explicit GuoBiaoMjHandData(const std::vector<CardData>& tiles) : MjHandDataEx(kGuoBiaoHandRules, tiles) {}
 };
 
 }  // namespace mj
