@@ -8,8 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "SourcePaths.h"
-
 namespace mj::testdata {
 
 inline std::filesystem::path dataDir() { return std::filesystem::path(MJ_TEST_DATA_DIR); }

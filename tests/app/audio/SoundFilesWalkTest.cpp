@@ -13,7 +13,6 @@
 #include <set>
 #include <sstream>
 
-#include "SourcePaths.h"
 #include "app/audio/OggDecode.h"
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/configs/IdConfig.h"
