@@ -1,6 +1,9 @@
 # Sources a unity build compiles on their own (paths from the top of the project): their
-# file-local names clash with those of a neighbour in the same unit.
+# file-local names clash with those of a neighbour in the same unit, or (bench/AllocCounter.cpp,
+# which replaces the global allocator) the compiler must not see their code beside its callers'.
 set(MJ_UNITY_ALONE
+  bench/AllocCounter.cpp
+  bench/UiKitBench.cpp
   src/app/controllers/BagItemAnswers.cpp
   src/app/controllers/protocals/PayProtocal.cpp
   src/app/driver/NodeTree.cpp
@@ -62,4 +65,6 @@ set(MJ_UNITY_ALONE
   src/engine/demo/WidgetDemoScene.cpp
   src/engine/nodes/DrawNode.cpp
   src/platform/sproto/SprotoSchema.cpp
+  tools/mjtool/cmd_sproto.cpp
+  tools/mjtool/cmd_state.cpp
 )

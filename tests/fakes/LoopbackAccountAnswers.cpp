@@ -6,13 +6,11 @@
 // account and names it at login).
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = NetCode::OK;
-
-std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
 }  // namespace
 

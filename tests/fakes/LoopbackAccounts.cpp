@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
 constexpr std::string_view kStateFormat = "loopback-game-state-1";
-constexpr std::int64_t kGold = 101;
 
 std::string sha256Hex(const std::string& text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};

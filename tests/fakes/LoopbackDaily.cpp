@@ -12,17 +12,15 @@
 
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = NetCode::OK;
 // The service's answers for a claim that is not ready yet and one already taken.
 constexpr int kNotReady = NetCode::MINI_GAME::TASK_UNFINISHED;
 constexpr int kAlreadyTaken = NetCode::MINI_GAME::TASK_AWARD_ALREADY;
 constexpr std::int64_t kGoldPerProgress = 10000;  // gold achievements count in units of 10000
-
-std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
 bool has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 

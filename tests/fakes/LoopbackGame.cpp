@@ -9,15 +9,13 @@
 #include "app/network/NetCode.h"
 #include "app/utils/StateFileIo.h"
 #include "engine/files/FileUtils.h"
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = NetCode::OK;
 constexpr int kSeatLack = 1;  // a hand that opens with the choice of the void suit
 constexpr int kSeatPlaying = 2;
-constexpr std::int64_t kGold = 101;
-constexpr std::int64_t kDiamond = 201;
 
 struct Robot {
   std::string_view nickname;
@@ -43,8 +41,6 @@ std::optional<FakeHttpServer::GetAnswer> iconPicture(std::string_view name) {
 }
 
 constexpr std::array<std::int64_t, 6> kOnlineHalls{201, 202, 203, 204, 205, 206};
-
-std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
 std::string randomText(std::mt19937_64& rng, std::size_t length) {
   static constexpr char kChars[] = "abcdefghijkmnpqrstuvwxyz23456789";

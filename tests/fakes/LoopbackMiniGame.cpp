@@ -6,14 +6,12 @@
 #include <map>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = 200;
 constexpr std::array<std::int64_t, 4> kPowers{200, 1000, 5000, 20000};
-
-std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
 }  // namespace
 

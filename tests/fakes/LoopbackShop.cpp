@@ -15,14 +15,13 @@
 
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kOk = NetCode::OK;
 constexpr int kPaid = 1;
 constexpr int kNotPaid = 0;
-constexpr std::int64_t kDiamond = 201;
 constexpr std::int64_t kFragmentChestType = 72;
 // The rewarded video of the shop's free gold: one ad position, one video unit.
 constexpr std::int64_t kFreeGoldAdRecord = 9017;
@@ -37,8 +36,6 @@ constexpr std::int64_t kLastEquipFragmentType = 55;
 constexpr std::int64_t kEvent = 1;
 constexpr std::int64_t kModel = 11;
 constexpr std::int64_t kRound = 101;
-
-std::int64_t intOf(const Value& v) { return v.isNumber() ? v.asInt() : 0; }
 
 std::vector<std::string> split(const std::string& text, char sep) {
   std::vector<std::string> parts;

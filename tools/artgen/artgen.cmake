@@ -4,7 +4,6 @@ target_link_libraries(artgen PRIVATE engine)
 mj_target_defaults(artgen)
 
 file(GLOB_RECURSE MJ_ART_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.json)
-set(MJ_ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
 add_custom_command(
   OUTPUT ${MJ_ART_STAMP}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0

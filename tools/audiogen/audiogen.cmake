@@ -12,7 +12,6 @@ find_program(MJ_ESPEAK_NG espeak-ng)
 # The desktop's kAudioFileSuffix (the device bridge's getAudioFileSuffix).
 set(MJ_AUDIO_SUFFIX mp3)
 file(GLOB MJ_AUDIO_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/sound-recipes/*.json)
-set(MJ_AUDIO_STAMP ${CMAKE_BINARY_DIR}/audio.stamp)
 add_custom_command(
   OUTPUT ${MJ_AUDIO_STAMP}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0

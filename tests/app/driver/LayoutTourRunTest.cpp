@@ -23,6 +23,7 @@
 #include "app/scenes/SceneRegistry.h"
 #include "platform/value/Value.h"
 #include "support/DriverSession.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -144,11 +145,6 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
   expectOnlyKnownFindings(wholeTour(), expectedFindings());
 }
 
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
-
 // Logged in to the service as a player past the tutorial and the home screen's guide (whose
 // overlay would lie over every dialog): the home screen with the account's gold and the day's
 // sign-in wheel, the dialogs over the logged-in home screen, the online table.
@@ -156,7 +152,7 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFindi
   fakes::LoopbackGameOptions options;
   options.onlineParams["tutorialOpen"] = "-1";
   options.onlineParams["guideOpen"] = "-1";
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service.ok());
   const ClientRun run = runClient("online", "--check-layout --gallery gallery", service.address());
   // The tour ran logged in: the service made the guest's account and saw its socket login.

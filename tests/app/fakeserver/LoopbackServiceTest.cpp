@@ -14,6 +14,7 @@
 #include "ServiceClient.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj::fakes {
 namespace {
@@ -21,12 +22,7 @@ namespace {
 using testing::ServiceClient;
 namespace fs = std::filesystem;
 
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
-
-ServiceClient clientOf(LoopbackGame& s) { return ServiceClient(schema(), s.httpPort(), s.gamePort()); }
+ServiceClient clientOf(LoopbackGame& s) { return ServiceClient(mj::testing::shippedSchema(), s.httpPort(), s.gamePort()); }
 
 std::int64_t code(const Value& v) { return v["code"].asInt(-1); }
 
@@ -43,11 +39,11 @@ std::int64_t pushedCount(const Value& push, std::int64_t item) {
 }
 
 TEST(LoopbackService, ClientsThatLogInAtTheSameMomentAllGetIn) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ASSERT_TRUE(service.ok());
   constexpr int kClients = 4;
   std::vector<std::unique_ptr<ServiceClient>> clients;
-  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<ServiceClient>(schema(), service.httpPort(), service.gamePort()));
+  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<ServiceClient>(mj::testing::shippedSchema(), service.httpPort(), service.gamePort()));
   std::vector<Value> logins(kClients);
   std::vector<std::thread> threads;
   std::atomic<int> ready{0};
@@ -75,7 +71,7 @@ TEST(LoopbackService, ClientsThatLogInAtTheSameMomentAllGetIn) {
 }
 
 TEST(LoopbackService, TheLoginServerAnswersEachWayInAsTheAccountPartsSay) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   const Value guest = c.post("usr_register", Value::map({{"udid", "phone-a"}}));
   ASSERT_EQ(code(guest), 200);
@@ -113,7 +109,7 @@ TEST(LoopbackService, TheLoginServerAnswersEachWayInAsTheAccountPartsSay) {
 }
 
 TEST(LoopbackService, APasswordOrABoundPhoneMakesAFullAccount) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   const Value guest = c.loginAsGuest("phone-a");
   ASSERT_EQ(code(c.post("usr_login", Value::map({{"uid", c.uid()}, {"password", guest["password"]}}))), 200);
@@ -162,7 +158,7 @@ TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) 
   std::string token;
   std::int64_t gameId = 0;
   {
-    LoopbackGame service(schema(), options);
+    LoopbackGame service(mj::testing::shippedSchema(), options);
     ServiceClient c = clientOf(service);
     const Value guest = c.loginAsGuest("phone-a");
     uid = c.uid();
@@ -191,7 +187,7 @@ TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) 
     EXPECT_EQ(text.find(password), std::string::npos);
     EXPECT_EQ(text.find(token), std::string::npos);
   }
-  LoopbackGame restarted(schema(), options);
+  LoopbackGame restarted(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(restarted.dataLoaded());
   EXPECT_EQ(restarted.goldOf(uid), 199000);
   ServiceClient c = clientOf(restarted);
@@ -218,7 +214,7 @@ TEST(LoopbackService, AWeakTableTheClientStillHoldsIsTheServicesUnlessTurnedOff)
     SCOPED_TRACE(restore);
     LoopbackGameOptions options;
     options.restoreWeakTables = restore;
-    LoopbackGame service(schema(), options);
+    LoopbackGame service(mj::testing::shippedSchema(), options);
     ServiceClient c = clientOf(service);
     c.loginAsGuest("phone-a");
     ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", 203}, {"room", 20301}}))), 200);
@@ -239,7 +235,7 @@ TEST(LoopbackService, AFileTheServiceDidNotWriteIsNeitherReadNorOverwritten) {
   LoopbackGameOptions options;
   options.dataFile = file.string();
   {
-    LoopbackGame service(schema(), options);
+    LoopbackGame service(mj::testing::shippedSchema(), options);
     EXPECT_FALSE(service.dataLoaded());
     ServiceClient c = clientOf(service);
     c.loginAsGuest("phone-a");
@@ -273,7 +269,7 @@ std::int64_t progressOf(const Value& rows, std::int64_t id) {
 }
 
 TEST(LoopbackService, TasksProgressWithTheHandsPlayedAndTheirClaimsGrant) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const auto info = c.takePush("on_user_system_info");
@@ -312,7 +308,7 @@ TEST(LoopbackService, TasksProgressWithTheHandsPlayedAndTheirClaimsGrant) {
 TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
   LoopbackGameOptions options;
   options.startGold = 40000;
-  LoopbackGame service(schema(), options);
+  LoopbackGame service(mj::testing::shippedSchema(), options);
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const Value rows = c.call("user_get_achievement_info", Value::map({{"uid", c.uid()}}))["achievements"];
@@ -352,7 +348,7 @@ TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
 }
 
 TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const Value wheel = c.call("user_sign02022_get_info", Value::map({{"uid", c.uid()}}));
@@ -394,7 +390,7 @@ TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
 }
 
 TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const std::int64_t gold = service.goldOf(c.uid());
@@ -494,7 +490,7 @@ TEST(LoopbackService, TheProfilesBestGoldStaysAtTheMostEverHeld) {
 }
 
 TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   const auto params = Value::parseJson(c.getText("/client_parameter?type=1&time=0"));
   ASSERT_TRUE(params);
@@ -507,7 +503,7 @@ TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
   // A test turns one off.
   LoopbackGameOptions options;
   options.onlineParams["tutorialOpen"] = "-1";
-  LoopbackGame other(schema(), options);
+  LoopbackGame other(mj::testing::shippedSchema(), options);
   ServiceClient d = clientOf(other);
   EXPECT_EQ(Value::parseJson(d.getText("/client_parameter?type=1&time=0"))->get("params")["tutorialOpen"]["0"].asString(), "-1");
   // The mini-game list has game 202.
@@ -518,7 +514,7 @@ TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
 }
 
 TEST(LoopbackService, AnExtraHandlerAnswersItsMessageAndCanReplaceTheServicesAnswer) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   std::atomic<std::int64_t> seenUid{0};
   service.handle("minigame_game202_settle", [&](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
     seenUid = call.uid;
@@ -538,7 +534,7 @@ TEST(LoopbackService, AnExtraHandlerAnswersItsMessageAndCanReplaceTheServicesAns
 }
 
 TEST(LoopbackService, ActivitiesAndPackagesArePushedAndTheRankedMatchTakesASignUp) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   ServiceClient other = clientOf(service);
   c.loginAsGuest("phone-a");
@@ -580,7 +576,7 @@ TEST(LoopbackService, ActivitiesAndPackagesArePushedAndTheRankedMatchTakesASignU
 TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
   LoopbackGameOptions slow;
   slow.latency = std::chrono::milliseconds(300);
-  LoopbackGame service(schema(), slow);
+  LoopbackGame service(mj::testing::shippedSchema(), slow);
   ServiceClient c = clientOf(service);
   const auto began = std::chrono::steady_clock::now();
   c.loginAsGuest("phone-a");
@@ -590,7 +586,7 @@ TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
 
   LoopbackGameOptions lossy;
   lossy.dropRate = 1.0;
-  LoopbackGame lost(schema(), lossy);
+  LoopbackGame lost(mj::testing::shippedSchema(), lossy);
   ServiceClient d = clientOf(lost);
   EXPECT_TRUE(d.post("usr_register", Value::map({{"udid", "phone-b"}})).isAbsent());
   EXPECT_GE(lost.http().droppedAnswers(), 1);
@@ -603,8 +599,8 @@ TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
     LoopbackGameOptions o;
     o.dropRate = 0.5;
     o.seed = seed;
-    LoopbackGame s(schema(), o);
-    ServiceClient e(schema(), s.httpPort(), s.gamePort());
+    LoopbackGame s(mj::testing::shippedSchema(), o);
+    ServiceClient e(mj::testing::shippedSchema(), s.httpPort(), s.gamePort());
     e.connect();
     std::vector<std::int64_t> sessions;
     for (int i = 0; i < 16; ++i) sessions.push_back(e.sendRequest("seat_hall_online_number", Value::map()));
@@ -627,7 +623,7 @@ TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
 // A used fragment chest opens to equipment fragments, five pieces a plain chest and twenty a best
 // one; what the account does not hold, or not as many, is refused and takes nothing.
 TEST(LoopbackService, AUsedFragmentChestOpensToEquipmentFragmentsAndOnlyWhatIsHeld) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const std::int64_t uid = c.uid();
@@ -669,7 +665,7 @@ TEST(LoopbackService, AUsedFragmentChestOpensToEquipmentFragmentsAndOnlyWhatIsHe
 // each paid view grants 10000 gold and counts down, the sixth of the day is refused, and a record
 // the service did not offer pays nothing.
 TEST(LoopbackService, TheFreeGoldVideoPaysFiveTimesADay) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-a");
   const std::int64_t uid = c.uid();

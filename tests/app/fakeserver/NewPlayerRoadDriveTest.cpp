@@ -13,6 +13,7 @@
 #include "app/network/MessageSchemas.h"
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -21,11 +22,6 @@ using testing::DriverSession;
 using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 // The account-switch form's two inputs (account, then password) emptied, filled and confirmed:
 // a second try types over what the first left.
@@ -64,7 +60,7 @@ class AccountLoginFromThePurchaseRoad : public ::testing::TestWithParam<RefusedL
 
 TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLogsIn) {
   const RefusedLogin& k = GetParam();
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   ASSERT_TRUE(service.ok());
   const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
 
@@ -142,7 +138,7 @@ bool tapCross(DriverSession& client) {
 }
 
 TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseCrossCloses) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   // A service that sells the free gold to nobody.
   service.handle("shopping_buy_goods", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
     return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
@@ -206,7 +202,7 @@ TEST(SignWheelDrive, TheCountFollowsTheSpinAndTheBalanceChangesWhenThePrizeIsSho
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.startGold = 60000;
   options.wheelSlot = 9;  // 20000 gold
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   const std::int64_t uid = service.lastUid();

@@ -17,6 +17,7 @@
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -27,11 +28,6 @@ using testing::DriveTree;
 using namespace testing::service;
 namespace fs = std::filesystem;
 
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
-
 // The account-switch form filled and confirmed.
 void switchTo(DriverSession& client, std::int64_t uid, const std::string& password) {
   ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
@@ -41,7 +37,7 @@ void switchTo(DriverSession& client, std::int64_t uid, const std::string& passwo
 }
 
 TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   ASSERT_TRUE(service.ok());
   const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
 
@@ -120,7 +116,7 @@ class PurchaseOfAFullAccount : public ::testing::TestWithParam<PurchaseCase> {
 
 TEST_P(PurchaseOfAFullAccount, EndsAsTheHostAnswersAndPaysOnlyWhenPaid) {
   const PurchaseCase& k = GetParam();
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   const std::int64_t uid = service.makeAccount("阿明", "pw_buyer_1", 5000);
   setenv("MJ_DESKTOP_PAY", k.answer, 1);
   DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_buyer_1"));
@@ -171,7 +167,7 @@ std::optional<DriveNode> claimOfTask(const DriveTree& tree, const std::string& c
 TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialogs) {
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.startGold = 60000;
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   const std::int64_t uid = service.lastUid();
@@ -257,7 +253,7 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
 }
 
 TEST(TutorialDrive, ANewGuestIsOfferedTheTutorialOnEnteringAHall) {
-  fakes::LoopbackGame service(schema());
+  fakes::LoopbackGame service(mj::testing::shippedSchema());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -314,7 +310,7 @@ bool discardOne(DriverSession& client, DriverSession& other) {
 TEST(TableDrive, TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards) {
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.humansPerTable = 2;
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession first({"--skip-launch", "--server", service.address(), "--seed", "3"});
   DriverSession second({"--skip-launch", "--server", service.address(), "--seed", "4"});
   for (DriverSession* c : {&first, &second}) {
@@ -366,7 +362,7 @@ TEST(RestartDrive, AfterARestartWithItsDataTheServiceKnowsTheClientsAccountAndGo
   std::int64_t gold = 0;
   std::unique_ptr<DriverSession> before;
   {
-    fakes::LoopbackGame service(schema(), options);
+    fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
     before = std::make_unique<DriverSession>(std::vector<std::string>{"--skip-launch", "--server", service.address()});
     DriverSession& client = *before;
     ASSERT_TRUE(untilHome(client)) << client.stderrText();
@@ -381,7 +377,7 @@ TEST(RestartDrive, AfterARestartWithItsDataTheServiceKnowsTheClientsAccountAndGo
     EXPECT_EQ(client.quit(), 0);
   }
   // The service starts again on its data; the device starts again with its own store.
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service.dataLoaded());
   DriverSession client({"--skip-launch", "--server", service.address()}, before->writableFolder());
   ASSERT_TRUE(untilHome(client)) << client.stderrText();

@@ -14,6 +14,7 @@
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -26,15 +27,10 @@ using testing::paced;
 using testing::pacedScene;
 using testing::touchables;
 
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
-
 TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
   options.startGold = 200000;
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service.ok());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
@@ -83,7 +79,7 @@ TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
 TEST(OnlineTableBackKey, TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSeconds) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
   options.startDelay = std::chrono::milliseconds(120000);  // no table is found meanwhile
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);

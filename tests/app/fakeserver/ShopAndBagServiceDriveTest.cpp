@@ -9,6 +9,7 @@
 #include "ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -17,11 +18,6 @@ using testing::DriverSession;
 using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 constexpr std::int64_t kDiamond = 201;
 constexpr std::int64_t kGold = 101;
@@ -65,7 +61,7 @@ TEST_P(FragmentChestFromTheShop, OpensInTheBagToEquipmentFragments) {
   const ChestCase& k = GetParam();
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.startDiamonds = k.price;
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -106,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Grades, FragmentChestFromTheShop,
 
 // The shop's free gold is given: the service pays it and the profile bar shows it.
 TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);

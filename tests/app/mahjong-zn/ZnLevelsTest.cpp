@@ -11,7 +11,7 @@
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "ZnSmartTestSupport.h"
 
-namespace mj::zn {
+namespace mj::zn::zn_levels_test {
 namespace {
 
 using namespace testing;
@@ -318,4 +318,4 @@ TEST_F(ZnErRenTest, ErRenTakesEveryWin) {
 }
 
 }  // namespace
-}  // namespace mj::zn
+}  // namespace mj::zn::zn_levels_test

@@ -9,7 +9,7 @@
 #include "app/models/seat/mahjongLogic/PairData.h"
 #include "ZnSmartTestSupport.h"
 
-namespace mj::zn {
+namespace mj::zn::zn_readers_test {
 namespace {
 
 using namespace testing;
@@ -353,4 +353,4 @@ TEST_F(ZnReadersTest, TheUsersWaitsAreSeenByTheOthersOnly) {
 }
 
 }  // namespace
-}  // namespace mj::zn
+}  // namespace mj::zn::zn_readers_test

@@ -16,6 +16,7 @@
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackMiniGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -25,11 +26,6 @@ using testing::DriveNode;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 constexpr std::int64_t kStartGold = 5000;
 constexpr float kCrosshair1 = 369.0f;
@@ -128,7 +124,7 @@ struct Round {
 };
 
 TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTheCatch) {
-  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   ASSERT_TRUE(service.ok());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
@@ -240,7 +236,7 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
 }
 
 TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
-  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
@@ -252,7 +248,7 @@ TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
 }
 
 TEST(MiniGameDrive, ASettlementLostWithTheConnectionEndsOnTheServersGold) {
-  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
@@ -278,7 +274,7 @@ TEST(MiniGameDrive, ASettlementLostWithTheConnectionEndsOnTheServersGold) {
 }
 
 TEST(MiniGameDrive, ARefusedSettlementKeepsTheShotsForTheNextOne) {
-  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
@@ -297,7 +293,7 @@ TEST(MiniGameDrive, ARefusedSettlementKeepsTheShotsForTheNextOne) {
 }
 
 TEST(MiniGameDrive, APlayerWithAHandInProgressIsSentBackToTheTable) {
-  fakes::LoopbackGame service(schema(), serviceOptions());
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));

@@ -13,7 +13,7 @@
 #include "app/network/NetworkTestSupport.h"
 #include "platform/sproto/SprotoPack.h"
 
-namespace mj {
+namespace mj::socket_client_test {
 namespace {
 
 using nettest::advanceSeconds;
@@ -371,4 +371,4 @@ TEST_F(SocketClientTest, AddedMessageSchemasAreUsedByTheNextRequest) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::socket_client_test

@@ -10,7 +10,7 @@
 #include "RoadSteps.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::room_buttons_test {
 namespace {
 
 using testing::DriverSession;
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(Offline, RoomButtonsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::room_buttons_test

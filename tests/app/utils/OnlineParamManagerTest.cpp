@@ -13,7 +13,7 @@
 #include "app/utils/UmengConfig.h"
 #include "platform/http/HttpService.h"
 
-namespace mj {
+namespace mj::online_param_manager_test {
 namespace {
 
 using testing::FakeLaunchStage;
@@ -430,4 +430,4 @@ TEST_F(OnlineParamLifecycle, OnlyCode200WithATimeReplacesTheParameters) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::online_param_manager_test

@@ -22,7 +22,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::money_pool_layer_test {
 namespace {
 
 constexpr std::int64_t kToday = kTestMidnight;
@@ -221,4 +221,4 @@ TEST_F(MoneyPoolLayerTest, TheButtonsBeforeDuringAndAfterThePeriod) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::money_pool_layer_test

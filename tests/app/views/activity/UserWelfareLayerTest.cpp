@@ -21,7 +21,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::user_welfare_layer_test {
 namespace {
 
 // The UTC+8 midnight that begins day 3 of the activity (day 1 began two days earlier).
@@ -291,4 +291,4 @@ TEST_F(UserWelfareLayerTest, ARecordWithoutDaysShowsTheHeaderAndAnEmptyRow) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::user_welfare_layer_test

@@ -16,7 +16,7 @@ TEST(HeadFramingTest, TheScaleCoversTheSquareFromTheStartAndUnderPinching) {
   };
   for (const Case& c : {Case{{3000, 4000}, 1.0f, 484.0f / 3000.0f}, Case{{200, 300}, 2.42f, 2.42f},
                         Case{{484, 900}, 1.0f, 1.0f}, Case{{1000, 600}, 1.0f, 484.0f / 600.0f}}) {
-    SCOPED_TRACE(testing::Message() << c.size.width << "x" << c.size.height);
+    SCOPED_TRACE(::testing::Message() << c.size.width << "x" << c.size.height);
     HeadFraming f(c.size);
     EXPECT_FLOAT_EQ(f.scale(), c.opening);
     EXPECT_FLOAT_EQ(f.anchor().x, 0.5f);

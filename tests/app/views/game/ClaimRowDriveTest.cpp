@@ -9,7 +9,7 @@
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
-namespace mj {
+namespace mj::claim_row_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(OfflineHalls, ClaimRowDriveTest,
                          [](const ::testing::TestParamInfo<Hall>& info) { return "Hall" + std::to_string(info.param.id); });
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::claim_row_drive_test

@@ -17,7 +17,7 @@
 #include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 
-namespace mj {
+namespace mj::seat_timeout_test {
 namespace {
 
 using tableuitest::FakeGameManager;
@@ -120,4 +120,4 @@ TEST_F(SeatTimeoutTest, TheOwnTurnRunningOutOnlinePutsThePlayerIntoTrusteeship) 
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::seat_timeout_test

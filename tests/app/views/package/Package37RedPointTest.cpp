@@ -13,7 +13,7 @@
 #include "app/views/home/HomeServices.h"
 #include "app/views/package/Package37AlertLayer.h"
 
-namespace mj::purchasetest {
+namespace mj::purchasetest::package37_red_point_test {
 namespace {
 
 Value tier(std::int64_t gid, std::int64_t gold, std::int64_t minGold) {
@@ -100,4 +100,4 @@ TEST_F(Package37RedPointTest, AnyOtherPackageSettlesItsGoodsPointOnOpening) {
 }
 
 }  // namespace
-}  // namespace mj::purchasetest
+}  // namespace mj::purchasetest::package37_red_point_test

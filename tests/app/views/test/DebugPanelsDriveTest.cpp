@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../../road/RoadSteps.h"
+#include "DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
@@ -23,20 +24,8 @@ using testing::DriveNode;
 using testing::DriveTree;
 using testing::DriverSession;
 
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
+using testing::debugdrive::topNamed;
+using testing::debugdrive::topText;
 // A node named `name` inside the node named `within` (the last such).
 std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
   const auto outer = topNamed(tree, within);

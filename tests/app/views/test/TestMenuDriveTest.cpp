@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../road/RoadSteps.h"
+#include "DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/views/test/TestConfig.h"
 #include "app/views/test/TestHomeLayer.h"
@@ -24,21 +25,8 @@ using testing::DriveTree;
 using testing::DriverSession;
 using testing::PngImage;
 
-// The last node (the one drawn on top) with that name or text.
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
+using testing::debugdrive::topNamed;
+using testing::debugdrive::topText;
 
 // The panel on top: the parent of the last title label.
 struct Panel {

@@ -16,7 +16,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/ai/ComputerPlayersTestSupport.h"
 
-namespace mj {
+namespace mj::ai_manager_test {
 namespace {
 
 using test::json;
@@ -573,4 +573,4 @@ TEST_F(AiManagerConfirmLoseTest, OfflineARobotsReliefIsStoredAsItsBeans) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::ai_manager_test

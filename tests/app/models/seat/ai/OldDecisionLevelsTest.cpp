@@ -6,7 +6,7 @@
 
 #include "OldDecisionTestSupport.h"
 
-namespace mj {
+namespace mj::old_decision_levels_test {
 namespace {
 
 using namespace olddec::testing;
@@ -484,4 +484,4 @@ TEST_F(OldLevelsTest, TheGoodRobotAimingForOneSuitDoesNotGoReady) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::old_decision_levels_test

@@ -8,7 +8,7 @@
 
 #include "OldDecisionTestSupport.h"
 
-namespace mj {
+namespace mj::old_decision_object_test {
 namespace {
 
 using namespace olddec::testing;
@@ -637,4 +637,4 @@ TEST_F(OldDrawTest, GoodAndBadTileListsFilterTheRatings) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::old_decision_object_test

@@ -8,7 +8,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
 
-namespace mj {
+namespace mj::guo_biao_scoring_test {
 namespace {
 
 using namespace test;
@@ -383,10 +383,10 @@ TEST(GuoBiaoScoringTest, RecordsComeFromTheTable) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::guo_biao_scoring_test
 
 #ifndef MJ_RELEASE
-namespace mj {
+namespace mj::guo_biao_scoring_test {
 namespace {
 
 int gOverride = 0;
@@ -408,5 +408,5 @@ TEST(GuoBiaoScoringTest, DebugOverrideReportsOnePattern) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::guo_biao_scoring_test
 #endif

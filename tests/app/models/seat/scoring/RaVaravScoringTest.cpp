@@ -5,7 +5,7 @@
 #include "app/models/seat/mjRaVarav/logic/RaVaravMjCalculate.h"
 #include "app/models/seat/mjRaVarav/logic/RaVaravMjData.h"
 
-namespace mj {
+namespace mj::ra_varav_scoring_test {
 namespace {
 
 using namespace test;
@@ -119,4 +119,4 @@ TEST(RaVaravScoringTest, NotAWinAndTableFacts) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::ra_varav_scoring_test

@@ -7,7 +7,7 @@
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
 
-namespace mj {
+namespace mj::seat_robot_queries_test {
 namespace {
 
 using test::json;
@@ -236,4 +236,4 @@ TEST_F(SeatRobotMarksTest, MarksFollowTheThresholdsAndLastUntilTheOwnNextAction)
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::seat_robot_queries_test

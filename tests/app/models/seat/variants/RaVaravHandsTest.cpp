@@ -17,7 +17,7 @@
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/variants/VariantTestSupport.h"
 
-namespace mj {
+namespace mj::ra_varav_hands_test {
 namespace {
 
 using test::json;
@@ -317,4 +317,4 @@ TEST_F(RaVaravHandsTest, TheTutorialDealTakesThePresetHandsOfTheHall) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::ra_varav_hands_test

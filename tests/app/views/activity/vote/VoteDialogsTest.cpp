@@ -19,7 +19,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::vote_dialogs_test {
 namespace {
 
 constexpr const char* kVote = "votematch_support_item";
@@ -293,4 +293,4 @@ TEST_F(VoteDialogsTest, TheRankingClosesOnlyByItsFrameAndIsDrawn) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::vote_dialogs_test

@@ -17,7 +17,7 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "engine/nodes/LayerColor.h"
 
-namespace mj {
+namespace mj::settle_layer_test {
 namespace {
 
 struct SeatLayerProbe : ViewTarget,
@@ -425,4 +425,4 @@ TEST_F(SettleLayerTest, TheBonusPopupOpensBesideTheHelpButtonAndListsTheSources)
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::settle_layer_test

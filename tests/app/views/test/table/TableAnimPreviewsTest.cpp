@@ -23,7 +23,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 
-namespace mj::debugtest {
+namespace mj::debugtest::table_anim_previews_test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -308,4 +308,4 @@ TEST_F(TableAnimPreviewsTest, ARowWithoutHelpOrExampleShowsNoTextAndNoTilesInThe
 }
 
 }  // namespace
-}  // namespace mj::debugtest
+}  // namespace mj::debugtest::table_anim_previews_test

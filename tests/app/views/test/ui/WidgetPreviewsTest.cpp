@@ -17,7 +17,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/widgets/ScrollView.h"
 
-namespace mj::debugtest {
+namespace mj::debugtest::widget_previews_test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -249,4 +249,4 @@ TEST_F(WidgetPreviewsTest, TheTwoNetworkImagesShowTheTestPictureWithAndWithoutPl
 }
 
 }  // namespace
-}  // namespace mj::debugtest
+}  // namespace mj::debugtest::widget_previews_test

@@ -15,7 +15,7 @@
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
-namespace mj {
+namespace mj::zn_player_debug_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -164,4 +164,4 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::zn_player_debug_drive_test
