@@ -12,8 +12,8 @@
 
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
-#include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -22,11 +22,6 @@ using testing::DriverSession;
 using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 // The home bar's guest mark: the "游客" label of the profile bar, when it shows.
 bool guestMarkShows(DriverSession& client) {
@@ -61,7 +56,7 @@ void closeProfile(DriverSession& client) {
 }
 
 TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -111,7 +106,7 @@ void wearTitle(DriverSession& client, const std::string& name) {
 }
 
 TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -166,7 +161,7 @@ class NoblePointsOfAPurchase : public ::testing::Test {
 };
 
 TEST_F(NoblePointsOfAPurchase, ArriveWithTheGoldAndShowInTheProfile) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
   const std::int64_t uid = service.makeAccount("阿贵", "pw_noble_1", 5000);
   setenv("MJ_DESKTOP_PAY", "success", 1);
   DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_noble_1"));

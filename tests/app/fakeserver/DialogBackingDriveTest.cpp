@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ServiceDrive.h"
-#include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -21,11 +21,6 @@ using testing::DriveNode;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 bool covers(const DriveNode& outer, const DriveNode& inner, float margin) {
   return outer.x <= inner.x - margin && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width + margin &&
@@ -50,7 +45,7 @@ int spread(const PngImage& image, float x, float y, float w, float h) {
 }
 
 TEST(DialogBackingDrive, TheWheelsNoteAndTheAwardOfASpinStandOnBackingsOfTheirOwn) {
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   // The wheel opens by itself on a player's first day.

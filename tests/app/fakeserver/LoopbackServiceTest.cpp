@@ -440,7 +440,7 @@ TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
 // Every yuan paid gives ten noble points: the level they reach is pushed with the points, the
 // profile carries both, and an order asked about again adds nothing.
 TEST(LoopbackService, APaidOrderGrantsNoblePointsOnceAndTheLevelTheyReach) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-noble");
   const std::string uid = std::to_string(c.uid());
@@ -475,7 +475,7 @@ TEST(LoopbackService, APaidOrderGrantsNoblePointsOnceAndTheLevelTheyReach) {
 
 // The profile's best gold is the most the account has held, not what it holds now.
 TEST(LoopbackService, TheProfilesBestGoldStaysAtTheMostEverHeld) {
-  LoopbackGame service(schema());
+  LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-best");
   const std::int64_t start = service.goldOf(c.uid());

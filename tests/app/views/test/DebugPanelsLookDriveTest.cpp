@@ -11,7 +11,7 @@
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::debug_panels_look_test {
 namespace {
 
 using testing::DriveNode;
@@ -189,4 +189,4 @@ TEST(DebugPanelsLook, TheFontPreviewsFieldsShowTheirWholeText) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::debug_panels_look_test
