@@ -138,6 +138,9 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       DriveTree tree = client.tree();
       if (tree.byName("tutorialContinue")) {
         finished = true;
+        // The finish banner fades in: look at it once it stands.
+        ASSERT_TRUE(client.wait(1.0));
+        tree = client.tree();
         client.screenshot(client.folder() / "finish.png");
         finishTree = tree;
         break;
@@ -178,6 +181,19 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         }
       }
       ASSERT_TRUE(guided) << "overlay " << overlays << ": no button or tile where the guide points";
+      // The pointing hand (every pointing row of these tables has one), back home after the
+      // refused touch, stands on the guided node.
+      ASSERT_TRUE(client.wait(0.4));
+      {
+        const DriveTree later = client.tree();
+        auto stillThere = guideOf(later);
+        // The flowing battle's later win is taken for the player after 1 s.
+        if (!stillThere || stillThere->overlayId != moment->overlayId) continue;
+        auto hand = later.byName("guideHand");
+        ASSERT_TRUE(hand) << "overlay " << overlays << ": no pointing hand";
+        EXPECT_TRUE(still->target->contains(hand->x, hand->y))
+            << "overlay " << overlays << ": the hand points at " << hand->x << "," << hand->y;
+      }
       const bool tileMoment = guided->type == "CardNode";
       if (still->glowNode) {
         if (tileMoment) {
@@ -343,6 +359,30 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
   const auto exits = statisticLabels(log, 352);
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_TRUE(endsWith(exits[0], ";904;主动退出教学")) << exits[0];
+}
+
+// Once the way out shows, the back key during the hand (a guide overlay up) leaves exactly as
+// "退出教学" does: for the chosen hall's table, reported as the player's own exit, and the
+// hall's tutorial counts as done.
+TEST(TutorialDriveWaysOut, TheBackKeyOnceTheWayOutShowsLeavesAsTheExitButtonDoes) {
+  DriverSession client(argsFor(TutorialHall{"206", "血战到底", 0, 0}));
+  ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
+  ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
+  ASSERT_TRUE(client.untilText("退出教学", 10));
+  ASSERT_TRUE(client.untilName("guide.GameTutorialGuideLayer", 10));
+  std::vector<std::string> log = client.log();
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << "the back key left the tutorial nowhere";
+  for (const auto& line : client.log()) log.push_back(line);
+  const auto exits = statisticLabels(log, 352);
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_TRUE(endsWith(exits[0], ";906;主动退出教学")) << exits[0];
+  EXPECT_TRUE(statisticLabels(log, 355).size() == 1u) << "only the start was chosen on the offer";
+  const auto writable = client.writableFolder();
+  EXPECT_EQ(client.quit(), 0);
+  DriverSession again(argsFor(TutorialHall{"206", "血战到底", 0, 0}), writable);
+  ASSERT_TRUE(again.untilScene("HomeScene", 60)) << again.stderrText();
+  EXPECT_FALSE(again.untilScene("GameTutorialScene", 10)) << "the tutorial left by the back key was offered again";
 }
 
 // Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
