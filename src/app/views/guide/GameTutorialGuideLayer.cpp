@@ -85,9 +85,7 @@ void GameTutorialGuideLayer::init() {
   const excel::TutorialGuideRow& row = params_.config;
 
   if (params_.guideNode) {
-    const eng::Size size = params_.guideNode->getContentSize();
-    holeRect_ = row.stencilRect.value_or(
-        std::array<double, 4>{0.0, 0.0, size.width - kHoleShrink, size.height - kHoleShrink});
+    if (row.stencilRect) holeRect_ = *row.stencilRect;
     // The hole is cut into a fully transparent cover: the table is not darkened, the clipping
     // only marks where touches go through.
     stencil_ = newColorLayer(eng::Color4B{0, 0, 0, 255});
@@ -102,6 +100,10 @@ void GameTutorialGuideLayer::init() {
     holeMark_ = eng::Node::create();
     holeMark_->setName(kHoleName);
     addChild(holeMark_, 1);
+    // And one over the guided node itself.
+    targetMark_ = eng::Node::create();
+    targetMark_->setName(kTargetName);
+    addChild(targetMark_, 1);
     if (row.handOffset) {
       hand_ = newHandNode();
       addChild(hand_, kHandDepth);
@@ -127,7 +129,11 @@ void GameTutorialGuideLayer::init() {
   if (!row.tip.empty()) {
     tip_ = newTipPanel(row.tip, row.tipFlippedX);
     const eng::Vec2 at = row.tipPos ? designToScreen((*row.tipPos)[0], (*row.tipPos)[1]) : eng::Vec2{};
-    tip_->setPosition(at);
+    // The bubble stays whole on the screen however long its text is.
+    const eng::Size bubble = tip_->getContentSize();
+    const eng::Size screen = getContentSize();
+    tip_->setPosition(std::clamp(at.x, 0.0f, std::max(0.0f, screen.width - bubble.width)),
+                      std::clamp(at.y, 0.0f, std::max(0.0f, screen.height - bubble.height)));
     addChild(tip_, kTipDepth);
   }
 
@@ -157,23 +163,75 @@ void GameTutorialGuideLayer::init() {
   eng::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener_, *this);
 }
 
+eng::Rect GameTutorialGuideLayer::rectInOverlay(const eng::Node& node) const {
+  const eng::Size size = node.getContentSize();
+  const eng::Vec2 a = convertToNodeSpace(node.convertToWorldSpace({0.0f, 0.0f}));
+  const eng::Vec2 b = convertToNodeSpace(node.convertToWorldSpace({size.width, size.height}));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 void GameTutorialGuideLayer::followGuideNode() {
+  followGlowTargets();
   if (!params_.guideNode) return;
+  const eng::Rect node = rectInOverlay(*params_.guideNode);
+  if (hole_ && target_ && *target_ == node) return;
+  target_ = node;
   // The guide node's bottom-left corner, in this overlay's space.
-  const eng::Vec2 anchor = convertToNodeSpace(params_.guideNode->convertToWorldSpace({0.0f, 0.0f}));
-  if (hole_ && anchor == anchor_) return;
-  anchor_ = anchor;
-  hole_ = eng::Rect{anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),
-                    std::max(0.0f, static_cast<float>(holeRect_[2])), std::max(0.0f, static_cast<float>(holeRect_[3]))};
+  anchor_ = node.origin;
+  eng::Rect hole = node;
+  if (params_.config.stencilRect) {
+    const float x = anchor_.x + static_cast<float>(holeRect_[0]);
+    const float y = anchor_.y + static_cast<float>(holeRect_[1]);
+    const float right = x + std::max(0.0f, static_cast<float>(holeRect_[2]));
+    const float top = y + std::max(0.0f, static_cast<float>(holeRect_[3]));
+    const float minX = std::min(hole.getMinX(), x);
+    const float minY = std::min(hole.getMinY(), y);
+    hole = eng::Rect{minX, minY, std::max(hole.getMaxX(), right) - minX, std::max(hole.getMaxY(), top) - minY};
+  }
+  hole_ = hole;
   stencil_->setContentSize(hole_->size);
   stencil_->setPosition(hole_->origin);
   holeMark_->setContentSize(hole_->size);
   holeMark_->setPosition(hole_->origin);
+  targetMark_->setContentSize(node.size);
+  targetMark_->setPosition(node.origin);
   const auto& offset = params_.config.handOffset;
   if (!hand_ || !offset) return;
   const bool atHome = hand_->getPosition() == handHome_;
-  handHome_ = {anchor_.x + static_cast<float>((*offset)[0]), anchor_.y + static_cast<float>((*offset)[1])};
+  // The hand points at the guided node itself: an offset that would leave it, measured for
+  // another layout of the table, is drawn back to the node's edge.
+  handHome_ = {std::clamp(anchor_.x + static_cast<float>((*offset)[0]), node.getMinX(), node.getMaxX()),
+               std::clamp(anchor_.y + static_cast<float>((*offset)[1]), node.getMinY(), node.getMaxY())};
   if (atHome) hand_->setPosition(handHome_);
+}
+
+void GameTutorialGuideLayer::setGlowTargets(std::vector<std::weak_ptr<eng::Node>> targets) {
+  glowTargets_ = std::move(targets);
+  followGlowTargets();
+}
+
+void GameTutorialGuideLayer::followGlowTargets() {
+  if (!glow_ || glowTargets_.empty()) return;
+  std::optional<eng::Rect> all;
+  for (const auto& weak : glowTargets_) {
+    auto node = weak.lock();
+    if (!node) continue;
+    const eng::Rect r = rectInOverlay(*node);
+    if (!all) {
+      all = r;
+      continue;
+    }
+    const float minX = std::min(all->getMinX(), r.getMinX());
+    const float minY = std::min(all->getMinY(), r.getMinY());
+    all = eng::Rect{minX, minY, std::max(all->getMaxX(), r.getMaxX()) - minX, std::max(all->getMaxY(), r.getMaxY()) - minY};
+  }
+  if (!all) return;
+  const eng::Size frame = glow_->getContentSize();
+  if (frame.width <= 0.0f || frame.height <= 0.0f) return;
+  // The glow frame is stretched to just surround the tiles.
+  glow_->setScaleX((all->size.width + 2.0f * kGlowMargin) / frame.width);
+  glow_->setScaleY((all->size.height + 2.0f * kGlowMargin) / frame.height);
+  glow_->setPosition(all->origin.x - kGlowMargin, all->origin.y - kGlowMargin);
 }
 
 bool GameTutorialGuideLayer::onTouchBegan(eng::Vec2 worldPoint) {
@@ -203,7 +261,8 @@ void GameTutorialGuideLayer::showToast() {
 }
 
 void GameTutorialGuideLayer::popupOutCardGrow() {
-  if (!glow_ || !glowFirstY_) return;
+  // A glow over named tiles rises with them by itself.
+  if (!glow_ || !glowFirstY_ || !glowTargets_.empty()) return;
   glow_->setPositionY(*glowFirstY_ + kGlowLift);
 }
 

@@ -4,14 +4,17 @@
 // executeGameTutorialGuide(params, guideNode), which adds the next row's overlay at depth 100.
 //
 // With a guide node (the button or tile the moment expects) the overlay has a touchable hole:
-// the row's stencilRect {x, y, w, h} from the node's bottom-left corner on the screen, or the
-// node's own size less 40 each way; a pointing hand (handOffset from the same corner) loops
-// there. Without a guide node the overlay is in block mode: it refuses every touch below it.
+// the guide node's whole rectangle as it stands on the screen (scale and parents included),
+// widened by the row's stencilRect {x, y, w, h} from the node's bottom-left corner when the row
+// has one, so every point of the node takes a touch. A pointing hand (handOffset from the same
+// corner, kept on the node) loops there. Without a guide node the overlay is in block mode: it
+// refuses every touch below it.
 // A refused touch shows the row's toast; every touch, refused or not, leaves a ripple where it
 // began and sends the hand there and back (0.3 s).
 //
-// tip: a speech bubble (tipPos in the design area, mirrored when tipFlippedX); frameFile: a glow
-// over the tiles the moment is about (framePos in the design area), raised 25 once by
+// tip: a speech bubble (tipPos in the design area, mirrored when tipFlippedX, kept on the
+// screen); frameFile: a glow over the tiles the moment is about: over the nodes the seat layer
+// names (setGlowTargets), following them, else at framePos in the design area, raised 25 once by
 // popupOutCardGrow when the guided tile is raised; alertMsg: a message box in the middle of the
 // screen with the hostess, and a button (btnTitle, btnType) that runs the caller's btnCallback.
 // The box's button lies above the overlay's own listener, so it stays usable in block mode.
@@ -24,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/configs/fromExcel/TutorialTables.h"
 #include "app/scenes/root/GuideRootLayer.h"
@@ -54,8 +58,9 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   static constexpr const char* kBoxBackground = "#alert_bg_gradual_39.png";
   static constexpr const char* kLady = "#game_tutorial_lady.png";
   static constexpr const char* kHoleName = "guideHoleRect";
-  static constexpr float kHoleShrink = 40.0f;
+  static constexpr const char* kTargetName = "guideTargetRect";
   static constexpr float kGlowLift = 25.0f;
+  static constexpr float kGlowMargin = 4.0f;
   static constexpr double kHandReturnSeconds = 0.3;
   static constexpr double kRippleSeconds = 5.0 / 6.0;
   static constexpr float kBoxWidth = 546.0f;
@@ -72,6 +77,11 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   bool getIsBlock() const { return isBlock_; }
   // The glow follows the guided tile when the player raises it: 25 above its first y, once.
   void popupOutCardGrow();
+  // The glow lies over these nodes (the tiles the moment is about) wherever they stand, instead
+  // of at the row's design position: the hand's layout decides where the tiles are.
+  void setGlowTargets(std::vector<std::weak_ptr<eng::Node>> targets);
+  // The guide node's rectangle in the overlay's space (nothing in block mode).
+  const std::optional<eng::Rect>& getTargetRect() const { return target_; }
 
   // The hole in the overlay's own space (nothing in block mode).
   const std::optional<eng::Rect>& getHole() const { return hole_; }
@@ -101,14 +111,21 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   void showToast();
   // Places the hole, its mark and the hand's home by where the guide node is now.
   void followGuideNode();
+  // Lays the glow over its targets as they stand now.
+  void followGlowTargets();
+  // A node's bounding box in this overlay's space (its scale and its parents' offsets included).
+  eng::Rect rectInOverlay(const eng::Node& node) const;
 
   GameTutorialGuideParams params_;
   bool isBlock_ = false;
   std::array<double, 4> holeRect_{};
   std::optional<eng::Rect> hole_;
+  std::optional<eng::Rect> target_;
+  std::vector<std::weak_ptr<eng::Node>> glowTargets_;
   eng::Vec2 anchor_{};
   std::shared_ptr<eng::Node> stencil_;
   std::shared_ptr<eng::Node> holeMark_;
+  std::shared_ptr<eng::Node> targetMark_;
   std::shared_ptr<eng::Node> hand_;
   eng::Vec2 handHome_{};
   std::shared_ptr<eng::Node> tip_;

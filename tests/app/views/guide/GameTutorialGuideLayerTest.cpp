@@ -41,34 +41,40 @@ class GameTutorialGuideLayerTest : public uitest::UiKitTest {
 TEST_F(GameTutorialGuideLayerTest, OnlyTouchesInTheHoleReachWhatLiesBelow) {
   excel::TutorialGuideRow row;
   row.id = 2;
-  row.stencilRect = std::array<double, 4>{25, 25, 90, 90};
+  // The stencil reaches past the node's right and top edges: the hole is the node widened by it.
+  row.stencilRect = std::array<double, 4>{25, 25, 160, 150};
   row.handOffset = std::array<double, 2>{120, 80};
   auto overlay = open(row);
   ASSERT_TRUE(overlay->getHole());
-  EXPECT_EQ(*overlay->getHole(), (eng::Rect{625, 125, 90, 90}));
+  EXPECT_EQ(*overlay->getHole(), (eng::Rect{600, 100, 185, 175}));
   ASSERT_TRUE(overlay->getHandNode());
   EXPECT_EQ(overlay->getHandHome(), (eng::Vec2{720, 180}));
 
-  tap({670, 170});  // inside the hole
-  EXPECT_EQ(catcher_->began, 1);
-  for (eng::Vec2 outside : {eng::Vec2{610, 110}, eng::Vec2{720, 170}, eng::Vec2{100, 600}}) tap(outside);
-  EXPECT_EQ(catcher_->began, 1) << "touches outside the hole are taken by the overlay";
+  tap({670, 170});  // inside the node
+  tap({605, 235});  // the node's top-left corner
+  tap({770, 260});  // the stencil's part beyond the node
+  EXPECT_EQ(catcher_->began, 3);
+  for (eng::Vec2 outside : {eng::Vec2{595, 110}, eng::Vec2{790, 170}, eng::Vec2{100, 600}}) tap(outside);
+  EXPECT_EQ(catcher_->began, 3) << "touches outside the hole are taken by the overlay";
 }
 
-TEST_F(GameTutorialGuideLayerTest, ARowWithoutStencilGetsTheNodeLessFortyAndEveryTouchLeavesARipple) {
+TEST_F(GameTutorialGuideLayerTest, ARowWithoutStencilGetsTheWholeNodeAndEveryTouchLeavesARipple) {
   excel::TutorialGuideRow row;
   row.id = 3;
   auto overlay = open(row);
   ASSERT_TRUE(overlay->getHole());
-  EXPECT_EQ(*overlay->getHole(), (eng::Rect{600, 100, 100, 100}));
+  EXPECT_EQ(*overlay->getHole(), (eng::Rect{600, 100, 140, 140}));
+  tap({735, 235});  // the node's top-right corner takes the touch too
+  EXPECT_EQ(catcher_->began, 1);
   EXPECT_FALSE(overlay->getHandNode()) << "no hand without handOffset";
   EXPECT_FALSE(overlay->getTipPanel());
   EXPECT_FALSE(overlay->getGlow());
   tap({650, 150});
   tap({50, 50});
+  EXPECT_EQ(catcher_->began, 2);
   int ripples = 0;
   for (const auto& child : overlay->getChildren()) ripples += child->getName() == "guideRipple" ? 1 : 0;
-  EXPECT_EQ(ripples, 2) << "accepted and refused touches both ripple";
+  EXPECT_EQ(ripples, 3) << "accepted and refused touches both ripple";
   frames(60);
   ripples = 0;
   for (const auto& child : overlay->getChildren()) ripples += child->getName() == "guideRipple" ? 1 : 0;
@@ -152,6 +158,57 @@ TEST(GameTutorialGuideRow, TheGuideRootsRecordBecomesARowAndBadFieldsStayAbsent)
   EXPECT_EQ(row.toast, "请点击“杠”按钮");
   EXPECT_EQ(row.btnType, 3);
   EXPECT_TRUE(row.alertMsg.empty());
+}
+
+// A guided tile in a scaled, offset hand: the hole, the hand's home and the glow lie on the tile as
+// it is drawn, not where its unscaled size from its parent's corner would put them.
+TEST_F(GameTutorialGuideLayerTest, HoleHandAndGlowLieOnAScaledTileInAnOffsetParent) {
+  auto hand = eng::Node::create();
+  hand->setPosition(300, 20);
+  hand->setScale(0.75f);
+  scene().addChild(hand, 1);
+  auto tile = eng::Node::create();
+  tile->setContentSize({80, 120});
+  tile->setPosition(400, 0);
+  hand->addChild(tile);
+  auto other = eng::Node::create();
+  other->setContentSize({80, 120});
+  other->setPosition(480, 0);
+  hand->addChild(other);
+  excel::TutorialGuideRow row;
+  row.id = 3;
+  row.handOffset = std::array<double, 2>{30, 200};  // above the tile: drawn back to its top edge
+  row.frameFile = "#game_tutorial_glow_1card.png";
+  row.framePos = std::array<double, 2>{1002, 18};
+  GameTutorialGuideParams params;
+  params.guideNode = tile;
+  params.config = row;
+  auto overlay = GameTutorialGuideLayer::create(std::move(params));
+  scene().addChild(overlay, 100);
+  overlay->setGlowTargets({tile, other});
+  settle();
+  const eng::Rect drawn{600, 20, 60, 90};
+  ASSERT_TRUE(overlay->getHole());
+  EXPECT_EQ(*overlay->getHole(), drawn);
+  ASSERT_TRUE(overlay->getTargetRect());
+  EXPECT_EQ(*overlay->getTargetRect(), drawn);
+  EXPECT_EQ(overlay->getHandHome(), (eng::Vec2{630, 110}));
+  ASSERT_TRUE(overlay->getGlow());
+  const eng::Rect glow = overlay->getGlow()->getBoundingBox();
+  EXPECT_NEAR(glow.getMinX(), 600 - GameTutorialGuideLayer::kGlowMargin, 0.01);
+  EXPECT_NEAR(glow.getMaxX(), 720 + GameTutorialGuideLayer::kGlowMargin, 0.01);
+  EXPECT_NEAR(glow.getMinY(), 20 - GameTutorialGuideLayer::kGlowMargin, 0.01);
+  EXPECT_NEAR(glow.getMaxY(), 110 + GameTutorialGuideLayer::kGlowMargin, 0.01);
+  for (eng::Vec2 inside : {eng::Vec2{630, 65}, eng::Vec2{605, 105}, eng::Vec2{655, 25}}) tap(inside);
+  EXPECT_EQ(catcher_->began, 3) << "every part of the drawn tile takes a touch";
+  tap({665, 65});
+  EXPECT_EQ(catcher_->began, 3) << "the next tile is not the guided one";
+  // The tile is raised: the glow goes with it, the row's lift is not added on top.
+  tile->setPositionY(40);
+  overlay->popupOutCardGrow();
+  frames(2);
+  EXPECT_EQ(*overlay->getHole(), (eng::Rect{600, 50, 60, 90}));
+  EXPECT_NEAR(overlay->getGlow()->getBoundingBox().getMaxY(), 140 + GameTutorialGuideLayer::kGlowMargin, 0.01);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/views/game/tutorial/GameTutorialSeatLayer.h"
 
+#include <map>
+
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
@@ -89,6 +91,35 @@ bool GameTutorialSeatLayer::nextGuide(const std::shared_ptr<eng::Node>& guideNod
 bool GameTutorialSeatLayer::nextStep() {
   auto* tutorial = dynamic_cast<GameTutorialManager*>(getGameManager());
   return tutorial && tutorial->autoNextActionTutorial();
+}
+
+void GameTutorialSeatLayer::glowOver(const std::vector<std::shared_ptr<CardNode>>& tiles) {
+  auto guide = guideRoot();
+  auto* overlay = guide ? dynamic_cast<GameTutorialGuideLayer*>(guide->getGuideLayer().get()) : nullptr;
+  if (!overlay || tiles.empty()) return;
+  std::vector<std::weak_ptr<eng::Node>> targets(tiles.begin(), tiles.end());
+  overlay->setGlowTargets(std::move(targets));
+}
+
+std::vector<std::shared_ptr<CardNode>> GameTutorialSeatLayer::gangTiles() {
+  auto own = getOwnCardsNode();
+  auto hand = own ? own->getOwnHand() : nullptr;
+  if (!hand) return {};
+  std::map<int, std::vector<std::shared_ptr<CardNode>>> byId;
+  for (const auto& node : hand->getCardNodeArr()) {
+    if (node && node->getCardData()) byId[node->getCardData()->getId()].push_back(node);
+  }
+  // A concealed kong is four alike in the hand; a kong on a discard, three of the tile discarded.
+  for (const auto& [id, nodes] : byId) {
+    if (nodes.size() == 4) return nodes;
+  }
+  SeatData::Ptr seat = getSeatData();
+  const auto last = seat ? seat->getLastActionData() : nullptr;
+  const auto tile = last ? last->getFirstCard() : std::nullopt;
+  if (!tile) return {};
+  auto it = byId.find(tile->getId());
+  if (it == byId.end() || it->second.size() < 3) return {};
+  return it->second;
 }
 
 void GameTutorialSeatLayer::removeGuide() {
@@ -190,7 +221,7 @@ void GameTutorialSeatLayer::actionMenuNodeDidShowDone(SeatActionMenuNode& menu) 
   std::shared_ptr<eng::Node> guideNode = firstButton(menu, kGangCodes);
   const auto win = firstButton(menu, kWinCodes);
   if (win) guideNode = win;
-  nextGuide(guideNode);
+  if (nextGuide(guideNode) && !win && guideNode) glowOver(gangTiles());
   if (win && isWined_ && family_ == TutorialFamily::kXueLiuChengHe) {
     // A later win of the flowing battle is taken for the player when he does not tap.
     isClickWin_ = false;
@@ -285,7 +316,7 @@ void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCards
   executeGuideing_ = true;
   if (auto lack = own->getLastLackCardNode()) {
     lack->setEnableTouch(true);
-    nextGuide(lack);
+    if (nextGuide(lack)) glowOver({lack});
     return;
   }
   if (family_ != TutorialFamily::kFengKuangXueZhan || didHuanzhang_) {
@@ -303,7 +334,7 @@ void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCards
   }
   if (!suo3) return;
   suo3->setEnableTouch(true);
-  nextGuide(suo3);
+  if (nextGuide(suo3)) glowOver({suo3});
 }
 
 void GameTutorialSeatLayer::handCardsNodeDidSelectedCard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode* tile) {

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/seat/SeatGroupReports.h"
@@ -41,6 +42,7 @@ namespace mj {
 
 class GameTutorialGuideLayer;
 class GuideRootLayer;
+class CardNode;
 
 enum class TutorialFamily { kFengKuangXueZhan, kXueLiuChengHe, kXueZhanDaoDi };
 
@@ -94,6 +96,10 @@ class GameTutorialSeatLayer : public GameSeatLayerBase,
   bool nextGuide(const std::shared_ptr<eng::Node>& guideNode, std::function<void()> btnCallback = nullptr);
   bool nextStep();
   void removeGuide();
+  // The current overlay's glow lies over these tiles.
+  void glowOver(const std::vector<std::shared_ptr<CardNode>>& tiles);
+  // The hand's tiles a guided kong is made of.
+  std::vector<std::shared_ptr<CardNode>> gangTiles();
   void afterDelay(std::function<void(GameTutorialSeatLayer&)> step);
   void afterWin();
   // The script is over: the other players confirm their losses.

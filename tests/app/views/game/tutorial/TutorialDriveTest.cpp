@@ -38,6 +38,8 @@ class TutorialDrive : public ::testing::TestWithParam<TutorialHall> {};
 struct GuideMoment {
   std::int64_t overlayId = 0;
   std::optional<DriveNode> hole;
+  std::optional<DriveNode> target;  // the guided button or tile as it is drawn
+  std::optional<DriveNode> glowNode;
   std::optional<DriveNode> button;
   std::string glow;  // the glow picture over the tiles the moment is about
 };
@@ -49,6 +51,8 @@ std::optional<GuideMoment> guideOf(const DriveTree& tree) {
   m.overlayId = overlay->id;
   for (const auto& node : tree.subtree(overlay->id)) {
     if (node.name == "guideHoleRect") m.hole = node;
+    if (node.name == "guideTargetRect") m.target = node;
+    if (node.name == "guideGlow") m.glowNode = node;
     if (node.name == "guideAlertButton") m.button = node;
     if (node.name == "guideGlow" && node.image) m.glow = *node.image;
   }
@@ -57,6 +61,11 @@ std::optional<GuideMoment> guideOf(const DriveTree& tree) {
 
 bool near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+bool encloses(const DriveNode& outer, const DriveNode& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+         outer.y + outer.height >= inner.y + inner.height;
 }
 
 bool sameRect(const DriveNode& a, const DriveNode& b) {
@@ -129,6 +138,9 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       DriveTree tree = client.tree();
       if (tree.byName("tutorialContinue")) {
         finished = true;
+        // The finish banner fades in: look at it once it stands.
+        ASSERT_TRUE(client.wait(1.0));
+        tree = client.tree();
         client.screenshot(client.folder() / "finish.png");
         finishTree = tree;
         break;
@@ -155,28 +167,100 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       ASSERT_TRUE(client.wait(0.2));
       auto still = guideOf(client.tree());
       ASSERT_TRUE(still && still->overlayId == moment->overlayId) << "a refused touch changed the guide";
+      // The hole lies over the whole guided node, and the node is a real button or tile of the
+      // table drawn there.
+      ASSERT_TRUE(still->target) << "overlay " << overlays;
+      ASSERT_TRUE(still->hole);
+      EXPECT_TRUE(encloses(*still->hole, *still->target)) << "overlay " << overlays << ": the hole misses part of its node";
+      const DriveTree now = client.tree();
+      std::optional<DriveNode> guided;
+      for (const DriveNode& node : now.nodes()) {
+        if ((node.type == "CardNode" || node.type == "RZButton") && node.x == still->target->x &&
+            node.y == still->target->y && node.width == still->target->width && node.height == still->target->height) {
+          guided = node;
+        }
+      }
+      ASSERT_TRUE(guided) << "overlay " << overlays << ": no button or tile where the guide points";
+      // The pointing hand (every pointing row of these tables has one), back home after the
+      // refused touch, stands on the guided node.
+      ASSERT_TRUE(client.wait(0.4));
+      {
+        const DriveTree later = client.tree();
+        auto stillThere = guideOf(later);
+        // The flowing battle's later win is taken for the player after 1 s.
+        if (!stillThere || stillThere->overlayId != moment->overlayId) continue;
+        auto hand = later.byName("guideHand");
+        ASSERT_TRUE(hand) << "overlay " << overlays << ": no pointing hand";
+        EXPECT_TRUE(still->target->contains(hand->x, hand->y))
+            << "overlay " << overlays << ": the hand points at " << hand->x << "," << hand->y;
+      }
+      const bool tileMoment = guided->type == "CardNode";
+      if (still->glowNode) {
+        if (tileMoment) {
+          EXPECT_TRUE(encloses(*still->glowNode, *still->target)) << "overlay " << overlays << ": the glow is off the tile";
+          EXPECT_LT(still->glowNode->width, still->target->width * 1.5f) << "the glow spreads over the next tile";
+        } else {
+          // A kong's glow lies over the hand's three or four alike, and over nothing else.
+          std::vector<DriveNode> covered;
+          for (const DriveNode& node : now.nodes()) {
+            if (node.type != "CardNode" || node.width <= 0 || !encloses(*still->glowNode, node)) continue;
+            bool seen = false;  // a tile's picture may be listed with the tile itself
+            for (const DriveNode& c : covered) seen = seen || (c.x == node.x && c.y == node.y);
+            if (!seen) covered.push_back(node);
+          }
+          // Only the standing hand's tiles count (the largest ones drawn there).
+          float handWidth = 0;
+          for (const DriveNode& c : covered) handWidth = std::max(handWidth, c.width);
+          std::erase_if(covered, [handWidth](const DriveNode& c) { return c.width < handWidth; });
+          EXPECT_GE(covered.size(), 3u) << "overlay " << overlays;
+          EXPECT_LE(covered.size(), 4u) << "overlay " << overlays << [&] {
+            std::string all;
+            for (const DriveNode& c : covered) all += " " + c.name + "@" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)) + " " + std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " + c.image.value_or("");
+            return all;
+          }();
+          for (const DriveNode& node : covered) {
+            EXPECT_EQ(node.image, covered.front().image) << "overlay " << overlays << ": the glow covers unlike tiles";
+          }
+        }
+      }
       if (!tileGuideChecked && moment->glow == "game_tutorial_glow_1card.png") {
         // The first tile guide (the void suit's tile): glow, speech bubble and panel drawn.
         tileGuideChecked = true;
+        ASSERT_TRUE(still->glowNode);
         ASSERT_TRUE(client.screenshot(client.folder() / "tile_guide.png"));
         auto image = PngImage::load(client.folder() / "tile_guide.png");
         ASSERT_TRUE(image);
-        // The glow frame's outline (framePos 1002, 18 of the guide table), in yellow.
-        EXPECT_TRUE(near(image->at(1004, 60), 255, 196, 0, 60)) << "glow outline";
-        // The bubble's light inside, right of its position (640, 200).
-        EXPECT_TRUE(near(image->at(700, 270), 255, 251, 234, 30)) << "speech bubble";
+        // The glow frame's outline, in yellow, at its left edge.
+        EXPECT_TRUE(near(image->at(still->glowNode->x + 2, still->glowNode->centreY()), 255, 196, 0, 60)) << "glow outline";
+        // The bubble's light inside, and the whole bubble on the screen.
+        auto tip = now.byName("guideTip");
+        ASSERT_TRUE(tip);
+        EXPECT_GE(tip->x, 0);
+        EXPECT_LE(tip->x + tip->width, 1138);
+        EXPECT_TRUE(near(image->at(tip->centreX(), tip->centreY() + 30), 255, 251, 234, 30)) << "speech bubble";
         // The info panel's background in the top-left corner.
         EXPECT_TRUE(near(image->at(12, 520), 255, 243, 214, 30)) << "info panel";
       }
-      // The guided tile is selected (raised, the hole with it), then discarded; a button takes
-      // one tap.
-      ASSERT_TRUE(client.tap(*still->hole));
-      ASSERT_TRUE(client.wait(0.3));
-      auto after = guideOf(client.tree());
-      if (after && after->overlayId == moment->overlayId && after->hole) {
-        ASSERT_TRUE(client.tap(*after->hole));
+      // A tile is tapped at its top to raise it and then at its middle to discard it; a button
+      // takes one tap in its middle. Either way the moment is over and the script moves on.
+      if (tileMoment) {
+        ASSERT_TRUE(client.tapAt(still->target->centreX(), still->target->y + still->target->height - 6));
+        ASSERT_TRUE(client.wait(0.3));
+        auto raised = guideOf(client.tree());
+        ASSERT_TRUE(raised && raised->overlayId == moment->overlayId && raised->target)
+            << "overlay " << overlays << ": the tap on the tile's top did not raise it";
+        ASSERT_TRUE(client.tapAt(raised->target->centreX(), raised->target->centreY()));
+      } else {
+        ASSERT_TRUE(client.tapAt(still->target->centreX(), still->target->centreY()));
       }
-      ASSERT_TRUE(client.wait(1.0));
+      bool moved = false;
+      for (int tick = 0; tick < 30 && !moved; ++tick) {
+        ASSERT_TRUE(client.wait(0.1));
+        auto after = guideOf(client.tree());
+        moved = !after || after->overlayId != moment->overlayId;
+      }
+      EXPECT_TRUE(moved) << "overlay " << overlays << ": the tap on the guided node did not end the moment";
+      ASSERT_TRUE(client.wait(0.7));
     }
     ASSERT_TRUE(finished) << client.stderrText();
     EXPECT_EQ(overlays, h.overlays);
@@ -275,6 +359,30 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
   const auto exits = statisticLabels(log, 352);
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_TRUE(endsWith(exits[0], ";904;主动退出教学")) << exits[0];
+}
+
+// Once the way out shows, the back key during the hand (a guide overlay up) leaves exactly as
+// "退出教学" does: for the chosen hall's table, reported as the player's own exit, and the
+// hall's tutorial counts as done.
+TEST(TutorialDriveWaysOut, TheBackKeyOnceTheWayOutShowsLeavesAsTheExitButtonDoes) {
+  DriverSession client(argsFor(TutorialHall{"206", "血战到底", 0, 0}));
+  ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
+  ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
+  ASSERT_TRUE(client.untilText("退出教学", 10));
+  ASSERT_TRUE(client.untilName("guide.GameTutorialGuideLayer", 10));
+  std::vector<std::string> log = client.log();
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << "the back key left the tutorial nowhere";
+  for (const auto& line : client.log()) log.push_back(line);
+  const auto exits = statisticLabels(log, 352);
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_TRUE(endsWith(exits[0], ";906;主动退出教学")) << exits[0];
+  EXPECT_TRUE(statisticLabels(log, 355).size() == 1u) << "only the start was chosen on the offer";
+  const auto writable = client.writableFolder();
+  EXPECT_EQ(client.quit(), 0);
+  DriverSession again(argsFor(TutorialHall{"206", "血战到底", 0, 0}), writable);
+  ASSERT_TRUE(again.untilScene("HomeScene", 60)) << again.stderrText();
+  EXPECT_FALSE(again.untilScene("GameTutorialScene", 10)) << "the tutorial left by the back key was offered again";
 }
 
 // Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
