@@ -37,7 +37,9 @@ void fillSwitchForm(DriverSession& client, const std::string& account, const std
   for (std::size_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(client.tap(boxes[i]));
     for (int k = 0; k < 32; ++k) client.key("backspace");
-    ASSERT_TRUE(client.text(values[i]));
+    if (!values[i].empty()) {
+      ASSERT_TRUE(client.text(values[i]));
+    }
   }
   ASSERT_TRUE(tapButton(client, "确  定"));
 }
@@ -104,6 +106,72 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
                                            RefusedLogin{"NameForAccount", Typed::Text, "aqiang"},
                                            RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
                          [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
+
+// The form's refusals as the player sees them: the red tip under the input is drawn (red
+// pixels inside the tip's box on a screenshot), for an empty form, for what is no account number
+// and for a number with a wrong password.
+struct SeenRefusal {
+  const char* name;
+  const char* account;  // "" empty; "#" the other account's number
+  const char* password;
+  const char* tip;
+};
+
+void PrintTo(const SeenRefusal& c, std::ostream* os) { *os << c.name; }
+
+class AccountFormRefusalSeen : public ::testing::TestWithParam<SeenRefusal> {};
+
+int redPixels(const testing::PngImage& image, const DriveNode& box) {
+  int red = 0;
+  for (float y = box.y; y <= box.y + box.height; y += 1.0f) {
+    for (float x = box.x; x <= box.x + box.width; x += 1.0f) {
+      const SDL_Color c = image.at(x, y);
+      if (c.r > 170 && c.g < 100 && c.b < 100) ++red;
+    }
+  }
+  return red;
+}
+
+TEST_P(AccountFormRefusalSeen, TheTipIsDrawnUnderTheForm) {
+  const SeenRefusal& k = GetParam();
+  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "立即登录"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+
+  const std::string account = std::string(k.account) == "#" ? std::to_string(other) : std::string(k.account);
+  ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, k.password));
+  ASSERT_TRUE(untilShows(client, k.tip, 5)) << texts(client);
+  settle(client, 1.0);
+  const DriveTree tree = client.tree();
+  std::optional<DriveNode> tip;
+  for (const auto& n : tree.nodes()) {
+    if (n.text && *n.text == k.tip) tip = n;
+  }
+  ASSERT_TRUE(tip) << texts(client);
+  ASSERT_GT(tip->width, 20.0f);
+  ASSERT_TRUE(client.screenshot(client.folder() / "refusal.png"));
+  auto image = testing::PngImage::load(client.folder() / "refusal.png");
+  ASSERT_TRUE(image);
+  EXPECT_GT(redPixels(*image, *tip), 30) << "no red tip drawn at " << tip->x << "," << tip->y;
+  EXPECT_TRUE(client.findByType("SwitchAccountLayer").has_value());
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, AccountFormRefusalSeen,
+                         ::testing::Values(SeenRefusal{"EmptyForm", "", "", "账号不能为空!"},
+                                           SeenRefusal{"NameForAccount", "tester1", "pw_wrong_1", "账号或密码错误"},
+                                           SeenRefusal{"WrongPassword", "#", "pw_wrong_1", "账号或密码错误"}),
+                         [](const ::testing::TestParamInfo<SeenRefusal>& info) { return std::string(info.param.name); });
 
 // ---- a failed purchase of free gold
 

@@ -534,6 +534,11 @@ class Route {
       case A::kForceUpRoom:
         if (auto* root = rootOffers<RoomMoving>()) root->upRoom(contextRoom(&AlertContext::roomData), true);
         break;
+      case A::kUpRoom:
+        // The dialog closes first: entering the room may open the next dialog on this stack.
+        alert_.hide(true);
+        if (auto room = contextRoom(&AlertContext::roomData)) controller_.enterRoom(room, false);
+        return After::Stay;
       case A::kSeatUpRoomHint: {
         const auto current = contextRoom(&AlertContext::currRoomData);
         const auto higher = contextRoom(&AlertContext::upRoomData);

@@ -123,7 +123,7 @@ class ReliefDialog {
 struct AlertContext {
   std::shared_ptr<GoodsData> goodsData{};       // kExit4, kBuyFailed, kBrokePackageCloseWarning
   BagItemPtr item{};                       // "data_": the exchange confirmations and failures
-  RoomDataPtr roomData{};                       // kForceUpRoom
+  RoomDataPtr roomData{};                       // kForceUpRoom, kUpRoom
   RoomDataPtr currRoomData{};                   // kSeatUpRoomHint
   RoomDataPtr upRoomData{};                     // kSeatUpRoomHint
   std::weak_ptr<AlertLayerBase> packageAlert{};  // kTirggerPackageSecondConfirm

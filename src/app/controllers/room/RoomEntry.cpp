@@ -9,6 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/room/RoomEntry.h"
 #include "app/models/game/GameModes.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -93,7 +94,7 @@ void ControllerBase::enterRoom(const std::shared_ptr<const RoomData>& room, bool
     return;
   }
   if (status == 1) {
-    if (alertRootLayer_) alertRootLayer_->addAlertLayerWithConfig(AlertId::kUpRoom);
+    showUpRoomOffer(alertRootLayer_.get(), *room, amount);
     return;
   }
   if (!room->isSingle) {
@@ -227,6 +228,15 @@ void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomDataPtr& room, std:
                            const RoomDataPtr& fittingRoom) {
   if (!alerts || !room) return;
   alerts->showGoldNotenough(room, static_cast<double>(shortfall), fittingRoom);
+}
+
+void showUpRoomOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t amount) {
+  if (!alerts) return;
+  auto dialog = alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
+  if (!dialog) return;
+  auto fit = gMgr().getRoomManager().getRoomWithHallIdAndGold(room.hallId, amount);
+  // Only a different room is a move up; the same room again would reopen this prompt.
+  if (fit && fit->roomId != room.roomId) alertContext(*dialog).roomData = fit;
 }
 
 }  // namespace mj

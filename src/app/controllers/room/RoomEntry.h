@@ -39,5 +39,9 @@ RoomDataPtr lowestRoomForNewPlayer(std::int64_t hallId);
 // when one is given.
 void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomDataPtr& room, std::int64_t shortfall,
                            const RoomDataPtr& fittingRoom);
+// The move-up prompt (kUpRoom) for a balance above a room's maximum: its "前往" takes the player
+// into the room of the same hall that the balance fits, attached here (without one the prompt
+// only closes).
+void showUpRoomOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t amount);
 
 }  // namespace mj

@@ -175,8 +175,8 @@ void ChooseMjModeRootLayer::checkEnterRoom() {
   auto alerts = getAlertRootLayer();
   if (status == -1) {
     showShortOfMoneyOffer(alerts.get(), room, room->min - gold, nullptr);
-  } else if (status == 1 && alerts) {
-    alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
+  } else if (status == 1) {
+    showUpRoomOffer(alerts.get(), *room, gold);
   }
 }
 
