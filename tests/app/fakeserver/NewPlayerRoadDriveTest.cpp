@@ -134,7 +134,7 @@ int redPixels(const testing::PngImage& image, const DriveNode& box) {
 
 TEST_P(AccountFormRefusalSeen, TheTipIsDrawnUnderTheForm) {
   const SeenRefusal& k = GetParam();
-  fakes::LoopbackGame service(schema(), pastTheTutorial());
+  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
   ASSERT_TRUE(service.ok());
   const std::int64_t other = service.makeAccount("阿强", "pw_other_1", 345678);
   DriverSession client({"--skip-launch", "--server", service.address()});

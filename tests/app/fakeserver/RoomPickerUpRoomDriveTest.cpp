@@ -11,8 +11,8 @@
 
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
-#include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
 
 namespace mj {
 namespace {
@@ -21,11 +21,6 @@ using testing::DriverSession;
 using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
-
-std::shared_ptr<const sproto::Schema> schema() {
-  static const auto schemas = MessageSchemas::loadShipped();
-  return schemas->schema();
-}
 
 // The picker's cell whose texts hold `limits` (such as "1千-5万"), with the room id of its name.
 std::optional<std::pair<DriveNode, std::int64_t>> roomCell(DriverSession& client, const std::string& limits) {
@@ -63,7 +58,7 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
   const UpRoomAnswer& k = GetParam();
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.startGold = 194100;
-  fakes::LoopbackGame service(schema(), options);
+  fakes::LoopbackGame service(testing::shippedSchema(), options);
   ASSERT_TRUE(service.ok());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
