@@ -1,5 +1,7 @@
 #include "app/uikit/AlertFrameNode.h"
 
+#include <algorithm>
+
 #include "app/uikit/UiKit.h"
 
 #include "app/engineExt/DisplayFactories.h"
@@ -101,6 +103,11 @@ void AlertFrameNode::setShowCloseNode(bool show) {
 }
 
 void AlertFrameNode::closeOnClicked(RZButton&) { reportClose<FrameNodeDidClickedClose>(*this); }
+
+float AlertFrameNode::getBodyTop() const {
+  const float top = getContentSize().height;
+  return closeButton_ ? std::min(top, closeButton_->getBoundingBox().getMinY()) : top;
+}
 
 // ---- SubAlertFrameNode
 

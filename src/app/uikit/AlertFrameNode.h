@@ -63,6 +63,10 @@ class AlertFrameNode : public NodeBase {
   // Adds the close button when missing (placed for the current size) or removes it.
   void setShowCloseNode(bool show);
   void closeOnClicked(RZButton& button);
+  // The highest a body under the title may reach: the close button's lower edge (a list or box
+  // reaching above it would lie over the button and take its taps), or the frame's top edge
+  // without a close button.
+  float getBodyTop() const;
 
   const std::shared_ptr<eng::Scale9Sprite>& getBackground() const { return background_; }
   const std::shared_ptr<eng::Scale9Sprite>& getTitleBar() const { return titleBar_; }

@@ -72,17 +72,7 @@ ClientRun runClient(const std::string& tag, const std::string& flags, const std:
 // every screen and a node "*/TAIL" for every node path ending in "/TAIL". An entry leaves as soon
 // as its screen is mended (the tests below fail on an entry that is no longer found).
 const std::vector<std::string>& expectedFindings() {
-  // Dialogs whose bodies reach under their close button or whose rows overlap: a sliver of
-  // overlap between two controls is a finding since the check counts any shared strip.
-  static const std::vector<std::string> expected = {
-      "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/AlertFrameNode/RZButton",
-      "login help control-covered HomeScene/HomeController/AlertRootLayer/LoginHelpAlertLayer/Node/LoginHelpTabMenuNode/GridViewLayer/ScrollView/Node/LoginHelpTabCell",
-      "showFeedbackAlert control-covered HomeScene/HomeController/AlertRootLayer/FeedbackAlertLayer/Node/AlertFrameNode/RZButton",
-      "showNotice control-covered HomeScene/HomeController/AlertRootLayer/NoticeAlertLayer/Node/AlertFrameNode/RZButton",
-      "showServiceProtocolAlertLayer control-covered HomeScene/HomeController/AlertRootLayer/ServiceProtocolAlertLayer/Node/AlertFrameNode/RZButton",
-      "treasure chest control-covered HomeScene/HomeController/AlertRootLayer/TreasureChestAlertLayer/Node/treasureTab_4",
-      "vote ranking control-covered HomeScene/HomeController/AlertRootLayer/VoteRankAlertLayer/Node/AlertFrameNode/RZButton",
-  };
+  static const std::vector<std::string> expected = {};
   return expected;
 }
 

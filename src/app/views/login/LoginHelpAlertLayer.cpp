@@ -150,7 +150,9 @@ void LoginHelpTabMenuNode::reloadListView() {
   grid_->setSize({size_.width, size_.height - 66.0f});
   grid_->setColumn(1);
   grid_->setCellNumber(static_cast<int>(data_.size()));
-  grid_->setCellSize({LoginHelpTabCell::kWidth, 70.0f});
+  // A slot as high as its cell: shorter slots would let each cell's lower strip lie over the
+  // next cell and take its taps.
+  grid_->setCellSize({LoginHelpTabCell::kWidth, LoginHelpTabCell::kHeight});
   grid_->setCellPaddingSize({0.0f, 5.0f});
   grid_->setViewPaddingRect({0.0f, 10.0f, 0.0f, 10.0f});
   grid_->setIsFillTopDown(true);
@@ -294,7 +296,9 @@ void LoginHelpAlertLayer::init() {
   root->addChild(frame_, 0);
   const std::vector<LoginHelpData>& records = gMgr().getLoginHelpManager().getLoginHelpDict();
   panel_ = LoginHelpPanel::create(records);
-  panel_->setPosition(kDialogWidth - LoginHelpPanel::kWidth - 24.0f, 26.0f);  // clear of the title bar
+  // Clear of the title bar, and the answer's top (10 under the panel's) under the close button.
+  panel_->setPosition(kDialogWidth - LoginHelpPanel::kWidth - 24.0f,
+                      std::min(26.0f, frame_->getBodyTop() - LoginHelpPanel::kHeight + 10.0f));
   root->addChild(panel_, 1);
   menu_ = LoginHelpTabMenuNode::create({kMenuWidth, kMenuHeight});
   menu_->setTarget(selfAs<LoginHelpAlertLayer>());

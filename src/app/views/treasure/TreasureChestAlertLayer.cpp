@@ -184,7 +184,9 @@ void TreasureChestAlertLayer::init() {
   btnClose_ = dialogs::scaleButton(*this, newSprite("#treasurechest_btn_close.png"), &TreasureChestAlertLayer::closeOnClicked);
   btnClose_->setName("treasureClose");
   btnClose_->setAnchorPoint({0.5f, 0.5f});
-  btnClose_->setPosition(kSize.width - 24.0f, kSize.height - 24.0f);
+  // On the frame's top right corner, just right of the fourth tab (whose top right it would
+  // otherwise cover).
+  btnClose_->setPosition(kSize.width + 10.0f, kSize.height - 14.0f);
   root_->addChild(btnClose_, 10);
 
   std::weak_ptr<TreasureChestAlertLayer> weak = weakSelfAs<TreasureChestAlertLayer>();

@@ -97,6 +97,12 @@ inline eng::Rect worldBox(const eng::Node& node) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Whether two boxes share a strip of some width and height (boxes that only touch do not).
+inline bool sharesStrip(const eng::Rect& a, const eng::Rect& b) {
+  return std::min(a.getMaxX(), b.getMaxX()) > std::max(a.getMinX(), b.getMinX()) &&
+         std::min(a.getMaxY(), b.getMaxY()) > std::max(a.getMinY(), b.getMinY());
+}
+
 // Every node below `root` (depth first) of class T.
 template <class T>
 std::vector<std::shared_ptr<T>> findAll(const std::shared_ptr<eng::Node>& root) {

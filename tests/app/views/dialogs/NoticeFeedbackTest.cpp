@@ -44,8 +44,10 @@ TEST_F(NoticeTest, ElementsAreBuiltOneAFrameAndHangFromTheTopOfTheArea) {
   EXPECT_EQ(notice->getId(), AlertId::kNotice);
   EXPECT_EQ(notice->getFrameNode()->getTitleLabel()->getString(), "公  告");
   EXPECT_EQ(notice->getActionButton(), nullptr);
-  // Without a button the area is 496 high, 20 above the bottom.
-  EXPECT_EQ(notice->getContentArea()->getViewSize().height, 496.0f);
+  // Without a button the area starts 20 above the bottom and stops under the close button
+  // (centred 48 below the top of the 592-high frame, 60 high), 2 short of its 496.
+  EXPECT_FLOAT_EQ(notice->getFrameNode()->getBodyTop(), 592.0f - 48.0f - 30.0f);
+  EXPECT_EQ(notice->getContentArea()->getViewSize().height, 494.0f);
   EXPECT_FLOAT_EQ(notice->getContentArea()->getPositionY(), 20.0f);
   EXPECT_FLOAT_EQ(notice->getContentArea()->getPositionX(), 13.5f);
 
@@ -67,7 +69,7 @@ TEST_F(NoticeTest, ElementsAreBuiltOneAFrameAndHangFromTheTopOfTheArea) {
   EXPECT_FLOAT_EQ(nodes[2]->getPositionY(), 0.0f);
   for (const auto& n : nodes) EXPECT_FLOAT_EQ(n->getPositionX(), 474.0f);
   // Lower than the area: the block's top meets the area's top.
-  EXPECT_FLOAT_EQ(notice->getContentBlock()->getPositionY(), 496.0f - total);
+  EXPECT_FLOAT_EQ(notice->getContentBlock()->getPositionY(), 494.0f - total);
   auto label = std::dynamic_pointer_cast<eng::Label>(nodes[0]);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getString(), "新版本上线啦");
@@ -106,8 +108,10 @@ TEST_F(NoticeTest, AKnownActionJumpsAndAnUnknownOneClosesLikeTheCloseButton) {
   auto notice = open(*c);
   ASSERT_NE(notice->getActionButton(), nullptr);
   EXPECT_EQ(notice->getActionButton()->getTitleForState(kNormalButtonState), "去商城");
-  EXPECT_EQ(notice->getContentArea()->getViewSize().height, 396.0f);
+  // Above the button: from 129 up to the close button's lower edge, 11 short of its 396.
+  EXPECT_EQ(notice->getContentArea()->getViewSize().height, 385.0f);
   EXPECT_FLOAT_EQ(notice->getContentArea()->getPositionY(), 129.0f);
+  EXPECT_FLOAT_EQ(129.0f + 385.0f, notice->getFrameNode()->getBodyTop());
   notice->actionOnClicked(*notice->getActionButton());
   EXPECT_TRUE(notice->getHiding());
   ASSERT_FALSE(requests_.empty());
@@ -208,9 +212,11 @@ TEST_F(FeedbackTest, TheBoxTakesAtMost140CharactersAndTheLayoutIsAsDrawn) {
   auto c = enter("HomeScene");
   auto dialog = open(*c);
   EXPECT_EQ(dialog->getEditBox()->getContentSize(), (eng::Size{550, 168}));
-  // Its left edge 34 in, its top 75 below the top of the 459-high frame.
+  // Its left edge 34 in, its top under the close button: 78 below the top of the 459-high frame
+  // (the button is centred 48 down and 60 high), where 75 would put it over the button's edge.
+  EXPECT_FLOAT_EQ(dialog->getFrameNode()->getBodyTop(), 459.0f - 78.0f);
   EXPECT_FLOAT_EQ(dialog->getEditBox()->getPositionX(), 34.0f + 275.0f);
-  EXPECT_FLOAT_EQ(dialog->getEditBox()->getPositionY(), 459.0f - 75.0f - 84.0f);
+  EXPECT_FLOAT_EQ(dialog->getEditBox()->getPositionY(), 459.0f - 78.0f - 84.0f);
   EXPECT_FLOAT_EQ(dialog->getSendButton()->getPositionX(), 309.0f + 130.0f);
   EXPECT_FLOAT_EQ(dialog->getCallButton()->getPositionX(), 309.0f - 130.0f);
   settleDialogs();

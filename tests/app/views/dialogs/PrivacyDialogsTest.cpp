@@ -207,7 +207,10 @@ TEST_F(PrivacyDialogsTest, TheTermsComeFiveLinesAtOnceThenFiveAFrameStackedFromT
   EXPECT_EQ(dialog->getId(), AlertId::kServiceProtocol);
   EXPECT_EQ(dialog->getFrameNode()->getTitleLabel()->getString(), "使用条款和隐私政策");
   EXPECT_EQ(dialog->getTextArea()->getViewSize().width, 802.0f);
-  EXPECT_EQ(dialog->getTextArea()->getViewSize().height, 450.0f);
+  // From 20 above the bottom up to the close button's lower edge (78 below the top of the
+  // 535-high frame), 13 short of its 450.
+  EXPECT_EQ(dialog->getTextArea()->getViewSize().height, 437.0f);
+  EXPECT_FLOAT_EQ(dialog->getTextArea()->getPositionY() + 437.0f, dialog->getFrameNode()->getBodyTop());
   EXPECT_EQ(dialog->getLabels().size(), 5u);
   EXPECT_EQ(dialog->getLabels()[4]->getString(), "第五行");
   frames(1);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "../../scenes/SceneTestSupport.h"
+#include "../dialogs/DialogsTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/SceneServices.h"
@@ -225,6 +226,29 @@ TEST_F(AuthorizeScreenTest, TheHelpDialogListsTheQuestionsAndShowsTheTappedOnesA
     EXPECT_LT(title.y, screenSize().height);
     const eng::Color4B dimmed = headless().readDesignPixel({5, 5});
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 200) << "the dimmer around the dialog";
+  }
+
+  // No control lies over another: each question's cell keeps its own strip of the list, and the
+  // answer stops under the close button.
+  {
+    using dialogtest::sharesStrip;
+    using dialogtest::worldBox;
+    std::vector<eng::Rect> cells;
+    for (int i = 1; i <= static_cast<int>(records.size()); ++i)
+      if (auto cell = menu->getListView()->getCell(i)) cells.push_back(worldBox(*cell));
+    ASSERT_GE(cells.size(), 2u);
+    for (std::size_t a = 0; a < cells.size(); ++a) {
+      EXPECT_FLOAT_EQ(cells[a].size.height, LoginHelpTabCell::kHeight);
+      for (std::size_t b = a + 1; b < cells.size(); ++b) EXPECT_FALSE(sharesStrip(cells[a], cells[b])) << a << " " << b;
+    }
+    // Top-down, one cell and the 5-point gap apart.
+    EXPECT_FLOAT_EQ(cells[0].getMinY() - cells[1].getMaxY(), 5.0f);
+    auto answer = help->getPanel()->getView(1);
+    ASSERT_NE(answer, nullptr);
+    const eng::Rect close = worldBox(*help->getFrameNode()->getCloseButton());
+    EXPECT_FALSE(sharesStrip(worldBox(*answer), close));
+    EXPECT_FLOAT_EQ(worldBox(*answer).getMaxY(), close.getMinY());
+    EXPECT_FALSE(sharesStrip(worldBox(*menu), close));
   }
 
   // The second question: its cell is selected and the panel shows its answer.

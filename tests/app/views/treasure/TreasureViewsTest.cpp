@@ -11,6 +11,7 @@
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/game/online/OnlineTableWidgets.h"
 #include "app/views/sign/SignCellInfoLayer.h"
@@ -341,6 +342,31 @@ TEST_F(TreasureViewsTest, TheDialogIsDrawnWithItsPictures) {
   const eng::Rect fill = worldBox(*d->getBoxInfos()[0]->getProgressFill());
   const eng::Color4B bar = shot->at(fill.getMinX() + 8.0f, fill.getMidY());
   EXPECT_GT(bar.g, bar.r + 40) << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
+}
+
+TEST_F(TreasureViewsTest, TheCloseButtonSitsOnTheCornerClearOfEveryTabAndCloses) {
+  ASSERT_NO_FATAL_FAILURE(loadBoxes(Value::list({box(1, 5, 5), box(2, 1, 5), box(3, 0, 5), box(4, 4, 5)})));
+  auto c = enter("ProbeScene");
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  d->boxOnClicked(4);  // the fourth tab lit: its whole box drawn, next to the close button
+  frames(2);
+  const eng::Rect close = worldBox(*d->getCloseButton());
+  const eng::Rect body = worldBox(*d->getRootNode());
+  for (std::size_t i = 0; i < d->getTabButtons().size(); ++i)
+    EXPECT_FALSE(sharesStrip(close, worldBox(*d->getTabButtons()[i]))) << "tab " << i + 1;
+  // On the frame's top right corner, whole on the screen.
+  EXPECT_TRUE(close.containsPoint({body.getMaxX(), body.getMaxY() - 14.0f}));
+  EXPECT_GE(close.getMinX(), body.getMaxX() - close.size.width / 2.0f);
+  EXPECT_LE(close.getMaxX(), screenSize().width);
+  EXPECT_LE(close.getMaxY(), screenSize().height);
+  // Its picture shows there, and a tap on its half outside the frame closes the dialog.
+  auto shot = screenshot("treasure_chest_close");
+  ASSERT_TRUE(shot->ok());
+  EXPECT_TRUE(near(shot->at(close.getMaxX() - 12.0f, close.getMidY()), {0xD9, 0x53, 0x4F, 255}, 40));
+  tap({close.getMaxX() - 12.0f, close.getMidY()});
+  frames(30);
+  EXPECT_TRUE(d->getHiding() || !d->getParent());
 }
 
 }  // namespace

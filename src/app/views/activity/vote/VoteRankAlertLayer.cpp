@@ -263,7 +263,10 @@ void VoteRankAlertLayer::init() {
                                eng::Size{kPanelWidth, kPanelHeight});
   root->addChild(panel, 1);
   tabs_ = VoteRankItemNode::create(Value::map({{"size", Value::map({{"width", 762}, {"height", 66}})}, {"voteId", curVoteId_}}));
-  tabs_->setPosition((kSize.width - VoteRankItemNode::kDefaultSize.width) / 2.0f, kPanelBottom + kPanelHeight);
+  // The tab strip sits on the panel's top edge, or just under the close button where that is
+  // lower: the strip runs under the button's corner.
+  const float tabsBottom = std::min(kPanelBottom + kPanelHeight, frame_->getBodyTop() - VoteRankItemNode::kDefaultSize.height);
+  tabs_->setPosition((kSize.width - VoteRankItemNode::kDefaultSize.width) / 2.0f, tabsBottom);
   tabs_->setTarget(selfAs<VoteRankAlertLayer>());
   root->addChild(tabs_, 3);
 

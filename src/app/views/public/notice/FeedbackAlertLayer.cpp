@@ -1,5 +1,7 @@
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 
+#include <algorithm>
+
 #include "app/GlobalMgr.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/configs/ToastIdConfig.h"
@@ -35,10 +37,12 @@ void FeedbackAlertLayer::init() {
   frame_->setTarget(selfAs<FeedbackAlertLayer>());
   root->addChild(frame_, 0);
 
-  // The box's centre: its left edge 34 in, its top 75 down.
-  const eng::Vec2 centre{kBoxLeft + kBoxSize.width / 2.0f, kHeight - kBoxTop - kBoxSize.height / 2.0f};
+  // The box's centre: its left edge 34 in, its top 75 down or under the close button, whichever
+  // is lower (the box reaches under the button's corner).
+  const float boxTop = std::min(kHeight - kBoxTop, frame_->getBodyTop());
+  const eng::Vec2 centre{kBoxLeft + kBoxSize.width / 2.0f, boxTop - kBoxSize.height / 2.0f};
   // The panel hangs from just above the box, clear of the title band.
-  auto panel = newScale9Sprite(kPanel, centre.x, kHeight - kBoxTop + 3.0f - kPanelSize.height / 2.0f, kPanelSize);
+  auto panel = newScale9Sprite(kPanel, centre.x, boxTop + 3.0f - kPanelSize.height / 2.0f, kPanelSize);
   root->addChild(panel, 1);
   editBox_ = newEditbox({.size = kBoxSize,
                          .placeHolder = "请输入您的宝贵意见",

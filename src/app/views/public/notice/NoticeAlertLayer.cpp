@@ -1,5 +1,7 @@
 #include "app/views/public/notice/NoticeAlertLayer.h"
 
+#include <algorithm>
+
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
@@ -51,9 +53,12 @@ void NoticeAlertLayer::init() {
       root->addChild(button_, 3);
     }
   }
-  const float areaHeight = hasButton ? kAreaWithButton : kAreaAlone;
+  // The area stops under the close button: the text is as wide as the dialog, so the button
+  // would otherwise lie over the area's top right corner.
+  const float areaBottom = hasButton ? kAreaBottomWithButton : kAreaBottomAlone;
+  const float areaHeight = std::min(hasButton ? kAreaWithButton : kAreaAlone, frame_->getBodyTop() - areaBottom);
   area_ = eng::ScrollView::create({kAreaWidth, areaHeight});
-  area_->setPosition(kAreaLeft, hasButton ? kAreaBottomWithButton : kAreaBottomAlone);
+  area_->setPosition(kAreaLeft, areaBottom);
   area_->setDirection(eng::ScrollDirection::Vertical);
   area_->setBounceable(true);
   area_->setContainerSize({kAreaWidth, areaHeight});

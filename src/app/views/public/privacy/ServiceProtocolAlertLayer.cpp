@@ -1,5 +1,7 @@
 #include "app/views/public/privacy/ServiceProtocolAlertLayer.h"
 
+#include <algorithm>
+
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/views/public/DialogParts.h"
@@ -34,7 +36,9 @@ void ServiceProtocolAlertLayer::init() {
   frame_->setTarget(selfAs<ServiceProtocolAlertLayer>());
   root->addChild(frame_, 0);
 
-  area_ = eng::ScrollView::create({kWidth, kAreaHeight});
+  // The text runs the dialog's width, so the area stops under the close button.
+  const float areaHeight = std::min(kAreaHeight, frame_->getBodyTop() - kAreaBottom);
+  area_ = eng::ScrollView::create({kWidth, areaHeight});
   area_->setDirection(eng::ScrollDirection::Vertical);
   area_->setBounceable(true);
   area_->setPosition(0.0f, kAreaBottom);
@@ -43,7 +47,7 @@ void ServiceProtocolAlertLayer::init() {
 
   rest_ = eng::FileUtils::instance().getStringFromFile(kTermsFile);
   const bool more = loadLines(kLinesPerStep);
-  area_->setContentOffset({0.0f, kAreaHeight - height_});  // the top
+  area_->setContentOffset({0.0f, areaHeight - height_});  // the top
   if (more) {
     std::weak_ptr<ServiceProtocolAlertLayer> weak = weakSelfAs<ServiceProtocolAlertLayer>();
     loader_ = schedule(

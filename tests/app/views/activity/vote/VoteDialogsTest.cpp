@@ -282,6 +282,14 @@ TEST_F(VoteDialogsTest, TheRankingClosesOnlyByItsFrameAndIsDrawn) {
   EXPECT_FALSE(near(shot->at(on.getMinX() + 12.0f, on.getMidY()), shot->at(off.getMinX() + 12.0f, off.getMidY()), 20));
   // The table draws its rows.
   EXPECT_GT(shot->colours(worldBox(*d->getTable())), 6);
+  // The tab row runs under the close button's corner: its top meets the button's lower edge, and
+  // the row still sits above the column headings and the table.
+  const eng::Rect close = worldBox(*d->getFrame()->getCloseButton());
+  const eng::Rect row = worldBox(*d->getTabRow());
+  EXPECT_FALSE(sharesStrip(row, close));
+  EXPECT_FLOAT_EQ(row.getMaxY(), close.getMinY());
+  EXPECT_FALSE(sharesStrip(row, worldBox(*d->getTable())));
+  for (const auto& tab : tabs) EXPECT_FALSE(sharesStrip(worldBox(*tab), close));
 
   pressBack();
   tap({5.0f, 5.0f});
