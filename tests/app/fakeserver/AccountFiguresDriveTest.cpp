@@ -63,13 +63,7 @@ TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
   const std::int64_t uid = service.lastUid();
   ASSERT_TRUE(within(client, 5, [&] { return guestMarkShows(client); })) << "a new device logs in as a guest";
 
-  ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "password"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("passwordInput1").has_value(); }));
-  ASSERT_TRUE(typeInto(client, "passwordInput1", "pw_mine_2"));
-  ASSERT_TRUE(typeInto(client, "passwordInput2", "pw_mine_2"));
-  ASSERT_TRUE(tapNamed(client, "passwordConfirm"));
-  ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, "pw_mine_2"));
   ASSERT_FALSE(service.account(uid)->guest);
   clearDialogs(client);
   EXPECT_EQ(client.scene(), "HomeScene");

@@ -58,6 +58,17 @@ struct RefusedLogin {
 
 void PrintTo(const RefusedLogin& c, std::ostream* os) { *os << c.name; }
 
+// A guest's purchase asks to log in; "立即登录" leads to the account login, whose form is opened.
+void openTheAccountLoginFromThePurchaseRoad(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "立即登录"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+}
+
 class AccountLoginFromThePurchaseRoad : public ::testing::TestWithParam<RefusedLogin> {};
 
 TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLogsIn) {
@@ -70,14 +81,7 @@ TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLog
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
 
-  // A guest's purchase asks to log in; "立即登录" leads to the account login.
-  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "立即登录"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+  ASSERT_NO_FATAL_FAILURE(openTheAccountLoginFromThePurchaseRoad(client));
 
   const std::string account = k.typed == Typed::KnownNumber     ? std::to_string(other)
                               : k.typed == Typed::UnknownNumber ? std::to_string(other + 777)
@@ -140,13 +144,7 @@ TEST_P(AccountFormRefusalSeen, TheTipIsDrawnUnderTheForm) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "立即登录"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+  ASSERT_NO_FATAL_FAILURE(openTheAccountLoginFromThePurchaseRoad(client));
 
   const std::string account = std::string(k.account) == "#" ? std::to_string(other) : std::string(k.account);
   ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, k.password));

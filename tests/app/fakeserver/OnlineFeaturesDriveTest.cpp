@@ -49,13 +49,7 @@ TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
   ASSERT_TRUE(service.account(guest)->guest);
 
   // The guest gives the account a password of its own: from then on it is a full account.
-  ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "password"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("passwordInput1").has_value(); }));
-  ASSERT_TRUE(typeInto(client, "passwordInput1", "pw_mine_1"));
-  ASSERT_TRUE(typeInto(client, "passwordInput2", "pw_mine_1"));
-  ASSERT_TRUE(tapNamed(client, "passwordConfirm"));
-  EXPECT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, "pw_mine_1"));
   EXPECT_FALSE(service.account(guest)->guest);
   clearDialogs(client);
 

@@ -124,6 +124,17 @@ inline void openProfile(DriverSession& client) {
   settle(client, 1.0);
 }
 
+// The profile's "设置密码" form, filled with `password` twice and confirmed, up to its answer.
+inline void setPasswordFromTheProfile(DriverSession& client, const std::string& password) {
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  ASSERT_TRUE(tapNamed(client, "password"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("passwordInput1").has_value(); }));
+  ASSERT_TRUE(typeInto(client, "passwordInput1", password));
+  ASSERT_TRUE(typeInto(client, "passwordInput2", password));
+  ASSERT_TRUE(tapNamed(client, "passwordConfirm"));
+  ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
+}
+
 // The player store of a device that logged in before as `uid` with `password` (the debug build's
 // test device id stands for the device).
 inline DriverSession::Prepare deviceOf(std::int64_t uid, const std::string& password) {
