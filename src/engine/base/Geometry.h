@@ -57,6 +57,14 @@ struct Rect {
     return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
              r.getMaxY() < getMinY());
   }
+  // The smallest rectangle holding both.
+  constexpr Rect unionWithRect(const Rect& r) const {
+    const float minX = getMinX() < r.getMinX() ? getMinX() : r.getMinX();
+    const float minY = getMinY() < r.getMinY() ? getMinY() : r.getMinY();
+    const float maxX = getMaxX() > r.getMaxX() ? getMaxX() : r.getMaxX();
+    const float maxY = getMaxY() > r.getMaxY() ? getMaxY() : r.getMaxY();
+    return Rect{minX, minY, maxX - minX, maxY - minY};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

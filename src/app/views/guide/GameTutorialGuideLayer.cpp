@@ -180,13 +180,9 @@ void GameTutorialGuideLayer::followGuideNode() {
   anchor_ = node.origin;
   eng::Rect hole = node;
   if (params_.config.stencilRect) {
-    const float x = anchor_.x + static_cast<float>(holeRect_[0]);
-    const float y = anchor_.y + static_cast<float>(holeRect_[1]);
-    const float right = x + std::max(0.0f, static_cast<float>(holeRect_[2]));
-    const float top = y + std::max(0.0f, static_cast<float>(holeRect_[3]));
-    const float minX = std::min(hole.getMinX(), x);
-    const float minY = std::min(hole.getMinY(), y);
-    hole = eng::Rect{minX, minY, std::max(hole.getMaxX(), right) - minX, std::max(hole.getMaxY(), top) - minY};
+    hole = hole.unionWithRect({anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),
+                               std::max(0.0f, static_cast<float>(holeRect_[2])),
+                               std::max(0.0f, static_cast<float>(holeRect_[3]))});
   }
   hole_ = hole;
   stencil_->setContentSize(hole_->size);
@@ -217,13 +213,7 @@ void GameTutorialGuideLayer::followGlowTargets() {
     auto node = weak.lock();
     if (!node) continue;
     const eng::Rect r = rectInOverlay(*node);
-    if (!all) {
-      all = r;
-      continue;
-    }
-    const float minX = std::min(all->getMinX(), r.getMinX());
-    const float minY = std::min(all->getMinY(), r.getMinY());
-    all = eng::Rect{minX, minY, std::max(all->getMaxX(), r.getMaxX()) - minX, std::max(all->getMaxY(), r.getMaxY()) - minY};
+    all = all ? all->unionWithRect(r) : r;
   }
   if (!all) return;
   const eng::Size frame = glow_->getContentSize();
