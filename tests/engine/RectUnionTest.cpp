@@ -1,6 +1,8 @@
 // The union of two rectangles: what the tutorial's guide uses to cover several tiles at once.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -12,6 +14,8 @@ struct UnionCase {
   Rect b;
   Rect both;
 };
+
+void PrintTo(const UnionCase& k, std::ostream* os) { *os << k.name; }
 
 class RectUnion : public ::testing::TestWithParam<UnionCase> {};
 
