@@ -117,6 +117,49 @@ TEST_F(RenderTest, AtlasFramesLoadAndUnloadByDescription) {
   EXPECT_EQ(missing->getContentSize(), (Size{32, 16}));
 }
 
+// Two sheets that both carry "shared.png" (red in the first, green in the second): unloading
+// one leaves the name drawn from the other while it is loaded, whichever order they go in.
+TEST_F(RenderTest, AFrameNameTwoSheetsCarryOutlivesTheUnloadOfEither) {
+  writeImage("first.png", 32, 32, {255, 0, 0, 255}, {255, 0, 0, 255});
+  writeImage("second.png", 32, 32, {0, 255, 0, 255}, {0, 255, 0, 255});
+  writeText("first.plist", R"({"texture":"first.png","frames":{"shared.png":{"rect":[0,0,32,32]},"own1.png":{"rect":[0,0,8,8]}}})");
+  writeText("second.plist", R"({"texture":"second.png","frames":{"shared.png":{"rect":[0,0,16,16]},"own2.png":{"rect":[0,0,8,8]}}})");
+  FileUtils::instance().addSearchPath(tempDir_.string(), true);
+  struct Case {
+    const char* name;
+    std::vector<std::string> unload;  // in this order, after loading first then second
+    Color4B drawn;                    // the colour "#shared.png" then draws
+    bool placeholder;
+  };
+  const Case cases[] = {
+      {"both loaded: the newer sheet wins", {}, {0, 255, 0, 255}, false},
+      {"the newer unloaded: the older draws it again", {"second.plist"}, {255, 0, 0, 255}, false},
+      {"the older unloaded: the newer keeps it", {"first.plist"}, {0, 255, 0, 255}, false},
+      {"both unloaded", {"second.plist", "first.plist"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& frames = director().spriteFrameCache();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("first.plist"));
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("second.plist"));
+    for (const auto& sheet : c.unload) frames.removeSpriteFramesFromFile(sheet);
+    auto sprite = Sprite::create("#shared.png");
+    ASSERT_EQ(sprite->isPlaceholder(), c.placeholder);
+    if (!c.placeholder) {
+      sprite->setPosition(100, 100);
+      scene().addChild(sprite);
+      expectColor(at(100, 100), c.drawn);
+      sprite->removeFromParent();
+    }
+    // A sheet's own frames go with it and with nothing else.
+    EXPECT_EQ(frames.getSpriteFrameByName("own1.png") != nullptr, frames.isAtlasLoaded("first.plist"));
+    EXPECT_EQ(frames.getSpriteFrameByName("own2.png") != nullptr, frames.isAtlasLoaded("second.plist"));
+    frames.removeSpriteFramesFromFile("first.plist");
+    frames.removeSpriteFramesFromFile("second.plist");
+    EXPECT_EQ(frames.getSpriteFrameByName("shared.png"), nullptr);
+  }
+}
+
 TEST_F(RenderTest, MalformedAtlasDescriptionsAddNothing) {
   writeImage("small.png", 16, 16, {1, 2, 3, 255}, {1, 2, 3, 255});
   FileUtils::instance().addSearchPath(tempDir_.string(), true);

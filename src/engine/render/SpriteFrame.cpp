@@ -1,5 +1,9 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
+#include <set>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -66,7 +70,6 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& description, c
     logErrorOnce("atlas:" + description, "atlas texture not loaded: " + texturePath);
     return false;
   }
-  std::vector<std::string> names;
   for (const auto& [name, rect] : *rects) {
     if (rect.getMaxX() > static_cast<float>(texture->getPixelsWide()) ||
         rect.getMaxY() > static_cast<float>(texture->getPixelsHigh())) {
@@ -74,19 +77,42 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& description, c
       return false;
     }
   }
+  Atlas atlas;
+  atlas.order = ++loads_;
   for (const auto& [name, rect] : *rects) {
-    frames_[name] = SpriteFrame::create(texture, rect, name);
+    auto frame = SpriteFrame::create(texture, rect, name);
+    frames_[name] = frame;
     knownSizes_[name] = rect.size;
-    names.push_back(name);
+    atlas.frames.push_back(std::move(frame));
   }
-  atlases_.emplace(description, std::move(names));
+  atlases_.emplace(description, std::move(atlas));
   return true;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& description, const std::string& textureFile) {
   if (auto it = atlases_.find(description); it != atlases_.end()) {
-    for (const auto& name : it->second) frames_.erase(name);
+    const Atlas gone = std::move(it->second);
     atlases_.erase(it);
+    std::set<std::string, std::less<>> erased;
+    for (const auto& frame : gone.frames) {
+      auto shown = frames_.find(frame->getName());
+      // A frame put there since (by another sheet or by hand) is not this sheet's to take away.
+      if (shown == frames_.end() || shown->second != frame) continue;
+      frames_.erase(shown);
+      erased.insert(frame->getName());
+    }
+    // One pass over the sheets still loaded gives each erased name back its newest holder.
+    std::map<std::string, std::pair<std::uint64_t, std::shared_ptr<SpriteFrame>>, std::less<>> fallbacks;
+    if (!erased.empty()) {
+      for (const auto& [other, atlas] : atlases_) {
+        for (const auto& f : atlas.frames) {
+          if (!erased.contains(f->getName())) continue;
+          auto& best = fallbacks[f->getName()];
+          if (!best.second || atlas.order > best.first) best = {atlas.order, f};
+        }
+      }
+    }
+    for (auto& [name, best] : fallbacks) frames_[name] = std::move(best.second);
   }
   if (!textureFile.empty()) {
     frames_.erase(textureFile);

@@ -8,6 +8,7 @@
 // `rect` is in texture pixels, origin top left. The texture is named relative to the
 // description's folder; a caller may name it instead (the app picks .rz or .png itself).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +51,9 @@ class SpriteFrameCache {
   // malformed.
   static std::optional<std::map<std::string, Rect>> parseDescription(const std::string& json,
                                                                      std::string* textureName = nullptr);
-  // Removes the frames a description added (and, with `textureFile`, unloads that texture).
+  // Removes the frames a description added (and, with `textureFile`, unloads that texture). A
+  // frame name that another loaded description also holds stays drawable: it falls back to the
+  // most recently loaded of those descriptions.
   void removeSpriteFramesFromFile(const std::string& description, const std::string& textureFile = {});
   bool isAtlasLoaded(const std::string& description) const;
 
@@ -68,8 +71,15 @@ class SpriteFrameCache {
  private:
   TextureCache& textures_;
   std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> frames_;
-  // description path -> frame names it added
-  std::map<std::string, std::vector<std::string>, std::less<>> atlases_;
+  // A loaded description: the frames it made (two sheets may carry the same name) and when it
+  // was loaded, so the newest still loaded wins a shared name.
+  struct Atlas {
+    std::vector<std::shared_ptr<SpriteFrame>> frames;
+    std::uint64_t order = 0;
+  };
+  // description path -> what it added
+  std::map<std::string, Atlas, std::less<>> atlases_;
+  std::uint64_t loads_ = 0;
   std::map<std::string, Size, std::less<>> knownSizes_;
 };
 

@@ -157,6 +157,20 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFindi
   }
 }
 
+// Every picture the tour's screens ask for is drawn from its sheet: the log names none missing
+// (a screen that asked before its sheet was loaded, or after a sheet left that still shared the
+// frame's name, would draw the placeholder and say so).
+TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForAMissingPicture) {
+  const ClientRun& run = wholeTour();
+  ASSERT_NE(run.status, 2);
+  std::istringstream log(run.errors);
+  std::string missing;
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("missing picture") != std::string::npos) missing += line + "\n";
+  }
+  EXPECT_EQ(missing, "");
+}
+
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   const ClientRun& run = wholeTour();
   const fs::path gallery = run.dir / "gallery";

@@ -188,9 +188,13 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
   ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
   ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
   const std::int64_t goldBeforeMail = service.goldOf(uid);
+  EXPECT_TRUE(shows(client, " 后自动领取")) << texts(client);
   ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
   EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == goldBeforeMail + 5000; }));
   EXPECT_TRUE(service.account(uid)->mail.front().taken);
+  // A taken reward is not claimed again: the header counts down to the mail's deletion.
+  EXPECT_TRUE(within(client, 3, [&] { return shows(client, " 后自动删除") && !shows(client, " 后自动领取"); }))
+      << texts(client);
   clearDialogs(client);
 
   // Titles follow the account: level 1 gains 雀坛新丁 and 60000 gold 第一桶金 and 小有积蓄 is

@@ -137,9 +137,11 @@ void ActivitySpecialOfferGiftLayer::init() {
 
   auto bg = newScale9Sprite("#public_alert_inner_bg.png", middle, size_.height / 2.0f, size_);
   addChild(bg, 0);
-  auto band = newScale9Sprite("#public_alert_inner_bg.png", middle, size_.height - kHeaderBand / 2.0f,
+  // An opaque cream band: the header's brown and its red "只能购买一次" read on it, where the
+  // see-through inner plate let the dialog's blue through.
+  auto band = newScale9Sprite("#public_alert_bg.png", middle, size_.height - kHeaderBand / 2.0f,
                               eng::Size{size_.width - 8.0f, kHeaderBand - 4.0f});
-  band->setColor(eng::Color3B{255, 236, 190});
+  band->setName("specialOfferHeaderBand");
   addChild(band, 1);
 
   PayManager& pay = gMgr().getPayManager();

@@ -286,6 +286,19 @@ std::shared_ptr<eng::Node> GameTutorialGuideLayer::newWaterLines() {
   return root;
 }
 
+void GameTutorialGuideLayer::keepTipClearOf(const eng::Rect& keep) {
+  if (!tip_) return;
+  constexpr float kGap = 4.0f;
+  const eng::Size bubble = tip_->getContentSize();
+  const eng::Vec2 at = tip_->getPosition();
+  const eng::Rect now{at.x, at.y, bubble.width, bubble.height};
+  if (!now.intersectsRect(keep)) return;
+  const float above = keep.getMaxY() + kGap;
+  const float below = keep.getMinY() - kGap - bubble.height;
+  const float y = above + bubble.height <= getContentSize().height ? above : std::max(0.0f, below);
+  tip_->setPosition(at.x, y);
+}
+
 std::shared_ptr<eng::Node> GameTutorialGuideLayer::newTipPanel(const std::string& text, bool flipped) {
   RichLabelParams p;
   p.fontSize = 28.0f;

@@ -77,6 +77,9 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   bool getIsBlock() const { return isBlock_; }
   // The glow follows the guided tile when the player raises it: 25 above its first y, once.
   void popupOutCardGrow();
+  // Moves the tip bubble, when it lies over `keep` (screen points), to the nearest height that
+  // clears it: just above, or just below when there is no room above.
+  void keepTipClearOf(const eng::Rect& keep);
   // The glow lies over these nodes (the tiles the moment is about) wherever they stand, instead
   // of at the row's design position: the hand's layout decides where the tiles are.
   void setGlowTargets(std::vector<std::weak_ptr<eng::Node>> targets);

@@ -191,6 +191,9 @@ void MessageContentLayer::updateAwardMessage(int code) {
     if (confirmButton_) confirmButton_->setVisible(false);
     if (deleteButton_) deleteButton_->setVisible(true);
     for (const auto& cell : cellArr_) cell->updateDone(true);
+    // The reward is taken: the header now counts down to the mail's deletion, not to a claim.
+    if (timeTip_ && data_)
+      timeTip_->setString(getTimeTipText(data_->getTimestamp(), false, sceneServices().serverSeconds()));
     return;
   }
   if (confirmButton_) confirmButton_->setEnabled(true);

@@ -303,6 +303,7 @@ void SignAlertLayer::buildSlot(eng::Node& root, int slot) {
   glow->setPosition(lit.width / 2.0f, lit.height / 2.0f);
   s.imgSelected->addChild(glow);
   s.imgSelected->setVisible(false);
+  s.imgSelected->setName("signLit_" + std::to_string(slot));
   root.addChild(s.imgSelected, 7);
 
   if (big) {
@@ -429,7 +430,9 @@ void SignAlertLayer::reloadView() {
     s.imgLock->setVisible(locked);
     // A locked prize lies under its veil, but its card can still be opened.
     s.btnItem->setLocalZOrder(locked ? 4 : 6);
-    s.labItemName->setLocalZOrder(locked ? 4 : 6);
+    // An open prize's name reads over the win highlight, whose frame reaches across the name
+    // between the prize and the pointer's tip.
+    s.labItemName->setLocalZOrder(locked ? 4 : kNameOverHighlightZ);
     s.labTime->setString(locked ? printed("%lld天后开放", wait) : "");
 
     const auto config = items.getItemConfigDataWithId(item.id);

@@ -76,6 +76,8 @@ class SignAlertLayer : public AlertLayerBase, public SignWheelSpin, public SignA
   static constexpr eng::Vec2 kWheelCentre{340.0f, 310.0f};
   static constexpr float kSmallRadius = 192.0f;
   static constexpr float kBigRadius = 176.0f;
+  // The draw order of an open prize's name: above the win highlight (7).
+  static constexpr int kNameOverHighlightZ = 8;
   static constexpr float kTimeRadius = 224.0f;
   static constexpr float kPivot = 39.0f / 98.0f;
   static constexpr eng::Size kListSize{440.0f, 325.0f};

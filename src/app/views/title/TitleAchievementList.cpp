@@ -21,6 +21,9 @@ namespace {
 constexpr eng::Color3B kText{0x59, 0x28, 0x00};
 constexpr float kStatePlate = 80.0f;
 constexpr float kHeadingStrip = 50.0f;
+constexpr float kAwardScale = 0.8f;
+// Between the reward box and the buttons at the row's right end.
+constexpr float kAwardGap = 12.0f;
 
 bool hasRewards(const AchievementData& a) { return !a.getItemDataArr().empty(); }
 
@@ -55,8 +58,7 @@ void TitleAchievementCell::init() {
   progress_->setPosition(75.0f, midY - 22.0f);
   addChild(progress_, 1);
   awardNode_ = NewAwardInfoNode::create();
-  awardNode_->setPosition(size_.width - 250.0f, midY);
-  awardNode_->setScale(0.8f);
+  awardNode_->setScale(kAwardScale);
   addChild(awardNode_, 1);
 
   const eng::Vec2 right{size_.width - 85.0f, midY};
@@ -81,6 +83,16 @@ void TitleAchievementCell::init() {
   doneSprite_ = newSprite("#public_icon_status_1_ylq.png", right.x, right.y);
   doneSprite_->setVisible(false);
   addChild(doneSprite_, 2);
+
+  // The reward box stands on the row's middle, a gap left of the widest thing at the right end,
+  // so neither the buttons nor the row's rim cut it.
+  float rightEnd = doneSprite_->getContentSize().width;
+  for (const auto& b : {actionButton_, awardButton_}) {
+    if (b) rightEnd = std::max(rightEnd, b->getContentSize().width * b->getScaleX());
+  }
+  const eng::Size box = awardNode_->getContentSize();
+  awardNode_->setPosition(right.x - rightEnd / 2.0f - kAwardGap - box.width * kAwardScale,
+                          midY - box.height * kAwardScale / 2.0f);
 }
 
 void TitleAchievementCell::resetData(const AchievementPtr& achievement) {

@@ -47,5 +47,34 @@ TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
   client.quit();
 }
 
+// The header's "只能购买一次" is written in its red on a light band, not on the dialog's blue.
+TEST_F(SpecialOfferDriveTest, TheHeadersRedWordsStandOnALightBand) {
+  ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿惠"}, {"lv", 5}, {"gold", 6000}})));
+  game_->respond("user_get_activity_list", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"activitys", Value::list()}});
+  });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
+  auto tab = client.tree().byName("activityTab_1000001");
+  ASSERT_TRUE(tab) << texts(client);
+  ASSERT_TRUE(client.tap(*tab));
+  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "只能购买一次"); })) << texts(client);
+  client.wait(0.5);
+  const auto tree = client.tree();
+  const auto header = tree.byName("specialOfferHeader");
+  const auto panel = tree.byType("ActivitySpecialOfferGiftLayer");
+  ASSERT_TRUE(header && panel);
+  auto shot = screenshot(client, "drive_activity_special_offer_header.png");
+  ASSERT_TRUE(shot);
+  // The band at both ends of the header's line, beside the words.
+  for (const float x : {panel->x + 14.0f, panel->x + panel->width - 24.0f}) {
+    const SDL_Color c = shot->mean(x, header->centreY() - 3.0f, 10, 6);
+    EXPECT_GT(c.r, 200) << x << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    EXPECT_GT(c.g, 200) << x;
+    EXPECT_GT(c.b, 170) << x;
+  }
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj::testing

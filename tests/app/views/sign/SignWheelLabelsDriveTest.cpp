@@ -62,5 +62,63 @@ TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
   client.quit();
 }
 
+// Once the spin has landed on a big prize its win highlight is lit, and the frame of the
+// highlight reaches across the prize's name: the name is drawn over it and still reads (white
+// letters on the name's middle row, where the frame's edge runs).
+TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
+  ASSERT_TRUE(server.ok());
+  DriverSession client({"--skip-launch", "--server", server.address()});
+  const auto until = [&](double seconds, const auto& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      client.wait(0.1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+  };
+  ASSERT_TRUE(until(60, [&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }))
+      << client.stderrText();
+  client.wait(1.5);
+  ASSERT_TRUE(client.tap(*client.findByName("signZhuan")));
+  // The pointer turns for some seconds, then the prize is shown as gained over the wheel.
+  ASSERT_TRUE(until(40, [&] { return client.findByType("GainAwardAlertLayer").has_value(); }));
+  client.wait(1.0);
+  const auto ok = client.findByText("确  定");
+  ASSERT_TRUE(ok);
+  client.tap(*ok);
+  client.wait(1.5);
+  const DriveTree tree = client.tree();
+  ASSERT_FALSE(tree.byType("GainAwardAlertLayer"));
+  // The service's seeded draw gives the bottom big prize.
+  const auto lit = tree.byName("signLit_10");
+  ASSERT_TRUE(lit) << "the bottom big prize is lit";
+  std::optional<DriveNode> name;
+  std::size_t nameAt = 0, litAt = 0;
+  for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+    const DriveNode& n = tree.nodes()[i];
+    if (n.id == lit->id) litAt = i;
+    if (n.type == "Label" && n.text == "钻石" && overlap(n, *lit) && n.centreY() > lit->centreY()) {
+      name = n;
+      nameAt = i;
+    }
+  }
+  ASSERT_TRUE(name) << "the prize's name between the prize and the hub";
+  EXPECT_GT(nameAt, litAt) << "the name is drawn after the highlight";
+  ASSERT_TRUE(client.screenshot(client.folder() / "drawn.png"));
+  auto image = testing::PngImage::load(client.folder() / "drawn.png");
+  ASSERT_TRUE(image);
+  int white = 0;
+  for (float x = name->x; x < name->x + name->width; x += 1.0f) {
+    const SDL_Color c = image->at(x, name->centreY() - 3.0f);
+    if (c.r > 225 && c.g > 225 && c.b > 225) ++white;
+  }
+  EXPECT_GE(white, 4) << "the name's letters show on its middle row";
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj

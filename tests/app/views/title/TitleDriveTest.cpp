@@ -51,6 +51,37 @@ TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
   client.quit();
 }
 
+// 雀坛新星's achievement waits for its reward: the row shows the reward box and "领  取". The box
+// stands whole inside the row's plate and clear of the button.
+TEST_F(TitleDriveTest, TheRewardBoxStandsClearOfTheClaimButtonInsideItsRow) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openTitles(client));
+  const auto tab = client.findByName("titleTab_102");
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(client.tap(*tab));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("achievementAward").has_value(); })) << texts(client);
+  client.wait(0.5);
+  const DriveTree tree = client.tree();
+  const auto button = tree.byName("achievementAward");
+  ASSERT_TRUE(button);
+  const auto row = tree.ancestorOfType(*button, "TitleAchievementCell");
+  ASSERT_TRUE(row);
+  std::optional<DriveNode> box, plate;
+  for (const DriveNode& n : tree.subtree(row->id)) {
+    if (n.type == "NewAwardInfoNode") box = n;
+    // The row's plate: the picture behind the whole row.
+    if (n.parent == row->id && n.image && n.width > row->width * 0.9f) plate = n;
+  }
+  ASSERT_TRUE(box) << "the reward box shows";
+  ASSERT_TRUE(plate);
+  EXPECT_LE(box->x + box->width, button->x - 4.0f) << "the box ends left of \"领  取\"";
+  EXPECT_GE(box->y, plate->y);
+  EXPECT_LE(box->y + box->height, plate->y + plate->height) << "the box stays inside the row's plate";
+  // Vertically on the button's middle.
+  EXPECT_NEAR(box->centreY(), button->centreY(), 3.0f);
+  client.quit();
+}
+
 class TitleButtonsTest : public TitleDriveTest, public ::testing::WithParamInterface<DialogTap> {};
 
 TEST_P(TitleButtonsTest, TheButtonDoesWhatItSays) {

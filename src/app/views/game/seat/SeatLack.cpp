@@ -57,8 +57,9 @@ void SeatLackPickerLayer::init() {
   setEnableOutside(false);
   listenToTheBackKey();
   addBlockLayer(eng::Color4B{0, 0, 0, 0});
-  const float cx = static_cast<float>(displayTable.cx);
-  const float cy = static_cast<float>(displayTable.cy) + 50;
+  const eng::Rect panel = panelRect();
+  const float cx = panel.getMidX();
+  const float cy = panel.getMidY();
   auto root = eng::Node::create();
   root->setName("lackRoot");
   setRootNode(root);
@@ -168,6 +169,12 @@ void SeatLackPickerLayer::listenToTheBackKey() {
 std::shared_ptr<RZButton> SeatLackPickerLayer::getLackButton(int suit) const {
   if (suit < CardIdConfig::kWanType || suit > CardIdConfig::kTongType) return nullptr;
   return buttons_[suit - CardIdConfig::kWanType];
+}
+
+eng::Rect SeatLackPickerLayer::panelRect() {
+  const float cx = static_cast<float>(displayTable.cx);
+  const float cy = static_cast<float>(displayTable.cy) + 50;
+  return {cx - kPanelWidth / 2, cy - kPanelHeight / 2, kPanelWidth, kPanelHeight};
 }
 
 std::shared_ptr<RZButton> SeatLackPickerLayer::getBestLackBtn() const {

@@ -67,6 +67,8 @@ class SeatLackPickerLayer : public AlertLayerBase {
   void init() override;
 
   std::shared_ptr<RZButton> getBestLackBtn() const;
+  // The panel with the prompt and the count-down, where it stands once shown (screen points).
+  static eng::Rect panelRect();
   std::shared_ptr<RZButton> getLackButton(int suit) const;
   int getRemainSeconds() const { return remain_; }
   const std::shared_ptr<eng::Label>& getTimeLabel() const { return timeLabel_; }

@@ -178,7 +178,12 @@ void GameTutorialSeatLayer::showLackingLayer(const SeatLackPickerParams& params)
   auto root = getRootLayer();
   auto alerts = root ? root->getAlertRootLayer() : nullptr;
   auto picker = alerts ? std::dynamic_pointer_cast<SeatLackPickerLayer>(alerts->getAlertLayerWithId(AlertId::kLacking)) : nullptr;
-  if (auto best = picker ? picker->getBestLackBtn() : nullptr) nextGuide(best);
+  auto best = picker ? picker->getBestLackBtn() : nullptr;
+  if (!best || !nextGuide(best)) return;
+  // The first tip would lie over the picker's prompt and count-down.
+  auto guide = guideRoot();
+  if (auto* overlay = guide ? dynamic_cast<GameTutorialGuideLayer*>(guide->getGuideLayer().get()) : nullptr)
+    overlay->keepTipClearOf(SeatLackPickerLayer::panelRect());
 }
 
 void GameTutorialSeatLayer::hideLackingLayer() {

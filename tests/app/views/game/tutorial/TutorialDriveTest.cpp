@@ -126,6 +126,16 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       ASSERT_TRUE(suggested);
       EXPECT_TRUE(suggested->contains(settled->hole->centreX(), settled->hole->centreY()))
           << "the hole stays where the picker flew in from, not on the suggested suit";
+      // The tip bubble leaves the picker's prompt and count-down readable.
+      const auto tip = now.byName("guideTip");
+      ASSERT_TRUE(tip) << "the first guide has a tip";
+      for (const char* part : {"lackPrompt", "lackTime", "lackFrame"}) {
+        const auto node = now.byName(part);
+        ASSERT_TRUE(node) << part;
+        const bool apart = tip->x >= node->x + node->width || node->x >= tip->x + tip->width ||
+                           tip->y >= node->y + node->height || node->y >= tip->y + tip->height;
+        EXPECT_TRUE(apart) << "the tip lies over " << part << " at " << node->x << "," << node->y;
+      }
     }
 
     int overlays = 0;
