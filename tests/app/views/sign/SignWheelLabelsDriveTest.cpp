@@ -111,12 +111,19 @@ TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
   ASSERT_TRUE(client.screenshot(client.folder() / "drawn.png"));
   auto image = testing::PngImage::load(client.folder() / "drawn.png");
   ASSERT_TRUE(image);
+  // The highlight's frame (the sprite's own picture, 112 points square on the prize, with its
+  // 6-point rim) runs through the name's lower letters: on those rows the letters show.
+  const float rimTop = 310.0f - 176.0f + 56.0f;  // the wheel's centre, the big prize's radius, half the frame
+  ASSERT_GT(rimTop, name->y);
+  ASSERT_LT(rimTop, name->y + name->height);
   int white = 0;
-  for (float x = name->x; x < name->x + name->width; x += 1.0f) {
-    const SDL_Color c = image->at(x, name->centreY() - 3.0f);
-    if (c.r > 225 && c.g > 225 && c.b > 225) ++white;
+  for (float y = rimTop - 6.0f; y < rimTop; y += 1.0f) {
+    for (float x = name->x; x < name->x + name->width; x += 1.0f) {
+      const SDL_Color c = image->at(x, y);
+      if (c.r > 225 && c.g > 225 && c.b > 225) ++white;
+    }
   }
-  EXPECT_GE(white, 4) << "the name's letters show on its middle row";
+  EXPECT_GE(white, 6) << "the name's letters show where the highlight's rim crosses them";
   client.quit();
 }
 
