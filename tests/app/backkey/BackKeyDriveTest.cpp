@@ -14,6 +14,7 @@
 #include "../views/home/HomeDriveSupport.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackMiniGame.h"
+#include "support/HandByTaps.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -77,6 +78,60 @@ TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLe
   EXPECT_TRUE(within(client, 5, [&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }))
       << "a gift closed without taking it comes back\n"
       << texts(client);
+  client.quit();
+}
+
+// A hand at an offline table reached through that list: the settlement screen stays through the
+// key (its buttons are the way on), and after its return arrow the key leaves the table between
+// hands at the first press, for the offline halls.
+TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtTheFirstPress) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
+  settle(client, 1.0);
+  if (client.findByText("领   取")) {
+    ASSERT_TRUE(tapButton(client, "领   取"));
+    settle(client, 1.0);
+  }
+  auto hall = client.findByName("hall_102");
+  ASSERT_TRUE(hall) << texts(client);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
+  settle(client, 1.0);
+  auto room = testing::namedWithText(client.tree(), "room_102", "初级场");
+  ASSERT_TRUE(room) << texts(client);
+  ASSERT_TRUE(client.tap(*room));
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << texts(client);
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << played.discards << " discards";
+  ASSERT_TRUE(client.untilKind("SettleCell", 15)) << texts(client);
+  auto leave = testing::untilImage(client, "public_topbar_return.png", 5);
+  ASSERT_TRUE(leave) << texts(client);
+  client.log();
+
+  ASSERT_TRUE(client.key("back"));
+  settle(client, 1.0);
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+  EXPECT_TRUE(client.tree().byKind("SettleCell")) << "the settlement closed by the back key";
+  EXPECT_TRUE(backKeyLine(client, "taken by the dialog"));
+
+  leave = testing::untilImage(client, "public_topbar_return.png", 5);
+  ASSERT_TRUE(leave) << texts(client);
+  ASSERT_TRUE(client.tap(*leave));
+  settle(client, 1.0);
+  ASSERT_FALSE(client.tree().byKind("SettleCell"));
+  // What the table offers after a hand (a gift of three, an up-room offer) is closed by a tap,
+  // as a player does before leaving.
+  for (int i = 0; i < 4 && client.findByType("NormalAlertLayer"); ++i) {
+    if (!tapButton(client, "留在这里") && !tapButton(client, "取   消")) break;
+    settle(client, 0.6);
+  }
+  testing::closeTableDialogs(client);
+  settle(client, 1.0);
+  client.log();
+  ASSERT_TRUE(client.key("back"));
+  EXPECT_TRUE(within(client, 5, [&] { return client.scene() == "RoomScene"; }))
+      << client.scene() << "\n" << texts(client);
   client.quit();
 }
 
