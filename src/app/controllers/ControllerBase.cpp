@@ -286,11 +286,28 @@ void ControllerBase::addAndroidKeyboardEventListenter() {
 }
 
 void ControllerBase::didClickedBackKey() {
-  if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) return;
-  if (alertRootLayer_ && alertRootLayer_->backKeyOnClicked()) return;
-  if (!enableBack_) return;
+  // One log line says who took the key, so a press that seems lost can be traced.
+  if (loadingRootLayer_ && loadingRootLayer_->backKeyOnClicked()) {
+    print_app("back key: taken by the waiting overlay");
+    return;
+  }
+  if (alertRootLayer_ && !alertRootLayer_->getAlertArr().empty()) {
+    const auto& newest = alertRootLayer_->getAlertArr().back();
+    print_app(std::string("back key: taken by the dialog ") + newest->getDescription());
+    alertRootLayer_->backKeyOnClicked();
+    return;
+  }
+  if (!enableBack_) {
+    print_app("back key: ignored, the screen is leaving");
+    return;
+  }
   // Whole seconds: the key is ignored for one to two seconds after entering.
-  if (static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(sceneServices().serverSeconds())) return;
+  const std::int64_t now = sceneServices().serverSeconds();
+  if (static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(now)) {
+    print_app("back key: ignored, entered at " + std::to_string(enterTime_) + ", now " + std::to_string(now));
+    return;
+  }
+  print_app("back key: " + getClassName() + " goes back");
   backOnClicked();
 }
 

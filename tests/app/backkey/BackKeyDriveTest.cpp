@@ -1,0 +1,241 @@
+// The back key on the screens and dialogs a new player meets, in the real client (`mahjong
+// --headless --drive`), each opened the way a player opens it: what the key does there, and that
+// a press after the screen's first seconds is never lost. Dialogs whose only way out is their own
+// buttons keep refusing the key (the sign-in wheel, the account switch form); the offline bean
+// gift closes by it and comes back on the next entry, since it was not taken; the mini-game
+// leaves by it before a shot and asks with its summary after one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "../fakeserver/ServiceDrive.h"
+#include "../views/home/HomeDriveSupport.h"
+#include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackMiniGame.h"
+#include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using namespace testing::service;
+
+// The controllers ignore the key for one to two whole seconds after a screen has come in; the
+// presses below come later, as a player's do.
+constexpr double kPastTheGuard = 2.5;
+
+// Whether the app logged, since the last look at its log, that the back key went this way.
+bool backKeyLine(DriverSession& client, const std::string& part) {
+  for (const auto& line : client.log()) {
+    if (line.find("back key: " + part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// ---- offline: the room list reached by "挑战单机"
+
+// From the home screen without a server: an online hall, the network error, its "挑战单机".
+void offlineRoomsByTheNetworkError(DriverSession& client) {
+  ASSERT_TRUE(hometest::untilHomeReady(client));
+  auto hall = client.findByName("hall_206");
+  ASSERT_TRUE(hall) << texts(client);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "挑战单机"));
+  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
+}
+
+TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLeavesAtTheFirstPress) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }))
+      << texts(client);
+  settle(client, kPastTheGuard);
+  ASSERT_TRUE(client.key("back"));
+  settle(client, 0.5);
+  EXPECT_FALSE(client.findByType("NewPlayerGiftAlertLayer")) << "the gift refused the back key";
+  EXPECT_EQ(client.scene(), "RoomScene") << "the press closes the gift only";
+
+  // With the gift gone the very next press leaves the list.
+  settle(client, 0.5);
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; }))
+      << client.scene() << "\n" << texts(client);
+  EXPECT_TRUE(backKeyLine(client, "RoomController goes back"));
+
+  // Not taken: the gift greets the next entry again.
+  settle(client, kPastTheGuard);
+  auto hall = client.findByName("hall_206");
+  ASSERT_TRUE(hall) << texts(client);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "挑战单机"));
+  ASSERT_TRUE(client.untilScene("RoomScene", 5));
+  EXPECT_TRUE(within(client, 5, [&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }))
+      << "a gift closed without taking it comes back\n"
+      << texts(client);
+  client.quit();
+}
+
+// A hand at an offline table reached through that list: the settlement screen stays through the
+// key (its buttons are the way on), and after its return arrow the key leaves the table between
+// hands at the first press, for the offline halls.
+TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtTheFirstPress) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
+  settle(client, 1.0);
+  if (client.findByText("领   取")) {
+    ASSERT_TRUE(tapButton(client, "领   取"));
+    settle(client, 1.0);
+  }
+  auto hall = client.findByName("hall_102");
+  ASSERT_TRUE(hall) << texts(client);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
+  settle(client, 1.0);
+  auto room = testing::namedWithText(client.tree(), "room_102", "初级场");
+  ASSERT_TRUE(room) << texts(client);
+  ASSERT_TRUE(client.tap(*room));
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << texts(client);
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << played.discards << " discards";
+  ASSERT_TRUE(client.untilKind("SettleCell", 15)) << texts(client);
+  auto leave = testing::untilImage(client, "public_topbar_return.png", 5);
+  ASSERT_TRUE(leave) << texts(client);
+  client.log();
+
+  ASSERT_TRUE(client.key("back"));
+  settle(client, 1.0);
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+  EXPECT_TRUE(client.tree().byKind("SettleCell")) << "the settlement closed by the back key";
+  EXPECT_TRUE(backKeyLine(client, "taken by the dialog"));
+
+  leave = testing::untilImage(client, "public_topbar_return.png", 5);
+  ASSERT_TRUE(leave) << texts(client);
+  ASSERT_TRUE(client.tap(*leave));
+  settle(client, 1.0);
+  ASSERT_FALSE(client.tree().byKind("SettleCell"));
+  // What the table offers after a hand (a gift of three, an up-room offer) is closed by a tap,
+  // as a player does before leaving.
+  for (int i = 0; i < 4 && client.findByType("NormalAlertLayer"); ++i) {
+    if (!tapButton(client, "留在这里") && !tapButton(client, "取   消")) break;
+    settle(client, 0.6);
+  }
+  testing::closeTableDialogs(client);
+  settle(client, 1.0);
+  client.log();
+  ASSERT_TRUE(client.key("back"));
+  EXPECT_TRUE(within(client, 5, [&] { return client.scene() == "RoomScene"; }))
+      << client.scene() << "\n" << texts(client);
+  client.quit();
+}
+
+// ---- online: the loopback service
+
+struct OnlineCase {
+  const char* name;
+  // Opens the screen or dialog from the home screen (the start-up chain's dialogs still open).
+  std::function<void(DriverSession&)> open;
+  // After one press of the back key.
+  std::function<void(DriverSession&)> expect;
+};
+
+void PrintTo(const OnlineCase& c, std::ostream* os) { *os << c.name; }
+
+bool showsType(DriverSession& client, const char* type) { return client.findByType(type).has_value(); }
+
+void untilHomeWithItsDialogs(DriverSession& client) {
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  ASSERT_TRUE(within(client, 20, [&] { return showsType(client, "SignAlertLayer"); })) << texts(client);
+}
+
+void openSignIn(DriverSession& client) { ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client)); }
+
+void openSwitchAccount(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  ASSERT_TRUE(tapNamed(client, "changeAccount")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "SwitchAccountLayer"); })) << texts(client);
+}
+
+void openMiniGame(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
+  clearDialogs(client);
+  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("miniGamesOnClicked").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "MiniGameScene"; })) << client.scene();
+  // The prizes come from the service; the row fills once they have arrived.
+  ASSERT_TRUE(within(client, 10, [&] { return showsType(client, "Game202AwardNode"); })) << texts(client);
+}
+
+void openMiniGameAfterAShot(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(openMiniGame(client));
+  const auto balance = client.findByName("txtGameStar");
+  ASSERT_TRUE(balance && balance->text) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] {
+    tapNamed(client, "btnShoot1");
+    const auto now = client.findByName("txtGameStar");
+    return now && now->text != balance->text;
+  })) << "the shot was not taken\n" << texts(client);
+  settle(client, 1.5);
+  ASSERT_EQ(client.scene(), "MiniGameScene");
+}
+
+class BackKeyOnline : public ::testing::TestWithParam<OnlineCase> {};
+
+TEST_P(BackKeyOnline, DoesWhatTheScreenSays) {
+  const OnlineCase& k = GetParam();
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  fakes::LoopbackMiniGame miniGame(service);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(k.open(client));
+  settle(client, kPastTheGuard);
+  ASSERT_TRUE(client.key("back"));
+  settle(client, 1.0);
+  k.expect(client);
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackKeyOnline,
+    ::testing::Values(
+        // Its only ways out are its own buttons and its close cross.
+        OnlineCase{"SignInWheelStaysOpen", openSignIn,
+                   [](DriverSession& client) {
+                     EXPECT_TRUE(showsType(client, "SignAlertLayer")) << texts(client);
+                     EXPECT_TRUE(backKeyLine(client, "taken by the dialog SignAlertLayer"));
+                     EXPECT_EQ(client.scene(), "HomeScene");
+                   }},
+        // The form has no close control: the key neither closes it nor reaches the profile under it.
+        OnlineCase{"SwitchAccountFormStaysOpen", openSwitchAccount,
+                   [](DriverSession& client) {
+                     EXPECT_TRUE(showsType(client, "SwitchAccountLayer")) << texts(client);
+                     EXPECT_TRUE(showsType(client, "DetailedInfoAlertLayer")) << texts(client);
+                   }},
+        OnlineCase{"MiniGameBeforeAShotLeavesForHome", openMiniGame,
+                   [](DriverSession& client) {
+                     EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+                   }},
+        // After a shot the summary asks first; the key closes it and play goes on.
+        OnlineCase{"MiniGameAfterAShotShowsTheSummaryWhichTheKeyCloses", openMiniGameAfterAShot,
+                   [](DriverSession& client) {
+                     ASSERT_TRUE(shows(client, "结算信息")) << texts(client);
+                     EXPECT_EQ(client.scene(), "MiniGameScene");
+                     settle(client, 0.5);
+                     ASSERT_TRUE(client.key("back"));
+                     settle(client, 1.0);
+                     EXPECT_FALSE(shows(client, "结算信息")) << texts(client);
+                     EXPECT_EQ(client.scene(), "MiniGameScene");
+                     EXPECT_TRUE(client.findByName("btnShoot1")) << texts(client);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj
