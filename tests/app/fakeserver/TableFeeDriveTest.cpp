@@ -29,9 +29,16 @@ std::optional<std::int64_t> announcedFee(DriverSession& client) {
   const testing::DriveTree tree = client.tree();
   for (const auto& label : tree.nodes()) {
     if (label.type != "FeeLabelNode") continue;
+    // The label's words without the rich text's markup.
     std::string all;
     for (const auto& n : tree.subtree(label.id)) {
-      if (n.text) all += *n.text;
+      if (!n.text) continue;
+      bool inTag = false;
+      for (char c : *n.text) {
+        if (c == '<') inTag = true;
+        if (!inTag) all += c;
+        if (c == '>') inTag = false;
+      }
     }
     const auto at = all.find("本局桌费");
     if (at == std::string::npos) continue;
