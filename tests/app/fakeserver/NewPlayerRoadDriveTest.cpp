@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountFormRefusalSeen,
 // later, and the shop goes on working. The ways out: its button (then its cross), or its cross.
 struct FailureWayOut {
   const char* name;
-  bool button;  // "重新购买" first, then the cross
+  bool button;  // "确   定" first, then the cross
 };
 
 void PrintTo(const FailureWayOut& c, std::ostream* os) { *os << c.name; }
@@ -226,7 +226,7 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseC
 
   std::size_t sent = 1;
   if (GetParam().button) {
-    ASSERT_TRUE(tapButton(client, "重新购买")) << texts(client);
+    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
     ASSERT_TRUE(within(client, 5, [&] { return purchasesSent(service) == 2u; })) << "the button tries once more";
     sent = 2;
     ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
