@@ -57,6 +57,27 @@ std::mt19937_64& secretSource() {
 
 bool guoBiaoFamily(std::int64_t hallId) { return hallId % 100 == 1 || hallId % 100 == 2; }
 
+// A room's terms as the shipped room table states them (the client announces the same fee on
+// the search screen and at the table): the base is what a point is worth, the fee is what every
+// seat pays when a hand starts.
+struct RoomTerms {
+  std::int64_t base = 1;
+  std::int64_t fee = 0;
+};
+
+RoomTerms roomTermsOf(std::int64_t hall, std::int64_t room) {
+  const Value rooms = excel::tableCopy("RoomClientConfig");
+  for (const Value& row : rooms.isList() ? rooms.items() : Value::List{}) {
+    if (intOf(row["roomId"]) == room && intOf(row["hallId"]) == hall) {
+      return {std::max<std::int64_t>(1, intOf(row["base"])), std::max<std::int64_t>(0, intOf(row["fee"]))};
+    }
+  }
+  return {};
+}
+
+// A seat's gold once the fee is paid: never below nothing.
+std::int64_t afterFee(std::int64_t gold, std::int64_t fee) { return std::max<std::int64_t>(0, gold - fee); }
+
 }  // namespace
 
 std::map<std::string, std::string> LoopbackGame::defaultOnlineParams() {
@@ -604,15 +625,20 @@ Value LoopbackGame::seatTable(std::int64_t uid, std::int64_t hallId, std::int64_
                              {"online", true}}));
     cards.push(Value::map({{"uid", who}, {"host", false}, {"ready", true}, {"ting", false}, {"isRobot", robot}}));
   };
+  // The account's gold is what is left after its fee (seat charged it); the computer players
+  // pay theirs out of the fixed purse they sit down with.
+  const RoomTerms terms = roomTermsOf(hallId, roomId);
   seatOne(uid, nickname, 0, gold, false);
   for (std::int64_t i = 1; i < playerCount; ++i) {
     const Robot& r = kRobots[static_cast<std::size_t>(i - 1)];
-    seatOne(kFirstRobotUid + i - 1, r.nickname, r.sex, kRobotGold, true);
+    seatOne(kFirstRobotUid + i - 1, r.nickname, r.sex, afterFee(kRobotGold, terms.fee), true);
   }
   return Value::map({{"bid", uid},
                      {"status", opensWithLack ? kSeatLack : kSeatPlaying},
                      {"room", Value::map({{"hall", hallId},
                                           {"room", roomId},
+                                          {"base", terms.base},
+                                          {"fee", terms.fee},
                                           {"playerCount", playerCount},
                                           {"gameType", gameType}})},
                      {"gameId", gameId},
@@ -650,6 +676,7 @@ std::optional<Value> LoopbackGame::seat(FakeGameServer::PeerId peer, const Value
   }
   const std::int64_t gameId = state_.nextGameId++;
   ++state_.handsStarted;
+  a->items[kGold] = afterFee(a->gold(), roomTermsOf(hall, room).fee);
   a->table = LoopbackOpenTable{gameId, hall, room, false};
   save();
   game_.pushToAfter(peer, options_.startDelay, "on_seat_start", seatTable(uid, hall, room, gameId));
@@ -697,9 +724,12 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   const std::int64_t hall = group.front().hallId;
   const std::int64_t room = group.front().roomId;
   const std::int64_t gameId = state_.nextGameId++;
+  // Every seat pays the room's fee as the hand starts; the table plays with what is left.
+  const RoomTerms terms = roomTermsOf(hall, room);
   std::vector<LoopbackTable::Seat> seats;
   for (const Waiting& w : group) {
-    const LoopbackAccount* a = find(w.uid);
+    LoopbackAccount* a = find(w.uid);
+    if (a) a->items[kGold] = afterFee(a->gold(), terms.fee);
     seats.push_back(LoopbackTable::Seat{w.uid, false, a ? a->nickname : std::string(), a ? a->sex : 0,
                                         a ? a->gold() : 0, a ? a->level : 1});
   }
@@ -707,16 +737,10 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   for (std::size_t i = 0; seats.size() < count; ++i) {
     const Robot& r = kRobots[i % kRobots.size()];
     seats.push_back(LoopbackTable::Seat{kFirstRobotUid + static_cast<std::int64_t>(i), true, std::string(r.nickname),
-                                        r.sex, kRobotGold, 1});
-  }
-  // The base of the room decides what a point is worth.
-  std::int64_t base = 1;
-  const Value rooms = excel::tableCopy("RoomClientConfig");
-  for (const Value& row : rooms.isList() ? rooms.items() : Value::List{}) {
-    if (intOf(row["roomId"]) == room && intOf(row["hallId"]) == hall) base = std::max<std::int64_t>(1, intOf(row["base"]));
+                                        r.sex, afterFee(kRobotGold, terms.fee), 1});
   }
   auto table = std::make_shared<LoopbackTable>(
-      gameId, LoopbackTable::Room{hall, room, hall % 100, base, 20}, std::move(seats));
+      gameId, LoopbackTable::Room{hall, room, hall % 100, terms.base, 20, terms.fee}, std::move(seats));
   tables_[gameId] = table;
   for (const Waiting& w : group) {
     tableOf_[w.uid] = gameId;

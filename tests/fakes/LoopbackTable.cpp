@@ -157,6 +157,7 @@ Value LoopbackTable::table() const {
                                              {"playerCount", static_cast<std::int64_t>(seats_.size())},
                                              {"gameType", room_.gameType},
                                              {"base", room_.base},
+                                             {"fee", room_.fee},
                                              {"actionTime", room_.actionTime}})},
                         {"gameId", gameId_},
                         {"players", std::move(players)},

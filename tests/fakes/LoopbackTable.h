@@ -47,6 +47,7 @@ class LoopbackTable {
     std::int64_t gameType = 2;
     std::int64_t base = 1;
     std::int64_t actionTime = 20;
+    std::int64_t fee = 0;  // paid by every seat before the table was made (its golds are after it)
   };
   // What a request led to: the answer's code, the actions applied (pushed in order to every
   // human of the table) and, when the hand ended, its settlement and whether it was a draw game.

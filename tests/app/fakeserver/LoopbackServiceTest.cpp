@@ -189,14 +189,15 @@ TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) 
   }
   LoopbackGame restarted(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(restarted.dataLoaded());
-  EXPECT_EQ(restarted.goldOf(uid), 199000);
+  // The open hand's fee (200 in room 20301) was paid as it started.
+  EXPECT_EQ(restarted.goldOf(uid), 198800);
   ServiceClient c = clientOf(restarted);
   // The old token still enters the socket (a reconnect after the restart); the client asks for
   // its profile naming the weak table it holds.
   ASSERT_TRUE(c.connect());
   EXPECT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", uid}, {"token", token}}))), 200);
   const Value self = c.call("user_self_info", Value::map({{"uid", uid}, {"gameId", gameId}}));
-  EXPECT_EQ(self["user"]["gold"].asInt(), 199000);
+  EXPECT_EQ(self["user"]["gold"].asInt(), 198800);
   // The weak table the client holds is still the server's; once the client holds none, it is gone.
   EXPECT_EQ(self["gameId"].asInt(), gameId);
   EXPECT_EQ(c.call("user_self_info", Value::map({{"uid", uid}, {"gameId", 0}}))["gameId"].asInt(), 0);
@@ -244,6 +245,84 @@ TEST(LoopbackService, AFileTheServiceDidNotWriteIsNeitherReadNorOverwritten) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "{\"something\": \"else\"}");
   fs::remove(file);
+}
+
+// The gold of one seat of a pushed table; -1 when the table has no such seat.
+std::int64_t seatGold(const Value& table, std::int64_t uid) {
+  for (const Value& p : table["players"].items()) {
+    if (p["uid"].asInt() == uid) return p["gold"].asInt();
+  }
+  return -1;
+}
+
+// Every hand a room starts costs each seat the room's fee, the fee the client announces from the
+// shipped room table: the account pays it as the hand starts, the table is dealt with what is
+// left, and the hand's settlement moves the gold from there.
+TEST(LoopbackService, EveryHandStartChargesEachSeatTheRoomsFee) {
+  struct Case {
+    std::int64_t hall;
+    std::int64_t room;
+    std::int64_t fee;  // RoomClientConfig's
+  };
+  const Case cases[] = {{203, 20301, 200}, {201, 20101, 160}, {202, 20203, 2000}, {206, 20606, 20000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.room);
+    LoopbackGame service(mj::testing::shippedSchema());
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+    const std::int64_t start = service.goldOf(c.uid());
+    ASSERT_EQ(start, 200000);
+    for (const char* message : {"seat_enter_new", "seat_change_new"}) {
+      SCOPED_TRACE(message);
+      const std::int64_t before = service.goldOf(c.uid());
+      ASSERT_EQ(code(c.call(message, Value::map({{"uid", c.uid()}, {"hall", k.hall}, {"room", k.room}}))), 200);
+      const auto table = c.takePush("on_seat_start");
+      ASSERT_TRUE(table);
+      EXPECT_EQ((*table)["room"]["fee"].asInt(), k.fee);
+      EXPECT_EQ(service.goldOf(c.uid()), before - k.fee);
+      EXPECT_EQ(seatGold(*table, c.uid()), before - k.fee);
+      for (const Value& p : (*table)["players"].items()) {
+        if (p["isRobot"].truthy()) {
+          EXPECT_EQ(p["gold"].asInt(), 500000 - k.fee) << "the computer players pay too";
+        }
+      }
+      // The client settles from the gold it was dealt with: a hand won by 3000.
+      const std::int64_t after = before - k.fee + 3000;
+      ASSERT_EQ(code(c.call("seat_weak_settle",
+                            Value::map({{"gameId", (*table)["gameId"]},
+                                        {"roomId", k.room},
+                                        {"settles", Value::list({Value::map({{"uid", c.uid()},
+                                                                             {"gold", after},
+                                                                             {"deltaGold", 3000},
+                                                                             {"winStatus", 1}})})}}))),
+                200);
+      EXPECT_EQ(service.goldOf(c.uid()), after);
+    }
+    EXPECT_EQ(service.goldOf(c.uid()), start - 2 * k.fee + 2 * 3000);
+  }
+}
+
+// A table the service runs for several players charges each of them, and plays with what is left.
+TEST(LoopbackService, AServerRunTableChargesEveryPlayerTheFee) {
+  LoopbackGameOptions options;
+  options.humansPerTable = 2;
+  LoopbackGame service(mj::testing::shippedSchema(), options);
+  ServiceClient a = clientOf(service);
+  ServiceClient b = clientOf(service);
+  a.loginAsGuest("phone-a");
+  b.loginAsGuest("phone-b");
+  ASSERT_EQ(code(a.call("seat_enter_new", Value::map({{"uid", a.uid()}, {"hall", 202}, {"room", 20201}}))), 200);
+  EXPECT_EQ(service.goldOf(a.uid()), 200000) << "nothing is paid while waiting for the others";
+  ASSERT_EQ(code(b.call("seat_enter_new", Value::map({{"uid", b.uid()}, {"hall", 202}, {"room", 20201}}))), 200);
+  for (ServiceClient* c : {&a, &b}) {
+    const auto table = c->takePush("on_seat_start");
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)["room"]["fee"].asInt(), 360);
+    EXPECT_EQ(seatGold(*table, a.uid()), 200000 - 360);
+    EXPECT_EQ(seatGold(*table, b.uid()), 200000 - 360);
+  }
+  EXPECT_EQ(service.goldOf(a.uid()), 200000 - 360);
+  EXPECT_EQ(service.goldOf(b.uid()), 200000 - 360);
 }
 
 // Plays a weak hand at hall `hall` for the client's account, settled with `delta`.

@@ -305,18 +305,26 @@ TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKee
   }
 }
 
-// The failure dialog's ways on, as a player walks them after a cancelled payment: "确   定" buys
-// again the same way (the confirmation again), "换种方式" opens the pay-type dialog whose tile
-// leads to the confirmation of that pay type, and the close buttons of the failure dialog and
-// of the pay-type dialog leave the home screen as it was. Every payment is cancelled again, so
-// nothing is ever paid.
+// The failure dialog's ways on, as a player walks them after a cancelled payment: "重新购买"
+// buys again the same way (the confirmation again; the button says so, no acknowledging
+// "确   定" starts a purchase), "换种方式" opens the pay-type dialog whose tile leads to the
+// confirmation of that pay type, and the close buttons of the failure dialog and of the
+// pay-type dialog leave the home screen as it was. The back key leaves the failure dialog open:
+// it is left only through its buttons. Every payment is cancelled again, so nothing is ever paid.
 TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(buyFromTheGoldPlus(client));
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
+  EXPECT_FALSE(shows(client, "确   定")) << texts(client);
 
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "确   定"));
+  ASSERT_TRUE(client.key("back"));
+  client.wait(1.0);
+  EXPECT_TRUE(client.tree().byType("PayFailAlertLayer")) << "the back key does not close it";
+  EXPECT_FALSE(shows(client, "是否确认") || shows(client, "实名认证")) << "nor buy again";
+  EXPECT_TRUE(pay_->seen().empty());
+
+  ASSERT_NO_FATAL_FAILURE(tapButton(client, "重新购买"));
   ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
   ASSERT_TRUE(untilShows(client, "换种方式", 5)) << texts(client);
 

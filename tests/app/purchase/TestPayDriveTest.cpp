@@ -1,9 +1,11 @@
 // A purchase ends as its payment ends, driven in the real client from the button a player taps:
 // the bean "+" of the offline halls and the gold "+" of the home screen against the loopback
-// game service. The pay type is the one the player used last (the player store's default); the
-// confirmation names it and that one is used: the debug build's test pay types answer by
-// themselves ("测试成功" succeeds, "测试失败" fails), the real ones as MJ_DESKTOP_PAY makes the
-// desktop's pretend host answer. A success grants once; a failure or a cancel grants nothing.
+// game service. The pay type is the one the player used last (the player store's default, 0 for
+// a player who never paid); the confirmation names the one used. Without MJ_DESKTOP_PAY the
+// debug build's test pay types are offered and answer by themselves ("测试成功" succeeds,
+// "测试失败" fails). With MJ_DESKTOP_PAY the desktop's pretend host answers every payment as it
+// says: no test pay type is offered then, not even the one used last, so a real pay type is
+// taken. A success grants once; a failure or a cancel grants nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +27,7 @@ using testing::DriverSession;
 
 struct PayCase {
   std::int64_t payType;
-  const char* desktopAnswer;  // MJ_DESKTOP_PAY
+  const char* desktopAnswer;  // MJ_DESKTOP_PAY, unset when null
   const char* payTypeName;    // as the confirmation names it
   const char* result;         // a text of the dialog the purchase ends on
   bool granted;
@@ -74,17 +76,34 @@ class TestPayDriveTest : public ::testing::Test {
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
 };
 
+void chooseDesktopAnswer(const PayCase& k) {
+  if (k.desktopAnswer) {
+    setenv("MJ_DESKTOP_PAY", k.desktopAnswer, 1);
+  } else {
+    unsetenv("MJ_DESKTOP_PAY");
+  }
+}
+
+std::string traceOf(const PayCase& k) {
+  return std::to_string(k.payType) + " " + (k.desktopAnswer ? k.desktopAnswer : "(unset)");
+}
+
 TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureOrACancel) {
   const PayCase cases[] = {
-      {32, "fail", "测试成功", kPaid, true},
-      {64, "success", "测试失败", "购买失败，原因：测试失败", false},
+      {32, nullptr, "测试成功", kPaid, true},
+      {64, nullptr, "测试失败", "购买失败，原因：测试失败", false},
+      {0, nullptr, "测试失败", "购买失败，原因：测试失败", false},
+      // The desktop's chosen answer holds over the test pay types, the one used last included.
+      {32, "fail", "支付宝", "购买失败，原因：支付失败", false},
+      {64, "success", "支付宝", kPaid, true},
+      {0, "success", "支付宝", kPaid, true},
       {2, "success", "支付宝", kPaid, true},
       {2, "fail", "支付宝", "购买失败，原因：支付失败", false},
       {2, "cancel", "支付宝", "购买失败，原因：用户取消支付", false},
   };
   for (const PayCase& k : cases) {
-    SCOPED_TRACE(std::to_string(k.payType) + " " + k.desktopAnswer);
-    setenv("MJ_DESKTOP_PAY", k.desktopAnswer, 1);
+    SCOPED_TRACE(traceOf(k));
+    chooseDesktopAnswer(k);
     DriverSession client({"--skip-launch"}, lastPaidWith(k.payType));
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
     ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "领   取"));  // the new player's 3000 beans
@@ -106,16 +125,18 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
 
 TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrACancel) {
   const PayCase cases[] = {
-      {32, "fail", "测试成功", kPaid, true},
-      {64, "success", "测试失败", "购买失败，原因：测试失败", false},
+      {32, nullptr, "测试成功", kPaid, true},
+      {64, nullptr, "测试失败", "购买失败，原因：测试失败", false},
+      {64, "success", "支付宝", kPaid, true},
+      {0, "success", "支付宝", kPaid, true},
       {2, "cancel", "支付宝", "购买失败，原因：用户取消支付", false},
       {2, "fail", "支付宝", "购买失败，原因：支付失败", false},
   };
   auto schemas = MessageSchemas::loadShipped();
   ASSERT_TRUE(schemas->schema()) << schemas->error();
   for (const PayCase& k : cases) {
-    SCOPED_TRACE(std::to_string(k.payType) + " " + k.desktopAnswer);
-    setenv("MJ_DESKTOP_PAY", k.desktopAnswer, 1);
+    SCOPED_TRACE(traceOf(k));
+    chooseDesktopAnswer(k);
     fakes::LoopbackGame server(schemas->schema());
     ASSERT_TRUE(server.ok());
     DriverSession client({"--skip-launch", "--server", server.address()}, lastPaidWith(k.payType));
@@ -133,7 +154,8 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     testing::paced(client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
     EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
-    EXPECT_EQ(server.testPaymentsSettled(), k.granted ? 1 : 0);
+    const bool testPayment = std::string(k.payTypeName).starts_with("测试");
+    EXPECT_EQ(server.testPaymentsSettled(), k.granted && testPayment ? 1 : 0);
     EXPECT_EQ(server.goldOf(server.lastUid()), k.granted ? 300000 : 200000);
     ASSERT_EQ(client.quit(), 0);
   }

@@ -169,6 +169,12 @@ std::vector<std::int64_t> PayManager::parsePayTypeList(std::string_view key) {
   return ids;
 }
 
+bool PayManager::offersTestPayTypes() {
+  if (commerceServices().releaseBuild) return false;
+  if (gAppMiddleMgr().pay_isAnsweredByStandIn()) return false;
+  return getValue("testPay", Value(true)).truthy();
+}
+
 std::vector<std::int64_t> PayManager::getOtherPayTypeIdList() {
   if (!isOpen()) return {};
   if (!offered_) {
@@ -180,7 +186,7 @@ std::vector<std::int64_t> PayManager::getOtherPayTypeIdList() {
       if (std::find(supported.begin(), supported.end(), id) != supported.end()) offered_->push_back(id);
     }
   }
-  if (!commerceServices().releaseBuild && getValue("testPay", Value(true)).truthy()) {
+  if (offersTestPayTypes()) {
     std::vector<std::int64_t> withTests = {kTestPayFail, kTestPaySuccess, kTestPayUnknown};
     withTests.insert(withTests.end(), offered_->begin(), offered_->end());
     return withTests;

@@ -91,6 +91,10 @@ class PayManager : public ManagerBase {
   bool isEnableSmsPayWithJfid(std::int64_t jfid);
   bool enablePayType(std::optional<std::int64_t> id);
   std::vector<std::int64_t> getOtherPayTypeIdList();
+  // Whether the test pay types 64, 32 and 128 lead the offered list, decided here only: never in
+  // a release build, never while a stand-in for the platform payment answers every payment (the
+  // desktop's MJ_DESKTOP_PAY), otherwise as the debug setting "testPay" says (on when never set).
+  bool offersTestPayTypes();
   std::int64_t getDefaultPayType();
   void setDefaultPayType(std::int64_t id);
   std::optional<std::int64_t> getGoodsRecommendPayType(const GoodsData& goods);

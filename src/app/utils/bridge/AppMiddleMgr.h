@@ -152,6 +152,9 @@ class AppMiddleMgr {
   virtual std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType,
                               std::string_view productName, std::string_view productDesc, std::int64_t orderRandNum,
                               std::int64_t give, std::string_view orderId) = 0;
+  // Whether a stand-in for the platform payment answers every payment this run (the desktop's
+  // chosen answer); the pay manager then offers no debug pay types of its own.
+  virtual bool pay_isAnsweredByStandIn() { return false; }
   virtual void pay_setWechat(std::string_view variant) = 0;
   // Goods billing ids allowed for SMS payment; empty allows all.
   virtual std::vector<std::int64_t> pay_getEnableSmsPayGoodsIdList() = 0;

@@ -48,10 +48,12 @@ TEST_F(PayResultDialogsTest, ThePayFailedDialogNamesTheGoodsAndTheErrorWithItsDe
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), AlertId::kPayFailed);
   EXPECT_TRUE(showsText(*dialog, "10000金币购买失败，原因：余额不足"));
-  // Row 30 has no left title: the dialog's own "换种方式"; it keeps the row's right title.
+  // Row 30 has no left title: the dialog's own "换种方式"; the right button buys again and says
+  // so (an acknowledging "确   定" there would start a purchase the player did not ask for).
   ASSERT_NE(dialog->getLeftButton(), nullptr);
   EXPECT_TRUE(showsText(*dialog->getLeftButton(), "换种方式"));
-  EXPECT_TRUE(showsText(*dialog->getRightButton(), "确   定"));
+  EXPECT_TRUE(showsText(*dialog->getRightButton(), "重新购买"));
+  EXPECT_FALSE(showsText(*dialog, "确   定"));
   EXPECT_FALSE(dialog->getEnableBackKeyToClose());
   // Without an error text: "网络问题".
   auto plain = failed(order(201));
