@@ -1,5 +1,10 @@
 #include "app/models/seat/mahjongLogic/MjData.h"
 
+#include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 
 namespace mj {
@@ -66,18 +71,20 @@ void MjData::setKnittedStraight(std::optional<PairData> knitted) { knitted_ = kn
 
 const PairData* MjData::getKnittedStraight() const {
   if (knitted_) return &*knitted_;
-  return knittedAt_ >= 0 ? &all_[static_cast<std::size_t>(knittedAt_)] : nullptr;
+  return knittedAt_ >= 0 ? &place(static_cast<std::uint8_t>(knittedAt_)) : nullptr;
 }
 
 namespace {
 
 // The order of the melds the patterns read: each meld's sort key (pairs first, then by the meld
 // tile's number, then by kind code), equal melds in the order given. Packed into one number per
-// meld with its place last, so the numbers are distinct and a plain sort of them is that stable
-// order.
-std::uint32_t orderKey(const PairData& p, std::size_t place) {
-  return static_cast<std::uint32_t>(p.sortKey()) << 8 | static_cast<std::uint32_t>(place);
+// meld with its place last (the group's places come before the declared ones, each in the order
+// given), so the numbers are distinct and a plain sort of them is that stable order.
+std::uint32_t orderKey(const PairData& p, std::uint8_t place) {
+  return static_cast<std::uint32_t>(p.sortKey()) << 8 | place;
 }
+static_assert(MjGroup{}.melds.size() <= MeldOrderView::kDeclared && MeldList{}.melds.size() <= MeldOrderView::kDeclared,
+              "a place holds a group index or a declared one in three bits");
 
 // What a meld of each kind adds to the derived sets (as PairData's isKe, isGang and isSequence
 // answer for the kind: MjDataFrameTest holds every set to those answers), and how many copies
@@ -140,8 +147,11 @@ constexpr std::array<std::uint8_t, 256> kSlots = [] {
   return t;
 }();
 
-// The derived sets of a frame while its melds are read.
+// The derived sets of a frame while its melds are read: the places of its melds in order and of
+// its claimed ones (every claimed one is listed here; the frame keeps the first four).
 struct Gathered {
+  std::array<std::uint8_t, MjData::kMaxMelds> allAt{};
+  std::array<std::uint8_t, MjData::kMaxMelds + 1> claimedAt{};
   std::uint8_t claimed = 0;
   int jiang = 0;
   int knittedAt = -1;
@@ -151,17 +161,15 @@ struct Gathered {
 };
 
 // A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
-// has room for more: the gathering's pushes need no test of the room left.
+// has room for them all: the gathering's pushes need no test of the room left.
 static_assert(MjData::kMaxMelds <= MeldTileList{}.ids.size());
 void append(MeldTileList& list, std::uint8_t id) { list.ids[list.size++] = id; }
 
-// What the `i`-th meld `p` (of the kind of role R) adds.
+// What the meld `p` at place `at` (of the kind of role R) adds.
 template <KindRole R>
-void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::size_t i, std::array<PairData, 4>& claimed) {
+void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::uint8_t at) {
   const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
-  if constexpr ((R.roles & role::kClaimed) != 0) {
-    if (g.claimed < claimed.size()) claimed[g.claimed++] = p;
-  }
+  if constexpr ((R.roles & role::kClaimed) != 0) g.claimedAt[g.claimed++] = at;
   if constexpr ((R.roles & role::kPair) != 0) {
     if (g.jiang == 0) g.jiang = id;
   }
@@ -177,7 +185,7 @@ void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::size_t i, 
     g.shunziNumbers.add(id);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
-    if (g.knittedAt < 0) g.knittedAt = static_cast<int>(i);
+    if (g.knittedAt < 0) g.knittedAt = at;
   }
   g.everyFacts &= p.facts();
   g.someFacts |= p.facts();
@@ -188,37 +196,46 @@ void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::size_t i, 
   }
 }
 
-}  // namespace
-
-const PairData& MjData::place(std::uint32_t key) const {
-  // Picked by index rather than by a jump: the group's melds and the declared ones come in
-  // any order once sorted.
-  const std::size_t at = key & 0xffu;
-  const std::size_t declared = at >= group_.size ? 1 : 0;
-  const PairData* const rows[2] = {group_.melds.data(), shang_.melds.data()};
-  return rows[declared][at - declared * group_.size];
-}
-
-void MjData::rebuild() {
-  std::array<std::uint32_t, kMaxMelds> order{};
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < group_.size; ++i, ++count) order[count] = orderKey(group_.melds[i], count);
-  for (const PairData& p : shang_.view())
-    if (count < all_.size()) {
-      order[count] = orderKey(p, count);
-      ++count;
-    }
-  // The keys are distinct, so each one's place in the order is the number of keys below it:
-  // counted without a jump per comparison, where an insertion sort would guess the keys' order
-  // wrong again and again.
-  std::array<std::uint32_t, kMaxMelds> sorted{};
+// Each key's place among `count` distinct keys: the number of keys below it, four compares at
+// a time in SSE2 lanes over all twelve slots where the target has them (the unused slots hold a
+// key above every key a meld makes), one by one elsewhere. Counted without a jump per comparison, where an insertion sort
+// would guess the keys' order wrong again and again.
+using OrderKeys = std::array<std::uint32_t, MjData::kMaxMelds + 1>;
+constexpr std::uint32_t kNoMeld = 0x7fffffffu;  // above every key, and positive as a signed lane
+OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
+  OrderKeys sorted{};
+#if defined(__SSE2__)
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data()));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data() + 4));
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data() + 8));
   for (std::size_t i = 0; i < count; ++i) {
-    std::size_t below = 0;
-    for (std::size_t j = 0; j < count; ++j) below += order[j] < order[i];
+    const __m128i key = _mm_set1_epi32(static_cast<int>(order[i]));
+    // Each lane below the key is all ones (-1): the lanes' sum is minus the count below.
+    const __m128i below = _mm_add_epi32(_mm_add_epi32(_mm_cmplt_epi32(a, key), _mm_cmplt_epi32(b, key)), _mm_cmplt_epi32(c, key));
+    const __m128i pairs = _mm_add_epi32(below, _mm_shuffle_epi32(below, _MM_SHUFFLE(1, 0, 3, 2)));
+    const __m128i all = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    sorted[static_cast<std::size_t>(-_mm_cvtsi128_si32(all))] = order[i];
+  }
+#else
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t below = 0;
+    for (std::size_t j = 0; j < count; ++j) below += order[j] < order[i] ? 1u : 0u;
     sorted[below] = order[i];
   }
-  order = sorted;
-  allSize_ = static_cast<std::uint8_t>(count);
+#endif
+  return sorted;
+}
+
+}  // namespace
+
+void MjData::rebuild() {
+  OrderKeys order;
+  order.fill(kNoMeld);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < group_.size; ++i, ++count) order[count] = orderKey(group_.melds[i], static_cast<std::uint8_t>(i));
+  for (std::size_t j = 0; j < shang_.size; ++j, ++count)
+    order[count] = orderKey(shang_.melds[j], static_cast<std::uint8_t>(MeldOrderView::kDeclared + j));
+  const OrderKeys sorted = sortKeys(order, count);
 
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame
   // could be a store into any of its fields as far as the compiler knows, so that every field
@@ -226,23 +243,26 @@ void MjData::rebuild() {
   // Kept apart from the sets, so that each is cleared by a few stores: copies of each tile in
   // the melds, an id that is no tile in slot 0; the fours are counted once at the end (at most
   // eleven melds of nine tiles each: no count wraps).
-  Gathered g;
+  // Copied from one empty record: its lists are cleared by a few wide stores.
+  static constexpr Gathered kNothing{};
+  Gathered g = kNothing;
   TileCounts inMelds{};
   for (std::size_t i = 0; i < count; ++i) {
-    const PairData& p = place(order[i]);
-    all_[i] = p;
+    const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
+    g.allAt[i] = at;
+    const PairData& p = place(at);
     // One jump per meld to the straight-line steps of its kind, instead of a test per role.
     switch (kindIndex(p.getAction())) {
-      case 1: gather<kKindRoles[1]>(g, inMelds, p, i, claimed_); break;
-      case 2: gather<kKindRoles[2]>(g, inMelds, p, i, claimed_); break;
-      case 3: gather<kKindRoles[3]>(g, inMelds, p, i, claimed_); break;
-      case 4: gather<kKindRoles[4]>(g, inMelds, p, i, claimed_); break;
-      case 5: gather<kKindRoles[5]>(g, inMelds, p, i, claimed_); break;
-      case 6: gather<kKindRoles[6]>(g, inMelds, p, i, claimed_); break;
-      case 7: gather<kKindRoles[7]>(g, inMelds, p, i, claimed_); break;
-      case 8: gather<kKindRoles[8]>(g, inMelds, p, i, claimed_); break;
-      case 9: gather<kKindRoles[9]>(g, inMelds, p, i, claimed_); break;
-      default: gather<kKindRoles[0]>(g, inMelds, p, i, claimed_); break;
+      case 1: gather<kKindRoles[1]>(g, inMelds, p, at); break;
+      case 2: gather<kKindRoles[2]>(g, inMelds, p, at); break;
+      case 3: gather<kKindRoles[3]>(g, inMelds, p, at); break;
+      case 4: gather<kKindRoles[4]>(g, inMelds, p, at); break;
+      case 5: gather<kKindRoles[5]>(g, inMelds, p, at); break;
+      case 6: gather<kKindRoles[6]>(g, inMelds, p, at); break;
+      case 7: gather<kKindRoles[7]>(g, inMelds, p, at); break;
+      case 8: gather<kKindRoles[8]>(g, inMelds, p, at); break;
+      case 9: gather<kKindRoles[9]>(g, inMelds, p, at); break;
+      default: gather<kKindRoles[0]>(g, inMelds, p, at); break;
     }
   }
   std::uint32_t everyFacts = g.everyFacts;
@@ -259,7 +279,10 @@ void MjData::rebuild() {
   shunzi_ = g.shunzi;
   shunziNumbers_ = g.shunziNumbers;
   keNumbers_ = g.keNumbers;
-  claimedSize_ = g.claimed;
+  allAt_ = g.allAt;
+  allSize_ = static_cast<std::uint8_t>(count);
+  std::copy_n(g.claimedAt.begin(), claimedAt_.size(), claimedAt_.begin());
+  claimedSize_ = std::min<std::uint8_t>(g.claimed, static_cast<std::uint8_t>(claimedAt_.size()));
   jiang_ = g.jiang;
   knittedAt_ = static_cast<std::int8_t>(g.knittedAt);
   fullFlush_ = fullFlush;

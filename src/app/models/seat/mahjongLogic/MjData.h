@@ -5,7 +5,9 @@
 // group prepares every derived set at once, so the pattern tests are plain reads of one frame.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -90,6 +92,67 @@ struct SuitNumberMasks {
   }
 };
 
+// A frame's melds in an order of their places, read through the frame's own group and declared
+// melds: a view of place bytes rather than a copy of the melds, so that ordering a frame moves a
+// byte per meld. A place below kDeclared is the group's meld of that index, kDeclared + j the
+// j-th declared meld. Valid while the frame it was taken from lives and keeps its melds.
+class MeldOrderView {
+ public:
+  static constexpr std::uint8_t kDeclared = 8;
+
+  // Holds the frame's arrays, not the view, so that iterators of two views of the same frame
+  // (two calls of its getter) compare as one.
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = PairData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const PairData*;
+    using reference = const PairData&;
+
+    iterator() = default;
+    iterator(std::array<const PairData*, 2> rows, const std::uint8_t* place) : rows_(rows), place_(place) {}
+    reference operator*() const { return rows_[*place_ >> 3][*place_ & 7u]; }
+    pointer operator->() const { return &**this; }
+    iterator& operator++() {
+      ++place_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++place_;
+      return was;
+    }
+    bool operator==(const iterator& o) const { return place_ == o.place_; }
+
+   private:
+    std::array<const PairData*, 2> rows_{};
+    const std::uint8_t* place_ = nullptr;
+  };
+
+  MeldOrderView() = default;
+  MeldOrderView(const PairData* group, const PairData* declared, const std::uint8_t* places, std::size_t size)
+      : rows_{group, declared}, places_(places), size_(size) {}
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // Picked by index rather than by a jump: the group's melds and the declared ones come in any
+  // order once sorted.
+  const PairData& operator[](std::size_t i) const {
+    const std::uint8_t at = places_[i];
+    return rows_[at >> 3][at & 7u];
+  }
+  const PairData& front() const { return (*this)[0]; }
+  const PairData& back() const { return (*this)[size_ - 1]; }
+  iterator begin() const { return {rows_, places_}; }
+  iterator end() const { return {rows_, places_ + size_}; }
+
+ private:
+  std::array<const PairData*, 2> rows_{};
+  const std::uint8_t* places_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 class MjData {
  public:
   static constexpr std::size_t kMaxMelds = 11;
@@ -145,8 +208,12 @@ class MjData {
   void groupWritten() { rebuild(); }
 
   // Derived sets.
-  std::span<const PairData> getAllPairData() const { return {all_.data(), allSize_}; }
-  std::span<const PairData> getAllChowPairData() const { return {claimed_.data(), claimedSize_}; }
+  // Every meld of the frame, the group's and the declared ones, in the order the patterns read
+  // them; and the declared chows, pungs and claimed kongs among them, in that order.
+  MeldOrderView getAllPairData() const& { return {group_.melds.data(), shang_.melds.data(), allAt_.data(), allSize_}; }
+  MeldOrderView getAllPairData() const&& = delete;  // a view of a temporary would dangle
+  MeldOrderView getAllChowPairData() const& { return {group_.melds.data(), shang_.melds.data(), claimedAt_.data(), claimedSize_}; }
+  MeldOrderView getAllChowPairData() const&& = delete;
   int getJiangCardData() const { return jiang_; }  // 0: none (also for seven pairs)
   std::span<const std::uint8_t> getAllGangCardData() const { return gang_.view(); }
   std::span<const std::uint8_t> getAllAnGangCardData() const { return anGang_.view(); }
@@ -171,8 +238,11 @@ class MjData {
  private:
   void copyShang(std::span<const PairData> melds);
   void copyGroup(std::span<const PairData> group);
-  // The group or declared meld that an order key (its place in the low byte) was made for.
-  const PairData& place(std::uint32_t key) const;
+  // The group's meld or declared meld at a place (as MeldOrderView reads it).
+  const PairData& place(std::uint8_t at) const {
+    const PairData* const rows[2] = {group_.melds.data(), shang_.melds.data()};
+    return rows[at >> 3][at & 7u];
+  }
   void rebuild();
 
   WinFacts facts_{};
@@ -182,10 +252,11 @@ class MjData {
   MjGroup group_{};
   std::optional<PairData> knitted_{};
 
-  std::array<PairData, kMaxMelds> all_{};
+  // The places of the frame's melds in order, and of its claimed ones.
+  std::array<std::uint8_t, kMaxMelds> allAt_{};
   std::uint8_t allSize_ = 0;
-  std::int8_t knittedAt_ = -1;  // the first knitted straight of all_, -1 for none
-  std::array<PairData, 4> claimed_{};
+  std::int8_t knittedAt_ = -1;  // the place of the first knitted straight in order, -1 for none
+  std::array<std::uint8_t, 4> claimedAt_{};
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;
   MeldTileList gang_{}, anGang_{}, ke_{}, anKe_{}, shunzi_{};

@@ -7,6 +7,9 @@
 // lookup per suit held.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
@@ -157,15 +160,22 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
   std::array<Unit, 7> units{};
   std::size_t size = 0;
   int runs = 0, pairRuns = 0;
+  // Every suit is looked up, an absent one too (its empty key finds an empty slot), and only a
+  // held suit takes a unit: whether a suit is held follows no pattern, so a jump on it would
+  // often be guessed wrong.
   for (int suit = 1; suit <= 3; ++suit) {
     const std::size_t first = static_cast<std::size_t>(9 * (suit - 1) + 1);
     const SuitKey key = suitKeyOf(counts, first);
-    if (key.tiles == 0) continue;
+    const bool held = key.tiles != 0;
     const SuitEntry* e = suitEntry(key.whole());
-    if (e == nullptr) return false;
-    units[size++] = {e->first, e->count, static_cast<std::uint8_t>(first - 1), false};
-    runs += e->runs;
-    pairRuns += e->pairRuns;
+    if (e == nullptr) {
+      if (held) return false;
+      continue;
+    }
+    units[size] = {e->first, e->count, static_cast<std::uint8_t>(first - 1), false};
+    size += held;
+    runs += held ? e->runs : 0;
+    pairRuns += held ? e->pairRuns : 0;
   }
   TileMask past = heldIds(counts);
   past.bits &= ~((std::uint64_t{1} << 28) - 1);
@@ -183,7 +193,16 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
   });
   if (!fits || runs > tiles / 3 + 1 || pairRuns != 1) return false;
 
-  // Mixed-radix walk over the units' choices, the last unit varying fastest.
+  // Mixed-radix walk over the units' choices, the last unit varying fastest. A split's melds
+  // are gathered in a buffer with room for a whole unit past the seven a split keeps: a suit's
+  // split is copied whole, its numbers made ids by one add per four melds, and the end moved by
+  // its size (held at seven: what lies past the seventh meld is dropped, as it would be meld
+  // by meld).
+  static_assert(std::endian::native == std::endian::little, "a meld is read as its kind byte, then its id byte");
+  static_assert(sizeof(FenZuMeld) == 2 && sizeof(SuitSplit) == 1 + 7 * sizeof(FenZuMeld));
+  constexpr std::size_t kKept = FenZuHandSplit{}.melds.size();
+  constexpr std::uint64_t kLanes = 0x0001000100010001u;  // a one at the kind byte of each of four melds
+  std::array<std::uint16_t, 2 * kKept> buffer{};
   std::array<std::uint16_t, 7> choice{};
   for (;;) {
     if (out.size == FenZuHandSplits::kCapacity) {
@@ -193,22 +212,33 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
     FenZuHandSplit& split = out.splits[out.size++];
     // The count is kept in a local: a meld's bytes stored into the split could be a store into
     // its count as far as the compiler knows, which would have it read again per meld.
-    std::uint8_t melds = 0;
+    std::size_t melds = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const Unit& u = units[i];
       if (!u.honour) {
         const SuitSplit& s = suitSplits_[u.first + choice[i]];
-        for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k)
-          split.melds[melds++] = {s.melds[k].kind, static_cast<std::uint8_t>(s.melds[k].id + u.offset)};
+        // Melds 0-3 and 3-6 as two words; each id byte gains the suit's offset (no id passes
+        // a byte).
+        const std::uint64_t lift = (std::uint64_t{u.offset} << 8) * kLanes;
+        std::uint64_t low = 0, high = 0;
+        std::memcpy(&low, s.melds.data(), sizeof low);
+        std::memcpy(&high, s.melds.data() + 3, sizeof high);
+        low += lift;
+        high += lift;
+        std::memcpy(buffer.data() + melds, &low, sizeof low);
+        std::memcpy(buffer.data() + melds + 3, &high, sizeof high);
+        melds = std::min(melds + s.size, kKept);
       } else {
         const FenZuSplit& s = lines_[u.first].splits[choice[i]];
-        for (std::size_t k = 0; k < s.size && melds < split.melds.size(); ++k) {
+        for (std::size_t k = 0; k < s.size && melds < kKept; ++k) {
           const FenZuMeld m = kCodeMelds[s.codes[k]];
-          split.melds[melds++] = {m.kind, static_cast<std::uint8_t>(m.id + u.offset)};
+          buffer[melds++] = static_cast<std::uint16_t>(m.kind | (m.id + u.offset) << 8);
         }
       }
     }
-    split.size = melds;
+    static_assert(std::is_trivially_copyable_v<FenZuMeld>);
+    std::memcpy(static_cast<void*>(split.melds.data()), buffer.data(), sizeof split.melds);
+    split.size = static_cast<std::uint8_t>(melds);
     std::size_t i = size;
     for (;;) {
       if (i == 0) return true;

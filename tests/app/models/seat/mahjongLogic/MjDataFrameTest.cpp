@@ -129,5 +129,32 @@ TEST(MjDataFrameTest, DerivedSetsAreTheirDefinitions) {
   }
 }
 
+// The frame's ordered melds are read through the frame itself: a copy reads its own melds once
+// the frame it was copied from holds another hand, and so does a frame copied over another.
+TEST(MjDataFrameTest, ACopiedFrameReadsItsOwnMelds) {
+  const std::vector<PairData> group = {test::meld(MjPairType::kShunzi, {21, 22, 23}), test::meld(MjPairType::kJiang, {5, 5}),
+                                       test::meld(MjPairType::kAnKe, {2, 2, 2})};
+  const std::vector<PairData> shang = {test::chow(12, 11, 13), test::peng(30)};
+  const std::vector<PairData> otherGroup = {test::meld(MjPairType::kJiang, {33, 33}), test::meld(MjPairType::kAnKe, {9, 9, 9})};
+  const std::vector<PairData> otherShang = {test::peng(1)};
+
+  MjData original = MjData::createForTest(0, shang, group, {});
+  const MjData copy = original;
+  MjData assigned = MjData::createForTest(0, otherShang, otherGroup, {});
+  assigned = original;
+  original.setShangAndHandPairDataArr(otherShang, otherGroup);
+  for (const MjData* d : std::array<const MjData*, 2>{&copy, &assigned}) {
+    expectFrameAsDefined(*d, group, shang);
+    ASSERT_EQ(d->getAllChowPairData().size(), 2u);
+    EXPECT_EQ(d->getAllChowPairData()[0], shang[0]);
+    EXPECT_EQ(d->getAllChowPairData()[1], shang[1]);
+  }
+  expectFrameAsDefined(original, otherGroup, otherShang);
+  // Two views of one frame walk the same melds: an iterator of one ends the walk of the other.
+  std::size_t steps = 0;
+  for (auto it = copy.getAllPairData().begin(); it != copy.getAllPairData().end() && steps < 10; ++it) ++steps;
+  EXPECT_EQ(steps, group.size() + shang.size());
+}
+
 }  // namespace
 }  // namespace mj
