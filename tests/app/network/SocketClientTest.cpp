@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 
 namespace mj::socket_client_test {
 namespace {
@@ -395,6 +396,9 @@ struct SettleCase {
   int limitMs;        // the settle's limit
   bool waitsOutLimit;  // the settle runs to its limit
 };
+
+// A failing case names itself, not a dump of its bytes.
+void PrintTo(const SettleCase& k, std::ostream* os) { *os << k.name; }
 
 class SocketClientSettleTest : public SocketClientTest, public ::testing::WithParamInterface<SettleCase> {};
 
