@@ -2,8 +2,14 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# SDL_mixer is opened by the window's audio engine when it starts (engine/audio/MixerLibrary.h):
+# linked, it and its decoders' sixty-odd libraries were loaded by every program start, each of the
+# thousands of test processes included. Its header is still used, so only the link leaves it out.
+get_target_property(MJ_SDL_LINKED PkgConfig::SDL INTERFACE_LINK_LIBRARIES)
+list(FILTER MJ_SDL_LINKED EXCLUDE REGEX "SDL2_mixer")
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_LINK_LIBRARIES "${MJ_SDL_LINKED}")
 add_library(mj_sdl INTERFACE)
-target_link_libraries(mj_sdl INTERFACE PkgConfig::SDL)
+target_link_libraries(mj_sdl INTERFACE PkgConfig::SDL ${CMAKE_DL_LIBS})
 # SDL's headers pull in every x86 intrinsics header (some 50,000 lines) for code that includes
 # them; nothing here uses SDL's inline intrinsics, and the one file that uses intrinsics includes
 # its own header.

@@ -23,6 +23,9 @@ struct FakeGameServer::Peer {
   sproto::Host host;
   std::string in;
   std::string out;
+  std::uint16_t clientPort = 0;  // the client's end, which names the connection in the ledger
+  std::uint64_t read = 0;        // bytes read from the client
+  std::uint64_t written = 0;     // bytes written to it
 };
 
 FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std::uint16_t port)
@@ -44,6 +47,7 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std
   }
   ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
   port_ = ntohs(a.sin_port);
+  ledger_ = std::make_unique<LoopbackLedgerWriter>(port_);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -224,6 +228,7 @@ void FakeGameServer::run() {
     }
     for (const Command& c : commands) carryOut(c);
     for (auto& [id, peer] : peers_) flush(*peer);
+    publishLedger();
   }
 }
 
@@ -233,6 +238,9 @@ void FakeGameServer::acceptClients() {
     if (fd < 0) return;
     const PeerId id = ++connections_;
     peers_[id] = std::make_unique<Peer>(id, fd, schema_);
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&from), &size) == 0) peers_[id]->clientPort = ntohs(from.sin_port);
     latest_ = id;
     clientClosed_ = false;
     std::lock_guard lock(mutex_);
@@ -244,6 +252,7 @@ void FakeGameServer::dropPeer(PeerId id, bool byClient) {
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
   ::close(it->second->fd);
+  if (ledger_) ledger_->forget(it->second->clientPort);
   peers_.erase(it);
   if (byClient && id == latest_) clientClosed_ = true;
   ClosedHandler closed;
@@ -262,6 +271,7 @@ void FakeGameServer::readPeer(Peer& peer) {
     const ssize_t n = ::recv(peer.fd, buf, sizeof buf, 0);
     if (n > 0) {
       peer.in.append(buf, static_cast<std::size_t>(n));
+      peer.read += static_cast<std::uint64_t>(n);
       continue;
     }
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -374,6 +384,25 @@ void FakeGameServer::flush(Peer& peer) {
     const ssize_t n = ::send(peer.fd, peer.out.data(), peer.out.size(), MSG_NOSIGNAL);
     if (n <= 0) break;
     peer.out.erase(0, static_cast<std::size_t>(n));
+    peer.written += static_cast<std::uint64_t>(n);
+  }
+}
+
+void FakeGameServer::publishLedger() {
+  if (!ledger_ || !ledger_->ok()) return;
+  std::set<PeerId> held;
+  bool allHeld = false;
+  {
+    std::lock_guard lock(mutex_);
+    for (const Command& c : commands_) {
+      if (c.peer == 0) allHeld = true;
+      else held.insert(c.peer);
+    }
+  }
+  for (auto& [id, peer] : peers_) {
+    // A frame read only in part is not handled yet; bytes the kernel did not take are held back.
+    const bool holding = allHeld || held.count(id) > 0 || !peer->out.empty();
+    ledger_->publish(peer->clientPort, {peer->read - peer->in.size(), peer->written, holding});
   }
 }
 

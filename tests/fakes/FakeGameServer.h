@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/socket/LoopbackLedger.h"
 #include "platform/sproto/SprotoSchema.h"
 #include "platform/value/Value.h"
 
@@ -134,6 +135,9 @@ class FakeGameServer {
   void carryOut(const Command& command);
   void carryOutOn(Peer& peer, const Command& command);
   void flush(Peer& peer);
+  // Tells a client on this machine what the server did with its bytes (LoopbackLedger.h), so a
+  // driven client does not wait for answers that are not coming.
+  void publishLedger();
   void dropPeer(PeerId id, bool byClient);
   // Queues under mutex_; answers and pushes take the latency and may be lost.
   void enqueue(Command command, std::chrono::milliseconds extraDelay = std::chrono::milliseconds(0));
@@ -145,6 +149,7 @@ class FakeGameServer {
   std::atomic<int> connections_{0};
   std::atomic<bool> clientClosed_{false};
   std::atomic<int> dropped_{0};
+  std::unique_ptr<LoopbackLedgerWriter> ledger_;
   std::thread thread_;
 
   mutable std::mutex mutex_;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/socket/LoopbackLedger.h"
+
 namespace mj::testing {
 namespace fs = std::filesystem;
 
@@ -218,6 +220,9 @@ void DriverSession::launch(const std::vector<std::string>& args) {
   const fs::path exe = clientExecutable();
   const std::string writable = (folder_ / "writable").string();
   const std::string errors = (folder_ / "stderr.txt").string();
+  // The loopback servers this test runs publish what they did with the client's bytes there, so
+  // the client does not wait out its network limit for answers a server is not sending.
+  const std::string ledger = LoopbackLedgerWriter::folderOf(static_cast<long>(::getpid())).string();
   std::vector<std::string> argv{exe.string(), "--headless", "--drive"};
   argv.insert(argv.end(), args.begin(), args.end());
   if (std::find(args.begin(), args.end(), "--server") == args.end()) {
@@ -238,6 +243,7 @@ void DriverSession::launch(const std::vector<std::string>& args) {
     ::close(out[0]);
     ::close(out[1]);
     ::setenv("MJ_WRITABLE_PATH", writable.c_str(), 1);
+    ::setenv("MJ_LOOPBACK_LEDGER", ledger.c_str(), 1);
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
     raw.push_back(nullptr);

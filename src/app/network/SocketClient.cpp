@@ -136,6 +136,9 @@ void SocketClient::settle(std::chrono::milliseconds limit) {
   while (waiting()) {
     pollFrame();
     if (!waiting() || std::chrono::steady_clock::now() >= deadline) break;
+    // A loopback server that shows it has handled everything sent and holds nothing back leaves
+    // the rest unanswered for now: waiting out the limit would change nothing but the time.
+    if (socket_ && socket_->peerCaughtUp()) break;
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   settledSession_ = lastSession_;

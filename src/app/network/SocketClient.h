@@ -115,7 +115,9 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   // --- a simulated clock
   // Waits up to `limit` of real time for the connect under way and for the answers to the
   // requests that no earlier settle waited for, handling what arrives as the frame poll does.
-  // What is still missing when the time is up is not waited for again. Called between the
+  // What is still missing when the time is up is not waited for again; a loopback server whose
+  // ledger shows it handled everything and holds nothing back is not waited for (TcpSocket::
+  // peerCaughtUp). Called between the
   // frames of a simulated clock, it makes a server that answers at once (one on this machine, a
   // refused connect) answer at the same frame in every run.
   void settle(std::chrono::milliseconds limit);

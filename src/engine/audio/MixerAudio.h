@@ -1,6 +1,7 @@
 #pragma once
-// The audio engine of the window backend, over SDL_mixer. Without an audio device it stays
-// silent and every call does nothing.
+// The audio engine of the window backend, over SDL_mixer (opened when the engine starts, see
+// MixerLibrary.h). Without the library or an audio device it stays silent and every call does
+// nothing.
 
 #include <SDL_mixer.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 
@@ -48,6 +50,7 @@ class MixerAudio : public AudioEngine {
   // The channel still playing effect `id`, or -1.
   int channelOf(AudioId id) const;
 
+  const MixerLibrary* mix_ = nullptr;  // set while the library is there
   bool open_ = false;
   Mix_Music* music_ = nullptr;
   float musicVolume_ = 1.0f;

@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include "platform/log/PlatformLog.h"
+#include "platform/socket/LoopbackLedger.h"
 
 namespace mj {
 
@@ -96,6 +98,29 @@ TcpSocket::~TcpSocket() { closeFd(); }
 void TcpSocket::closeFd() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  bytesSent_ = 0;
+  bytesReceived_ = 0;
+  ledger_.reset();
+  ledgerLooked_ = false;
+  localPort_ = 0;
+}
+
+bool TcpSocket::peerCaughtUp() {
+  if (state_ != State::Connected || fd_ < 0 || pendingSendBytes() > 0) return false;
+  if (!ledgerLooked_) {
+    ledgerLooked_ = true;
+    const std::filesystem::path folder = LoopbackLedgerReader::folderFromEnvironment();
+    sockaddr_storage local{};
+    socklen_t size = sizeof local;
+    if (folder.empty() || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &size) != 0) return false;
+    if (local.ss_family == AF_INET) localPort_ = ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port);
+    if (local.ss_family == AF_INET6) localPort_ = ntohs(reinterpret_cast<const sockaddr_in6&>(local).sin6_port);
+    auto reader = std::make_unique<LoopbackLedgerReader>(folder, port_);
+    if (reader->ok()) ledger_ = std::move(reader);
+  }
+  if (!ledger_) return false;
+  const auto entry = ledger_->read(localPort_);
+  return entry && !entry->holding && entry->handled == bytesSent_ && entry->written == bytesReceived_;
 }
 
 void TcpSocket::close() {
@@ -226,6 +251,7 @@ void TcpSocket::flush() {
     const ssize_t n = ::send(fd_, out_.data() + outStart_, out_.size() - outStart_, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       outStart_ += static_cast<std::size_t>(n);
+      bytesSent_ += static_cast<std::uint64_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -250,6 +276,7 @@ void TcpSocket::readAvailable(bool& peerClosed, std::string& error) {
       }
       in_.append(chunk, static_cast<std::size_t>(n));
       total += static_cast<std::size_t>(n);
+      bytesReceived_ += static_cast<std::uint64_t>(n);
       continue;
     }
     if (n == 0) {

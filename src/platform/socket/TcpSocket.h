@@ -25,6 +25,7 @@
 namespace mj {
 
 struct TcpResolveJob;
+class LoopbackLedgerReader;
 
 class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
  public:
@@ -84,6 +85,13 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   void consume(std::size_t count);
   std::string takeReceived();
   std::size_t pendingSendBytes() const { return out_.size() - outStart_; }
+  // Bytes the kernel took from us and bytes read from it on the current connection.
+  std::uint64_t bytesSent() const { return bytesSent_; }
+  std::uint64_t bytesReceived() const { return bytesReceived_; }
+  // Whether the peer is a loopback server keeping a ledger (LoopbackLedger.h) that has handled
+  // every byte sent here, written nothing not read here yet and holds nothing back: no answer is
+  // on its way. False when it cannot tell.
+  bool peerCaughtUp();
 
   static const char* stateName(State state);
 
@@ -122,6 +130,12 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   bool justConnected_ = false;  // onConnected is still due from poll()
   std::string writeError_;     // a write failed outside poll(); poll() reports it
   std::uint64_t generation_ = 0;  // bumped by connect() and close(), so poll() sees a callback's reset
+  std::uint64_t bytesSent_ = 0;
+  std::uint64_t bytesReceived_ = 0;
+  // The peer's ledger, looked for once per connection.
+  std::unique_ptr<LoopbackLedgerReader> ledger_;
+  bool ledgerLooked_ = false;
+  std::uint16_t localPort_ = 0;
 };
 
 }  // namespace mj

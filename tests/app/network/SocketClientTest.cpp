@@ -11,7 +11,14 @@
 #include "engine/EngineFixture.h"
 #include "fakes/FakeGameServer.h"
 #include "app/network/NetworkTestSupport.h"
+#include "platform/socket/LoopbackLedger.h"
 #include "platform/sproto/SprotoPack.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
 
 namespace mj::socket_client_test {
 namespace {
@@ -369,6 +376,77 @@ TEST_F(SocketClientTest, AddedMessageSchemasAreUsedByTheNextRequest) {
   ASSERT_TRUE(pumpUntil(headless(), [&] { return outcome.calls == 1; }));
   EXPECT_EQ(outcome.answer["n"].asInt(), 42);
 }
+
+// The client reads the loopback servers' ledger from the folder the environment names, as a
+// driven client started by a test does.
+class LedgerFolderInEnvironment {
+ public:
+  explicit LedgerFolderInEnvironment(bool named) {
+    if (named) ::setenv("MJ_LOOPBACK_LEDGER", LoopbackLedgerWriter::folderOf(static_cast<long>(::getpid())).c_str(), 1);
+    else ::unsetenv("MJ_LOOPBACK_LEDGER");
+  }
+  ~LedgerFolderInEnvironment() { ::unsetenv("MJ_LOOPBACK_LEDGER"); }
+};
+
+struct SettleCase {
+  const char* name;
+  bool ledger;        // the client is told where the servers' ledger is
+  bool answered;      // the server answers the request
+  int latencyMs;      // the answer leaves this long after the request came
+  int limitMs;        // the settle's limit
+  bool waitsOutLimit;  // the settle runs to its limit
+};
+
+// A failing case names itself, not a dump of its bytes.
+void PrintTo(const SettleCase& k, std::ostream* os) { *os << k.name; }
+
+class SocketClientSettleTest : public SocketClientTest, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(SocketClientSettleTest, WaitsForAnswersOnTheirWayAndNotForRequestsTheServerLeavesUnanswered) {
+  const SettleCase& k = GetParam();
+  LedgerFolderInEnvironment environment(k.ledger);
+  server_->setConditions({std::chrono::milliseconds(k.latencyMs), 0.0, 1});
+  const bool answered = k.answered;
+  server_->respond("user_info", [answered](const Value& req) -> std::optional<Value> {
+    if (!answered) return std::nullopt;
+    return Value::map({{"code", 200}, {"user", Value::map({{"uid", req["uid"]}})}});
+  });
+  connect(*client_);
+  Outcome outcome;
+  ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 8}}), recordInto(outcome))));
+
+  const auto start = std::chrono::steady_clock::now();
+  client_->settle(std::chrono::milliseconds(k.limitMs));
+  const auto took = std::chrono::steady_clock::now() - start;
+
+  // An answer on its way is taken in by the settle itself, before any frame.
+  EXPECT_EQ(outcome.calls, k.answered ? 1 : 0);
+  EXPECT_EQ(client_->pendingRequests(), k.answered ? 0u : 1u);
+  EXPECT_EQ(server_->count("user_info"), 1u);
+  if (k.waitsOutLimit) {
+    EXPECT_GE(took, std::chrono::milliseconds(k.limitMs));
+  } else {
+    EXPECT_LT(took, std::chrono::milliseconds(k.limitMs));
+  }
+  if (k.answered) {
+    EXPECT_GE(took, std::chrono::milliseconds(k.latencyMs));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SocketClientSettleTest,
+    ::testing::Values(
+        // A server keeping a ledger shows it left the request unanswered: no wait for the limit.
+        SettleCase{"UnansweredWithTheLedger", true, false, 0, 60000, false},
+        // Even with its answers late, a server holding nothing back has nothing on its way.
+        SettleCase{"UnansweredLateServerWithTheLedger", true, false, 300, 60000, false},
+        // An answer held back for later is waited for.
+        SettleCase{"LateAnswerWithTheLedger", true, true, 300, 60000, false},
+        SettleCase{"AnswerWithTheLedger", true, true, 0, 60000, false},
+        // Without the ledger the client cannot tell and waits out its limit.
+        SettleCase{"UnansweredWithoutTheLedger", false, false, 0, 400, true},
+        SettleCase{"LateAnswerWithoutTheLedger", false, true, 300, 60000, false}),
+    [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::socket_client_test
