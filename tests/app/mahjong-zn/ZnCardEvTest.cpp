@@ -100,6 +100,36 @@ TEST(ZnCardClassifiers, RunRowsGapCountAndRankWeight) {
   EXPECT_EQ(data_zn_pop_card_ev(countsOf({2, 3, 4, 4}), {}, 0, 0).getTypeForShun(4), CardEvRow::CHENG_SHUN2);
 }
 
+TEST(ZnCardClassifiers, TheRunShapeIsTheRunRowAndTheGapsTogether) {
+  // Every tile against hands of runs, gaps, pairs, suit ends and honours, for both classifiers
+  // and for a draw that may no longer choose from the hand.
+  const std::initializer_list<int> hands[] = {
+      {}, {2, 3}, {2, 3, 4}, {1, 5}, {3}, {1, 2, 8, 9}, {4, 4, 6, 6}, {7, 9, 10, 12, 19, 27}, {28, 29, 30, 31}};
+  int runs = 0;
+  int gaps = 0;
+  for (const auto& list : hands) {
+    const TileCounts hand = countsOf(list);
+    const data_zn_draw_card_ev draw(true, hand, {}, TileMask{}, 0, 0);
+    const data_zn_draw_card_ev locked(false, hand, {}, TileMask{}, 0, 0);
+    const data_zn_pop_card_ev pop(hand, {}, 0, 0);
+    for (int t = 1; t <= kMaxTileId; ++t) {
+      const auto d = draw.getRunShape(t);
+      EXPECT_EQ(d.shun, draw.getTypeForShun(t)) << t;
+      EXPECT_EQ(d.biankan, draw.getBiankanCount(t)) << t;
+      const auto l = locked.getRunShape(t);
+      EXPECT_EQ(l.shun, locked.getTypeForShun(t)) << t;
+      EXPECT_EQ(l.biankan, locked.getBiankanCount(t)) << t;
+      const auto p = pop.getRunShape(t);
+      EXPECT_EQ(p.shun, pop.getTypeForShun(t)) << t;
+      EXPECT_EQ(p.biankan, pop.getBiankanCount(t)) << t;
+      runs += d.shun ? 1 : 0;
+      gaps += d.biankan.value_or(0) > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(runs, 0);
+  EXPECT_GT(gaps, 0);
+}
+
 TEST(ZnCardClassifiers, SuitCountsAndWins) {
   TileMask wins;
   wins.set(6);
@@ -476,6 +506,42 @@ TEST_F(ZnOtherPlayersTest, TheDrawJudgesOnlyTheTilesItIsGivenAsThePoolMapDoes) {
   }
   // The good level's 9 carries the user's win on it: the other players were asked.
   EXPECT_NEAR(levelObject(3, 2)->drawEvaluationMap(*seat, r1, some).find(9)->minOtherChowEv, -1000, 1e-9);
+}
+
+TEST_F(ZnOtherPlayersTest, TheDrawsEvsWithoutTheMapAreTheMapsOwn) {
+  // The draw reads the ev alone, without a record or its logs: every level of every family must
+  // come out as its map, tile for tile, and leave the tiles it was not given untouched.
+  auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), discardAction(kUser, 34, {kR1}));
+  auto& r1 = player(*seat, kR1);
+  constexpr double kUntouched = -12345;
+  TileMask wall{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (seat->getRemainCountWithCardId(id) > 0) wall.set(id);
+  }
+  TileMask some{};
+  for (int id : {4, 9, 13, 27, 33}) some.set(id);
+  int farFromOwn = 0;  // tiles whose ev is not their own value: the others were asked
+  for (int family : {2, 3, 5}) {
+    for (int level : {1, 2, 3, 4}) {
+      auto d = levelObject(family, level);
+      for (const TileMask& tiles : {wall, some}) {
+        const ZnEvMap map = d->drawEvaluationMap(*seat, r1, tiles);
+        std::array<double, kMaxTileId + 1> ev;
+        ev.fill(kUntouched);
+        d->drawEvaluations(*seat, r1, tiles, ev);
+        for (int id = 1; id <= kMaxTileId; ++id) {
+          if (!tiles.test(id)) {
+            EXPECT_EQ(ev[static_cast<std::size_t>(id)], kUntouched) << family << "/" << level << " " << id;
+            continue;
+          }
+          ASSERT_NE(map.find(id), nullptr) << family << "/" << level << " " << id;
+          EXPECT_EQ(ev[static_cast<std::size_t>(id)], map.find(id)->ev) << family << "/" << level << " " << id;
+          if (map.find(id)->ev != map.find(id)->selfEv) ++farFromOwn;
+        }
+      }
+    }
+  }
+  EXPECT_GT(farFromOwn, 0) << "no level asked the other players: the case shows nothing";
 }
 
 TEST_F(ZnEvaluationTest, TheVoidSuitValueCountsEveryCopy) {

@@ -80,6 +80,14 @@ struct ZnEvRecord {
   Value toValue() const;
 };
 
+// The sums of a tile's evaluation without the logs: what a decision reads of it.
+struct ZnEvSums {
+  double ev = 0;
+  double selfEv = 0;
+  double maxOtherDrawEv = 0;
+  double minOtherChowEv = 0;
+};
+
 // Tile id to evaluation record.
 struct ZnEvMap {
   std::array<ZnEvRecord, kMaxTileId + 1> records{};
@@ -286,6 +294,9 @@ class data_zn {
   ZnEvTerm getCardEvaluationForLack(const ZnEvView& lackView, int tile) const;
   ZnEvRecord getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const;
   ZnEvRecord getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) const;
+  // Their ev alone, as the decisions read it: the same terms, no record and no text.
+  double popEv(const ZnEvContext& ctx, int tile) const;
+  double drawEv(const ZnEvContext& ctx, int tile) const;
   // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
   ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                         const TileCounts& viewHand);
@@ -396,16 +407,23 @@ class data_zn {
   // The context of a draw: the drawer's draw view, and the others' only for a level that looks
   // at them.
   void buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData& player);
-  // Builds the discard context once and hands the record of each tile `tiles` holds to `sink`;
-  // false (and nothing judged) when it holds none.
+  // Builds the discard context once and hands it with each tile `tiles` holds to `sink`; false
+  // (and nothing judged) when it holds none.
   template <class Sink>
-  bool forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                             const TileCounts& viewHand, bool withLog, Sink&& sink);
-  // Builds the draw context once and hands each given tile's record to `sink`.
+  bool forEachHandContext(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                          const TileCounts& viewHand, bool withLog, Sink&& sink);
+  // Builds the draw context once and hands it with each given tile to `sink`.
   template <class Sink>
-  void forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog, Sink&& sink);
-  // The lowest claim value among the other players, with its uid-prefixed log when kept.
-  void lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, ZnEvRecord& r) const;
+  void forEachDrawContext(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog, Sink&& sink);
+  // The lowest claim value among the other players, with its uid-prefixed log when kept (a
+  // ZnEvRecord; ZnEvSums keeps the sums alone).
+  template <class Record>
+  void lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const;
+  // The terms of a discard and of a draw, into either kind of record.
+  template <class Record>
+  void popTerms(const ZnEvContext& ctx, int tile, Record& r) const;
+  template <class Record>
+  void drawTerms(const ZnEvContext& ctx, int tile, Record& r) const;
   ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
   template <class Classifier>
   ZnEvTerm ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,

@@ -40,6 +40,13 @@ class data_zn_card_ev {
   // Whether the player has an exposed pung of t.
   bool getPengPair(int t) const { return pengs_.test(t); }
 
+  // What getTypeForShun and getBiankanCount give for t, from one look at its neighbours: the
+  // evaluation asks both of every tile it judges.
+  struct RunShape {
+    std::optional<CardEvRow> shun;
+    std::optional<int> biankan;
+  };
+
  protected:
   data_zn_card_ev() = default;
   data_zn_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType);
@@ -53,6 +60,10 @@ class data_zn_card_ev {
   // The run row of t, with the run-completed row chosen by `completedWithoutCopy`.
   std::optional<CardEvRow> shunRow(int t, bool completedWithoutCopy) const;
   std::optional<int> biankan(int t) const;
+  // Both of them at once.
+  RunShape runShape(int t, bool completedWithoutCopy) const;
+  static std::optional<CardEvRow> shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy);
+  static std::optional<int> biankanOf(const Neighbours& n);
   static std::optional<int> numK(int t);
 
   TileCounts counts_{};
@@ -74,6 +85,7 @@ class data_zn_draw_card_ev final : public data_zn_card_ev {
   std::optional<int> getSameTypeCount(int t) const override;
   std::optional<int> getBiankanCount(int t) const override;
   std::optional<int> getNumK(int t) const override;
+  RunShape getRunShape(int t) const;
 
  private:
   bool enableControlHandCard_ = false;
@@ -92,6 +104,7 @@ class data_zn_pop_card_ev final : public data_zn_card_ev {
   std::optional<int> getSameTypeCount(int t) const override;
   std::optional<int> getBiankanCount(int t) const override { return biankan(t); }
   std::optional<int> getNumK(int t) const override { return numK(t); }
+  RunShape getRunShape(int t) const { return runShape(t, getCardCount(t) == 1); }
 };
 
 // ---- inline definitions ----------------------------------------------------------------------
@@ -109,10 +122,7 @@ inline data_zn_card_ev::Neighbours data_zn_card_ev::neighbours(int t) const {
   return n;
 }
 
-inline std::optional<CardEvRow> data_zn_card_ev::shunRow(int t, bool completedWithoutCopy) const {
-  if (!tile::isOrdinal(t)) return std::nullopt;
-  const Neighbours n = neighbours(t);
-  const int rank = tile::numOf(t);
+inline std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy) {
   if (n.runCompleted()) return completedWithoutCopy ? CardEvRow::CHENG_SHUN1 : CardEvRow::CHENG_SHUN2;
   // An open neighbour can be completed on either side; at the ends of a suit only on one.
   if ((n.b > 0 && rank >= 3 && rank <= 8) || (n.d > 0 && rank >= 2 && rank <= 7)) return CardEvRow::XIANG_LIAN;
@@ -121,11 +131,25 @@ inline std::optional<CardEvRow> data_zn_card_ev::shunRow(int t, bool completedWi
   return std::nullopt;
 }
 
-inline std::optional<int> data_zn_card_ev::biankan(int t) const {
-  if (!tile::isOrdinal(t)) return std::nullopt;
-  const Neighbours n = neighbours(t);
+inline std::optional<int> data_zn_card_ev::biankanOf(const Neighbours& n) {
   if (n.runCompleted()) return std::nullopt;
   return ((n.b > 0 || n.d > 0) ? 1 : 0) + (n.a > 0 ? 1 : 0) + (n.e > 0 ? 1 : 0);
+}
+
+inline std::optional<CardEvRow> data_zn_card_ev::shunRow(int t, bool completedWithoutCopy) const {
+  if (!tile::isOrdinal(t)) return std::nullopt;
+  return shunRowOf(neighbours(t), tile::numOf(t), completedWithoutCopy);
+}
+
+inline std::optional<int> data_zn_card_ev::biankan(int t) const {
+  if (!tile::isOrdinal(t)) return std::nullopt;
+  return biankanOf(neighbours(t));
+}
+
+inline data_zn_card_ev::RunShape data_zn_card_ev::runShape(int t, bool completedWithoutCopy) const {
+  if (!tile::isOrdinal(t)) return {};
+  const Neighbours n = neighbours(t);
+  return {shunRowOf(n, tile::numOf(t), completedWithoutCopy), biankanOf(n)};
 }
 
 inline std::optional<int> data_zn_card_ev::numK(int t) {
@@ -164,6 +188,11 @@ inline std::optional<int> data_zn_draw_card_ev::getSameTypeCount(int t) const {
 inline std::optional<int> data_zn_draw_card_ev::getBiankanCount(int t) const {
   if (!enableControlHandCard_) return std::nullopt;
   return biankan(t);
+}
+
+inline data_zn_card_ev::RunShape data_zn_draw_card_ev::getRunShape(int t) const {
+  if (!enableControlHandCard_) return {};
+  return runShape(t, getCardCount(t) == 0);
 }
 
 inline std::optional<int> data_zn_draw_card_ev::getNumK(int t) const {

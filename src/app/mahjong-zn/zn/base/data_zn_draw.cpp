@@ -171,7 +171,7 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   std::array<EvSection, 4> levelSections{};
   std::copy_n(sections.begin(), std::min(levelSections.size(), sections.size()), levelSections.begin());
   auto judge = [&](int id) {
-    const double ev = getEvaluationForDrawCard(ctx, id).ev;
+    const double ev = drawEv(ctx, id);
     for (int level = 1; level <= 4; ++level) {
       if (!inLevelSection(levelSections, level, ev)) continue;
       TileMask& tiles = levelTiles[static_cast<std::size_t>(level - 1)];

@@ -2,6 +2,8 @@
 // draw it and for another player who might claim it, how these make a discard's and a draw's ev,
 // and the maps over a hand and over the wall. The classification of a tile against a hand is the
 // classifiers' (data_zn_card_ev.h); the numbers are the game type's value table.
+#include <type_traits>
+
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/utils/util_zn_game.h"
 #include "app/mahjong-zn/utils/util_zn_player.h"
@@ -37,11 +39,13 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
     term.add(value(*ting), " 落听", log);
   }
   if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 同张", log);
-  if (auto row = cls.getTypeForShun(tile)) term.add(value(*row), " 连张", log);
+  // The run row and the gaps read the same neighbours: looked at once.
+  const data_zn_card_ev::RunShape shape = cls.getRunShape(tile);
+  if (shape.shun) term.add(value(*shape.shun), " 连张", log);
   if (term.value == 0) term.add(value(CardEvRow::OTHER), " 其他", log);
   if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.add(value(CardEvRow::TONG_HUA) * *n, " 同花", log);
   if (!withEdgeAndNumber) return term;
-  if (auto n = cls.getBiankanCount(tile); n && *n > 0) term.add(*n * kBiankanWeight, " 边坎额外", log);
+  if (shape.biankan && *shape.biankan > 0) term.add(*shape.biankan * kBiankanWeight, " 边坎额外", log);
   if (auto n = cls.getNumK(tile)) term.add(*n * kNumKWeight, " 序数", log);
   return term;
 }
@@ -103,51 +107,80 @@ ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) c
       lackView.cardEvData);
 }
 
-void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, ZnEvRecord& r) const {
+// The record's logs are written only into a whole record (ZnEvRecord); a decision fills the sums
+// alone (ZnEvSums) and moves no text.
+template <class Record>
+void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const {
   std::optional<double> lowest;
   for (const ZnEvView* other : ctx.otherViews()) {
     ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid);
     if (!lowest || claim.value < *lowest) {
       lowest = claim.value;
-      if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
+      if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+        if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
+      }
     }
   }
   r.minOtherChowEv = lowest.value_or(0);
 }
 
-ZnEvRecord data_zn::getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const {
+template <class Record>
+void data_zn::popTerms(const ZnEvContext& ctx, int tile, Record& r) const {
   const ZnEvView& self = ctx.deciderView();
-  ZnEvRecord r;
-  r.id = tile;
   ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
   r.selfEv = own.value;
-  r.selfEvLog = std::move(own.log);
+  if constexpr (std::is_same_v<Record, ZnEvRecord>) r.selfEvLog = std::move(own.log);
   if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) lowestClaim(ctx, self, tile, r);
   r.ev = r.selfEv - r.minOtherChowEv;
-  return r;
 }
 
-ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) const {
+template <class Record>
+void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
   const ZnEvView& self = ctx.deciderView();
-  ZnEvRecord r;
-  r.id = tile;
   ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
   r.selfEv = own.value;
-  r.selfEvLog = std::move(own.log);
+  if constexpr (std::is_same_v<Record, ZnEvRecord>) r.selfEvLog = std::move(own.log);
   if (useOtherDrawEvForDraw_ && r.selfEv >= kOtherPlayersThreshold) {
     std::optional<double> highest;
     for (const ZnEvView* other : ctx.otherViews()) {
       ZnEvTerm gain = getCardEvaluationForOtherDraw(ctx, *other, tile);
       if (!highest || gain.value > *highest) {
         highest = gain.value;
-        if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
+        if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+          if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
+        }
       }
     }
     r.maxOtherDrawEv = highest.value_or(0);
   }
   if (useOtherChowEvForDraw_ && r.selfEv < kOtherPlayersThreshold) lowestClaim(ctx, self, tile, r);
   r.ev = r.selfEv + r.maxOtherDrawEv + r.minOtherChowEv;
+}
+
+ZnEvRecord data_zn::getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const {
+  ZnEvRecord r;
+  r.id = tile;
+  popTerms(ctx, tile, r);
   return r;
+}
+
+ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) const {
+  ZnEvRecord r;
+  r.id = tile;
+  drawTerms(ctx, tile, r);
+  return r;
+}
+
+double data_zn::popEv(const ZnEvContext& ctx, int tile) const {
+  ZnEvSums r;
+  popTerms(ctx, tile, r);
+  return r.ev;
+}
+
+double data_zn::drawEv(const ZnEvContext& ctx, int tile) const {
+  ZnEvSums r;
+  drawTerms(ctx, tile, r);
+  return r.ev;
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -255,8 +288,8 @@ void data_zn::buildContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCardsData
 // ---- maps ----------------------------------------------------------------------------------
 
 template <class Sink>
-bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
-                                    const TileCounts& viewHand, bool withLog, Sink&& sink) {
+bool data_zn::forEachHandContext(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
+                                 const TileCounts& viewHand, bool withLog, Sink&& sink) {
   TileMask held = heldIds(tiles);
   held.reset(0);  // no tile has id 0
   if (held.empty()) {
@@ -266,16 +299,16 @@ bool data_zn::forEachHandEvaluation(SeatData& seat, SeatPlayerCardsData& player,
   ZnEvContext ctx;
   buildContext(ctx, seat, player, false, &viewHand, useOtherChowEvForPop_);
   ctx.setWithLog(withLog);
-  held.forEach([&](int id) { sink(getEvaluationForPopCard(ctx, id)); });
+  held.forEach([&](int id) { sink(ctx, id); });
   return true;
 }
 
 ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                                const TileCounts& viewHand) {
   ZnEvMap map;
-  forEachHandEvaluation(seat, player, tiles, viewHand, true, [&](const ZnEvRecord& r) {
-    map.records[static_cast<std::size_t>(r.id)] = r;
-    map.ids.set(r.id);
+  forEachHandContext(seat, player, tiles, viewHand, true, [&](const ZnEvContext& ctx, int id) {
+    map.records[static_cast<std::size_t>(id)] = getEvaluationForPopCard(ctx, id);
+    map.ids.set(id);
   });
   return map;
 }
@@ -283,9 +316,9 @@ ZnEvMap data_zn::getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsDa
 TileMask data_zn::handEvaluations(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                   const TileCounts& viewHand, std::array<double, kMaxTileId + 1>& ev) {
   TileMask judged{};
-  forEachHandEvaluation(seat, player, tiles, viewHand, false, [&](const ZnEvRecord& r) {
-    ev[static_cast<std::size_t>(r.id)] = r.ev;
-    judged.set(r.id);
+  forEachHandContext(seat, player, tiles, viewHand, false, [&](const ZnEvContext& ctx, int id) {
+    ev[static_cast<std::size_t>(id)] = popEv(ctx, id);
+    judged.set(id);
   });
   return judged;
 }
@@ -303,27 +336,27 @@ void data_zn::buildDrawContext(ZnEvContext& ctx, SeatData& seat, SeatPlayerCards
 }
 
 template <class Sink>
-void data_zn::forEachDrawEvaluation(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog,
-                                    Sink&& sink) {
+void data_zn::forEachDrawContext(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles, bool withLog,
+                                 Sink&& sink) {
   ZnEvContext ctx;
   buildDrawContext(ctx, seat, player);
   ctx.setWithLog(withLog);
-  tiles.forEach([&](int id) { sink(getEvaluationForDrawCard(ctx, id)); });
+  tiles.forEach([&](int id) { sink(ctx, id); });
 }
 
 ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles) {
   ZnEvMap map;
-  forEachDrawEvaluation(seat, player, tiles, true, [&](const ZnEvRecord& r) {
-    map.records[static_cast<std::size_t>(r.id)] = r;
-    map.ids.set(r.id);
+  forEachDrawContext(seat, player, tiles, true, [&](const ZnEvContext& ctx, int id) {
+    map.records[static_cast<std::size_t>(id)] = getEvaluationForDrawCard(ctx, id);
+    map.ids.set(id);
   });
   return map;
 }
 
 void data_zn::drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
                               std::array<double, kMaxTileId + 1>& ev) {
-  forEachDrawEvaluation(seat, player, tiles, false,
-                        [&](const ZnEvRecord& r) { ev[static_cast<std::size_t>(r.id)] = r.ev; });
+  forEachDrawContext(seat, player, tiles, false,
+                     [&](const ZnEvContext& ctx, int id) { ev[static_cast<std::size_t>(id)] = drawEv(ctx, id); });
 }
 
 double data_zn::getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
