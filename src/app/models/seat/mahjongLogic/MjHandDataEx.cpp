@@ -1,5 +1,7 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
+#include <cstring>
+
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/HandUnits.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
@@ -85,8 +87,9 @@ SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofS
 
 // Seven pairs: six pairs (a tile held four times is two) and one odd count, whose tile wins.
 TileMask sevenPairWaits(const CountPlanes& planes) {
-  const TileMask odd = planes.odd();
-  return oneId(odd.bits) ? odd : TileMask{};
+  // Picked by a mask rather than a jump: whether a hand is seven pairs varies hand by hand.
+  const std::uint64_t odd = planes.odd().bits;
+  return {odd & (0 - std::uint64_t{oneId(odd)})};
 }
 
 // Thirteen orphans: only orphans, at most one of them twice. With all thirteen any orphan
@@ -174,7 +177,8 @@ void MjHandDataEx::adopt(const TileCounts& counts) {
     logicLog("Warning: MjHandDataEx refused tile id 0");
     return;
   }
-  counts_ = counts;
+  // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
+  for (std::size_t at : SuitShapes::kCountStores) std::memcpy(counts_.data() + at, counts.data() + at, 16);
   total_ = summary.tiles;
 }
 
