@@ -81,7 +81,9 @@ struct SuitUnits {
   }
 };
 
-SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
+// Always inlined: the waits ask for it on every hand, and apart from them its entries would be
+// passed back through memory.
+[[gnu::always_inline]] inline SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
 
 // The special forms' winning tiles of a hand of 13 tiles.
 
@@ -178,7 +180,10 @@ void MjHandDataEx::adopt(const TileCounts& counts) {
     return;
   }
   // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
-  for (std::size_t at : SuitShapes::kCountStores) std::memcpy(counts_.data() + at, counts.data() + at, 16);
+  constexpr auto kRuns = SuitShapes::kCountStores;
+  std::memcpy(counts_.data() + kRuns[0], counts.data() + kRuns[0], 16);
+  std::memcpy(counts_.data() + kRuns[1], counts.data() + kRuns[1], 16);
+  std::memcpy(counts_.data() + kRuns[2], counts.data() + kRuns[2], 16);
   total_ = summary.tiles;
 }
 
