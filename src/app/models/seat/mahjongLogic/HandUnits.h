@@ -13,7 +13,6 @@
 // branch per unit. The counts a unit adds are worked out once, by kind (unitLanes).
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
@@ -57,16 +56,28 @@ constexpr std::uint64_t idLanes(int copies) { return unitLanes(copies % 3, copie
 // The ids past the suits: each a unit of its own.
 inline constexpr std::uint64_t kPastSuitIds = CountPlanes::kIds & ~((std::uint64_t{1} << 28) - 1);
 inline constexpr int kFirstPastSuitId = 28;
+static_assert(kMaxTileId - kFirstPastSuitId < 16, "the ids past the suits fit a 16-bit lane");
 
-// How many ids past the suits a mask holds (15 of them from id 28), two bytes at a time.
-inline constexpr std::array<std::uint8_t, 256> kBitsOfByte = [] {
-  std::array<std::uint8_t, 256> t{};
-  for (std::size_t b = 0; b < t.size(); ++b) t[b] = static_cast<std::uint8_t>(std::popcount(b));
-  return t;
-}();
-constexpr std::uint64_t pastSuitIdsIn(std::uint64_t ids) {
-  ids >>= kFirstPastSuitId;
-  return kBitsOfByte[ids & 0xffu] + kBitsOfByte[(ids >> 8) & 0xffu];
+// What the ids past the suits add to the lanes, for the ids held once, twice and four times
+// (bit sets of those ids), with no table read or multiply: the three sets are put in lanes 0-2
+// and their bits summed in twos, fours, bytes and lanes. The counts then stand where a pair
+// adds (lane 1) and a four's stuck unit (lane 2), and the singles' and fours' sum is added to
+// lanes 0 and 3.
+[[gnu::always_inline]] constexpr std::uint64_t pastSuitLanes(std::uint64_t single, std::uint64_t pair, std::uint64_t four) {
+  constexpr int at = kFirstPastSuitId;
+  std::uint64_t x = (single & kPastSuitIds) >> at | (pair & kPastSuitIds) >> (at - 16) | (four & kPastSuitIds) << (32 - at);
+  x -= (x >> 1) & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  x = (x + (x >> 8)) & 0x00ff00ff00ff00ffu;
+  // Lanes 0-2: singles, pairs, fours. A single is 3n+1 and failing, a four 3n+1, stuck and
+  // failing, a pair 3n+2.
+  static_assert(idLanes(1) == (lane(kThreeNPlusOne, 1) | lane(kFailing, 1)));
+  static_assert(idLanes(2) == lane(kThreeNPlusTwo, 1));
+  static_assert(idLanes(4) == (lane(kThreeNPlusOne, 1) | lane(kStuck, 1) | lane(kFailing, 1)));
+  static_assert(kThreeNPlusOne == 0 && kThreeNPlusTwo == 1 && kStuck == 2 && kFailing == 3);
+  const std::uint64_t y = x + ((x >> 32) & 0xffffu);
+  return y + (y << 48);
 }
 
 }  // namespace hand_units
@@ -80,8 +91,8 @@ struct HandUnits {
 };
 
 // The units of a hand whose three suits have the entries `suits` and whose counts are `planes`
-// (each count 0-4).
-inline HandUnits handUnits(const std::array<SuitShape, 3>& suits, const CountPlanes& planes) {
+// (each count 0-4). Always inlined: called apart, its arguments would go through memory.
+[[gnu::always_inline]] inline HandUnits handUnits(const std::array<SuitShape, 3>& suits, const CountPlanes& planes) {
   using namespace hand_units;
   HandUnits u;
   for (std::size_t s = 0; s < suits.size(); ++s) {
@@ -94,8 +105,7 @@ inline HandUnits handUnits(const std::array<SuitShape, 3>& suits, const CountPla
   // Past the suits: 1 copy (low bit only), 2 copies (middle bit only), 4 copies (high bit).
   const std::uint64_t single = planes.low & ~planes.mid & kPastSuitIds;
   const std::uint64_t pair = planes.mid & ~planes.low & kPastSuitIds;
-  const std::uint64_t four = planes.high & kPastSuitIds;
-  u.lanes += pastSuitIdsIn(single) * idLanes(1) + pastSuitIdsIn(pair) * idLanes(2) + pastSuitIdsIn(four) * idLanes(4);
+  u.lanes += pastSuitLanes(single, pair, planes.high);
   u.allWins.bits |= single | pair;
   u.failingWins.bits |= single;
   return u;

@@ -1,5 +1,7 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
+#include <cstring>
+
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/HandUnits.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
@@ -79,14 +81,17 @@ struct SuitUnits {
   }
 };
 
-SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
+// Always inlined: the waits ask for it on every hand, and apart from them its entries would be
+// passed back through memory.
+[[gnu::always_inline]] inline SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
 
 // The special forms' winning tiles of a hand of 13 tiles.
 
 // Seven pairs: six pairs (a tile held four times is two) and one odd count, whose tile wins.
 TileMask sevenPairWaits(const CountPlanes& planes) {
-  const TileMask odd = planes.odd();
-  return oneId(odd.bits) ? odd : TileMask{};
+  // Picked by a mask rather than a jump: whether a hand is seven pairs varies hand by hand.
+  const std::uint64_t odd = planes.odd().bits;
+  return {odd & (0 - std::uint64_t{oneId(odd)})};
 }
 
 // Thirteen orphans: only orphans, at most one of them twice. With all thirteen any orphan
@@ -174,7 +179,11 @@ void MjHandDataEx::adopt(const TileCounts& counts) {
     logicLog("Warning: MjHandDataEx refused tile id 0");
     return;
   }
-  counts_ = counts;
+  // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
+  constexpr auto kRuns = SuitShapes::kCountStores;
+  std::memcpy(counts_.data() + kRuns[0], counts.data() + kRuns[0], 16);
+  std::memcpy(counts_.data() + kRuns[1], counts.data() + kRuns[1], 16);
+  std::memcpy(counts_.data() + kRuns[2], counts.data() + kRuns[2], 16);
   total_ = summary.tiles;
 }
 

@@ -50,9 +50,9 @@ class SuitShapes {
  public:
   static constexpr int kMaxTiles = 14;
 
-  // The shared table, built on the first call (inline: every hand asks for it, and past the
-  // first call the question is one test).
-  static const SuitShapes& shared() {
+  // The shared table, built on the first call (always inlined: every hand asks for it, and
+  // past the first call the question is one test).
+  [[gnu::always_inline]] static const SuitShapes& shared() {
     static const SuitShapes table = build();
     return table;
   }
@@ -82,20 +82,26 @@ class SuitShapes {
   }
 
   // The entries of the three suits of a hand whose suits hold at most 14 tiles each, each count
-  // at most 4 (any analysed hand not too long to play), read without any check. The counts are
-  // read as the aligned words that hold them: counts just copied in by wide stores are then
-  // read back from those stores, where a word across two of them would wait for both to be
-  // written.
+  // at most 4 (any analysed hand not too long to play), read without any check. An analysis
+  // copies its counts in as the sixteen bytes of ids 0-15, 16-31 and 27-42 (kCountStores), and
+  // every word read here lies within one of those: a word just written is then forwarded from
+  // its one store, where a word across two of them would wait for both to be written. Suits 1
+  // and 2 are read from the aligned words of ids 0-7, 8-15 and 16-23, suit 3 from the word of
+  // ids 19-26 and the count of id 27.
   std::array<SuitShape, 3> ofSuitsOfHand(const TileCounts& counts) const {
-    std::array<SuitShape, 3> out{};
-    for (std::size_t s = 0; s < out.size(); ++s) out[s] = entryOf(countsWord(counts, s), countsWord(counts, s + 1), s);
-    return out;
+    const std::uint64_t w0 = countsWord(counts, 0), w1 = countsWord(counts, 8), w2 = countsWord(counts, 16);
+    return {entryOf(w0, w1, 0), entryOf(w1, w2, 1), lastSuitEntry(counts)};
   }
   // The entry of `suit` (1-3) alone, read as ofSuitsOfHand reads it.
   SuitShape ofSuitOfHand(const TileCounts& counts, int suit) const {
+    if (suit == 3) return lastSuitEntry(counts);
     const auto s = static_cast<std::size_t>(suit - 1);
-    return entryOf(countsWord(counts, s), countsWord(counts, s + 1), s);
+    return entryOf(countsWord(counts, 8 * s), countsWord(counts, 8 * s + 8), s);
   }
+
+  // Where an analysis stores its counts: three runs of sixteen bytes, the last overlapping the
+  // second so that nothing past the counts is written.
+  static constexpr std::array<std::size_t, 3> kCountStores = {0, 16, sizeof(TileCounts) - 16};
 
   // The entry of nine counts (index 0 is number 1); an empty entry past 14 tiles or with a
   // count outside 0-4.
@@ -109,15 +115,21 @@ class SuitShapes {
 
   static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
 
-  // Counts 8w to 8w+7 as one little-endian word.
-  static std::uint64_t countsWord(const TileCounts& counts, std::size_t w) {
+  // Counts `first` to first+7 as one little-endian word.
+  static std::uint64_t countsWord(const TileCounts& counts, std::size_t first) {
     static_assert(std::endian::native == std::endian::little, "counts are read as little-endian words");
     static_assert(sizeof(TileCounts) >= 32, "the suits' words lie within the counts");
     std::uint64_t v = 0;
-    std::memcpy(&v, counts.data() + 8 * w, sizeof v);
+    std::memcpy(&v, counts.data() + first, sizeof v);
     return v;
   }
-  // The entry of suit s (0-2) from the words s and s+1 of the counts: it starts at id 9s+1,
+  static_assert(sizeof(TileCounts) - 16 == 27, "the last store starts at number 9 of suit 3");
+  // Suit 3: ids 19-26 lie in the store of ids 16-31, id 27 is the first of the last store.
+  SuitShape lastSuitEntry(const TileCounts& counts) const {
+    const SuitKey key = suitKeyOfWord(countsWord(counts, 19), counts[27]);
+    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+  }
+  // The entry of suit s (0-1) from the words s and s+1 of the counts: it starts at id 9s+1,
   // byte s+1 of word s.
   SuitShape entryOf(std::uint64_t first, std::uint64_t second, std::size_t s) const {
     const auto at = static_cast<unsigned>(8 * (s + 1));

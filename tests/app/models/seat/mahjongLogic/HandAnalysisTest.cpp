@@ -29,6 +29,39 @@ TEST(HandAnalysisTest, EmptyAndWrongSizedHandsGiveEmptyAnswers) {
   EXPECT_TRUE(thirteen.getTingDictEx().empty());
 }
 
+// An analysis copies its counts in by runs of bytes: every id keeps its count, at the ends of
+// the runs and where two of them overlap too.
+TEST(HandAnalysisTest, AnAnalysisKeepsEveryCountItIsGiven) {
+  struct Case {
+    const char* why;
+    TileCounts hand;
+  };
+  auto cycling = [] {
+    TileCounts c{};
+    for (int id = 1; id <= kMaxTileId; ++id) c[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(1 + id % 4);
+    return c;
+  };
+  auto each = [] {
+    TileCounts c{};
+    for (int id = 1; id <= kMaxTileId; ++id) c[static_cast<std::size_t>(id)] = 1;
+    return c;
+  };
+  const Case cases[] = {
+      {"every id once", each()},
+      {"every id, one to four copies", cycling()},
+      {"the ids at the ends of the runs", counts({1, 15, 15, 16, 16, 16, 26, 27, 27, 27, 27, 31, 32, 42, 42})},
+      {"the last suit's nine and the flowers", counts({19, 27, 27, 35, 41, 42, 42, 42})},
+  };
+  for (const Case& k : cases) {
+    int total = 0;
+    for (auto n : k.hand) total += n;
+    const MjHandDataEx analysis(k.hand);
+    EXPECT_EQ(analysis.getCounts(), k.hand) << k.why;
+    EXPECT_EQ(analysis.getTileCount(), total) << k.why;
+    EXPECT_EQ(GuoBiaoMjHandData(k.hand).getCounts(), k.hand) << k.why;
+  }
+}
+
 TEST(HandAnalysisTest, FiveCopiesOrUnknownIdsAreRefusedWhole) {
   const Ids five = {5, 5, 5, 5, 5, 6, 7, 8};
   EXPECT_EQ(GuoBiaoMjHandData(std::span<const int>(five)).getTileCount(), 0);

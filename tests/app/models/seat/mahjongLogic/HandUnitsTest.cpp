@@ -50,13 +50,27 @@ TEST(HandUnitsTest, AnIdPastTheSuitsCountsAsItsCopiesSay) {
       EXPECT_EQ(u.failingWins.test(id), k.copies == 1) << id;
     }
   }
-  // Every id counts on its own: singles of three honours and a pair of a fourth.
-  const TileCounts mixed = test::counts({28, 29, 30, 32, 32});
-  const UnitCounts got = countsOf(handUnits(SuitShapes::shared().ofSuitsOfHand(mixed), countPlanes(mixed)));
-  EXPECT_EQ(got.threeNPlusOne, 3);
-  EXPECT_EQ(got.threeNPlusTwo, 1);
-  EXPECT_EQ(got.stuck, 0);
-  EXPECT_EQ(got.failing, 3);
+  // Every id counts on its own, whatever the others hold.
+  struct Mix {
+    std::initializer_list<int> ids;
+    UnitCounts want;
+    const char* why;
+  };
+  const Mix mixes[] = {
+      {{28, 29, 30, 32, 32}, {3, 1, 0, 3}, "singles of three honours and a pair of a fourth"},
+      {{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}, {15, 0, 0, 15}, "a single of every id"},
+      {{28, 28, 30, 30, 31, 31, 33, 33, 35, 35, 36, 36, 42, 42}, {0, 7, 0, 0}, "seven pairs"},
+      {{28, 28, 28, 28, 29, 29, 29, 29, 42, 42, 42, 42}, {3, 0, 3, 3}, "three fours"},
+      {{28, 29, 30, 31, 31, 32, 32, 33, 33, 33, 34, 34, 34, 34, 42}, {5, 2, 1, 5}, "singles, pairs, a pung and a four"},
+  };
+  for (const Mix& m : mixes) {
+    const TileCounts c = test::counts(m.ids);
+    const UnitCounts got = countsOf(handUnits(SuitShapes::shared().ofSuitsOfHand(c), countPlanes(c)));
+    EXPECT_EQ(got.threeNPlusOne, m.want.threeNPlusOne) << m.why;
+    EXPECT_EQ(got.threeNPlusTwo, m.want.threeNPlusTwo) << m.why;
+    EXPECT_EQ(got.stuck, m.want.stuck) << m.why;
+    EXPECT_EQ(got.failing, m.want.failing) << m.why;
+  }
 }
 
 TEST(HandUnitsTest, SuitsCountByTheirEntries) {
