@@ -318,6 +318,17 @@ int LoopbackGame::handsSettled() const {
   return state_.handsSettled;
 }
 
+std::optional<Value> LoopbackGame::lastSettleRowOf(std::int64_t uid) {
+  std::optional<Value> own;
+  for (const auto& m : game_.received()) {
+    if (m.name != "seat_weak_settle") continue;
+    for (const Value& row : m.body["settles"].items()) {
+      if (row["uid"].asInt() == uid) own = row;
+    }
+  }
+  return own;
+}
+
 std::int64_t LoopbackGame::lastUid() const {
   Lock lock(mutex_);
   return lastUid_;

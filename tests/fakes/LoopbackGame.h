@@ -167,6 +167,8 @@ class LoopbackGame {
   std::int64_t goldOf(std::int64_t uid) const;
   int handsStarted() const;
   int handsSettled() const;
+  // The player's own row of the last hand settlement a client sent ("seat_weak_settle"), if any.
+  std::optional<Value> lastSettleRowOf(std::int64_t uid);
   std::int64_t lastUid() const;
   // Paid test payments (the debug pay types) settled, and the nickname an account has now (""
   // for an unknown uid).

@@ -68,13 +68,7 @@ TEST(TableFeeDrive, AnOnlineHandCostsTheAnnouncedFeeBesideItsWinOrLoss) {
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
   ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
-  std::optional<Value> own;
-  for (const auto& m : service.game().received()) {
-    if (m.name != "seat_weak_settle") continue;
-    for (const Value& row : m.body["settles"].items()) {
-      if (row["uid"].asInt() == uid) own = row;
-    }
-  }
+  const std::optional<Value> own = service.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
 
   // Back at the table between hands, where the start button and the fee label show.

@@ -171,13 +171,7 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   // The client settles the hand it dealt with the server, which keeps the new gold and announces
   // the settlement back: the table then shows it.
   ASSERT_TRUE(paced(client, [&] { return server.handsSettled() == 1; }, 10)) << client.stderrText();
-  std::optional<Value> own;
-  for (const auto& m : server.game().received()) {
-    if (m.name != "seat_weak_settle") continue;
-    for (const Value& row : m.body["settles"].items()) {
-      if (row["uid"].asInt() == uid) own = row;
-    }
-  }
+  const std::optional<Value> own = server.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
   ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))

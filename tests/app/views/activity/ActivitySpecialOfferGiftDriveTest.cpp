@@ -9,18 +9,29 @@
 namespace mj::testing {
 namespace {
 
-class SpecialOfferDriveTest : public LoopbackHomeDrive {};
+class SpecialOfferDriveTest : public LoopbackHomeDrive {
+ protected:
+  // A player with 6000 gold on a day without activities of the server's own.
+  void startWithoutActivities() {
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿惠"}, {"lv", 5}, {"gold", 6000}})));
+    game_->respond("user_get_activity_list", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"activitys", Value::list()}});
+    });
+  }
+
+  // The activity centre opened from the home screen, on the special-offer gifts tab.
+  void openTheGiftsTab(DriverSession& client) {
+    ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
+    auto tab = client.tree().byName("activityTab_1000001");
+    ASSERT_TRUE(tab) << texts(client);
+    ASSERT_TRUE(client.tap(*tab));
+  }
+};
 
 TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePurchase) {
-  ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿惠"}, {"lv", 5}, {"gold", 6000}})));
-  game_->respond("user_get_activity_list", [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"activitys", Value::list()}});
-  });
+  ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
-  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
-  auto tab = client.tree().byName("activityTab_1000001");
-  ASSERT_TRUE(tab) << texts(client);
-  ASSERT_TRUE(client.tap(*tab));
+  ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
   ASSERT_TRUE(within(client, 5, [&] { return shows(client, "畅玩大礼包"); })) << texts(client);
   EXPECT_TRUE(shows(client, "只能购买一次")) << texts(client);
   const auto tree = client.tree();
@@ -49,15 +60,9 @@ TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
 
 // The header's "只能购买一次" is written in its red on a light band, not on the dialog's blue.
 TEST_F(SpecialOfferDriveTest, TheHeadersRedWordsStandOnALightBand) {
-  ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿惠"}, {"lv", 5}, {"gold", 6000}})));
-  game_->respond("user_get_activity_list", [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"activitys", Value::list()}});
-  });
+  ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
-  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
-  auto tab = client.tree().byName("activityTab_1000001");
-  ASSERT_TRUE(tab) << texts(client);
-  ASSERT_TRUE(client.tap(*tab));
+  ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
   ASSERT_TRUE(within(client, 5, [&] { return shows(client, "只能购买一次"); })) << texts(client);
   client.wait(0.5);
   const auto tree = client.tree();
