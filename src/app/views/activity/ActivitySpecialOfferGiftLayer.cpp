@@ -141,7 +141,7 @@ void ActivitySpecialOfferGiftLayer::init() {
   // see-through inner plate let the dialog's blue through.
   auto band = newScale9Sprite("#public_alert_bg.png", middle, size_.height - kHeaderBand / 2.0f,
                               eng::Size{size_.width - 8.0f, kHeaderBand - 4.0f});
-  band->setName("specialOfferHeaderBand");
+  band->setName("offerHeaderBand");
   addChild(band, 1);
 
   PayManager& pay = gMgr().getPayManager();
@@ -159,7 +159,7 @@ void ActivitySpecialOfferGiftLayer::init() {
   header_->setString(headerMarkup(icons, pay.getIsSupportSmsPay()));
   header_->setAnchorPoint({0.5f, 0.5f});
   header_->setPosition(middle, size_.height - kHeaderBand / 2.0f);
-  header_->setName("specialOfferHeader");
+  header_->setName("offerHeader");
   addChild(header_, 2);
 
   grid_ = GridViewLayer::create();

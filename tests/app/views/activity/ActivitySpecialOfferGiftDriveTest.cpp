@@ -9,7 +9,7 @@
 namespace mj::testing {
 namespace {
 
-class SpecialOfferDriveTest : public LoopbackHomeDrive {
+class OneTimeGiftsDriveTest : public LoopbackHomeDrive {
  protected:
   // A player with 6000 gold on a day without activities of the server's own.
   void startWithoutActivities() {
@@ -19,7 +19,7 @@ class SpecialOfferDriveTest : public LoopbackHomeDrive {
     });
   }
 
-  // The activity centre opened from the home screen, on the special-offer gifts tab.
+  // The activity centre opened from the home screen, on the tab of the gifts bought once each.
   void openTheGiftsTab(DriverSession& client) {
     ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "特惠大礼包"));
     auto tab = client.tree().byName("activityTab_1000001");
@@ -28,7 +28,7 @@ class SpecialOfferDriveTest : public LoopbackHomeDrive {
   }
 };
 
-TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePurchase) {
+TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePurchase) {
   ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
@@ -59,20 +59,20 @@ TEST_F(SpecialOfferDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
 }
 
 // The header's "只能购买一次" is written in its red on a light band, not on the dialog's blue.
-TEST_F(SpecialOfferDriveTest, TheHeadersRedWordsStandOnALightBand) {
+TEST_F(OneTimeGiftsDriveTest, TheHeadersRedWordsStandOnALightBand) {
   ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
   ASSERT_TRUE(within(client, 5, [&] { return shows(client, "只能购买一次"); })) << texts(client);
   client.wait(0.5);
   const auto tree = client.tree();
-  const auto header = tree.byName("specialOfferHeader");
-  const auto panel = tree.byType("ActivitySpecialOfferGiftLayer");
-  ASSERT_TRUE(header && panel);
-  auto shot = screenshot(client, "drive_activity_special_offer_header.png");
+  const auto header = tree.byName("offerHeader");
+  const auto band = tree.byName("offerHeaderBand");
+  ASSERT_TRUE(header && band);
+  auto shot = screenshot(client, "drive_activity_offer_header.png");
   ASSERT_TRUE(shot);
   // The band at both ends of the header's line, beside the words.
-  for (const float x : {panel->x + 14.0f, panel->x + panel->width - 24.0f}) {
+  for (const float x : {band->x + 10.0f, band->x + band->width - 20.0f}) {
     const SDL_Color c = shot->mean(x, header->centreY() - 3.0f, 10, 6);
     EXPECT_GT(c.r, 200) << x << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     EXPECT_GT(c.g, 200) << x;
