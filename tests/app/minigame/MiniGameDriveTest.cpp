@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
@@ -321,6 +322,153 @@ TEST(MiniGameDrive, APlayerWithAHandInProgressIsSentBackToTheTable) {
   settle(client, 0.5);
   ASSERT_TRUE(tapButton(client, "返回牌局"));
   EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  client.quit();
+}
+
+// ---- a shot's outcome against the service's own prize table (as `mjtool fake-server` plays)
+
+struct Outcome {
+  std::optional<DriveNode> blast, hole, good, miss;
+};
+
+// The outcome marks of crosshair 1 that are on the screen now.
+Outcome outcomeMarks(const DriveTree& tree) {
+  Outcome marks;
+  const auto crosshair = tree.byName("crosshair1");
+  if (!crosshair) return marks;
+  for (const auto& n : tree.subtree(crosshair->id)) {
+    if (n.name == "blast") marks.blast = n;
+    if (n.name == "hole") marks.hole = n;
+    if (n.name == "good") marks.good = n;
+    if (n.name == "miss") marks.miss = n;
+  }
+  return marks;
+}
+
+bool overlaps(const DriveNode& a, const DriveNode& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The prize carrying the award guide's tag "打它!", once it shows, and the tag itself.
+std::optional<std::pair<DriveNode, DriveNode>> taggedPrize(const DriveTree& tree) {
+  for (const auto& n : tree.allOfType("Game202AwardNode")) {
+    if (n.name.rfind("award_", 0) != 0) continue;
+    for (const auto& part : tree.subtree(n.id)) {
+      if (part.name == "notice") return std::pair{n, part};
+    }
+  }
+  return std::nullopt;
+}
+
+// Taps cannon 1 so that its bullet lands (0.1 s after the tap) when a prize now centred at
+// `centreNow` stands `offset` points from the crosshair (negative: still left of it).
+void fireForLanding(DriverSession& client, float centreNow, float offset) {
+  const double wait = (kCrosshair1 + offset - centreNow) / 100.0 - 0.1;
+  ASSERT_GT(wait, 0.0) << "the prize is too close already";
+  client.wait(wait);
+  ASSERT_TRUE(tapNamed(client, "btnShoot1"));
+}
+
+TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelowTheRow) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
+  ASSERT_TRUE(service.ok());
+  // The service's own prizes: the shipped table, odds of a catch from 1 in 20 to 1 in 2.
+  fakes::LoopbackMiniGame miniGame(service);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  ASSERT_TRUE(showsStars(client, kStartGold, 5)) << texts(client);
+  // Nothing has been fired: no outcome is on the screen.
+  {
+    const Outcome none = outcomeMarks(client.tree());
+    EXPECT_FALSE(none.blast || none.hole || none.good || none.miss) << "an outcome shows before any shot";
+  }
+
+  // A new player's first prize carries the tag once it has come onto the screen.
+  std::optional<std::pair<DriveNode, DriveNode>> tagged;
+  ASSERT_TRUE(within(client, 5, [&] { return (tagged = taggedPrize(client.tree())).has_value(); })) << texts(client);
+
+  // Empty space: the bullet lands while the tagged prize is still 100 points short of the
+  // crosshair, halfway to the next one.
+  ASSERT_NO_FATAL_FAILURE(fireForLanding(client, tagged->first.centreX(), -100.0f));
+  client.wait(0.15);
+  {
+    const DriveTree tree = client.tree();
+    const Outcome marks = outcomeMarks(tree);
+    ASSERT_TRUE(marks.miss) << "a miss shows its mark";
+    EXPECT_TRUE(marks.hole);
+    EXPECT_FALSE(marks.blast) << "nothing was struck";
+    EXPECT_FALSE(marks.good);
+    // The words stand below the row, clear of every prize and of the tag beside the crosshair.
+    const auto tag = taggedPrize(tree);
+    ASSERT_TRUE(tag) << "the tag stays on its prize";
+    EXPECT_LT(tag->first.centreX(), kCrosshair1 - 60) << "the tagged prize was not struck";
+    for (const auto& prize : tree.allOfType("Game202AwardNode")) {
+      for (const auto& part : tree.subtree(prize.id)) {
+        EXPECT_FALSE(overlaps(*marks.miss, part)) << part.name << " of " << prize.name << " shares the miss mark's place";
+      }
+    }
+    EXPECT_LT(marks.miss->y + marks.miss->height, tag->first.y) << "the miss mark stands below the row";
+    ASSERT_TRUE(client.screenshot(client.folder() / "miss.png"));
+    auto image = PngImage::load(client.folder() / "miss.png");
+    ASSERT_TRUE(image);
+    // The tag's red stays whole where the miss mark's words used to cover it.
+    const SDL_Color red = image->at(tag->second.centreX() + 60, tag->second.centreY());
+    EXPECT_GT(red.r, 180) << int(red.r) << "," << int(red.g) << "," << int(red.b);
+    EXPECT_LT(red.g, 90);
+    // The miss mark's slate plate, not the night sky, at its left end.
+    const SDL_Color plate = image->at(marks.miss->x + 12, marks.miss->centreY());
+    EXPECT_GT(plate.g, 80) << int(plate.r) << "," << int(plate.g) << "," << int(plate.b);
+    EXPECT_GT(plate.b, 90);
+  }
+  EXPECT_TRUE(showsStars(client, kStartGold - 200, 3)) << "a miss costs the power";
+  // Faded out, the marks leave the screen.
+  settle(client, 1.0);
+  {
+    const Outcome later = outcomeMarks(client.tree());
+    EXPECT_FALSE(later.miss || later.hole) << "a faded mark is still listed as shown";
+  }
+
+  // A prize's centre: the bullet lands with the next coming prize 5 points short of the crosshair.
+  std::optional<float> coming;
+  for (int tries = 0; tries < 20 && !coming; ++tries) {
+    for (float x : prizeCentres(client)) {
+      if (x < kCrosshair1 - 30.0f && (!coming || x > *coming)) coming = x;
+    }
+    if (!coming) client.wait(0.25);
+  }
+  ASSERT_TRUE(coming) << texts(client);
+  const std::int64_t before = shownStars(client).value_or(-1);
+  ASSERT_NO_FATAL_FAILURE(fireForLanding(client, *coming, -5.0f));
+  client.wait(0.15);
+  {
+    const DriveTree tree = client.tree();
+    const Outcome marks = outcomeMarks(tree);
+    EXPECT_TRUE(marks.blast) << "a strike shows its blast";
+    EXPECT_FALSE(marks.miss) << "a strike shows no miss";
+    EXPECT_FALSE(marks.hole);
+    // The struck prize shows its damage: no longer the first stage.
+    std::optional<DriveNode> damage;
+    for (const auto& prize : tree.allOfType("Game202AwardNode")) {
+      if (prize.name.rfind("award_", 0) != 0 || std::fabs(prize.centreX() - kCrosshair1) >= 30) continue;
+      for (const auto& part : tree.subtree(prize.id)) {
+        if (part.name == "loss1") damage = part;
+      }
+    }
+    ASSERT_TRUE(damage && damage->image) << texts(client);
+    EXPECT_EQ(damage->image->find("_1_1.png"), std::string::npos) << *damage->image;
+    // Caught or not (the prize's odds decide), the balance says which.
+    if (marks.good) {
+      EXPECT_TRUE(within(client, 3, [&] { return shownStars(client) > before; })) << "a catch pays";
+    } else {
+      EXPECT_TRUE(showsStars(client, before - 200, 3)) << "a strike without a catch costs the power";
+    }
+  }
+
+  // The summary counts the strike as a hit and the empty shot as none.
+  settle(client, 2.0);
+  ASSERT_TRUE(tapNamed(client, "btnReturn"));
+  ASSERT_TRUE(untilShows(client, "结算信息", 3)) << texts(client);
+  EXPECT_TRUE(shows(client, "命中率:50.0%")) << texts(client);
   client.quit();
 }
 

@@ -40,6 +40,9 @@ std::string coinSound() { return soundPath("use_case"); }
 constexpr const char* kBackground = "image/minigame_202/minigame202_bg.jpg";
 constexpr const char* kGoldIcon = "icon_item_small_b_101.png";
 constexpr int kFrontDepth = 10;
+// How far below the crosshair's centre the outcome words ("击落!", "未命中") stand.
+constexpr float kOutcomeDrop = 160.0f;
+constexpr eng::Vec2 kShotNoticeAt{145.0f, 110.0f};
 
 std::string frame(const std::string& name) { return "#" + name; }
 
@@ -64,7 +67,17 @@ std::shared_ptr<eng::Sprite> mark(const char* name, const char* nodeName) {
   auto sprite = newSprite(frame(name));
   sprite->setName(nodeName);
   sprite->setOpacity(0);
+  sprite->setVisible(false);
   return sprite;
+}
+
+// Shows a mark at full opacity and fades it out over `seconds`; a faded mark is hidden, so that
+// what the tree lists is what the screen shows.
+void flash(eng::Node& mark, double seconds) {
+  mark.stopAllActions();
+  mark.setOpacity(255);
+  mark.setVisible(true);
+  mark.runAction(eng::Sequence::create({eng::FadeTo::create(seconds, 0), eng::Hide::create()}));
 }
 
 // The fifteen engine parameters of the debug panel, as value and name.
@@ -272,8 +285,10 @@ void GameLayer::initLayout() {
       m->setPosition(mid);
       c.crosshair->addChild(m);
     }
-    c.good->setPosition(mid.x, mid.y + 110.0f);
-    c.miss->setPosition(mid.x, mid.y + 110.0f);
+    // The words of a shot's outcome stand below the row, between it and the cannons: above the
+    // crosshair they would share their place with the tag of a coming prize.
+    c.good->setPosition(mid.x, mid.y - kOutcomeDrop);
+    c.miss->setPosition(mid.x, mid.y - kOutcomeDrop);
     c.crosshair->addChild(c.good, 2);
     c.crosshair->addChild(c.miss, 2);
     c.blast->setVisible(false);
@@ -282,7 +297,8 @@ void GameLayer::initLayout() {
     c.text->setPosition(mid.x, -20.0f);
     c.crosshair->addChild(c.text, 3);
   }
-  shotNotice_ = newSprite(frame("minigame202_shot_notice.png"), kCrosshairX[0], 250.0f);
+  // Beside cannon 1, on the ground left of it, clear of the row and of the shots' outcome words.
+  shotNotice_ = newSprite(frame("minigame202_shot_notice.png"), kShotNoticeAt.x, kShotNoticeAt.y);
   shotNotice_->setName("shotNotice");
   shotNotice_->setVisible(false);
   panel_->addChild(shotNotice_, kFrontDepth + 1);
@@ -495,12 +511,8 @@ void GameLayer::bulletLanded(int cannon, std::int64_t power, const std::shared_p
   auto struck = struckAt(x);
   bullet->setVisible(false);
   if (!struck) {
-    c.hole->stopAllActions();
-    c.hole->setOpacity(255);
-    c.hole->runAction(eng::FadeTo::create(0.2, 0));
-    c.miss->stopAllActions();
-    c.miss->setOpacity(255);
-    c.miss->runAction(eng::FadeTo::create(0.5, 0));
+    flash(*c.hole, 0.2);
+    flash(*c.miss, 0.5);
   }
   MiniGamesManager& games = gMgr().getMiniGamesManager();
   games.releaseShot(power);
@@ -548,9 +560,7 @@ bool GameLayer::dealWithShot(const std::shared_ptr<AwardNode>& award, int cannon
   if (!model || !model->isCanCatchAward(award->getAwardId())) return false;
 
   if (needJiaGuide_) showJiaGuide();
-  c.good->stopAllActions();
-  c.good->setOpacity(255);
-  c.good->runAction(eng::FadeTo::create(0.5, 0));
+  flash(*c.good, 0.5);
   award->setLossInfo(6);
   award->setCatched(true);
   award->removeBox();
