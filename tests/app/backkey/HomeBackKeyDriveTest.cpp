@@ -1,7 +1,8 @@
 // The back key on the home screen, in the real client (`mahjong --headless --drive`), offline and
 // logged in to the loopback service: past the screen's first seconds it asks whether to leave
 // with the exit dialog of a player who has not played yet this login; the key closes that dialog
-// again and the next press asks again; "狠心离开" ends the client.
+// again and the next press asks again; "狠心离开" ends the client. The offline halls list ignores
+// the key for one to two whole seconds after it has come in, and then leaves at the first press.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,6 +85,69 @@ TEST_P(HomeBackKey, AsksWithTheExitDialogWhichTheKeyClosesAndItsLeaveButtonEndsT
 INSTANTIATE_TEST_SUITE_P(Home, HomeBackKey,
                          ::testing::Values(HomeCase{"Offline", false}, HomeCase{"LoggedIn", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the offline halls list: the guard after entering
+
+// Whether the log since the last look says the key went this way.
+bool loggedBackKey(DriverSession& client, const std::string& part) {
+  for (const auto& line : client.log()) {
+    if (line.find("back key: " + part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void openOfflineHalls(DriverSession& client) {
+  auto hall = client.findByName("hall_206");
+  ASSERT_TRUE(hall) << texts(client);
+  ASSERT_TRUE(client.tap(*hall));
+  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "挑战单机"));
+  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
+}
+
+// The key is ignored for one to two whole seconds after the list has come in (the second it came
+// in and the next), then the first press leaves it for home.
+TEST(OfflineHallsBackKey, IsIgnoredForOneToTwoSecondsAfterEnteringThenTheFirstPressLeaves) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_TRUE(hometest::untilHomeReady(client));
+  ASSERT_NO_FATAL_FAILURE(openOfflineHalls(client));
+  // The new player's bean gift greets the first entry: taken, it does not come back.
+  if (within(client, 5, [&] { return client.findByText("领   取").has_value(); })) {
+    ASSERT_TRUE(tapButton(client, "领   取"));
+    settle(client, 1.0);
+    clearDialogs(client);
+  }
+  settle(client, kHomePastTheGuard);
+  client.log();
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene() << texts(client);
+  settle(client, kHomePastTheGuard);
+
+  ASSERT_NO_FATAL_FAILURE(openOfflineHalls(client));
+  client.log();
+  // A press every quarter second from half a second after the list came in.
+  settle(client, 0.5);
+  double pressedAt = 0.5;
+  bool left = false;
+  int ignored = 0;
+  for (; pressedAt <= 4.0 && !left; pressedAt += 0.25) {
+    ASSERT_FALSE(client.findByType("NormalAlertLayer")) << "a dialog takes the key\n" << texts(client);
+    ASSERT_TRUE(client.key("back"));
+    const auto lines = client.log();
+    for (const auto& line : lines) {
+      if (line.find("back key: RoomController goes back") != std::string::npos) left = true;
+      if (line.find("back key: ignored") != std::string::npos) ++ignored;
+    }
+    if (!left) client.wait(0.25);
+  }
+  ASSERT_TRUE(left) << "no press left the list within 4 s";
+  pressedAt -= 0.25;
+  EXPECT_GE(pressedAt, 1.0) << "the key went through in the guard";
+  EXPECT_LE(pressedAt, 2.75) << "the guard lasts longer than two seconds";
+  EXPECT_GE(ignored, 2);
+  EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  EXPECT_FALSE(loggedBackKey(client, "RoomController goes back")) << "one press left, once";
+}
 
 }  // namespace
 }  // namespace mj
