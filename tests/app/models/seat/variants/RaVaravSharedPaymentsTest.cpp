@@ -47,7 +47,7 @@ TEST_F(RaVaravSharedPaymentsTest, ReceiversGetExactlyWhatWasPaid) {
   struct Case {
     const char* what;
     Build build;
-    std::map<std::int64_t, std::int64_t> owed;      // receiver -> his part of what is owed (any unit)
+    std::map<std::int64_t, std::int64_t> owed;      // receiver -> how much of what is owed is his (any unit)
     std::map<std::int64_t, std::int64_t> received;  // receiver -> gold received
     std::int64_t paid;
   } cases[] = {
@@ -136,12 +136,12 @@ TEST_F(RaVaravSharedPaymentsTest, ReceiversGetExactlyWhatWasPaid) {
     }
     EXPECT_EQ(paid, c.paid) << c.what;
     std::int64_t received = 0;
-    std::int64_t parts = 0;
-    for (const auto& [uid, part] : c.owed) parts += part;
-    for (const auto& [uid, part] : c.owed) {
+    std::int64_t weights = 0;
+    for (const auto& [uid, weight] : c.owed) weights += weight;
+    for (const auto& [uid, weight] : c.owed) {
       EXPECT_EQ(net[uid], c.received.at(uid)) << c.what << ", receiver " << uid;
       received += net[uid];
-      const double exact = static_cast<double>(part) * static_cast<double>(c.paid) / static_cast<double>(parts);
+      const double exact = static_cast<double>(weight) * static_cast<double>(c.paid) / static_cast<double>(weights);
       EXPECT_LT(std::abs(static_cast<double>(net[uid]) - exact), 1.0) << c.what << ", receiver " << uid;
     }
     EXPECT_EQ(received, paid) << c.what << ": the receivers get what was paid, no more, no less";
