@@ -7,6 +7,7 @@
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/configs/fromExcel/MjGYZJPointConfig.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/SettleShare.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/utils/Log.h"
@@ -430,9 +431,11 @@ GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::build(Se
   std::map<std::int64_t, std::int64_t> deltas;
   std::map<std::int64_t, bool> cleared;
   if (seat->getIsLocalSettle()) {
-    double collected = 0;
-    double lost = 0;
+    std::int64_t collected = 0;
+    std::vector<std::int64_t> payers;
+    std::map<std::int64_t, std::int64_t> won;
     for (const auto& [uid, t] : maps.totals) {
+      if (t > 0) won[uid] = t;
       if (t >= 0) continue;
       auto player = seat->getPlayerDataWithUid(uid);
       if (!player) continue;
@@ -440,13 +443,10 @@ GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::build(Se
       if (player->getGold() < due) cleared[uid] = true;
       due = enableLoseGold(*seat, player->getGold(), due);
       deltas[uid] = -due;
-      collected += static_cast<double>(due);
-      lost += static_cast<double>(-t);
+      collected += due;
+      payers.push_back(uid);
     }
-    for (const auto& [uid, t] : maps.totals) {
-      if (t <= 0) continue;
-      deltas[uid] = lost == 0 ? 0 : roundHalfUp(static_cast<double>(t) * collected / lost);
-    }
+    for (const auto& [uid, share] : shareOutFromPayer(*seat, payers, collected, won)) deltas[uid] = share;
   }
 
   const GuiYangZhuoJiPointDataBase* tableBest = nullptr;

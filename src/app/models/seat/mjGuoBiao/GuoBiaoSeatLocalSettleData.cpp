@@ -4,6 +4,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/SettleShare.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
@@ -227,8 +228,10 @@ GuoBiaoSeatLocalSettleData::Ptr GuoBiaoSeatLocalSettleData::createWithSeatData(S
   std::map<std::int64_t, bool> cleared;
   if (seat->getIsLocalSettle()) {
     std::int64_t paidGold = 0;
-    std::int64_t paidPoints = 0;
+    std::vector<std::int64_t> payers;
+    std::map<std::int64_t, std::int64_t> won;
     for (const auto& [uid, points] : wins.points) {
+      if (points > 0) won[uid] = points;
       if (points >= 0) continue;
       auto player = seat->getPlayerDataWithUid(uid);
       if (!player) continue;
@@ -237,14 +240,9 @@ GuoBiaoSeatLocalSettleData::Ptr GuoBiaoSeatLocalSettleData::createWithSeatData(S
       loss = enableLoseGold(*seat, player->getGold(), loss);
       deltas[uid] = -loss;
       paidGold += loss;
-      paidPoints += -points;
+      payers.push_back(uid);
     }
-    for (const auto& [uid, points] : wins.points) {
-      if (points <= 0) continue;
-      deltas[uid] = paidPoints == 0 ? 0
-                                    : roundHalfUp(static_cast<double>(points) * static_cast<double>(paidGold) /
-                                                  static_cast<double>(paidPoints));
-    }
+    for (const auto& [uid, share] : shareOutFromPayer(*seat, payers, paidGold, won)) deltas[uid] = share;
   }
 
   const PointDataBase* tableBest = nullptr;

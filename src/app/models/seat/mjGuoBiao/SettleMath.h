@@ -1,14 +1,10 @@
 #pragma once
-// The rounding every settlement of the variants uses when receivers share what payers really
-// paid: half up, floor(x + 0.5), with x computed in floating point in the order each settlement
-// writes it (so a share comes out the same as the figures the server and the screens show).
+// The cap every settlement of the variants puts on a payment; how the receivers then share what
+// was really paid is shareOut (app/models/seat/SettleShare.h).
 
-#include <cmath>
 #include <cstdint>
 
 namespace mj {
-
-inline std::int64_t roundHalfUp(double x) { return static_cast<std::int64_t>(std::floor(x + 0.5)); }
 
 // What a payer with `gold` pays of `owed`: all of it at a table that lets gold go below zero,
 // else no more than his gold (and never a negative amount).

@@ -7,6 +7,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/SettleShare.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
 #include "app/utils/Log.h"
 
@@ -357,21 +358,20 @@ std::vector<RaVaravRealTimeSettleData::Ptr> RaVaravRealTimeSettleData::createWin
   const auto balance = getWinPointMap(seat, win);
   std::map<std::int64_t, std::int64_t> amounts;
   std::map<std::int64_t, bool> shortPayers;
-  double paidGold = 0;
-  double owedPoints = 0;
+  std::int64_t paidGold = 0;
+  UidList payers;
+  std::map<std::int64_t, std::int64_t> wonPoints;
   for (const auto& [uid, points] : balance) {
+    if (points > 0) wonPoints[uid] = points;
     if (points >= 0) continue;
     auto paid = payOf(seat, uid, -points * room->base);
     if (!paid) continue;
     if (paid->isShort) shortPayers[uid] = true;
     amounts[uid] = -paid->paid;
-    paidGold += static_cast<double>(paid->paid);
-    owedPoints += static_cast<double>(-points);
+    paidGold += paid->paid;
+    payers.push_back(uid);
   }
-  for (const auto& [uid, points] : balance) {
-    if (points <= 0) continue;
-    amounts[uid] = owedPoints == 0 ? 0 : roundHalfUp(static_cast<double>(points) * (paidGold / owedPoints));
-  }
+  for (const auto& [uid, share] : shareOutFromPayer(seat, payers, paidGold, wonPoints)) amounts[uid] = share;
   auto amountOf = [&](std::int64_t uid) {
     auto it = amounts.find(uid);
     return it == amounts.end() ? std::int64_t{0} : it->second;
@@ -404,23 +404,26 @@ std::vector<RaVaravRealTimeSettleData::Ptr> RaVaravRealTimeSettleData::createWin
 RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShui(SeatData& seat, const RaVaravRealTimeSettleData& kong) {
   const std::int64_t maker = kong.getUid();
   std::vector<RaVaravSettleRow> refunds;
-  double total = 0;
+  std::int64_t total = 0;
   for (const RaVaravSettleRow& row : kong.getSettles()) {
     if (row.uid == maker || seat.getIsGiveUpWithUid(row.uid)) continue;
     addRow(refunds, row.uid, kWinStatus, -row.deltaGold);
-    total += static_cast<double>(-row.deltaGold);
+    total += -row.deltaGold;
   }
   if (refunds.empty()) return warn("createTuiShui", "the kong has nobody to refund");
   auto p = std::make_shared<RaVaravRealTimeSettleData>();
   p->action_ = toInt(MjAction::kTuiShui);
-  double paid = 0;
-  if (auto pay = payOf(seat, maker, static_cast<std::int64_t>(total))) {
-    paid = static_cast<double>(pay->paid);
+  std::int64_t paid = 0;
+  if (auto pay = payOf(seat, maker, total)) {
+    paid = pay->paid;
     if (pay->isShort) p->beClear_[maker] = true;
   }
-  p->settles_.push_back({maker, kLoseStatus, -static_cast<std::int64_t>(paid)});
+  p->settles_.push_back({maker, kLoseStatus, -paid});
+  std::map<std::int64_t, std::int64_t> owed;
+  for (const RaVaravSettleRow& row : refunds) owed[row.uid] = row.deltaGold;
+  const auto shares = shareOutFromPayer(seat, std::span(&maker, 1), paid, owed);
   for (RaVaravSettleRow& row : refunds) {
-    row.deltaGold = total == 0 ? 0 : roundHalfUp(static_cast<double>(row.deltaGold) * paid / total);
+    row.deltaGold = shares.at(row.uid);
     p->settles_.push_back(row);
   }
   p->initSettlePlayerData(seat);
@@ -436,14 +439,16 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createHuJiaoZhuanYiWit
   const std::int64_t owed = kong.getDeltaGoldWithUid(maker);
   auto p = std::make_shared<RaVaravRealTimeSettleData>();
   p->action_ = toInt(MjAction::kHuJiaoZhuanYi);
-  double paid = 0;
+  std::int64_t paid = 0;
   if (auto pay = payOf(seat, maker, owed)) {
-    paid = static_cast<double>(pay->paid);
+    paid = pay->paid;
     if (pay->isShort) p->beClear_[maker] = true;
   }
-  p->settles_.push_back({maker, kLoseStatus, -static_cast<std::int64_t>(paid)});
-  const std::int64_t share = roundHalfUp(paid / static_cast<double>(winners.size()));
-  for (std::int64_t uid : winners) p->settles_.push_back({uid, kWinStatus, share});
+  p->settles_.push_back({maker, kLoseStatus, -paid});
+  std::map<std::int64_t, std::int64_t> equalParts;
+  for (std::int64_t uid : winners) equalParts[uid] = 1;
+  const auto shares = shareOutFromPayer(seat, std::span(&maker, 1), paid, equalParts);
+  for (std::int64_t uid : winners) p->settles_.push_back({uid, kWinStatus, shares.at(uid)});
   p->initSettlePlayerData(seat);
   return p;
 }
@@ -458,21 +463,19 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createEndCheck(SeatDat
   p->action_ = toInt(code);
   p->allPoint_ = multiplier;
   const std::int64_t owedPoints = multiplier * static_cast<std::int64_t>(receivers.size());
-  double paidGold = 0;
-  double totalPoints = 0;
+  std::int64_t paidGold = 0;
   for (std::int64_t uid : payers) {
     auto pay = payOf(seat, uid, owedPoints * room->base);
     if (!pay) continue;
     if (pay->isShort) p->beClear_[uid] = true;
-    paidGold += static_cast<double>(pay->paid);
-    totalPoints += static_cast<double>(owedPoints);
+    paidGold += pay->paid;
     p->settles_.push_back({uid, kLoseStatus, -pay->paid});
   }
-  const double perReceiver = static_cast<double>(multiplier) * static_cast<double>(payers.size());
-  for (std::int64_t uid : receivers) {
-    const std::int64_t share = totalPoints == 0 ? 0 : roundHalfUp(perReceiver * (paidGold / totalPoints));
-    p->settles_.push_back({uid, kWinStatus, share});
-  }
+  // Every receiver is owed the same by every payer.
+  std::map<std::int64_t, std::int64_t> equalParts;
+  for (std::int64_t uid : receivers) equalParts[uid] = 1;
+  const auto shares = shareOutFromPayer(seat, payers, paidGold, equalParts);
+  for (std::int64_t uid : receivers) p->settles_.push_back({uid, kWinStatus, shares.at(uid)});
   p->initSettlePlayerData(seat);
   return p;
 }
@@ -509,26 +512,26 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShuiWithSeatD
   std::vector<RaVaravSettleRow> receivers;
   for (std::int64_t r : refunders) {
     std::vector<RaVaravSettleRow> refunds;
-    double total = 0;
+    std::int64_t total = 0;
     for (const auto* kong : kongs) {
       if (kong->getUid() != r) continue;
       for (const RaVaravSettleRow& row : kong->getSettles()) {
         if (!contains(others, row.uid)) continue;
         addRow(refunds, row.uid, kWinStatus, -row.deltaGold);
-        total += static_cast<double>(-row.deltaGold);
+        total += -row.deltaGold;
       }
     }
     if (refunds.empty()) continue;
-    double paid = 0;
-    if (auto pay = payOf(seat, r, static_cast<std::int64_t>(total))) {
-      paid = static_cast<double>(pay->paid);
+    std::int64_t paid = 0;
+    if (auto pay = payOf(seat, r, total)) {
+      paid = pay->paid;
       if (pay->isShort) p->beClear_[r] = true;
     }
-    p->settles_.push_back({r, kLoseStatus, -static_cast<std::int64_t>(paid)});
-    for (const RaVaravSettleRow& row : refunds) {
-      const std::int64_t share = total == 0 ? 0 : roundHalfUp(static_cast<double>(row.deltaGold) * paid / total);
-      addRow(receivers, row.uid, kWinStatus, share);
-    }
+    p->settles_.push_back({r, kLoseStatus, -paid});
+    std::map<std::int64_t, std::int64_t> owed;
+    for (const RaVaravSettleRow& row : refunds) owed[row.uid] = row.deltaGold;
+    const auto shares = shareOutFromPayer(seat, std::span(&r, 1), paid, owed);
+    for (const RaVaravSettleRow& row : refunds) addRow(receivers, row.uid, kWinStatus, shares.at(row.uid));
   }
   if (p->settles_.empty()) return warn("createTuiShuiWithSeatData", "no refunder made a kong paid by the others");
   for (const RaVaravSettleRow& row : receivers) p->settles_.push_back(row);

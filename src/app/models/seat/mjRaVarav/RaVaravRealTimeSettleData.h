@@ -9,7 +9,8 @@
 //
 // Amounts: base is the room's base; a payer never pays more than his gold unless the table
 // allows gold below zero, and is short (listed in beClearUids) when his gold is below what he
-// owes; receivers share what was really paid, each share rounded half up.
+// owes; receivers share what was really paid in proportion to what each was owed (shareOut:
+// half up where that adds up, and never more or less in all than was paid).
 
 #include <cstdint>
 #include <map>

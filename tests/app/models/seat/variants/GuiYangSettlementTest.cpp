@@ -31,10 +31,13 @@ class GuiYangSettlementTest : public test::VariantFixture {
  protected:
   GuiYangZhuoJiSeatLocalSettleData::Ptr settle(std::vector<std::string> cards, const std::string& last,
                                                const std::string& extra = "", std::int64_t base = 10,
-                                               std::vector<std::int64_t> golds = {1000, 1000, 1000, 1000}) {
+                                               std::vector<std::int64_t> golds = {1000, 1000, 1000, 1000},
+                                               bool seated = false) {
     std::vector<SeatSpec> seats;
     for (int i = 0; i < 4; ++i) {
-      seats.push_back({-1000 - i, 0, cards[static_cast<std::size_t>(i)], "\"gold\":" + std::to_string(golds[static_cast<std::size_t>(i)])});
+      // Seated: -1000..-1003 in seats 1..4, each the next seat of the one before.
+      seats.push_back({-1000 - i, seated ? i + 1 : 0, cards[static_cast<std::size_t>(i)],
+                       "\"gold\":" + std::to_string(golds[static_cast<std::size_t>(i)])});
     }
     seat_ = tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame,
                                            seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, base)), -1000, seats, last, extra));
@@ -220,6 +223,34 @@ TEST_F(GuiYangSettlementTest, LosersPayNoMoreThanTheyHaveAndWinnersShareIt) {
   EXPECT_EQ(rowOf(s, -1001)->getDeltaGold(), 625);
   EXPECT_EQ(rowOf(s, -1000)->getWinStatus(), kWinStatus);
   EXPECT_EQ(rowOf(s, -1003)->getWinStatus(), kLoseStatus);
+}
+
+// Two payers' 2502 shared 3 : 1 is 1876.5 and 625.5: rounded half up each, 2503 would be
+// received. The leftover gold goes to the receiver nearest round the table from the payers.
+TEST_F(GuiYangSettlementTest, WinnersShareExactlyWhatTheLosersPaid) {
+  struct Case {
+    const char* what;
+    std::vector<std::int64_t> golds;
+    std::vector<std::int64_t> deltas;
+  } cases[] = {
+      {"one short payer, the shares on a half", {1000, 1000, 502, 100000}, {1877, 625, -502, -2000}},
+      {"one short payer, the shares off a half", {1000, 1000, 501, 100000}, {1876, 625, -501, -2000}},
+      {"both pay in full", {1000, 1000, 100000, 100000}, {3000, 1000, -2000, -2000}},
+      {"both short", {1000, 1000, 7, 2}, {7, 2, -7, -2}},
+  };
+  for (const Case& c : cases) {
+    auto s = settle({R"("isJiaoZui":true,"canTingMaxPoint":30)", R"("isJiaoZui":true,"canTingMaxPoint":10)", "", ""}, "", "", 50,
+                    c.golds, true);
+    ASSERT_TRUE(s) << c.what;
+    std::int64_t net = 0;
+    for (int i = 0; i < 4; ++i) {
+      const std::int64_t uid = -1000 - i;
+      ASSERT_TRUE(rowOf(s, uid)) << c.what;
+      EXPECT_EQ(rowOf(s, uid)->getDeltaGold(), c.deltas[static_cast<std::size_t>(i)]) << c.what << " uid " << uid;
+      net += rowOf(s, uid)->getDeltaGold();
+    }
+    EXPECT_EQ(net, 0) << c.what;
+  }
 }
 
 TEST_F(GuiYangSettlementTest, RowsThatCannotBeBuilt) {

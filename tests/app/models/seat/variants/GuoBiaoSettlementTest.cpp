@@ -87,6 +87,14 @@ TEST_F(GuoBiaoSettlementTest, WorkedAmountsOfFourPlayerWins) {
        {-120, 80, 0, 40},
        {true, false, false, false},
        {"点炮", "捉炮胡", "", "捉炮胡"}},
+      // 101 by 3 : 2 : 1 is 50.5, 33.67 and 16.83: rounded half up each that would be 102.
+      {"three winners of 24, 16 and 8 on a discarder holding 101, base 10",
+       R"({"action":11,"cards":[5],"fromUid":-1000,"number":9,"huList":[{"uid":-1001,"allPoint":24,"points":[37]},{"uid":-1002,"allPoint":16,"points":[37]},{"uid":-1003,"allPoint":8,"points":[52]}]})",
+       10,
+       {101, 5000, 5000, 5000},
+       {-101, 50, 34, 17},
+       {true, false, false, false},
+       {"点炮", "捉炮胡", "捉炮胡", "捉炮胡"}},
   };
   for (const Case& c : cases) {
     auto settle = fourPlayerSettle(c.win, c.base, c.golds);
