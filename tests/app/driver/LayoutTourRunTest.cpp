@@ -171,6 +171,23 @@ TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForAMissingPicture) {
   EXPECT_EQ(missing, "");
 }
 
+// No screen of the tour asks for a picture without a name, looks up a node its layout lacks, or
+// comes up empty: the mini-game scene is visited with a game it plays.
+TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForANamelessPictureAnAbsentNodeOrAGameItCannotPlay) {
+  const ClientRun& run = wholeTour();
+  ASSERT_NE(run.status, 2);
+  std::istringstream log(run.errors);
+  std::string found;
+  for (std::string line; std::getline(log, line);) {
+    for (const char* says : {"cannot make a sprite", "can not find :", "no play layer"}) {
+      if (line.find(says) != std::string::npos) found += line + "\n";
+    }
+  }
+  EXPECT_EQ(found, "");
+  // The mini-game scene was seen playing: its play layer was built.
+  EXPECT_NE(run.errors.find("Game202Layer"), std::string::npos) << "the mini-game scene showed no game";
+}
+
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   const ClientRun& run = wholeTour();
   const fs::path gallery = run.dir / "gallery";
