@@ -184,8 +184,17 @@ TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForANamelessPictureAnAbsentNodeOrAG
     }
   }
   EXPECT_EQ(found, "");
-  // The mini-game scene was seen playing: its play layer was built.
-  EXPECT_NE(run.errors.find("Game202Layer"), std::string::npos) << "the mini-game scene showed no game";
+  // The mini-game scene was seen playing: its picture shows the play layer's red "-" button.
+  std::optional<fs::path> picture;
+  for (const auto& entry : fs::directory_iterator(run.dir / "gallery")) {
+    if (endsWith(entry.path().filename().string(), "-MiniGameScene.png")) picture = entry.path();
+  }
+  ASSERT_TRUE(picture) << "the tour did not picture the mini-game scene";
+  auto image = testing::PngImage::load(*picture);
+  ASSERT_TRUE(image);
+  const SDL_Color minus = image->mean(468, 46, 8, 8);
+  EXPECT_TRUE(minus.r > 180 && minus.r - minus.g > 60 && minus.r - minus.b > 60)
+      << "no play layer on the mini-game scene: " << int(minus.r) << "," << int(minus.g) << "," << int(minus.b);
 }
 
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
