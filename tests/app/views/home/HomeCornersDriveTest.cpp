@@ -1,5 +1,5 @@
 // Corners of the home screen a new player looked at, through the real client: the variant picker
-// that "更多" opens fills the screen's left part (the hall buttons stand right of it), and the
+// that "更多" opens fills the screen's left side (the hall buttons stand right of it), and the
 // activity button's "有金币" point, once the service has an unread activity, stays clear of the
 // player's avatar in the top bar.
 
@@ -26,7 +26,7 @@ std::string rectOf(const DriveNode& n) {
 }
 
 // The picker keeps its hall buttons in two columns from x = 345; the picture behind them shows
-// something in the part left of the list, not the bare sky.
+// something left of the list, not the bare sky.
 TEST(VariantPickerDrive, TheMoreButtonOpensAPickerWhoseLeftPartIsDrawn) {
   DriverSession client({"--skip-launch"});
   ASSERT_TRUE(untilHomeReady(client));
@@ -48,7 +48,7 @@ TEST(VariantPickerDrive, TheMoreButtonOpensAPickerWhoseLeftPartIsDrawn) {
   // The sky of the background, where nothing stands (between the list's rows, right of centre).
   const SDL_Color sky = shot->at(735, 395);
   ASSERT_TRUE(near(sky, 0x6F, 0xA8, 0xDC, 30)) << describe(sky);
-  // A grid over the part left of the list, below the top bar and the clouds.
+  // A grid over the side left of the list, below the top bar and the clouds.
   int drawn = 0, points = 0;
   for (float x = 30.0f; x <= 320.0f; x += 10.0f) {
     for (float y = 40.0f; y <= 360.0f; y += 10.0f) {
