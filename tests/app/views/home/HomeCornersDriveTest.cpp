@@ -27,7 +27,7 @@ std::string rectOf(const DriveNode& n) {
 
 // The picker keeps its hall buttons in two columns from x = 345; the picture behind them shows
 // something left of the list, not the bare sky.
-TEST(VariantPickerDrive, TheMoreButtonOpensAPickerWhoseLeftPartIsDrawn) {
+TEST(VariantPickerDrive, TheMoreButtonOpensAPickerWhoseLeftSideIsDrawn) {
   DriverSession client({"--skip-launch"});
   ASSERT_TRUE(untilHomeReady(client));
   const auto more = client.findByName("moreModes");
