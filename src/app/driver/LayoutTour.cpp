@@ -16,6 +16,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/views/setting/SettingAlertLayer.h"
 #include "app/scenes/SceneRegistry.h"
@@ -101,10 +102,22 @@ std::function<bool()> openDialog(DialogSpec spec) {
   return [spec = std::move(spec)] { return openDialogNow(spec); };
 }
 
+// The mini-game scene plays the game the player picked from the list the service sent; offline
+// no list came, so the tour lists the one game as the service does before it picks it.
+void pickTourMiniGame() {
+  MiniGamesManager& games = gMgr().getMiniGamesManager();
+  constexpr std::int64_t game = MiniGamesManager::kGame202Id;
+  if (!games.getGameInfo(game)) {
+    games.setGamesList(Value::list({Value::map({{"id", game}, {"seq", 0}, {"settleCount", 0}, {"newPlayerCount", 0}})}));
+  }
+  games.setCurGameId(game);
+}
+
 std::function<bool()> enterScene(std::string name) {
   return [name] {
     if (runningSceneName() == name) return true;
     if (name == "GameSingleScene") return enterOfflineTable(kTourHall) == TableEntry::kEntered;
+    if (name == "MiniGameScene") pickTourMiniGame();
     return app() && app()->enterScene(name, Value(), std::string(), 0.0);
   };
 }

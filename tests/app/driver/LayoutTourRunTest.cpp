@@ -171,6 +171,32 @@ TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForAMissingPicture) {
   EXPECT_EQ(missing, "");
 }
 
+// No screen of the tour asks for a picture without a name, looks up a node its layout lacks, or
+// comes up empty: the mini-game scene is visited with a game it plays.
+TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForANamelessPictureAnAbsentNodeOrAGameItCannotPlay) {
+  const ClientRun& run = wholeTour();
+  ASSERT_NE(run.status, 2);
+  std::istringstream log(run.errors);
+  std::string found;
+  for (std::string line; std::getline(log, line);) {
+    for (const char* says : {"cannot make a sprite", "can not find :", "no play layer"}) {
+      if (line.find(says) != std::string::npos) found += line + "\n";
+    }
+  }
+  EXPECT_EQ(found, "");
+  // The mini-game scene was seen playing: its picture shows the play layer's red "-" button.
+  std::optional<fs::path> picture;
+  for (const auto& entry : fs::directory_iterator(run.dir / "gallery")) {
+    if (endsWith(entry.path().filename().string(), "-MiniGameScene.png")) picture = entry.path();
+  }
+  ASSERT_TRUE(picture) << "the tour did not picture the mini-game scene";
+  auto image = testing::PngImage::load(*picture);
+  ASSERT_TRUE(image);
+  const SDL_Color minus = image->mean(468, 46, 8, 8);
+  EXPECT_TRUE(minus.r > 180 && minus.r - minus.g > 60 && minus.r - minus.b > 60)
+      << "no play layer on the mini-game scene: " << int(minus.r) << "," << int(minus.g) << "," << int(minus.b);
+}
+
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   const ClientRun& run = wholeTour();
   const fs::path gallery = run.dir / "gallery";

@@ -46,12 +46,14 @@ void HomeActivityAnimNode::build() {
   face->addChild(newSprite("#menu_icon_activity_word.png", kSize / 2.0f, kSize / 2.0f - 28.0f), 2);
   setupWithNodes({kSize, kSize}, face, nullptr, nullptr, nullptr, nullptr);
   setOnScale(ButtonHelper::kScaleButtonPressScale);
+  // At the top of the left column the point's text reaches right under the avatar of the
+  // profile bar; a little lower it marks the button's corner and stays clear of the avatar.
   redPoint_ = RedPointNode::create(BadgeAlign::CentreLeft, Value("有金币"));
-  redPoint_->setPosition(69.0f, 110.0f);
+  redPoint_->setPosition(kBadgePlace);
   redPoint_->hide();
   addChild(redPoint_, 10);
   bubble_ = RedPointNode::create(BadgeAlign::CentreLeft, Value("有新活动"));
-  bubble_->setPosition(69.0f, 110.0f);
+  bubble_->setPosition(kBadgePlace);
   bubble_->hide();
   addChild(bubble_, 10);
 }

@@ -37,6 +37,8 @@ class RedPointNode;
 class HomeActivityAnimNode : public RZButton {
  public:
   static constexpr float kSize = 102.0f;
+  // Where the red point and the bubble start (their left middle), in the button's points.
+  static constexpr eng::Vec2 kBadgePlace{69.0f, 94.0f};
   static std::shared_ptr<HomeActivityAnimNode> create() {
     auto button = makeView<HomeActivityAnimNode>();
     button->build();

@@ -36,6 +36,7 @@ constexpr int kLampTag = 3403;
 constexpr int kShineTag = 3404;
 constexpr int kCellZ = 1;
 constexpr int kRaisedCellZ = 5;
+constexpr const char* kPlainCellFace = "#package_34_btn_o.png";
 
 constexpr eng::Size kCellTouch{146, 88};
 constexpr eng::Size kPlaySize{292, 102};
@@ -281,8 +282,10 @@ void Package34ZhuanPanNode::buildRing() {
     cell.node->setName(cellName(pos));
     cell.node->setContentSize(kCellTouch);
     const eng::Vec2 mid{kCellTouch.width / 2.0f, kCellTouch.height / 2.0f};
-    auto bg = newSprite(std::string(), mid.x, mid.y);
+    // Made on the plain face at once: an entry without a face of its own keeps it.
+    auto bg = newSprite(kPlainCellFace, mid.x, mid.y);
     bg->setName("bg");
+    cell.bg = kPlainCellFace;
     cell.node->addChild(bg, 1);
     const std::pair<const char*, int> glows[] = {
         {"grow1", 2}, {"grow2", 0}, {"grow3", 3}};
@@ -321,7 +324,7 @@ std::shared_ptr<eng::Sprite> Package34ZhuanPanNode::glowOf(int pos, const char* 
 }
 
 void Package34ZhuanPanNode::updateCell(Cell& cell, const Value& entry) {
-  const std::string bg = entry["bg"].isString() ? entry["bg"].asString() : std::string("#package_34_btn_o.png");
+  const std::string bg = entry["bg"].isString() ? entry["bg"].asString() : std::string(kPlainCellFace);
   if (bg != cell.bg) {
     if (auto face = std::dynamic_pointer_cast<eng::Sprite>(cell.node->getChildByName("bg"))) showSpriteSource(*face, bg);
     cell.bg = bg;

@@ -45,7 +45,9 @@ void TitleAchievementCell::init() {
   bg->setOpacity(150);
   addChild(bg, 0);
   const float midY = size_.height / 2.0f;
-  detailLabel_ = dialogs::label("", 24, kText, eng::TextHAlignment::Left, 330.0f);
+  // One line, never wrapped: a wrap at a fixed width broke a long condition inside its
+  // "(已达成)" or "(n/m)"; a line longer than the row allows is scaled down instead.
+  detailLabel_ = dialogs::label("", 24, kText, eng::TextHAlignment::Left);
   detailLabel_->setAnchorPoint({0.0f, 0.5f});
   detailLabel_->setPosition(20.0f, midY + 28.0f);
   addChild(detailLabel_, 1);

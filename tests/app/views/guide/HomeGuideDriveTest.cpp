@@ -9,6 +9,7 @@
 // overlays, but nothing in the client starts them, so no drive reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -119,6 +120,34 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
     // The session's folder lives as long as the session: the later start copies it.
     expectNoGuideOnALaterStart(*server_, client.writableFolder());
   }
+}
+
+// The glints that sweep along the arrows pass beside the halls' slogans, never over one (four
+// characters among them), at every moment of a few sweeps.
+TEST_F(HomeGuideDrive, TheArrowGlintsNeverCrossTheSlogans) {
+  DriverSession client(argsFor(*server_));
+  ASSERT_TRUE(untilGuide(client));
+  testing::paced(client, [] { return false; }, 1.0);
+  bool fourCharacters = false;
+  for (int moment = 0; moment < 16; ++moment) {
+    const DriveTree tree = client.tree();
+    const auto words = tree.allNamed("guideArrowWord");
+    const auto glints = tree.allNamed("guideArrowGlow");
+    ASSERT_GE(words.size(), 2u);
+    ASSERT_EQ(glints.size(), 2 * words.size());
+    for (const DriveNode& w : words) fourCharacters = fourCharacters || (w.text && w.text->size() >= 12);
+    for (const DriveNode& g : glints) {
+      for (const DriveNode& w : words) {
+        const float across = std::min(g.x + g.width, w.x + w.width) - std::max(g.x, w.x);
+        const float down = std::min(g.y + g.height, w.y + w.height) - std::max(g.y, w.y);
+        EXPECT_FALSE(across > 0.5f && down > 0.5f)
+            << "a glint at " << g.x << "," << g.y << " lies over \"" << w.text.value_or("") << "\" at moment " << moment;
+      }
+    }
+    client.wait(0.2);
+  }
+  EXPECT_TRUE(fourCharacters) << "a slogan of four characters is among the words";
+  client.quit();
 }
 
 TEST_F(HomeGuideDrive, TheLinkEndsTheGuideForGood) {

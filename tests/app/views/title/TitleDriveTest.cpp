@@ -82,6 +82,98 @@ TEST_F(TitleDriveTest, TheRewardBoxStandsClearOfTheClaimButtonInsideItsRow) {
   client.quit();
 }
 
+// A long condition that is reached: "持有金币数达到5万以上(已达成)" stands on one line of its row,
+// whole, inside the row and left of the row's right-hand button. The player scrolls the tab
+// column to 第一桶金 and taps it.
+TEST_F(TitleDriveTest, AReachedLongConditionStandsWholeOnOneLine) {
+  const Value list = Value::list({Value::map({{"id", 101}, {"progress", 1}, {"done", false}}),
+                                  Value::map({{"id", 201}, {"progress", 5}, {"done", false}})});
+  game_->respond("user_get_achievement_info", [list](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}, {"achievements", list}});
+  });
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openTitles(client));
+  std::optional<DriveNode> tab;
+  for (int drags = 0; drags < 6 && !(tab = client.findByName("titleTab_201")); ++drags) {
+    const auto first = client.findByName("titleTabs");
+    ASSERT_TRUE(first) << texts(client);
+    ASSERT_TRUE(client.drag(first->centreX(), first->y + 60, first->centreX(), first->y + first->height - 20, 0.5));
+    client.wait(0.5);
+  }
+  // A tab that stands whole inside the column, so the tap lands on it.
+  for (int drags = 0; drags < 6; ++drags) {
+    const DriveTree tree = client.tree();
+    tab = tree.byName("titleTab_201");
+    const auto column = tree.byName("titleTabs");
+    ASSERT_TRUE(tab && column) << texts(client);
+    if (tab->y >= column->y && tab->y + tab->height <= column->y + column->height) break;
+    ASSERT_TRUE(client.drag(column->centreX(), column->y + 60, column->centreX(), column->y + 160, 0.5));
+    client.wait(0.5);
+  }
+  ASSERT_TRUE(client.tap(*tab));
+  const std::string text = "持有金币数达到5万以上(已达成)";
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByText(text).has_value(); })) << texts(client);
+  client.wait(0.3);
+  const DriveTree tree = client.tree();
+  const auto label = tree.byText(text);
+  ASSERT_TRUE(label);
+  const auto row = tree.ancestorOfType(*label, "TitleAchievementCell");
+  ASSERT_TRUE(row);
+  const auto claim = tree.byName("achievementAward");
+  ASSERT_TRUE(claim) << "the reached condition waits for its reward";
+  // One line of a 24-point text (two lines would be twice as high).
+  EXPECT_LT(label->height, 40.0f) << "the condition wraps: " << label->height << " high";
+  EXPECT_GE(label->x, row->x);
+  EXPECT_LE(label->x + label->width, claim->x) << "the condition runs under \"领  取\"";
+  client.quit();
+}
+
+// A title gained in play: the service tells the client, and the celebration comes over the home
+// screen. Its glow is light on the dark cover without edges: along the sides of the glow's square
+// the picture inside and outside differ by no more than the glow's faint rim.
+TEST_F(TitleDriveTest, TheNewTitleCelebrationGlowsWithoutAHardEdgedSquare) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
+  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "6000"); })) << client.stderrText();
+  client.wait(3);
+  game_->push("on_title", Value::map({{"titles", Value::list({101})}}));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleCompleteAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("titleGainConfirm").has_value(); })) << texts(client);
+  auto shot = screenshot(client, "title_gain.png");
+  ASSERT_TRUE(shot);
+  // One title: the title line at 460 points, the glow's 420-point square centred 50 above it.
+  const float left = 569.0f - 210.0f, right = 569.0f + 210.0f, bottom = 510.0f - 210.0f;
+  int worst = 0;
+  std::string where;
+  const auto edge = [&](float ix, float iy, float ox, float oy) {
+    const SDL_Color in = shot->mean(ix, iy, 4, 4);
+    const SDL_Color out = shot->mean(ox, oy, 4, 4);
+    const int d = std::abs(in.r - out.r) + std::abs(in.g - out.g) + std::abs(in.b - out.b);
+    if (d > worst) {
+      worst = d;
+      where = std::to_string(int(ix)) + "," + std::to_string(int(iy));
+    }
+  };
+  for (float y = 330.0f; y <= 560.0f; y += 23.0f) {
+    edge(left + 3, y, left - 7, y);
+    edge(right - 7, y, right + 3, y);
+  }
+  for (float x = 380.0f; x <= 440.0f; x += 20.0f) edge(x, bottom + 3, x, bottom - 7);
+  EXPECT_LT(worst, 24) << "the glow's square shows its edge at " << where;
+  // The glow is drawn (a picture that went missing would pass the edges above).
+  bool glow = false;
+  const DriveTree drawn = client.tree();
+  for (const DriveNode& n : drawn.nodes()) {
+    if (n.image && n.image->find("public_glow_101.jpg") != std::string::npos) {
+      glow = !n.missing;
+      EXPECT_NEAR(n.centreX(), 569.0f, 2.0f);
+      EXPECT_NEAR(n.width, 420.0f, 2.0f);
+    }
+  }
+  EXPECT_TRUE(glow) << "no glow behind the celebration";
+  client.quit();
+}
+
 class TitleButtonsTest : public TitleDriveTest, public ::testing::WithParamInterface<DialogTap> {};
 
 TEST_P(TitleButtonsTest, TheButtonDoesWhatItSays) {
