@@ -40,6 +40,28 @@ TEST(AlertTable, TheLeaveTableDialogsLeaveOnTheRightButton) {
   }
 }
 
+// The broke offers between two hands come after the hand is settled: their left button leaves the
+// table (there is nothing left to concede, and leaving then costs nothing). The offers during a
+// hand are the ones whose left button concedes it.
+TEST(AlertTable, OnlyTheOffersDuringAHandConcede) {
+  AlertTable alerts = AlertTable::load();
+  struct Case {
+    int id;
+    const char* left;
+  };
+  const Case cases[] = {
+      {AlertId::kSingleBroke, "离开牌桌"},
+      {AlertId::kOnlineBroke, "离开牌桌"},
+      {AlertId::kSingleXueZhanBroke, "认输"},
+      {AlertId::kXueZhanBroke, "认输"},
+  };
+  for (const Case& k : cases) {
+    const AlertText text = AlertTable::textOf(*alerts.getAlertData(k.id));
+    EXPECT_EQ(text.leftBtnTitle, k.left) << k.id;
+    EXPECT_EQ(text.rightBtnTitle, "立即购买") << k.id;
+  }
+}
+
 TEST(AlertTable, FillsStartFromTheTemplate) {
   AlertTable alerts = AlertTable::load();
   Value* row = alerts.getAlertData(AlertId::kExit4, Value::map({{"price", "6.00元"}, {"giftDesc", "获得20钻石"}}));

@@ -188,10 +188,10 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   testing::closeTableDialogs(client);
   // The table menu's exit, confirmed when a next hand is dealt. A player whom the hand left with
-  // less than the next room asks is offered gold to buy instead, and leaves ("认输离开").
+  // less than the next room asks is offered gold to buy instead, and leaves ("离开牌桌").
   for (int attempt = 0; attempt < 3 && client.scene() != "HomeScene"; ++attempt) {
     const DriveTree now = client.tree();
-    if (auto concede = now.byText("认输离开")) {
+    if (auto concede = now.byText("离开牌桌")) {
       const auto button = now.ancestorOfType(*concede, "RZButton");
       ASSERT_TRUE(button) << touchables(now);
       client.tap(*button);

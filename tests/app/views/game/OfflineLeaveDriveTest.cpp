@@ -1,0 +1,114 @@
+// Leaving the offline table in the real client after the way a new player gets there: a hand
+// lost, the settlement's "继续游戏", the move down a room, the day's relief and its "马上打牌".
+// The leave question's "确定退出" then leaves the table at once and takes the leaving charge
+// (16 times the room's base) once, whether it is asked by the table menu or the back key, during
+// the deal or later.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/DriverSession.h"
+#include "support/HandByTaps.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+
+std::string texts(DriverSession& client) {
+  std::string all;
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->size() > 1) all += *n.text + " | ";
+  }
+  return all;
+}
+
+std::optional<DriveNode> touchable(DriverSession& client, std::string_view name) {
+  for (const auto& n : client.tree().allNamed(name)) {
+    if (n.touchable) return n;
+  }
+  return std::nullopt;
+}
+
+// The own bean count the table's own head shows.
+std::optional<std::string> ownBeans(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  for (const auto& n : tree.nodes()) {
+    if (n.text && n.text->find("icon_item_small_b_901.png") != std::string::npos) {
+      const auto end = n.text->rfind("/>");
+      if (end != std::string::npos) return n.text->substr(end + 2);
+    }
+  }
+  return std::nullopt;
+}
+
+// Leaving a hand in play at the lowest room of the hall (base 100) costs 16 bases.
+constexpr std::int64_t kLeaveCharge = 16 * 100;
+
+struct LeaveCase {
+  const char* name;
+  double afterStart;  // seconds between "马上打牌" and the leave question
+  bool backKey;       // asked by the back key, else by the table menu's exit
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class OfflineLeaveDriveTest : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
+  const LeaveCase& k = GetParam();
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  ASSERT_TRUE(testing::playHandByTaps(client).ended);
+  ASSERT_TRUE(client.untilKind("SettleLayer", 20));
+  client.wait(2.0);
+  auto next = client.tree().byText("继续游戏");
+  ASSERT_TRUE(next);
+  client.tap(*next);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tree().byText("金豆不足")) << texts(client);
+  client.tap(*client.tree().byText("去低倍场"));
+  client.wait(3.0);
+  auto begin = client.findByName("beginBtn");
+  ASSERT_TRUE(begin && begin->touchable) << texts(client);
+  client.tap(*begin);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tree().byText("救济金")) << texts(client);
+  client.tap(*client.tree().byText("马上打牌"));
+  client.wait(k.afterStart);
+  const auto before = ownBeans(client);
+  ASSERT_TRUE(before) << texts(client);
+  if (k.backKey) {
+    ASSERT_TRUE(client.key("back"));
+  } else {
+    auto plus = touchable(client, "jiahaoBtn");
+    ASSERT_TRUE(plus) << texts(client);
+    client.tap(*plus);
+    client.wait(0.5);
+    auto exit = touchable(client, "exitBtn");
+    ASSERT_TRUE(exit) << texts(client);
+    client.tap(*exit);
+  }
+  client.wait(1.0);
+  auto leave = client.tree().byText("确定退出");
+  ASSERT_TRUE(leave) << texts(client);
+  client.tap(*leave);
+  client.wait(3.0);
+  EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
+  // The room list shows the beans less the one charge for the hand given up.
+  const std::int64_t left = std::stoll(*before) - kLeaveCharge;
+  EXPECT_TRUE(client.tree().byText(std::to_string(left))) << "expected " << left << ": " << texts(client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OfflineLeaveDriveTest,
+    ::testing::Values(LeaveCase{"MenuDuringTheDeal", 0.6, false}, LeaveCase{"MenuInTheHand", 4.0, false},
+                      LeaveCase{"BackKeyDuringTheDeal", 0.6, true}, LeaveCase{"BackKeyInTheHand", 4.0, true},
+                      LeaveCase{"MenuRightAway", 0.1, false}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj
