@@ -219,6 +219,19 @@ inline CountsSummary summarise(const TileCounts& counts) {
 
 inline bool anyOddCount(const TileCounts& counts) { return plane<0>(load(counts)) != 0; }
 
+// How many ids (id 0 included) have a count of 4 or more, for counts of any byte value: a count
+// of 4 or more leaves something when 3 is taken off it, saturating at 0, and each such byte
+// gives a 1 to the byte sums.
+inline int countsOfFourOrMore(const TileCounts& counts) {
+  const Loads l = load(counts);
+  const __m128i three = _mm_set1_epi8(3), one = _mm_set1_epi8(1), zero = _mm_setzero_si128();
+  const auto ones = [&](__m128i v) { return _mm_min_epu8(_mm_subs_epu8(v, three), one); };
+  // The last load's first five bytes are the second's last five: shifted out of the sum.
+  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(ones(l.low), zero), _mm_sad_epu8(ones(l.mid), zero)),
+                                     _mm_sad_epu8(_mm_srli_si128(ones(l.top), 5), zero));
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+
 }  // namespace count_vectors
 #endif
 
@@ -227,12 +240,13 @@ inline CountsSummary summarise(const TileCounts& counts) { return count_vectors:
 inline TileMask heldIds(const TileCounts& counts) { return count_vectors::heldIds(counts); }
 inline CountPlanes countPlanes(const TileCounts& counts) { return count_vectors::countPlanes(counts); }
 inline bool anyOddCount(const TileCounts& counts) { return count_vectors::anyOddCount(counts); }
+inline int countsOfFourOrMore(const TileCounts& counts) { return count_vectors::countsOfFourOrMore(counts); }
 #else
 inline CountsSummary summarise(const TileCounts& counts) { return count_words::summarise(counts); }
 inline TileMask heldIds(const TileCounts& counts) { return count_words::heldIds(counts); }
 inline CountPlanes countPlanes(const TileCounts& counts) { return count_words::countPlanes(counts); }
 inline bool anyOddCount(const TileCounts& counts) { return count_words::anyOddCount(counts); }
+inline int countsOfFourOrMore(const TileCounts& counts) { return count_words::countsOfFourOrMore(counts); }
 #endif
-using count_words::countsOfFourOrMore;
 
 }  // namespace mj

@@ -196,10 +196,12 @@ void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::uint8_t at
   }
 }
 
-// Each key's place among `count` distinct keys: the number of keys below it, four compares at
-// a time in SSE2 lanes over all twelve slots where the target has them (the unused slots hold a
-// key above every key a meld makes), one by one elsewhere. Counted without a jump per comparison, where an insertion sort
-// would guess the keys' order wrong again and again.
+// Each key's place among `count` distinct keys: the number of keys below it. Where the target
+// has SSE2 lanes, every slot's count is gathered at once, key by key: each key is compared with
+// all twelve slots in three registers and adds one in every lane above it (the unused slots
+// hold a key above every key a meld makes, and their counts are not read); one by one
+// elsewhere. Counted without a jump per comparison, where an insertion sort would guess the
+// keys' order wrong again and again.
 using OrderKeys = std::array<std::uint32_t, MjData::kMaxMelds + 1>;
 constexpr std::uint32_t kNoMeld = 0x7fffffffu;  // above every key, and positive as a signed lane
 OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
@@ -208,14 +210,28 @@ OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
   const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data()));
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data() + 4));
   const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data() + 8));
-  for (std::size_t i = 0; i < count; ++i) {
-    const __m128i key = _mm_set1_epi32(static_cast<int>(order[i]));
-    // Each lane below the key is all ones (-1): the lanes' sum is minus the count below.
-    const __m128i below = _mm_add_epi32(_mm_add_epi32(_mm_cmplt_epi32(a, key), _mm_cmplt_epi32(b, key)), _mm_cmplt_epi32(c, key));
-    const __m128i pairs = _mm_add_epi32(below, _mm_shuffle_epi32(below, _MM_SHUFFLE(1, 0, 3, 2)));
-    const __m128i all = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
-    sorted[static_cast<std::size_t>(-_mm_cvtsi128_si32(all))] = order[i];
+  __m128i belowA = _mm_setzero_si128(), belowB = _mm_setzero_si128(), belowC = _mm_setzero_si128();
+  // A lane above the key is all ones (-1): taking it away adds one. Most frames hold eight
+  // melds or fewer, whose counts are all in the first two registers.
+  if (count <= 8) {
+    for (std::size_t j = 0; j < count; ++j) {
+      const __m128i key = _mm_set1_epi32(static_cast<int>(order[j]));
+      belowA = _mm_sub_epi32(belowA, _mm_cmpgt_epi32(a, key));
+      belowB = _mm_sub_epi32(belowB, _mm_cmpgt_epi32(b, key));
+    }
+  } else {
+    for (std::size_t j = 0; j < count; ++j) {
+      const __m128i key = _mm_set1_epi32(static_cast<int>(order[j]));
+      belowA = _mm_sub_epi32(belowA, _mm_cmpgt_epi32(a, key));
+      belowB = _mm_sub_epi32(belowB, _mm_cmpgt_epi32(b, key));
+      belowC = _mm_sub_epi32(belowC, _mm_cmpgt_epi32(c, key));
+    }
   }
+  OrderKeys below;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(below.data()), belowA);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(below.data() + 4), belowB);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(below.data() + 8), belowC);
+  for (std::size_t i = 0; i < count; ++i) sorted[below[i]] = order[i];
 #else
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t below = 0;
@@ -232,9 +248,17 @@ void MjData::rebuild() {
   OrderKeys order;
   order.fill(kNoMeld);
   std::size_t count = 0;
-  for (std::size_t i = 0; i < group_.size; ++i, ++count) order[count] = orderKey(group_.melds[i], static_cast<std::uint8_t>(i));
-  for (std::size_t j = 0; j < shang_.size; ++j, ++count)
+  // Each place's meld, so that the melds are read in order by one load each (only the places
+  // of the frame's melds are written and read).
+  std::array<const PairData*, 2 * MeldOrderView::kDeclared> byPlace;
+  for (std::size_t i = 0; i < group_.size; ++i, ++count) {
+    order[count] = orderKey(group_.melds[i], static_cast<std::uint8_t>(i));
+    byPlace[i] = &group_.melds[i];
+  }
+  for (std::size_t j = 0; j < shang_.size; ++j, ++count) {
     order[count] = orderKey(shang_.melds[j], static_cast<std::uint8_t>(MeldOrderView::kDeclared + j));
+    byPlace[MeldOrderView::kDeclared + j] = &shang_.melds[j];
+  }
   const OrderKeys sorted = sortKeys(order, count);
 
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame
@@ -250,7 +274,7 @@ void MjData::rebuild() {
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
     g.allAt[i] = at;
-    const PairData& p = place(at);
+    const PairData& p = *byPlace[at];
     // One jump per meld to the straight-line steps of its kind, instead of a test per role.
     switch (kindIndex(p.getAction())) {
       case 1: gather<kKindRoles[1]>(g, inMelds, p, at); break;

@@ -168,6 +168,18 @@ TEST(CountPlanesTest, VectorReadsAgreeWithWordReadsForAnyBytes) {
     ASSERT_EQ(vectors.high, words.high) << round;
     ASSERT_EQ(count_vectors::heldIds(counts).bits, count_words::heldIds(counts).bits) << round;
     ASSERT_EQ(count_vectors::anyOddCount(counts), count_words::anyOddCount(counts)) << round;
+    // Fours or more: the vector way is exact for any bytes; the word way wherever every count
+    // is below 132.
+    int fours = 0;
+    bool belowWordLimit = true;
+    for (auto c : counts) {
+      fours += c >= 4;
+      belowWordLimit = belowWordLimit && c < 132;
+    }
+    ASSERT_EQ(count_vectors::countsOfFourOrMore(counts), fours) << round;
+    if (belowWordLimit) {
+      ASSERT_EQ(count_words::countsOfFourOrMore(counts), fours) << round;
+    }
     const CountsSummary w = count_words::summarise(counts);
     const CountsSummary v = count_vectors::summarise(counts);
     ASSERT_EQ(v.anyAboveFour, w.anyAboveFour) << round;

@@ -114,6 +114,13 @@ TEST(GuoBiaoFrameFactsTest, WholeFramesCountTheirPungsAndJoinTheirMelds) {
     EXPECT_EQ(f.aroundWin.below, around.below);
     EXPECT_EQ(f.aroundWin.centre, around.centre);
     EXPECT_EQ(f.aroundWin.above, around.above);
+
+    // The representative tiles of a frame of seven melds, whatever their kinds; none for others.
+    std::uint64_t sevenTiles = 0;
+    if (d.getAllPairData().size() == 7)
+      for (const PairData& p : d.getAllPairData())
+        if (p.getCardId() < 64) sevenTiles |= std::uint64_t{1} << p.getCardId();
+    EXPECT_EQ(f.sevenMeldTiles, sevenTiles) << round;
   }
 }
 

@@ -47,6 +47,20 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   // Without sequences in the frame, no sequence of the group lies around the win tile either.
   const bool anySequence = !d.getAllShunziCardData().empty();
   const ChowsAroundWin around = anySequence && tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
+  // Gathered once for the seven-pairs patterns, which each ask it, and only for their frames.
+  // A set does not depend on the order, so the group's and the declared melds are read as they
+  // are kept rather than through the frame's order.
+  std::uint64_t sevenTiles = 0;
+  if (d.getAllPairData().size() == 7) {
+    const auto add = [&sevenTiles](std::span<const PairData> melds) {
+      for (const PairData& p : melds) {
+        const unsigned id = static_cast<unsigned>(p.getCardId());
+        sevenTiles |= id < 64 ? std::uint64_t{1} << (id & 63) : 0;
+      }
+    };
+    add(d.getHandPairDataArr());
+    add(d.getShangPairDataArr());
+  }
 
   melds = static_cast<int>(d.getAllPairData().size());
   kes = static_cast<int>(d.getAllKeCardData().size());
@@ -62,6 +76,7 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
   aroundWin = around;
+  sevenMeldTiles = sevenTiles;
 }
 
 }  // namespace mj::guobiao_point

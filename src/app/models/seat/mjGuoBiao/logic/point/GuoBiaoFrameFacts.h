@@ -43,6 +43,9 @@ struct FrameFacts {
   // Numbers by suit (index 1-3, bit n-1 for number n) of the pungs and of the sequences' middles.
   std::array<std::uint16_t, 4> keNums{}, chowNums{};
   ChowsAroundWin aroundWin{};  // only for an ordinal win tile
+  // For a frame of seven melds, the melds' representative tiles as a set (bit id, ids below 64
+  // only); 0 for any other frame.
+  std::uint64_t sevenMeldTiles = 0;
 
   // `every` is 0 without melds, so no fact holds of every meld of an empty frame.
   bool everyMeld(std::uint32_t fact) const { return (every & fact) == fact; }

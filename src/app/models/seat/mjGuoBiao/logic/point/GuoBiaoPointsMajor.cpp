@@ -13,10 +13,20 @@ using namespace PointIdConfig;
 using tile::numOf;
 using tile::typeOf;
 
-// Seven pairs whose tiles climb by one in one suit from a given start.
-bool climbingPairs(const MjData& d, bool honours, int maxStart) {
+// Some seven ids in a row in the set: the runs of two, four and then seven set bits, each
+// found from the one before.
+constexpr bool sevenInARow(std::uint64_t set) {
+  const std::uint64_t two = set & (set >> 1);
+  const std::uint64_t four = two & (two >> 2);
+  return (four & (four >> 3)) != 0;
+}
+
+// Seven pairs whose tiles climb by one in one suit from a given start. Such tiles are seven ids
+// in a row, which turns away almost every frame of seven melds before its melds are read.
+bool climbingPairs(const FrameFacts& f, bool honours, int maxStart) {
+  const MjData& d = f.d;
   const auto melds = d.getAllPairData();
-  if (melds.size() != 7) return false;
+  if (melds.size() != 7 || !sevenInARow(f.sevenMeldTiles)) return false;
   const int first = melds[0].getCardId();
   if (honours ? !tile::isHonor(first) || numOf(first) != 1 : !tile::isOrdinal(first) || numOf(first) > maxStart) return false;
   for (std::size_t i = 1; i < melds.size(); ++i) {
@@ -34,24 +44,16 @@ constexpr std::uint64_t idSet(std::initializer_list<int> ids) {
   return set;
 }
 
-// Seven pairs holding a pair of each wanted tile: the pairs' tiles gathered as one set first,
-// without a jump per pair and tile.
-bool sevenPairsHold(const MjData& d, std::uint64_t wanted) {
-  const auto melds = d.getAllPairData();
-  if (melds.size() != 7) return false;
-  std::uint64_t held = 0;
-  for (const PairData& p : melds) {
-    const unsigned id = static_cast<unsigned>(p.getCardId());
-    held |= (id < 64 ? std::uint64_t{1} << (id & 63) : 0);
-  }
-  return (held & wanted) == wanted;
+// Seven pairs holding a pair of each wanted tile, read from the seven melds' tiles gathered once.
+bool sevenPairsHold(const FrameFacts& f, std::uint64_t wanted) {
+  return f.melds == 7 && (f.sevenMeldTiles & wanted) == wanted;
 }
 
 using namespace meld_fact;
 
 // The seven-pairs patterns ask the meld count first, so that other frames skip the walk.
 struct SpecialSevenPairs {
-  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, true, 1); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f, true, 1); }
 };
 struct BigFourWinds {
   static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kWind) == 4); }
@@ -99,7 +101,7 @@ struct FourGangs {
   static bool test(const FrameFacts& f) { return f.gangs == 4; }
 };
 struct SevenShiftedPairs {
-  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f.d, false, 3); }
+  static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f, false, 3); }
 };
 struct ThirteenOrphans {
   static bool test(const FrameFacts& f) { return f.d.getIsThirteenOrphans(); }
@@ -167,12 +169,12 @@ struct FourPureShiftedKes {
 };
 struct ThreeDragonsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI}));
+    return f.melds == 7 && sevenPairsHold(f, idSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI}));
   }
 };
 struct FourWindsSevenPairs {
   static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f.d, idSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI}));
+    return f.melds == 7 && sevenPairsHold(f, idSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI}));
   }
 };
 struct FourPureShiftedChows {
