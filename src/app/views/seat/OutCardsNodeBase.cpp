@@ -1,5 +1,8 @@
 #include "app/views/seat/OutCardsNodeBase.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
@@ -100,8 +103,23 @@ void OutCardsNodeBase::showOutFlag(const CardData& tile) {
   const float left = pos.x - anchor.x * size.width * sx;
   const float bottom = pos.y - anchor.y * size.height * sy;
   // The arrow stands on the tile's top edge: at the low end of its bob it touches the tile, so it
-  // points at the discard without hiding any of its face.
-  outFalgNode_->setPosition(left + size.width * sx / 2, bottom + size.height * sy + 6);
+  // points at the discard without hiding any of its face. The face picture may reach a little
+  // above the tile's block, so the highest drawn part of the tile counts as its top.
+  float top = bottom + size.height * sy;
+  std::function<void(const eng::Node&)> highest = [&](const eng::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (!child->isVisible()) continue;
+      const eng::Size own = child->getContentSize();
+      if (own.width > 0 && own.height > 0) {
+        for (float x : {0.0f, own.width}) {
+          for (float y : {0.0f, own.height}) top = std::max(top, convertToNodeSpace(child->convertToWorldSpace({x, y})).y);
+        }
+      }
+      highest(*child);
+    }
+  };
+  highest(*last);
+  outFalgNode_->setPosition(left + size.width * sx / 2, top + 6);
   if (!outFalgNode_->getChildByTag(1)) {
     addPlist(kArrowSheet);
     auto arrow = eng::Sprite::createWithSpriteFrameName(kArrowFrame);

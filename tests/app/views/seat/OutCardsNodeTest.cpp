@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
 
@@ -95,8 +98,19 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
   const auto& last = area->getCardNodeArr()[2];
   EXPECT_FLOAT_EQ(flag->getPositionX(), last->getPositionX());
   // It stands above the tile: at the low end of its bob (6 below its rest) its foot is on the
-  // tile's top edge, so no part of the face is covered.
-  EXPECT_FLOAT_EQ(flag->getPositionY(), last->getContentSize().height + 6);
+  // tile's top edge, or on the top of its face picture where that reaches higher, so no part of
+  // the face is covered.
+  float faceTop = last->getPositionY() + last->getContentSize().height;
+  std::function<void(const eng::Node&)> walk = [&](const eng::Node& node) {
+    for (const auto& child : node.getChildren()) {
+      if (!child->isVisible()) continue;
+      if (child->getContentSize().height > 0)
+        faceTop = std::max(faceTop, area->convertToNodeSpace(child->convertToWorldSpace({0, child->getContentSize().height})).y);
+      walk(*child);
+    }
+  };
+  walk(*last);
+  EXPECT_FLOAT_EQ(flag->getPositionY(), faceTop + 6);
   EXPECT_GE(flag->getPositionY() - 6, last->getPositionY() + last->getContentSize().height);
   auto arrow = std::dynamic_pointer_cast<eng::Sprite>(flag->getChildByTag(1));
   ASSERT_TRUE(arrow);

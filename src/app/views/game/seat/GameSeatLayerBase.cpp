@@ -111,6 +111,14 @@ void GameSeatLayerBase::init() {
 
   tingGroupNode_ = newTingGroupNode();
   topLayer_->addChild(tingGroupNode_, 20);
+  // The waits list moves off an offered claim row: the row's buttons stay in sight and the
+  // list's tiles are not hidden under them.
+  {
+    std::weak_ptr<SeatTingGroupNode> list = tingGroupNode_;
+    actionMenuNode_->addRowListener([list](std::optional<eng::Rect> row) {
+      if (auto shown = list.lock()) shown->keepClearOf(row);
+    });
+  }
   pairGroupNode_ = newPairGroupNode();
   topLayer_->addChild(pairGroupNode_, 20);
 

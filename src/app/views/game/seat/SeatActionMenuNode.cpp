@@ -98,12 +98,18 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
       }),
   }));
   isShowing_ = true;
-  if (rowListener_) {
+  if (rowListener_ || !moreRowListeners_.empty()) {
     // Where the row comes to rest, in world space: from its first button to the last one's end.
     const eng::Vec2 from = convertToWorldSpace({-x - extra + kFirstX, 0});
     const eng::Vec2 to = convertToWorldSpace({-extra + kOverlap, height});
-    rowListener_(eng::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
+    tellRow(eng::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
   }
+}
+
+void SeatActionMenuNode::tellRow(std::optional<eng::Rect> row) const {
+  if (rowListener_) rowListener_(row);
+  for (const auto& listener : moreRowListeners_)
+    if (listener) listener(row);
 }
 
 void SeatActionMenuNode::hide() {
@@ -123,7 +129,7 @@ void SeatActionMenuNode::hide() {
         self->rootNode_->setOpacity(255);
         // Only a row that is gone frees the room: while it still stands (fading, or kept when
         // its fade was cut short) what lies near it keeps clear of it.
-        if (wasShowing && self->rowListener_) self->rowListener_(std::nullopt);
+        if (wasShowing) self->tellRow(std::nullopt);
       }),
   }));
 }

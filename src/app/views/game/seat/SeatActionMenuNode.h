@@ -74,6 +74,8 @@ class SeatActionMenuNode : public NodeBase {
   // and melds stand there); 0 at a table without a right-hand player.
   using RowListener = std::function<void(std::optional<eng::Rect>)>;
   void setRowListener(RowListener listener) { rowListener_ = std::move(listener); }
+  // A further listener, heard after the one above (the seat's own lists keep clear of the row).
+  void addRowListener(RowListener listener) { moreRowListeners_.push_back(std::move(listener)); }
   float getRightKeepFree() const { return rightKeepFree_; }
   void setRightKeepFree(float width) { rightKeepFree_ = width; }
 
@@ -87,6 +89,8 @@ class SeatActionMenuNode : public NodeBase {
   bool isShowing_ = false;
   float rightKeepFree_ = 0.0f;
   RowListener rowListener_;
+  std::vector<RowListener> moreRowListeners_;
+  void tellRow(std::optional<eng::Rect> row) const;
 };
 
 }  // namespace mj

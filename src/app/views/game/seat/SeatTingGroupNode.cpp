@@ -55,10 +55,47 @@ bool SeatTingGroupNode::onTouchBegan(eng::Vec2 world) {
   return false;
 }
 
+void SeatTingGroupNode::keepClearOf(std::optional<eng::Rect> row) {
+  keptClearOf_ = row;
+  place();
+}
+
+void SeatTingGroupNode::place() {
+  eng::Vec2 home{static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy) - 130};
+  const eng::Size size = frame_ ? frame_->getContentSize() : eng::Size{};
+  if (keptClearOf_ && size.width > 0 && size.height > 0) {
+    // Everything in the parent's space, where the list's position lives.
+    const auto* parent = getParent();
+    auto toLocal = [parent](eng::Vec2 world) { return parent ? parent->convertToNodeSpace(world) : world; };
+    const eng::Vec2 low = toLocal(keptClearOf_->origin);
+    const eng::Vec2 high = toLocal({keptClearOf_->getMaxX(), keptClearOf_->getMaxY()});
+    const eng::Vec2 screenLow = toLocal({0, 0});
+    const eng::Size screen = screenSize();
+    const eng::Vec2 screenHigh = toLocal({screen.width, screen.height});
+    const float halfW = size.width / 2, halfH = size.height / 2;
+    const bool covers = low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
+    if (covers) {
+      // The nearer of: just left of the row, just above it; a place off the screen is no place.
+      const float leftX = low.x - kRowGap - halfW;
+      const float upY = high.y + kRowGap + halfH;
+      const bool leftFits = leftX - halfW >= screenLow.x;
+      const bool upFits = upY + halfH <= screenHigh.y;
+      const float leftMove = home.x - leftX, upMove = upY - home.y;
+      if (leftFits && (!upFits || leftMove <= upMove)) {
+        home.x = leftX;
+      } else {
+        home.y = upY;
+      }
+    }
+  }
+  setPosition(home);
+}
+
 void SeatTingGroupNode::showGroup(const std::vector<SeatWaitWinData>& entries, bool showPoint, bool isSingle) {
   shown_ = true;
   group_->removeAllChildren();
   setGroup(entries, showPoint, isSingle);
+  place();
   setVisible(true);
 }
 

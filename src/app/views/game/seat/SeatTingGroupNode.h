@@ -7,10 +7,15 @@
 // At most 13 tiles a row, further rows above the first; the frame follows the items. Centred on
 // the design area, 130 points below its middle.
 //
+// A claim row on the screen (keepClearOf, world space) moves the list off it, to the nearer of
+// the place just left of the row and the place just above it that stays on the screen; with no
+// row the list goes back to its home.
+//
 // While shown, a touch that begins outside the list hides it and goes on to the hand below; a
 // touch inside is taken. Hidden, it takes no touches.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,10 @@ class SeatTingGroupNode : public NodeBase {
   virtual std::string getPointUnit() const { return "番"; }
   // Hides the mark picture of the list (the offline waiting-tiles button shows the list so).
   void setMarkVisible(bool visible);
+  // The rectangle (world space) the list keeps off, or nothing.
+  void keepClearOf(std::optional<eng::Rect> row);
+  // The gap the list keeps from a row it moved off.
+  static constexpr float kRowGap = 8.0f;
 
   const std::shared_ptr<eng::Node>& getGroupNode() const { return group_; }
   const std::shared_ptr<eng::Scale9Sprite>& getFrame() const { return frame_; }
@@ -49,6 +58,7 @@ class SeatTingGroupNode : public NodeBase {
  private:
   void setGroup(const std::vector<SeatWaitWinData>& entries, bool showPoint, bool isSingle);
   bool onTouchBegan(eng::Vec2 world);
+  void place();
 
   bool shown_ = false;
   int rows_ = 0;
@@ -58,6 +68,7 @@ class SeatTingGroupNode : public NodeBase {
   std::shared_ptr<eng::Sprite> winIcon_;
   std::shared_ptr<eng::Sprite> mark_;
   bool markVisible_ = true;
+  std::optional<eng::Rect> keptClearOf_;
 };
 
 }  // namespace mj

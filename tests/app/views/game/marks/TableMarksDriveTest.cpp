@@ -97,8 +97,11 @@ bool playStep(DriverSession& client, const DriveTree& tree) {
   return false;
 }
 
-TEST(TableMarksDriveTest, TheLastDiscardArrowStandsAboveTheOwnTileAtEveryPointOfItsBob) {
-  DriverSession client({"--skip-launch", "--seed", "3", "--enter-table", "103"});
+// Plays the hall by taps and looks at the arrow through its bob while it stands on an own
+// discard: never below the tile's top, nor over any part of the face picture, which may reach a
+// little above the tile's block.
+void lookAtTheArrowThroughItsBob(const std::string& hall) {
+  DriverSession client({"--skip-launch", "--seed", "3", "--enter-table", hall});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10));
   int looked = 0;
@@ -114,10 +117,21 @@ TEST(TableMarksDriveTest, TheLastDiscardArrowStandsAboveTheOwnTileAtEveryPointOf
       ASSERT_TRUE(tile) << box(*arrow);
       ++looked;
       EXPECT_GE(arrow->y, tile->y + tile->height - 0.5f) << "the arrow " << box(*arrow) << " covers the face of " << box(*tile);
+      for (const auto& part : tree.subtree(tile->id)) {
+        if (!isFace(part)) continue;
+        EXPECT_GE(arrow->y, part.y + part.height - 0.5f) << "the arrow " << box(*arrow) << " covers " << box(part);
+      }
     }
   }
   EXPECT_EQ(looked, 8) << "the arrow never stood on an own discard";
 }
+
+TEST(TableMarksDriveTest, TheLastDiscardArrowStandsAboveTheOwnTileAtEveryPointOfItsBob) {
+  lookAtTheArrowThroughItsBob("103");
+}
+
+// The GuiYang tiles' face pictures stand a little higher in their block than the others'.
+TEST(TableMarksDriveTest, TheLastDiscardArrowStandsAboveTheWholeGuiYangFace) { lookAtTheArrowThroughItsBob("105"); }
 
 TEST(TableMarksDriveTest, TheRecommendedDiscardBubbleStandsClearOfTheSeatsAroundIt) {
   DriverSession client({"--skip-launch", "--seed", "3", "--enter-table", "103"});

@@ -148,9 +148,20 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
     const auto button = headless().readDesignPixel(layer->getContinueButton()->convertToWorldSpace({12.0f, 44.0f}));
     EXPECT_TRUE(settletest::near(button, 0xFF, 0xD4, 0x3B, 30)) << int(button.r) << "," << int(button.g) << "," << int(button.b);
     if (std::string(c.name) == "guiyang") {
-      // The chicken panel at the bottom-left corner: the tile's back below its face.
-      const auto back = headless().readDesignPixel({68.0f, 8.0f});
-      EXPECT_TRUE(settletest::near(back, 0x2F, 0x7D, 0x4A, 20)) << int(back.r) << "," << int(back.g) << "," << int(back.b);
+      // The chicken panel above the cards: its tile drawn as a tile front below the face, and
+      // nothing of it in the bottom-left corner, where the own hand lies.
+      const auto& panel = layer->getGameUINode();
+      ASSERT_TRUE(panel);
+      std::shared_ptr<eng::Node> tileBack;
+      for (const auto& child : panel->getChildren())
+        if (settletest::frameOf(child.get()) == "table_settle_icon_mj.png") tileBack = child;
+      ASSERT_TRUE(tileBack);
+      const eng::Vec2 inTile = tileBack->convertToWorldSpace({25.0f, 6.0f});
+      EXPECT_GT(inTile.y, 565.0f) << "above the cards";
+      const auto front = headless().readDesignPixel(inTile);
+      EXPECT_TRUE(settletest::near(front, 0xF8, 0xF3, 0xE6, 20)) << int(front.r) << "," << int(front.g) << "," << int(front.b);
+      const auto corner = headless().readDesignPixel({68.0f, 8.0f});
+      EXPECT_FALSE(settletest::near(corner, 0xF8, 0xF3, 0xE6, 40)) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
     }
     layer->hide(false);
     frames(2);

@@ -16,6 +16,7 @@
 #include "app/utils/MsgBus.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/views/game/seat/SeatLack.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
@@ -33,6 +34,7 @@
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
 #include "app/uikit/UiRichLabel.h"
+#include "engine/nodes/Scale9Sprite.h"
 
 namespace mj {
 namespace {
@@ -421,6 +423,97 @@ TEST_F(VariantSeatLayersTest, WithoutARevealTheEndAlertOpensAtOnceAndPlaysASecon
   EXPECT_FALSE(alert->getIsPlaying() || alert->getIsFinished());
   wait(0.2);
   EXPECT_TRUE(alert->getIsPlaying() || alert->getIsFinished()) << "0.8 s and the overlay's 0.2 s";
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The waits list in world space.
+eng::Rect waitsListRect(const SeatTingGroupNode& list) {
+  const auto& frame = *list.getFrame();
+  const eng::Vec2 low = frame.convertToWorldSpace({0, 0});
+  const eng::Vec2 high = frame.convertToWorldSpace({frame.getContentSize().width, frame.getContentSize().height});
+  return {low, eng::Size{high.x - low.x, high.y - low.y}};
+}
+
+bool shareArea(const eng::Rect& a, const eng::Rect& b) {
+  const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+  const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+  return w > 0.0f && h > 0.0f;
+}
+
+// An offered claim row and the waits list at the table: whichever comes first, the list moves
+// off the row's buttons (the win button never lies over a waiting tile) and stays on the
+// screen, and goes back to its place under the middle once the row is gone. A short list that
+// the row does not reach stays where it is.
+TEST_F(VariantSeatLayersTest, TheWaitsListMovesOffAnOfferedClaimRowAndBack) {
+  struct Case {
+    const char* what;
+    int gameType;
+    int waits;
+    bool withPoints;
+    std::vector<MjAction> row;
+    bool rowFirst;
+    bool movesSurely;  // a list this wide always reaches the row at its place
+  };
+  const Case cases[] = {
+      {"one wait, win and pass", kGuiYangZhuoJiGame, 1, false, {MjAction::kChowWin, MjAction::kPass}, true, false},
+      {"six waits with their fans, win and pass", kGuiYangZhuoJiGame, 6, true, {MjAction::kChowWin, MjAction::kPass}, true, true},
+      {"six waits, the row after the list", kGuiYangZhuoJiGame, 6, true, {MjAction::kChowWin, MjAction::kPass}, false, true},
+      {"nine waits, peng, gang, win and pass", kGuoBiaoDaZhongGame, 9, false,
+       {MjAction::kPeng, MjAction::kMingGang, MjAction::kChowWin, MjAction::kPass}, true, true},
+      {"thirteen waits, win and pass", kGuoBiaoDaZhongGame, 13, true, {MjAction::kDrawWin, MjAction::kPass}, false, true},
+      {"twenty waits in two rows", kGuoBiaoDaZhongGame, 20, true, {MjAction::kDrawWin, MjAction::kPass}, true, true},
+  };
+  for (const auto& c : cases) {
+    makeRoot(c.gameType, kFour);
+    show(2);
+    const auto& menu = layer()->getActionMenuNode();
+    const auto& list = layer()->getTingGroupNode();
+    ASSERT_TRUE(menu && list) << c.what;
+    const eng::Vec2 home = list->getPosition();
+    std::vector<SeatWaitWinData> entries;
+    for (int i = 0; i < c.waits; ++i) entries.emplace_back(1 + i % 27, 8, 2);
+    if (c.rowFirst) menu->show(c.row);
+    list->showGroup(entries, c.withPoints, false);
+    if (!c.rowFirst) menu->show(c.row);
+    wait(0.5);
+    const eng::Rect shown = waitsListRect(*list);
+    EXPECT_GE(shown.getMinX(), 0) << c.what;
+    EXPECT_LE(shown.getMaxX(), 1138) << c.what;
+    EXPECT_GE(shown.getMinY(), 0) << c.what;
+    EXPECT_LE(shown.getMaxY(), 640) << c.what;
+    ASSERT_FALSE(menu->getButtons().empty()) << c.what;
+    for (const auto& button : menu->getButtons()) {
+      const eng::Vec2 low = button->convertToWorldSpace({0, 0});
+      const eng::Vec2 high = button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
+      const eng::Rect area{low, eng::Size{high.x - low.x, high.y - low.y}};
+      EXPECT_FALSE(shareArea(area, shown)) << c.what << ": a button of the row lies over the waits list";
+    }
+    // It moved exactly when its place under the middle would share area with the row.
+    const eng::Vec2 moved = list->getPosition() - home;
+    const eng::Rect atHome{shown.origin - moved, shown.size};
+    bool rowReachesHome = false;
+    for (const auto& button : menu->getButtons()) {
+      const eng::Vec2 low = button->convertToWorldSpace({0, 0});
+      const eng::Vec2 high = button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
+      rowReachesHome = rowReachesHome || shareArea({low, eng::Size{high.x - low.x, high.y - low.y}}, atHome);
+    }
+    EXPECT_EQ(moved != eng::Vec2(0, 0), rowReachesHome) << c.what << ": at home " << atHome.getMinX() << ".." << atHome.getMaxX() << " x "
+                                                        << atHome.getMinY() << ".." << atHome.getMaxY() << ", first button at "
+                                                        << menu->getButtons().front()->convertToWorldSpace({0, 0}).x << ", "
+                                                        << menu->getButtons().front()->convertToWorldSpace({0, 0}).y;
+    if (c.movesSurely) {
+      EXPECT_TRUE(rowReachesHome) << c.what;
+    }
+    menu->hide();
+    wait(0.3);
+    EXPECT_EQ(list->getPosition(), home) << c.what << ": the row is gone, the list goes back";
+    list->hideGroup();
+  }
 }
 
 }  // namespace

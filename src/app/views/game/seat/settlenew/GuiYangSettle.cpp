@@ -158,19 +158,39 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayer
   const int tile = args.zhuoJiId.value_or(0);
   if (tile <= 0) return nullptr;
   addPlist(CardNode::kSheet);
+  const eng::Size screen = screenSize();
+  // The panel stands in the strip above the cards, right of the return arrow: along the bottom
+  // the own hand, laid open at the end of the hand, reaches from edge to edge and the panel
+  // would hide its first tiles; the strip is lower than the tile picture, which is drawn smaller
+  // to fit it (the label keeps its size).
+  float cardsTop = screen.height / 2.0f + 30.0f;
+  for (const auto& group : getCellGroups()) cardsTop = std::max(cardsTop, screen.height / 2.0f + 30.0f + group->getContentSize().height / 2.0f);
+  float left = kChickenPanelGap;
+  if (const auto& back = getReturnBtn()) left += back->getPositionX() + back->getContentSize().width / 2.0f;
+  const float stripHeight = std::max(0.0f, screen.height - cardsTop - 2.0f * kChickenPanelInset);
+
   auto panel = eng::Node::create();
+  panel->setName("chickenPanel");
   panel->setVisible(false);
-  panel->setPosition(0.0f, 0.0f);
-  auto glow = newSprite("#table_settle_icon_mj_glow.png", 68.0f, 68.0f);
-  glow->setScale(0.8f);
+  panel->setPosition(left, cardsTop + kChickenPanelInset);
+  // The tile picture: glow, tile and face as drawn at full size around (68, 68), whose box runs
+  // from (8, -8) to (128, 144); scaled to the strip and moved so that box starts at the origin.
+  const float scale = std::min(1.0f, stripHeight / kChickenIconBox.size.height);
+  auto at = [scale](float x, float y) {
+    return eng::Vec2{(x - kChickenIconBox.origin.x) * scale, (y - kChickenIconBox.origin.y) * scale};
+  };
+  const eng::Vec2 middle = at(68.0f, 68.0f);
+  auto glow = newSprite("#table_settle_icon_mj_glow.png", middle.x, middle.y);
+  glow->setScale(0.8f * scale);
   panel->addChild(glow, 1);
-  auto back = newSprite("#table_settle_icon_mj.png", 68.0f, 68.0f);
-  back->setScale(2.3f);
+  auto back = newSprite("#table_settle_icon_mj.png", middle.x, middle.y);
+  back->setScale(2.3f * scale);
   panel->addChild(back, 2);
   char face[32];
   std::snprintf(face, sizeof face, "#majiang_1_%02d.png", tile);
-  auto faceSprite = newSprite(face, 68.0f, 72.0f);
-  faceSprite->setScale(0.65f);
+  const eng::Vec2 facePlace = at(68.0f, 72.0f);
+  auto faceSprite = newSprite(face, facePlace.x, facePlace.y);
+  faceSprite->setScale(0.65f * scale);
   faceSprite->setName("chicken_face");
   panel->addChild(faceSprite, 3);
   LabelParams p;
@@ -179,9 +199,11 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayer
   p.color = eng::Color4B{247, 245, 95, 255};
   p.valign = eng::TextVAlignment::Bottom;
   auto label = newRZLable(p);
-  label->setAnchorPoint({0.0f, 0.0f});
-  label->setPosition(104.0f, 40.0f);
+  label->setName("chickenLabel");
+  label->setAnchorPoint({0.0f, 0.5f});
+  label->setPosition(kChickenIconBox.size.width * scale + kChickenPanelGap, stripHeight / 2.0f);
   panel->addChild(label, 3);
+  panel->setContentSize({label->getPositionX() + label->getContentSize().width, stripHeight});
   addChild(panel, 10);
   return panel;
 }

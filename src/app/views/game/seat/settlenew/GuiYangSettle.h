@@ -7,8 +7,9 @@
 // - The scoring list: one 34-point row per line (name, the count with "只" for chickens and "个"
 //   for gang beans, the signed fans and the other side), paid lines on the darker bar.
 // - The total block: his net fans ("合计" in yellow digits, blue with the minus image below 0).
-// - The screen shows the hand's chicken tile in a panel marked "翻牌鸡" at its bottom-left
-//   corner, 2.2 s after it opened; no panel when no tile was flipped.
+// - The screen shows the hand's chicken tile in a panel marked "翻牌鸡" ("chickenPanel") in the
+//   strip above the cards, right of the return arrow, clear of the own hand along the bottom,
+//   2.2 s after it opened; no panel when no tile was flipped.
 
 #include <memory>
 
@@ -52,6 +53,11 @@ class GuiYangZhuoJiSettleCellGroup : public SettleCellGroup {
 class GuiYangZhuoJiSettleLayer : public SettleLayer {
  public:
   static constexpr double kChickenDelay = 2.2;
+  // The chicken panel: its gap from the return arrow and between picture and label, its inset
+  // in the strip above the cards, and the box of its tile picture at full size.
+  static constexpr float kChickenPanelGap = 8.0f;
+  static constexpr float kChickenPanelInset = 3.0f;
+  static constexpr eng::Rect kChickenIconBox{8.0f, -8.0f, 120.0f, 152.0f};
   using SettleLayer::SettleLayer;
   const char* getDescription() const override { return "GuiYangZhuoJiSettleLayer"; }
   std::shared_ptr<SettleCellGroup> newSettleCellGroup(const SettleCellGroupArgs& args) override;

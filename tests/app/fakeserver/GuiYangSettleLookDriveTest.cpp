@@ -1,0 +1,124 @@
+// The online GuiYang settlement as a player sees it, in the real client against the loopback
+// service: the hand played by taps from the home screen's more-modes picker to its settlement,
+// whose flipped-chicken panel ("翻牌鸡") then stands clear of the own hand laid open along the
+// bottom, of the players' cards, the return arrow and the hold hint, whole on the screen, with
+// its yellow label drawn where the tree says it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+using namespace testing::service;
+
+bool shareArea(const DriveNode& a, const DriveNode& b) {
+  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 1 && h > 1;
+}
+
+std::string box(const DriveNode& n) {
+  return n.type + " '" + n.name + "' " + n.image.value_or("") + n.text.value_or("") + " (" + std::to_string(int(n.x)) + ", " +
+         std::to_string(int(n.y)) + ", " + std::to_string(int(n.width)) + " x " + std::to_string(int(n.height)) + ")";
+}
+
+// The drawn parts of a node: the node and what lies below it that shows a picture or a text.
+std::vector<DriveNode> drawnParts(const DriveTree& tree, const DriveNode& node) {
+  std::vector<DriveNode> parts;
+  for (const auto& n : tree.subtree(node.id))
+    if ((n.image || (n.text && !n.text->empty())) && n.width > 0 && n.height > 0) parts.push_back(n);
+  return parts;
+}
+
+// From the home screen through "more modes" to the GuiYang hall's first room.
+void enterGuiYangTable(DriverSession& client) {
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "hall_205")) << testing::touchables(client.tree());
+  // The picker's quick start for the hall the player picked.
+  ASSERT_TRUE(within(client, 3, [&] { return client.tree().byName("room_20511").has_value(); })) << testing::touchables(client.tree());
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "quickStart")) << testing::touchables(client.tree());
+  ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
+}
+
+TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterGuiYangTable(client));
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << texts(client);
+  // The panel comes 2.2 s after the screen, the buttons and the hint a little earlier.
+  ASSERT_TRUE(within(client, 15, [&] {
+    const DriveTree tree = client.tree();
+    return tree.byName("chickenPanel").has_value() && tree.byText("长按该处可查看牌桌").has_value();
+  })) << texts(client);
+  settle(client, 1.0);
+  const DriveTree tree = client.tree();
+  const auto panel = tree.byName("chickenPanel");
+  ASSERT_TRUE(panel);
+  const auto parts = drawnParts(tree, *panel);
+  ASSERT_GE(parts.size(), 3u) << "the tile picture and the label";
+  std::optional<DriveNode> label;
+  for (const auto& part : parts)
+    if (part.text == "翻牌鸡") label = part;
+  ASSERT_TRUE(label);
+
+  // What the panel must not cover: the own hand's tiles, every player's card, the return arrow
+  // and the hold hint.
+  std::vector<DriveNode> keepClear = testing::ownHand(tree);
+  ASSERT_GE(keepClear.size(), 1u) << "the own hand lies open along the bottom";
+  for (int i = 1; i <= 4; ++i) {
+    const auto cell = tree.byName("cell_" + std::to_string(i));
+    ASSERT_TRUE(cell) << "cell_" << i;
+    keepClear.push_back(*cell);
+  }
+  for (const auto& n : tree.nodes()) {
+    if (n.image == "public_topbar_return.png" || n.image == "table_settle_icon_zhiwen.png" || n.text == "长按该处可查看牌桌")
+      keepClear.push_back(n);
+  }
+  ASSERT_GE(keepClear.size(), 7u);
+  for (const auto& part : parts) {
+    EXPECT_GE(part.x, 0) << box(part);
+    EXPECT_GE(part.y, 0) << box(part);
+    EXPECT_LE(part.x + part.width, 1138) << box(part);
+    EXPECT_LE(part.y + part.height, 640) << box(part);
+    for (const auto& other : keepClear) EXPECT_FALSE(shareArea(part, other)) << box(part) << " lies over " << box(other);
+  }
+
+  // The label is drawn in its yellow where the tree puts it.
+  const std::string shot = testing::keepShot(client, "guiyang_settle.png");
+  ASSERT_FALSE(shot.empty());
+  const auto image = testing::PngImage::load(shot);
+  ASSERT_TRUE(image);
+  int yellow = 0;
+  for (float x = label->x + 2; x < label->x + label->width - 2; x += 1) {
+    for (float y = label->y + 2; y < label->y + label->height - 2; y += 1) {
+      const SDL_Color c = image->at(x, y);
+      if (c.r > 200 && c.g > 200 && c.b < 140) ++yellow;
+    }
+  }
+  EXPECT_GT(yellow, 40) << "the label's yellow strokes";
+  EXPECT_EQ(client.quit(), 0);
+}
+
+}  // namespace
+}  // namespace mj
