@@ -107,8 +107,8 @@ TileMask thirteenOrphansWaits(const CountPlanes& planes) {
 // Honours and knitted tiles: single tiles only, each suit's numbers within one of 1-4-7, 2-5-8
 // and 3-6-9 and no two suits on the same one. Every tile of those three knitted lines and
 // every honour not held wins; a suit still absent takes the line the other two leave.
-TileMask knittedWaitsOfSingles(const CountPlanes& planes) {
-  const std::uint64_t held = planes.held().bits;
+// Given the held ids alone, which stay in a register rather than the planes going through memory.
+TileMask knittedWaitsOfSingles(std::uint64_t held) {
   if ((held & ~(kOrdinalIds | kHonourIds)) != 0) return {};
   std::uint64_t candidates = kHonourIds;
   std::array<int, 4> residue = {0, 0, 0, 0};  // 1-3, 0 absent
@@ -137,12 +137,10 @@ TileMask knittedWaitsOfSingles(const CountPlanes& planes) {
 
 // The same of any hand: most hold some tile twice and are answered here, without a call.
 inline TileMask knittedWaits(const CountPlanes& planes) {
-  return planes.atLeastTwo().empty() ? knittedWaitsOfSingles(planes) : TileMask{};
+  return planes.atLeastTwo().empty() ? knittedWaitsOfSingles(planes.held().bits) : TileMask{};
 }
 
 }  // namespace
-
-MjHandDataEx::MjHandDataEx(const MjHandRules& rules, const TileCounts& counts) : rules_(rules) { adopt(counts); }
 
 MjHandDataEx::MjHandDataEx(const MjHandRules& rules, std::span<const int> ids) : rules_(rules) {
   TileCounts counts{};
@@ -162,29 +160,13 @@ MjHandDataEx::MjHandDataEx(const MjHandRules& rules, const std::vector<CardData>
   adopt(counts);
 }
 
-void MjHandDataEx::adopt(const TileCounts& counts) {
-  // "Some count above 4" and the total for all ids at once; the pass over the ids below runs
-  // only for a broken list, to name the id at fault.
-  const CountsSummary summary = summarise(counts);
-  if (summary.anyAboveFour)
-    for (int id = 1; id <= kMaxTileId; ++id)
-      if (counts[id] > 4) {
-        // No set holds five copies of a tile: such a list is refused whole.
-        logicLog("Warning: MjHandDataEx refused %d copies of tile %d", counts[id], id);
-        counts_ = {};
-        total_ = 0;
-        return;
-      }
-  if (counts[0] != 0) {
-    logicLog("Warning: MjHandDataEx refused tile id 0");
-    return;
-  }
-  // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
-  constexpr auto kRuns = SuitShapes::kCountStores;
-  std::memcpy(counts_.data() + kRuns[0], counts.data() + kRuns[0], 16);
-  std::memcpy(counts_.data() + kRuns[1], counts.data() + kRuns[1], 16);
-  std::memcpy(counts_.data() + kRuns[2], counts.data() + kRuns[2], 16);
-  total_ = summary.tiles;
+void MjHandDataEx::reportRefused(const TileCounts& counts) {
+  for (int id = 1; id <= kMaxTileId; ++id)
+    if (counts[id] > 4) {
+      logicLog("Warning: MjHandDataEx refused %d copies of tile %d", counts[id], id);
+      return;
+    }
+  logicLog("Warning: MjHandDataEx refused tile id 0");
 }
 
 namespace {
@@ -404,9 +386,11 @@ TileMask winMaskOf(const MjHandRules& rules, const TileCounts& counts, int total
                    ReadSuits&& suits, bool normalMayWin = true) {
   TileMask out;
   if (voidSuitRefuses(rules, counts)) return out;
-  if (total == 0 || third(total) != 1) return out;
-  if (total == 1) return planes.held();
-  if (total == 13) {
+  // Thirteen tiles first: the waits of a hand in play, asked far more often than any other.
+  if (total != 13) {
+    if (total == 0 || third(total) != 1) return out;
+    if (total == 1) return planes.held();
+  } else {
     if (rules.enableThirteenOrphans) {
       const TileMask m = thirteenOrphansWaits(planes);
       if (!m.empty()) return m;

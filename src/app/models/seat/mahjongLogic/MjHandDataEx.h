@@ -12,14 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/CardData.h"
+#include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 
 namespace mj {
@@ -69,7 +72,9 @@ class MjHandDataEx {
   explicit MjHandDataEx(const TileCounts& counts) : MjHandDataEx(MjHandRules{}, counts) {}
   explicit MjHandDataEx(std::span<const int> ids) : MjHandDataEx(MjHandRules{}, ids) {}
   explicit MjHandDataEx(const std::vector<CardData>& tiles) : MjHandDataEx(MjHandRules{}, tiles) {}
-  MjHandDataEx(const MjHandRules& rules, const TileCounts& counts);
+  // Inline: a hand analysed for one question is checked and copied in the caller's frame,
+  // where the copy's stores and the first question's reads of them sit side by side.
+  MjHandDataEx(const MjHandRules& rules, const TileCounts& counts) : rules_(rules) { adopt(counts); }
   MjHandDataEx(const MjHandRules& rules, std::span<const int> ids);
   MjHandDataEx(const MjHandRules& rules, const std::vector<CardData>& tiles);
 
@@ -150,7 +155,24 @@ class MjHandDataEx {
   TileMask heldMask() const;
 
  private:
-  void adopt(const TileCounts& counts);
+  // Takes `counts` when every count is 0-4 and id 0 holds nothing; else logs what is wrong and
+  // leaves the analysis empty (no set holds five copies of a tile: such a list is refused whole).
+  void adopt(const TileCounts& counts) {
+    // "Some count above 4" and the total for all ids at once.
+    const CountsSummary summary = summarise(counts);
+    if (summary.anyAboveFour || counts[0] != 0) [[unlikely]] {
+      reportRefused(counts);
+      return;
+    }
+    // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
+    constexpr auto kRuns = SuitShapes::kCountStores;
+    std::memcpy(counts_.data() + kRuns[0], counts.data() + kRuns[0], 16);
+    std::memcpy(counts_.data() + kRuns[1], counts.data() + kRuns[1], 16);
+    std::memcpy(counts_.data() + kRuns[2], counts.data() + kRuns[2], 16);
+    total_ = summary.tiles;
+  }
+  // Names the id at fault in a list adopt refuses.
+  static void reportRefused(const TileCounts& counts);
   // The seven pairs group into `g`; false (g untouched) when the tiles are not seven pairs.
   bool sevenPairsInto(MjGroup& g) const;
   static void fenzuInto(const FenZuHandSplit& split, MjGroup& g);

@@ -33,15 +33,16 @@ struct SuitKey {
 // The key of nine counts (each 0-4): those of numbers 1-8 as the bytes of one little-endian
 // word, that of number 9 on its own.
 inline SuitKey suitKeyOfWord(std::uint64_t v, std::uint32_t nine) {
-  // Base 5 by halving: neighbouring bytes, then neighbouring pairs, the higher one times 5 or
-  // 25 (no lane passes its width: 4 + 5 * 4 = 24, 24 + 25 * 24 = 624).
-  constexpr std::uint64_t kBytes = 0x00ff00ff00ff00ffu;
-  constexpr std::uint64_t kPairs = 0x0000ffff0000ffffu;
-  const std::uint64_t pairs = (v & kBytes) + ((v >> 8) & kBytes) * 5;
-  const std::uint64_t quads = (pairs & kPairs) + ((pairs >> 16) & kPairs) * 25;
+  // Base 5 by two multiplies, each product's lanes holding sums that stay within them: times
+  // 5 + 2^8 puts count 2k + 5 * count 2k+1 in byte 2k+1 (at most 24), and those four pairs,
+  // moved to the even bytes, times 25 + 2^16 put pair 2j + 25 * pair 2j+1 in 16-bit lane 2j+1
+  // (at most 624): lane 1 holds numbers 1-4, lane 3 numbers 5-8. Two dependent multiplies
+  // instead of the two rounds of masks, shifts and adds of halving, which take more steps.
+  const std::uint64_t pairs = ((v * 0x105u) >> 8) & 0x00ff00ff00ff00ffu;
+  const std::uint64_t quads = pairs * 0x10019u;
   SuitKey k;
-  k.low = static_cast<std::uint32_t>(quads & 0xffffffffu);
-  k.high = static_cast<std::uint32_t>(quads >> 32) + 625 * nine;
+  k.low = static_cast<std::uint32_t>((quads >> 16) & 0xffffu);
+  k.high = static_cast<std::uint32_t>(quads >> 48) + 625 * nine;
   // The eight counts added up in the top byte (at most 32: no byte carries).
   k.tiles = static_cast<int>((v * 0x0101010101010101u) >> 56) + static_cast<int>(nine);
   return k;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
@@ -67,6 +69,45 @@ TEST(HandAnalysisTest, FiveCopiesOrUnknownIdsAreRefusedWhole) {
   EXPECT_EQ(GuoBiaoMjHandData(std::span<const int>(five)).getTileCount(), 0);
   const Ids unknown = {1, 2, 3, 99};
   EXPECT_EQ(GuoBiaoMjHandData(std::span<const int>(unknown)).getTileCount(), 0);
+}
+
+// Counts a hand cannot hold are refused whole, wherever the bad count stands, and the log names
+// the id at fault: the analysis then answers as an empty hand.
+TEST(HandAnalysisTest, CountsNoHandHoldsAreRefusedWholeAndNamed) {
+  struct Case {
+    const char* why;
+    std::initializer_list<std::pair<int, int>> set;  // id, count, over a waiting hand
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"five of the first id", {{1, 5}}, "refused 5 copies of tile 1"},
+      {"five where two runs overlap", {{27, 5}}, "refused 5 copies of tile 27"},
+      {"a count with its top bit set on the last id", {{42, 200}}, "refused 200 copies of tile 42"},
+      {"a tile of id 0", {{0, 1}}, "refused tile id 0"},
+      {"five tiles of id 0", {{0, 5}}, "refused tile id 0"},
+      {"id 0 and six of another", {{0, 1}, {3, 6}}, "refused 6 copies of tile 3"},
+  };
+  const TileCounts waiting = counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9});
+  ASSERT_FALSE(GuoBiaoMjHandData(waiting).getEnableWinMask().empty());
+  for (const Case& k : cases) {
+    TileCounts hand = waiting;
+    for (const auto& [id, n] : k.set) hand[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(n);
+    testing::internal::CaptureStderr();
+    const GuoBiaoMjHandData analysis(hand);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(k.logged), std::string::npos) << k.why << ": " << log;
+    EXPECT_EQ(analysis.getCounts(), TileCounts{}) << k.why;
+    EXPECT_EQ(analysis.getTileCount(), 0) << k.why;
+    EXPECT_TRUE(analysis.getEnableWinMask().empty()) << k.why;
+    EXPECT_FALSE(analysis.getEnableWin()) << k.why;
+  }
+  // Four of every id is no refusal.
+  TileCounts fours{};
+  for (int id = 1; id <= kMaxTileId; ++id) fours[static_cast<std::size_t>(id)] = 4;
+  testing::internal::CaptureStderr();
+  const MjHandDataEx held(fours);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(held.getTileCount(), 4 * kMaxTileId);
 }
 
 TEST(HandAnalysisTest, WaitsOfNamedHands) {

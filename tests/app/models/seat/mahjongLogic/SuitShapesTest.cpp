@@ -112,5 +112,48 @@ TEST(SuitShapesTest, HeldSuitsPastFourteenTilesHaveTheEmptyEntry) {
   }
 }
 
+// The key both tables look a suit up by, over every vector of nine counts 0-4 (past 14 tiles
+// too): the plain base-5 sums of numbers 1-4 and 5-9 and the tile count, whatever bytes the
+// other numbers hold beside them.
+TEST(SuitShapesTest, SuitKeysAreTheBaseFiveNumbersOfEveryCountVector) {
+  int checked = 0;
+  for (std::uint32_t whole = 0; whole < kPow5[9]; ++whole) {
+    std::uint64_t word = 0;
+    std::uint32_t low = 0, high = 0, left = whole, nine = 0;
+    int tiles = 0;
+    for (std::size_t n = 0; n < 9; ++n, left /= 5) {
+      const std::uint32_t c = left % 5;
+      tiles += static_cast<int>(c);
+      if (n < 4) low += c * kPow5[n];
+      else high += c * kPow5[n - 4];
+      if (n < 8) word |= std::uint64_t{c} << (8 * n);
+      else nine = c;
+    }
+    const SuitKey key = suitKeyOfWord(word, nine);
+    if (key.low != low || key.high != high || key.tiles != tiles) {
+      ADD_FAILURE() << "counts " << whole << " (base 5): low " << key.low << " want " << low << ", high " << key.high
+                    << " want " << high << ", tiles " << key.tiles << " want " << tiles;
+      return;
+    }
+    EXPECT_EQ(key.whole(), whole);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 1953125);
+  // Read from the counts of a hand, with other suits' counts on both sides of the nine.
+  TileCounts counts{};
+  for (std::size_t id = 0; id < counts.size(); ++id) counts[id] = static_cast<std::uint8_t>((id * 7 + 3) % 5);
+  for (std::size_t first : {std::size_t{1}, std::size_t{10}, std::size_t{19}}) {
+    std::uint32_t whole = 0;
+    int tiles = 0;
+    for (std::size_t n = 0; n < 9; ++n) {
+      whole += counts[first + n] * kPow5[n];
+      tiles += counts[first + n];
+    }
+    const SuitKey key = suitKeyOf(counts, first);
+    EXPECT_EQ(key.whole(), whole) << first;
+    EXPECT_EQ(key.tiles, tiles) << first;
+  }
+}
+
 }  // namespace
 }  // namespace mj
