@@ -44,10 +44,10 @@ std::vector<GiftRow> giftRows(DriverSession& client) {
     if (n.name != "giftCount" || !n.text) continue;
     GiftRow row;
     row.count = *n.text;
-    for (const auto& part : tree.subtree(n.parent)) {
-      if (part.image && part.image->find("public_icon_pay_") != std::string::npos) row.flag = *part.image;
-      if (part.name != "giftIcon") continue;
-      for (const auto& picture : tree.subtree(part.id)) {
+    for (const auto& child : tree.subtree(n.parent)) {
+      if (child.image && child.image->find("public_icon_pay_") != std::string::npos) row.flag = *child.image;
+      if (child.name != "giftIcon") continue;
+      for (const auto& picture : tree.subtree(child.id)) {
         if (picture.image) row.icon = picture;
       }
     }
