@@ -27,15 +27,20 @@ constexpr std::int64_t kRobotGold = 500000;
 // The halls of the online rooms and their game types (the last digit of the hall id).
 // The icon server's pictures: GET /kolt/res/icon_img/NAME answers the picture drawn for the
 // service as res/loopback/icon_img/NAME (the title icons the profile and the title
-// celebration download).
+// celebration download), or an item's picture.
 constexpr std::string_view kIconPrefix = "/kolt/res/icon_img/";
 constexpr std::string_view kIconFolder = "loopback/icon_img/";
+constexpr std::string_view kItemIconPrefix = "icon_item_";
 
 std::optional<FakeHttpServer::GetAnswer> iconPicture(std::string_view name) {
   const bool plain = !name.empty() && name.size() < 64 && name.find("..") == std::string_view::npos &&
                      name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string_view::npos;
   if (!plain) return FakeHttpServer::GetAnswer{404, ""};
-  const auto bytes = eng::FileUtils::instance().getDataFromFile(std::string(kIconFolder) + std::string(name));
+  auto bytes = eng::FileUtils::instance().getDataFromFile(std::string(kIconFolder) + std::string(name));
+  // Item pictures (icon_item_*) are the ones the client's art draws under the same names.
+  if ((!bytes || bytes->empty()) && name.rfind(kItemIconPrefix, 0) == 0) {
+    bytes = eng::FileUtils::instance().getDataFromFile(std::string(name));
+  }
   if (!bytes || bytes->empty()) return FakeHttpServer::GetAnswer{404, ""};
   return FakeHttpServer::GetAnswer{200, *bytes};
 }

@@ -265,6 +265,8 @@ class LoopbackGame {
   bool dataLoaded_ = true;
   std::int64_t lastUid_ = 0;
   int testPaymentsSettled_ = 0;
+  // The first-purchase items each paid order granted, told again in every answer about it.
+  std::map<std::string, Value> orderFirstItems_;
   std::map<FakeGameServer::PeerId, std::int64_t> peerUids_;
   std::map<std::int64_t, FakeGameServer::PeerId> uidPeers_;
   std::vector<Waiting> waiting_;

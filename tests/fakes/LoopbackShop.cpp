@@ -102,7 +102,7 @@ Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId,
   if (!state_.deliveredOrders.count(orderId)) {
     state_.deliveredOrders.insert(orderId);
     if (goods && a.payCounts[goodsId] == 0 && (*goods)["firstItems"].isList()) {
-      order.set("firstItems", grantLocked(a, (*goods)["firstItems"]));
+      orderFirstItems_[orderId] = grantLocked(a, (*goods)["firstItems"]);
     }
     grantLocked(a, items);
     ++a.payCounts[goodsId];
@@ -118,6 +118,8 @@ Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId,
     save();
   }
   order.set("items", items);
+  // An answer that was lost leaves the next one to tell the whole award, the gift included.
+  if (auto first = orderFirstItems_.find(orderId); first != orderFirstItems_.end()) order.set("firstItems", first->second);
   return order;
 }
 

@@ -468,6 +468,42 @@ TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
   EXPECT_EQ(c.call("message_get_num", Value::map({{"uid", c.uid()}}))["sysNum"].asInt(), 0);
 }
 
+// Goods 202: 25000 gold for 12 yuan and 25000 more on its first purchase.
+TEST(LoopbackService, TheFirstPurchaseOfAGoodsAloneBringsItsGiftAndEveryAnswerAboutItTellsIt) {
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-first");
+  const std::int64_t gold = service.goldOf(c.uid());
+  const std::string uid = std::to_string(c.uid());
+  struct Ask {
+    const char* order;
+    std::int64_t gift;  // the gift's gold the answer tells, 0 for none
+    std::int64_t gold;  // the account's gold after the answer, over the start
+  };
+  // The first order asked twice (its first answer may have been lost), then a second order.
+  for (const Ask& k : {Ask{"desktop_1700000000_202_1", 25000, 50000}, Ask{"desktop_1700000000_202_1", 25000, 50000},
+                       Ask{"desktop_1700000100_202_2", 0, 75000}}) {
+    SCOPED_TRACE(k.order);
+    const auto answer = Value::parseJson(c.postText("/user/order?orderId=" + std::string(k.order) + "&uid=" + uid));
+    ASSERT_TRUE(answer);
+    const Value& order = (*answer)["order"];
+    EXPECT_EQ(order["status"].asInt(), 1);
+    EXPECT_EQ(order["items"][0]["count"].asInt(), 25000);
+    if (k.gift > 0) {
+      ASSERT_TRUE(order["firstItems"].isList());
+      EXPECT_EQ(order["firstItems"][0]["id"].asInt(), 101);
+      EXPECT_EQ(order["firstItems"][0]["count"].asInt(), k.gift);
+    } else {
+      EXPECT_TRUE(order["firstItems"].isAbsent()) << order.toJson();
+    }
+    EXPECT_EQ(service.goldOf(c.uid()), gold + k.gold);
+  }
+  const Value record = c.call("shopping_get_pay_record", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(record["shops"].size(), 1u);
+  EXPECT_EQ(record["shops"][0]["id"].asInt(), 202);
+  EXPECT_EQ(record["shops"][0]["count"].asInt(), 2);
+}
+
 TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
   LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);

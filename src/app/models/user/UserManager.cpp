@@ -14,6 +14,7 @@
 #include "app/models/account/AccountNames.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/customized/CustomizedManager.h"
+#include "app/models/pay/PayManager.h"
 #include "app/models/title/TitleManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/network/HttpClient.h"
@@ -165,6 +166,9 @@ void UserManager::afterSelfInfo(const Value& answer) {
   callLink(links.requestSurpassInfo);
   GlobalMgr& registry = gMgr();
   registry.getVipManager().requestVipLevelPackageInfo();
+  // Which goods were ever bought: a first-purchase gift is offered only for goods never bought,
+  // and the record of earlier runs lives on the server alone.
+  registry.getPayManager().requestGetPayRecord();
   CustomizedManager& customized = registry.getCustomizedManager();
   if (askLink(links.paramSwitch, false, kConfigQianyiOpen)) {
     customized.requestQianyiInfo(ownUid());
