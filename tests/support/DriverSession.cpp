@@ -94,6 +94,17 @@ void SilentServer::release() {
   fd_ = -1;
 }
 
+bool DriveNode::sharesAreaWith(const DriveNode& other, float slack) const {
+  const float w = std::min(x + width, other.x + other.width) - std::max(x, other.x);
+  const float h = std::min(y + height, other.y + other.height) - std::max(y, other.y);
+  return w > slack && h > slack;
+}
+
+std::string DriveNode::describe() const {
+  return type + " '" + name + "' " + image.value_or("") + text.value_or("") + " (" + std::to_string(int(x)) + ", " +
+         std::to_string(int(y)) + ", " + std::to_string(int(width)) + " x " + std::to_string(int(height)) + ")";
+}
+
 DriveNode DriveNode::fromValue(const Value& v) {
   DriveNode n;
   n.id = v["id"].asInt();

@@ -53,6 +53,11 @@ struct DriveNode {
   float centreX() const { return x + width / 2; }
   float centreY() const { return y + height / 2; }
   bool contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+  // Whether the two rectangles share a strip wider and taller than `slack` points (a slack of 1
+  // forgives edges that touch after rounding).
+  bool sharesAreaWith(const DriveNode& other, float slack = 0) const;
+  // The node for a failure message: class, name, picture or text, and rectangle.
+  std::string describe() const;
   static DriveNode fromValue(const Value& v);
 };
 

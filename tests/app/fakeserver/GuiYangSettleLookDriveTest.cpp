@@ -24,17 +24,6 @@ using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
-bool shareArea(const DriveNode& a, const DriveNode& b) {
-  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-  return w > 1 && h > 1;
-}
-
-std::string box(const DriveNode& n) {
-  return n.type + " '" + n.name + "' " + n.image.value_or("") + n.text.value_or("") + " (" + std::to_string(int(n.x)) + ", " +
-         std::to_string(int(n.y)) + ", " + std::to_string(int(n.width)) + " x " + std::to_string(int(n.height)) + ")";
-}
-
 // The drawn parts of a node: the node and what lies below it that shows a picture or a text.
 std::vector<DriveNode> drawnParts(const DriveTree& tree, const DriveNode& node) {
   std::vector<DriveNode> parts;
@@ -97,11 +86,11 @@ TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) 
   }
   ASSERT_GE(keepClear.size(), 7u);
   for (const auto& part : parts) {
-    EXPECT_GE(part.x, 0) << box(part);
-    EXPECT_GE(part.y, 0) << box(part);
-    EXPECT_LE(part.x + part.width, 1138) << box(part);
-    EXPECT_LE(part.y + part.height, 640) << box(part);
-    for (const auto& other : keepClear) EXPECT_FALSE(shareArea(part, other)) << box(part) << " lies over " << box(other);
+    EXPECT_GE(part.x, 0) << part.describe();
+    EXPECT_GE(part.y, 0) << part.describe();
+    EXPECT_LE(part.x + part.width, 1138) << part.describe();
+    EXPECT_LE(part.y + part.height, 640) << part.describe();
+    for (const auto& other : keepClear) EXPECT_FALSE(part.sharesAreaWith(other, 1)) << part.describe() << " lies over " << other.describe();
   }
 
   // The label is drawn in its yellow where the tree puts it.

@@ -345,10 +345,6 @@ Outcome outcomeMarks(const DriveTree& tree) {
   return marks;
 }
 
-bool overlaps(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // The prize carrying the award guide's tag "打它!", once it shows, and the tag itself.
 std::optional<std::pair<DriveNode, DriveNode>> taggedPrize(const DriveTree& tree) {
   for (const auto& n : tree.allOfType("Game202AwardNode")) {
@@ -404,7 +400,7 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
     EXPECT_LT(tag->first.centreX(), kCrosshair1 - 60) << "the tagged prize was not struck";
     for (const auto& prize : tree.allOfType("Game202AwardNode")) {
       for (const auto& part : tree.subtree(prize.id)) {
-        EXPECT_FALSE(overlaps(*marks.miss, part)) << part.name << " of " << prize.name << " shares the miss mark's place";
+        EXPECT_FALSE(marks.miss->sharesAreaWith(part)) << part.name << " of " << prize.name << " shares the miss mark's place";
       }
     }
     EXPECT_LT(marks.miss->y + marks.miss->height, tag->first.y) << "the miss mark stands below the row";

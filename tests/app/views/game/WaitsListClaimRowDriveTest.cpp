@@ -19,17 +19,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-bool shareArea(const DriveNode& a, const DriveNode& b) {
-  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-  return w > 0 && h > 0;
-}
-
-std::string box(const DriveNode& n) {
-  return n.type + " '" + n.name + "' (" + std::to_string(int(n.x)) + ", " + std::to_string(int(n.y)) + ", " +
-         std::to_string(int(n.width)) + " x " + std::to_string(int(n.height)) + ")";
-}
-
 bool showsWaitMark(const DriveTree& tree, const DriveNode& tile) {
   for (const auto& part : tree.subtree(tile.id))
     if (part.image == "majiang_icon_ting.png") return true;
@@ -127,20 +116,20 @@ TEST(WaitsListClaimRowDrive, TheWaitsListStandsClearOfTheOfferedRow) {
   atHome.x = 569 - frame->width / 2;
   atHome.y = 190 - frame->height / 2;
   bool rowReachesHome = false;
-  for (const auto& button : moment->buttons) rowReachesHome = rowReachesHome || shareArea(button, atHome);
-  EXPECT_TRUE(rowReachesHome) << "the row " << box(moment->buttons.front()) << " does not reach " << box(atHome);
+  for (const auto& button : moment->buttons) rowReachesHome = rowReachesHome || button.sharesAreaWith(atHome);
+  EXPECT_TRUE(rowReachesHome) << "the row " << moment->buttons.front().describe() << " does not reach " << atHome.describe();
 
-  EXPECT_GE(frame->x, 0) << box(*frame);
-  EXPECT_LE(frame->x + frame->width, 1138) << box(*frame);
-  EXPECT_GE(frame->y, 0) << box(*frame);
-  EXPECT_LE(frame->y + frame->height, 640) << box(*frame);
+  EXPECT_GE(frame->x, 0) << frame->describe();
+  EXPECT_LE(frame->x + frame->width, 1138) << frame->describe();
+  EXPECT_GE(frame->y, 0) << frame->describe();
+  EXPECT_LE(frame->y + frame->height, 640) << frame->describe();
   std::vector<DriveNode> listParts{*frame};
   for (const auto& item : moment->tree.allNamed("tingItem")) listParts.push_back(item);
   ASSERT_GE(listParts.size(), 2u) << "at least one waiting tile";
   for (const auto& button : moment->buttons) {
     for (const auto& part : listParts)
-      EXPECT_FALSE(shareArea(button, part)) << testing::actionButtonWord(moment->tree, button) << " " << box(button) << " lies over "
-                                            << box(part);
+      EXPECT_FALSE(button.sharesAreaWith(part))
+          << testing::actionButtonWord(moment->tree, button) << " " << button.describe() << " lies over " << part.describe();
   }
   EXPECT_EQ(client.quit(), 0);
 }

@@ -16,15 +16,6 @@
 namespace mj::hometest {
 namespace {
 
-bool overlaps(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-std::string rectOf(const DriveNode& n) {
-  return n.type + " [" + std::to_string(int(n.x)) + "," + std::to_string(int(n.y)) + " " + std::to_string(int(n.width)) +
-         "x" + std::to_string(int(n.height)) + "]";
-}
-
 // The picker keeps its hall buttons in two columns from x = 345; the picture behind them shows
 // something left of the list, not the bare sky.
 TEST(VariantPickerDrive, TheMoreButtonOpensAPickerWhoseLeftSideIsDrawn) {
@@ -83,12 +74,12 @@ TEST(ActivityPointDrive, TheGoldPointOfTheActivityButtonStaysClearOfTheAvatar) {
   ASSERT_TRUE(point) << "the text is not a red point's";
   const auto head = tree.byType("SceneHeadNode");
   ASSERT_TRUE(head) << "no avatar";
-  EXPECT_FALSE(overlaps(*point, *head)) << rectOf(*point) << " lies over " << rectOf(*head);
-  EXPECT_FALSE(overlaps(*label, *head)) << rectOf(*label) << " lies over " << rectOf(*head);
+  EXPECT_FALSE(point->sharesAreaWith(*head)) << point->describe() << " lies over " << head->describe();
+  EXPECT_FALSE(label->sharesAreaWith(*head)) << label->describe() << " lies over " << head->describe();
   // It still marks its own button: it touches the activity button.
   const auto button = tree.byName("kActivityButton");
   ASSERT_TRUE(button);
-  EXPECT_TRUE(overlaps(*point, *button)) << rectOf(*point) << " away from " << rectOf(*button);
+  EXPECT_TRUE(point->sharesAreaWith(*button)) << point->describe() << " away from " << button->describe();
   client.quit();
 }
 

@@ -20,17 +20,6 @@ using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
-std::string box(const DriveNode& n) {
-  return n.type + " '" + n.name + "' " + n.text.value_or("") + " (" + std::to_string(n.x) + ", " + std::to_string(n.y) +
-         ", " + std::to_string(n.width) + " x " + std::to_string(n.height) + ")";
-}
-
-bool shareArea(const DriveNode& a, const DriveNode& b) {
-  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-  return w > 1 && h > 1;
-}
-
 // The newest panel on the screen (the last debug panel in drawing order).
 std::optional<DriveNode> topPanel(const DriveTree& tree) {
   std::optional<DriveNode> top;
@@ -104,12 +93,12 @@ TEST(DebugPanelsLook, APanelOpenedOverAnotherHidesItEntirely) {
           DriveNode point;
           point.x = x - 2, point.y = y - 2, point.width = 4, point.height = 4;
           bool covered = false;
-          for (const auto& n : own) covered = covered || shareArea(n, point);
+          for (const auto& n : own) covered = covered || n.sharesAreaWith(point, 1);
           if (covered) continue;
           ++sampled;
           const SDL_Color c = image->at(x, y);
           if (c.r + c.g + c.b > 24 && ++showing <= 3) {
-            ADD_FAILURE() << "at (" << x << ", " << y << ") in " << box(cell) << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+            ADD_FAILURE() << "at (" << x << ", " << y << ") in " << cell.describe() << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
           }
         }
       }
@@ -142,12 +131,12 @@ TEST(DebugPanelsLook, TheKValuePanelsControlsAndLegendStandApart) {
   }
   ASSERT_EQ(parts.size(), 13u);
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    EXPECT_GE(parts[i].x, 0) << box(parts[i]);
-    EXPECT_LE(parts[i].x + parts[i].width, 1138) << box(parts[i]);
-    EXPECT_GE(parts[i].y, 0) << box(parts[i]);
-    EXPECT_LE(parts[i].y + parts[i].height, 640) << box(parts[i]);
+    EXPECT_GE(parts[i].x, 0) << parts[i].describe();
+    EXPECT_LE(parts[i].x + parts[i].width, 1138) << parts[i].describe();
+    EXPECT_GE(parts[i].y, 0) << parts[i].describe();
+    EXPECT_LE(parts[i].y + parts[i].height, 640) << parts[i].describe();
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(shareArea(parts[i], parts[j])) << box(parts[i]) << " overlaps " << box(parts[j]);
+      EXPECT_FALSE(parts[i].sharesAreaWith(parts[j], 1)) << parts[i].describe() << " overlaps " << parts[j].describe();
     }
   }
 }
@@ -165,8 +154,8 @@ TEST(DebugPanelsLook, TheFontPreviewsFieldsShowTheirWholeText) {
       if (text.type != "Label" || !text.text || text.text->empty()) continue;
       ++fields;
       colours += text.text->front() == '#' ? 1 : 0;
-      EXPECT_GE(text.x, field.x) << box(text) << " is cut at the left of " << box(field);
-      EXPECT_LE(text.x + text.width, field.x + field.width) << box(text) << " is cut at the right of " << box(field);
+      EXPECT_GE(text.x, field.x) << text.describe() << " is cut at the left of " << field.describe();
+      EXPECT_LE(text.x + text.width, field.x + field.width) << text.describe() << " is cut at the right of " << field.describe();
     }
   }
   EXPECT_GE(fields, 10);
@@ -183,7 +172,7 @@ TEST(DebugPanelsLook, TheFontPreviewsFieldsShowTheirWholeText) {
   ASSERT_GE(parts.size(), 12u);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(shareArea(parts[i], parts[j])) << box(parts[i]) << " overlaps " << box(parts[j]);
+      EXPECT_FALSE(parts[i].sharesAreaWith(parts[j], 1)) << parts[i].describe() << " overlaps " << parts[j].describe();
     }
   }
 }

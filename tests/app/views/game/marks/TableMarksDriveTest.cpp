@@ -18,17 +18,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-bool shareArea(const DriveNode& a, const DriveNode& b) {
-  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-  return w > 1 && h > 1;
-}
-
-std::string box(const DriveNode& n) {
-  return n.type + " '" + n.name + "' (" + std::to_string(n.x) + ", " + std::to_string(n.y) + ", " + std::to_string(n.width) +
-         " x " + std::to_string(n.height) + ")";
-}
-
 bool isFace(const DriveNode& n) {
   return n.image && n.image->rfind("majiang_", 0) == 0 && n.image->find("_bg_") == std::string::npos &&
          n.image->rfind("majiang_icon", 0) != 0;
@@ -114,12 +103,12 @@ void lookAtTheArrowThroughItsBob(const std::string& hall) {
       const auto arrow = ownArrow(tree);
       if (!arrow) continue;
       const auto tile = tileUnder(tree, *arrow);
-      ASSERT_TRUE(tile) << box(*arrow);
+      ASSERT_TRUE(tile) << arrow->describe();
       ++looked;
-      EXPECT_GE(arrow->y, tile->y + tile->height - 0.5f) << "the arrow " << box(*arrow) << " covers the face of " << box(*tile);
+      EXPECT_GE(arrow->y, tile->y + tile->height - 0.5f) << "the arrow " << arrow->describe() << " covers the face of " << tile->describe();
       for (const auto& part : tree.subtree(tile->id)) {
         if (!isFace(part)) continue;
-        EXPECT_GE(arrow->y, part.y + part.height - 0.5f) << "the arrow " << box(*arrow) << " covers " << box(part);
+        EXPECT_GE(arrow->y, part.y + part.height - 0.5f) << "the arrow " << arrow->describe() << " covers " << part.describe();
       }
     }
   }
@@ -166,7 +155,7 @@ TEST(TableMarksDriveTest, TheRecommendedDiscardBubbleStandsClearOfTheSeatsAround
     }
   }
   ASSERT_GT(around.size(), 20u);
-  for (const auto& n : around) EXPECT_FALSE(shareArea(bubble, n)) << box(bubble) << " lies over " << box(n);
+  for (const auto& n : around) EXPECT_FALSE(bubble.sharesAreaWith(n, 1)) << bubble.describe() << " lies over " << n.describe();
 }
 
 }  // namespace
