@@ -2,52 +2,26 @@
 // --seed S`), no hand makes or loses gold: the gold changes of every hand's settlement add up to
 // zero, also in the hands where a short payer's gold is shared among several receivers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "support/AutoplayClient.h"
 #include "platform/value/Value.h"
 
 namespace mj {
 namespace {
 
-namespace fs = std::filesystem;
-
-class AutoplayGoldBalanceTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mj-autoplay-balance-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+class AutoplayGoldBalanceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoplayGoldBalanceTest, EveryHandsGoldChangesAddUpToZero) {
   constexpr int kHands = 200;
   const int seed = GetParam();
-  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
-  const fs::path out = dir_ / "out.txt";
-  const std::string command = "MJ_WRITABLE_PATH='" + (dir_ / "writable").string() + "' '" + exe.string() +
-                              "' --headless --autoplay " + std::to_string(kHands) + " --seed " +
-                              std::to_string(seed) + " >'" + out.string() + "' 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  std::ifstream in(out);
+  const auto lines = testing::autoplayHandLines(kHands, seed);
+  ASSERT_TRUE(lines) << "the client did not play seed " << seed << " to its end";
   int hands = 0;
   int shared = 0;  // hands where one payer's gold went to several receivers
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : *lines) {
     auto hand = Value::parseJson(line);
     ASSERT_TRUE(hand) << line;
     ++hands;

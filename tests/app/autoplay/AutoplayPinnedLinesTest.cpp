@@ -4,62 +4,31 @@
 // single hand. When a rule change is meant to change hands, write the files again from the
 // same command and say why in the commit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/AutoplayClient.h"
 
 namespace mj {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> linesOf(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class AutoplayPinnedLinesTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mj-autoplay-pinned-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(GetParam()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+class AutoplayPinnedLinesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoplayPinnedLinesTest, ASeedPlaysItsPinnedHandsByteForByte) {
   const int seed = GetParam();
   const fs::path pinned = fs::path(MJ_AUTOPLAY_PINNED_DIR) / ("hands25_seed" + std::to_string(seed) + ".jsonl");
-  const std::vector<std::string> expected = linesOf(pinned);
+  const std::vector<std::string> expected = testing::linesOfFile(pinned);
   ASSERT_EQ(expected.size(), 25u) << pinned;
 
-  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
-  const fs::path out = dir_ / "out.txt";
-  // Standard output only: the hand lines, nothing of the log.
-  const std::string command = "MJ_WRITABLE_PATH='" + (dir_ / "writable").string() + "' '" + exe.string() +
-                              "' --headless --autoplay 25 --seed " + std::to_string(seed) + " >'" + out.string() +
-                              "' 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  const std::vector<std::string> played = linesOf(out);
-  ASSERT_EQ(played.size(), expected.size());
+  const auto played = testing::autoplayHandLines(25, seed);
+  ASSERT_TRUE(played) << "the client did not play seed " << seed << " to its end";
+  ASSERT_EQ(played->size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_EQ(played[i], expected[i]) << "seed " << seed << ", hand " << i << " is not the pinned one";
+    ASSERT_EQ((*played)[i], expected[i]) << "seed " << seed << ", hand " << i << " is not the pinned one";
   }
 }
 
