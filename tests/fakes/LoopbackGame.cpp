@@ -243,6 +243,15 @@ Value LoopbackGame::grantLocked(LoopbackAccount& a, const Value& items) {
   return granted;
 }
 
+// The fee leaves the account as the hand starts, and the player's client hears of it the way it
+// hears of every change of its gold, so its profile shows what the server holds.
+void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) {
+  const std::int64_t before = a.gold();
+  a.items[kGold] = afterFee(before, fee);
+  if (a.gold() == before) return;
+  pushItems(a, Value::list({Value::map({{"id", kGold}, {"count", a.gold()}, {"add", a.gold() - before}})}));
+}
+
 void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
   game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
 }
@@ -692,7 +701,7 @@ std::optional<Value> LoopbackGame::seat(FakeGameServer::PeerId peer, const Value
   }
   const std::int64_t gameId = state_.nextGameId++;
   ++state_.handsStarted;
-  a->items[kGold] = afterFee(a->gold(), roomTermsOf(hall, room).fee);
+  chargeFee(*a, roomTermsOf(hall, room).fee);
   a->table = LoopbackOpenTable{gameId, hall, room, false};
   save();
   game_.pushToAfter(peer, options_.startDelay, "on_seat_start", seatTable(uid, hall, room, gameId));
@@ -745,7 +754,7 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   std::vector<LoopbackTable::Seat> seats;
   for (const Waiting& w : group) {
     LoopbackAccount* a = find(w.uid);
-    if (a) a->items[kGold] = afterFee(a->gold(), terms.fee);
+    if (a) chargeFee(*a, terms.fee);
     seats.push_back(LoopbackTable::Seat{w.uid, false, a ? a->nickname : std::string(), a ? a->sex : 0,
                                         a ? a->gold() : 0, a ? a->level : 1});
   }

@@ -217,6 +217,7 @@ class LoopbackGame {
   void rollDay(LoopbackAccount& a);
   Value grantLocked(LoopbackAccount& a, const Value& items);
   void pushItems(const LoopbackAccount& a, const Value& changes);
+  void chargeFee(LoopbackAccount& a, std::int64_t fee);
   FakeGameServer::PeerId peerOf(std::int64_t uid) const;
 
   // Tables.

@@ -1,0 +1,79 @@
+// Leaving an online hand mid-way, in the real client (`mahjong --headless --drive`) against the
+// loopback game service: "确定退出" sends the player home while the hand goes on at the server in
+// trustee play; home shows the gold the server holds (the table fee is gone), and asking a hall
+// for a table offers the way back to the running hand, which the player re-enters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::paced;
+using testing::pacedScene;
+using testing::touchables;
+namespace service = testing::service;
+
+constexpr std::int64_t kStartGold = 200000;
+
+TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
+  fakes::LoopbackGameOptions options = service::pastTheTutorial();
+  options.startGold = kStartGold;
+  fakes::LoopbackGame svc(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(svc.ok());
+  DriverSession client({"--skip-launch", "--server", svc.address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
+  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  paced(client, [] { return false; }, 2.5);  // the key is heard once the table has stood a moment
+
+  const std::int64_t uid = svc.lastUid();
+  const std::int64_t serverGold = svc.goldOf(uid);
+  ASSERT_LT(serverGold, kStartGold) << "the room takes a fee as the hand starts";
+  ASSERT_EQ(svc.handsStarted(), 1);
+
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(paced(client, [&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
+  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(service::tapButton(client, "确定退出")) << touchables(client.tree());
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
+
+  // Home shows what the server holds, not the gold from before the fee.
+  EXPECT_TRUE(service::within(client, 5, [&] { return service::profileBarShows(client, serverGold); }))
+      << "server " << serverGold << "\n" << service::texts(client);
+  EXPECT_FALSE(service::profileBarShows(client, kStartGold)) << service::texts(client);
+  EXPECT_EQ(svc.handsSettled(), 0) << "the hand goes on";
+
+  // The hall's room pick opens as ever; asking it for a table offers the running hand instead of
+  // a new one, and going back re-enters it.
+  service::clearDialogs(client);
+  ASSERT_TRUE(paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  auto card = testing::byDriverName(client.tree(), "hall_202");
+  ASSERT_TRUE(card) << touchables(client.tree());
+  client.tap(*card);
+  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  paced(client, [] { return false; }, 1.0);
+  auto quick = client.findByName("quickStart");
+  ASSERT_TRUE(quick) << touchables(client.tree());
+  client.tap(*quick);
+  ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5))
+      << client.scene() << "\n" << touchables(client.tree());
+  EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "no search starts while a hand runs";
+  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
+  ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  EXPECT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10))
+      << touchables(client.tree());
+  EXPECT_EQ(svc.handsStarted(), 1) << "the same hand, not a new one";
+  EXPECT_EQ(svc.goldOf(uid), serverGold) << "no second fee";
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj
