@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct ListCase {
   bool (*looks)(SDL_Color);
   double share;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name << " (" << c.rowType << ")"; }
 
 class ServerPicturesDrive : public ::testing::TestWithParam<ListCase> {};
 
