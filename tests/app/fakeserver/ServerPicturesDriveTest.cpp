@@ -1,6 +1,6 @@
 // Pictures the client downloads from the icon server, in the real client (`mahjong --headless
 // --drive`) against the loopback game service (`mjtool fake-server` plays the same): the
-// special-offer gifts, the titles and the day's tasks each show the service's picture of the
+// one-time gifts (特惠大礼包), the titles and the day's tasks each show the service's picture of the
 // row, not the stand-in of a picture still loading or never found.
 #include <gtest/gtest.h>
 
