@@ -236,6 +236,47 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
   client.quit();
 }
 
+// A catch pays out with "+" and the gold won in the table's yellow digits under the balance:
+// every picture on the screen then is a real one, the figure's pictures are those digits and
+// the plus sign's middle is drawn in their yellow.
+TEST(MiniGameDrive, ACatchsPayOutFigureIsDrawnInTheYellowDigits) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
+  ASSERT_TRUE(service.ok());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  ASSERT_TRUE(showsStars(client, kStartGold, 5)) << texts(client);
+  EXPECT_FALSE(client.findByName("awardLabel").has_value()) << "no figure before any catch";
+  ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("awardLabel").has_value(); })) << texts(client);
+  // Past its fade-in, before it hides.
+  client.wait(0.35);
+  const DriveTree tree = client.tree();
+  ASSERT_TRUE(client.screenshot(client.folder() / "payout.png"));
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.describe();
+  const auto label = tree.byName("awardLabel");
+  ASSERT_TRUE(label) << "the figure hid too early";
+  std::vector<std::string> pictures;
+  std::optional<DriveNode> plus;
+  for (const DriveNode& n : tree.subtree(label->id)) {
+    if (!n.image) continue;
+    pictures.push_back(*n.image);
+    if (n.image->find("jiahao") != std::string::npos) plus = n;
+  }
+  // "+400": the sign and three digits.
+  const std::vector<std::string> expected = {"font_num_table_word_y_jiahao.png", "font_num_table_word_y_4.png",
+                                             "font_num_table_word_y_0.png", "font_num_table_word_y_0.png"};
+  EXPECT_EQ(pictures, expected);
+  ASSERT_TRUE(plus);
+  auto image = PngImage::load(client.folder() / "payout.png");
+  ASSERT_TRUE(image);
+  const SDL_Color c = image->at(plus->centreX(), plus->centreY());
+  EXPECT_GT(c.r, 200) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  EXPECT_GT(c.g, 170);
+  EXPECT_LT(c.b, 130);
+  client.quit();
+}
+
 TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());

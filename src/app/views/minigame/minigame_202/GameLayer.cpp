@@ -177,6 +177,7 @@ void AwardNode::showFallen() {
 
 void GameLayer::init() {
   addPlist(kAtlas);
+  addPlist(kAwardDigitsAtlas);
   MiniGamesManager& games = gMgr().getMiniGamesManager();
   paotaiWeili_ = games.getGame202Weili();
   needAwardGuide_ = getValue(kAwardGuideKey, true).truthy();
@@ -599,7 +600,7 @@ void GameLayer::showAwardAnims(int cannon, std::int64_t rate, std::int64_t won) 
   const eng::Vec2 target = goldButton_->getPosition();
   awardLabel_->stopAllActions();
   if (auto* rich = dynamic_cast<UiRichLabel*>(awardLabel_.get())) {
-    rich->setString(formatNumberStr("+" + std::to_string(won), "font_num_table_word_y_"));
+    rich->setString(formatNumberStr("+" + std::to_string(won), kAwardDigits));
   }
   awardLabel_->setPosition(target.x, target.y - 50.0f);
   awardLabel_->setScale(0.4f);

@@ -99,6 +99,10 @@ class GameLayer : public MiniGameLayerBase, public MsgListener {
   static constexpr std::array<float, 2> kCrosshairX{369.0f, 769.0f};
 
   static constexpr const char* kAtlas = "texture/minigame202.plist";
+  // The pay-out figure is written in the table's yellow word digits, which live in the table's
+  // own sheet: the play layer loads that sheet too.
+  static constexpr const char* kAwardDigitsAtlas = "texture/font_num_table_word.plist";
+  static constexpr const char* kAwardDigits = "#font_num_table_word_y_";
   static constexpr const char* kAwardGuideKey = "202_need_awardguide";
   static constexpr const char* kShotGuideKey = "202_need_shotguide";
   static constexpr const char* kJiaGuideKey = "202_need_jiaguide";

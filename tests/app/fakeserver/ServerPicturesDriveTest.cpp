@@ -1,0 +1,124 @@
+// Pictures the client downloads from the icon server, in the real client (`mahjong --headless
+// --drive`) against the loopback game service (`mjtool fake-server` plays the same): the
+// one-time gifts (特惠大礼包), the titles and the day's tasks each show the service's picture of the
+// row, not the stand-in of a picture still loading or never found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveNode;
+using testing::DriveTree;
+using testing::PngImage;
+using namespace testing::service;
+
+// The picture shown by the network image inside each row of `rowType` (in drawing order).
+std::vector<DriveNode> rowPictures(const DriveTree& tree, const std::string& rowType) {
+  std::vector<DriveNode> out;
+  for (const DriveNode& row : tree.allOfType(rowType)) {
+    for (const DriveNode& n : tree.subtree(row.id)) {
+      if (n.type == "Sprite" && n.image && tree.ancestorOfType(n, "NetImage")) {
+        out.push_back(n);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+bool downloaded(const DriveNode& picture) {
+  return !picture.missing && picture.image && picture.image->find("icon_default") == std::string::npos;
+}
+
+struct ListCase {
+  const char* name;
+  const char* opener;   // the home screen's button
+  const char* dialog;   // the dialog it opens
+  const char* tab;      // a tab to pick first, or nothing
+  const char* rowType;  // the rows that each carry a picture
+  std::size_t atLeast;  // rows on the screen
+  // The look most of the picture has: at least `share` of a grid of points over it (the
+  // stand-in box, beige paper with two dark words, has far less of it).
+  bool (*looks)(SDL_Color);
+  double share;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name << " (" << c.rowType << ")"; }
+
+class ServerPicturesDrive : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
+  const ListCase& c = GetParam();
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, c.opener)) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType(c.dialog).has_value(); })) << texts(client);
+  if (c.tab) {
+    ASSERT_TRUE(within(client, 5, [&] { return client.findByName(c.tab).has_value(); })) << texts(client);
+    ASSERT_TRUE(tapNamed(client, c.tab));
+  }
+  // The rows come, then their pictures arrive from the icon server.
+  std::vector<DriveNode> pictures;
+  ASSERT_TRUE(within(client, 8, [&] {
+    pictures = rowPictures(client.tree(), c.rowType);
+    return pictures.size() >= c.atLeast && std::all_of(pictures.begin(), pictures.end(), downloaded);
+  })) << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
+  settle(client, 0.5);
+  const DriveTree tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.describe();
+  pictures = rowPictures(tree, c.rowType);
+  const std::string shotName = std::string(c.rowType) + ".png";
+  ASSERT_TRUE(client.screenshot(client.folder() / shotName));
+  auto image = PngImage::load(client.folder() / shotName);
+  ASSERT_TRUE(image);
+  // The first rows, those wholly in the list's window (top first for a column, left first for a row).
+  std::sort(pictures.begin(), pictures.end(),
+            [](const DriveNode& a, const DriveNode& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+  pictures.resize(std::min(pictures.size(), c.atLeast));
+  for (const DriveNode& p : pictures) {
+    int hits = 0;
+    constexpr int kGrid = 12;
+    for (int i = 0; i < kGrid; ++i) {
+      for (int j = 0; j < kGrid; ++j) {
+        if (c.looks(image->at(p.x + (i + 0.5f) * p.width / kGrid, p.y + (j + 0.5f) * p.height / kGrid))) ++hits;
+      }
+    }
+    EXPECT_GE(hits, c.share * kGrid * kGrid) << p.describe();
+  }
+  client.quit();
+}
+
+bool coinGold(SDL_Color c) { return c.r > 190 && c.g > 120 && c.b < 110; }
+// A medal, coloured or greyed (a title not complete yet is drawn grey): darker than paper.
+bool darkerThanPaper(SDL_Color c) { return (c.r + c.g + c.b) / 3 < 170; }
+// A task's frame and word band, far from the grey-beige of the stand-in box.
+bool saturated(SDL_Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ServerPicturesDrive,
+    ::testing::Values(
+        // The gifts' piles of coins.
+        ListCase{"offers", "kActivityButton", "ActivityAlertLayer", "activityTab_1000001", "SpecialOfferGiftCell", 3,
+                 coinGold, 0.12},
+        // Each title's medal.
+        ListCase{"titles", "titleOnClicked", "TitleAlertLayer", nullptr, "TitleTabCell", 3, darkerThanPaper, 0.35},
+        // Each task's coloured frame and word band.
+        ListCase{"tasks", "taskOnClicked", "TaskAlertLayer", nullptr, "TaskCell", 3, saturated, 0.3}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj
