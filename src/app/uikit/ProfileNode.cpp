@@ -104,6 +104,7 @@ void ProfileNode::init() {
   } else if (params_.hideHeadNode && screen.width / screen.height > 2.0f) {
     rightMargin_ = 32.0f;
   }
+  rightMargin_ = std::max(rightMargin_, params_.rightGap);
   guestState_ = s.isGuest();
   if (!params_.hideHeadNode) buildHeadGroup();
   buildRightGroup();

@@ -132,6 +132,7 @@ struct ProfileParams {
   bool showSingleBtn = false;   // also needs the switch kConfigSingleOpen
   bool showSettingNode = false;
   std::optional<float> width{};  // default: the screen's width - 90
+  float rightGap = 0.0f;          // the least room kept between the last counter and the bar's end
   ProfileServices services = defaultProfileServices();
 };
 

@@ -118,6 +118,8 @@ void ChooseMjModeRootLayer::init() {
 
   ProfileParams profile;
   profile.hideHeadNode = true;
+  // The bar spans the whole screen: the diamond counter keeps off the screen's right edge.
+  profile.rightGap = 12.0f;
   addProfileBar(profile, 0.0f, 3);
 
   const float cy = screen.height / 2;

@@ -36,7 +36,11 @@ void SignAwardCell::init() {
   addChild(imgVipDouble_, 1);
   imgVipLevel_ = newSprite();
   const eng::Size badge = imgVipDouble_->getContentSize();
-  imgVipLevel_->setPosition(badge.width * 0.7f, badge.height * 0.4f);
+  // The digit keeps to the badge's right end, past the badge's word, drawn small enough to fit
+  // there.
+  imgVipLevel_->setScale(kVipDigitScale);
+  imgVipLevel_->setAnchorPoint({1.0f, 0.5f});
+  imgVipLevel_->setPosition(badge.width - 2.0f, badge.height * 0.4f);
   imgVipDouble_->addChild(imgVipLevel_, 1);
 
   labDay_ = dialogs::label("累计0次", 25, kDayColour, eng::TextHAlignment::Left);
@@ -47,11 +51,11 @@ void SignAwardCell::init() {
   imgItem_ = NetImage::create();
   imgItem_->setContentSize({40, 40});
   imgItem_->setAnchorPoint({0.5f, 0.5f});
-  imgItem_->setPosition(210.0f, midY);
+  imgItem_->setPosition(204.0f, midY);
   addChild(imgItem_, 1);
   labCount_ = dialogs::label("", 26, kCountColour, eng::TextHAlignment::Left);
   labCount_->setAnchorPoint({0.0f, 0.5f});
-  labCount_->setPosition(236.0f, midY);
+  labCount_->setPosition(228.0f, midY);
   addChild(labCount_, 1);
 
   const eng::Vec2 right{size_.width - 70.0f, midY};
@@ -93,6 +97,7 @@ void SignAwardCell::resetData(const Value& row) {
     imgItem_->setDefaultSpriteName(bare->getMiddleIcon());
     imgItem_->setUrl(bare->getSignIconUrl());
     labCount_->setString(std::to_string(first["count"].asInt(0)));
+    fitCountBeforeButton();
   }
   const std::int64_t status = row["status"].asInt(SignManager::kNotReached);
   imgYlq_->setVisible(status == SignManager::kClaimed);
@@ -100,6 +105,15 @@ void SignAwardCell::resetData(const Value& row) {
     btnAward_->setVisible(status != SignManager::kClaimed);
     btnAward_->setEnabled(status == SignManager::kReadyToClaim);
   }
+}
+
+void SignAwardCell::fitCountBeforeButton() {
+  // A large prize's count shrinks rather than running into the claim button.
+  labCount_->setScale(1.0f);
+  if (!btnAward_) return;
+  const float room = btnAward_->getBoundingBox().getMinX() - kCountGap - labCount_->getPositionX();
+  const float width = labCount_->getContentSize().width;
+  if (width > room && width > 0.0f) labCount_->setScale(room / width);
 }
 
 void SignAwardCell::getAwardOnClicked(RZButton&) {

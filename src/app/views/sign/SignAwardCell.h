@@ -56,6 +56,10 @@ class SignAwardCell : public TableViewCellBase {
   const std::shared_ptr<eng::Sprite>& getClaimedMark() const { return imgYlq_; }
 
  private:
+  static constexpr float kVipDigitScale = 0.7f;
+  static constexpr float kCountGap = 6.0f;
+  void fitCountBeforeButton();
+
   eng::Size size_;
   Value data_;
   std::shared_ptr<eng::Sprite> imgVipDouble_;

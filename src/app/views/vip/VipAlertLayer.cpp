@@ -85,14 +85,28 @@ void VipTopBarNode::init() {
       eng::Color3B{0x80, 0x5b, 0x40});
   rule->setPosition(kTextLeftX, midY - 16.0f);
   addChild(rule, 1);
+  ruleLabel_ = rule;
 
+  // The button keeps to the bar's right end, so the texts before it get the widest room.
+  textRight_ = size.width - kEdgeGap;
   getPointsBtn_ = dialogs::button(*this, kA3GreenButton, "获取积分", std::nullopt, &VipTopBarNode::onGetPointsClicked);
   if (getPointsBtn_) {
     getPointsBtn_->setName("getPoints");
     getPointsBtn_->setAnchorPoint({0.5f, 0.5f});
-    getPointsBtn_->setPosition(size.width - 140.0f, midY);
+    const float halfWidth = getPointsBtn_->getContentSize().width * getPointsBtn_->getScaleX() / 2.0f;
+    getPointsBtn_->setPosition(size.width - kEdgeGap - halfWidth, midY);
     addChild(getPointsBtn_, 2);
+    textRight_ = getPointsBtn_->getPositionX() - halfWidth - kEdgeGap;
   }
+  fitBeforeButton(*rule);
+}
+
+void VipTopBarNode::fitBeforeButton(UiRichLabel& line) const {
+  // The missing points grow with the level: a long number shrinks the line rather than running
+  // under the button.
+  const float room = textRight_ - line.getPositionX();
+  const float width = line.getContentSize().width;
+  line.setScale(width > room && width > 0.0f ? room / width : 1.0f);
 }
 
 void VipTopBarNode::reloadView(const std::shared_ptr<VipData>& current, const std::shared_ptr<VipData>& next) {
@@ -116,6 +130,7 @@ void VipTopBarNode::reloadView(const std::shared_ptr<VipData>& current, const st
                   static_cast<long long>(goal - points));
     integralTipLabel_->setString(missing);
   }
+  fitBeforeButton(*integralTipLabel_);
 }
 
 void VipTopBarNode::onGetPointsClicked(RZButton&) {

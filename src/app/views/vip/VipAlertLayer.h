@@ -64,7 +64,12 @@ class VipTopBarNode : public NodeBase {
   const std::shared_ptr<RZButton>& getPointsButton() const { return getPointsBtn_; }
 
  private:
+  static constexpr float kEdgeGap = 12.0f;
+  void fitBeforeButton(UiRichLabel& line) const;
+
   Params params_;
+  float textRight_ = 0.0f;  // where the texts before the points button must end
+  std::shared_ptr<UiRichLabel> ruleLabel_;
   std::shared_ptr<VipIconNode> vipIconNode_;
   std::shared_ptr<GoalProgressBar> progress_;
   std::shared_ptr<eng::Label> curLevelLabel_;

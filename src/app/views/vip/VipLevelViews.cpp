@@ -323,7 +323,9 @@ void VipRewardNode::init() {
   addChild(bg, 0);
 
   const float giftX = 80.0f;
-  giftIcon_ = newSprite("#package_public_icon_gift_1.png", giftX, size_.height / 2.0f + 14.0f);
+  // The title stands on the gift's lower part, clear of the panel's frame; the gift keeps inside
+  // the panel's top edge.
+  giftIcon_ = newSprite("#package_public_icon_gift_1.png", giftX, size_.height / 2.0f + 10.0f);
   giftIcon_->setScale(0.62f);
   addChild(giftIcon_, 1);
   guizuWordImage_ = newSprite("#vip_word_guizu.png");
@@ -334,7 +336,7 @@ void VipRewardNode::init() {
   digits.charSpace = -3;
   levelLabel_ = UiRichLabel::create(digits);
   levelLabel_->setAnchorPoint({0.5f, 0.5f});
-  const float wordsY = 16.0f;
+  const float wordsY = 24.0f;
   for (const std::shared_ptr<eng::Node>& n : {std::static_pointer_cast<eng::Node>(guizuWordImage_),
                                               std::static_pointer_cast<eng::Node>(libaoWordImage_),
                                               std::static_pointer_cast<eng::Node>(levelLabel_)}) {

@@ -127,5 +127,60 @@ TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
   client.quit();
 }
 
+// The cumulative rows beside the wheel: each prize's count stops before its claim button, and
+// the level digit on a row's noble badge stands past the badge's word, inside the badge.
+TEST(SignWheelLabelsDriveTest, TheCumulativeRowsKeepTheirCountsAndDigitsClear) {
+  fakes::LoopbackGameOptions options;
+  options.onlineParams["tutorialOpen"] = "-1";
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
+  ASSERT_TRUE(server.ok());
+  DriverSession client({"--skip-launch", "--server", server.address()});
+  DriveTree tree;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < end) {
+    ASSERT_TRUE(client.wait(0.1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    tree = client.tree();
+    if (tree.byType("SignAlertLayer") && tree.byText("累计30次")) break;
+  }
+  ASSERT_TRUE(tree.byText("累计30次")) << client.stderrText();
+  client.wait(1.5);  // the opening animation
+  tree = client.tree();
+  const auto cells = tree.allOfType("SignAwardCell");
+  ASSERT_GE(cells.size(), 4u);
+  int counts = 0;
+  int digits = 0;
+  bool longest = false;
+  for (const DriveNode& cell : cells) {
+    const auto nodes = tree.subtree(cell.id);
+    std::optional<DriveNode> button, count, badge, digit;
+    for (const DriveNode& n : nodes) {
+      if (n.name == "signAwardGet") button = n;
+      if (n.type == "Label" && n.text && !n.text->empty() && n.text->find_first_not_of("0123456789") == std::string::npos) count = n;
+      if (n.image && n.image->find("sign_icon_gzsb") != std::string::npos) badge = n;
+      if (n.image && n.image->find("font_sign_gz_num_") != std::string::npos) digit = n;
+    }
+    ASSERT_TRUE(button) << cell.describe();
+    if (count) {
+      ++counts;
+      if (count->text->size() >= 5) longest = true;
+      EXPECT_LT(count->x + count->width, button->x) << count->describe() << " runs into " << button->describe();
+      EXPECT_FALSE(count->sharesAreaWith(*button)) << count->describe();
+    }
+    if (badge && digit) {
+      ++digits;
+      // The badge's word is 36 points wide in its middle; the digit keeps to its right.
+      EXPECT_GE(digit->x, badge->centreX() + 18) << digit->describe() << " on " << badge->describe();
+      EXPECT_LE(digit->x + digit->width, badge->x + badge->width) << digit->describe() << " past " << badge->describe();
+      EXPECT_GE(digit->y, badge->y) << digit->describe();
+      EXPECT_LE(digit->y + digit->height, badge->y + badge->height) << digit->describe();
+    }
+  }
+  EXPECT_GE(counts, 4);
+  EXPECT_TRUE(longest) << "a five-digit count among the rows";
+  EXPECT_GE(digits, 1) << "a row with a noble badge";
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj

@@ -83,5 +83,85 @@ INSTANTIATE_TEST_SUITE_P(
         DialogTap{nullptr, "vipClose", nullptr, "当前等级：贵族3", nullptr}),
     [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
+// The top bar's texts stop before the points button and the package title keeps inside its
+// panel, however many points the player still misses: a player's figures and the line they give.
+struct PointsCase {
+  int level;
+  int points;
+  const char* line;  // a piece of the missing-points line
+};
+
+inline void PrintTo(const PointsCase& k, std::ostream* os) { *os << "level " << k.level << ", " << k.points << " points"; }
+
+class VipTopBarRoomTest : public LoopbackHomeDrive, public ::testing::WithParamInterface<PointsCase> {
+ protected:
+  void SetUp() override {
+    const PointsCase& k = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
+        {{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", k.level}, {"vipPoint", k.points}})));
+    const int level = k.level;
+    game_->respond("user_vip_level_package_get_info", [level](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}, {"packages", Value::list({Value::map({{"level", level}, {"status", 2}, {"items", items()}})})}});
+    });
+  }
+  static std::optional<DriveNode> containing(const DriveTree& tree, const std::string& piece) {
+    for (const DriveNode& n : tree.nodes()) {
+      if (n.text && n.text->find(piece) != std::string::npos) return n;
+    }
+    return std::nullopt;
+  }
+  static std::optional<DriveNode> withImage(const DriveTree& tree, const std::string& image) {
+    for (const DriveNode& n : tree.nodes()) {
+      if (n.image && n.image->find(image) != std::string::npos) return n;
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(VipTopBarRoomTest, TextsStopBeforeThePointsButtonAndTheTitleKeepsInItsPanel) {
+  const PointsCase& k = GetParam();
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "vipOnClicked", "当前等级：贵族" + std::to_string(k.level)));
+  const auto tree = client.tree();
+  const auto button = tree.byName("getPoints");
+  ASSERT_TRUE(button);
+  const auto missing = containing(tree, k.level < 10 ? "距离等级提升还需要" : "您的贵族已达到满级");
+  ASSERT_TRUE(missing) << texts(client);
+  EXPECT_NE(missing->text->find(k.line), std::string::npos) << missing->describe();
+  const auto rule = containing(tree, "即赠送");
+  ASSERT_TRUE(rule) << texts(client);
+  const auto bar = tree.byType("VipTopBarNode");
+  ASSERT_TRUE(bar);
+  for (const DriveNode& line : {*missing, *rule}) {
+    EXPECT_FALSE(line.sharesAreaWith(*button)) << line.describe() << " runs under " << button->describe();
+    EXPECT_LT(line.x + line.width, button->x) << line.describe();
+    EXPECT_GE(line.x, bar->x) << line.describe();
+  }
+  EXPECT_LE(button->x + button->width, bar->x + bar->width) << button->describe() << " past " << bar->describe();
+
+  const auto panel = tree.byType("VipRewardNode");
+  ASSERT_TRUE(panel);
+  for (const char* image : {"package_public_icon_gift_1", "vip_word_guizu", "vip_word_libao"}) {
+    const auto part = withImage(tree, image);
+    ASSERT_TRUE(part) << image;
+    // Clear of the panel's frame, a few points inside each edge.
+    EXPECT_GE(part->y, panel->y + 4) << part->describe() << " in " << panel->describe();
+    EXPECT_LE(part->y + part->height, panel->y + panel->height) << part->describe() << " in " << panel->describe();
+  }
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vip, VipTopBarRoomTest,
+                         ::testing::Values(
+                             // the widest gap between two levels: the longest line
+                             PointsCase{9, 100000, "100000"},
+                             // a short number
+                             PointsCase{2, 240, "160"},
+                             // the top level's own line
+                             PointsCase{10, 200000, "您的贵族已达到满级"}),
+                         [](const ::testing::TestParamInfo<PointsCase>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
+
 }  // namespace
 }  // namespace mj::testing
