@@ -53,15 +53,8 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   // The hall's room pick opens as ever; asking it for a table offers the running hand instead of
   // a new one, and going back re-enters it.
   service::clearDialogs(client);
-  ASSERT_TRUE(paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
-  auto card = testing::byDriverName(client.tree(), "hall_202");
-  ASSERT_TRUE(card) << touchables(client.tree());
-  client.tap(*card);
-  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  paced(client, [] { return false; }, 1.0);
-  auto quick = client.findByName("quickStart");
-  ASSERT_TRUE(quick) << touchables(client.tree());
-  client.tap(*quick);
+  testing::tapQuickStartOfHall(client, "hall_202");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5))
       << client.scene() << "\n" << touchables(client.tree());
   EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "no search starts while a hand runs";

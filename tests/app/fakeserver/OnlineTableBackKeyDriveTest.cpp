@@ -83,15 +83,8 @@ TEST(OnlineTableBackKey, TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSecond
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
-  auto card = testing::byDriverName(client.tree(), "hall_203");
-  ASSERT_TRUE(card) << touchables(client.tree());
-  client.tap(*card);
-  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  paced(client, [] { return false; }, 1.0);
-  auto quick = client.findByName("quickStart");
-  ASSERT_TRUE(quick) << touchables(client.tree());
-  client.tap(*quick);
+  testing::tapQuickStartOfHall(client, "hall_203");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(pacedScene(client, "SearchScene", 5)) << client.scene();
   paced(client, [] { return false; }, 3.0);
   ASSERT_TRUE(client.key("back"));

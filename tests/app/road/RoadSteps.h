@@ -180,12 +180,8 @@ inline std::string touchables(const DriveTree& tree) {
   return out;
 }
 
-// From the home screen of a logged-in client to the online table: the home's hall card `hall`
-// (a driver name such as "hall_203"), then the mode picker's quick start. Fails the test when a
-// screen does not come.
-inline void quickStartOnlineTable(DriverSession& client, std::string_view hall) {
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  clearHomeDialogs(client);
+// From home with its dialogs closed: the hall's card, its room pick, and a tap on its quick start.
+inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
   ASSERT_TRUE(paced(client, [&] { return tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   auto card = byDriverName(client.tree(), hall);
   ASSERT_TRUE(card) << touchables(client.tree());
@@ -195,6 +191,16 @@ inline void quickStartOnlineTable(DriverSession& client, std::string_view hall) 
   auto quick = client.findByName("quickStart");
   ASSERT_TRUE(quick) << touchables(client.tree());
   client.tap(*quick);
+}
+
+// From the home screen of a logged-in client to the online table: the home's hall card `hall`
+// (a driver name such as "hall_203"), then the mode picker's quick start. Fails the test when a
+// screen does not come.
+inline void quickStartOnlineTable(DriverSession& client, std::string_view hall) {
+  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  clearHomeDialogs(client);
+  tapQuickStartOfHall(client, hall);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 25)) << client.scene();
 }
 
