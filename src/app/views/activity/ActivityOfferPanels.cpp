@@ -4,7 +4,7 @@
 #include "app/views/activity/ActivityPackage19Layer.h"
 #include "app/views/activity/ActivityPackage20Layer.h"
 #include "app/views/activity/ActivityPanels.h"
-#include "app/views/activity/ActivitySpecialOfferGiftLayer.h"
+#include "app/views/activity/ActivityOneTimeGiftsLayer.h"
 #include "app/views/activity/ActivitySpecialPackageLayer.h"
 
 namespace mj {

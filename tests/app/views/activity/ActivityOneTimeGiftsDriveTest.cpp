@@ -1,4 +1,4 @@
-// The special-offer gifts tab in the real client (`mahjong --headless --drive`): logged in at a
+// The one-time gifts tab in the real client (`mahjong --headless --drive`): logged in at a
 // loopback login and game server, the player opens the activity centre from the home screen,
 // picks the tab, sees the five gifts cheapest first and taps a gift's buy button.
 
@@ -41,7 +41,7 @@ TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
   ASSERT_TRUE(first && second) << texts(client);
   EXPECT_LT(first->x, second->x);
 
-  auto shot = screenshot(client, "drive_activity_special_offer.png");
+  auto shot = screenshot(client, "drive_activity_one_time_gifts.png");
   ASSERT_TRUE(shot);
   // The yellow buy plate of the first gift, the red band of its information picture above it.
   const SDL_Color b = shot->mean(first->x + 12, first->y + first->height / 2, 10, 6);

@@ -1,4 +1,4 @@
-// The special-offer gifts tab over the shipped gifts (goods 406-410): the header by the pay types
+// The one-time gifts tab over the shipped gifts (goods 406-410): the header by the pay types
 // offered, the cells in the order of the gift list (buyable first, cheaper first), buying from a
 // cell, the order updates that disable a gift while its order waits and for good once paid, the
 // centre's reload after a purchase given up, and its pictures on the screen.
@@ -18,7 +18,7 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/MsgBus.h"
 #include "app/views/activity/ActivityAlertLayer.h"
-#include "app/views/activity/ActivitySpecialOfferGiftLayer.h"
+#include "app/views/activity/ActivityOneTimeGiftsLayer.h"
 #include "app/views/activity/ActivityViews.h"
 #include "engine/nodes/Label.h"
 
@@ -160,7 +160,7 @@ TEST_F(SpecialOfferTest, TheCentreOpensTheTabAndRedrawsItWhenAPurchaseIsGivenUp)
   centre->updatePayState();
   EXPECT_FALSE(tab->getCells().front()->getBuyButton()->getEnabled());
 
-  auto shot = packageviewtest::packageShot(headless(), "activity_special_offer");
+  auto shot = packageviewtest::packageShot(headless(), "activity_one_time_gifts");
   ASSERT_TRUE(shot->ok());
   const auto& cell = *tab->getCells()[1];
   // The red name band and the information picture's red band, the yellow buy plate.

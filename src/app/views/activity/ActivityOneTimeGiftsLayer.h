@@ -1,7 +1,7 @@
 #pragma once
-// The panel of the special-offer gifts (tab 1000001): a row of cheap packages, each buyable once.
+// The panel of the one-time gifts (tab 1000001): a row of cheap packages, each buyable once.
 //
-// The gifts are the activity manager's special-offer rows (goods rows with the offer's icon,
+// The gifts are the activity manager's one-time gift rows (goods rows with the offer's icon,
 // information picture, name and times over them), read once when the panel is made: still
 // buyable first, cheaper first; a gift keeps its place while the panel lives. Under the header
 // (which names the non-SMS pay types on a phone that also pays by SMS, else says only that each

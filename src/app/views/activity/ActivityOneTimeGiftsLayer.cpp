@@ -1,4 +1,4 @@
-#include "app/views/activity/ActivitySpecialOfferGiftLayer.h"
+#include "app/views/activity/ActivityOneTimeGiftsLayer.h"
 
 #include <algorithm>
 
