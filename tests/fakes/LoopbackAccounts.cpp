@@ -111,6 +111,7 @@ Value LoopbackAccount::toJson() const {
                           {"newtitle", newtitle},
                           {"registerTime", registerTime},
                           {"level", level},
+                          {"exp", exp},
                           {"items", numberMap(items)},
                           {"maxGold", maxGold},
                           {"vipPoint", vipPoint},
@@ -158,6 +159,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.newtitle = v["newtitle"].asInt();
   a.registerTime = v["registerTime"].asInt();
   a.level = v["level"].asInt(1);
+  a.exp = std::max<std::int64_t>(0, v["exp"].asInt());
   a.items = numberMapOf(v["items"]);
   a.maxGold = std::max(v["maxGold"].asInt(), a.gold());
   a.vipPoint = v["vipPoint"].asInt();

@@ -52,6 +52,7 @@ struct LoopbackAccount {
   std::int64_t newtitle = 0;
   std::int64_t registerTime = 0;
   std::int64_t level = 1;
+  std::int64_t exp = 0;  // experience gathered towards the next level
   std::map<std::int64_t, std::int64_t> items;  // item id -> count (101 gold, 201 diamonds, ...)
   std::int64_t maxGold = 0;   // the most gold the account has held
   std::int64_t vipPoint = 0;  // noble points: ten for every yuan paid

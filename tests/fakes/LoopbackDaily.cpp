@@ -117,7 +117,21 @@ Value LoopbackGame::taskRows(LoopbackAccount& a) {
   return rows;
 }
 
-void LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn) {
+std::int64_t LoopbackGame::grantExperience(LoopbackAccount& a, bool won) {
+  const std::int64_t add = won ? kWinExp : kHandExp;
+  if (a.level >= kTopLevel) return 0;
+  a.exp += add;
+  while (a.level < kTopLevel && a.exp >= expOfLevel(a.level)) {
+    a.exp -= expOfLevel(a.level);
+    ++a.level;
+  }
+  if (a.level >= kTopLevel) a.exp = 0;
+  // The client asks for its profile again when experience arrives among its items.
+  pushItems(a, Value::list({Value::map({{"id", kExp}, {"count", a.exp}, {"add", add}})}));
+  return add;
+}
+
+Value LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn) {
   ++a.hands;
   if (won) ++a.wins;
   for (const Value& p : points.items()) {
@@ -126,7 +140,11 @@ void LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won, 
   addTaskProgress(a, "hands", hallId, 1);
   if (won) addTaskProgress(a, "wins", hallId, 1);
   if (selfDrawn) addTaskProgress(a, "selfDrawn", hallId, 1);
+  const std::int64_t exp = grantExperience(a, won);
   pushReached(a);
+  Value items = Value::list();
+  if (exp > 0) items.push(Value::map({{"id", kExp}, {"count", exp}}));
+  return items;
 }
 
 // ---- achievements and titles -------------------------------------------------------------------

@@ -481,8 +481,8 @@ Value LoopbackGame::userRecord(const LoopbackAccount& a) const {
                      {"icon", a.icon},
                      {"sex", a.sex},
                      {"lv", a.level},
-                     {"exp", std::int64_t{0}},
-                     {"maxExp", std::int64_t{100}},
+                     {"exp", a.exp},
+                     {"maxExp", expOfLevel(a.level)},
                      {"gold", a.gold()},
                      {"maxGold", std::max(a.maxGold, a.gold())},
                      {"win", a.wins},
@@ -720,13 +720,15 @@ std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const
     for (const Value& row : request["settles"].items()) {
       const std::int64_t uid = intOf(row["uid"]);
       LoopbackAccount* a = uid == self ? find(uid) : nullptr;
+      Value shown = Value::map({{"uid", uid}, {"gold", intOf(row["gold"])}, {"deltaGold", intOf(row["deltaGold"])}});
       if (a && row["gold"].isNumber()) {
         a->items[kGold] = std::max<std::int64_t>(0, row["gold"].asInt());
         const std::int64_t hall = a->table && a->table->gameId == gameId ? a->table->hallId : 0;
         if (a->table && a->table->gameId == gameId) a->table.reset();
-        countHand(*a, hall, intOf(row["winStatus"]) > 0 || intOf(row["deltaGold"]) > 0, row["points"], false);
+        shown.set("items",
+                  countHand(*a, hall, intOf(row["winStatus"]) > 0 || intOf(row["deltaGold"]) > 0, row["points"], false));
       }
-      rows.push(Value::map({{"uid", uid}, {"gold", intOf(row["gold"])}, {"deltaGold", intOf(row["deltaGold"])}}));
+      rows.push(std::move(shown));
     }
     ++state_.handsSettled;
     save();
@@ -801,9 +803,15 @@ std::optional<Value> LoopbackGame::serverAction(FakeGameServer::PeerId peer, con
 void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) {
   const Value& last = table.lastAction();
   const bool selfDrawn = last["action"].asInt() == 12 || last["action"].asInt() == 17;
+  // Each player's row carries what the hand gave him (experience); the robots' rows stay bare.
+  Value shown = settle;
+  Value rows = Value::list();
   for (const Value& row : settle["settles"].items()) {
     LoopbackAccount* a = find(intOf(row["uid"]));
-    if (!a) continue;
+    if (!a) {
+      rows.push(row);
+      continue;
+    }
     a->items[kGold] = intOf(row["gold"]);
     a->table.reset();
     tableOf_.erase(a->uid);
@@ -812,11 +820,14 @@ void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) 
     for (const Value& w : last["huList"].items()) {
       if (intOf(w["uid"]) == a->uid) points = w["points"];
     }
-    countHand(*a, table.room().hallId, won, points, selfDrawn && won);
+    Value own = row;
+    own.set("items", countHand(*a, table.room().hallId, won, points, selfDrawn && won));
+    rows.push(std::move(own));
   }
+  shown.set("settles", std::move(rows));
   ++state_.handsSettled;
   save();
-  pushToTable(table, "on_seat_settle", settle);
+  pushToTable(table, "on_seat_settle", shown);
   tables_.erase(table.gameId());
 }
 

@@ -18,7 +18,10 @@
 // - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
 //   real player per table (the default) the others are computer players (uids 101 and up) and
 //   the client deals and plays the hand itself; its settlement ("seat_weak_settle") moves the
-//   account's gold and is announced back as "on_seat_settle". With `humansPerTable` above 1, a
+//   account's gold and is announced back as "on_seat_settle". Every settled hand gives each
+//   player experience (10, a won hand 30; a level takes 100 for each level reached): his row of
+//   "on_seat_settle" names it as item 1001, "on_user_items" tells the new total and the profile
+//   answers it with the level. With `humansPerTable` above 1, a
 //   GuoBiao-family room (halls 201 and 202) waits for that many players and the service runs
 //   the table (LoopbackTable.h): every action is pushed to all of them.
 // - Daily features from the shipped tables: tasks with progress from the hands played and
@@ -228,8 +231,11 @@ class LoopbackGame {
   void startServerTable(std::vector<Waiting> group);
   void pushToTable(const LoopbackTable& table, const std::string& name, const Value& body);
   void settleServerTable(LoopbackTable& table, const Value& settle);
-  // A hand's records for one account: tasks, achievements (pushes of what it reached).
-  void countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn);
+  // A hand's records for one account: tasks, experience (levels), achievements (pushes of what
+  // it reached). Answers the hand's items for the account's settlement row (its experience).
+  Value countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn);
+  // Adds a hand's experience, raising the level as often as it fills, and tells the client.
+  std::int64_t grantExperience(LoopbackAccount& a, bool won);
 
   // Daily features.
   Value taskRows(LoopbackAccount& a);

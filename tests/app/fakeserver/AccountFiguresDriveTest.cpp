@@ -34,22 +34,6 @@ bool guestMarkShows(DriverSession& client) {
   return false;
 }
 
-// The value written right of a profile row's name ("最高金币:" -> "205000"): the nearest label
-// on the same line to its right.
-std::optional<std::string> profileValue(DriverSession& client, const std::string& row) {
-  const DriveTree tree = client.tree();
-  const auto name = tree.byText(row);
-  if (!name) return std::nullopt;
-  std::optional<DriveNode> best;
-  for (const auto& n : tree.nodes()) {
-    if (!n.text || n.id == name->id || n.type != "Label") continue;
-    if (std::abs(n.centreY() - name->centreY()) > 4 || n.x < name->x + name->width) continue;
-    if (!best || n.x < best->x) best = n;
-  }
-  if (!best) return std::nullopt;
-  return best->text;
-}
-
 void closeProfile(DriverSession& client) {
   clearDialogs(client);
   ASSERT_FALSE(client.findByType("DetailedInfoAlertLayer")) << texts(client);
@@ -115,26 +99,36 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
   ASSERT_NO_FATAL_FAILURE(wearTitle(client, "雀坛新丁"));
   EXPECT_EQ(service.account(uid)->newtitle, 101);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  // The icon server's picture of the title, downloaded: neither a spinner nor a stand-in.
-  std::optional<DriveNode> picture;
-  ASSERT_TRUE(within(client, 5, [&] {
-    const DriveTree tree = client.tree();
-    const auto icon = tree.byType("TitleIconNode");
-    picture.reset();
-    if (!icon) return false;
-    for (const auto& n : tree.subtree(icon->id)) {
-      if (n.type == "Sprite" && n.image && !n.missing) picture = n;
-    }
-    return picture && picture->image->find("icon_default") == std::string::npos &&
-           picture->image->find("loading") == std::string::npos;
-  })) << (picture && picture->image ? *picture->image : std::string("no picture")) << texts(client);
-  EXPECT_FALSE(profileValue(client, "称    号:") == std::optional<std::string>("无"));
+  // The icon server's picture of the title, downloaded (neither a spinner nor a stand-in), on
+  // the title line right of the row's name.
   const auto label = client.findByText("称    号:");
   ASSERT_TRUE(label);
-  EXPECT_GE(picture->width, 30.0f) << "the title's picture is drawn, not a dot";
-  EXPECT_GE(picture->height, 14.0f);
-  EXPECT_LT(std::abs(picture->centreY() - label->centreY()), 6.0f) << "on the title line";
-  EXPECT_GT(picture->x, label->x + label->width) << "right of the row's name";
+  std::optional<DriveNode> picture;
+  ASSERT_TRUE(within(client, 5, [&] {
+    picture.reset();
+    const DriveTree tree = client.tree();
+    for (const auto& n : tree.nodes()) {
+      if (n.type != "Sprite" || !n.image || n.missing || n.image->find("icon_default") != std::string::npos ||
+          n.image->find("loading") != std::string::npos)
+        continue;
+      if (std::abs(n.centreY() - label->centreY()) < 6.0f && n.x > label->x + label->width) picture = n;
+    }
+    return picture.has_value();
+  })) << texts(client);
+  EXPECT_FALSE(profileValue(client, "称    号:") == std::optional<std::string>("无"));
+  // The badge at the size its name can be read in: its 345 x 164 picture at 0.3.
+  EXPECT_NEAR(picture->width, 103.5f, 3.0f) << "the title's picture is drawn at its own scale, not shrunk twice";
+  EXPECT_NEAR(picture->height, 49.2f, 3.0f);
+  EXPECT_LT(picture->x + picture->width, 1000.0f) << "inside the profile panel";
+  const auto shot = testing::keepShot(client, "profile_title.png");
+  ASSERT_FALSE(shot.empty());
+  const auto image = testing::PngImage::load(shot);
+  ASSERT_TRUE(image);
+  // The badge's purple fill left of its name (the loopback icon art: fill #7D3C98, gold rim).
+  const SDL_Color fill = image->at(picture->x + picture->width * 0.045f, picture->centreY());
+  EXPECT_NEAR(fill.r, 0x7D, 24);
+  EXPECT_NEAR(fill.g, 0x3C, 24);
+  EXPECT_NEAR(fill.b, 0x98, 24);
   ASSERT_NO_FATAL_FAILURE(closeProfile(client));
   ASSERT_EQ(client.quit(), 0);
 

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <optional>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 #include "ServiceClient.h"
 #include "app/network/MessageSchemas.h"
@@ -339,6 +342,64 @@ void playWeakHand(ServiceClient& c, std::int64_t hall, std::int64_t delta, std::
                                                                          {"winStatus", delta > 0 ? 1 : -1}})})}}))),
             200);
 }
+
+// Every settled hand gives experience (more for a win); a full bar raises the level and starts
+// the next one. The settlement names it among the player's items, the client hears of it as an
+// item change and his profile answers it.
+struct ExperienceCase {
+  const char* name;
+  std::vector<bool> wins;  // the hands in order: won or lost
+  std::int64_t lastGain;
+  std::int64_t level;
+  std::int64_t exp;
+  std::int64_t maxExp;
+};
+
+void PrintTo(const ExperienceCase& k, std::ostream* os) { *os << k.name; }
+
+class LoopbackServiceExperience : public ::testing::TestWithParam<ExperienceCase> {};
+
+TEST_P(LoopbackServiceExperience, EveryHandGivesExperienceAndAFullBarRaisesTheLevel) {
+  const ExperienceCase& k = GetParam();
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  std::int64_t gold = service.goldOf(c.uid());
+  std::optional<Value> settle;
+  for (bool won : k.wins) {
+    c.clearPushes();
+    gold += won ? 1000 : -1000;
+    ASSERT_NO_FATAL_FAILURE(playWeakHand(c, 203, won ? 1000 : -1000, gold));
+    settle = c.takePush("on_seat_settle");
+    ASSERT_TRUE(settle);
+  }
+  // The last hand's row carries its experience as item 1001.
+  ASSERT_EQ((*settle)["settles"].size(), 1u);
+  EXPECT_EQ(pushedCount((*settle)["settles"][0], 1001), k.lastGain);
+  // Among the hand's item changes (the fee's gold first) is the experience now held.
+  std::optional<Value> items;
+  while (!items) {
+    const auto push = c.takePush("on_user_items");
+    if (!push) break;
+    if (pushedCount(*push, 1001) >= 0) items = push;
+  }
+  ASSERT_TRUE(items) << "the client is told its experience changed";
+  EXPECT_EQ(pushedCount(*items, 1001), k.exp);
+  const Value self = c.call("user_self_info", Value::map({{"uid", c.uid()}}));
+  ASSERT_EQ(code(self), 200);
+  EXPECT_EQ(self["user"]["lv"].asInt(), k.level);
+  EXPECT_EQ(self["user"]["exp"].asInt(), k.exp);
+  EXPECT_EQ(self["user"]["maxExp"].asInt(), k.maxExp);
+  EXPECT_EQ(service.account(c.uid())->exp, k.exp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, LoopbackServiceExperience,
+    ::testing::Values(ExperienceCase{"OneLost", {false}, 10, 1, 10, 100},
+                      ExperienceCase{"OneWon", {true}, 30, 1, 30, 100},
+                      ExperienceCase{"ThreeWonOneLostFillTheBarExactly", {true, true, true, false}, 10, 2, 0, 200},
+                      ExperienceCase{"FourWonGoPastIt", {true, true, true, true}, 30, 2, 20, 200}),
+    [](const ::testing::TestParamInfo<ExperienceCase>& info) { return std::string(info.param.name); });
 
 std::int64_t progressOf(const Value& rows, std::int64_t id) {
   for (const Value& r : rows.items()) {

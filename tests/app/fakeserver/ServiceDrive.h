@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -113,6 +114,22 @@ inline void clearDialogs(DriverSession& client) {
 
 inline bool untilHome(DriverSession& client, double seconds = 40) {
   return within(client, seconds, [&] { return client.scene() == "HomeScene"; }, 0.5);
+}
+
+// The value written right of a profile row's name ("最高金币:" -> "205000"): the nearest label
+// on the same line to its right.
+inline std::optional<std::string> profileValue(DriverSession& client, const std::string& row) {
+  const DriveTree tree = client.tree();
+  const auto name = tree.byText(row);
+  if (!name) return std::nullopt;
+  std::optional<DriveNode> best;
+  for (const auto& n : tree.nodes()) {
+    if (!n.text || n.id == name->id || n.type != "Label") continue;
+    if (std::abs(n.centreY() - name->centreY()) > 4 || n.x < name->x + name->width) continue;
+    if (!best || n.x < best->x) best = n;
+  }
+  if (!best) return std::nullopt;
+  return best->text;
 }
 
 // The profile dialog, opened by the head of the home screen's profile bar.

@@ -18,6 +18,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/Badges.h"
+#include "app/uikit/NetImage.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 #include "app/views/detail/FormParts.h"
@@ -42,6 +43,8 @@ constexpr float kCaptionX = 14.0f;
 constexpr float kValueX = 128.0f;
 constexpr float kSecondCaptionX = 318.0f;
 constexpr float kSecondValueX = 440.0f;
+// The drawn size of a title badge from the icon server.
+constexpr eng::Size kTitleBadgeSize{345.0f, 164.0f};
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -260,7 +263,11 @@ void DetailedInfoNode::init() {
   }
   leftLabel(*this, "称    号:", kSecondCaptionX, r5, 24);
   titleLabel_ = leftLabel(*this, kNoTitle, kSecondValueX, r5, 24, kValueColour);
-  titleIcon_ = TitleIconNode::create();
+  // The title's picture itself at 0.3 (not the shared title icon, which is already drawn at 0.34
+  // and would shrink the name on it to a tenth). Its box is the badge's drawn size, so it starts
+  // where the "无" would and the picture is fitted into it whatever size the icon server sends.
+  titleIcon_ = NetImage::create({}, TitleIconNode::kPlaceholder);
+  titleIcon_->setContentSize(kTitleBadgeSize);
   titleIcon_->setScale(0.3f);
   titleIcon_->setAnchorPoint({0.0f, 0.5f});
   titleIcon_->setPosition(kSecondValueX, r5);
@@ -371,7 +378,7 @@ void DetailedInfoNode::setNewTitle(std::optional<std::int64_t> titleId) {
   const std::int64_t id = titleId.value_or(0);
   if (id > 0) {
     titleLabel_->setVisible(false);
-    titleIcon_->setTitle(id);
+    titleIcon_->setUrl(TitleIconNode::iconUrl(id));
     titleIcon_->setVisible(true);
   } else {
     titleIcon_->setVisible(false);

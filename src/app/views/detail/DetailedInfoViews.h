@@ -33,7 +33,7 @@ class Label;
 
 namespace mj {
 
-class TitleIconNode;
+class NetImage;
 
 // The head picture itself: 268 x 268, clipped by a rounded square and framed; not tappable.
 class DetailedInfoHeadImage : public HeadButtonNode {
@@ -128,7 +128,7 @@ class DetailedInfoNode : public NodeBase {
   const std::shared_ptr<eng::Label>& getLevelLabel() const { return levelLabel_; }
   const std::shared_ptr<RZButton>& getFullLevelFlag() const { return fullLevelFlag_; }
   const std::shared_ptr<eng::Label>& getTitleLabel() const { return titleLabel_; }
-  const std::shared_ptr<TitleIconNode>& getTitleIcon() const { return titleIcon_; }
+  const std::shared_ptr<NetImage>& getTitleIcon() const { return titleIcon_; }
   const std::shared_ptr<eng::Label>& getExpLabel() const { return expLabel_; }
   const std::shared_ptr<eng::Label>& getVipLabel() const { return vipLabel_; }
   const std::shared_ptr<eng::Label>& getMaxGoldLabel() const { return maxGoldLabel_; }
@@ -158,7 +158,7 @@ class DetailedInfoNode : public NodeBase {
   std::shared_ptr<eng::Label> levelLabel_;
   std::shared_ptr<RZButton> fullLevelFlag_;
   std::shared_ptr<eng::Label> titleLabel_;
-  std::shared_ptr<TitleIconNode> titleIcon_;
+  std::shared_ptr<NetImage> titleIcon_;
   std::shared_ptr<eng::Label> expLabel_;
   std::shared_ptr<eng::Label> vipLabel_;
   std::shared_ptr<eng::Label> maxGoldLabel_;
