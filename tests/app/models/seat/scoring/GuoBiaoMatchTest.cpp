@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "../bench/RulesCorpus.h"
@@ -14,6 +18,7 @@
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjCalculate.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
 
 namespace mj::guobiao_point {
 namespace {
@@ -120,6 +125,9 @@ TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsOnRandomFrames) {
                        &f.isWinLastCard, &f.isDidTing, &f.isTianTing, &f.isTianHu, &f.isDiHu, &f.isRenHu,
                        &f.isThirteenOrphans, &f.isQXBK, &f.isQBK})
       *flag = rng.chance(10);
+    // Facts no GuoBiao pattern reads, set without a draw so the frames drawn stay the same.
+    f.isDiscardGangWin = round % 7 == 3;
+    f.isTianTingHuPai = round % 11 == 5;
     const std::vector<int> expected = byCatalogue(d);
     ASSERT_EQ(byMatch(d), expected) << "round " << round;
     seen.add(expected);
@@ -128,6 +136,75 @@ TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsOnRandomFrames) {
                  PURE_DOUBLE_CHOW, QUADRUPLE_CHOW, PURE_TRIPLE_CHOW})
     EXPECT_GT(seen.times[static_cast<std::size_t>(id)], 0) << "pattern " << id << " never matched";
 }
+
+
+// The patterns of the win's facts are read from tables by the facts' bytes: on frames of each
+// family's counts, every combination of the sixteen facts must find what the tests find, and
+// each such pattern must be found.
+TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsForEveryCombinationOfWinFacts) {
+  const std::vector<std::vector<PairData>> groups = {
+      {test::meld(MjPairType::kShunzi, {1, 2, 3}), test::meld(MjPairType::kShunzi, {4, 5, 6}),
+       test::meld(MjPairType::kShunzi, {7, 8, 9}), test::meld(MjPairType::kAnKe, {31, 31, 31}),
+       test::meld(MjPairType::kJiang, {33, 33})},
+      {test::meld(MjPairType::kJiang, {1, 1}), test::meld(MjPairType::kJiang, {3, 3}), test::meld(MjPairType::kJiang, {14, 14}),
+       test::meld(MjPairType::kJiang, {16, 16}), test::meld(MjPairType::kJiang, {28, 28}),
+       test::meld(MjPairType::kJiang, {29, 29}), test::meld(MjPairType::kJiang, {34, 34})},
+      {},
+  };
+  Seen seen;
+  for (const std::vector<PairData>& group : groups) {
+    for (std::uint32_t combo = 0; combo < 1u << 16; ++combo) {
+      MjData d = MjData::createForTest(group.empty() ? 0 : group.back().getCardId(), {}, group, {});
+      WinFacts& f = d.facts();
+      bool* const flags[] = {&f.isSelfDraw, &f.isGangWin, &f.isDiscardGangWin, &f.isRobbingGangs, &f.isSelfDrawLastCard,
+                             &f.isWinLastCardClaim, &f.isWinLastCard, &f.isDidTing, &f.isTianTing, &f.isTianHu,
+                             &f.isDiHu, &f.isRenHu, &f.isThirteenOrphans, &f.isQXBK, &f.isQBK, &f.isTianTingHuPai};
+      for (std::size_t i = 0; i < std::size(flags); ++i) *flags[i] = ((combo >> i) & 1u) != 0;
+      const std::vector<int> expected = byCatalogue(d);
+      ASSERT_EQ(byMatch(d), expected) << "combination " << combo;
+      seen.add(expected);
+    }
+  }
+  for (int id : {THIRTEEN_ORPHANS, TIAN_HU, DI_HU, REN_HU, TIAN_TING, GREATER_HONORS_AND_KNITTED_CARD,
+                 LESSER_HONORS_AND_KNITTED_CARD, SELF_DRAW_LAST_CARD, LAST_CARD_CLAIM, OUT_WITH_REPLACEMENT_CARD,
+                 ROBBING_GANGS, LAST_CARD, SELF_DRAW, DID_TING, FULLY_CONCEALED, CONCEALED_HAND, SEVEN_PAIRS, PURE_STRAIGHT})
+    EXPECT_GT(seen.times[static_cast<std::size_t>(id)], 0) << "pattern " << id << " never matched";
+}
+
+// The packed facts of a win hold each fact in the bit of its place, whatever the others are:
+// every one of the 65,536 combinations of the sixteen facts, set through the fields by name.
+TEST(GuoBiaoMatchTest, PackedWinFactsHoldEachFactInItsPlace) {
+  using Flag = bool WinFacts::*;
+  const std::array<std::pair<Flag, std::size_t>, 16> flags = {{
+      {&WinFacts::isSelfDraw, offsetof(WinFacts, isSelfDraw)},
+      {&WinFacts::isGangWin, offsetof(WinFacts, isGangWin)},
+      {&WinFacts::isDiscardGangWin, offsetof(WinFacts, isDiscardGangWin)},
+      {&WinFacts::isRobbingGangs, offsetof(WinFacts, isRobbingGangs)},
+      {&WinFacts::isSelfDrawLastCard, offsetof(WinFacts, isSelfDrawLastCard)},
+      {&WinFacts::isWinLastCardClaim, offsetof(WinFacts, isWinLastCardClaim)},
+      {&WinFacts::isWinLastCard, offsetof(WinFacts, isWinLastCard)},
+      {&WinFacts::isDidTing, offsetof(WinFacts, isDidTing)},
+      {&WinFacts::isTianTing, offsetof(WinFacts, isTianTing)},
+      {&WinFacts::isTianHu, offsetof(WinFacts, isTianHu)},
+      {&WinFacts::isDiHu, offsetof(WinFacts, isDiHu)},
+      {&WinFacts::isRenHu, offsetof(WinFacts, isRenHu)},
+      {&WinFacts::isThirteenOrphans, offsetof(WinFacts, isThirteenOrphans)},
+      {&WinFacts::isQXBK, offsetof(WinFacts, isQXBK)},
+      {&WinFacts::isQBK, offsetof(WinFacts, isQBK)},
+      {&WinFacts::isTianTingHuPai, offsetof(WinFacts, isTianTingHuPai)},
+  }};
+  for (std::uint32_t combo = 0; combo < 1u << flags.size(); ++combo) {
+    WinFacts f;
+    std::uint32_t expected = 0;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      const bool on = ((combo >> i) & 1u) != 0;
+      f.*flags[i].first = on;
+      expected |= static_cast<std::uint32_t>(on) << flags[i].second;
+    }
+    ASSERT_EQ(packWinFacts(f), expected) << "combination " << combo;
+  }
+}
+
 
 }  // namespace
 }  // namespace mj::guobiao_point

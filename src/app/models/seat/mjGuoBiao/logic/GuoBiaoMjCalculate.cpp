@@ -68,13 +68,15 @@ int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
   const auto& mutex = mutexSets();
   static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
   PointIdSet struck;
-  result.size = 0;
+  // The count is kept in a local and stored once: an id stored into the list could be a store
+  // into its count as far as the compiler knows, which would have it read again per id.
+  std::size_t size = 0;
   int total = 0;
   // Every id listed is a pattern id (1-92); only what the list keeps counts, as it would when
   // summed afterwards.
   auto add = [&](int id) {
-    if (result.size == result.ids.size()) return;
-    result.push(id);
+    if (size == result.ids.size()) return;
+    result.ids[size++] = static_cast<std::int16_t>(id);
     total += values.point[static_cast<std::size_t>(id)];
   };
   // Ascending ids, the ids still to take of a word cut by the struck ones before the word and
@@ -88,7 +90,8 @@ int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
     }
   const int hogs = d.getFourCount() - static_cast<int>(d.getAllGangCardData().size());
   for (int i = 0; i < hogs; ++i) add(CARD_HOG);
-  if (result.empty()) add(CHICKEN_HAND);
+  if (size == 0) add(CHICKEN_HAND);
+  result.size = static_cast<std::uint8_t>(size);
   return total;
 }
 

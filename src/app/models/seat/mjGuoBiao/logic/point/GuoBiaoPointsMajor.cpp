@@ -104,16 +104,20 @@ struct SevenShiftedPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f, false, 3); }
 };
 struct ThirteenOrphans {
-  static bool test(const FrameFacts& f) { return f.d.getIsThirteenOrphans(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isThirteenOrphans)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct TianHu {
-  static bool test(const FrameFacts& f) { return f.d.getIsTianHu(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isTianHu)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct DiHu {
-  static bool test(const FrameFacts& f) { return f.d.getIsDiHu(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isDiHu)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct RenHu {
-  static bool test(const FrameFacts& f) { return f.d.getIsRenHu(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isRenHu)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct AllTerminals {
   static bool test(const FrameFacts& f) {
@@ -200,7 +204,8 @@ struct AllTerminalAndHonors {
   }
 };
 struct TianTing {
-  static bool test(const FrameFacts& f) { return f.d.getIsTianTing(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isTianTing)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct FourHonorsKes {
   static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kHonour) == 4); }
@@ -220,7 +225,8 @@ struct SevenPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7; }
 };
 struct GreaterHonorsAndKnittedCard {
-  static bool test(const FrameFacts& f) { return f.d.getIsQXBK(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isQXBK)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct AllEvenKes {
   static bool test(const FrameFacts& f) {
@@ -240,13 +246,16 @@ struct PureShiftedKes {
   static bool test(const FrameFacts& f) { return f.kes >= 3 && runInOneSuit(f.keNums, 1, 1, 7); }
 };
 struct UpperCards {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kUpper); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kUpper>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct MiddleCards {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kMiddle); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kMiddle>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct LowerCards {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kLower); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kLower>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct PureStraight {
   static bool test(const FrameFacts& f) { return f.chows >= 3 && runInOneSuit(f.chowNums, 3, 2, 2); }
@@ -286,16 +295,19 @@ struct ThreeAnKes {
   static bool test(const FrameFacts& f) { return f.anKes == 3; }
 };
 struct LesserHonorsAndKnittedCard {
-  static bool test(const FrameFacts& f) { return f.d.getIsQBK(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isQBK)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct KnittedStraight {
   static bool test(const FrameFacts& f) { return f.d.getKnittedStraight() != nullptr; }
 };
 struct UpperFour {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kUpperFour); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kUpperFour>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct LowerFour {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kLowerFour); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kLowerFour>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 
 // The half's catalogue: (pattern id, class, gate), in id order. The class name is the
@@ -309,10 +321,10 @@ struct LowerFour {
   X(NINE_GATE, NineGate, kAny) \
   X(FOUR_GANGS, FourGangs, kThreeKes) \
   X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs, kSevenPairs) \
-  X(THIRTEEN_ORPHANS, ThirteenOrphans, kAny) \
-  X(TIAN_HU, TianHu, kAny) \
-  X(DI_HU, DiHu, kAny) \
-  X(REN_HU, RenHu, kAny) \
+  X(THIRTEEN_ORPHANS, ThirteenOrphans, kWinFacts) \
+  X(TIAN_HU, TianHu, kWinFacts) \
+  X(DI_HU, DiHu, kWinFacts) \
+  X(REN_HU, RenHu, kWinFacts) \
   X(ALL_TERMINALS, AllTerminals, kThreeKes) \
   X(LITTLE_FOUR_WINDS, LittleFourWinds, kThreeKes) \
   X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kTwoKes) \
@@ -326,28 +338,28 @@ struct LowerFour {
   X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows, kThreeChows) \
   X(THREE_GANGS, ThreeGangs, kThreeKes) \
   X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kThreeKes) \
-  X(TIAN_TING, TianTing, kAny) \
+  X(TIAN_TING, TianTing, kWinFacts) \
   X(FOUR_HONORS_KES, FourHonorsKes, kThreeKes) \
   X(THREE_WINDS, ThreeWinds, kThreeKes) \
   X(PURE_TRIPLE_CHOW, PureTripleChow, kThreeChows) \
   X(SEVEN_PAIRS, SevenPairs, kSevenPairs) \
-  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kAny) \
+  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kWinFacts) \
   X(ALL_EVEN_KES, AllEvenKes, kThreeKes) \
   X(FULL_FLUSH, FullFlush, kAny) \
   X(PURE_SHIFTED_KES, PureShiftedKes, kThreeKes) \
-  X(UPPER_CARDS, UpperCards, kAny) \
-  X(MIDDLE_CARDS, MiddleCards, kAny) \
-  X(LOWER_CARDS, LowerCards, kAny) \
+  X(UPPER_CARDS, UpperCards, kEveryMeld) \
+  X(MIDDLE_CARDS, MiddleCards, kEveryMeld) \
+  X(LOWER_CARDS, LowerCards, kEveryMeld) \
   X(PURE_STRAIGHT, PureStraight, kThreeChows) \
   X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows, kThreeChows) \
   X(PURE_SHIFTED_CHOWS, PureShiftedChows, kThreeChows) \
   X(ALL_FIVES, AllFives, kAny) \
   X(TRIPLE_KE, TripleKe, kThreeKes) \
   X(THREE_ANKES, ThreeAnKes, kThreeKes) \
-  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kAny) \
+  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kWinFacts) \
   X(KNITTED_STRAIGHT, KnittedStraight, kAny) \
-  X(UPPER_FOUR, UpperFour, kAny) \
-  X(LOWER_FOUR, LowerFour, kAny)
+  X(UPPER_FOUR, UpperFour, kEveryMeld) \
+  X(LOWER_FOUR, LowerFour, kEveryMeld)
 
 }  // namespace
 

@@ -20,7 +20,8 @@ struct MixedStraight {
   static bool test(const FrameFacts& f) { return f.chows >= 3 && runAcrossSuits(f.chowNums, 3, 2, 2); }
 };
 struct ReversibleCards {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kReversible); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kReversible>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct MixedTripleChow {
   static bool test(const FrameFacts& f) { return f.chows >= 3 && inThreeSuits(f.chowNums, 2, 8); }
@@ -32,16 +33,20 @@ struct ChickenHand {
   static bool test(const FrameFacts&) { return true; }
 };
 struct SelfDrawLastCard {
-  static bool test(const FrameFacts& f) { return f.d.getIsSelfDrawLastCard(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isSelfDrawLastCard)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct LastCardClaim {
-  static bool test(const FrameFacts& f) { return f.d.getIsWinLastCardClaim(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isWinLastCardClaim)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct OutWithReplacementCard {
-  static bool test(const FrameFacts& f) { return f.d.getIsGangWin(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isGangWin)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct RobbingGangs {
-  static bool test(const FrameFacts& f) { return f.d.getIsRobbingGangs(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isRobbingGangs)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct LittleThreeWinds {
   static bool test(const FrameFacts& f) { return tile::isWind(f.jiang) & (f.kesOf(ke_class::kWind) == 2); }
@@ -76,7 +81,8 @@ struct TwoDragonKes {
   static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) == 2; }
 };
 struct OutsideHand {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kOutside); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kOutside>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct FullyConcealed {
   static bool test(const FrameFacts& f) { return (f.claimed == 0) & f.d.getIsSelfDraw(); }
@@ -85,7 +91,8 @@ struct TwoMingGangs {
   static bool test(const FrameFacts& f) { return exposedGangs(f) == 2; }
 };
 struct LastCard {
-  static bool test(const FrameFacts& f) { return f.d.getIsWinLastCard(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isWinLastCard)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct DragonKe {
   static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) >= 1; }
@@ -124,7 +131,8 @@ struct AnGang {
   static bool test(const FrameFacts& f) { return f.anGangs == 1; }
 };
 struct AllSimples {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kSimple); }
+  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kSimple>(every); }
+  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct PureDoubleChow {
   // As many places in the suit masks as sequences: all of them suited and no two alike.
@@ -187,13 +195,15 @@ struct SingleWait {
   }
 };
 struct SelfDraw {
-  static bool test(const FrameFacts& f) { return f.d.getIsSelfDraw(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isSelfDraw)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct FlowerCard {
   static bool test(const FrameFacts&) { return false; }
 };
 struct DidTing {
-  static bool test(const FrameFacts& f) { return f.d.getIsDidTing(); }
+  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isDidTing)>(win); }
+  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
 };
 struct Jiang258 {
   static bool test(const FrameFacts& f) {
@@ -208,14 +218,14 @@ struct Jiang258 {
 // list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
 #define MJ_GUOBIAO_MINOR_PATTERNS(X) \
   X(MIXED_STRAIGHT, MixedStraight, kThreeChows) \
-  X(REVERSIBLE_CARDS, ReversibleCards, kAny) \
+  X(REVERSIBLE_CARDS, ReversibleCards, kEveryMeld) \
   X(MIXED_TRIPLE_CHOW, MixedTripleChow, kThreeChows) \
   X(MIXED_SHIFTED_KES, MixedShiftedKes, kThreeKes) \
   X(CHICKEN_HAND, ChickenHand, kAny) \
-  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kAny) \
-  X(LAST_CARD_CLAIM, LastCardClaim, kAny) \
-  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kAny) \
-  X(ROBBING_GANGS, RobbingGangs, kAny) \
+  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kWinFacts) \
+  X(LAST_CARD_CLAIM, LastCardClaim, kWinFacts) \
+  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kWinFacts) \
+  X(ROBBING_GANGS, RobbingGangs, kWinFacts) \
   X(LITTLE_THREE_WINDS, LittleThreeWinds, kTwoKes) \
   X(ALL_KES, AllKes, kThreeKes) \
   X(HALF_FLUSH, HalfFlush, kAny) \
@@ -224,10 +234,10 @@ struct Jiang258 {
   X(MELDED_HAND, MeldedHand, kAny) \
   X(TWO_ANGANGS, TwoAnGangs, kTwoKes) \
   X(TWO_DRAGON_KES, TwoDragonKes, kTwoKes) \
-  X(OUTSIDE_HAND, OutsideHand, kAny) \
+  X(OUTSIDE_HAND, OutsideHand, kEveryMeld) \
   X(FULLY_CONCEALED, FullyConcealed, kAny) \
   X(TWO_MINGGANGS, TwoMingGangs, kTwoKes) \
-  X(LAST_CARD, LastCard, kAny) \
+  X(LAST_CARD, LastCard, kWinFacts) \
   X(DRAGON_KE, DragonKe, kAny) \
   X(PREVALENT_WIND, PrevalentWind, kAny) \
   X(SEAT_WIND, SeatWind, kAny) \
@@ -237,7 +247,7 @@ struct Jiang258 {
   X(DOUBLE_KE, DoubleKe, kTwoKes) \
   X(TWO_ANKES, TwoAnKes, kTwoKes) \
   X(ANGANG, AnGang, kAny) \
-  X(ALL_SIMPLES, AllSimples, kAny) \
+  X(ALL_SIMPLES, AllSimples, kEveryMeld) \
   X(PURE_DOUBLE_CHOW, PureDoubleChow, kTwoChows) \
   X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kTwoChows) \
   X(SHORT_STRAIGHT, ShortStraight, kTwoChows) \
@@ -249,9 +259,9 @@ struct Jiang258 {
   X(EDGE_WAIT, EdgeWait, kAny) \
   X(CLOSED_WAIT, ClosedWait, kAny) \
   X(SINGLE_WAIT, SingleWait, kAny) \
-  X(SELF_DRAW, SelfDraw, kAny) \
+  X(SELF_DRAW, SelfDraw, kWinFacts) \
   X(FLOWER_CARD, FlowerCard, kAny) \
-  X(DID_TING, DidTing, kAny) \
+  X(DID_TING, DidTing, kWinFacts) \
   X(JIANG258, Jiang258, kAny)
 
 }  // namespace
