@@ -23,6 +23,7 @@
 #include "app/scenes/SceneRegistry.h"
 #include "platform/value/Value.h"
 #include "support/DriverSession.h"
+#include "support/SharedRunFolder.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -48,24 +49,38 @@ std::string readAll(const fs::path& file) {
 // A port nobody listens on: the client is offline at once, as with no server anywhere.
 constexpr const char* kNoServer = "127.0.0.1:1";
 
-// Runs the client in a folder of its own (kept until the process ends, for the gallery).
-ClientRun runClient(const std::string& tag, const std::string& flags, const std::string& server = kNoServer) {
-  ClientRun run;
-  run.dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
-  fs::remove_all(run.dir);
-  fs::create_directories(run.dir);
+// Runs the client in `dir` (made and empty): its answers in out.txt, its log in err.txt and its exit
+// status in status.txt.
+void startClientIn(const fs::path& dir, const std::string& flags, const std::string& server) {
   const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
-  const std::string line = "cd '" + run.dir.string() + "' && MJ_WRITABLE_PATH='" + (run.dir / "writable").string() +
-                           "' '" + exe.string() + "' --headless --server " + server + " " + flags + " >out.txt 2>err.txt";
+  const std::string line = "cd '" + dir.string() + "' && MJ_WRITABLE_PATH='" + (dir / "writable").string() + "' '" +
+                           exe.string() + "' --headless --server " + server + " " + flags + " >out.txt 2>err.txt";
   const int status = std::system(line.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(run.dir / "out.txt");
+  std::ofstream(dir / "status.txt") << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << "\n";
+}
+
+// What the client run in `dir` left there.
+ClientRun readRun(const fs::path& dir) {
+  ClientRun run;
+  run.dir = dir;
+  std::ifstream status(dir / "status.txt");
+  if (!(status >> run.status)) run.status = -1;
+  std::ifstream in(dir / "out.txt");
   for (std::string text; std::getline(in, text);) {
     run.output += text + "\n";
     if (auto v = Value::parseJson(text)) run.lines.push_back(*v);
   }
-  run.errors = readAll(run.dir / "err.txt");
+  run.errors = readAll(dir / "err.txt");
   return run;
+}
+
+// Runs the client in a folder of its own (kept until the process ends, for the gallery).
+ClientRun runClient(const std::string& tag, const std::string& flags, const std::string& server = kNoServer) {
+  const fs::path dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  startClientIn(dir, flags, server);
+  return readRun(dir);
 }
 
 // Findings known and not mended yet; each entry is "screen kind node", a screen "*" standing for
@@ -104,9 +119,12 @@ std::optional<std::string> expectedEntryOf(const Value& finding, const std::vect
   return std::nullopt;
 }
 
-// One run of the whole tour serves the tests below: it opens a few hundred screens.
+// One run of the whole tour serves the tests below: it opens a few hundred screens. Under ctest,
+// where each test is a process of its own, the tests of one ctest run read the same run.
 const ClientRun& wholeTour() {
-  static const ClientRun run = runClient("all", "--check-layout --gallery gallery");
+  static const ClientRun run = readRun(testing::sharedRunFolder("layout-tour", [](const fs::path& dir) {
+    startClientIn(dir, "--check-layout --gallery gallery", kNoServer);
+  }));
   return run;
 }
 
