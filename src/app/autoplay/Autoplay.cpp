@@ -32,6 +32,7 @@ namespace {
 constexpr std::int64_t kAutoplayBeans = 100'000'000;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFramesPerSecond = 60.0;
 
 // The table's own clock: the table manager, the robots and the seat actions run on it, so a hand
 // sees the same timers whether the client around it runs frame by frame or not at all.
@@ -53,7 +54,9 @@ constexpr std::int64_t kAutoplayEpoch = 1700000000;
 long framesToNextCall(const eng::Scheduler& clock, long limit) {
   const std::optional<double> lacking = clock.timeUntilNextCall();
   if (!lacking) return limit;
-  const double frames = (*lacking - eng::kTimeEpsilon) / kFrameSeconds;
+  // Multiplied, not divided: a division is a long wait at every jump. The two differ by a unit
+  // in the last place at most, and the epsilon keeps the wait well clear of a whole frame.
+  const double frames = (*lacking - eng::kTimeEpsilon) * kFramesPerSecond;
   if (!(frames < static_cast<double>(limit))) return limit;
   // Rounded up by hand: std::ceil is a long sequence on the baseline processor, and this runs at
   // every jump. Below the limit the whole part fits a long; at or below zero it is one frame.
