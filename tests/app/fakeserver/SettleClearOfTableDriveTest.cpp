@@ -159,7 +159,8 @@ TEST_P(SettleClearOfOfflineTableDrive, TheSettlementsControlsLieOnNoTableButtonA
   checkSettlementOverTheTable(client, "settle_over_offline_" + std::to_string(hall) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Halls, SettleClearOfOfflineTableDrive, ::testing::Values(101, 102, 105));
+INSTANTIATE_TEST_SUITE_P(Halls, SettleClearOfOfflineTableDrive, ::testing::Values(101, 102, 105),
+                         [](const ::testing::TestParamInfo<int>& info) { return "hall_" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace mj

@@ -36,6 +36,8 @@
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameToastEventNode.h"
+#include "app/views/seat/OutCardsNodeBase.h"
+#include "app/views/seat/PlayerCardsNodeBase.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
@@ -111,6 +113,26 @@ void GameRootLayerBase::init() {
   if (uiLayer_) {
     uiLayer_->setTarget(self);
     addChild(uiLayer_, kUiLayerDepth);
+    if (const auto& hints = uiLayer_->getGameToastEventNode()) {
+      // The hint bubble keeps off the player's own discarded tiles (the seat layer of the moment).
+      std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
+      hints->setOwnDiscards([weak] {
+        std::vector<eng::Rect> tiles;
+        auto self = weak.lock();
+        if (!self || !self->seatLayer_) return tiles;
+        const auto own = self->seatLayer_->getPlayerCardsNode(kBottomIndex);
+        const auto discards = own ? own->getOutCardsNode() : nullptr;
+        if (!discards || !discards->isVisible()) return tiles;
+        for (const auto& tile : discards->getCardNodeArr()) {
+          if (!tile->isVisible() || !tile->getCardData()) continue;
+          const eng::Rect box = tile->getBoundingBox();
+          const eng::Vec2 low = discards->convertToWorldSpace(box.origin);
+          const eng::Vec2 high = discards->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+          tiles.emplace_back(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+        return tiles;
+      });
+    }
   }
   buildBorders();
   dealingTimerNode_ = eng::Node::create();
