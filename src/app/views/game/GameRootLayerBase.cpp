@@ -31,13 +31,12 @@
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameToastEventNode.h"
-#include "app/views/seat/OutCardsNodeBase.h"
-#include "app/views/seat/PlayerCardsNodeBase.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
@@ -98,9 +97,27 @@ void GameRootLayerBase::init() {
   setPosition((screen.width - static_cast<float>(DESIGN_WIDTH) * scale) / 2,
               (screen.height - static_cast<float>(DESIGN_HEIGHT) * scale) / 2);
 
+  // The notice bar runs along the top of the cloth, between the heads that reach into its strip
+  // (the top player's and the left player's stand at its ends while a hand runs): a message
+  // passing would hide their names and gold.
   MarqueeParams marquee;
-  marquee.size = eng::Size{860, 30};
-  addMarqueeBox(115, static_cast<float>(displayTable.top) - 94, kGameUiZorderBottom, marquee);
+  const float barY = static_cast<float>(displayTable.top) - 94;
+  float barLeft = 115;
+  float barRight = 115 + 860;
+  constexpr float kBarHeight = 30;
+  constexpr float kBarHeadGap = 6;
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    const eng::Rect head = GameManagerPlayerLayer::getHeadNodeRect(direction);
+    if (head.getMaxY() <= barY || head.origin.y >= barY + kBarHeight) continue;
+    if (head.getMaxX() <= barLeft || head.origin.x >= barRight) continue;
+    if (head.getMidX() < static_cast<float>(DESIGN_WIDTH) / 2) {
+      barLeft = std::max(barLeft, head.getMaxX() + kBarHeadGap);
+    } else {
+      barRight = std::min(barRight, head.origin.x - kBarHeadGap);
+    }
+  }
+  marquee.size = eng::Size{std::max(0.0f, barRight - barLeft), kBarHeight};
+  addMarqueeBox(barLeft, barY, kGameUiZorderBottom, marquee);
 
   const auto self = selfAs<GameRootLayerBase>();
   auto background = newBackgroundLayer();
@@ -113,26 +130,6 @@ void GameRootLayerBase::init() {
   if (uiLayer_) {
     uiLayer_->setTarget(self);
     addChild(uiLayer_, kUiLayerDepth);
-    if (const auto& hints = uiLayer_->getGameToastEventNode()) {
-      // The hint bubble keeps off the player's own discarded tiles (the seat layer of the moment).
-      std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
-      hints->setOwnDiscards([weak] {
-        std::vector<eng::Rect> tiles;
-        auto self = weak.lock();
-        if (!self || !self->seatLayer_) return tiles;
-        const auto own = self->seatLayer_->getPlayerCardsNode(kBottomIndex);
-        const auto discards = own ? own->getOutCardsNode() : nullptr;
-        if (!discards || !discards->isVisible()) return tiles;
-        for (const auto& tile : discards->getCardNodeArr()) {
-          if (!tile->isVisible() || !tile->getCardData()) continue;
-          const eng::Rect box = tile->getBoundingBox();
-          const eng::Vec2 low = discards->convertToWorldSpace(box.origin);
-          const eng::Vec2 high = discards->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
-          tiles.emplace_back(low.x, low.y, high.x - low.x, high.y - low.y);
-        }
-        return tiles;
-      });
-    }
   }
   buildBorders();
   dealingTimerNode_ = eng::Node::create();

@@ -133,17 +133,6 @@ void GameToastNode::update(const excel::HintRow& hint, bool needMin) {
   scheduleEnd(hint.maxShowTime);
 }
 
-void GameToastNode::fold() {
-  if (!tostNode_ || !tipNode_) return;
-  tostNode_->stopAllActions();
-  tostNode_->setVisible(false);
-  closeBtn_->setVisible(false);
-  tipNode_->setVisible(true);
-  setPanelSize(kMinSize);
-}
-
-bool GameToastNode::isOpen() const { return isVisible() && tostNode_ && tostNode_->isVisible(); }
-
 void GameToastNode::updateHideEvent(const excel::HintRow& hint) {
   if (!toastConfig_ || toastConfig_->id != hint.id) return;
   stopAllActions();
@@ -260,16 +249,14 @@ void GameToastEventNode::keepClearOf(std::optional<eng::Rect> claimRow) {
 void GameToastEventNode::placeToastNode() {
   if (!toastNode_) return;
   eng::Vec2 place = kToastNodePlace;
-  // Against the open bubble at its widest, as it grows and shrinks in place: a rectangle under
-  // it lifts the bubble to just above it.
-  auto liftAbove = [&](const eng::Rect& keep) {
-    const eng::Vec2 low = convertToNodeSpace(keep.origin);
-    const eng::Vec2 high = convertToNodeSpace({keep.getMaxX(), keep.getMaxY()});
+  if (claimRow_) {
+    // Against the open bubble at its widest, as it grows and shrinks in place.
+    const eng::Vec2 low = convertToNodeSpace(claimRow_->origin);
+    const eng::Vec2 high = convertToNodeSpace({claimRow_->getMaxX(), claimRow_->getMaxY()});
     const float right = place.x + GameToastNode::kTextWidth + 40.0f + GameToastNode::kCloseRoom;
     const float top = place.y + GameToastNode::kMaxHeight;
     if (low.x < right && high.x > place.x && low.y < top && high.y > place.y) place.y = high.y + kRowGap;
-  };
-  if (claimRow_) liftAbove(*claimRow_);
+  }
   toastNode_->setPosition(place);
 }
 
@@ -289,10 +276,7 @@ void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr 
   if (const GameToastEntry* hint = manager.handleEvent(eventId, context)) {
     const excel::HintRow row = hint->row;
     const auto answer = manager.checkToastEvent(*hint);
-    if (answer.shown) {
-      const auto node = getGameToastNode();
-      node->update(row, answer.small || openBubbleCoversOwnDiscards());
-    }
+    if (answer.shown) getGameToastNode()->update(row, answer.small);
   }
 }
 
@@ -309,28 +293,6 @@ void GameToastEventNode::handleDidDealFinished(const Value&) {
 void GameToastEventNode::handleOnLastAction(const Value& msg) {
   const Value& table = msg["actionData"];
   doToastEvent(kAfterAction, table.isMap() ? SeatActionData::create(table) : nullptr);
-  // The seat layer lays a discard down on its next reload: look once it has.
-  std::weak_ptr<GameToastEventNode> weak = weakSelfAs<GameToastEventNode>();
-  performWithDelay(
-      *this,
-      [weak] {
-        auto self = weak.lock();
-        if (self && self->toastNode_ && self->toastNode_->isOpen() && self->openBubbleCoversOwnDiscards()) self->toastNode_->fold();
-      },
-      kDiscardLookDelay);
-}
-
-bool GameToastEventNode::openBubbleCoversOwnDiscards() const {
-  if (!ownDiscards_) return false;
-  // The open bubble at its widest, where the node stands (or will stand).
-  const eng::Vec2 place = toastNode_ ? toastNode_->getPosition() : kToastNodePlace;
-  const eng::Vec2 low = convertToWorldSpace(place);
-  const eng::Vec2 high = convertToWorldSpace(
-      {place.x + GameToastNode::kTextWidth + 40.0f + GameToastNode::kCloseRoom, place.y + GameToastNode::kMaxHeight});
-  for (const eng::Rect& tile : ownDiscards_()) {
-    if (tile.origin.x < high.x && tile.getMaxX() > low.x && tile.origin.y < high.y && tile.getMaxY() > low.y) return true;
-  }
-  return false;
 }
 
 void GameToastEventNode::onEnterTransitionFinish() {

@@ -21,9 +21,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <functional>
 #include <optional>
-#include <vector>
 
 #include "app/configs/fromExcel/GameToastTables.h"
 #include "app/models/seat/SeatActionData.h"
@@ -84,11 +82,6 @@ class GameToastNode : public NodeBase {
   void updateToastLabel(const std::string& text);
   void doScaleMaxAmin();
   void doScaleMinAmin();
-  // Shows the folded bubble at once in place of the open one (no shrink, nothing reported: the
-  // table folded it, not the player).
-  void fold();
-  // The open bubble (or one opening) is on the screen.
-  bool isOpen() const;
   eng::Size getMinSize() const { return kMinSize; }
   eng::Size getMaxSize() const;
   void closeOnClicked();
@@ -125,7 +118,6 @@ class GameToastEventNode : public NodeBase,
   static constexpr eng::Vec2 kToastNodePlace{244.0f, 202.0f};
   // The gap between a shown claim row and the hint raised above it.
   static constexpr float kRowGap = 6.0f;
-  static constexpr double kDiscardLookDelay = 0.1;  // after a table action, the discard is laid down
 
   // The hint event ids.
   static constexpr std::int64_t kAfterAction = 1;
@@ -150,11 +142,6 @@ class GameToastEventNode : public NodeBase,
   // The claim row the player is offered (world space), or none: while a row stands where the
   // hint would open, the hint stands above it, so it never covers a button the player is timed on.
   void keepClearOf(std::optional<eng::Rect> claimRow);
-  // The player's own discarded tiles (world space): a hint whose open bubble would cover one of
-  // them shows folded, and an open one folds once a discard lands under it, since the player
-  // reads the table's last moves there.
-  void setOwnDiscards(std::function<std::vector<eng::Rect>()> tiles) { ownDiscards_ = std::move(tiles); }
-  bool openBubbleCoversOwnDiscards() const;
   virtual std::shared_ptr<GameToastNode> newGameToastNode();
   SeatData::Ptr getSeatData() const;
 
@@ -172,7 +159,6 @@ class GameToastEventNode : public NodeBase,
   GameManagerBase* gameManager_ = nullptr;
   std::shared_ptr<GameToastNode> toastNode_;
   std::optional<eng::Rect> claimRow_;
-  std::function<std::vector<eng::Rect>()> ownDiscards_;
 };
 
 }  // namespace mj
