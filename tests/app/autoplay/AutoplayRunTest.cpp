@@ -162,11 +162,13 @@ TEST_F(AutoplayRunTest, EachPictureShowsTheTableOfItsHallAtTheSettlement) {
       if (face) ++faces;
     }
     EXPECT_GE(faces, 9) << "own tile faces along the bottom";
-    // The plates: a two-player settlement leaves the cloth left of its first plate.
-    expect(350, 165, kPlate, "a player's plate");
-    expect(800, 165, kPlate, "a player's plate");
-    expect(120, 165, c.twoPlayers ? kCloth : kPlate, c.twoPlayers ? "cloth left of two plates" : "the own plate");
-    expect(570, 50, kButton, "the next-hand button");
+    // The plates (drawn smaller, their bottoms above the bar): a two-player settlement leaves the
+    // cloth left of its first plate.
+    expect(350, 250, kPlate, "a player's plate");
+    expect(780, 250, kPlate, "a player's plate");
+    expect(120, 250, c.twoPlayers ? kCloth : kPlate, c.twoPlayers ? "cloth left of two plates" : "the own plate");
+    // The next-hand button stands above the own hand, not over its middle tiles.
+    expect(570, 156, kButton, "the next-hand button");
   }
 }
 

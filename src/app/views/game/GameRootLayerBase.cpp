@@ -31,6 +31,7 @@
 #include "app/views/game/TableScreen.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
@@ -96,9 +97,27 @@ void GameRootLayerBase::init() {
   setPosition((screen.width - static_cast<float>(DESIGN_WIDTH) * scale) / 2,
               (screen.height - static_cast<float>(DESIGN_HEIGHT) * scale) / 2);
 
+  // The notice bar runs along the top of the cloth, between the heads that reach into its strip
+  // (the top player's and the left player's stand at its ends while a hand runs): a message
+  // passing would hide their names and gold.
   MarqueeParams marquee;
-  marquee.size = eng::Size{860, 30};
-  addMarqueeBox(115, static_cast<float>(displayTable.top) - 94, kGameUiZorderBottom, marquee);
+  const float barY = static_cast<float>(displayTable.top) - 94;
+  float barLeft = 115;
+  float barRight = 115 + 860;
+  constexpr float kBarHeight = 30;
+  constexpr float kBarHeadGap = 6;
+  for (int direction : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) {
+    const eng::Rect head = GameManagerPlayerLayer::getHeadNodeRect(direction);
+    if (head.getMaxY() <= barY || head.origin.y >= barY + kBarHeight) continue;
+    if (head.getMaxX() <= barLeft || head.origin.x >= barRight) continue;
+    if (head.getMidX() < static_cast<float>(DESIGN_WIDTH) / 2) {
+      barLeft = std::max(barLeft, head.getMaxX() + kBarHeadGap);
+    } else {
+      barRight = std::min(barRight, head.origin.x - kBarHeadGap);
+    }
+  }
+  marquee.size = eng::Size{std::max(0.0f, barRight - barLeft), kBarHeight};
+  addMarqueeBox(barLeft, barY, kGameUiZorderBottom, marquee);
 
   const auto self = selfAs<GameRootLayerBase>();
   auto background = newBackgroundLayer();

@@ -96,9 +96,17 @@ TEST_F(SettleLayerTest, CardsFlyHomeOneAfterAnotherAndCountTheirGold) {
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(groups[i]->getTag(), static_cast<int>(i) + 1);
     EXPECT_EQ(groups[i]->getName(), "cell_" + std::to_string(i + 1));
-    // Right-centre homes from 26 points in, no gap; the start one screen width to the right.
-    EXPECT_FLOAT_EQ(layer->getCellHome(i).x, 26.0f + w * static_cast<float>(i + 1));
-    EXPECT_FLOAT_EQ(layer->getCellHome(i).y, 350.0f);
+    // Right-centre homes: each card's middle where the full-size row from 26 points in, no gap,
+    // puts it, drawn smaller with its top edge kept (565, 30 above the middle plus half its
+    // height), its bottom above the bar's buttons; the start one screen width to the right.
+    const float s = layer->getCardScale();
+    const float h = groups[i]->getContentSize().height;
+    EXPECT_LT(s, 1.0f);
+    EXPECT_FLOAT_EQ(groups[i]->getScale(), s);
+    EXPECT_FLOAT_EQ(layer->getCellHome(i).x, 26.0f + w * (static_cast<float>(i) + 0.5f) + s * w / 2.0f);
+    EXPECT_FLOAT_EQ(layer->getCellHome(i).y + s * h / 2.0f, 350.0f + h / 2.0f);
+    ASSERT_TRUE(layer->getContinueButton());
+    EXPECT_GE(layer->getCellHome(i).y - s * h / 2.0f, 156.0f + layer->getContinueButton()->getContentSize().height / 2.0f);
     if (i > 0) {
       EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x + 1138.0f);
     }
@@ -191,8 +199,12 @@ TEST_F(SettleLayerTest, TwoCardsStandWithAGapOf150From220PointsIn) {
   auto layer = open(erRenDoubled());
   ASSERT_EQ(layer->getCellGroups().size(), 2u);
   const float w = layer->getCellGroups()[0]->getContentSize().width;
-  EXPECT_FLOAT_EQ(layer->getCellHome(0).x - w, 220.0f);
-  EXPECT_FLOAT_EQ((layer->getCellHome(1).x - w) - layer->getCellHome(0).x, 150.0f);
+  const float s = layer->getCardScale();
+  // The full-size cards' middles (220 points in, 150 apart), each drawn smaller about its middle.
+  const float middle0 = layer->getCellHome(0).x - s * w / 2.0f;
+  const float middle1 = layer->getCellHome(1).x - s * w / 2.0f;
+  EXPECT_FLOAT_EQ(middle0 - w / 2.0f, 220.0f);
+  EXPECT_FLOAT_EQ(middle1 - middle0, w + 150.0f);
 }
 
 TEST_F(SettleLayerTest, TheBarRisesAfterTheFlyInAndItsButtonsAnswerTheSeatLayer) {
@@ -211,7 +223,8 @@ TEST_F(SettleLayerTest, TheBarRisesAfterTheFlyInAndItsButtonsAnswerTheSeatLayer)
   EXPECT_FALSE(layer->getCellGroups()[0]->getDetailNode());
   EXPECT_TRUE(probe_->calls.empty());
   wait(1.12);  // 2.12 s
-  EXPECT_FLOAT_EQ(layer->getBottomNode()->getPositionY(), 50.0f);
+  // Above the own hand laid open along the bottom (106 high): 50 plus the hand.
+  EXPECT_FLOAT_EQ(layer->getBottomNode()->getPositionY(), 156.0f);
   EXPECT_TRUE(layer->getReturnBtn()->isVisible());
   EXPECT_FALSE(layer->getFingerNode()->isVisible());
   EXPECT_TRUE(layer->getBottomMoving());
@@ -323,7 +336,7 @@ TEST_F(SettleLayerTest, AClickedCardOpensItsDetailAndASecondClickOrTheCloseButto
   EXPECT_FALSE(layer->getMoveing());
   EXPECT_EQ(layer->getClickedCell(), groups[1]);
   EXPECT_FLOAT_EQ(groups[0]->getPositionX(), layer->getCellHome(0).x - 1138.0f);
-  EXPECT_FLOAT_EQ(groups[1]->getPositionX(), 50.0f + w);
+  EXPECT_FLOAT_EQ(groups[1]->getPositionX(), 50.0f + w * layer->getCardScale());
   EXPECT_FLOAT_EQ(groups[2]->getPositionX(), layer->getCellHome(2).x + 1138.0f);
   EXPECT_FLOAT_EQ(groups[3]->getPositionX(), layer->getCellHome(3).x + 1138.0f);
   const auto& detail = groups[1]->getDetailNode();

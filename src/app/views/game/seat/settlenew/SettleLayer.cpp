@@ -31,8 +31,15 @@ float settledBarY(float screenHeight) {
   return ((h * h / 640.0f - h) / 2.0f + 100.0f) / 2.0f;
 }
 
-// The hold hint's top stays this far below the screen's top edge.
-constexpr float kHintTopMargin = 12.0f;
+// The own hand lies open along the bottom edge when the hand ends, its tiles this high; the bar
+// settles this much higher than the plain bottom place, so its buttons stand above the tiles
+// instead of over the middle of the hand.
+constexpr float kOwnHandTop = 106.0f;
+// The cards keep this much room above the bar's buttons.
+constexpr float kCardsOverBar = 6.0f;
+
+// Where the bar and everything on it settles.
+float barY(float screenHeight) { return settledBarY(screenHeight) + kOwnHandTop; }
 
 // Opacity changes of a held screen reach every node below the ones that fade.
 void cascadeOpacity(eng::Node& node) {
@@ -68,12 +75,15 @@ void SettleLayer::init() {
   }
   buildCells();
   buildBottom();
+  placeCells();
   logSettlement();
 
   std::weak_ptr<SettleLayer> weak = weakSelfAs<SettleLayer>();
   returnBtn_ = ButtonHelper::createScaleButton(newSprite("#public_topbar_return.png"), 1.06f, eng::Size{100, 88});
   returnBtn_->setAnchorPoint({0.5f, 0.5f});
-  returnBtn_->setPosition(42.0f, screen.height - 30.0f);
+  // Beside the bar, at the screen's left: its top-left corner holds the table's gift icon, which
+  // shows through the dimmer.
+  returnBtn_->setPosition(42.0f, barY(screen.height));
   returnBtn_->setVisible(false);
   returnBtn_->setClickedListener([weak](RZButton&) {
     if (auto self = weak.lock()) self->returnOnClicked();
@@ -91,10 +101,26 @@ void SettleLayer::init() {
 }
 
 void SettleLayer::buildCells() {
-  const eng::Size screen = screenSize();
   std::vector<SeatLocalSettlePlayerData::Ptr> rows;
   if (args_.seatSettleData) rows = args_.seatSettleData->getSettlePlayerDataArr();
   const std::size_t n = rows.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const int index = static_cast<int>(i) + 1;
+    auto group = newSettleCellGroup({rows[i], index, args_.settleCellName});
+    group->setTag(index);
+    group->setName("cell_" + std::to_string(index));
+    group->setTarget(selfAs<SettleLayer>());
+    group->setAnchorPoint({1.0f, 0.5f});
+    addChild(group, 10);
+    groups_.push_back(group);
+  }
+}
+
+void SettleLayer::placeCells() {
+  // The full-size row: right-centre of card i at x0 + the widths and gaps up to it, centred 30
+  // points above the screen's middle.
+  const eng::Size screen = screenSize();
+  const std::size_t n = groups_.size();
   const float y = screen.height / 2.0f + 30.0f;
   float x = 26.0f + sideMargin_;
   float gap = 0.0f;
@@ -102,18 +128,24 @@ void SettleLayer::buildCells() {
     x = 70.0f + sideMargin_;
     gap = 150.0f;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    const int index = static_cast<int>(i) + 1;
-    auto group = newSettleCellGroup({rows[i], index, args_.settleCellName});
-    x += group->getContentSize().width + gap;
-    cellInfo_.push_back({x, y});
-    group->setTag(index);
-    group->setName("cell_" + std::to_string(index));
-    group->setTarget(selfAs<SettleLayer>());
-    group->setAnchorPoint({1.0f, 0.5f});
-    group->setPosition(x + screen.width, y);
-    addChild(group, 10);
-    groups_.push_back(group);
+  // At full size the cards reach down onto the bar; they are drawn smaller, each about its own
+  // middle with its top edge kept, until their bottom clears the bar's buttons.
+  float cardsTop = y;
+  for (const auto& group : groups_) cardsTop = std::max(cardsTop, y + group->getContentSize().height / 2.0f);
+  float buttonsTop = barY(screen.height);
+  for (const auto& button : {continueButton_, shareButton_, videoAdBtn_}) {
+    if (button) buttonsTop = std::max(buttonsTop, barY(screen.height) + button->getContentSize().height / 2.0f);
+  }
+  float tallest = 0.0f;
+  for (const auto& group : groups_) tallest = std::max(tallest, group->getContentSize().height);
+  cardScale_ = tallest > 0.0f ? std::clamp((cardsTop - buttonsTop - kCardsOverBar) / tallest, 0.5f, 1.0f) : 1.0f;
+  for (const auto& group : groups_) {
+    const eng::Size size = group->getContentSize();
+    x += size.width + gap;
+    const eng::Vec2 home{x - size.width * (1.0f - cardScale_) / 2.0f, cardsTop - size.height * cardScale_ / 2.0f};
+    cellInfo_.push_back(home);
+    group->setScale(cardScale_);
+    group->setPosition(home.x + screen.width, home.y);
   }
 }
 
@@ -169,9 +201,9 @@ void SettleLayer::buildBottom() {
   fingerNode_ = eng::Node::create();
   fingerNode_->setContentSize(fs);
   fingerNode_->setAnchorPoint({1.0f, 0.0f});
-  // The hint stands in the top right corner of the screen, where no card, button or hand lies
-  // (along the bottom the own hand reaches from edge to edge); it rides on the bar so it fades
-  // with it while the table is held in view.
+  // The hint rides on the bar at its right end, level with its buttons and above the own hand:
+  // the top corners hold the table's own buttons, which show through the dimmer. Riding on the
+  // bar, it fades with it while the table is held in view.
   fingerNode_->setVisible(false);
   finger->setPosition(fs.width / 2.0f, fs.height / 2.0f);
   fingerNode_->addChild(finger);
@@ -183,8 +215,9 @@ void SettleLayer::buildBottom() {
   hint->setAnchorPoint({0.5f, 0.0f});
   hint->setPosition(fs.width / 2.0f, 30.0f);
   fingerNode_->addChild(hint, 1);
-  const float hintHeight = std::max(fs.height, 30.0f + hint->getContentSize().height);
-  fingerNode_->setPosition(w - 68.0f, screen.height - kHintTopMargin - hintHeight - settledBarY(screen.height));
+  // 50 below the bar is the screen's bottom edge when the bar stands at its plain place; lifted
+  // with the bar, the hint's foot stands just above the own hand.
+  fingerNode_->setPosition(w - 68.0f, kCardsOverBar - 50.0f);
   bottomNode_->addChild(fingerNode_, 1);
 }
 
@@ -269,7 +302,7 @@ void SettleLayer::didFinishFlyIn() {
 
 void SettleLayer::showSettleBtn() {
   const eng::Size screen = screenSize();
-  const float yBar = settledBarY(screen.height);
+  const float yBar = barY(screen.height);
   bottomNode_->runAction(MoveTo::create(kSlide, {screen.width / 2.0f, yBar}));
   std::weak_ptr<SettleLayer> weak = weakSelfAs<SettleLayer>();
   performWithDelay(
@@ -370,7 +403,7 @@ void SettleLayer::settleCellOnClicked(SettleCellGroup& group, eng::Node&) {
     float x = cellInfo_[i].x;
     if (i < at) x -= screen.width;
     if (i > at) x += screen.width;
-    if (i == at) x = 50.0f + sideMargin_ + g->getContentSize().width;
+    if (i == at) x = 50.0f + sideMargin_ + g->getContentSize().width * cardScale_;
     g->runAction(MoveTo::create(kSlide, {x, g->getPositionY()}));
   }
   group.showDetail([weak] {

@@ -102,6 +102,7 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
   const std::vector<std::shared_ptr<SettleCellGroup>>& getCellGroups() const { return groups_; }
   eng::Vec2 getCellHome(std::size_t position) const { return position < cellInfo_.size() ? cellInfo_[position] : eng::Vec2{}; }
   float getSideMargin() const { return sideMargin_; }
+  float getCardScale() const { return cardScale_; }
   std::optional<std::int64_t> getSelfDeltaGold() const { return selfDeltaGold_; }
   const std::shared_ptr<eng::Node>& getBottomNode() const { return bottomNode_; }
   const std::shared_ptr<RZButton>& getContinueButton() const { return continueButton_; }
@@ -126,6 +127,7 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
  private:
   void buildCells();
   void buildBottom();
+  void placeCells();
   void logSettlement() const;
   void didFinishFlyIn();
   bool canHold() const;
@@ -136,6 +138,7 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
   std::vector<std::shared_ptr<SettleCellGroup>> groups_;
   std::vector<eng::Vec2> cellInfo_;
   float sideMargin_ = 0.0f;
+  float cardScale_ = 1.0f;  // the cards are drawn smaller when they would reach onto the bar
   std::optional<std::int64_t> selfDeltaGold_;
   std::shared_ptr<eng::Node> bottomNode_;
   std::shared_ptr<RZButton> continueButton_;
