@@ -317,8 +317,9 @@ int runClient(const ClientOptions& options) {
       return 2;
     }
   }
-  // The tour of the screens shows them as a player sees them: without the developer's entry.
-  setDebugEntryEnabled(options.debugEntry && !options.checkLayout && options.gallery.empty());
+  // The tour of the screens and the pictures of autoplayed hands show them as a player sees
+  // them: without the developer's entry.
+  setDebugEntryEnabled(options.debugEntry && !options.checkLayout && options.gallery.empty() && options.autoplay <= 0);
   eng::HeadlessBackend* offscreen = nullptr;
   if (options.headless) {
     offscreen = &director.startHeadless();

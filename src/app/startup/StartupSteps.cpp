@@ -114,7 +114,10 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
 
   // The bus exists from here on, so errors are posted on it too.
   install(sequence, StartupStep::kCryptoClockUtils, [shared] {
-    RZTime::setDeviceClock(shared->deviceClock);
+    // Without a clock of its own the run keeps the one already installed: a drive that passed
+    // the launch stage runs on its simulated clock, and a countdown must not jump to the
+    // machine's when the app stage starts.
+    if (shared->deviceClock) RZTime::setDeviceClock(shared->deviceClock);
     debugTraceServices().post = [](std::string_view name, const Value& data) { sendMsg(name, data); };
   });
 

@@ -22,7 +22,8 @@ struct CoreServiceOptions {
   // The user-data folder of the state and log files. Empty: the device bridge's answer
   // (deviceUserDataSavePath).
   std::function<std::string()> userDataFolder;
-  // The device clock of RZTime. Empty: the system clock.
+  // The device clock of RZTime. Empty: the clock already installed (the system clock unless a
+  // drive set its simulated one).
   RZTime::DeviceClock deviceClock;
   // The device answers the player store asks for while it opens (first-run nickname, mute
   // status, FPS display). Its endpoint hooks are set by the step itself.

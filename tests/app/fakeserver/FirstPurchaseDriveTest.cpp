@@ -2,8 +2,9 @@
 // --drive`) against the loopback game service, the desktop answering every payment as paid
 // (MJ_DESKTOP_PAY=success): the first purchase brings the goods' items and the gift and the
 // card stops offering the gift, also in the next run of the game; a later purchase brings the
-// items alone. The success dialog tells the noble points of the price (ten a yuan) and the
-// extra gold a noble would get, beside the gold's picture.
+// items alone; the success dialog's message names the gift only when the order brought it. The
+// success dialog tells the noble points of the price (ten a yuan) and the extra gold a noble
+// would get, beside the gold's picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,6 +62,22 @@ const GiftRow* rowFlagged(const std::vector<GiftRow>& rows, const std::string& f
     if (row.flag.find(flag) != std::string::npos) return &row;
   }
   return nullptr;
+}
+
+// The texts of the success dialog alone (the shop's cards behind it offer gifts of their own).
+std::string successDialogTexts(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto dialog = tree.byType("PaySuccessAlertLayer");
+  std::string all;
+  if (!dialog) return all;
+  for (const auto& n : tree.subtree(dialog->id)) {
+    if (n.text) all += *n.text + " | ";
+  }
+  return all;
+}
+
+bool successDialogSays(DriverSession& client, const std::string& text) {
+  return successDialogTexts(client).find(text) != std::string::npos;
 }
 
 std::string namedText(DriverSession& client, const std::string& name) {
@@ -142,6 +159,8 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   const GiftRow* gift = rowFlagged(first, "public_icon_pay_scgm");
   ASSERT_TRUE(gift) << texts(client);
   EXPECT_EQ(gift->count, "25000");
+  // The message tells the whole purchase: the goods and the gift that came with this order.
+  EXPECT_TRUE(successDialogSays(client, "获得25000金币,首次购买额外赠送25000金币。")) << successDialogTexts(client);
   EXPECT_TRUE(within(client, 3, [&] { return namedText(client, "bigCount") == "50000"; }))
       << "the big count ends at the items and the gift: " << namedText(client, "bigCount");
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(client));
@@ -163,6 +182,8 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   const auto second = giftRows(again);
   EXPECT_FALSE(rowFlagged(second, "public_icon_pay_scgm")) << texts(again);
   EXPECT_EQ(namedText(again, "bigCount"), "25000");
+  EXPECT_TRUE(successDialogSays(again, "获得25000金币。")) << successDialogTexts(again);
+  EXPECT_FALSE(successDialogSays(again, "首次购买")) << "no gift came with this order: " << successDialogTexts(again);
   again.quit();
 }
 

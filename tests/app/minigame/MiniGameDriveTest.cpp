@@ -3,9 +3,11 @@
 // opens the scene; rounds that catch, miss and cannot be paid move the balance as the service
 // books it; the catch records list the catch; leaving shows the visit's summary and goes home;
 // a settlement whose answer is lost with the connection ends on the server's gold after the
-// reconnect; and a player with a hand in progress is sent back to the table.
+// reconnect; a player with a hand in progress is sent back to the table; and the guide's tag
+// crosses the row clear of the top bar's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -506,6 +508,36 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
   ASSERT_TRUE(tapNamed(client, "btnReturn"));
   ASSERT_TRUE(untilShows(client, "结算信息", 3)) << texts(client);
   EXPECT_TRUE(shows(client, "命中率:50.0%")) << texts(client);
+  client.quit();
+}
+
+// The award guide's tag rides on its prize across the whole row, under the top bar's buttons:
+// at no point of the way does it share a strip with "记录" or the rules button beside it.
+TEST(MiniGameDrive, TheGuideTagCrossesTheRowClearOfTheTopButtons) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  std::optional<std::pair<DriveNode, DriveNode>> tagged;
+  ASSERT_TRUE(within(client, 5, [&] { return (tagged = taggedPrize(client.tree())).has_value(); })) << texts(client);
+  int looks = 0;
+  float rightmost = 0;
+  for (int i = 0; i < 70; ++i) {
+    const DriveTree tree = client.tree();
+    const auto tag = taggedPrize(tree);
+    if (!tag) break;  // gone past the right edge
+    ++looks;
+    rightmost = std::max(rightmost, tag->second.x + tag->second.width);
+    for (const char* name : {"btnRecord", "btnWanfa"}) {
+      const auto button = tree.byName(name);
+      ASSERT_TRUE(button) << name;
+      EXPECT_FALSE(tag->second.sharesAreaWith(*button))
+          << "the tag " << tag->second.describe() << " lies on " << button->describe();
+    }
+    client.wait(0.2);
+  }
+  EXPECT_GT(looks, 10);
+  EXPECT_GT(rightmost, 1040.0f) << "the tag was followed under both buttons";
   client.quit();
 }
 

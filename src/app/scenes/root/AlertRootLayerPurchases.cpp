@@ -13,7 +13,9 @@
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/alert/AlertManager.h"
+#include "app/models/bag/BagRecords.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/seat/SeatManager.h"
@@ -64,6 +66,24 @@ std::string otherDescOf(const GoodsData& goods) {
   if (type == 1 || type == 3) return special.empty() ? std::string("。") : "，" + special + "。";
   if (type == 2 || type == 4) return special.empty() ? std::string("，获得以下物品：") : "，" + special + "。";
   return {};
+}
+
+// What the first-purchase extra of this very order brought: the goods' own wording when it has
+// one, else the extra items written out ("25000金币"); empty when the order carried no extra
+// (a goods bought before), so the message never promises a gift that was not given.
+std::string firstGiftOfOrder(const OrderData& order, const GoodsData& goods) {
+  const AwardDataPtr award = order.getAwardData();
+  const Value& first = award ? award->getFirstItems() : Value::absent();
+  if (!first.isList() || first.items().empty()) return {};
+  if (!goods.getFirstGiftDesc().empty()) return goods.getFirstGiftDesc();
+  std::string text;
+  for (const Value& row : first.items()) {
+    const auto config = gMgr().getItemManager().getItemConfigDataWithId(row["id"].asInt(0));
+    if (!config) continue;
+    if (!text.empty()) text += "、";
+    text += config->getNameWithCount(row["count"].asDouble());
+  }
+  return text;
 }
 
 // The rooms where a table prop works, named in the purchase message.
@@ -209,7 +229,8 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showPaySuccessAlert(const OrderD
                                                                           {"goodsName", goods->getName()},
                                                                           {"giftDesc", goods->getGiftDesc()},
                                                                           {"firstGiftDesc", goods->getFirstGiftDesc()},
-                                                                          {"otherDesc", otherDescOf(*goods)}}));
+                                                                          {"otherDesc", otherDescOf(*goods)},
+                                                                          {"allGiftDesc", gMgr().getAlertManager().getAllGiftDesc(goods->getGiftDesc(), firstGiftOfOrder(order, *goods))}}));
   return showRegisteredDialog(AlertId::kPaySuccessAlert,
                               Value::map({{"orderData", pay::orderArg(order)}, {"alertInfo", alertInfo}}), false);
 }

@@ -64,12 +64,16 @@ void TestMenuLayer::init() {
         if (event.name == "ended") self->touchEnded(point);
         return true;
       },
-      false);
+      // A touch that begins on the button is the button's alone: a tap on it must not also
+      // press the control it lies over. Touches elsewhere are not claimed and pass on.
+      true);
 }
 
 eng::Vec2 TestMenuLayer::startOrigin() {
-  const eng::Size screen = screenSize();
-  return {(screen.width - kButtonSize.width) / 2.0f, screen.height - kButtonSize.height};
+  // The top centre holds the lobby's currency counters and the table's far wall. At the left
+  // edge just above the own hand's row the block lies between the lobby's activity button and
+  // its bottom bar, and at the table below the left wall and beside the own head.
+  return {0.0f, kStartBottom};
 }
 
 std::shared_ptr<eng::Label> TestMenuLayer::newLabel(const std::string& text, float fontSize, eng::Color3B colour) {

@@ -38,13 +38,16 @@ class TestMenuLayer : public NodeBase {
   static constexpr eng::Size kButtonSize{176.0f, 88.0f};
   static constexpr float kDragDistance = 44.0f;
   static constexpr std::uint8_t kDimmedOpacity = 10;
+  // The block's start height above the bottom edge: clear of the table's own hand row.
+  static constexpr float kStartBottom = 110.0f;
   static constexpr const char* kTitle = "调试";
 
   static std::shared_ptr<TestMenuLayer> create() { return makeView<TestMenuLayer>(); }
   const char* getDescription() const override { return "TestMenuLayer"; }
   void init() override;
 
-  // The block's start: its bottom-left corner, centred at the top edge of the screen.
+  // The block's start: its bottom-left corner, on the left edge kStartBottom above the bottom,
+  // where it covers no control of the lobby or the table.
   static eng::Vec2 startOrigin();
   // A system-font label centred both ways.
   static std::shared_ptr<eng::Label> newLabel(const std::string& text, float fontSize = 26.0f,

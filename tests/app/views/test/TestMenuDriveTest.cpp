@@ -68,16 +68,16 @@ TEST(TestMenuDrive, TheButtonIsFoundByItsTextDragsAndItsTapOpensTheRootMenu) {
     return;
   }
   ASSERT_TRUE(button);
-  // Centred at the top edge of the screen.
-  EXPECT_NEAR(button->centreX(), 569.0f, 2.0f);
-  EXPECT_GT(button->y + button->height, 600.0f);
+  // At the left edge, above the bottom bar.
+  EXPECT_NEAR(button->centreX(), 88.0f, 2.0f);
+  EXPECT_NEAR(button->centreY(), 154.0f, 2.0f);
 
-  ASSERT_TRUE(client.drag(button->centreX(), button->centreY(), button->centreX() - 300, button->centreY() - 250, 0.4));
+  ASSERT_TRUE(client.drag(button->centreX(), button->centreY(), button->centreX() + 300, button->centreY() + 250, 0.4));
   client.wait(0.3);
   auto moved = client.findByText("调试");
   ASSERT_TRUE(moved);
-  EXPECT_NEAR(moved->centreX(), button->centreX() - 300, 3.0f);
-  EXPECT_NEAR(moved->centreY(), button->centreY() - 250, 3.0f);
+  EXPECT_NEAR(moved->centreX(), button->centreX() + 300, 3.0f);
+  EXPECT_NEAR(moved->centreY(), button->centreY() + 250, 3.0f);
   EXPECT_FALSE(topPanel(client.tree())) << "a drag opens nothing";
 
   ASSERT_TRUE(client.tap(*moved));
@@ -144,6 +144,66 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
     ASSERT_TRUE(client.tap(*close));
     client.wait(0.3);
   }
+}
+
+// The button where each screen first shows it: no control of the screen lies under it (a
+// control's face is a touchable node of less than half the screen, outside the button).
+struct Start {
+  const char* name;
+  std::vector<std::string> args;
+  const char* scene;
+};
+void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
+
+class TestMenuPlace : public ::testing::TestWithParam<Start> {};
+
+TEST_P(TestMenuPlace, TheButtonStartsOverNoControl) {
+  if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
+  DriverSession client(GetParam().args);
+  ASSERT_TRUE(client.untilScene(GetParam().scene, 60)) << client.stderrText();
+  if (std::string(GetParam().scene) == "HomeScene") testing::clearHomeDialogs(client);
+  client.wait(1.5);
+  const DriveTree tree = client.tree();
+  const auto button = tree.byName("testEnterButton");
+  ASSERT_TRUE(button);
+  std::string under;
+  for (const auto& n : tree.nodes()) {
+    if (!n.touchable || n.width * n.height > 1136.0f * 640.0f / 2) continue;
+    if (n.id == button->id || tree.ancestorOfType(n, "TestMenuLayer")) continue;
+    if (n.sharesAreaWith(*button)) under += n.describe() + "\n";
+  }
+  EXPECT_TRUE(under.empty()) << "under the button:\n" << under;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TestMenuPlace,
+    ::testing::Values(Start{"Home", {"--skip-launch", "--debug-entry"}, "HomeScene"},
+                      Start{"TwoPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "101"}, "GameSingleScene"},
+                      Start{"FourPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "103"}, "GameSingleScene"}),
+    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+// A tap on the button dragged over home's shop button opens the debug menu and nothing else: the
+// control below does not hear it (offline the shop would answer with the network dialog).
+TEST(TestMenuDrive, ATapOnTheButtonOverAControlPressesOnlyTheButton) {
+  if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  const auto button = client.findByText("调试");
+  ASSERT_TRUE(button);
+  const auto start = client.findByName("storeOnClicked");
+  ASSERT_TRUE(start) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.drag(button->centreX(), button->centreY(), start->centreX(), start->centreY(), 0.4));
+  client.wait(0.3);
+  const auto moved = client.findByText("调试");
+  ASSERT_TRUE(moved);
+  ASSERT_TRUE(start->contains(moved->centreX(), moved->centreY()));
+  ASSERT_TRUE(client.tap(*moved));
+  client.wait(2.0);
+  const auto menu = topPanel(client.tree());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->type, "TestHomeLayer");
+  EXPECT_EQ(client.scene(), "HomeScene");
+  EXPECT_FALSE(client.findByText("网络异常")) << "the shop button heard the same tap";
 }
 
 TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {

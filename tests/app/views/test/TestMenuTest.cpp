@@ -35,7 +35,7 @@ class TestMenuTest : public DebugPanelTest {
   }
 };
 
-TEST_F(TestMenuTest, TheButtonStandsCentredAtTheTopOfTheDebugLayerAtDepth99) {
+TEST_F(TestMenuTest, TheButtonStandsAtTheLeftEdgeAboveTheBottomOfTheDebugLayerAtDepth99) {
   const auto& layer = controller_->getTestRootLayer();
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->getLocalZOrder(), 99);
@@ -43,8 +43,8 @@ TEST_F(TestMenuTest, TheButtonStandsCentredAtTheTopOfTheDebugLayerAtDepth99) {
   const eng::Rect box = worldBox(*button()->getButton());
   EXPECT_FLOAT_EQ(box.size.width, 176.0f);
   EXPECT_FLOAT_EQ(box.size.height, 88.0f);
-  EXPECT_FLOAT_EQ(box.getMidX(), screenSize().width / 2.0f);
-  EXPECT_FLOAT_EQ(box.getMaxY(), screenSize().height);
+  EXPECT_FLOAT_EQ(box.getMinX(), 0.0f);
+  EXPECT_FLOAT_EQ(box.getMinY(), TestMenuLayer::kStartBottom);
   EXPECT_TRUE(hasText(button()->getButton(), "调试"));
   // Below the alert stack: open dialogs cover it.
   EXPECT_LT(layer->getLocalZOrder(), controller_->getAlertRootLayer()->getLocalZOrder());
@@ -98,7 +98,8 @@ TEST_F(TestMenuTest, TouchesOpenTheMenuOrDragTheButton) {
 }
 
 TEST_F(TestMenuTest, ATouchElsewhereDimsTheButtonAndTheNextTouchOnItRestoresIt) {
-  // A node below the debug layer that claims touches: what lies below still hears them.
+  // A node below the debug layer that claims touches: it hears the touches beside the button,
+  // not those on it.
   uitest::TouchCatcher below(*controller_->getSceneRootLayer());
   tap({100, 100});
   frames(1);
@@ -109,7 +110,7 @@ TEST_F(TestMenuTest, ATouchElsewhereDimsTheButtonAndTheNextTouchOnItRestoresIt) 
   frames(2);
   EXPECT_EQ(button()->getButton()->getOpacity(), 255);
   EXPECT_EQ(openPanels(), 1u);
-  EXPECT_EQ(below.began, 2) << "the button never swallows a touch";
+  EXPECT_EQ(below.began, 1) << "a touch on the button is the button's alone";
 }
 
 TEST_F(TestMenuTest, AnOpenMenuTakesTheTouchesMeantForTheButtonBelowIt) {

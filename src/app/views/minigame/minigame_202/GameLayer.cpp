@@ -139,7 +139,9 @@ void AwardNode::init() {
   title_->setPosition(80.0f, 18.0f);
   title_->enableOutline(eng::Color4B{60, 30, 0, 255}, 2);
   nameBg_->addChild(title_);
-  notice_ = newSprite(frame("minigame202_notice.png"), cx, kSize.height + 30.0f);
+  // Just above the card: riding along the row it passes under the top bar's "记录" and rules
+  // buttons, and must stay clear of them.
+  notice_ = newSprite(frame("minigame202_notice.png"), cx, kSize.height + 24.0f);
   notice_->setName("notice");
   notice_->setVisible(false);
   addChild(notice_, 5);
