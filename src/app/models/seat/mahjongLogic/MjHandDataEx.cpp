@@ -57,6 +57,8 @@ constexpr int third(int n) { return static_cast<unsigned>(n) < kThirds.size() ? 
 
 // Exactly one id in the mask.
 constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
+// No id or one.
+constexpr bool atMostOneId(std::uint64_t ids) { return (ids & (ids - 1)) == 0; }
 
 // The knitted lines as suit numbers (bit n-1: number n), by residue: 1 is 1-4-7, 2 is 2-5-8,
 // 3 is 3-6-9 (0: no line).
@@ -97,11 +99,14 @@ TileMask sevenPairWaits(const CountPlanes& planes) {
 // Thirteen orphans: only orphans, at most one of them twice. With all thirteen any orphan
 // wins; with twelve (and one doubled) the missing one.
 TileMask thirteenOrphansWaits(const CountPlanes& planes) {
+  // Asked of the sets by their lowest bit, not by counting bits: the build has no bit count
+  // instruction to rely on, and a count in software costs more than the rest of the test.
   const std::uint64_t held = planes.held().bits;
   if ((held & ~kOrphanIds) != 0) return {};
-  const int distinct = std::popcount(held);
-  if (distinct < 12 || planes.atLeastTwo().count() > 1) return {};
-  return {distinct == 13 ? kOrphanIds : kOrphanIds & ~held};
+  const std::uint64_t missing = kOrphanIds & ~held;
+  const std::uint64_t doubled = planes.atLeastTwo().bits;
+  if (!atMostOneId(missing) || !atMostOneId(doubled)) return {};
+  return {missing == 0 ? kOrphanIds : missing};
 }
 
 // Honours and knitted tiles: single tiles only, each suit's numbers within one of 1-4-7, 2-5-8

@@ -74,7 +74,7 @@ class MjHandDataEx {
   explicit MjHandDataEx(const std::vector<CardData>& tiles) : MjHandDataEx(MjHandRules{}, tiles) {}
   // Inline: a hand analysed for one question is checked and copied in the caller's frame,
   // where the copy's stores and the first question's reads of them sit side by side.
-  MjHandDataEx(const MjHandRules& rules, const TileCounts& counts) : rules_(rules) { adopt(counts); }
+  MjHandDataEx(const MjHandRules& rules, const TileCounts& counts) : MjHandDataEx(rules, counts, summarise(counts)) {}
   MjHandDataEx(const MjHandRules& rules, std::span<const int> ids);
   MjHandDataEx(const MjHandRules& rules, const std::vector<CardData>& tiles);
 
@@ -157,19 +157,34 @@ class MjHandDataEx {
  private:
   // Takes `counts` when every count is 0-4 and id 0 holds nothing; else logs what is wrong and
   // leaves the analysis empty (no set holds five copies of a tile: such a list is refused whole).
+  MjHandDataEx(const MjHandRules& rules, const TileCounts& counts, const CountsSummary& summary)
+      : counts_(adopted(counts, refuses(counts, summary))),
+        total_(refuses(counts, summary) ? 0 : summary.tiles),
+        rules_(rules) {}
   void adopt(const TileCounts& counts) {
-    // "Some count above 4" and the total for all ids at once.
     const CountsSummary summary = summarise(counts);
-    if (summary.anyAboveFour || counts[0] != 0) [[unlikely]] {
+    counts_ = adopted(counts, refuses(counts, summary));
+    total_ = refuses(counts, summary) ? 0 : summary.tiles;
+  }
+  // "Some count above 4" (told for all ids at once by the summary) or a tile of id 0.
+  static bool refuses(const TileCounts& counts, const CountsSummary& summary) {
+    return summary.anyAboveFour || counts[0] != 0;
+  }
+  // The counts an analysis keeps: `counts` itself, or none when refused. Every byte is written
+  // once here, so the counts are not zeroed first only to be overwritten.
+  [[gnu::always_inline]] static TileCounts adopted(const TileCounts& counts, bool refused) {
+    TileCounts out;
+    if (refused) [[unlikely]] {
       reportRefused(counts);
-      return;
+      out.fill(0);
+    } else {
+      // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
+      constexpr auto kRuns = SuitShapes::kCountStores;
+      std::memcpy(out.data() + kRuns[0], counts.data() + kRuns[0], 16);
+      std::memcpy(out.data() + kRuns[1], counts.data() + kRuns[1], 16);
+      std::memcpy(out.data() + kRuns[2], counts.data() + kRuns[2], 16);
     }
-    // Copied in as the three runs the suit reads expect (SuitShapes::ofSuitsOfHand).
-    constexpr auto kRuns = SuitShapes::kCountStores;
-    std::memcpy(counts_.data() + kRuns[0], counts.data() + kRuns[0], 16);
-    std::memcpy(counts_.data() + kRuns[1], counts.data() + kRuns[1], 16);
-    std::memcpy(counts_.data() + kRuns[2], counts.data() + kRuns[2], 16);
-    total_ = summary.tiles;
+    return out;
   }
   // Names the id at fault in a list adopt refuses.
   static void reportRefused(const TileCounts& counts);
@@ -177,9 +192,12 @@ class MjHandDataEx {
   bool sevenPairsInto(MjGroup& g) const;
   static void fenzuInto(const FenZuHandSplit& split, MjGroup& g);
 
-  MjHandRules rules_{};
-  TileCounts counts_{};
+  // The counts first, in one cache line with the rest an analysis reads: every read and copy of
+  // them then stays within one line (a run across two lines costs a split access, and its copy
+  // in is not forwarded to the reads as one store).
+  alignas(64) TileCounts counts_{};
   int total_ = 0;
+  MjHandRules rules_{};
 };
 
 using MjHandData = MjHandDataEx;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
@@ -62,6 +65,40 @@ TEST(HandAnalysisTest, AnAnalysisKeepsEveryCountItIsGiven) {
     EXPECT_EQ(analysis.getTileCount(), total) << k.why;
     EXPECT_EQ(GuoBiaoMjHandData(k.hand).getCounts(), k.hand) << k.why;
   }
+}
+
+// Every read and copy of an analysis's counts stays within one cache line, wherever the
+// analysis lives: on the stack, among others in a list, on the heap, and as a variant's.
+TEST(HandAnalysisTest, AnAnalysisKeepsItsCountsWithinOneCacheLine) {
+  const TileCounts hand = counts({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9});
+  auto lineOffset = [](const MjHandDataEx& a) {
+    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(a.getCounts().data()) % 64);
+  };
+  struct Place {
+    std::string where;
+    std::size_t offset;
+  };
+  std::vector<Place> places;
+  const MjHandDataEx onStack(hand);
+  const GuoBiaoMjHandData variant(hand);
+  places.push_back({"on the stack", lineOffset(onStack)});
+  places.push_back({"a variant's", lineOffset(variant)});
+  std::vector<MjHandDataEx> list;
+  for (int i = 0; i < 5; ++i) list.push_back(onStack.newHandData(hand));
+  for (std::size_t i = 0; i < list.size(); ++i) places.push_back({"in a list, " + std::to_string(i), lineOffset(list[i])});
+  const auto onHeap = std::make_unique<GuoBiaoMjHandData>(hand);
+  places.push_back({"on the heap", lineOffset(*onHeap)});
+  struct Beside {
+    char before = 0;
+    GuoBiaoMjHandData analysis;
+  };
+  const Beside beside{1, GuoBiaoMjHandData(hand)};
+  places.push_back({"a member after a byte", lineOffset(beside.analysis)});
+  for (const Place& p : places) {
+    EXPECT_LE(p.offset + sizeof(TileCounts), 64u) << p.where << ": counts start " << p.offset << " bytes into a line";
+  }
+  EXPECT_EQ(list[3].getCounts(), hand);
+  EXPECT_EQ(beside.analysis.getEnableWinMask(), onStack.getEnableWinMask());
 }
 
 TEST(HandAnalysisTest, FiveCopiesOrUnknownIdsAreRefusedWhole) {
@@ -170,6 +207,67 @@ TEST(HandAnalysisTest, AFourGivesTwoPairsOfSevenPairs) {
   EXPECT_EQ(seven->melds[3].getCardId(), 23);
   EXPECT_EQ(seven->melds[6].getCardId(), 23);
   EXPECT_FALSE(GuoBiaoMjHandData(counts({23, 23, 23, 1, 1, 11, 11, 28, 28, 32, 32, 9, 9, 9})).getSevenPair());
+}
+
+// The thirteen orphans' waits of thirteen tiles are the tiles that make the fourteen-tile form,
+// asked of the complete-hand test one tile at a time: named hands around the edges of the rule,
+// and random hands of orphans (with a tile now and then that is none).
+TEST(HandAnalysisTest, ThirteenOrphansWaitsAreTheTilesThatCompleteTheForm) {
+  auto plainWaits = [](const TileCounts& hand) {
+    TileMask out;
+    for (int id = 1; id <= kMaxTileId; ++id)
+      if (hand[static_cast<std::size_t>(id)] < 4 && GuoBiaoMjHandData(plus(hand, id)).getIsThirteenOrphans()) out.set(id);
+    return out;
+  };
+  auto orphansLess = [](std::initializer_list<int> missing, std::initializer_list<int> extra) {
+    TileCounts c{};
+    for (int id : kOrphans) ++c[static_cast<std::size_t>(id)];
+    for (int id : missing) --c[static_cast<std::size_t>(id)];
+    for (int id : extra) ++c[static_cast<std::size_t>(id)];
+    return c;
+  };
+  struct Case {
+    const char* why;
+    TileCounts hand;
+    Ids waits;
+  };
+  const Case cases[] = {
+      {"all thirteen", orphansLess({}, {}), kOrphans},
+      {"one missing, one doubled", orphansLess({29}, {28}), {29}},
+      {"the first missing", orphansLess({1}, {34}), {1}},
+      {"the last missing", orphansLess({34}, {1}), {34}},
+      {"one missing, one tripled is two missing", orphansLess({29, 30}, {28, 28}), {}},
+      {"two missing, two doubled", orphansLess({29, 30}, {28, 31}), {}},
+      {"one of them replaced by a middle tile", orphansLess({29}, {5}), {}},
+      {"a flower in place of one", orphansLess({29}, {35}), {}},
+  };
+  for (const Case& k : cases) {
+    const GuoBiaoMjHandData a(k.hand);
+    ASSERT_EQ(a.getTileCount(), 13) << k.why;
+    EXPECT_EQ(ids(a.getEanbleWinCardDataArrForThirteenOrphans()), k.waits) << k.why;
+    EXPECT_EQ(a.getEanbleWinCardDataArrForThirteenOrphans(), plainWaits(k.hand)) << k.why;
+  }
+  std::mt19937 rng(20261231);
+  int answered = 0, refused = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    // The thirteen orphans with up to three of them swapped for another tile.
+    TileCounts hand = orphansLess({}, {});
+    for (int swaps = static_cast<int>(rng() % 4); swaps > 0;) {
+      const int out = kOrphans[rng() % kOrphans.size()];
+      const bool other = rng() % 8 == 0;
+      const int in = other ? static_cast<int>(1 + rng() % 34) : kOrphans[rng() % kOrphans.size()];
+      if (hand[static_cast<std::size_t>(out)] == 0 || hand[static_cast<std::size_t>(in)] == 4) continue;
+      --hand[static_cast<std::size_t>(out)];
+      ++hand[static_cast<std::size_t>(in)];
+      --swaps;
+    }
+    const TileMask waits = GuoBiaoMjHandData(hand).getEanbleWinCardDataArrForThirteenOrphans();
+    answered += waits.empty() ? 0 : 1;
+    refused += waits.empty() ? 1 : 0;
+    EXPECT_EQ(waits, plainWaits(hand)) << "trial " << trial;
+  }
+  EXPECT_GT(answered, 100);
+  EXPECT_GT(refused, 100);
 }
 
 TEST(HandAnalysisTest, SpecialFormsOfCompleteHands) {
