@@ -1,7 +1,8 @@
 // The online GuiYang settlement as a player sees it, in the real client against the loopback
 // service: the hand played by taps from the home screen's more-modes picker to its settlement,
 // whose flipped-chicken panel ("翻牌鸡") then stands clear of the own hand laid open along the
-// bottom, of the players' cards, the return arrow and the hold hint, whole on the screen, with
+// bottom, of the players' cards, the return arrow, the hold hint and the table's controls that
+// show through the dimmer (the gift icon at the top left), whole on the screen, with
 // its yellow label drawn where the tree says it is.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,27 @@ std::vector<DriveNode> drawnParts(const DriveTree& tree, const DriveNode& node) 
   for (const auto& n : tree.subtree(node.id))
     if ((n.image || (n.text && !n.text->empty())) && n.width > 0 && n.height > 0) parts.push_back(n);
   return parts;
+}
+
+// The table's controls that show through the settlement's dimmer (the gift icon, "+", "装备",
+// chat, ...): touchable nodes outside the settlement smaller than the screen that paint a picture
+// or a text of their own or below them.
+std::vector<DriveNode> tableControls(const DriveTree& tree) {
+  std::optional<DriveNode> screen;
+  for (const auto& n : tree.nodes())
+    if (n.type == "GuiYangZhuoJiSettleLayer") screen = n;
+  std::vector<DriveNode> controls;
+  if (!screen) return controls;
+  for (const auto& n : tree.nodes()) {
+    if (!n.touchable || n.width <= 0 || n.height <= 0 || n.width >= 1000 || n.height >= 600) continue;
+    bool inside = false;
+    for (auto up = tree.byId(n.id); up && !inside; up = tree.byId(up->parent)) inside = up->id == screen->id;
+    if (inside || DriveTree::isKind(n.type, "CardNode") || n.type.find("HandCards") != std::string::npos) continue;
+    bool paints = false;
+    for (const auto& in : tree.subtree(n.id)) paints = paints || in.image.has_value() || (in.text && !in.text->empty());
+    if (paints) controls.push_back(n);
+  }
+  return controls;
 }
 
 // From the home screen through "more modes" to the GuiYang hall's first room.
@@ -85,6 +107,11 @@ TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) 
       keepClear.push_back(n);
   }
   ASSERT_GE(keepClear.size(), 7u);
+  const auto controls = tableControls(tree);
+  bool gift = false;
+  for (const auto& c : controls) gift = gift || (c.x < 200 && c.y > 500);
+  ASSERT_TRUE(gift) << "the table's top-left gift icon shows under the settlement";
+  keepClear.insert(keepClear.end(), controls.begin(), controls.end());
   for (const auto& part : parts) {
     EXPECT_GE(part.x, 0) << part.describe();
     EXPECT_GE(part.y, 0) << part.describe();

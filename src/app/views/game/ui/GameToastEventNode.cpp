@@ -1,5 +1,7 @@
 #include "app/views/game/ui/GameToastEventNode.h"
 
+#include <algorithm>
+
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/EventConfig.h"
@@ -90,7 +92,10 @@ void GameToastNode::init() {
 
 // The open bubble keeps a strip at its right for the close button, so the button never lies
 // over the text.
-eng::Size GameToastNode::getMaxSize() const { return {toastLabel_->getSize().width + 40.0f + kCloseRoom, kMaxHeight}; }
+eng::Size GameToastNode::getMaxSize() const {
+  const eng::Size text = toastLabel_->getSize();
+  return {text.width + 40.0f + kCloseRoom, std::max(kMaxHeight, text.height + kTextPadding)};
+}
 
 void GameToastNode::setPanelSize(eng::Size size) {
   tostNode_->setContentSize(size);
@@ -248,13 +253,16 @@ void GameToastEventNode::keepClearOf(std::optional<eng::Rect> claimRow) {
 
 void GameToastEventNode::placeToastNode() {
   if (!toastNode_) return;
-  eng::Vec2 place = kToastNodePlace;
+  // The bubble grows rightwards from its lower left corner: placed by its open size, it ends
+  // left of the centre panel however wide its text is.
+  const eng::Size open = toastNode_->getMaxSize();
+  eng::Vec2 place{std::max(0.0f, kToastNodeRight - open.width), kToastNodeBottom};
   if (claimRow_) {
-    // Against the open bubble at its widest, as it grows and shrinks in place.
+    // Against the open bubble, as it grows and shrinks in place.
     const eng::Vec2 low = convertToNodeSpace(claimRow_->origin);
     const eng::Vec2 high = convertToNodeSpace({claimRow_->getMaxX(), claimRow_->getMaxY()});
-    const float right = place.x + GameToastNode::kTextWidth + 40.0f + GameToastNode::kCloseRoom;
-    const float top = place.y + GameToastNode::kMaxHeight;
+    const float right = place.x + open.width;
+    const float top = place.y + open.height;
     if (low.x < right && high.x > place.x && low.y < top && high.y > place.y) place.y = high.y + kRowGap;
   }
   toastNode_->setPosition(place);
@@ -276,7 +284,11 @@ void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr 
   if (const GameToastEntry* hint = manager.handleEvent(eventId, context)) {
     const excel::HintRow row = hint->row;
     const auto answer = manager.checkToastEvent(*hint);
-    if (answer.shown) getGameToastNode()->update(row, answer.small);
+    if (answer.shown) {
+      getGameToastNode()->update(row, answer.small);
+      // The bubble's place follows its open size, which the new text sets.
+      placeToastNode();
+    }
   }
 }
 

@@ -62,7 +62,10 @@ TEST_F(HintToastTest, AHintWithoutAHideEventEndsAtItsMaximumShowTime) {
   sendMsg(EVENT_SEAT_CLICK_CARD);
   ASSERT_TRUE(showing());
   EXPECT_EQ(shownId(), 1);
-  EXPECT_EQ(toast().getPosition(), (eng::Vec2{244, 202}));
+  // The open bubble ends left of the own discards and the centre panel, above the discards' rows.
+  EXPECT_FLOAT_EQ(toast().getPositionX() + toast().getMaxSize().width, 415.0f);
+  EXPECT_GE(toast().getPositionX(), 0.0f);
+  EXPECT_FLOAT_EQ(toast().getPositionY(), 281.0f);
   EXPECT_EQ(toast().getToastLabel()->getString(), "先打<div fontcolor=#ff0000>缺门</div>的牌");
   advance(5.9);
   EXPECT_TRUE(showing());

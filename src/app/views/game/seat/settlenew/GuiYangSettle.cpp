@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/configs/IdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/settlenew/SettleDetailParts.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/CardNode.h"
@@ -165,8 +167,14 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayer
   // to fit it (the label keeps its size).
   float cardsTop = screen.height / 2.0f + 30.0f;
   for (const auto& group : getCellGroups()) cardsTop = std::max(cardsTop, screen.height / 2.0f + 30.0f + group->getContentSize().height / 2.0f);
-  float left = kChickenPanelGap;
-  if (const auto& back = getReturnBtn()) left += back->getPositionX() + back->getContentSize().width / 2.0f;
+  // It starts right of the return arrow and of the table's top-left corner, whose badge (the
+  // rank-match badge, a gift package) fills the corner up to the west player's head and shows
+  // through the dimmer; it stands above that head's top.
+  const eng::Rect westHead = GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex);
+  float left = westHead.getMinX();
+  if (const auto& back = getReturnBtn()) left = std::max(left, back->getPositionX() + back->getContentSize().width / 2.0f);
+  left += kChickenPanelGap / 2.0f;
+  cardsTop = std::max(cardsTop, westHead.getMaxY());
   const float stripHeight = std::max(0.0f, screen.height - cardsTop - 2.0f * kChickenPanelInset);
 
   auto panel = eng::Node::create();
@@ -195,7 +203,8 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayer
   panel->addChild(faceSprite, 3);
   LabelParams p;
   p.text = "翻牌鸡";
-  p.size = 32.0f;
+  // Small enough for the panel to end before the top player's hand laid open along the top.
+  p.size = 26.0f;
   p.color = eng::Color4B{247, 245, 95, 255};
   p.valign = eng::TextVAlignment::Bottom;
   auto label = newRZLable(p);

@@ -8,8 +8,8 @@
 //   for gang beans, the signed fans and the other side), paid lines on the darker bar.
 // - The total block: his net fans ("合计" in yellow digits, blue with the minus image below 0).
 // - The screen shows the hand's chicken tile in a panel marked "翻牌鸡" ("chickenPanel") in the
-//   strip above the cards, right of the return arrow, clear of the own hand along the bottom,
-//   2.2 s after it opened; no panel when no tile was flipped.
+//   strip above the cards, right of the return arrow and of the table's top-left badge, clear
+//   of the own hand along the bottom, 2.2 s after it opened; no panel when no tile was flipped.
 
 #include <memory>
 

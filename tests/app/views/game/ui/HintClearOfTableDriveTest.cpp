@@ -1,0 +1,147 @@
+// The open teaching hint at an offline table, in the real client (`mahjong --headless --drive`),
+// the table reached from the command line as a returning tester does and the own seat played by
+// taps: in every look where the bubble is open it lies on none of the own discards, the centre
+// panel (its countdown), the own hand's tiles or a shown claim button, and stays whole on the
+// screen, so the tip can be read without hiding what the player plays with.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../road/RoadSteps.h"
+#include "support/DriverSession.h"
+#include "support/HandByTaps.h"
+
+namespace mj::testing {
+namespace {
+
+// The open bubble and what is drawn inside it, or nothing while the hint is shut or folded.
+std::vector<DriveNode> openBubble(const DriveTree& tree) {
+  const auto panel = tree.byName("toastPanel");
+  if (!panel || panel->width <= 0) return {};
+  bool readable = false;
+  for (const auto& n : tree.subtree(panel->id))
+    if (n.text && n.text->find("缺门牌") != std::string::npos) readable = true;
+  if (!readable) return {};
+  std::vector<DriveNode> parts{*panel};
+  if (const auto close = tree.byName("closeBtn")) parts.push_back(*close);
+  return parts;
+}
+
+// What the bubble must leave free, each with the word used in a failure.
+struct KeepFree {
+  DriveNode node;
+  const char* what = "";
+};
+
+std::vector<KeepFree> keepFree(const DriveTree& tree) {
+  std::vector<KeepFree> free;
+  for (const auto& area : tree.allOfKind("BottomOutCardsNode"))
+    for (const auto& n : tree.subtree(area.id))
+      if (n.image && n.width > 0 && n.height > 0 && n.id != area.id) free.push_back({n, "an own discard"});
+  if (const auto centre = tree.byKind("SeatCenterNode")) free.push_back({*centre, "the centre panel"});
+  for (const auto& tile : ownHand(tree)) free.push_back({tile, "a tile of the own hand"});
+  for (const auto& n : tree.allNamed("actionButton"))
+    if (shownActionButton(n)) free.push_back({n, "a claim button"});
+  return free;
+}
+
+struct Looks {
+  int open = 0;       // looks with the bubble open
+  int discards = 0;   // own discards on the table in those looks, at most
+  bool ended = false;
+  std::string faults;
+};
+
+void checkLook(const DriveTree& tree, Looks& seen, DriverSession& client) {
+  const auto bubble = openBubble(tree);
+  if (bubble.empty()) return;
+  if (++seen.open == 1) keepShot(client, "hint_open.png");
+  const auto free = keepFree(tree);
+  int discards = 0;
+  for (const auto& f : free) discards += std::string(f.what) == "an own discard";
+  seen.discards = std::max(seen.discards, discards);
+  std::ostringstream out;
+  for (const auto& part : bubble) {
+    if (part.x < -1 || part.y < -1 || part.x + part.width > 1139 || part.y + part.height > 641)
+      out << part.describe() << " runs off the screen\n";
+    for (const auto& f : free)
+      if (part.sharesAreaWith(f.node, 1)) out << part.describe() << " lies on " << f.what << " " << f.node.describe() << "\n";
+  }
+  if (seen.faults.size() < 4000) seen.faults += out.str();
+}
+
+// Plays the own seat (lack suit picked, a win taken before any other claim, the rightmost tile
+// the hand lets go discarded), checking every look.
+Looks playCheckingTheHint(DriverSession& client) {
+  Looks seen;
+  for (int turn = 0; turn < 2000; ++turn) {
+    const DriveTree tree = client.tree();
+    checkLook(tree, seen, client);
+    if (!endAlert(tree).empty()) {
+      seen.ended = true;
+      break;
+    }
+    bool acted = false;
+    for (const auto& n : tree.allNamed("lackButton"))
+      if (n.touchable && !acted) acted = client.tap(n);
+    if (acted) {
+      client.wait(0.5);
+      continue;
+    }
+    std::optional<DriveNode> pick;
+    for (const auto& n : tree.allNamed("actionButton")) {
+      if (!shownActionButton(n)) continue;
+      if (!pick || actionButtonWord(tree, n) == "hu") pick = n;
+    }
+    if (pick) {
+      client.tap(*pick);
+      client.wait(0.5);
+      for (const auto& n : client.tree().allNamed("pairTiles")) {
+        if (n.touchable) {
+          client.tap(n);
+          break;
+        }
+      }
+      client.wait(0.5);
+      continue;
+    }
+    const auto hand = ownHand(tree);
+    if (hand.size() % 3 == 2) {
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        client.tap(*it);
+        client.wait(0.2);
+        checkLook(client.tree(), seen, client);
+        client.tap(*it);
+        client.wait(0.6);
+        if (ownHand(client.tree()).size() != hand.size()) break;
+      }
+      continue;
+    }
+    client.wait(0.3);
+  }
+  return seen;
+}
+
+class HintClearOfTableDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintClearOfTableDrive, TheOpenTipCoversNoDiscardNoCentrePanelNoTileAndNoClaimButton) {
+  DriverSession client({"--skip-launch", "--seed", std::to_string(GetParam()), "--enter-table", "103"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  const Looks seen = playCheckingTheHint(client);
+  ASSERT_TRUE(seen.ended);
+  ASSERT_GE(seen.open, 2) << "a new player holding void-suit tiles is told of them";
+  // The first row of discards lies where the tip opened: the check means something only when
+  // discards were on the table while it was open.
+  EXPECT_GE(seen.discards, 3);
+  EXPECT_EQ(seen.faults, "");
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HintClearOfTableDrive, ::testing::Values(7, 11),
+                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace mj::testing
