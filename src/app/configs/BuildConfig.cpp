@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 namespace {

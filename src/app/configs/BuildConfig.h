@@ -1,6 +1,6 @@
 #pragma once
-// The build's configuration: the release switch with the debug switches that follow from it, and
-// the default endpoints of the servers.
+// The build's configuration: the release switch with the debug switches that follow from it
+// (BuildFlags.h, which most code needs alone), and the default endpoints of the servers.
 //
 // kIsRelease comes from the build (the CMake option MJ_RELEASE). Host names and the shared
 // signing salt belong to the deployment: they are settings gathered in DeploymentSettings, in
@@ -12,25 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/value/Value.h"
+#include "app/configs/BuildFlags.h"
 
 namespace mj {
 
-#if defined(MJ_RELEASE) && MJ_RELEASE
-inline constexpr bool kIsRelease = true;
-#else
-inline constexpr bool kIsRelease = false;
-#endif
-
-// Each log family writes only in debug builds; a release build writes no log and no log file.
-inline constexpr bool kDebugApp = !kIsRelease;
-inline constexpr bool kDebugInfo = !kIsRelease;
-inline constexpr bool kDebugHTTP = !kIsRelease;
-inline constexpr bool kDebugSocket = !kIsRelease;
-inline constexpr bool kDebugManager = !kIsRelease;
-inline constexpr bool kDebugST = !kIsRelease;
-inline constexpr bool kDebugAi = !kIsRelease;
-inline constexpr bool kAppLogFile = !kIsRelease;
+class Value;
 
 // Values a deployment supplies. The defaults name hosts under a reserved top-level domain, so a
 // build that was not given real hosts never talks to anybody's server and plays offline.

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "app/utils/Log.h"
 
 namespace mj::zn {

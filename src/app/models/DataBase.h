@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "platform/value/Value.h"
 
 namespace mj::data {

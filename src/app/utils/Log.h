@@ -25,9 +25,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "app/utils/LogFormat.h"
-#include "platform/value/Value.h"
+
+namespace mj {
+class Value;
+}  // namespace mj
 
 namespace mj::log {
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/value/Value.h"
+
 namespace mj::log {
 namespace {
 

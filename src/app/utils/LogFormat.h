@@ -13,7 +13,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/value/Value.h"
+namespace mj {
+class Value;
+}  // namespace mj
 
 namespace mj::log {
 

@@ -2,6 +2,7 @@
 
 #include "app/AppDecisions.h"
 #include "app/GlobalMgr.h"
+#include "app/configs/BuildConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/DeviceInputs.h"
 #include "app/utils/Log.h"

@@ -25,7 +25,7 @@
 
 #include "app/ManagerPaths.h"
 #include "app/RegisteredManager.h"
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "app/utils/GameState.h"
 #include "platform/value/Value.h"
 

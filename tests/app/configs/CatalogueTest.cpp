@@ -20,6 +20,7 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SeatTaskIdConfig.h"
 #include "app/configs/StoreTabIdConfig.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 namespace {

@@ -1,4 +1,5 @@
 #include "app/configs/fromExcel/TableText.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "app/configs/equip/FrameConfig.h"
 #include "app/configs/equip/HandSkinPlan.h"
 #include "platform/value/Value.h"

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 namespace mj::excel {
 

@@ -18,11 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 // The row key of a K value: halves go up, so -6.5 gives -6 and 2.5 gives 3.
 std::int64_t kKey(double k);

@@ -1,6 +1,7 @@
 #include "app/configs/fromExcel/AlertTables.h"
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/configs/fromExcel/TableText.h"
 #include "app/utils/Log.h"
 

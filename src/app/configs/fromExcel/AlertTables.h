@@ -14,10 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 // A list-form table of text rows keyed by `id`, with a template column for one text column.
 class TemplateRowTable {

@@ -26,6 +26,7 @@
 #include "app/configs/fromExcel/PropTables.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/configs/fromExcel/RobotTables.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/configs/fromExcel/RuleViewerTables.h"
 #include "app/configs/fromExcel/StoreTables.h"
 #include "app/configs/fromExcel/VipTables.h"

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 void checkContentTables(Problems& problems, const HallTable& halls);
 

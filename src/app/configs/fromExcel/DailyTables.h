@@ -12,12 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "app/configs/fromExcel/TableText.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 struct TaskRow {
   std::int64_t id = 0;

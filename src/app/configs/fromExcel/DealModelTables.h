@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 // The tiles of a deal group's tile class: 1 characters, 2 bamboo, 3 dots, 4 honours, 5 the green
 // tiles, 6 terminals and honours, 7 every suited and honour tile.

@@ -1,6 +1,7 @@
 #include "app/configs/fromExcel/EquipTables.h"
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 namespace mj::excel {
 

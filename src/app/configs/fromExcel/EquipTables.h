@@ -13,10 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 struct EquipPartRow {
   std::int64_t id = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 namespace mj::excel {
 

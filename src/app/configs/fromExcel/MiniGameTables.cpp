@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/configs/fromExcel/RowReader.h"
+
 namespace mj::excel {
 
 double MiniGameParam::clamp(double v) const {

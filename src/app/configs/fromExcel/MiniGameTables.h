@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/configs/fromExcel/ExcelTable.h"
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "platform/value/Value.h"
 
@@ -22,6 +22,8 @@ inline constexpr std::string_view GAME202_EXCEL_PATH = excel::kExcelPath;
 }  // namespace mj
 
 namespace mj::excel {
+
+class RowReader;
 
 struct MiniGameParam {
   enum class Store { kLifetime, kToday, kPerBet, kLive };

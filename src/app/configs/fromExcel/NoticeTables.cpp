@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/configs/fromExcel/TableText.h"
 #include "app/utils/Log.h"
 

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "app/configs/fromExcel/GoodsTables.h"
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 class SpecialPackageTable;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/configs/fromExcel/TableText.h"
 
 namespace mj::excel {

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 struct SeatPropsRow {
   std::int64_t itemId = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 namespace mj::excel {
 

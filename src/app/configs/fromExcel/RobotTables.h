@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 struct RobotProfile {
   std::int64_t uid = 0;

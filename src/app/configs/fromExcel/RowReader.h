@@ -13,15 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
-
-// What went wrong in a table, one line per fault, each naming module and row.
-using Problems = std::vector<std::string>;
-
-// Logs each problem once to stderr under the reader's name.
-void logProblems(const Problems& problems);
 
 class RowReader {
  public:

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 struct StoreTab {
   std::int64_t tid = 0;  // a StoreTabId: 1 gold, 2 diamond, 3 item, 4 equipment, 5 hot, 6 bean, 7 package

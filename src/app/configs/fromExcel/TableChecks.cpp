@@ -10,6 +10,7 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/configs/fromExcel/RobotTables.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/configs/fromExcel/TutorialTables.h"
 
 namespace mj::excel {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 // Every problem found, each naming its module and row.
 Problems checkShippedTables();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/configs/fromExcel/RowReader.h"
+
 namespace mj::excel {
 
 std::string fillPlaceholders(std::string_view text, const Value& values) {

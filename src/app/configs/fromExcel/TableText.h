@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/Problems.h"
 #include "platform/value/Value.h"
 
 namespace mj::excel {
+
+class RowReader;
 
 // `text` with every "#name#" whose name is a key of the map `values` replaced by that value's
 // text (numbers as decimal text). The replacement is literal and made in one pass, so a value

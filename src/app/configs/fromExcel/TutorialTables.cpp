@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RowReader.h"
 
 namespace mj::excel {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/configs/BuildConfig.h"
+#include "app/configs/BuildFlags.h"
 #include "app/mahjong-zn/configs/CadenceConfig.h"
 #include "platform/value/Value.h"
 

@@ -17,6 +17,7 @@
 #include "app/ManagerPaths.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/network/RequestBase.h"
+#include "app/utils/MsgBus.h"
 #include "platform/http/HttpRequest.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/Stores.h"
