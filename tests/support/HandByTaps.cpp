@@ -84,6 +84,60 @@ std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
   return std::nullopt;
 }
 
+LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns) {
+  LookedHand seen;
+  for (int turn = 0; turn < turns; ++turn) {
+    const DriveTree tree = client.tree();
+    ++seen.looks;
+    check(tree, LookMoment::BeforeMove);
+    if (handEnded(tree)) {
+      seen.ended = true;
+      break;
+    }
+    bool lackPicked = false;
+    for (const auto& n : tree.allNamed("lackButton"))
+      if (n.touchable && !lackPicked) lackPicked = client.tap(n);
+    if (lackPicked) {
+      client.wait(0.5);
+      continue;
+    }
+    std::optional<DriveNode> pick;
+    for (const auto& n : tree.allNamed("actionButton")) {
+      if (!shownActionButton(n)) continue;
+      if (!pick || actionButtonWord(tree, n) == "hu") pick = n;
+    }
+    if (pick) {
+      client.tap(*pick);
+      client.wait(0.5);
+      for (const auto& n : client.tree().allNamed("pairTiles")) {
+        if (n.touchable) {
+          client.tap(n);
+          break;
+        }
+      }
+      client.wait(0.5);
+      continue;
+    }
+    const auto hand = ownHand(tree);
+    if (hand.size() % 3 == 2) {
+      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        client.tap(*it);
+        client.wait(0.2);
+        check(client.tree(), LookMoment::TileRaised);
+        client.tap(*it);
+        client.wait(0.6);
+        if (ownHand(client.tree()).size() != hand.size()) {
+          ++seen.discards;
+          break;
+        }
+      }
+      continue;
+    }
+    client.wait(0.3);
+  }
+  return seen;
+}
+
 PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
   PlayedHand played;
   for (int turn = 0; turn < turns; ++turn) {

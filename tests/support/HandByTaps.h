@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,6 +55,23 @@ struct PlayedHand {
   DriveTree midTree;                // the screen at that moment
   std::vector<std::string> looks;   // every look's tile faces on the table, in view order
 };
+
+// When a look of playHandLooking is taken: before the own seat's next move, or with a tile of the
+// own hand raised by the first tap of a discard (the second tap lets it go).
+enum class LookMoment { BeforeMove, TileRaised };
+using LookCheck = std::function<void(const DriveTree& tree, LookMoment moment)>;
+
+struct LookedHand {
+  int looks = 0;     // looks before a move
+  int discards = 0;  // own discards made
+  bool ended = false;
+};
+
+// Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks
+// before a move), showing `check` every look: the lack suit picked, a win claimed before any
+// other claim (else the first claim the menu offers, its first meld), the own turn discarding
+// the rightmost tile the hand lets go. Returns as soon as the result alert is seen.
+LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns = 2000);
 
 // Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks),
 // then lets the result and the settlement come in.

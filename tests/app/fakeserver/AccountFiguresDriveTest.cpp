@@ -40,10 +40,9 @@ void closeProfile(DriverSession& client) {
 }
 
 TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
-  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
+  OnlineDrive drive;
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();
   ASSERT_TRUE(within(client, 5, [&] { return guestMarkShows(client); })) << "a new device logs in as a guest";
 
@@ -55,9 +54,8 @@ TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
 
   // The next opening of the game logs into the same full account, still without the mark.
   ASSERT_EQ(client.quit(), 0);
-  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
-  ASSERT_TRUE(untilHome(again)) << again.stderrText();
-  clearDialogs(again);
+  DriverSession again(argsFor(service), client.writableFolder());
+  ASSERT_NO_FATAL_FAILURE(atHome(again));
   EXPECT_EQ(service.lastUid(), uid);
   settle(again, 2.0);
   EXPECT_FALSE(guestMarkShows(again));
@@ -84,10 +82,9 @@ void wearTitle(DriverSession& client, const std::string& name) {
 }
 
 TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld) {
-  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
+  OnlineDrive drive;
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();
   const std::int64_t start = service.goldOf(uid);
 
@@ -134,9 +131,8 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
 
   // Gold lost while away: the next login's profile keeps the best at the most ever held.
   ASSERT_TRUE(service.spend(uid, 101, 50000));
-  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
-  ASSERT_TRUE(untilHome(again)) << again.stderrText();
-  clearDialogs(again);
+  DriverSession again(argsFor(service), client.writableFolder());
+  ASSERT_NO_FATAL_FAILURE(atHome(again));
   ASSERT_TRUE(within(again, 10, [&] { return profileBarShows(again, start - 50000); })) << texts(again);
   ASSERT_NO_FATAL_FAILURE(openProfile(again));
   EXPECT_EQ(profileValue(again, "最高金币:"), std::to_string(start)) << texts(again);
@@ -149,12 +145,11 @@ class NoblePointsOfAPurchase : public ::testing::Test {
 };
 
 TEST_F(NoblePointsOfAPurchase, ArriveWithTheGoldAndShowInTheProfile) {
-  fakes::LoopbackGame service(testing::shippedSchema(), pastTheTutorial());
-  const std::int64_t uid = service.makeAccount("阿贵", "pw_noble_1", 5000);
   setenv("MJ_DESKTOP_PAY", "success", 1);
-  DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_noble_1"));
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
+  OnlineDrive drive(pastTheTutorial(), {.nickname = "阿贵", .password = "pw_noble_1", .gold = 5000});
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  const std::int64_t uid = service.lastUid();  // the returning player's
   ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, 5000); })) << texts(client);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
   EXPECT_EQ(profileValue(client, "贵族等级:"), "0");

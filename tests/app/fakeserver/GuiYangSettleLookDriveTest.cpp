@@ -54,27 +54,10 @@ std::vector<DriveNode> tableControls(const DriveTree& tree) {
   return controls;
 }
 
-// From the home screen through "more modes" to the GuiYang hall's first room.
-void enterGuiYangTable(DriverSession& client) {
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "hall_205")) << testing::touchables(client.tree());
-  // The picker's quick start for the hall the player picked.
-  ASSERT_TRUE(within(client, 3, [&] { return client.tree().byName("room_20511").has_value(); })) << testing::touchables(client.tree());
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart")) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
-}
-
 TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) {
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_NO_FATAL_FAILURE(enterGuiYangTable(client));
+  OnlineDrive drive;
+  DriverSession& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTableOfMoreModes("hall_205", "room_20511"));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << texts(client);
   // The panel comes 2.2 s after the screen, the buttons and the hint a little earlier.

@@ -28,13 +28,9 @@ using testing::pacedScene;
 using testing::touchables;
 
 TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
-  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
-  options.startGold = 200000;
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  testing::service::OnlineDrive drive;
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
   paced(client, [] { return false; }, 2.5);  // the key is heard once the table has stood a moment
 
   // During the hand: the leave dialog, and the table stays.
@@ -79,8 +75,8 @@ TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
 TEST(OnlineTableBackKey, TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSeconds) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
   options.startDelay = std::chrono::milliseconds(120000);  // no table is found meanwhile
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
-  DriverSession client({"--skip-launch", "--server", service.address()});
+  testing::service::OnlineDrive drive(options);
+  auto& [service, client] = drive;
   ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   testing::tapQuickStartOfHall(client, "hall_203");

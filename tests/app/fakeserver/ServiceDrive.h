@@ -11,12 +11,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "../road/RoadSteps.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 #include "support/PlayerStoreFile.h"
+#include "support/ShippedSchema.h"
 
 namespace mj::testing::service {
 
@@ -197,5 +201,75 @@ inline void tapGoldPlus(DriverSession& client) {
   ASSERT_TRUE(client.tap(*plus));
   ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
 }
+
+// The client's arguments to start at the service.
+inline std::vector<std::string> argsFor(const fakes::LoopbackGame& service) {
+  return {"--skip-launch", "--server", service.address()};
+}
+
+// Home, with what it opens by itself closed; fails the test when home does not come.
+inline void atHome(DriverSession& client) {
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+}
+
+// A player who made an account on the service earlier, whose device the client starts as.
+struct ReturningPlayer {
+  std::string nickname;
+  std::string password;
+  std::int64_t gold = 0;
+};
+
+// How an online drive opens: the loopback service and the real client started at it, on a new
+// device or on a returning player's. The steps below take the client from its start to where
+// the drive begins, failing the test when the service did not start or a screen does not come.
+//
+//   OnlineDrive drive;
+//   auto& [service, client] = drive;
+//   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
+struct OnlineDrive {
+  explicit OnlineDrive(fakes::LoopbackGameOptions options = pastTheTutorial())
+      : service(shippedSchema(), std::move(options)), client(argsFor(service)) {}
+  OnlineDrive(fakes::LoopbackGameOptions options, const ReturningPlayer& player)
+      : service(shippedSchema(), std::move(options)),
+        client(argsFor(service), deviceOf(service.makeAccount(player.nickname, player.password, player.gold), player.password)) {}
+
+  // Home, with what it opens by itself closed.
+  void toHome() {
+    ASSERT_TRUE(service.ok());
+    ASSERT_NO_FATAL_FAILURE(atHome(client));
+  }
+
+  // At the own seat of a table of the home's hall card `hall` (a driver name such as
+  // "hall_202"), by the mode picker's quick start, the hand dealt.
+  void toTable(std::string_view hall) {
+    ASSERT_TRUE(service.ok());
+    ASSERT_NO_FATAL_FAILURE(quickStartOnlineTable(client, hall));
+    ASSERT_TRUE(untilOwnHand());
+  }
+
+  // At the own seat of a table of a hall the home's "more modes" lists (`hall` such as
+  // "hall_205", whose picker shows the room `room` once it is open), by the picker's quick start.
+  void toTableOfMoreModes(std::string_view hall, std::string_view room) {
+    ASSERT_NO_FATAL_FAILURE(toHome());
+    ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
+    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
+    settle(client, 1.0);
+    ASSERT_TRUE(tapNamed(client, std::string(hall))) << touchables(client.tree());
+    ASSERT_TRUE(within(client, 3, [&] { return client.tree().byName(room).has_value(); })) << touchables(client.tree());
+    settle(client, 1.0);
+    ASSERT_TRUE(tapNamed(client, "quickStart")) << touchables(client.tree());
+    ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+    ASSERT_TRUE(untilOwnHand());
+  }
+
+  fakes::LoopbackGame service;
+  DriverSession client;
+
+ private:
+  bool untilOwnHand() {
+    return within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); });
+  }
+};
 
 }  // namespace mj::testing::service

@@ -127,20 +127,9 @@ void checkSettlementOverTheTable(DriverSession& client, const std::string& shotN
 }
 
 TEST(SettleClearOfTableDrive, OnlineTheSettlementsControlsLieOnNoTableButtonAndTheBarOnNoTileOfTheHand) {
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "hall_205")) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 3, [&] { return client.tree().byName("room_20511").has_value(); }));
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart")) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
+  OnlineDrive drive;
+  DriverSession& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTableOfMoreModes("hall_205", "room_20511"));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << texts(client);
   checkSettlementOverTheTable(client, "settle_over_online_table.png");

@@ -58,12 +58,10 @@ std::optional<std::int64_t> announcedFee(DriverSession& client) {
 TEST(TableFeeDrive, AnOnlineHandCostsTheAnnouncedFeeBesideItsWinOrLoss) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
   options.startGold = 200000;
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
+  testing::service::OnlineDrive drive(options);
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
   const std::int64_t uid = service.lastUid();
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());

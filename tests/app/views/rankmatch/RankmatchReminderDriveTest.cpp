@@ -42,9 +42,8 @@ int remindersWhileAtHome(DriverSession& client, double seconds) {
 }
 
 TEST(RankmatchReminderDrive, ThePlayerIsRemindedOnceADayNotAtEveryReturnHome) {
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  const std::int64_t uid = service.makeAccount("阿赛", "pw_remind_1", 50000);
-  DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_remind_1"));
+  OnlineDrive drive(pastTheTutorial(), {.nickname = "阿赛", .password = "pw_remind_1", .gold = 50000});
+  DriverSession& client = drive.client;
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   EXPECT_EQ(remindersWhileAtHome(client, 20), 1) << "the first visit home reminds of today's round";
 

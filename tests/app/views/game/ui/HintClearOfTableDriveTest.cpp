@@ -73,55 +73,10 @@ void checkLook(const DriveTree& tree, Looks& seen, DriverSession& client) {
   if (seen.faults.size() < 4000) seen.faults += out.str();
 }
 
-// Plays the own seat (lack suit picked, a win taken before any other claim, the rightmost tile
-// the hand lets go discarded), checking every look.
+// Plays the own seat by taps, checking every look (a tile raised for its discard too).
 Looks playCheckingTheHint(DriverSession& client) {
   Looks seen;
-  for (int turn = 0; turn < 2000; ++turn) {
-    const DriveTree tree = client.tree();
-    checkLook(tree, seen, client);
-    if (!endAlert(tree).empty()) {
-      seen.ended = true;
-      break;
-    }
-    bool acted = false;
-    for (const auto& n : tree.allNamed("lackButton"))
-      if (n.touchable && !acted) acted = client.tap(n);
-    if (acted) {
-      client.wait(0.5);
-      continue;
-    }
-    std::optional<DriveNode> pick;
-    for (const auto& n : tree.allNamed("actionButton")) {
-      if (!shownActionButton(n)) continue;
-      if (!pick || actionButtonWord(tree, n) == "hu") pick = n;
-    }
-    if (pick) {
-      client.tap(*pick);
-      client.wait(0.5);
-      for (const auto& n : client.tree().allNamed("pairTiles")) {
-        if (n.touchable) {
-          client.tap(n);
-          break;
-        }
-      }
-      client.wait(0.5);
-      continue;
-    }
-    const auto hand = ownHand(tree);
-    if (hand.size() % 3 == 2) {
-      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        client.tap(*it);
-        client.wait(0.2);
-        checkLook(client.tree(), seen, client);
-        client.tap(*it);
-        client.wait(0.6);
-        if (ownHand(client.tree()).size() != hand.size()) break;
-      }
-      continue;
-    }
-    client.wait(0.3);
-  }
+  seen.ended = playHandLooking(client, [&](const DriveTree& tree, LookMoment) { checkLook(tree, seen, client); }).ended;
   return seen;
 }
 

@@ -32,63 +32,19 @@ struct HintLooks {
   bool ended = false;
 };
 
-// Plays the own seat as HandByTaps does (lack suit picked, claims taken, the rightmost tile the
-// hand lets go discarded), counting the hint's showings.
+// Plays the own seat by taps, counting the hint's showings in the looks before each move.
 HintLooks playCountingTheHint(DriverSession& client) {
   HintLooks seen;
   bool wasShown = false;
-  for (int turn = 0; turn < 2000; ++turn) {
-    const DriveTree tree = client.tree();
-    ++seen.looks;
+  const LookedHand played = playHandLooking(client, [&](const DriveTree& tree, LookMoment moment) {
+    if (moment != LookMoment::BeforeMove) return;
     const bool shown = lackHintShown(tree);
     if (shown && !wasShown) ++seen.showings;
     wasShown = shown;
-    if (!endAlert(tree).empty()) {
-      seen.ended = true;
-      break;
-    }
-    bool acted = false;
-    for (const auto& n : tree.allNamed("lackButton")) {
-      if (n.touchable && !acted) acted = client.tap(n);
-    }
-    if (acted) {
-      client.wait(0.5);
-      continue;
-    }
-    std::optional<DriveNode> pick;
-    for (const auto& n : tree.allNamed("actionButton")) {
-      if (!shownActionButton(n)) continue;
-      const std::string word = actionButtonWord(tree, n);
-      if (!pick || word == "hu") pick = n;
-    }
-    if (pick) {
-      client.tap(*pick);
-      client.wait(0.5);
-      for (const auto& n : client.tree().allNamed("pairTiles")) {
-        if (n.touchable) {
-          client.tap(n);
-          break;
-        }
-      }
-      client.wait(0.5);
-      continue;
-    }
-    const auto hand = ownHand(tree);
-    if (hand.size() % 3 == 2) {
-      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        client.tap(*it);
-        client.wait(0.2);
-        client.tap(*it);
-        client.wait(0.6);
-        if (ownHand(client.tree()).size() != hand.size()) {
-          ++seen.discards;
-          break;
-        }
-      }
-      continue;
-    }
-    client.wait(0.3);
-  }
+  });
+  seen.looks = played.looks;
+  seen.discards = played.discards;
+  seen.ended = played.ended;
   return seen;
 }
 
