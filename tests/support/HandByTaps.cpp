@@ -1,6 +1,7 @@
 #include "support/HandByTaps.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -52,17 +53,46 @@ void keepMissingArt(DriverSession& client, PlayedHand& played) {
     if (line.find("missing") != std::string::npos) played.missingArt.push_back(std::move(line));
 }
 
+// The lack suit picked by its first button on the screen; whether one was tapped.
+bool pickLack(DriverSession& client, const DriveTree& tree) {
+  for (const auto& n : tree.allNamed("lackButton"))
+    if (n.touchable) return client.tap(n);
+  return false;
+}
+
+// Several melds possible after a claim: the meld choice lists them; the first is taken.
+void takeFirstMeld(DriverSession& client) {
+  for (const auto& n : client.tree().allNamed("pairTiles")) {
+    if (n.touchable) {
+      client.tap(n);
+      return;
+    }
+  }
+}
+
+// The own turn: the rightmost tile the hand lets go (in the RaVarav hands the lack suit goes
+// first), by a tap that raises it and a second that discards it, `settle` seconds after each
+// try; `raised` looks at the screen between the two taps. Whether a tile went.
+bool discardRightmost(DriverSession& client, const std::vector<DriveNode>& hand, double settle,
+                      const std::function<void()>& raised = {}) {
+  for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+    client.tap(*it);
+    client.wait(0.2);
+    if (raised) raised();
+    client.tap(*it);
+    client.wait(settle);
+    if (ownHand(client.tree()).size() != hand.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     const DriveTree tree = client.tree();
     if (handEnded(tree)) return std::nullopt;
-    bool lackPicked = false;
-    for (const auto& n : tree.allNamed("lackButton")) {
-      if (n.touchable && !lackPicked) lackPicked = client.tap(n);
-    }
-    if (lackPicked) {
+    if (pickLack(client, tree)) {
       client.wait(1.0);
       continue;
     }
@@ -70,13 +100,7 @@ std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
       if (shownActionButton(n)) return tree;
     const auto hand = ownHand(tree);
     if (hand.size() % 3 == 2) {
-      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        client.tap(*it);
-        client.wait(0.2);
-        client.tap(*it);
-        client.wait(1.2);
-        if (ownHand(client.tree()).size() != hand.size()) break;
-      }
+      discardRightmost(client, hand, 1.2);
       continue;
     }
     client.wait(0.5);
@@ -94,10 +118,7 @@ LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int tu
       seen.ended = true;
       break;
     }
-    bool lackPicked = false;
-    for (const auto& n : tree.allNamed("lackButton"))
-      if (n.touchable && !lackPicked) lackPicked = client.tap(n);
-    if (lackPicked) {
+    if (pickLack(client, tree)) {
       client.wait(0.5);
       continue;
     }
@@ -109,28 +130,13 @@ LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int tu
     if (pick) {
       client.tap(*pick);
       client.wait(0.5);
-      for (const auto& n : client.tree().allNamed("pairTiles")) {
-        if (n.touchable) {
-          client.tap(n);
-          break;
-        }
-      }
+      takeFirstMeld(client);
       client.wait(0.5);
       continue;
     }
     const auto hand = ownHand(tree);
     if (hand.size() % 3 == 2) {
-      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        client.tap(*it);
-        client.wait(0.2);
-        check(client.tree(), LookMoment::TileRaised);
-        client.tap(*it);
-        client.wait(0.6);
-        if (ownHand(client.tree()).size() != hand.size()) {
-          ++seen.discards;
-          break;
-        }
-      }
+      if (discardRightmost(client, hand, 0.6, [&] { check(client.tree(), LookMoment::TileRaised); })) ++seen.discards;
       continue;
     }
     client.wait(0.3);
@@ -151,11 +157,7 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       played.endType = std::move(type);
       break;
     }
-    std::vector<DriveNode> lack;
-    for (const auto& n : tree.allNamed("lackButton"))
-      if (n.touchable) lack.push_back(n);
-    if (!lack.empty()) {
-      client.tap(lack.front());
+    if (pickLack(client, tree)) {
       played.pickedLack = true;
       client.wait(1.0);
       continue;
@@ -176,32 +178,14 @@ PlayedHand playHandByTaps(DriverSession& client, int turns, bool stopAtOwnWin) {
       client.tap(pick ? *pick : menu.back().second);
       ++played.claims;
       client.wait(0.5);
-      // Several melds possible: the meld choice lists them; take the first.
-      const DriveTree choice = client.tree();
-      for (const auto& n : choice.allNamed("pairTiles")) {
-        if (n.touchable) {
-          client.tap(n);
-          break;
-        }
-      }
+      takeFirstMeld(client);
       client.wait(1.0);
       if (stopAtOwnWin && played.claimedWin) return played;
       continue;
     }
     const auto hand = ownHand(tree);
     if (hand.size() % 3 == 2) {
-      // The own turn: the rightmost tile the hand lets go (in the RaVarav hands the lack suit
-      // goes first), by a tap that raises it and a second that discards it.
-      for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-        client.tap(*it);
-        client.wait(0.2);
-        client.tap(*it);
-        client.wait(1.2);
-        if (ownHand(client.tree()).size() != hand.size()) {
-          ++played.discards;
-          break;
-        }
-      }
+      if (discardRightmost(client, hand, 1.2)) ++played.discards;
       if (played.discards == 3 && played.midHand.empty()) {
         played.midHand = client.folder() / "mid.png";
         client.screenshot(played.midHand);
