@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "../road/RoadSteps.h"
@@ -18,9 +17,7 @@ namespace mj {
 namespace {
 
 using testing::DriverSession;
-using testing::DriveNode;
 using testing::DriveTree;
-using testing::byImage;
 using testing::paced;
 using testing::pacedScene;
 using testing::touchables;
@@ -56,12 +53,7 @@ TEST(HandExperienceDrive, AnOnlineHandsExperienceShowsOnItsCardAndInTheProfile) 
       << testing::service::texts(client);
 
   // Back home through the table, as a player leaves between hands.
-  std::optional<DriveNode> back;
-  ASSERT_TRUE(paced(client, [&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
-      << touchables(client.tree());
-  client.tap(*back);
-  paced(client, [] { return false; }, 1.5);
-  testing::closeTableDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(testing::service::backToTheTable(client));
   paced(client, [] { return false; }, 1.0);
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());

@@ -213,6 +213,18 @@ inline void atHome(DriverSession& client) {
   clearDialogs(client);
 }
 
+// From a hand's settlement back to its table between hands, as a player who wants to leave
+// does: the settlement's return arrow, then the dialogs the hand's end raised over the table
+// closed by their crosses.
+inline void backToTheTable(DriverSession& client) {
+  std::optional<DriveNode> back;
+  ASSERT_TRUE(paced(client, [&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+      << touchables(client.tree());
+  client.tap(*back);
+  paced(client, [] { return false; }, 1.5);
+  closeTableDialogs(client);
+}
+
 // A player who made an account on the service earlier, whose device the client starts as.
 struct ReturningPlayer {
   std::string nickname;

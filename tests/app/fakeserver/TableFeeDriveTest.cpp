@@ -18,10 +18,7 @@ namespace mj {
 namespace {
 
 using testing::DriverSession;
-using testing::DriveNode;
-using testing::byImage;
 using testing::paced;
-using testing::pacedScene;
 using testing::touchables;
 
 // The number the fee label on screen announces; nullopt while none shows.
@@ -72,12 +69,7 @@ TEST(TableFeeDrive, AnOnlineHandCostsTheAnnouncedFeeBesideItsWinOrLoss) {
   // Back at the table between hands, where the start button and the fee label show.
   ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
-  std::optional<DriveNode> leave;
-  ASSERT_TRUE(paced(client, [&] { return (leave = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
-      << touchables(client.tree());
-  client.tap(*leave);
-  paced(client, [] { return false; }, 1.5);
-  testing::closeTableDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(testing::service::backToTheTable(client));
   std::optional<std::int64_t> fee;
   ASSERT_TRUE(paced(client, [&] { return (fee = announcedFee(client)).has_value(); }, 5)) << touchables(client.tree());
   ASSERT_GT(*fee, 0);
