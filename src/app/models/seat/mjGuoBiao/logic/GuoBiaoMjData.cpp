@@ -45,7 +45,10 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   const int knitted = analysis.getHonorsAndKnittedCardMark();
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
-  setKnittedStraight(std::nullopt);
+  // Cleared from an empty value kept in memory: a fresh empty one would be built on the stack
+  // by a byte store and read straight back by wide loads, which wait for that store.
+  static const std::optional<PairData> kNoKnitted;
+  setKnittedStraight(kNoKnitted);
   setHandCardDataArr(held);
   setWinCardData(winCard);
 
