@@ -136,8 +136,6 @@ constexpr std::array<KindRole, 10> kKindRoles = {{
     {role::kPair, 2},                                                         // pair
     {role::kKnitted | role::kOwnTiles, 0},                                    // knitted straight
 }};
-// Every kind's code fits the byte of it a sort key holds.
-static_assert(toInt(MjPairType::kKnittedStraight) <= 0xff && toInt(MjPairType::kChow) <= 0xff);
 static_assert(kindIndex(MjPairType::kChow) == 1 && kindIndex(MjPairType::kAnGang) == 5 &&
               kindIndex(MjPairType::kShunzi) == 6 && kindIndex(MjPairType::kKnittedStraight) == 9);
 
@@ -302,10 +300,8 @@ void MjData::rebuild() {
     const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
     g.allAt[i] = at;
     const PairData& p = *byPlace[at];
-    // One jump per meld to the straight-line steps of its kind, instead of a test per role. The
-    // kind is read from the sorted key itself (its code is the sort key's low byte), so that
-    // the jump waits for no load of the meld.
-    switch (kKindIndexOfCode[(sorted[i] >> 8) & 0xffu]) {
+    // One jump per meld to the straight-line steps of its kind, instead of a test per role.
+    switch (kindIndex(p.getAction())) {
       case 1: gather<kKindRoles[1]>(g, sets, inMelds, p, at); break;
       case 2: gather<kKindRoles[2]>(g, sets, inMelds, p, at); break;
       case 3: gather<kKindRoles[3]>(g, sets, inMelds, p, at); break;
