@@ -2,7 +2,8 @@
 // whole corpus, so the figures are the mean over thousands of hands of every shape rather than
 // one hand's best case. Read "perHand" of the _median row (the median of the repetitions) and
 // "allocs", the heap allocations per hand of one untimed pass over the corpus (counted exactly,
-// outside the framework's own bookkeeping).
+// outside the framework's own bookkeeping). The scoring is timed both with a new scorer per hand
+// (what one win costs) and with one scorer kept for all (what each further hand costs).
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,13 @@ void scoreHand(const bench::rules::CorpusWin& w) {
   benchmark::DoNotOptimize(d.getAllPoint());
 }
 
+// The same with one scorer kept for every hand, as a caller scoring many hands would keep it:
+// each hand's init sets all it reads, so no scorer is cleared per hand.
+void scoreHandWith(mj::GuoBiaoMjData& d, const bench::rules::CorpusWin& w) {
+  benchmark::DoNotOptimize(d.initWithTiles(w.analysed, w.held, w.winCard, w.meldView(), w.facts));
+  benchmark::DoNotOptimize(d.getAllPoint());
+}
+
 void waitsOfHand(const mj::TileCounts& hand) {
   const mj::GuoBiaoMjHandData analysis(hand);
   benchmark::DoNotOptimize(analysis.getEnableWinMask());
@@ -61,6 +69,18 @@ void BM_RulesCorpusGuoBiaoScore(benchmark::State& state) {
   state.counters["perHand"] = perHand(corpus.size(), state.iterations());
 }
 BENCHMARK(BM_RulesCorpusGuoBiaoScore)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_RulesCorpusGuoBiaoScoreKeptScorer(benchmark::State& state) {
+  const auto& corpus = winCorpus();
+  mj::GuoBiaoMjData d;
+  const double allocs = allocationsPerHand(corpus, [&d](const bench::rules::CorpusWin& w) { scoreHandWith(d, w); });
+  for (auto _ : state)
+    for (const auto& w : corpus) scoreHandWith(d, w);
+  state.counters["allocs"] = allocs;
+  state.counters["hands"] = static_cast<double>(corpus.size());
+  state.counters["perHand"] = perHand(corpus.size(), state.iterations());
+}
+BENCHMARK(BM_RulesCorpusGuoBiaoScoreKeptScorer)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void BM_RulesCorpusGuoBiaoWaits13(benchmark::State& state) {
   const auto& corpus = waitCorpus();

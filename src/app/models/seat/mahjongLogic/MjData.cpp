@@ -148,16 +148,21 @@ constexpr std::array<std::uint8_t, 256> kSlots = [] {
 }();
 
 // The derived sets of a frame while its melds are read: the places of its melds in order and of
-// its claimed ones (every claimed one is listed here; the frame keeps the first four).
+// its claimed ones (every claimed one is listed here; the frame keeps the first four), and the
+// tile lists and number masks, each its own local that the sets refer to. Kept apart rather
+// than in one record, so that each is cleared by a few wide stores where one large record
+// would be cleared by a string store, whose start-up costs more than the clearing itself.
 struct Gathered {
   std::array<std::uint8_t, MjData::kMaxMelds> allAt{};
   std::array<std::uint8_t, MjData::kMaxMelds + 1> claimedAt{};
   std::uint8_t claimed = 0;
   int jiang = 0;
   int knittedAt = -1;
-  MeldTileList gang, anGang, ke, anKe, shunzi;
-  SuitNumberMasks shunziNumbers, keNumbers;
   std::uint32_t everyFacts = ~0u, someFacts = 0;
+};
+struct GatheredSets {
+  MeldTileList &gang, &anGang, &ke, &anKe, &shunzi;
+  SuitNumberMasks &shunziNumbers, &keNumbers;
 };
 
 // A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
@@ -165,24 +170,45 @@ struct Gathered {
 static_assert(MjData::kMaxMelds <= MeldTileList{}.ids.size());
 void append(MeldTileList& list, std::uint8_t id) { list.ids[list.size++] = id; }
 
+// The copies of each tile in a frame's melds, and how many tiles have reached four: each add
+// notes whether it takes its tile from below four to four or more, so that the counts are
+// never read back wide (a wide read of bytes just stored one by one waits for them all to
+// reach memory). Slot 0, for an id that is no tile, starts at four and so is never counted; at
+// most eleven melds of nine tiles each: no count wraps.
+struct TileCopies {
+  TileCounts counts = [] {
+    TileCounts c{};
+    c[0] = 4;
+    return c;
+  }();
+  int fours = 0;
+
+  void add(std::uint8_t slot, std::uint8_t copies) {
+    const std::uint8_t before = counts[slot];
+    const std::uint8_t after = static_cast<std::uint8_t>(before + copies);
+    counts[slot] = after;
+    fours += (before < 4) & (after >= 4);
+  }
+};
+
 // What the meld `p` at place `at` (of the kind of role R) adds.
 template <KindRole R>
-void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::uint8_t at) {
+void gather(Gathered& g, GatheredSets& sets, TileCopies& inMelds, const PairData& p, std::uint8_t at) {
   const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
   if constexpr ((R.roles & role::kClaimed) != 0) g.claimedAt[g.claimed++] = at;
   if constexpr ((R.roles & role::kPair) != 0) {
     if (g.jiang == 0) g.jiang = id;
   }
-  if constexpr ((R.roles & role::kGang) != 0) append(g.gang, id);
-  if constexpr ((R.roles & role::kAnGang) != 0) append(g.anGang, id);
+  if constexpr ((R.roles & role::kGang) != 0) append(sets.gang, id);
+  if constexpr ((R.roles & role::kAnGang) != 0) append(sets.anGang, id);
   if constexpr ((R.roles & role::kKe) != 0) {
-    append(g.ke, id);
-    g.keNumbers.add(id);
+    append(sets.ke, id);
+    sets.keNumbers.add(id);
   }
-  if constexpr ((R.roles & role::kAnKe) != 0) append(g.anKe, id);
+  if constexpr ((R.roles & role::kAnKe) != 0) append(sets.anKe, id);
   if constexpr ((R.roles & role::kSequence) != 0) {
-    append(g.shunzi, id);
-    g.shunziNumbers.add(id);
+    append(sets.shunzi, id);
+    sets.shunziNumbers.add(id);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
     if (g.knittedAt < 0) g.knittedAt = at;
@@ -190,9 +216,9 @@ void gather(Gathered& g, TileCounts& inMelds, const PairData& p, std::uint8_t at
   g.everyFacts &= p.facts();
   g.someFacts |= p.facts();
   if constexpr ((R.roles & role::kOwnTiles) != 0) {
-    for (auto tileId : p.getCards()) ++inMelds[kSlots[tileId]];
+    for (auto tileId : p.getCards()) inMelds.add(kSlots[tileId], 1);
   } else if constexpr (R.copies != 0) {
-    inMelds[kSlots[id]] = static_cast<std::uint8_t>(inMelds[kSlots[id]] + R.copies);
+    inMelds.add(kSlots[id], R.copies);
   }
 }
 
@@ -263,30 +289,29 @@ void MjData::rebuild() {
 
   // Every set is gathered in locals and stored once: a store of tile bytes into the frame
   // could be a store into any of its fields as far as the compiler knows, so that every field
-  // read after it would be read again.
-  // Kept apart from the sets, so that each is cleared by a few stores: copies of each tile in
-  // the melds, an id that is no tile in slot 0; the fours are counted once at the end (at most
-  // eleven melds of nine tiles each: no count wraps).
-  // Copied from one empty record: its lists are cleared by a few wide stores.
-  static constexpr Gathered kNothing{};
-  Gathered g = kNothing;
-  TileCounts inMelds{};
+  // read after it would be read again. The copies of each tile in the melds are kept apart
+  // from the sets, and the fours counted as they are reached.
+  Gathered g;
+  MeldTileList gang{}, anGang{}, ke{}, anKe{}, shunzi{};
+  SuitNumberMasks shunziNumbers{}, keNumbers{};
+  GatheredSets sets{gang, anGang, ke, anKe, shunzi, shunziNumbers, keNumbers};
+  TileCopies inMelds{};
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
     g.allAt[i] = at;
     const PairData& p = *byPlace[at];
     // One jump per meld to the straight-line steps of its kind, instead of a test per role.
     switch (kindIndex(p.getAction())) {
-      case 1: gather<kKindRoles[1]>(g, inMelds, p, at); break;
-      case 2: gather<kKindRoles[2]>(g, inMelds, p, at); break;
-      case 3: gather<kKindRoles[3]>(g, inMelds, p, at); break;
-      case 4: gather<kKindRoles[4]>(g, inMelds, p, at); break;
-      case 5: gather<kKindRoles[5]>(g, inMelds, p, at); break;
-      case 6: gather<kKindRoles[6]>(g, inMelds, p, at); break;
-      case 7: gather<kKindRoles[7]>(g, inMelds, p, at); break;
-      case 8: gather<kKindRoles[8]>(g, inMelds, p, at); break;
-      case 9: gather<kKindRoles[9]>(g, inMelds, p, at); break;
-      default: gather<kKindRoles[0]>(g, inMelds, p, at); break;
+      case 1: gather<kKindRoles[1]>(g, sets, inMelds, p, at); break;
+      case 2: gather<kKindRoles[2]>(g, sets, inMelds, p, at); break;
+      case 3: gather<kKindRoles[3]>(g, sets, inMelds, p, at); break;
+      case 4: gather<kKindRoles[4]>(g, sets, inMelds, p, at); break;
+      case 5: gather<kKindRoles[5]>(g, sets, inMelds, p, at); break;
+      case 6: gather<kKindRoles[6]>(g, sets, inMelds, p, at); break;
+      case 7: gather<kKindRoles[7]>(g, sets, inMelds, p, at); break;
+      case 8: gather<kKindRoles[8]>(g, sets, inMelds, p, at); break;
+      case 9: gather<kKindRoles[9]>(g, sets, inMelds, p, at); break;
+      default: gather<kKindRoles[0]>(g, sets, inMelds, p, at); break;
     }
   }
   std::uint32_t everyFacts = g.everyFacts;
@@ -296,13 +321,13 @@ void MjData::rebuild() {
   const std::uint32_t types = someFacts & (0x3fu << meld_fact::kTypeShift);
   const bool fullFlush = types != 0 && (types & (types - 1)) == 0;
   const bool outside = (everyFacts & meld_fact::kOutside) != 0;
-  gang_ = g.gang;
-  anGang_ = g.anGang;
-  ke_ = g.ke;
-  anKe_ = g.anKe;
-  shunzi_ = g.shunzi;
-  shunziNumbers_ = g.shunziNumbers;
-  keNumbers_ = g.keNumbers;
+  gang_ = gang;
+  anGang_ = anGang;
+  ke_ = ke;
+  anKe_ = anKe;
+  shunzi_ = shunzi;
+  shunziNumbers_ = shunziNumbers;
+  keNumbers_ = keNumbers;
   allAt_ = g.allAt;
   allSize_ = static_cast<std::uint8_t>(count);
   std::copy_n(g.claimedAt.begin(), claimedAt_.size(), claimedAt_.begin());
@@ -313,8 +338,7 @@ void MjData::rebuild() {
   outside_ = outside;
   everyFacts_ = everyFacts;
   someFacts_ = someFacts;
-  inMelds[0] = 0;
-  fourCount_ = countsOfFourOrMore(inMelds);
+  fourCount_ = inMelds.fours;
   if (allSize_ == 7) jiang_ = 0;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -123,13 +125,15 @@ TEST(GuoBiaoCorpusTest, WaitsAreTheTilesThatComplete) {
   }
 }
 
-TEST(GuoBiaoCorpusTest, ScoresEqualTheRecordedReference) {
+// The chunk digests of the corpus scored by `scorerFor(i)`, the scorer to use for hand i, and
+// the pattern ids any hand scored.
+template <typename ScorerFor>
+std::vector<std::uint64_t> scoreDigests(ScorerFor scorerFor, std::array<bool, 93>& seen) {
   std::vector<std::uint64_t> digests;
-  std::array<bool, 93> seen{};
   Fnv chunk;
   for (std::size_t i = 0; i < wins().size(); ++i) {
     const CorpusWin& w = wins()[i];
-    GuoBiaoMjData d;
+    GuoBiaoMjData& d = scorerFor(i);
     chunk.add(d.initWithTiles(w.analysed, w.held, w.winCard, w.meldView(), w.facts));
     const PointList points = d.getPointDataArr();
     chunk.add(points.size);
@@ -143,6 +147,25 @@ TEST(GuoBiaoCorpusTest, ScoresEqualTheRecordedReference) {
       chunk = {};
     }
   }
+  return digests;
+}
+
+void expectRecordedScores(const std::vector<std::uint64_t>& digests) {
+  const std::vector<std::uint64_t> recorded(std::begin(kScoreDigests), std::end(kScoreDigests));
+  for (std::size_t c = 0; c < std::min(recorded.size(), digests.size()); ++c)
+    EXPECT_EQ(digests[c], recorded[c]) << "hands " << c * kScoreChunk << " to " << (c + 1) * kScoreChunk - 1;
+  EXPECT_EQ(digests.size(), recorded.size());
+}
+
+TEST(GuoBiaoCorpusTest, ScoresEqualTheRecordedReference) {
+  std::array<bool, 93> seen{};
+  GuoBiaoMjData fresh;
+  const std::vector<std::uint64_t> digests = scoreDigests(
+      [&fresh](std::size_t) -> GuoBiaoMjData& {
+        fresh = GuoBiaoMjData{};
+        return fresh;
+      },
+      seen);
   // The corpus reaches every pattern a win can score, so the digests speak for all of them;
   // the flower, prevalent and seat wind patterns never match, and the knitted straight is
   // scored only from a frame made by hand.
@@ -151,11 +174,36 @@ TEST(GuoBiaoCorpusTest, ScoresEqualTheRecordedReference) {
     if (!seen[id]) never.push_back(static_cast<int>(id));
   EXPECT_EQ(never, (std::vector<int>{PointIdConfig::KNITTED_STRAIGHT, PointIdConfig::PREVALENT_WIND, PointIdConfig::SEAT_WIND,
                                      PointIdConfig::FLOWER_CARD}));
-  const std::vector<std::uint64_t> recorded(std::begin(kScoreDigests), std::end(kScoreDigests));
-  for (std::size_t c = 0; c < std::min(recorded.size(), digests.size()); ++c)
-    EXPECT_EQ(digests[c], recorded[c]) << "hands " << c * kScoreChunk << " to " << (c + 1) * kScoreChunk - 1;
-  EXPECT_EQ(digests.size(), recorded.size());
+  expectRecordedScores(digests);
   if (HasFailure()) ADD_FAILURE() << "the scores now:\n" << digestText(digests);
+}
+
+// One scorer kept for the whole corpus scores every hand as a new one would, and a hand that
+// does not win in between leaves it holding nothing of the win before: no patterns, no total,
+// no group and no melds.
+TEST(GuoBiaoCorpusTest, OneScorerKeptForEveryHandScoresAsNewOnes) {
+  // Fourteen tiles of no winning form.
+  TileCounts noWin{};
+  for (int id : {1, 1, 2, 5, 9, 11, 13, 15, 19, 20, 22, 24, 28, 31}) ++noWin[static_cast<std::size_t>(id)];
+  std::array<bool, 93> seen{};
+  GuoBiaoMjData kept;
+  int noWinsAsked = 0;
+  const std::vector<std::uint64_t> digests = scoreDigests(
+      [&](std::size_t i) -> GuoBiaoMjData& {
+        if (i % 3 == 2) {
+          ++noWinsAsked;
+          EXPECT_FALSE(kept.initWithTiles(noWin, noWin, 28, {}, WinFacts{})) << "before hand " << i;
+          EXPECT_TRUE(kept.getPointDataArr().empty()) << "before hand " << i;
+          EXPECT_EQ(kept.getAllPoint(), 0) << "before hand " << i;
+          EXPECT_TRUE(kept.getHandPairDataArr().empty()) << "before hand " << i;
+          EXPECT_TRUE(kept.getAllPairData().empty()) << "before hand " << i;
+          EXPECT_EQ(kept.getFourCount(), 0) << "before hand " << i;
+        }
+        return kept;
+      },
+      seen);
+  EXPECT_GE(noWinsAsked, 1000);
+  expectRecordedScores(digests);
 }
 
 TEST(GuoBiaoCorpusTest, WaitsEqualTheRecordedReference) {

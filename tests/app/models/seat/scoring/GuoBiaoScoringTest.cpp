@@ -357,6 +357,17 @@ TEST(GuoBiaoScoringTest, TableFactsAndTheHeavenlyWin) {
   SeatWinContext loser = preview;
   loser.winCard = 28;
   EXPECT_FALSE(GuoBiaoMjData::createWithSeatData(loser));
+
+  // A scorer kept after a win reports nothing of it once a later context does not win, whether
+  // it has no win tile or its tiles do not win.
+  for (const SeatWinContext& lost : {none, loser}) {
+    GuoBiaoMjData kept;
+    ASSERT_TRUE(kept.initWithSeatData(ctx));
+    ASSERT_GT(kept.getAllPoint(), 0);
+    EXPECT_FALSE(kept.initWithSeatData(lost));
+    EXPECT_TRUE(kept.getPointDataArr().empty());
+    EXPECT_EQ(kept.getAllPoint(), 0);
+  }
 }
 
 TEST(GuoBiaoScoringTest, RecordsComeFromTheTable) {

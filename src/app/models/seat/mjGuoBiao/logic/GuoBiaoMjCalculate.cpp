@@ -67,7 +67,6 @@ int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
   guobiao_point::matchMinor(facts, matched);
   const auto& mutex = mutexSets();
   static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
-  PointIdSet struck;
   // The count is kept in a local and stored once: an id stored into the list could be a store
   // into its count as far as the compiler knows, which would have it read again per id.
   std::size_t size = 0;
@@ -80,14 +79,23 @@ int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
     total += values.point[static_cast<std::size_t>(id)];
   };
   // Ascending ids, the ids still to take of a word cut by the struck ones before the word and
-  // after every take: a struck id is never visited at all.
-  for (std::size_t w = 0; w < matched.words.size(); ++w)
-    for (std::uint64_t left = matched.words[w] & ~struck.words[w]; left != 0; left &= ~struck.words[w]) {
-      const int id = static_cast<int>(64 * w) + std::countr_zero(left);
+  // after every take: a struck id is never visited at all. The struck ids are kept as two plain
+  // words rather than a set in memory, so that each take's cut reads registers instead of
+  // waiting for the set just stored to be read back.
+  std::uint64_t struckLow = 0, struckHigh = 0;
+  const auto takeWord = [&](std::uint64_t candidates, const std::uint64_t& struck, int firstId) {
+    for (std::uint64_t left = candidates & ~struck; left != 0; left &= ~struck) {
+      const int id = firstId + std::countr_zero(left);
       left &= left - 1;
       add(id);
-      struck |= mutex[static_cast<std::size_t>(id)];
+      const PointIdSet& strikes = mutex[static_cast<std::size_t>(id)];
+      struckLow |= strikes.words[0];
+      struckHigh |= strikes.words[1];
     }
+  };
+  static_assert(PointIdSet{}.words.size() == 2);
+  takeWord(matched.words[0], struckLow, 0);
+  takeWord(matched.words[1], struckHigh, 64);
   const int hogs = d.getFourCount() - static_cast<int>(d.getAllGangCardData().size());
   for (int i = 0; i < hogs; ++i) add(CARD_HOG);
   if (size == 0) add(CHICKEN_HAND);

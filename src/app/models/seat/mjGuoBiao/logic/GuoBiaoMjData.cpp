@@ -21,7 +21,13 @@ WinFacts GuoBiaoMjData::deriveFacts(const SeatWinContext& ctx, const PreparedWin
 
 bool GuoBiaoMjData::initWithSeatData(const SeatWinContext& ctx) {
   const auto prepared = prepareWin(ctx);
-  if (!prepared) return false;
+  if (!prepared) {
+    // No win: a scorer used before keeps no earlier win's patterns.
+    points_.size = 0;
+    total_ = 0;
+    allPoint_.reset();
+    return false;
+  }
   return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared));
 }
 
@@ -45,7 +51,10 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   const int knitted = analysis.getHonorsAndKnittedCardMark();
   f.isQXBK = knitted == 2;
   f.isQBK = knitted == 1;
-  setKnittedStraight(std::nullopt);
+  // Cleared from an empty value kept in memory: a fresh empty one would be built on the stack
+  // by a byte store and read straight back by wide loads, which wait for that store.
+  static const std::optional<PairData> kNoKnitted;
+  setKnittedStraight(kNoKnitted);
   setHandCardDataArr(held);
   setWinCardData(winCard);
 
@@ -81,9 +90,10 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   });
   total_ = best;
   if (!anyGroup) {
-    // The frame still follows the melds given; with none given and none held there is nothing
-    // to prepare.
-    if (!melds.empty() || !getShangPairDataArr().empty()) setShangPairDataArr(melds);
+    // The frame still follows the melds given, with no group (a scorer used before may hold
+    // an earlier win's); with none given and none held there is nothing to prepare.
+    if (!melds.empty() || !getShangPairDataArr().empty() || !getHandPairDataArr().empty())
+      setShangAndHandPairDataArr(melds, {});
     logicLog("allGroup == nil or #allGroup == 0");
   }
   return anyGroup;

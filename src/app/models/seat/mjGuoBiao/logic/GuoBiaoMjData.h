@@ -1,7 +1,9 @@
 #pragma once
 // GuoBiaoMjData: a GuoBiao win scored. The facts come from the table (initWithSeatData) or are
 // given directly (initWithTiles); every group of the concealed tiles with the win tile is scored
-// and the first group with the highest total is kept.
+// and the first group with the highest total is kept. One scorer may score any number of wins in
+// turn: each init sets everything its answers read, so a caller scoring many hands keeps one
+// rather than clearing a new one (some 800 bytes) for each.
 
 #include <optional>
 
