@@ -278,11 +278,17 @@ class data_zn {
   // The value of a row for a tile: its value form (valueSlotOf) plus the additions of the aims.
   double getEvaluation(const ZnEvTable& table, EvColumn column, CardEvRow row, bool qys, bool qdz, bool pph,
                        int tile) const {
-    return evaluationIn(table, column, row, valueSlotOf(tile), qys, qdz, pph);
+    return evaluationIn(table, column, row, slotOf(tile), qys, qdz, pph);
   }
   // The form of the columns a tile is valued from: the plain one, unless a family reads some
   // tiles from a form of their own. Asked once per term, the rows of the term then read it.
   virtual EvColumnSlot valueSlotOf(int) const { return EvColumnSlot::plain; }
+  // valueSlotOf of a tile, read from a table of every id asked of the family once: every term of
+  // every evaluation reads a tile's form, and the family's answer never changes.
+  EvColumnSlot slotOf(int tile) const {
+    if (!slotsMade_) makeSlots();
+    return tile >= 0 && tile <= kMaxTileId ? slots_[static_cast<std::size_t>(tile)] : valueSlotOf(tile);
+  }
   static double evaluationIn(const ZnEvTable& table, EvColumn column, CardEvRow row, EvColumnSlot slot, bool qys,
                              bool qdz, bool pph) {
     return table.rowsWithAims(column, slot, ZnEvTable::aimSet(qys, qdz, pph))[static_cast<std::size_t>(row)];
@@ -432,8 +438,13 @@ class data_zn {
   ZnEvTerm claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
                         std::int64_t deciderUid) const;
 
+  void makeSlots() const;
+
   ZnEngine& engine_;
   std::shared_ptr<const data_zn_params> data_;
+  // Filled on the first slotOf (the family's override is not reachable from the constructor).
+  mutable std::array<EvColumnSlot, kMaxTileId + 1> slots_{};
+  mutable bool slotsMade_ = false;
   std::vector<std::string> operateLog_;
   std::vector<std::string> drawLog_;
 

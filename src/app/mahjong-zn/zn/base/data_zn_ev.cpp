@@ -22,6 +22,11 @@ constexpr double kNumKWeight = 0.01;
 
 }  // namespace
 
+void data_zn::makeSlots() const {
+  for (int id = 0; id <= kMaxTileId; ++id) slots_[static_cast<std::size_t>(id)] = valueSlotOf(id);
+  slotsMade_ = true;
+}
+
 // The variant is opened once per term so that the classifier's tests are inlined for its class.
 template <class Classifier>
 ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
@@ -30,7 +35,7 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
   const bool qys = view.maxType > 0 && view.maxType == tile::typeOf(tile);
   // The term's rows are read in one column, form and set of aims.
   const ZnEvTable::AimedRows& rows =
-      view.evConfig->rowsWithAims(column, valueSlotOf(tile), ZnEvTable::aimSet(qys, view.isDoQdz, view.isDoPph));
+      view.evConfig->rowsWithAims(column, slotOf(tile), ZnEvTable::aimSet(qys, view.isDoQdz, view.isDoPph));
   auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
   const bool log = view.withLog;
   if (auto row = cls.getTypeForWin(tile)) {
@@ -70,7 +75,7 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
   ZnEvTerm term;
   const bool qys = other.maxType > 0 && other.maxType == tile::typeOf(tile);
   const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(
-      EvColumn::otherChowEv, valueSlotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
+      EvColumn::otherChowEv, slotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
   auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
   const bool log = other.withLog;
   if (auto row = cls.getTypeForWin(tile)) term.add(value(*row), " 点炮", log);
@@ -96,7 +101,7 @@ ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) c
   return std::visit(
       [&](const auto& cls) {
         ZnEvTerm term;
-        const EvColumnSlot slot = valueSlotOf(tile);
+        const EvColumnSlot slot = slotOf(tile);
         auto value = [&](CardEvRow row) {
           return evaluationIn(*lackView.evConfig, EvColumn::normalSelfEv, row, slot, false, false, false);
         };

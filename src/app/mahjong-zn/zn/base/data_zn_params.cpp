@@ -22,9 +22,11 @@ data_zn_params::data_zn_params(const Value& znParams) {
   // The other fields are taken in the map's own order, each placed at the end.
   auto& kept = fields_.mutableEntries();
   for (const auto& [key, v] : znParams.entries()) {
-    if (v.isAbsent() || std::find(kCopied.begin(), kCopied.end(), key) == kCopied.end()) continue;
+    // Compared as views: their lengths tell most names apart before any byte is compared.
+    const std::string_view name = key;
+    if (v.isAbsent() || std::find(kCopied.begin(), kCopied.end(), name) == kCopied.end()) continue;
     std::optional<data_k_player>* row =
-        key == "normalKPlayer" ? &normalKPlayer_ : key == "tingKPlayer" ? &tingKPlayer_ : nullptr;
+        name == "normalKPlayer" ? &normalKPlayer_ : name == "tingKPlayer" ? &tingKPlayer_ : nullptr;
     if (row && v.isMap()) {
       *row = data_k_player::fromTable(v);
       continue;
