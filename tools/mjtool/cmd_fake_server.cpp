@@ -38,12 +38,26 @@ bool wholeNumber(const std::string& text, long long low, long long high, long lo
   return end && *end == '\0' && text[0] != '-' && text[0] != '+' && out >= low && out <= high;
 }
 
+// The whole usage, options and what they do: printed by --help and after a refused argument.
+constexpr const char* kUsage =
+    "usage: mjtool fake-server --port N [options]\n"
+    "  a whole game service on this machine: HTTP (login, version, parameter, pay and log services)\n"
+    "  on 127.0.0.1:N, the game socket on 127.0.0.1:N+1; start the client with --server 127.0.0.1:N\n"
+    "  --port N           the HTTP port, 1 to 65534 (the game socket takes N+1)\n"
+    "  --start-delay MS   how long finding a table takes (1500)\n"
+    "  --gold N           gold of a new account (200000)\n"
+    "  --humans N         real players seated together at the GuoBiao-family tables (1)\n"
+    "  --data FILE        keep accounts, gold and open tables in FILE across restarts\n"
+    "  --latency MS       every answer and push leaves MS late\n"
+    "  --drop-rate P      each answer and push is lost with the chance P (0 to 1)\n"
+    "  --seed S           the generator of the losses\n"
+    "  --proto DIR        message schemas other than the shipped ones\n"
+    "  --param KEY=VALUE  an online parameter the service answers (repeatable), e.g.\n"
+    "                     guideOpen=-1 for a player past the home screen's guide\n"
+    "  --help             this text\n";
+
 int usageError(const char* why) {
-  std::fprintf(stderr,
-               "mjtool fake-server: %s\n"
-               "usage: mjtool fake-server --port N [--start-delay MS] [--gold N] [--humans N] [--data FILE]\n"
-               "       [--latency MS] [--drop-rate P] [--seed S] [--proto DIR] [--param KEY=VALUE]\n",
-               why);
+  std::fprintf(stderr, "mjtool fake-server: %s\n%s", why, kUsage);
   return 2;
 }
 
@@ -68,6 +82,10 @@ int runFakeServer(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a == "--port" && hasValue) {
       if (!wholeNumber(args[++i], 1, 65534, port)) return usageError("--port takes a port from 1 to 65534");
     } else if (a == "--start-delay" && hasValue) {

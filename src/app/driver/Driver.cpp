@@ -123,38 +123,68 @@ Value DriveSession::run(const Value& command) {
   if (!command.isMap()) return error("a command is a JSON object");
   const Value& cmd = command["cmd"];
   if (!cmd.isString()) return error("a command names its \"cmd\"");
+  // Every command with the form it takes: the one list both the dispatch and `help` read.
+  struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Value (*run)(DriveSession& session, const Value& command);
+  };
+  static constexpr Command kCommands[] = {
+      {"scene", R"({"cmd":"scene"})",
+       [](DriveSession&, const Value&) {
+         eng::Scene* scene = runningScene();
+         return Value::map({{"scene", scene ? Value(scene->getName()) : Value()}});
+       }},
+      {"tree", R"({"cmd":"tree"})", [](DriveSession& session, const Value&) { return session.tree(); }},
+      {"tap", R"({"cmd":"tap","x":X,"y":Y} or {"cmd":"tap","id":N})",
+       [](DriveSession& session, const Value& c) { return session.tap(c); }},
+      {"drag", R"({"cmd":"drag","from":[x,y],"to":[x,y],"seconds":s})",
+       [](DriveSession& session, const Value& c) { return session.drag(c); }},
+      {"key", R"({"cmd":"key","name":"back"|"menu"|"enter"|"space"|"backspace"|"tab"|"up"|"down"|"left"|"right"})",
+       [](DriveSession& session, const Value& c) { return session.key(c); }},
+      {"text", R"({"cmd":"text","value":"..."})",
+       [](DriveSession& session, const Value& c) {
+         if (!c["value"].isString()) return error("text needs a \"value\"");
+         return Value::map({{"ok", session.backend_.typeText(c["value"].str())}});
+       }},
+      {"wait", R"({"cmd":"wait","seconds":s})", [](DriveSession& session, const Value& c) { return session.wait(c); }},
+      {"until", R"({"cmd":"until","scene":NAME|"type":T|"name":N|"text":X,"timeout":s})",
+       [](DriveSession& session, const Value& c) { return session.until(c); }},
+      {"screenshot", R"({"cmd":"screenshot","path":FILE})",
+       [](DriveSession& session, const Value& c) {
+         const Value& path = c["path"];
+         if (!path.isString() || path.str().empty()) return error("screenshot needs a \"path\"");
+         return Value::map({{"ok", session.backend_.saveScreenshot(path.str())}});
+       }},
+      {"layout", R"({"cmd":"layout"})",
+       [](DriveSession& session, const Value&) {
+         Value findings = Value::list();
+         for (const auto& finding : drive::checkRunningScreen(session.backend_)) findings.push(finding.toValue());
+         return Value::map({{"findings", std::move(findings)}});
+       }},
+      {"log", R"({"cmd":"log"})", [](DriveSession& session, const Value&) { return session.takeLog(); }},
+      {"audio", R"({"cmd":"audio"})", [](DriveSession& session, const Value&) { return session.takeAudio(); }},
+      {"quit", R"({"cmd":"quit"})",
+       [](DriveSession& session, const Value&) {
+         session.quit_ = true;
+         return ok();
+       }},
+  };
   const std::string& name = cmd.str();
-  if (name == "scene") {
-    eng::Scene* scene = runningScene();
-    return Value::map({{"scene", scene ? Value(scene->getName()) : Value()}});
+  for (const Command& known : kCommands) {
+    if (known.name == name) return known.run(*this, command);
   }
-  if (name == "tree") return tree();
-  if (name == "tap") return tap(command);
-  if (name == "drag") return drag(command);
-  if (name == "key") return key(command);
-  if (name == "text") {
-    if (!command["value"].isString()) return error("text needs a \"value\"");
-    return Value::map({{"ok", backend_.typeText(command["value"].str())}});
+  if (name == "help") {
+    Value commands = Value::list();
+    for (const Command& known : kCommands) {
+      commands.push(Value::map({{"cmd", std::string(known.name)}, {"usage", std::string(known.usage)}}));
+    }
+    commands.push(Value::map({{"cmd", "help"}, {"usage", R"({"cmd":"help"})"}}));
+    return Value::map({{"commands", std::move(commands)}});
   }
-  if (name == "wait") return wait(command);
-  if (name == "until") return until(command);
-  if (name == "screenshot") {
-    const Value& path = command["path"];
-    if (!path.isString() || path.str().empty()) return error("screenshot needs a \"path\"");
-    return Value::map({{"ok", backend_.saveScreenshot(path.str())}});
-  }
-  if (name == "layout") {
-    Value findings = Value::list();
-    for (const auto& finding : drive::checkRunningScreen(backend_)) findings.push(finding.toValue());
-    return Value::map({{"findings", std::move(findings)}});
-  }
-  if (name == "log") return takeLog();
-  if (name == "audio") return takeAudio();
-  if (name == "quit") {
-    quit_ = true;
-    return ok();
-  }
-  return error("unknown command: " + name);
+  std::string names;
+  for (const Command& known : kCommands) names += std::string(names.empty() ? "" : ", ") + std::string(known.name);
+  return error("unknown command: " + name + " (commands: " + names + ", help)");
 }
 
 Value DriveSession::tree() const {

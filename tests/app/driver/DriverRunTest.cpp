@@ -44,6 +44,35 @@ TEST(DriverRunTest, BadCommandsAreAnsweredWithAnErrorAndTheClientGoesOn) {
   EXPECT_EQ(client.quit(), 0);
 }
 
+// Someone new to the driver asks it what it takes: `help` lists every command with its form, each
+// listed command is one the driver runs, and an unknown command's error names them too.
+TEST(DriverRunTest, HelpListsEveryCommandItRuns) {
+  DriverSession client;
+  const Value help = client.send(Value::map({{"cmd", "help"}}));
+  ASSERT_TRUE(help["commands"].isList()) << help.toJson();
+  std::set<std::string> listed;
+  for (const Value& entry : help["commands"].items()) {
+    ASSERT_TRUE(entry["cmd"].isString() && entry["usage"].isString()) << entry.toJson();
+    EXPECT_NE(entry["usage"].str().find("\"" + entry["cmd"].str() + "\""), std::string::npos) << entry.toJson();
+    listed.insert(entry["cmd"].str());
+  }
+  for (const char* name : {"scene", "tree", "tap", "drag", "key", "text", "wait", "until", "screenshot", "layout", "log",
+                           "audio", "quit", "help"}) {
+    EXPECT_EQ(listed.count(name), 1u) << name;
+  }
+  // Every listed command is dispatched: sent bare, none answers "unknown command" (quit last, it ends the client).
+  for (const std::string& name : listed) {
+    if (name == "quit") continue;
+    const Value answer = client.send(Value::map({{"cmd", name}}));
+    EXPECT_EQ(answer.toJson().find("unknown command"), std::string::npos) << name << " -> " << answer.toJson();
+  }
+  const Value unknown = client.send(Value::map({{"cmd", "fly"}}));
+  ASSERT_TRUE(unknown["error"].isString());
+  EXPECT_NE(unknown["error"].str().find("screenshot"), std::string::npos) << unknown.toJson();
+  EXPECT_NE(unknown["error"].str().find("help"), std::string::npos) << unknown.toJson();
+  EXPECT_EQ(client.quit(), 0);
+}
+
 TEST(DriverRunTest, TheClockMovesOnlyWhenACommandSaysSo) {
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   // The table is entered on the first frame after the start-up; no frame runs until asked.

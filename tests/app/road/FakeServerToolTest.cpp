@@ -69,6 +69,24 @@ TEST(FakeServerTool, RefusesWhatIsNotAPortOrAnOption) {
   }
 }
 
+// A person who does not know the options asks for them: every option the tool takes is named
+// on standard output and the tool ends without starting a server.
+TEST(FakeServerTool, HelpNamesEveryOptionAndStartsNoServer) {
+  const std::string command = binary("mjtool").string() + " fake-server --help 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  const int rc = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 0);
+  for (const char* option : {"--port N", "--start-delay", "--gold", "--humans", "--data", "--latency", "--drop-rate",
+                             "--seed", "--proto", "--param KEY=VALUE", "--server 127.0.0.1:N"}) {
+    EXPECT_NE(out.find(option), std::string::npos) << option << " missing from:\n" << out;
+  }
+}
+
 TEST(FakeServerTool, ADataFileItDidNotWriteStopsItAndIsLeftAsItIs) {
   const int port = freePortPair();
   ASSERT_GT(port, 0);
