@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -66,7 +68,10 @@ void closeAll(const wire::Request& request) {
 
 struct Running {
   int connection = -1;  // -1 once the launcher went away
+  std::string filter;   // the case's --gtest_filter argument, for the processor-time record
 };
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 }  // namespace
 
@@ -112,6 +117,10 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
   ready(childEnded >= 0);
   if (childEnded < 0) return 1;
 
+  // MJ_TEST_CPU_LOG names a file that gets a line for each case: its user and system processor
+  // seconds (with those of the processes it waited for, such as the clients it drove) and filter.
+  const char* cpuLogPath = std::getenv("MJ_TEST_CPU_LOG");
+  FILE* cpuLog = cpuLogPath ? std::fopen(cpuLogPath, "ae") : nullptr;
   std::map<pid_t, Running> running;
   auto lastRunCheck = std::chrono::steady_clock::now();
   for (;;) {
@@ -138,9 +147,15 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
       }
       int status = 0;
       pid_t ended = 0;
-      while ((ended = ::waitpid(-1, &status, WNOHANG)) > 0) {
+      rusage usage{};
+      while ((ended = ::wait4(-1, &status, WNOHANG, &usage)) > 0) {
         const auto it = running.find(ended);
         if (it == running.end()) continue;
+        if (cpuLog) {
+          std::fprintf(cpuLog, "%.3f %.3f %s\n", seconds(usage.ru_utime), seconds(usage.ru_stime),
+                       it->second.filter.c_str());
+          std::fflush(cpuLog);
+        }
         if (it->second.connection >= 0) {
           const std::int32_t word = status;
           wire::writeAll(it->second.connection, &word, sizeof word);
@@ -172,6 +187,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
       const pid_t child = ::fork();
       if (child == 0) {
         std::vector<int> serverFds{listener, childEnded, connection};
+        if (cpuLog) serverFds.push_back(::fileno(cpuLog));
         for (const auto& [pid, run] : running) {
           if (run.connection >= 0) serverFds.push_back(run.connection);
         }
@@ -184,6 +200,9 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
       }
       ::setpgid(child, child);
       running[child].connection = connection;
+      for (const auto& arg : request.args) {
+        if (arg.starts_with("--gtest_filter=")) running[child].filter = arg.substr(15);
+      }
     }
   }
   // The run ended (or polling failed): nothing is waiting for the cases still going.

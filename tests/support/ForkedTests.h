@@ -12,6 +12,9 @@
 //
 // Run by hand, or when no such process can be had, the launcher runs the binary itself as it
 // would have been run. MJ_FORKED_TESTS=0 in the environment does that under ctest too.
+// MJ_TEST_CPU_LOG=FILE has the serving process write a line per case to FILE: its user and
+// system processor seconds, with those of the processes it waited for, and its filter (where a
+// run's processor time goes, case by case).
 
 #include <sys/types.h>
 
