@@ -4,9 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "support/ForkedTests.h"
 
 namespace mj::testing {
 namespace fs = std::filesystem;
@@ -104,8 +107,15 @@ bool ctestRunIsLive(const std::string& key) {
   return ctestRunKeyOf(pid) == key;
 }
 
+std::optional<std::string> ctestRunOfThisProcess() {
+  // A case forked by the serving process (ForkedTests.h) has that process for its parent; the
+  // launcher ctest started names the run.
+  if (const char* named = std::getenv(kCtestRunVariable); named && ctestRunIsLive(named)) return std::string(named);
+  return ctestRunKeyOf(::getppid());
+}
+
 fs::path sharedRunFolder(const std::string& tag, const MakeInto& make) {
-  const auto run = ctestRunKeyOf(::getppid());
+  const auto run = ctestRunOfThisProcess();
   if (!run) {
     const fs::path own = fs::temp_directory_path() / ("mj-" + tag + "-" + std::to_string(::getpid()));
     fs::remove_all(own);

@@ -32,6 +32,10 @@ std::optional<std::string> ctestRunKeyOf(pid_t pid);
 // Whether the ctest run of that key is still running.
 bool ctestRunIsLive(const std::string& key);
 
+// The key of the ctest run this process is a test of: its parent's, or the one the test
+// launcher named for a case forked from the serving process (ForkedTests.h).
+std::optional<std::string> ctestRunOfThisProcess();
+
 // The folder `make` filled for this test process: shared by every test process of the ctest run
 // that started this one (folders of ctest runs that ended are removed), or a folder of this
 // process's own when no ctest started it.

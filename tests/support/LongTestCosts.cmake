@@ -1,0 +1,90 @@
+# Read by ctest after the discovered tests (the test directory's TEST_INCLUDE_FILES). ctest starts
+# the tests of the highest cost first and learns each test's cost from its own runs
+# (Testing/Temporary/CTestCostData.txt); a fresh build has no such record, and the longest tests,
+# started in name order, would start last and hold the run's end. These are the wall seconds of
+# the tests that took two seconds or more in a run of the whole suite; a test renamed or gone is
+# passed over, and once ctest has its own record it goes by that.
+set(mj_long_test_costs
+  LackHintDriveTest.ShowsSixTimesInAllOverTheHands 31
+  LayoutTourRunTest.TheGalleryPageShowsEveryScreenWithItsPicture 23
+  LayoutTourRunTest.EveryScreenAndDialogOfTheClientHasNoLayoutFinding 21
+  LayoutTourRunTest.EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFinding 21
+  LayoutTourRunTest.NoScreenOfTheTourAsksForAMissingPicture 21
+  LayoutTourRunTest.NoScreenOfTheTourAsksForANamelessPictureAnAbsentNodeOrAGameItCannotPlay 21
+  TestPayDriveTest.OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrACancel 18
+  AutoplayRunTest.TheTableModelAlonePlaysTheHandsOfTheTableScreen 16
+  PlayRoadTest.OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords 12
+  DailyDrive.TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialogs 11
+  LackHintDriveTest.OnlineShowsAtMostTwiceAHand 10
+  DialogCatalogueWalkTest.EveryCatalogueOperationOpensADrawnDialog 9
+  BloodBattleClaimsDriveTest.EveryClaimRowAfterTheOwnFirstWinStandsWholeOnScreenAndIsTaken 8
+  PanelsTest.EveryBuiltPanelOfTheMenuIsDrawnWithItsTitleOverTheDarkBackdrop 8
+  HandExperienceDrive.AnOnlineHandsExperienceShowsOnItsCardAndInTheProfile 7
+  OnlineTableBackKey.BetweenHandsLeavesForHomeAndDuringAHandAsksFirst 7
+  ReplayRoadTest.TheSameSeedReplaysTheOfflineRoadsHandLookForLook 6
+  PurchaseDriveTest.ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKeepsTheGold 6
+  TestPayDriveTest.OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureOrACancel 6
+  StoreSurvivalDriveTest.OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore 6
+  GuiYangSettleLookDrive.TheChickenPanelStandsClearOfTheOwnHandAndTheCards 6
+  AutoplayRunTest.ScreenshotsAndRefusedFlags 6
+  AutoplayRunTest.EachPictureShowsTheTableOfItsHallAtTheSettlement 6
+  GameTableEntryTest.ATableEnteredFromAnotherTableKeepsTheRoomChosenForIt 6
+  HomeRoadDrive.StartUpWithoutAServerGoesFromTheLoginScreenToTheHomeScreenWithTheOfflineToast 6
+  SettleClearOfTableDrive.OnlineTheSettlementsControlsLieOnNoTableButtonAndTheBarOnNoTileOfTheHand 6
+  TableFeeDrive.AnOnlineHandCostsTheAnnouncedFeeBesideItsWinOrLoss 6
+  LackHintDriveTest.ShowsAtMostTwiceAHand 6
+  ZnPlayerDebugDrive.AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineAndLeaveTheHandGoing 6
+  PurchaseDriveTest.ClosingAPurchaseDialogOnTheWayStartsNoPayment 5
+  TableRoadTest.APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAndTellsTheMiniGame 5
+  TableRoadTest.BackgroundAndForegroundPauseAndResumeAnOfflineHand 5
+  TableRoadTest.TheLaunchersUpdateDialogWaitsForTheEndOfAHandAndItsToastsReachTheTable 5
+  TableRoadTest.ABrokeRobotsReliefAndRechargeComeFromTheVipAndGoodsTables 5
+  WeakNetworkTest.APlayerWhoGivesUpWhileTheOthersPlayOnIsSettledAlone 5
+  WeakNetworkTest.ARestoredHandIsCaughtUpBehindItsGuardAndTheRestoreOverlay 5
+  WeakNetworkTest.LeavingTheAppDuringAnOnlineHandAsksForTheTableOnReturnOrCountsAsALostConnection 5
+  DialogCatalogueWalkTest.EveryRowOfTheAlertTableOpensItsDialogWithItsTexts 5
+  FirstPurchaseDrive.TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun 5
+  GameTableEntryTest.TheHandOfTheTableLeftBehindGoesWithIt 5
+  WindowAudioTest.AFewSecondsAtTheTableWriteAudibleSound 5
+  StoreSurvivalDriveTest.OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurviveADamagedFile 4
+  BackKeyOfflineRooms.TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtTheFirstPress 4
+  SurpassTableDrive.AnInvitedPlayerJoinsAtTheTableAndSeesTheProgressBox 4
+  HomeGuideDrive.OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce 4
+  MiniGameDrive.APlayerWithAHandInProgressIsSentBackToTheTable 4
+  HomeButtonsDrive.EachButtonDoesWhatItShould 4
+  TableDrive.TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards 4
+  OnlineLeaveMidHand.HomeShowsTheServersGoldAndAHallLeadsBackToTheHand 4
+  OnlineTableBackKey.TheSearchIsNotCancelledByItAndGivesUpAfterFifteenSeconds 4
+  RankmatchReminderDrive.ThePlayerIsRemindedOnceADayNotAtEveryReturnHome 4
+  PlayRoadTest.OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome 3
+  PurchaseDriveTest.AnOrderClosedByTheGameServerIsNotPolled 3
+  AccountFiguresDrive.TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld 3
+  LoopbackService.APaidOrderGrantsNoblePointsOnceAndTheLevelTheyReach 3
+  NoticeBarOnlineDrive.TheNoticeBarLiesOnNoHeadOfTheRunningHand 3
+  OfflineRoadDrive.FromStartUpWithoutAServerToAPlayedHandAndBackHome 3
+  HomeGuideDrive.TheLinkEndsTheGuideForGood 3
+  AutoGameDrive.TheOfflineTablePlaysTheHandAndClosesItsSettlementByItself 3
+  SignWheelLabelsDriveTest.TheWonPrizesNameReadsOverItsHighlight 3
+  AccountsDrive.AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack 3
+  DebugPanelsDrive.TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowTheAnswers 3
+  TestMenuDrive.EveryRowOfTheTreeOpensItsSubmenuPanelOrScene 3
+  ZnStepDebuggerDrive.OnlyAHoldOnTheCentreOpensItAndOpenItLeavesTheHandGoingOn 3
+  ZnStepDebuggerDrive.PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClosesThePanel 3
+  PackageDebugDrive.ThePackagePanelsTriggerClearAndShowThroughTheMenu 3
+  GuoBiaoFrameFactsTest.SuitNumberHelpersAnswerAsTheLoopsOverNumbers 2
+  StoreSurvivalDriveTest.ANicknameSetOnlineIsTheNameAfterARestart 2
+  NoblePointsOfAPurchase.ArriveWithTheGoldAndShowInTheProfile 2
+  HomeDrive.TheBackKeyOffersTheExitDialog 2
+  DebugUiDrive.TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsOnTheService 2
+  ChangeOpponentDriveTest.AfterWinningOutTheChangeOpponentButtonComesAndDealsANewHand 2
+  TreasureTableDrive.TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw 2
+)
+cmake_policy(PUSH)
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST); ctest reads this file without a project's policies
+while(mj_long_test_costs)
+  list(POP_FRONT mj_long_test_costs mj_test mj_cost)
+  if(mj_test IN_LIST mahjong_tests_TESTS)
+    set_tests_properties(${mj_test} PROPERTIES COST ${mj_cost})
+  endif()
+endwhile()
+cmake_policy(POP)
