@@ -65,7 +65,7 @@ SeatActionData::Ptr SeatActionData::createWillAction(SeatData* seat, std::int64_
         if (seat->getIsRaVaravGame() && last->isGangDrawAction()) return createWillGangDrawWin(*seat, uid);
         return createWillDrawWin(*seat, uid);
       }
-      auto actorCards = seat->getPlayerCardsDataWithUid(actor);
+      auto actorCards = seat->findPlayerCardsWithUid(actor);
       if (last->getAction() == MjAction::kMingGang) {
         if (seat->getIsGuiYangZhuoJiGame() && actorCards) actorCards->setIsCalculateJi(false);
         return createWillQiangGangWin(*seat, uid);
@@ -86,7 +86,7 @@ SeatActionData::Ptr SeatActionData::createWillAction(SeatData* seat, std::int64_
 
 SeatActionData::Ptr SeatActionData::createWillDiscard(SeatData& seat, std::int64_t uid, std::optional<CardData> tile) {
   if (!tile) return refuse("createWillDiscard", "cardData == nil");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   if (!player) return refuse("createWillDiscard", "playerCards == nil");
   if (!player->getEnableDiscard()) return refuse("createWillDiscard", "not enableDiscard");
   const auto& last = seat.getLastActionData();
@@ -100,7 +100,7 @@ SeatActionData::Ptr SeatActionData::createWillDiscard(SeatData& seat, std::int64
 
 SeatActionData::Ptr SeatActionData::createWillTing(SeatData& seat, std::int64_t uid, std::optional<CardData> tile) {
   if (!tile) return refuse("createWillTing", "cardData == nil");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   if (!player) return refuse("createWillTing", "playerCards == nil");
   if (!player->getEnableTing()) return refuse("createWillTing", "not enableTing");
   const auto& last = seat.getLastActionData();
@@ -116,7 +116,7 @@ SeatActionData::Ptr SeatActionData::createWillTing(SeatData& seat, std::int64_t 
 }
 
 SeatActionData::Ptr SeatActionData::createWillDraw(SeatData& seat, std::int64_t uid, std::optional<CardData> tile) {
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse("createWillDraw", "playerCards == nil or lastActionData == nil");
   if (!player->getEnableDraw()) return refuse("createWillDraw", "not enableDraw");
@@ -131,7 +131,7 @@ SeatActionData::Ptr SeatActionData::createWillDraw(SeatData& seat, std::int64_t 
 
 SeatActionData::Ptr SeatActionData::createWillGangDraw(SeatData& seat, std::int64_t uid, std::optional<CardData> tile) {
   printInfo("SeatActionData:createWillGangDraw");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse("createWillGangDraw", "playerCards == nil or lastActionData == nil");
   if (!player->getEnableGangDraw()) return refuse("createWillGangDraw", "not enableGangDraw");
@@ -149,7 +149,7 @@ SeatActionData::Ptr SeatActionData::claimMeld(SeatData& seat, std::int64_t uid, 
                                               MjAction code, const char* name,
                                               bool (SeatPlayerCardsData::*enabled)() const, const char* flagText) {
   if (!pair) return refuse(name, "pairData == nil");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse(name, "playerCards == nil or lastActionData == nil");
   if (!((*player).*enabled)()) return refuse(name, flagText);
@@ -175,7 +175,7 @@ SeatActionData::Ptr SeatActionData::createWillChowGang(SeatData& seat, std::int6
 
 SeatActionData::Ptr SeatActionData::createWillMingGang(SeatData& seat, std::int64_t uid, std::optional<PairData> pair) {
   if (!pair) return refuse("createWillMingGang", "pairData == nil");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   if (!player) return refuse("createWillMingGang", "playerCards == nil");
   if (!player->getEnableGang()) return refuse("createWillMingGang", "not enableGang");
   auto a = make(MjAction::kMingGang, uid, meldCards(*pair));
@@ -189,7 +189,7 @@ SeatActionData::Ptr SeatActionData::createWillMingGang(SeatData& seat, std::int6
 
 SeatActionData::Ptr SeatActionData::createWillAnGang(SeatData& seat, std::int64_t uid, std::optional<PairData> pair) {
   if (!pair) return refuse("createWillAnGang", "pairData == nil");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   if (!player) return refuse("createWillAnGang", "playerCards == nil");
   if (!player->getEnableGang()) return refuse("createWillAnGang", "not enableGang");
   auto a = make(MjAction::kAnGang, uid, meldCards(*pair));
@@ -198,7 +198,7 @@ SeatActionData::Ptr SeatActionData::createWillAnGang(SeatData& seat, std::int64_
 }
 
 SeatActionData::Ptr SeatActionData::createWillDouble(SeatData& seat, std::int64_t uid) {
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse("createWillDouble", "playerCards == nil or lastAction == nil");
   if (!player->getEnableDouble()) return refuse("createWillDouble", "not enableDouble");
@@ -210,7 +210,7 @@ SeatActionData::Ptr SeatActionData::createWillDouble(SeatData& seat, std::int64_
 }
 
 SeatActionData::Ptr SeatActionData::claimWin(SeatData& seat, std::int64_t uid, MjAction code, const char* name) {
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse(name, "playerCards == nil or lastActionData == nil");
   if (!player->getEnableWin()) return refuse(name, "not enableWin");
@@ -229,7 +229,7 @@ SeatActionData::Ptr SeatActionData::claimWin(SeatData& seat, std::int64_t uid, M
 }
 
 SeatActionData::Ptr SeatActionData::selfWin(SeatData& seat, std::int64_t uid, MjAction code, const char* name) {
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   const auto& last = seat.getLastActionData();
   if (!player || !last) return refuse(name, "playerCards == nil or lastAction == nil");
   if (!player->getEnableWin()) return refuse(name, "not enableWin");
@@ -270,7 +270,7 @@ SeatActionData::Ptr SeatActionData::createWillGangDrawWin(SeatData& seat, std::i
 
 SeatActionData::Ptr SeatActionData::createWillPass(SeatData& seat, std::int64_t uid) {
   printInfo("SeatActionData:createWillPass");
-  auto player = seat.getPlayerCardsDataWithUid(uid);
+  auto player = seat.findPlayerCardsWithUid(uid);
   if (!player) return refuse("createWillPass", "playerCards == nil");
   const bool needPass = player->getNeedSendPass();
   player->pass();

@@ -486,6 +486,8 @@ SeatPlayerCardsData::Ptr SeatData::getPlayerCardsDataWithUid(std::int64_t uid) c
   return sharedByUid(playerCards_, uid);
 }
 
+SeatPlayerCardsData* SeatData::findPlayerCardsWithUid(std::int64_t uid) const { return findByUid(playerCards_, uid); }
+
 std::optional<int> SeatData::getPositionWithUid(std::int64_t uid) const {
   if (auto* p = findByUid(players_, uid)) return p->getPosition();
   print_manager("SeatData:getPositionWithUid uid %d is not seated", uid);

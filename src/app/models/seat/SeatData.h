@@ -186,6 +186,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // ---- by uid, position and direction ----------------------------------------------------------
   std::shared_ptr<SeatPlayerData> getPlayerDataWithUid(std::int64_t uid) const;
   SeatPlayerCardsData::Ptr getPlayerCardsDataWithUid(std::int64_t uid) const;
+  // The same player's cards, for a caller that only reads or changes them during its call: no
+  // share of the ownership is taken (the table looks players up several times an action).
+  SeatPlayerCardsData* findPlayerCardsWithUid(std::int64_t uid) const;
   std::optional<int> getPositionWithUid(std::int64_t uid) const;
   std::optional<int> getDirectionWithUid(std::int64_t uid) const;
   bool getIsPlayingWithUid(std::int64_t uid) const;

@@ -186,7 +186,7 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
   const UidList& next = lastAction_->getNextUids();
   const std::int64_t claimant = claim->getUid();
   if (std::find(next.begin(), next.end(), claimant) == next.end()) return nullptr;
-  auto claimantCards = getPlayerCardsDataWithUid(claimant);
+  auto claimantCards = findPlayerCardsWithUid(claimant);
   if (!claimantCards) return nullptr;
   claimantCards->setTmpChangeActionData(claim);
 
@@ -282,7 +282,7 @@ std::optional<bool> SeatData::nohost(std::int64_t uid) {
 }
 
 void SeatData::willRequestAction(const SeatActionData* action, std::int64_t number) {
-  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  auto cards = action ? findPlayerCardsWithUid(action->getUid()) : nullptr;
   if (!cards) {
     printInfo("Warning: SeatData:willRequestAction playerCardsData == nil");
     return;
@@ -291,7 +291,7 @@ void SeatData::willRequestAction(const SeatActionData* action, std::int64_t numb
 }
 
 void SeatData::requestActionFailed(const SeatActionData* action) {
-  auto cards = action ? getPlayerCardsDataWithUid(action->getUid()) : nullptr;
+  auto cards = action ? findPlayerCardsWithUid(action->getUid()) : nullptr;
   if (!cards) {
     printInfo("Warning: SeatData:requestActionFailed playerCardsData == nil");
     return;

@@ -414,7 +414,7 @@ std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& acti
   }
   const std::int64_t n = getNumber() + 1;
   if (!seatData_) return false;
-  auto cards = seatData_->getPlayerCardsDataWithUid(action->getUid());
+  auto cards = seatData_->findPlayerCardsWithUid(action->getUid());
   if (!cards) return false;
   if (cards->getWillActionNumber().value_or(0) > 0 && *cards->getWillActionNumber() == n) return false;
   if (!roomData_) return std::nullopt;

@@ -58,6 +58,23 @@ TEST_F(SeatDataTest, DirectionsTurnWithTheUsersPosition) {
   }
 }
 
+TEST_F(SeatDataTest, TheUnsharedLookupFindsTheSeatedRecordOnly) {
+  loggedIn(5001);
+  auto seat = SeatData::create(seatTable(online(), 5001,
+                                         {{5001, 1, kHandA}, {5002, 2, kHandB}, {5003, 3, kHandC}, {5004, 4, kHandD}}));
+  ASSERT_TRUE(seat);
+  for (const auto& cards : seat->getPlayerCardsDataArr()) {
+    SCOPED_TRACE(cards->getUid());
+    const long owners = cards.use_count();
+    EXPECT_EQ(seat->findPlayerCardsWithUid(cards->getUid()), cards.get()) << "the table's own record, not a copy";
+    EXPECT_EQ(cards.use_count(), owners) << "the lookup takes no share of the record";
+    EXPECT_EQ(seat->getPlayerCardsDataWithUid(cards->getUid()).get(), cards.get());
+  }
+  for (const std::int64_t unseated : {std::int64_t{0}, std::int64_t{5005}, std::int64_t{-1000}}) {
+    EXPECT_EQ(seat->findPlayerCardsWithUid(unseated), nullptr) << unseated;
+  }
+}
+
 TEST_F(SeatDataTest, TwoPlayerTablesUseBottomAndTopAndAnUnseatedUserSitsFirst) {
   loggedIn(9);
   auto two = SeatData::createAs<test::TwoPlayerSeatData>(
