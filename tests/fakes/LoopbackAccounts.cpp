@@ -131,6 +131,8 @@ Value LoopbackAccount::toJson() const {
                           {"milestonesClaimed", numberSet(milestonesClaimed)},
                           {"adAwardsToday", adAwardsToday},
                           {"lastAdAwardTime", lastAdAwardTime},
+                          {"diamondExchangesToday", diamondExchangesToday},
+                          {"questionnaireAnswered", questionnaireAnswered},
                           {"mail", std::move(mails)},
                           {"payCounts", numberMap(payCounts)},
                           {"rankmatchRound", rankmatchRound}});
@@ -179,6 +181,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.milestonesClaimed = numberSetOf(v["milestonesClaimed"]);
   a.adAwardsToday = v["adAwardsToday"].asInt();
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
+  a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
+  a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   for (const Value& m : v["mail"].items()) {
     if (!m.isMap() || !m["id"].isNumber()) continue;
     a.mail.push_back(LoopbackMail{m["id"].asInt(), m["time"].asInt(), m["content"], m["taken"].asBool(),

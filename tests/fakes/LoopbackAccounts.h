@@ -77,6 +77,9 @@ struct LoopbackAccount {
   std::set<std::int64_t> milestonesClaimed;
   std::int64_t adAwardsToday = 0;    // rewarded videos paid today
   std::int64_t lastAdAwardTime = 0;  // when the last one was paid (seconds)
+  std::int64_t diamondExchangesToday = 0;  // diamonds-for-gold exchanges made today
+  // The version of the questionnaire the account answered (0: none); it is not offered again.
+  std::int64_t questionnaireAnswered = 0;
 
   std::vector<LoopbackMail> mail;
   std::map<std::int64_t, std::int64_t> payCounts;  // goods id -> purchases

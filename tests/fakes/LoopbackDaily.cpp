@@ -57,6 +57,7 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.tasksClaimed.clear();
   a.spunToday = false;
   a.adAwardsToday = 0;
+  a.diamondExchangesToday = 0;
   save();
 }
 
@@ -150,6 +151,14 @@ Value LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won,
 // ---- achievements and titles -------------------------------------------------------------------
 
 std::int64_t LoopbackGame::achievementProgress(const LoopbackAccount& a, const Value& row) const {
+  // An achievement once reached stays reached: the gold held may fall again after "第一桶金"
+  // was announced, and its row must still read as done and its reward still be claimable.
+  const std::int64_t now = progressNow(a, row);
+  if (a.achievementsReached.count(intOf(row["id"]))) return std::max(now, intOf(row["maxProgress"]));
+  return now;
+}
+
+std::int64_t LoopbackGame::progressNow(const LoopbackAccount& a, const Value& row) const {
   const std::int64_t id = intOf(row["id"]);
   const std::string content = row["content"].asString();
   switch (intOf(row["type"])) {

@@ -32,15 +32,27 @@ constexpr std::int64_t kRobotGold = 500000;
 constexpr std::string_view kIconPrefix = "/kolt/res/icon_img/";
 constexpr std::string_view kIconFolder = "loopback/icon_img/";
 constexpr std::string_view kItemIconPrefix = "icon_item_";
+// The client's item picture forms and the drawn picture each is served from.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kItemIconForms{
+    {{"big_a_", "b_"}, {"big_b_", "b_"}, {"max_b_", "b_"}, {"small_a_", "small_b_"}}};
 
 std::optional<FakeHttpServer::GetAnswer> iconPicture(std::string_view name) {
   const bool plain = !name.empty() && name.size() < 64 && name.find("..") == std::string_view::npos &&
                      name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string_view::npos;
   if (!plain) return FakeHttpServer::GetAnswer{404, ""};
   auto bytes = eng::FileUtils::instance().getDataFromFile(std::string(kIconFolder) + std::string(name));
-  // Item pictures (icon_item_*) are the ones the client's art draws under the same names.
+  // Item pictures (icon_item_*) are the ones the client's art draws under the same names, or
+  // the drawn picture of that size: the big forms (A, B, the largest) are the big picture, the
+  // small form A the small one.
   if ((!bytes || bytes->empty()) && name.rfind(kItemIconPrefix, 0) == 0) {
     bytes = eng::FileUtils::instance().getDataFromFile(std::string(name));
+    for (const auto& [form, drawn] : kItemIconForms) {
+      if (bytes && !bytes->empty()) break;
+      const std::string prefix = std::string(kItemIconPrefix) + std::string(form);
+      if (name.rfind(prefix, 0) != 0) continue;
+      bytes = eng::FileUtils::instance().getDataFromFile(std::string(kItemIconPrefix) + std::string(drawn) +
+                                                         std::string(name.substr(prefix.size())));
+    }
   }
   if (!bytes || bytes->empty()) return FakeHttpServer::GetAnswer{404, ""};
   return FakeHttpServer::GetAnswer{200, *bytes};
@@ -471,6 +483,7 @@ void LoopbackGame::serveGame() {
   serveAccountAnswers();
   serveTables();
   serveDaily();
+  serveActivityTabs();
   serveShop();
   serveActivities();
 }

@@ -28,7 +28,9 @@
 //   claims that grant; achievements and titles that follow level, gold, wins, hands, patterns
 //   and profile changes; the sign-in wheel with prizes and milestones; mail with attachments (a
 //   welcome mail for every new account); the activity list, gift-package pushes
-//   (`pushPackage`), the ranked-match sign-up and the mini-game list (game 202).
+//   (`pushPackage`), the ranked-match sign-up and the mini-game list (game 202); the activity
+//   centre's questionnaire (answered once per account, its reward granted) and its
+//   diamonds-for-gold exchange (a week-long event, one exchange a day).
 // - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
@@ -204,6 +206,7 @@ class LoopbackGame {
   void serveDaily();
   void serveShop();
   void serveActivities();
+  void serveActivityTabs();  // LoopbackActivityTabs.cpp
   void respond(const std::string& name, Handler handler);
 
   // Under mutex_.
@@ -240,7 +243,9 @@ class LoopbackGame {
   // Daily features.
   Value taskRows(LoopbackAccount& a);
   Value achievementRows(const LoopbackAccount& a) const;
+  // An achievement's progress: what the account has now, and at least the goal once reached.
   std::int64_t achievementProgress(const LoopbackAccount& a, const Value& row) const;
+  std::int64_t progressNow(const LoopbackAccount& a, const Value& row) const;
   // Pushes the achievements and titles the account has reached since they were last announced.
   void pushReached(LoopbackAccount& a);
   bool titleGained(const LoopbackAccount& a, const Value& title) const;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <optional>
 #include <ostream>
@@ -873,6 +875,105 @@ TEST(LoopbackService, TheFreeGoldVideoPaysFiveTimesADay) {
   }
   EXPECT_EQ(service.goldOf(uid), gold + 5 * 10000);
   EXPECT_EQ(position17()["awardTimes"].asInt(), 0);
+}
+
+TEST(LoopbackService, TheQuestionnairePaysOnceForAWholeAnswerAndIsThenWithdrawn) {
+  const fs::path file = tempFile("questionnaire.json");
+  fs::remove(file);
+  LoopbackGameOptions options;
+  options.dataFile = file.string();
+  auto service = std::make_unique<LoopbackGame>(mj::testing::shippedSchema(), options);
+  ServiceClient c = clientOf(*service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t uid = c.uid();
+  const Value info = c.call("user_question_get_info", Value::map({{"uid", uid}}));
+  ASSERT_EQ(code(info), 200);
+  ASSERT_EQ(info["questionList"].size(), 3u);
+  for (const Value& q : info["questionList"].items()) EXPECT_GE(q["answerList"].size(), 2u) << q.toJson();
+  ASSERT_EQ(info["items"].size(), 1u);
+  const std::int64_t reward = info["items"][0]["count"].asInt();
+  EXPECT_GT(reward, 0);
+  const Value ver = info["ver"];
+  auto choice = [](std::int64_t id, const char* select) { return Value::map({{"id", id}, {"select", select}}); };
+  auto submit = [&](const Value& answers, const Value& version) {
+    return c.call("user_question_submit", Value::map({{"uid", uid}, {"answers", answers}, {"ver", version}}));
+  };
+  const std::int64_t gold = service->goldOf(uid);
+  struct Refused {
+    const char* why;
+    Value answers;
+    Value ver;
+  };
+  const Refused refused[] = {
+      {"a question left out", Value::list({choice(1, "0"), choice(2, "1")}), ver},
+      {"a question answered twice", Value::list({choice(1, "0"), choice(1, "1"), choice(3, "2")}), ver},
+      {"an answer the question does not have", Value::list({choice(1, "0"), choice(2, "3"), choice(3, "2")}), ver},
+      {"an answer that is no position", Value::list({choice(1, "0"), choice(2, "x"), choice(3, "2")}), ver},
+      {"another version", Value::list({choice(1, "0"), choice(2, "1"), choice(3, "2")}), Value(ver.asInt() + 1)},
+  };
+  for (const Refused& r : refused) {
+    const Value answer = submit(r.answers, r.ver);
+    EXPECT_NE(code(answer), 200) << r.why;
+    EXPECT_TRUE(answer["items"].empty()) << r.why;
+  }
+  EXPECT_EQ(service->goldOf(uid), gold) << "nothing paid for a refused answer";
+  EXPECT_EQ(service->account(uid)->questionnaireAnswered, 0);
+
+  const Value whole = Value::list({choice(1, "0"), choice(2, "1"), choice(3, "2")});
+  const Value paid = submit(whole, ver);
+  ASSERT_EQ(code(paid), 200);
+  ASSERT_EQ(paid["items"].size(), 1u);
+  EXPECT_EQ(paid["items"][0]["count"].asInt(), reward);
+  EXPECT_EQ(service->goldOf(uid), gold + reward);
+  // Answered: a second submission is told so and pays nothing; the questionnaire is withdrawn.
+  EXPECT_EQ(code(submit(whole, ver)), 2012);
+  EXPECT_EQ(service->goldOf(uid), gold + reward);
+  EXPECT_EQ(code(c.call("user_question_get_info", Value::map({{"uid", uid}}))), 2012);
+
+  // The answer is kept across a restart of the service on its data.
+  c.disconnect();
+  service.reset();
+  LoopbackGame again(mj::testing::shippedSchema(), options);
+  ServiceClient d = clientOf(again);
+  d.loginAsGuest("phone-a");
+  ASSERT_EQ(d.uid(), uid);
+  EXPECT_EQ(code(d.call("user_question_get_info", Value::map({{"uid", uid}}))), 2012);
+  fs::remove(file);
+}
+
+TEST(LoopbackService, TheDiamondExchangeTurnsAllTheDiamondsIntoGoldOnceADay) {
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::int64_t uid = c.uid();
+  const Value info = c.call("activity_tcp_get_diamond_gold_info", Value::map());
+  ASSERT_EQ(code(info), 200);
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  EXPECT_LT(info["startTime"].asInt(), now);
+  EXPECT_GT(info["endTime"].asInt(), now);
+  const std::int64_t rate = info["proportion"].asInt();
+  EXPECT_GT(rate, 0);
+  EXPECT_EQ(info["count"].asInt(), 1);
+  EXPECT_EQ(info["exchangeQuantity"].asInt(), 1);
+  EXPECT_NE(info["mode"].asInt(), 1) << "counted per day";
+
+  const std::int64_t diamonds = service.itemCount(uid, 201);
+  ASSERT_GT(diamonds, 0);
+  const std::int64_t gold = service.goldOf(uid);
+  const Value first = c.call("activity_tcp_diamond_to_gold", Value::map());
+  ASSERT_EQ(code(first), 200);
+  EXPECT_EQ(first["count"].asInt(), 0);
+  ASSERT_EQ(first["items"].size(), 1u);
+  EXPECT_EQ(first["items"][0]["count"].asInt(), diamonds * rate);
+  EXPECT_EQ(service.goldOf(uid), gold + diamonds * rate);
+  EXPECT_EQ(service.itemCount(uid, 201), 0);
+  EXPECT_EQ(c.call("activity_tcp_get_diamond_gold_info", Value::map())["count"].asInt(), 0);
+
+  // The day's exchange is used: the next one is refused even with diamonds held again.
+  service.grant(uid, Value::list({Value::map({{"id", 201}, {"count", 5}})}));
+  EXPECT_EQ(code(c.call("activity_tcp_diamond_to_gold", Value::map())), 7001);
+  EXPECT_EQ(service.itemCount(uid, 201), 5);
+  EXPECT_EQ(service.goldOf(uid), gold + diamonds * rate);
 }
 
 }  // namespace

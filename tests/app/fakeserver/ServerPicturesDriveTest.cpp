@@ -1,7 +1,7 @@
 // Pictures the client downloads from the icon server, in the real client (`mahjong --headless
 // --drive`) against the loopback game service (`mjtool fake-server` plays the same): the
-// one-time gifts (特惠大礼包), the titles and the day's tasks each show the service's picture of the
-// row, not the stand-in of a picture still loading or never found.
+// one-time gifts (特惠大礼包), the titles, the day's tasks and the diamonds-for-gold panels each show
+// the service's picture of the row, not the stand-in of a picture still loading or never found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Each title's medal.
         ListCase{"titles", "titleOnClicked", "TitleAlertLayer", nullptr, "TitleTabCell", 3, darkerThanPaper, 0.35},
         // Each task's coloured frame and word band.
-        ListCase{"tasks", "taskOnClicked", "TaskAlertLayer", nullptr, "TaskCell", 3, saturated, 0.3}),
+        ListCase{"tasks", "taskOnClicked", "TaskAlertLayer", nullptr, "TaskCell", 3, saturated, 0.3},
+        // The diamonds-for-gold tab's two panels: the diamond and the gold it buys.
+        ListCase{"exchange", "kActivityButton", "ActivityAlertLayer", "activityTab_1000014", "DiamondChangeInfoNode", 2,
+                 saturated, 0.15}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

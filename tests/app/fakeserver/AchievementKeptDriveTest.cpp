@@ -1,0 +1,61 @@
+// An achievement reached stays reached, in the real client (`mahjong --headless --drive`) against
+// the loopback game service: a new guest holds more than 50000 gold, so "第一桶金" is reached,
+// then loses most of it; its title row still reads as done and its reward is still paid.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
+
+namespace mj::achievement_kept_test {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveTree;
+using namespace testing::service;
+
+constexpr std::int64_t kFirstPot = 201;  // "持有金币数达到5万以上", goal 5 (tens of thousands)
+
+TEST(AchievementKeptDrive, TheFirstPotReachedWithTheStartingGoldStaysReachedAfterTheGoldIsLost) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startGold = 200000;
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_EQ(service.account(uid)->achievementsReached.count(kFirstPot), 1u);
+
+  // A losing streak leaves 20000 gold: two tens of thousands of the goal's five.
+  ASSERT_TRUE(service.spend(uid, 101, 180000));
+  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, 20000); })) << texts(client);
+  clearDialogs(client);
+
+  ASSERT_TRUE(tapNamed(client, "titleOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << texts(client);
+  settle(client, 1.0);
+  {
+    const DriveTree tree = client.tree();
+    const auto name = tree.byText("第一桶金");
+    ASSERT_TRUE(name) << texts(client);
+    const auto tab = tree.ancestorOfType(*name, "TitleTabCell");
+    ASSERT_TRUE(tab) << texts(client);
+    ASSERT_TRUE(client.tap(*tab));
+  }
+  settle(client, 1.0);
+  EXPECT_TRUE(shows(client, "持有金币数达到5万以上(已达成)")) << texts(client);
+  EXPECT_FALSE(shows(client, "(2/5)")) << texts(client);
+  EXPECT_TRUE(shows(client, "5/5")) << texts(client);
+
+  // Its reward is still there to claim: ten diamonds.
+  const std::int64_t diamonds = service.itemCount(uid, 201);
+  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
+  EXPECT_TRUE(within(client, 5, [&] { return service.account(uid)->achievementsClaimed.count(kFirstPot) == 1; }));
+  EXPECT_EQ(service.itemCount(uid, 201), diamonds + 10);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::achievement_kept_test

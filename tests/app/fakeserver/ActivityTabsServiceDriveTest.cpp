@@ -1,0 +1,108 @@
+// The activity centre's questionnaire and diamonds-for-gold tabs as a new guest meets them, in the
+// real client (`mahjong --headless --drive`) against the loopback game service: the questionnaire
+// shows its questions and its reward, a submission pays the reward once and the tab is gone after
+// a restart; the exchange shows its dates, rate and daily count and turns the diamonds into gold.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
+
+namespace mj::activity_tabs_service_test {
+namespace {
+
+using testing::DriverSession;
+using namespace testing::service;
+
+fakes::LoopbackGameOptions activitiesOn() {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.onlineParams["guideOpen"] = "-1";
+  return options;
+}
+
+// The activity centre opened from the home screen on the tab `id`.
+void openTab(DriverSession& client, int id) {
+  clearDialogs(client);
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("kActivityButton").has_value(); })) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "kActivityButton"));
+  const std::string tab = "activityTab_" + std::to_string(id);
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(tab).has_value(); })) << texts(client);
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, tab));
+  settle(client, 1.0);
+}
+
+TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGoneAfterARestart) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), activitiesOn());
+  ASSERT_TRUE(service.ok());
+  std::unique_ptr<DriverSession> first =
+      std::make_unique<DriverSession>(std::vector<std::string>{"--skip-launch", "--server", service.address()});
+  DriverSession& client = *first;
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_NO_FATAL_FAILURE(openTab(client, 1000021));
+
+  // The questions, their answers and the reward of the header line are on screen.
+  EXPECT_TRUE(shows(client, "1.您玩麻将多久了？")) << texts(client);
+  EXPECT_TRUE(shows(client, "3.您每天玩多长时间？")) << texts(client);
+  EXPECT_TRUE(shows(client, "一到三年")) << texts(client);
+  EXPECT_TRUE(shows(client, " 5000 ")) << texts(client);
+
+  // Two of three answered: refused on the client, nothing recorded.
+  const std::int64_t gold = service.goldOf(uid);
+  ASSERT_TRUE(tapNamed(client, "qaChoice_1_2"));
+  ASSERT_TRUE(tapNamed(client, "qaChoice_2_1"));
+  ASSERT_TRUE(tapNamed(client, "qaCommit"));
+  EXPECT_TRUE(untilShows(client, "还没完成问卷", 3)) << texts(client);
+  EXPECT_EQ(service.account(uid)->questionnaireAnswered, 0);
+
+  // All answered: the service books it and pays the reward, the button reads "已完成".
+  ASSERT_TRUE(tapNamed(client, "qaChoice_3_3"));
+  settle(client, 2.0);
+  ASSERT_TRUE(tapNamed(client, "qaCommit"));
+  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 5000; })) << texts(client);
+  EXPECT_NE(service.account(uid)->questionnaireAnswered, 0);
+  EXPECT_TRUE(untilShows(client, "已完成", 5)) << texts(client);
+  EXPECT_EQ(client.quit(), 0);
+
+  // The same device again: the questionnaire is not offered any more and paid only once.
+  DriverSession again({"--skip-launch", "--server", service.address()}, first->writableFolder());
+  ASSERT_TRUE(untilHome(again)) << again.stderrText();
+  EXPECT_EQ(service.lastUid(), uid);
+  ASSERT_NO_FATAL_FAILURE(openTab(again, 1000014));
+  EXPECT_FALSE(again.findByName("activityTab_1000021").has_value()) << texts(again);
+  EXPECT_EQ(service.goldOf(uid), gold + 5000);
+  again.quit();
+}
+
+TEST(ActivityTabsDrive, TheDiamondExchangeShowsItsTermsAndTurnsTheDiamondsIntoGoldOnceADay) {
+  fakes::LoopbackGameOptions options = activitiesOn();
+  options.startDiamonds = 7;
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_NO_FATAL_FAILURE(openTab(client, 1000014));
+
+  EXPECT_TRUE(untilShows(client, "兑换比例1:1000", 3)) << texts(client);
+  EXPECT_FALSE(shows(client, "1970")) << texts(client);
+  EXPECT_TRUE(shows(client, "活动期间内每日可以兑换1次金币")) << texts(client);
+  EXPECT_TRUE(shows(client, "7000")) << texts(client);
+  EXPECT_FALSE(shows(client, "已兑换")) << texts(client);
+  const auto tree = client.tree();
+  for (const auto& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
+
+  const std::int64_t gold = service.goldOf(uid);
+  ASSERT_TRUE(tapNamed(client, "diamondChange"));
+  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 7000; })) << texts(client);
+  EXPECT_EQ(service.itemCount(uid, 201), 0);
+  EXPECT_TRUE(untilShows(client, "已兑换", 5)) << texts(client);
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::activity_tabs_service_test
