@@ -13,6 +13,10 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/game/GameControllerBase.h"
+#include "app/views/game/GameRootLayerBase.h"
+#include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/game/GameManagerBase.h"
@@ -249,6 +253,12 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
 }
 
 void GameOnlineUiLayer::rankmatchInfoOnClicked() {
+  // While the own seat is offered a claim the dialog would lie over the claim row: not now.
+  if (auto table = std::dynamic_pointer_cast<GameControllerBase>(ControllerBase::current())) {
+    const auto root = table->getRootLayer();
+    const auto seats = root ? root->getSeatLayer() : nullptr;
+    if (seats && seats->getActionMenuNode() && seats->getActionMenuNode()->getIsShowing()) return;
+  }
   auto& rankmatch = gMgr().getRankmatchManager();
   const auto& profile = rankmatch.getProfileData();
   std::int64_t modelId = profile ? profile->modelId : 0;
