@@ -15,8 +15,6 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameControllerBase.h"
 #include "app/views/game/GameRootLayerBase.h"
-#include "app/views/game/seat/GameSeatLayerBase.h"
-#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/game/GameManagerBase.h"
@@ -255,9 +253,7 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
 void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   // While the own seat is offered a claim the dialog would lie over the claim row: not now.
   if (auto table = std::dynamic_pointer_cast<GameControllerBase>(ControllerBase::current())) {
-    const auto root = table->getRootLayer();
-    const auto seats = root ? root->getSeatLayer() : nullptr;
-    if (seats && seats->getActionMenuNode() && seats->getActionMenuNode()->getIsShowing()) return;
+    if (const auto root = table->getRootLayer(); root && root->ownClaimPending()) return;
   }
   auto& rankmatch = gMgr().getRankmatchManager();
   const auto& profile = rankmatch.getProfileData();
