@@ -40,9 +40,10 @@ std::optional<std::int64_t> storedUid() {
 
 LobbyDialogServices defaultLobbyDialogServices() {
   LobbyDialogServices s;
-  s.sendFeedback = [](const Value& fields) {
-    // The answer is not awaited: the completion does nothing.
-    auto request = std::make_shared<RequestBase>(fields, [](RequestBase&) {}, "msg_submit_feedback");
+  s.sendFeedback = [](const Value& fields, std::function<void(bool answered)> done) {
+    // Any answer means the server has the text; a transport failure completes without one.
+    auto request = std::make_shared<RequestBase>(
+        fields, [done](RequestBase& r) { if (done) done(r.getFailReason().empty()); }, "msg_submit_feedback");
     return gHttpClient().sendLoginServer(request);
   };
   s.deviceFields = [] {
@@ -111,18 +112,34 @@ Value FeedbackAlertProtocal::feedbackFields(const std::string& text) {
 }
 
 void FeedbackAlertProtocal::feedbackAlertDidClickedSend(AlertLayerBase& dialog, const std::string& text) {
+  if (sending_) return;
   auto controller = getTarget();
   auto toasts = controller ? controller->getToastRootLayer() : nullptr;
   if (sceneServices().networkStatus() == 0) {
     if (toasts) toasts->addToastByConfigId(ToastId::kNetwordNotAvailable);
     return;
   }
-  if (!lobbyDialogServices().sendFeedback(feedbackFields(text))) {
+  // The thanks waits for the server: a post that no server took must not read as sent.
+  const std::weak_ptr<eng::Node> weakDialog = dialog.shared_from_this();
+  const std::weak_ptr<ControllerBase> weakController = controller;
+  auto outcome = [weakDialog, weakController](bool answered) {
+    auto c = weakController.lock();
+    auto self = c ? c->getComponent<FeedbackAlertProtocal>() : nullptr;
+    if (!self) return;
+    self->sending_ = false;
+    auto toastLayer = c->getToastRootLayer();
+    if (!answered) {
+      if (toastLayer) toastLayer->addToast(std::string(kSendFailedToast));
+      return;
+    }
+    if (toastLayer) toastLayer->addToastByConfigId(ToastId::kFeedbackSuccess);
+    if (auto d = std::dynamic_pointer_cast<AlertLayerBase>(weakDialog.lock())) d->hide(true);
+  };
+  sending_ = true;
+  if (!lobbyDialogServices().sendFeedback(feedbackFields(text), outcome)) {
+    sending_ = false;
     if (toasts) toasts->addToast(std::string(kSendFailedToast));
-    return;
   }
-  if (toasts) toasts->addToastByConfigId(ToastId::kFeedbackSuccess);
-  dialog.hide(true);
 }
 
 void FeedbackAlertProtocal::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {

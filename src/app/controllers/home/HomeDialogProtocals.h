@@ -3,15 +3,16 @@
 // authorization screen installs the feedback one too). Each exports its operations onto its
 // controller, which forwards the dialogs' reports to it (LobbyDialogReports.h).
 //
-//   FeedbackAlertProtocal       send the feedback ("msg_submit_feedback" to the login server, the
-//                               answer not awaited), the customer-service dialog, close
+//   FeedbackAlertProtocal       send the feedback ("msg_submit_feedback" to the login server; the
+//                               thanks only once the server has taken it), the customer-service
+//                               dialog, close
 //   ChangePasswordAlertProtocal the change-password and set-password forms
 //   LoginAlertProtocal          the account-switch form
 //   MessageAlertProtocal        the mail box: delete one (after a confirmation that carries the
 //                               message), delete all (after a confirmation), take an attachment
 //
-// Failures leave the dialog open so nothing typed is lost: feedback without a reachable network
-// or that the HTTP client refused shows a toast; password changes and account switches report
+// Failures leave the dialog open so nothing typed is lost: feedback without a reachable network,
+// that the HTTP client refused or that no server answered shows a toast; password changes and account switches report
 // their results in the dialogs that wait for them.
 
 #include <cstdint>
@@ -30,7 +31,8 @@ namespace mj {
 // What the components ask of the account, network and mail side.
 struct LobbyDialogServices {
   // Hands the feedback's fields to the login server (msg_submit_feedback); false when refused.
-  std::function<bool(const Value& fields)> sendFeedback;
+  // When it was taken, `done` is called later with whether the server answered.
+  std::function<bool(const Value& fields, std::function<void(bool answered)> done)> sendFeedback;
   // The device's fields of the feedback message: device, sysVer, channel, apn, operator, version.
   std::function<Value()> deviceFields;
   std::function<std::optional<std::int64_t>()> uid;
@@ -57,6 +59,11 @@ class FeedbackAlertProtocal : public ControllerComponent,
   void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override { dialog.hide(true); }
   // The message's fields in their order.
   static Value feedbackFields(const std::string& text);
+  // A feedback is on its way: further taps on submit wait for its outcome.
+  bool isSending() const { return sending_; }
+
+ private:
+  bool sending_ = false;
 };
 
 class ChangePasswordAlertProtocal : public ControllerComponent,

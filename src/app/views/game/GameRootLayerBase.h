@@ -196,6 +196,10 @@ class GameRootLayerBase : public SceneRootLayer,
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 
+  // The own seat is offered actions it must answer before its countdown runs out (the claim
+  // row is up, or the table offers claims the row is about to show).
+  bool ownClaimPending() const;
+
  protected:
   // The guide hand rules: after a numbered action (show or hide), or after the deal and a lack
   // choice (show only).
@@ -217,8 +221,6 @@ class GameRootLayerBase : public SceneRootLayer,
   // never covers a claim the own seat is answering on the clock: `open` runs at once, or as soon
   // as the own seat has no claim left to answer (checked every kClaimWaitStep seconds).
   void openWhenNoClaimPending(std::function<void()> open);
-  // The own seat is offered actions it must answer before its countdown runs out.
-  bool ownClaimPending() const;
   // The first steps of every flow between hands: the settling lock released, the finished hand
   // dropped, and 0.5 s later the seat and UI layers cleared and reloaded.
   void clearFinishedHand();

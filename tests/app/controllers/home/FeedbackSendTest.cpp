@@ -1,7 +1,8 @@
 // The home screen's feedback send through its real controller and the app's own HTTP client: the
 // text goes to the login server as one "msg_submit_feedback" with the account and device fields,
-// the dialog closes with the thanks at once (the answer is not awaited); without a network, or
-// when the request cannot be handed to the client, a toast says so and the dialog keeps the text.
+// the dialog closes with the thanks once the server has answered; without a network, when the
+// request cannot be handed to the client or when no server answers it, a toast says so and the
+// dialog keeps the text.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,19 @@ class FeedbackSendTest : public DialogsTest {
     return out;
   }
 
+  // Runs frames and the HTTP client until the thanks shows (or a few seconds pass).
+  bool untilThanks(ControllerBase& c) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+      HttpService::shared().poll();
+      frames(1);
+      const auto toasts = toastTexts(c);
+      if (!toasts.empty() && toasts.back() == "反馈成功，感谢您的宝贵意见") return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeHttpServer> loginServer_;
   ServerEndpoints saved_;
@@ -73,14 +87,16 @@ TEST_F(FeedbackSendTest, ASentFeedbackCarriesTheAccountAndDeviceAndClosesWithThe
   dialog->getEditBox()->setText("牌局很好玩");
   dialog->sendOnClicked(*dialog->getSendButton());
   frames(1);
-  // Closed with the thanks before the server said anything.
-  EXPECT_TRUE(dialog->getHiding());
-  const auto toasts = toastTexts(*home);
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_EQ(toasts.back(), "反馈成功，感谢您的宝贵意见");
+  // No thanks before the server has the text.
+  EXPECT_FALSE(dialog->getHiding());
+  for (const auto& t : toastTexts(*home)) EXPECT_NE(t, "反馈成功，感谢您的宝贵意见");
+  // A second tap while the first is on its way sends nothing more.
+  dialog->sendOnClicked(*dialog->getSendButton());
 
   const auto sent = feedbacks(true);
   ASSERT_EQ(sent.size(), 1u);
+  ASSERT_TRUE(untilThanks(*home));
+  EXPECT_TRUE(dialog->getHiding());
   const Value& f = sent[0].fields;
   EXPECT_EQ(f["uid"].asInt(0), kUidValue);
   EXPECT_EQ(f["content"].asString(), "牌局很好玩");
@@ -126,6 +142,34 @@ TEST_F(FeedbackSendTest, WithoutANetworkOrAClientToTakeItTheTextStays) {
     EXPECT_EQ(toasts.back(), c.toast);
     EXPECT_TRUE(feedbacks(false).empty());
   }
+}
+
+TEST_F(FeedbackSendTest, AFeedbackNoServerTookKeepsTheTextAndSaysItFailed) {
+  // A login address where nothing listens: the post is handed over but never answered.
+  const int closedPort = loginServer_->port();
+  loginServer_.reset();
+  serverEndpoints().LoginHttpIp = "127.0.0.1";
+  serverEndpoints().LoginHttpIp1 = "127.0.0.1";
+  serverEndpoints().LoginHttpIp2 = "127.0.0.1";
+  serverEndpoints().LoginHttpPort = closedPort;
+  auto home = enter("HomeScene");
+  auto dialog = open(*home);
+  ASSERT_NE(dialog, nullptr);
+  dialog->getEditBox()->setText("没人收到");
+  dialog->sendOnClicked(*dialog->getSendButton());
+  bool failed = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!failed && std::chrono::steady_clock::now() < end) {
+    HttpService::shared().poll();
+    frames(1);
+    const auto toasts = toastTexts(*home);
+    failed = !toasts.empty() && toasts.back() == "反馈失败，稍后再试";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(failed);
+  for (const auto& t : toastTexts(*home)) EXPECT_NE(t, "反馈成功，感谢您的宝贵意见");
+  EXPECT_FALSE(dialog->getHiding());
+  EXPECT_EQ(dialog->getEditBox()->getText(), "没人收到");
 }
 
 }  // namespace

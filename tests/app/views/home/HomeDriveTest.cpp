@@ -138,6 +138,45 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
   }
 }
 
+// Feedback typed on the home screen with no server to take it: submit must not thank the player
+// for a message nobody got; the failure shows and the dialog keeps the text for a later try.
+TEST(HomeFeedbackDrive, FeedbackWithNoServerSaysItFailedAndKeepsTheText) {
+  testing::SilentServer server;
+  server.release();  // nothing listens: every post is refused
+  DriverSession client({"--skip-launch", "--server", server.address()});
+  ASSERT_TRUE(untilHomeReady(client));
+  auto kefu = byImage(client.tree(), "public_topbar_kefu.png");
+  ASSERT_TRUE(kefu);
+  ASSERT_TRUE(client.tap(*kefu));
+  ASSERT_TRUE(client.untilType("FeedbackAlertLayer", 2));
+  ASSERT_TRUE(client.wait(0.5));
+  std::optional<DriveNode> box;
+  for (const DriveNode& n : client.tree().nodes())
+    if (DriveTree::isKind(n.type, "EditBox")) box = n;
+  ASSERT_TRUE(box) << "the text box";
+  ASSERT_TRUE(client.tap(*box));
+  ASSERT_TRUE(client.text("打不开商城"));
+  ASSERT_TRUE(client.wait(0.3));
+  auto send = client.findByText("提  交");
+  ASSERT_TRUE(send);
+  ASSERT_TRUE(client.tap(*send));
+  bool failed = false;
+  for (int i = 0; i < 100 && !failed; ++i) {
+    if (client.findByText("反馈成功，感谢您的宝贵意见")) {
+      ADD_FAILURE() << "thanked for a feedback nobody got";
+      break;
+    }
+    failed = static_cast<bool>(client.findByText("反馈失败，稍后再试"));
+    if (!failed) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_TRUE(client.wait(0.05));
+    }
+  }
+  EXPECT_TRUE(failed) << "the failure toast";
+  EXPECT_TRUE(client.findByType("FeedbackAlertLayer")) << "the dialog stays";
+  EXPECT_TRUE(client.findByText("打不开商城")) << "with the text";
+}
+
 // The exit dialog: leaving ends the client by itself; trying one's luck plays the hall of the
 // last online game, which needs the connection here.
 TEST_F(HomeDrive, TheExitDialogsLeaveButtonEndsTheClient) {

@@ -47,7 +47,7 @@ void GameSeatLayerBase::showActionMenuAgain() {
   const auto cards = ownCards(getSeatData());
   if (!cards) return;
   const auto actions = cards->getEnableActionArr();
-  if (!actions.empty()) actionMenuNode_->show(actions);
+  if (!actions.empty()) showActionMenu(actions);
 }
 
 void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu, MjAction action) {

@@ -352,7 +352,7 @@ void GameSeatLayerBase::updateSeatPlayerCards(const SeatData::Ptr& seat) {
   }
   const auto actions = seat->getEnableActionArrWithUid(selfUid);
   if (!pause && actions && !actions->empty()) {
-    actionMenuNode_->show(*actions);
+    showActionMenu(*actions);
   } else {
     actionMenuNode_->hide();
   }
@@ -460,7 +460,7 @@ void GameSeatLayerBase::updateActionMenu() {
   const SeatData::Ptr seat = getSeatData();
   const auto actions = seat ? seat->getEnableActionArrWithUid(getSelfUid()) : std::nullopt;
   if (!getIsPause() && actions && !actions->empty()) {
-    actionMenuNode_->show(*actions);
+    showActionMenu(*actions);
   } else {
     actionMenuNode_->hide();
   }

@@ -236,6 +236,9 @@ class GameSeatLayerBase : public LayerBase,
   bool showPointsOfWaits() const;
   void sendAction(const SeatActionData::Ptr& action, std::int64_t number);
   void showActionMenuAgain();
+  // Shows the claim row; a ranked-match dialog opened from the table's badge closes first, so
+  // the row is never under it while the claim's time runs.
+  void showActionMenu(const std::vector<MjAction>& actions);
 
  private:
   std::weak_ptr<GameRootLayerBase> rootLayer_;

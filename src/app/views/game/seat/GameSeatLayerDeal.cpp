@@ -29,6 +29,7 @@
 #include "app/views/game/seat/SeatPairGroupNode.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
 #include "app/views/game/seat/settlenew/SeatEndAlertLayer.h"
+#include "app/views/rankmatch/RankmatchAlertLayer.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
 #include "engine/actions/Actions.h"
 
@@ -108,6 +109,16 @@ void GameSeatLayerBase::dealDidFinished() {
   }
   auto hold = getTarget();
   if (auto* target = targetAs<SeatLayerDidFinishedDealAction>()) target->seatLayerDidFinishedDealAction(*this);
+}
+
+// ---- claims
+
+void GameSeatLayerBase::showActionMenu(const std::vector<MjAction>& actions) {
+  if (auto alerts = alertsOf(getRootLayer())) {
+    auto rank = std::dynamic_pointer_cast<RankmatchAlertLayer>(alerts->getAlertLayerWithId(AlertId::kRank));
+    if (rank && !rank->getHiding() && rank->getCloseButton()) rank->closeOnClicked(*rank->getCloseButton());
+  }
+  actionMenuNode_->show(actions);
 }
 
 // ---- lack
