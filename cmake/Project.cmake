@@ -24,6 +24,15 @@ set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 add_compile_options(-gz)
 add_link_options(-Wl,--compress-debug-sections=zlib)
 
+# The optimised build with debug information (the dev preset) records line tables and function
+# names only: backtraces, sanitizer reports and profiles keep file and line, and a library unit
+# builds a fifth to a quarter faster than with full debug information. MJ_FULL_DEBUG_INFO=ON
+# records types and variables too, for stepping through the code in a debugger.
+option(MJ_FULL_DEBUG_INFO "Full debug information (types and variables) in the RelWithDebInfo build" OFF)
+if(NOT MJ_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
 # The executables are large (the test binary holds every test and the whole client): the LLVM
 # linker links them in a fraction of the time and memory of the system one. A link-time optimised
 # gcc build keeps the system linker, which reads gcc's intermediate code.
@@ -45,17 +54,29 @@ function(mj_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   mj_target_defaults(${name})
+  set(MJ_UNITY_FOLDER_DEPTH ${MJ_UNITY_LIBRARY_FOLDER_DEPTH})
+  set(MJ_UNITY_SOURCES_PER_UNIT ${MJ_UNITY_LIBRARY_SOURCES_PER_UNIT})
   mj_unity_groups(${name} ${sources})
 endfunction()
 
-# Most of a source's compile time is spent reading the headers it shares with its neighbours. A
-# unity build compiles a folder's sources a few at a time as one unit, so those headers are read
-# once per unit. Units follow folders, so a source added to one folder regroups only that folder's
-# units. A source whose file-local names clash with a neighbour's is listed in
-# cmake/UnityAlone.cmake and compiled on its own.
+# Most of a source's compile time is spent reading the headers it shares with its neighbours and
+# generating the inline and template code they all use. A unity build compiles a folder's sources a
+# few at a time as one unit, so that work is done once per unit. Units follow folders, so a source
+# added to one folder regroups only that folder's units. A source whose file-local names clash with
+# a neighbour's is listed in cmake/UnityAlone.cmake and compiled on its own.
+# The libraries' folders are mostly small (a feature's views, models or configs, one to three
+# sources each), and a unit per small folder paid that shared work again for one or two sources: a
+# library unit gathers a whole feature folder with its subfolders (the first four levels of the
+# path, such as src/app/views/activity) and holds up to twelve sources, which makes about a quarter
+# fewer library units. The test, benchmark and tool sources keep a unit per folder of eight: their
+# file-local helpers are named alike across folders.
 option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
 set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
+set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 12 CACHE STRING "Sources compiled together in one unit of a library")
+set(MJ_UNITY_LIBRARY_FOLDER_DEPTH 4 CACHE STRING
+    "Path levels that name a library's unit folder: deeper folders join the unit folder above them")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+# MJ_UNITY_FOLDER_DEPTH, when the caller sets it, cuts each source's folder to that many path levels.
 function(mj_unity_groups target)
   if(NOT MJ_UNITY)
     return()
@@ -68,6 +89,15 @@ function(mj_unity_groups target)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
     get_filename_component(folder ${relative} DIRECTORY)
+    if(MJ_UNITY_FOLDER_DEPTH)
+      # Sorted paths keep a unit folder's sources, subfolders included, next to each other.
+      string(REPLACE "/" ";" levels "${folder}")
+      list(LENGTH levels level_count)
+      if(level_count GREATER MJ_UNITY_FOLDER_DEPTH)
+        list(SUBLIST levels 0 ${MJ_UNITY_FOLDER_DEPTH} levels)
+        list(JOIN levels "/" folder)
+      endif()
+    endif()
     if(NOT folder STREQUAL previous)
       set(previous ${folder})
       set(count 0)

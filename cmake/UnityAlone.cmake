@@ -11,6 +11,7 @@ set(MJ_UNITY_ALONE
   src/app/models/activity/ActivityManagerPictures.cpp
   src/app/models/activity/ActivityManagerVote.cpp
   src/app/models/activity/ActivityManagerWelfare.cpp
+  src/app/models/minigame/game202/util202_cadence_params.cpp
   src/app/models/seat/DealCardModel.cpp
   src/app/models/seat/SeatPlayerCardsData.cpp
   src/app/models/seat/ai/AiDataLevels.cpp
@@ -18,23 +19,30 @@ set(MJ_UNITY_ALONE
   src/app/models/seat/ai/AiKParamsManager.cpp
   src/app/models/seat/mahjongLogic/SuitShapes.cpp
   src/app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.cpp
+  src/app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.cpp
   src/app/models/st/STManagerTable.cpp
   src/app/startup/StartupStepsCommerce.cpp
   src/app/startup/StartupStepsGameModes.cpp
   src/app/startup/StartupStepsLiveOps.cpp
   src/app/startup/StartupStepsMiniGame.cpp
+  src/app/startup/StartupStepsScenes.cpp
+  src/app/startup/StartupStepsStatistics.cpp
   src/app/startup/StartupStepsTable.cpp
   src/app/views/activity/ActivityMoneyPoolLayer.cpp
   src/app/views/activity/ActivityRebateLayer.cpp
   src/app/views/activity/ActivityRechargeCarnivalLayer.cpp
+  src/app/views/activity/ActivityUserWelfareLayer.cpp
   src/app/views/activity/hongbao/ShouQiHongBaoPanel.cpp
+  src/app/views/activity/vote/ActivityVoteLayer.cpp
   src/app/views/activity/vote/VoteGetPointAlertLayer.cpp
   src/app/views/activity/vote/VoteRankAlertLayer.cpp
+  src/app/views/activity/vote/VoteRuleAlertLayer.cpp
   src/app/views/bag/BagItemListView.cpp
   src/app/views/bag/MergeFragmentLayer.cpp
   src/app/views/bag/SaleItemLayer.cpp
   src/app/views/detail/PhoneForms.cpp
   src/app/views/detail/SwitchAccountLayer.cpp
+  src/app/views/game/seat/mjRaVarav/RaVaravSeatManagerPlayerLayer.cpp
   src/app/views/home/HomeSideButtons.cpp
   src/app/views/message/MessageContentLayer.cpp
   src/app/views/message/MessageTabMenuNode.cpp
@@ -42,28 +50,38 @@ set(MJ_UNITY_ALONE
   src/app/views/package/Package30AlertLayer.cpp
   src/app/views/package/Package31AlertLayer.cpp
   src/app/views/package/Package33AlertLayer.cpp
+  src/app/views/package/Package34ZhuanPanNode.cpp
   src/app/views/package/Package36AlertLayer.cpp
   src/app/views/package/PackageTemplateDialogs.cpp
+  src/app/views/pay/result/BuySuccessfulAlertLayer.cpp
   src/app/views/pay/result/PayFailAlertLayer.cpp
   src/app/views/pay/result/PaySuccessAlertLayer.cpp
+  src/app/views/public/gift/NewPlayerGiftAlertLayer.cpp
   src/app/views/public/notice/NoticeAlertLayer.cpp
+  src/app/views/public/privacy/PrivacyPolicyAlertLayer.cpp
+  src/app/views/public/rank/RechargeRankAlertLayer.cpp
   src/app/views/rankmatch/RankmatchContentNode.cpp
   src/app/views/rankmatch/RankmatchNoticeAlertLayer.cpp
   src/app/views/rankmatch/RankmatchRoundMenuNode.cpp
   src/app/views/seat/BottomPlayerCardsNode.cpp
   src/app/views/seat/OpponentMelds.cpp
+  src/app/views/seat/OpponentSeats.cpp
   src/app/views/sign/SignCellInfoLayer.cpp
   src/app/views/surpass/SurpassInfoNode.cpp
   src/app/views/surpass/SurpassInviteNode.cpp
+  src/app/views/test/TestPickerNode.cpp
   src/app/views/test/ai/TestCalulatePointLayers.cpp
   src/app/views/test/ai/TestDealRandomLayer.cpp
   src/app/views/test/cadence/TestCadenceShowLayer.cpp
   src/app/views/test/cadence/TestCadenceUserdataLayer.cpp
+  src/app/views/test/keys/TestValueEditors.cpp
   src/app/views/test/package/TestPackageTriggerPanels.cpp
+  src/app/views/test/pay/TestPayPanels.cpp
   src/app/views/treasure/TreasureChestDrawNode.cpp
   src/app/views/treasure/TreasureChestNode.cpp
   src/engine/demo/WidgetDemoScene.cpp
   src/engine/nodes/DrawNode.cpp
+  src/launch/LaunchRegengUpdater.cpp
   src/platform/sproto/SprotoSchema.cpp
   tools/mjtool/cmd_sproto.cpp
   tools/mjtool/cmd_state.cpp
