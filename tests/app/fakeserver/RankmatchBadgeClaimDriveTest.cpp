@@ -22,13 +22,9 @@ using testing::paced;
 using testing::touchables;
 
 TEST(RankmatchBadgeClaim, ATapOnTheBadgeWhileAClaimIsOfferedOpensNoDialogOverTheRow) {
-  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
-  options.startGold = 200000;
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  testing::service::OnlineDrive drive;
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_203"));
   std::optional<DriveNode> badge;
   ASSERT_TRUE(paced(client, [&] { return (badge = client.findByType("GameRankmatchInfoNode")).has_value(); }, 10))
       << touchables(client.tree());

@@ -31,13 +31,9 @@ std::string backKeyLines(DriverSession& client) {
 }
 
 TEST(SettleReturnBackKey, TheFirstPressClosesTheGoldOfferAndTheSecondGoesHome) {
-  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
-  options.startGold = 200000;
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
-  ASSERT_TRUE(service.ok());
-  DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  testing::service::OnlineDrive drive;
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_203"));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
   ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
