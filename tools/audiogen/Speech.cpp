@@ -81,8 +81,12 @@ std::optional<Wave> parseWav(const std::string& b) {
 
 std::optional<Wave> speak(const std::string& program, const SpeechVoice& voice, const std::string& text,
                           std::string& error) {
+  // The pipes close on exec: the voices are spoken on several threads at once, and a program
+  // forked on one thread must not inherit another's pipe ends. A program that kept another's
+  // input open would keep it from ever seeing the end of its text, and the two would wait on
+  // each other for good (dup2 below gives the child its own ends without the flag).
   int input[2] = {-1, -1}, output[2] = {-1, -1};
-  if (::pipe(input) != 0 || ::pipe(output) != 0) {
+  if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
     error = std::string("pipe: ") + std::strerror(errno);
     for (int fd : {input[0], input[1], output[0], output[1]}) {
       if (fd >= 0) ::close(fd);
