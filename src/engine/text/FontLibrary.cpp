@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -23,8 +25,8 @@ bool FontLibrary::start() {
 }
 
 void FontLibrary::stop() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   fonts_.clear();
+  files_.clear();
   if (started_) TTF_Quit();
   started_ = false;
   // fontconfig keeps its configuration and match caches for the process; release them with
@@ -124,20 +126,50 @@ std::string FontLibrary::fallbackFontPath(char32_t cp) {
   return path;
 }
 
+std::shared_ptr<const FontLibrary::FileBytes> FontLibrary::fileBytes(const std::string& path, std::string& why) {
+  if (auto it = files_.find(path); it != files_.end()) {
+    if (auto shared = it->second.lock()) return shared;
+  }
+  // SDL's whole-file read runs off the end of its buffer on a folder: only files are read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    why = std::filesystem::exists(path, ec) ? "not a file" : "no such file";
+    return nullptr;
+  }
+  auto bytes = std::make_shared<FileBytes>();
+  bytes->data.reset(SDL_LoadFile(path.c_str(), &bytes->size));
+  if (!bytes->data) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  files_[path] = bytes;
+  return bytes;
+}
+
 TTF_Font* FontLibrary::font(const std::string& path, int size, int style, int outline) {
   if (!started_ || path.empty() || size <= 0) return nullptr;
   const auto key = std::make_tuple(path, size, style, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-  if (!f) {
-    logErrorOnce("ttf:" + path, "font cannot be opened: " + path + " (" + TTF_GetError() + ")");
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.font.get();
+  std::string why;
+  OpenFont open;
+  open.file = fileBytes(path, why);
+  if (open.file) {
+    // Face 0 of the file, as opening it by name gives; SDL_ttf frees the memory stream with
+    // the font, the bytes under it stay with `open.file`.
+    SDL_RWops* stream = SDL_RWFromConstMem(open.file->data.get(), static_cast<int>(open.file->size));
+    open.font.reset(stream ? TTF_OpenFontIndexRW(stream, 1, size, 0) : nullptr);
+    if (!open.font) why = TTF_GetError();
+  }
+  if (!open.font) {
+    logErrorOnce("ttf:" + path, "font cannot be opened: " + path + " (" + why + ")");
     return nullptr;
   }
+  TTF_Font* f = open.font.get();
   // SDL_ttf slants the glyphs of a face that has no italics of its own.
   TTF_SetFontStyle(f, ((style & kFontBold) ? TTF_STYLE_BOLD : 0) | ((style & kFontItalic) ? TTF_STYLE_ITALIC : 0));
   if (outline > 0) TTF_SetFontOutline(f, outline);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  fonts_.emplace(key, f);
+  fonts_.emplace(key, std::move(open));
   return f;
 }
 

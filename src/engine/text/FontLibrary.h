@@ -5,7 +5,9 @@
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -30,7 +32,9 @@ class FontLibrary {
   // installed font has it. Looked up once per character.
   std::string fallbackFontPath(char32_t cp);
   // An open font of that file, pixel size, style and outline width; null (logged once) when the
-  // file cannot be opened or text rendering is not started.
+  // file cannot be opened or text rendering is not started. A file is read into memory once and
+  // every size, style and outline of it is opened from those bytes, which stay while any of
+  // them is open: a CJK collection of several megabytes is not re-read for each size.
   TTF_Font* font(const std::string& path, int size, int style = kFontNormal, int outline = 0);
 
   // Called by the director: opens text rendering / closes every font.
@@ -40,7 +44,32 @@ class FontLibrary {
 
  private:
   FontLibrary() = default;
-  std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+
+  // The bytes of one font file as SDL read them.
+  struct FileBytes {
+    std::unique_ptr<void, decltype(&SDL_free)> data{nullptr, &SDL_free};
+    std::size_t size = 0;
+  };
+  // Closes a font while text rendering is still open; one left at process exit is let go
+  // with the process (closing it after TTF_Quit would touch the freed FreeType library).
+  struct FontCloser {
+    void operator()(TTF_Font* font) const {
+      if (TTF_WasInit() > 0) TTF_CloseFont(font);
+    }
+  };
+  // An open size of a file and the bytes it reads its glyphs from; the font is declared last
+  // so that it closes before its bytes go.
+  struct OpenFont {
+    std::shared_ptr<const FileBytes> file;
+    std::unique_ptr<TTF_Font, FontCloser> font;
+  };
+  // The bytes of `path`, shared with the sizes of it already open; null (with the reason in
+  // `why`) when the file cannot be read.
+  std::shared_ptr<const FileBytes> fileBytes(const std::string& path, std::string& why);
+
+  std::map<std::tuple<std::string, int, int, int>, OpenFont> fonts_;
+  // Weak: a file's bytes live exactly as long as some open size holds them.
+  std::map<std::string, std::weak_ptr<const FileBytes>> files_;
   std::map<std::string, std::string> systemFonts_;
   std::map<char32_t, std::string> fallbackFonts_;
   bool started_ = false;
