@@ -57,8 +57,10 @@ class AudiogenToolTest : public ::testing::Test {
         "pitch": 62}}, "clips": {"peng": "碰"}, "phrases": {"table": "tables/phrases.json", "clip": "common"}})");
   }
   // Runs the generator; `env` goes before it (such as "PATH=/nowhere").
-  int run(const std::string& env = {}, const std::string& extra = {}) {
-    const std::string line = (env.empty() ? std::string() : "env " + env + " ") + (bin_ / "audiogen").string() +
+  // `within` goes first (such as "timeout 60").
+  int run(const std::string& env = {}, const std::string& extra = {}, const std::string& within = {}) {
+    const std::string line = (within.empty() ? std::string() : within + " ") +
+                             (env.empty() ? std::string() : "env " + env + " ") + (bin_ / "audiogen").string() +
                              " --recipes '" + (dir_ / "recipes").string() + "' --res '" + (dir_ / "res").string() +
                              "' --out '" + (dir_ / "out").string() + "' --suffix mp3 " + extra + " >'" +
                              (dir_ / "output.txt").string() + "' 2>&1";
@@ -147,6 +149,31 @@ TEST_F(AudiogenToolTest, VoicesNeedEspeakNgAndTheBuildStopsClearlyWithoutIt) {
   // Once made, the voices are kept without the program.
   ASSERT_EQ(run("PATH=/nowhere", "--espeak /nowhere/espeak-ng"), 0) << output();
   EXPECT_NE(output().find("0 made, 5 kept"), std::string::npos) << output();
+}
+
+// The voices are spoken on several threads at once, each by an espeak-ng of its own fed through
+// pipes. A program forked on one thread once inherited the pipe ends another thread had open,
+// kept that one's input from ever ending, and the two waited on each other: the build hung. Many
+// clips on many threads, made a few times over, must all finish (the limit only stops a hang).
+TEST_F(AudiogenToolTest, ManyVoicesSpokenOnManyThreadsAllFinish) {
+  std::string clips;
+  const char* words[] = {"碰", "杠", "胡", "吃", "听", "过", "一万", "二万", "三万", "四万", "五万", "六万",
+                         "七万", "八万", "九万", "一条", "二条", "三条", "四条", "五条", "六条", "七条", "八条", "九条"};
+  int n = 0;
+  for (const char* word : words) {
+    if (n > 0) clips += ", ";
+    clips += "\"c" + std::to_string(n) + "\": \"" + word + "\"";
+    ++n;
+  }
+  write("voices.json", R"({"voices": {"woman": {"folder": "voice/woman", "prefix": "w_", "voice": "cmn-latn-pinyin+f3",
+      "pitch": 62}}, "clips": {)" + clips + "}}");
+  for (int round = 0; round < 3; ++round) {
+    fs::remove_all(dir_ / "out");
+    ASSERT_EQ(run("", "--jobs 16", "timeout -k 2 60"), 0) << "round " << round << " (124 or 137: it hung)\n" << output();
+    for (int i = 0; i < n; ++i) {
+      EXPECT_TRUE(fs::is_regular_file(dir_ / "out" / ("voice/woman/w_c" + std::to_string(i) + ".mp3"))) << i;
+    }
+  }
 }
 
 }  // namespace
