@@ -151,7 +151,8 @@ TEST(HomeFeedbackDrive, FeedbackWithNoServerSaysItFailedAndKeepsTheText) {
   ASSERT_TRUE(client.untilType("FeedbackAlertLayer", 2));
   ASSERT_TRUE(client.wait(0.5));
   std::optional<DriveNode> box;
-  for (const DriveNode& n : client.tree().nodes())
+  const DriveTree dialog = client.tree();
+  for (const DriveNode& n : dialog.nodes())
     if (DriveTree::isKind(n.type, "EditBox")) box = n;
   ASSERT_TRUE(box) << "the text box";
   ASSERT_TRUE(client.tap(*box));
