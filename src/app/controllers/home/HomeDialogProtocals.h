@@ -59,10 +59,9 @@ class FeedbackAlertProtocal : public ControllerComponent,
   void feedbackAlertDidClickedClose(AlertLayerBase& dialog) override { dialog.hide(true); }
   // The message's fields in their order.
   static Value feedbackFields(const std::string& text);
-  // A feedback is on its way: further taps on submit wait for its outcome.
-  bool isSending() const { return sending_; }
 
  private:
+  // A feedback is on its way: further taps on submit wait for its outcome.
   bool sending_ = false;
 };
 

@@ -295,7 +295,7 @@ void RankmatchAlertLayer::switchContentLayer(const std::shared_ptr<RankData>& ta
   page->resetData(std::dynamic_pointer_cast<RankmatchModelData>(tab));
 }
 
-void RankmatchAlertLayer::closeOnClicked(RZButton&) {
+void RankmatchAlertLayer::close() {
   auto target = getTarget();
   if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) t->alertDidClickedClose(*this);
   else hide(true);

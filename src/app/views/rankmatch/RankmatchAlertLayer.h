@@ -124,7 +124,9 @@ class RankmatchAlertLayer : public AlertLayerBase, public MsgListener, public Ra
   void reloadView();
   void modelMenuDidSelectedTab(RankmatchModelMenuNode& menu, const std::shared_ptr<RankData>& tab) override;
   void switchContentLayer(const std::shared_ptr<RankData>& tab);
-  void closeOnClicked(RZButton& button);
+  void closeOnClicked(RZButton&) { close(); }
+  // Closes as its close button does (at a table the ranked-match profile is asked again).
+  void close();
   void showLoadingLayer(const LoadingOptions& options);
   void hideLoadingLayer(bool animated);
 

@@ -107,18 +107,6 @@ inline CountsSummary summarise(const TileCounts& counts) {
   return {static_cast<int>((sum * kLsb) >> 56), above != 0};
 }
 
-// How many ids (id 0 included) have a count of 4 or more; every count must be below 132, so
-// that adding 124 to a byte carries out of none.
-inline int countsOfFourOrMore(const TileCounts& counts) {
-  using namespace count_words;
-  const Words words = read(counts);
-  // A 1 in each byte of four or more, summed over the words (at most kWords a byte, 8 * kWords
-  // in all: no carry), then gathered by one multiply.
-  std::uint64_t ones = 0;
-  for (std::size_t w = 0; w < kWords; ++w) ones += ((words.w[w] + 0x7c * kLsb) & (0x80 * kLsb)) >> 7;
-  return static_cast<int>((ones * kLsb) >> 56);
-}
-
 // Whether some id has an odd count.
 inline bool anyOddCount(const TileCounts& counts) {
   using namespace count_words;
@@ -219,19 +207,6 @@ inline CountsSummary summarise(const TileCounts& counts) {
 
 inline bool anyOddCount(const TileCounts& counts) { return plane<0>(load(counts)) != 0; }
 
-// How many ids (id 0 included) have a count of 4 or more, for counts of any byte value: a count
-// of 4 or more leaves something when 3 is taken off it, saturating at 0, and each such byte
-// gives a 1 to the byte sums.
-inline int countsOfFourOrMore(const TileCounts& counts) {
-  const Loads l = load(counts);
-  const __m128i three = _mm_set1_epi8(3), one = _mm_set1_epi8(1), zero = _mm_setzero_si128();
-  const auto ones = [&](__m128i v) { return _mm_min_epu8(_mm_subs_epu8(v, three), one); };
-  // The last load's first five bytes are the second's last five: shifted out of the sum.
-  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(ones(l.low), zero), _mm_sad_epu8(ones(l.mid), zero)),
-                                     _mm_sad_epu8(_mm_srli_si128(ones(l.top), 5), zero));
-  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
-}
-
 }  // namespace count_vectors
 #endif
 
@@ -240,13 +215,11 @@ inline CountsSummary summarise(const TileCounts& counts) { return count_vectors:
 inline TileMask heldIds(const TileCounts& counts) { return count_vectors::heldIds(counts); }
 inline CountPlanes countPlanes(const TileCounts& counts) { return count_vectors::countPlanes(counts); }
 inline bool anyOddCount(const TileCounts& counts) { return count_vectors::anyOddCount(counts); }
-inline int countsOfFourOrMore(const TileCounts& counts) { return count_vectors::countsOfFourOrMore(counts); }
 #else
 inline CountsSummary summarise(const TileCounts& counts) { return count_words::summarise(counts); }
 inline TileMask heldIds(const TileCounts& counts) { return count_words::heldIds(counts); }
 inline CountPlanes countPlanes(const TileCounts& counts) { return count_words::countPlanes(counts); }
 inline bool anyOddCount(const TileCounts& counts) { return count_words::anyOddCount(counts); }
-inline int countsOfFourOrMore(const TileCounts& counts) { return count_words::countsOfFourOrMore(counts); }
 #endif
 
 }  // namespace mj

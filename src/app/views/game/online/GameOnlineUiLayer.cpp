@@ -13,7 +13,6 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
-#include "app/controllers/game/GameControllerBase.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/models/bag/BagManager.h"
@@ -252,8 +251,8 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
 
 void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   // While the own seat is offered a claim the dialog would lie over the claim row: not now.
-  if (auto table = std::dynamic_pointer_cast<GameControllerBase>(ControllerBase::current())) {
-    if (const auto root = table->getRootLayer(); root && root->ownClaimPending()) return;
+  if (const auto table = std::dynamic_pointer_cast<GameRootLayerBase>(getRootLayer()); table && table->ownClaimPending()) {
+    return;
   }
   auto& rankmatch = gMgr().getRankmatchManager();
   const auto& profile = rankmatch.getProfileData();

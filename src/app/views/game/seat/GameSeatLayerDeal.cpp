@@ -116,7 +116,7 @@ void GameSeatLayerBase::dealDidFinished() {
 void GameSeatLayerBase::showActionMenu(const std::vector<MjAction>& actions) {
   if (auto alerts = alertsOf(getRootLayer())) {
     auto rank = std::dynamic_pointer_cast<RankmatchAlertLayer>(alerts->getAlertLayerWithId(AlertId::kRank));
-    if (rank && !rank->getHiding() && rank->getCloseButton()) rank->closeOnClicked(*rank->getCloseButton());
+    if (rank && !rank->getHiding()) rank->close();
   }
   actionMenuNode_->show(actions);
 }

@@ -112,35 +112,6 @@ TEST(CountPlanesTest, OddCountsAgreeWithThePlainCountsForAnyBytes) {
   }
 }
 
-// Counts of four or more over lists of any count up to 131, id 0 and the bytes either side of
-// four included, as a plain pass over the ids finds them.
-TEST(CountPlanesTest, FoursOrMoreAgreeWithThePlainCounts) {
-  std::mt19937 rng(20261230);
-  std::uniform_int_distribution<int> any(0, 131);
-  std::uniform_int_distribution<int> nearFour(2, 6);
-  std::uniform_int_distribution<int> pick(0, 3);
-  for (int round = 0; round < 4000; ++round) {
-    TileCounts counts{};
-    for (auto& c : counts) {
-      const int kind = pick(rng);
-      c = static_cast<std::uint8_t>(kind == 0 ? any(rng) : (kind == 1 ? nearFour(rng) : 0));
-    }
-    int fours = 0;
-    for (auto c : counts) fours += c >= 4;
-    ASSERT_EQ(countsOfFourOrMore(counts), fours) << round;
-  }
-  const struct {
-    int id;
-    int copies;
-    int fours;
-  } cases[] = {{0, 4, 1}, {0, 3, 0}, {1, 4, 1}, {kMaxTileId, 4, 1}, {kMaxTileId, 3, 0}, {8, 131, 1}, {7, 99, 1}, {9, 5, 1}};
-  for (const auto& k : cases) {
-    TileCounts counts{};
-    counts[static_cast<std::size_t>(k.id)] = static_cast<std::uint8_t>(k.copies);
-    EXPECT_EQ(countsOfFourOrMore(counts), k.fours) << k.id << " " << k.copies;
-  }
-}
-
 #if MJ_COUNT_VECTORS
 // The sixteen-at-a-time reads against the word reads other targets use, over lists of any byte
 // values (the planes hold bits 0-2 of any count; the total is compared where it is exact).
@@ -168,18 +139,6 @@ TEST(CountPlanesTest, VectorReadsAgreeWithWordReadsForAnyBytes) {
     ASSERT_EQ(vectors.high, words.high) << round;
     ASSERT_EQ(count_vectors::heldIds(counts).bits, count_words::heldIds(counts).bits) << round;
     ASSERT_EQ(count_vectors::anyOddCount(counts), count_words::anyOddCount(counts)) << round;
-    // Fours or more: the vector way is exact for any bytes; the word way wherever every count
-    // is below 132.
-    int fours = 0;
-    bool belowWordLimit = true;
-    for (auto c : counts) {
-      fours += c >= 4;
-      belowWordLimit = belowWordLimit && c < 132;
-    }
-    ASSERT_EQ(count_vectors::countsOfFourOrMore(counts), fours) << round;
-    if (belowWordLimit) {
-      ASSERT_EQ(count_words::countsOfFourOrMore(counts), fours) << round;
-    }
     const CountsSummary w = count_words::summarise(counts);
     const CountsSummary v = count_vectors::summarise(counts);
     ASSERT_EQ(v.anyAboveFour, w.anyAboveFour) << round;
