@@ -59,6 +59,23 @@ inline bool readAll(int fd, void* data, std::size_t size) {
   return true;
 }
 
+// The one message both ends pass: the body's length as its data and the three standard
+// descriptors beside it. Not movable: the message points into the record itself.
+struct LengthMessage {
+  explicit LengthMessage(std::uint32_t* length) : part{length, sizeof *length} {
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+  }
+  LengthMessage(const LengthMessage&) = delete;
+  LengthMessage& operator=(const LengthMessage&) = delete;
+
+  iovec part{};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(Request::fds))] = {};
+  msghdr message{};
+};
+
 inline bool sendRequest(int socket, const Request& request) {
   std::string body = request.cwd;
   body += '\0';
@@ -70,13 +87,8 @@ inline bool sendRequest(int socket, const Request& request) {
   for (const auto& e : request.env) body.append(e).push_back('\0');
   const std::uint32_t length = static_cast<std::uint32_t>(body.size());
 
-  iovec part{const_cast<std::uint32_t*>(&length), sizeof length};
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof request.fds)] = {};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
+  LengthMessage wire(const_cast<std::uint32_t*>(&length));
+  msghdr& message = wire.message;
   cmsghdr* fds = CMSG_FIRSTHDR(&message);
   fds->cmsg_level = SOL_SOCKET;
   fds->cmsg_type = SCM_RIGHTS;
@@ -93,13 +105,8 @@ inline bool sendRequest(int socket, const Request& request) {
 // Reads a request; the passed descriptors are the receiver's to close.
 inline bool receiveRequest(int socket, Request& request) {
   std::uint32_t length = 0;
-  iovec part{&length, sizeof length};
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof request.fds)] = {};
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
+  LengthMessage wire(&length);
+  msghdr& message = wire.message;
   ssize_t got = 0;
   do {
     got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL);
