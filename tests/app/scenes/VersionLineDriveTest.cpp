@@ -1,12 +1,14 @@
 // The version texts of the real client: the debug build's small version line names the app
 // version alone ("t.2.32.1") and stands where it covers nothing a player reads or touches, on
-// the home screen and at the table; the about page names the app version and the resource
-// version apart.
+// the home screen and at the table, and for a new player logged in to the service over the
+// day's sign-in wheel and in the shop, whose titles stand at the top edge; the about page names
+// the app version and the resource version apart.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "app/fakeserver/ServiceDrive.h"
 #include "app/views/home/HomeDriveSupport.h"
 
 namespace mj {
@@ -64,6 +66,36 @@ TEST(VersionLineDriveTest, TheLineCoversNothingAtATableOfEitherSize) {
     EXPECT_EQ(*line->text, std::string("版本：") + kAppVersion);
     EXPECT_EQ(covered(tree, *line), "");
   }
+}
+
+// The line finds its place again a moment after a screen or a dialog comes.
+void expectTheLineCoversNothing(DriverSession& client, const char* where) {
+  SCOPED_TRACE(where);
+  client.wait(0.5);
+  const DriveTree tree = client.tree();
+  const auto line = versionLine(tree);
+  ASSERT_TRUE(line);
+  EXPECT_GE(line->y + line->height, 620) << "at the top of the screen";
+  EXPECT_EQ(covered(tree, *line), "");
+}
+
+TEST(VersionLineDriveTest, TheLineCoversNoTitleOfTheSignInWheelOrTheShopForANewPlayerOnline) {
+  testing::service::OnlineDrive drive;
+  auto& [service, client] = drive;
+  ASSERT_TRUE(service.ok());
+  ASSERT_TRUE(testing::service::untilHome(client)) << client.stderrText();
+  // A new player's first start opens the sign-in wheel, its title band at the top edge.
+  ASSERT_TRUE(testing::service::within(client, 10, [&] { return client.tree().byType("SignAlertLayer").has_value(); }))
+      << testing::service::texts(client);
+  ASSERT_TRUE(testing::service::within(client, 5, [&] { return testing::byImage(client.tree(), "sign_title_02.png").has_value(); }));
+  ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the sign-in wheel"));
+  testing::service::clearDialogs(client);
+  testing::clearHomeDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the home screen logged in"));
+  ASSERT_TRUE(testing::service::tapNamed(client, "storeOnClicked")) << testing::service::texts(client);
+  ASSERT_TRUE(testing::service::within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  testing::service::settle(client, 1.5);  // the shelf slides in
+  ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the shop"));
 }
 
 TEST(VersionLineDriveTest, TheAboutPageNamesTheAppAndTheResourceVersionApart) {

@@ -1,12 +1,18 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/SceneServices.h"
+#include "app/driver/NodeTree.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 
@@ -129,23 +135,75 @@ void LoadingRootLayer::init() {
   versionLabel_->enableOutline(eng::Color4B{20, 20, 20, 255}, 1);
   // The top centre holds the currency counters of the lobby screens and the far wall of the
   // table: the line sits at the top edge further left, in the strip those screens leave free
-  // between the head (or the gift button) and the next button.
+  // between the head (or the gift button) and the next button. What a screen or a dialog puts
+  // on that strip (a dialog's title band, a screen's title, a table's gift button) it steps past.
   versionLabel_->setName("versionLabel");
   versionLabel_->setAnchorPoint({0.0f, 1.0f});
-  versionLabel_->setPosition(200.0f, screen.height - 1.0f);
+  versionLabel_->setPosition(kVersionLineHomeX, screen.height - 1.0f);
   addChild(versionLabel_, 2);
+  std::weak_ptr<LoadingRootLayer> weak = weakSelfAs<LoadingRootLayer>();
+  schedule(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->placeVersionLine();
+      },
+      kVersionLinePlaceInterval);
 }
 
-void LoadingRootLayer::keepVersionLineClearOf(const eng::Node& control) {
+namespace {
+
+// What the running screen shows that the version line must not lie on: texts, pictures and
+// controls smaller than half the screen each way (backgrounds, bars, dimmers and the layers that
+// take every touch are what everything lies on), shown and not fully transparent, outside `own`
+// (the layer of the line itself).
+void collectMarks(const eng::Node& node, const eng::Node& own, const eng::Size& screen,
+                  const std::unordered_set<std::uint64_t>& touchable, std::vector<eng::Rect>& marks) {
+  if (!node.isVisible() || &node == &own) return;
+  if (node.getDisplayedOpacity() > 0 &&
+      (drive::nodeText(node) || drive::nodeImage(node) || drive::isTouchableNode(node, touchable))) {
+    const eng::Rect box = drive::worldRect(node);
+    if (box.size.width > 0 && box.size.height > 0 && box.size.width < screen.width / 2 && box.size.height < screen.height / 2) {
+      marks.push_back(box);
+    }
+  }
+  for (const auto& child : node.getChildren()) collectMarks(*child, own, screen, touchable, marks);
+}
+
+}  // namespace
+
+void LoadingRootLayer::placeVersionLine() {
   if (!versionLabel_) return;
-  const eng::Rect own{{0.0f, 0.0f}, control.getContentSize()};
-  const eng::Rect box = control.getNodeToWorldTransform().applyToRect(own);
-  const eng::Rect lineOwn{{0.0f, 0.0f}, versionLabel_->getContentSize()};
-  const eng::Rect line = versionLabel_->getNodeToWorldTransform().applyToRect(lineOwn);
-  if (!box.intersectsRect(line)) return;
-  constexpr float kGap = 6.0f;
-  const eng::Vec2 right = convertToNodeSpace(eng::Vec2{box.getMaxX() + kGap, 0.0f});
-  versionLabel_->setPositionX(right.x);
+  eng::Scene* scene = getScene();
+  if (!scene) return;
+  const eng::Size screen = screenSize();
+  std::vector<eng::Rect> marks;
+  collectMarks(*scene, *this, screen, drive::touchableNodeIds(), marks);
+  const eng::Size size = versionLabel_->getContentSize();
+  const float top = versionLabel_->getPositionY();
+  // The line's box at x, in design points (this layer spans the screen from its origin), with
+  // the gap it keeps from what lies beside it.
+  const auto clearAt = [&](float x) {
+    const eng::Rect box{convertToWorldSpace({x - kVersionLineGap, top - size.height - kVersionLineGap}),
+                        {size.width + 2 * kVersionLineGap, size.height + 2 * kVersionLineGap}};
+    for (const eng::Rect& mark : marks) {
+      if (box.intersectsRect(mark)) return false;
+    }
+    return true;
+  };
+  // The nearest free place to the line's home, rightwards first; none free: home.
+  float place = kVersionLineHomeX;
+  const float last = screen.width - size.width;
+  for (float step = 0; kVersionLineHomeX + step <= last || kVersionLineHomeX - step >= 0; step += kVersionLineStep) {
+    if (kVersionLineHomeX + step <= last && clearAt(kVersionLineHomeX + step)) {
+      place = kVersionLineHomeX + step;
+      break;
+    }
+    if (step > 0 && kVersionLineHomeX - step >= 0 && clearAt(kVersionLineHomeX - step)) {
+      place = kVersionLineHomeX - step;
+      break;
+    }
+  }
+  versionLabel_->setPositionX(place);
 }
 
 std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoading(const LoadingOptions& options) {

@@ -91,6 +91,12 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   static constexpr std::string_view kRestoreText = "正在回到牌局...";
   static constexpr std::string_view kActivityInfoText = "正在获取活动信息中...";
   static constexpr std::string_view kSwitchAccountText = "切换账号中...";
+  // The version line's left end when nothing lies there, the room it keeps from what lies
+  // beside it, the step by which it looks for a free place, and how often it looks.
+  static constexpr float kVersionLineHomeX = 200.0f;
+  static constexpr float kVersionLineGap = 3.0f;
+  static constexpr float kVersionLineStep = 4.0f;
+  static constexpr double kVersionLinePlaceInterval = 0.25;
 
   static std::shared_ptr<LoadingRootLayer> create(const RootLayerParams& params) {
     return makeView<LoadingRootLayer>(params);
@@ -104,9 +110,9 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   void setController(const std::shared_ptr<ControllerBase>& controller) { controller_ = controller; }
   const std::shared_ptr<LoadingLayer>& getLoadingLayer() const { return loading_; }
   const std::shared_ptr<eng::Label>& getVersionLabel() const { return versionLabel_; }
-  // A screen that puts a control at the top edge where the version line lies (the online
-  // table's gift button beside the match entry) moves the line past that control's right end.
-  void keepVersionLineClearOf(const eng::Node& control);
+  // Puts the version line at the place along the top edge nearest its home that lies on none
+  // of the screen's texts and pictures (run a few times a second while the line shows).
+  void placeVersionLine();
 
   // Makes the overlay, or applies the options to the one shown; gives it.
   std::shared_ptr<LoadingLayer> showLoading(const LoadingOptions& options = {});

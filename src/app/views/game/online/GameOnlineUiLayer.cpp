@@ -240,10 +240,6 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
   if (gMgr().getRankManager().isNeedShowOnlineSeatRankmatchButton()) {
     rankmatchNode_->setVisible(true);
     rankmatchNode_->resetData(gMgr().getRankmatchManager().getSeatUIData());
-    if (auto controller = ControllerBase::current()) {
-      if (const auto& loading = controller->getLoadingRootLayer()) loading->keepVersionLineClearOf(*rankmatchNode_);
-    }
-    keepVersionLineClearOfPackage37();
   } else {
     rankmatchNode_->setVisible(false);
   }
@@ -358,7 +354,6 @@ void GameOnlineUiLayer::reloadPackage37() {
       if (auto* node = dynamic_cast<HomePackage37Node*>(&button); layer && node) layer->package37OnClicked(*node);
     });
     getBottomLayer()->addChild(package37Node_);
-    keepVersionLineClearOfPackage37();
     reportPackage37Shown(data);
     return;
   }
@@ -366,13 +361,6 @@ void GameOnlineUiLayer::reloadPackage37() {
   if (!before.isMap() || before["gid"] != data["gid"]) reportPackage37Shown(data);
   package37Node_->setPosition(x, static_cast<float>(displayTable.top));
   package37Node_->resetData(data);
-  keepVersionLineClearOfPackage37();
-}
-
-void GameOnlineUiLayer::keepVersionLineClearOfPackage37() {
-  auto controller = ControllerBase::current();
-  if (!controller || !package37Node_) return;
-  if (const auto& loading = controller->getLoadingRootLayer()) loading->keepVersionLineClearOf(*package37Node_);
 }
 
 void GameOnlineUiLayer::removePackage37Node() {

@@ -81,8 +81,6 @@ class GameOnlineUiLayer : public GameUiLayerBase,
   void reloadPackage37();
   void package37OnClicked(HomePackage37Node& button);
   void removePackage37Node() override;
-  // The debug build's version line stays right of the gift button at the top left.
-  void keepVersionLineClearOfPackage37();
   // The golden-egg icon of the activity, while the activity has a record.
   void refreshGoldenEggsIconNode();
   void goldenEggsIconNodeOnClick(GoldenEggsIconNode& icon, bool expired) override;

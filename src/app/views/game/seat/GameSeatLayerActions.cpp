@@ -152,6 +152,9 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
 }
 
 void GameSeatLayerBase::playerCardsNodeDidSelectedDiscard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode&, const CardData&) {
+  // The advice was for this turn, which the discard ends: the table's refresh waits for the
+  // throw to land, and the bubble would meanwhile offer a discard that can no longer be made.
+  dropRecommendDiscard();
   auto hold = getTarget();
   if (auto* target = targetAs<SeatLayerDidSelectedDiscard>()) target->seatLayerDidSelectedDiscard(*this);
 }
@@ -208,10 +211,13 @@ void GameSeatLayerBase::handleDidClickedRecommendDiscard(const std::optional<Car
       }
     }
   }
-  if (recommendDiscardNode_) {
-    recommendDiscardNode_->hideNode(false);
-    recommendDiscardNode_->resetData(std::nullopt);
-  }
+  dropRecommendDiscard();
+}
+
+void GameSeatLayerBase::dropRecommendDiscard() {
+  if (!recommendDiscardNode_) return;
+  recommendDiscardNode_->hideNode(false);
+  recommendDiscardNode_->resetData(std::nullopt);
 }
 
 void GameSeatLayerBase::handleDidCloseRecommendDiscard(SeatRecommendDiscardNode& bubble) {

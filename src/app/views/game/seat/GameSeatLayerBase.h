@@ -147,6 +147,8 @@ class GameSeatLayerBase : public LayerBase,
   virtual void handleSeatEnd();
   void stopActionTick();
   void resetRecommendDiscard(const SeatData::Ptr& seat, bool animated = false);
+  // Hides the bubble at once and empties it.
+  void dropRecommendDiscard();
   void showTingGroup(const std::vector<SeatWaitWinData>& list, bool showPoints, bool toggle, bool isSingle,
                      bool hideMark = false);
   bool isVisibleTingGroup() const;

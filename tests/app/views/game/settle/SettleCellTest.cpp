@@ -276,6 +276,53 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
   }
 }
 
+// A cleared player below the top level: the flag lands clear of the experience line (and of
+// its equipment bonus beside it) and still below the gold amount it marks.
+TEST_F(SettleCellTest, TheClearedFlagAndTheExperienceLineDoNotOverlap) {
+  const auto worldBox = [](const eng::Node& n) {
+    const eng::Vec2 low = n.convertToWorldSpace({0, 0});
+    const eng::Vec2 high = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+    return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  struct Case {
+    int index;
+    std::int64_t equipExp;
+  } cases[] = {{1, 0}, {2, 0}, {1, 5}, {2, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("card " + std::to_string(c.index) + ", bonus " + std::to_string(c.equipExp));
+    auto rows = onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    rows[0]->setBeClear(true);
+    rows[0]->setLevel(3);
+    rows[0]->setMaxLevel(48);
+    rows[0]->setDeltaExp(10);
+    rows[0]->setAddExp(c.equipExp);
+    auto cell = card<OnlineSettleCell>(rows[0], c.index, kOnlineSettleCellView);
+    ASSERT_TRUE(cell->getClearFlagImg() && cell->getClearFlagBgImg());
+    ASSERT_TRUE(cell->getDeltaExpLabel());
+    EXPECT_EQ(static_cast<bool>(cell->getAddExpLabel()), c.equipExp > 0);
+    cell->playGoldAnim();
+    wait(1.0);
+    ASSERT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
+    const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
+        {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    std::vector<std::shared_ptr<eng::Node>> lines{cell->getDeltaExpLabel()};
+    if (cell->getAddExpLabel()) lines.push_back(cell->getAddExpLabel());
+    for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()}) {
+      const eng::Rect a = worldBox(*flag);
+      EXPECT_LT(a.getMaxY(), amount.y) << frameOf(flag.get()) << " reaches the middle of the gold amount";
+      for (const auto& line : lines) {
+        const eng::Rect b = worldBox(*line);
+        ASSERT_GT(b.size.height, 0.0f);
+        EXPECT_FALSE(a.intersectsRect(b)) << frameOf(flag.get()) << " at " << a.getMinX() << "," << a.getMinY() << " "
+                                          << a.size.width << "x" << a.size.height << " over the line at " << b.getMinX()
+                                          << "," << b.getMinY() << " " << b.size.width << "x" << b.size.height;
+        EXPECT_GE(a.getMinY(), b.getMaxY()) << "the flag lands above the line";
+      }
+    }
+    cell->removeFromParent();
+  }
+}
+
 TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) {
   struct Case {
     const char* what;

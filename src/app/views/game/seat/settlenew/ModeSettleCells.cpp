@@ -109,6 +109,9 @@ void ModeSettleCell::keepClearFlagAbove(const eng::Node& below) {
   if (!bg || !clearFlagBgImg_) return;
   // The top of what lies below, in the result background's space.
   float top = -1e9f;
+  if (below.getContentSize().height > 0) {
+    top = bg->convertToNodeSpace(below.convertToWorldSpace({0.0f, below.getContentSize().height})).y;
+  }
   for (const auto& part : below.getChildren()) {
     const float partTop = part->getPositionY() + part->getContentSize().height * (1.0f - part->getAnchorPoint().y);
     top = std::max(top, bg->convertToNodeSpace(below.convertToWorldSpace({0.0f, partTop})).y);
@@ -169,7 +172,9 @@ void OnlineSettleCell::newModeUi() {
         deltaExpLabel_->setPosition(18.0f, ps.height / 2.0f);
         addExpLabel_->setPosition(126.0f, ps.height / 2.0f);
         panel->addChild(addExpLabel_, 2);
+        keepClearFlagAbove(*addExpLabel_);
       }
+      keepClearFlagAbove(*deltaExpLabel_);
     } else {
       fullLevelBadge_ = eng::Node::create();
       fullLevelBadge_->setPosition(ps.width / 2.0f, ps.height / 2.0f);

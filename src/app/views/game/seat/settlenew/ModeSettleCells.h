@@ -40,8 +40,8 @@ class ModeSettleCell : public SettleCell {
   void newModeUi() override;
   void playGoldAnim() override;
   void showClearFlag();
-  // Raises the cleared flag, when it would land over `below` (a mark on the card made of
-  // centred pictures), to land just above it, so both read.
+  // Raises the cleared flag, when it would land over `below` (a mark on the card: a line, or
+  // a node of centred pictures), to land just above it, so both read.
   void keepClearFlagAbove(const eng::Node& below);
   // Called when the count ends; nothing.
   virtual void playWinsAnim() {}
