@@ -1,7 +1,6 @@
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
 
 #include "app/models/seat/mahjongLogic/LogicLog.h"
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "app/models/seat/mahjongLogic/SuitKey.h"
 
 namespace mj {
@@ -10,56 +9,11 @@ namespace {
 
 using Numbers = std::array<int, 9>;
 
-// Calls f(numbers) for every count vector of at most `kMaxTiles` tiles in rank order: number 1
-// varies slowest.
-template <typename F>
-void forEachVector(F&& f) {
-  Numbers c{};
-  auto walk = [&](auto& self, std::size_t n, int left) -> void {
-    if (n == 9) {
-      f(static_cast<const Numbers&>(c));
-      return;
-    }
-    for (int k = 0; k <= 4 && k <= left; ++k) {
-      c[n] = k;
-      self(self, n + 1, left - k);
-    }
-    c[n] = 0;
-  };
-  walk(walk, 0, SuitShapes::kMaxTiles);
-}
-
-// Whether the tiles split into melds and at most one pair, run by run through the split table
-// (every run of touching numbers on its own; a run of 3n+2 tiles holds the pair).
-bool splitsByRuns(const MjFenZu& fz, const Numbers& c) {
-  int pairs = 0;
-  for (std::size_t n = 0; n < 9;) {
-    if (c[n] == 0) {
-      ++n;
-      continue;
-    }
-    std::uint32_t runKey = 0;
-    int length = 0;
-    std::size_t m = n;
-    for (; m < 9 && c[m] > 0; ++m) {
-      runKey += static_cast<std::uint32_t>(c[m]) * kPow5[m - n];
-      length += c[m];
-    }
-    if (length % 3 == 1 || fz.splitsOfRunKey(runKey).empty()) return false;
-    if (length % 3 == 2) ++pairs;
-    n = m;
-  }
-  return pairs <= 1;
-}
+// What a count vector splits into, worked out for it from vectors ranked before it.
+constexpr std::uint8_t kSplitsIntoMelds = 1;
+constexpr std::uint8_t kSplitsIntoMeldsAndPair = 2;
 
 }  // namespace
-
-std::uint32_t SuitShapes::placeOf(const Numbers& c) const {
-  std::uint32_t low = 0, high = 0;
-  for (std::size_t n = 4; n-- > 0;) low = 5 * low + static_cast<std::uint32_t>(c[n]);
-  for (std::size_t n = 9; n-- > 4;) high = 5 * high + static_cast<std::uint32_t>(c[n]);
-  return lowStart_[low] + highPlace_[high];
-}
 
 SuitShapes::SuitShapes() {
   // Numbers 5-9: every vector by tile count, then by its base-5 number; `upTo[t]` of them hold
@@ -87,30 +41,60 @@ SuitShapes::SuitShapes() {
   }
   shapes_.assign(total, SuitShape{});
 
-  // First each vector's count modulo 3 and whether it is complete as it stands, then the
-  // numbers that complete it.
-  const MjFenZu& fz = MjFenZu::shared();
-  forEachVector([&](const Numbers& c) {
-    int tiles = 0;
-    for (int k : c) tiles += k;
-    const bool complete = splitsByRuns(fz, c);
-    shapes_[placeOf(c)].bits = static_cast<std::uint16_t>((tiles % 3) << SuitShape::kRestShift |
-                                                          (complete ? 1 : 0) << SuitShape::kCompleteShift);
-  });
-  // One more tile of number n completes c exactly when c plus that tile is complete, so the
-  // wins are marked from the complete vectors, a small part of the table, taking one tile off
-  // each number they hold. Every such c has fewer than 14 tiles and 3k+1 or 3k+2 of them.
-  forEachVector([&](const Numbers& c) {
-    if (shapes_[placeOf(c)].complete()) {
-      Numbers less = c;
-      for (std::size_t n = 0; n < 9; ++n) {
-        if (less[n] == 0) continue;
-        --less[n];
-        shapes_[placeOf(less)].bits |= static_cast<std::uint16_t>(1u << n);
-        ++less[n];
-      }
+  // Every vector in rank order (number 1 varies slowest), with its place kept as the two keys
+  // of its parts, added to number by number. The lowest number a complete vector holds belongs
+  // to a pung, to a run starting there or to the pair, and taking any of those away leaves a
+  // vector ranked before it: so whether each vector splits into melds, or into melds and one
+  // pair, is read off vectors already worked out, without splitting any tiles.
+  std::vector<std::uint8_t> splits(total, 0);
+  Numbers c{};
+  // The key change of taking `k` tiles of number n.
+  auto lowOf = [](std::size_t n, int k) { return n < 4 ? static_cast<std::uint32_t>(k) * kPow5[n] : 0u; };
+  auto highOf = [](std::size_t n, int k) { return n < 4 ? 0u : static_cast<std::uint32_t>(k) * kPow5[n - 4]; };
+  auto entry = [&](std::uint32_t low, std::uint32_t high, int tiles) {
+    const std::uint32_t place = lowStart_[low] + highPlace_[high];
+    std::uint8_t s = kSplitsIntoMelds;
+    if (tiles > 0) {
+      std::size_t n = 0;
+      while (c[n] == 0) ++n;
+      auto splitsWithout = [&](std::uint32_t lessLow, std::uint32_t lessHigh) {
+        return splits[lowStart_[low - lessLow] + highPlace_[high - lessHigh]];
+      };
+      const std::uint8_t pung = c[n] >= 3 ? splitsWithout(lowOf(n, 3), highOf(n, 3)) : 0;
+      const std::uint8_t run =
+          n + 2 < 9 && c[n + 1] > 0 && c[n + 2] > 0
+              ? splitsWithout(lowOf(n, 1) + lowOf(n + 1, 1) + lowOf(n + 2, 1), highOf(n, 1) + highOf(n + 1, 1) + highOf(n + 2, 1))
+              : 0;
+      const bool pair = c[n] >= 2 && (splitsWithout(lowOf(n, 2), highOf(n, 2)) & kSplitsIntoMelds) != 0;
+      s = static_cast<std::uint8_t>(((pung | run) & (kSplitsIntoMelds | kSplitsIntoMeldsAndPair)) |
+                                    (pair ? kSplitsIntoMeldsAndPair : 0));
     }
-  });
+    splits[place] = s;
+    const bool complete = s != 0;
+    shapes_[place].bits |= static_cast<std::uint16_t>((tiles % 3) << SuitShape::kRestShift |
+                                                      (complete ? 1 : 0) << SuitShape::kCompleteShift);
+    // One more tile of number n completes a vector exactly when that vector plus the tile is
+    // complete, so the wins are marked from the complete vectors, taking one tile off each
+    // number they hold; those vectors rank before this one, so their entries are already made.
+    if (!complete) return;
+    for (std::size_t m = 0; m < 9; ++m) {
+      if (c[m] == 0) continue;
+      shapes_[lowStart_[low - lowOf(m, 1)] + highPlace_[high - highOf(m, 1)]].bits |=
+          static_cast<std::uint16_t>(1u << m);
+    }
+  };
+  auto walk = [&](auto& self, std::size_t n, std::uint32_t low, std::uint32_t high, int tiles) -> void {
+    if (n == 9) {
+      entry(low, high, tiles);
+      return;
+    }
+    for (int k = 0; k <= 4 && tiles + k <= kMaxTiles; ++k) {
+      c[n] = k;
+      self(self, n + 1, low + lowOf(n, k), high + highOf(n, k), tiles + k);
+    }
+    c[n] = 0;
+  };
+  walk(walk, 0, 0, 0, 0);
   for (SuitShape& s : shapes_)
     if (s.winNumbers() != 0) s.bits |= std::uint16_t{1} << SuitShape::kCompletableShift;
 }

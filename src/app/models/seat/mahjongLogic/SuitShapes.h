@@ -11,8 +11,8 @@
 // analysed. A vector's place is the sum of two small reads: one by the counts of numbers 1-4,
 // one by those of numbers 5-9 (each read as a base-5 number). The second part ranks its
 // vectors by their tile count first, so that the vectors that fit beside a given first part
-// are the first ones of that ranking and the places are dense. The entries are worked out from
-// the split table's runs (MjFenZu), built once on first use.
+// are the first ones of that ranking and the places are dense. The entries are worked out in
+// rank order, each from the vectors its melds and pair leave, once on first use.
 
 #include <array>
 #include <bit>
@@ -136,9 +136,6 @@ class SuitShapes {
     const SuitKey key = suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu));
     return shapes_[lowStart_[key.low] + highPlace_[key.high]];
   }
-
-  // The place of nine counts (each 0-4, at most 14 in all).
-  std::uint32_t placeOf(const std::array<int, 9>& numbers) const;
 
   // By the base-5 number of the counts of numbers 1-4: the first place of the vectors that
   // start so. By that of numbers 5-9: its place among the vectors of numbers 5-9, ranked by
