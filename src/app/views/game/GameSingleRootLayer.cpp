@@ -18,7 +18,7 @@ bool GameSingleRootLayer::showRelief(double delay) {
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     self->openWhenNoClaimPending([weak] {
+                                     self->openWhenPlayerCanAnswer([weak] {
                                        auto table = weak.lock();
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
                                        if (alerts && !alerts->getAlertLayerWithId(AlertId::kBeanRelief)) alerts->showSingleRelief();

@@ -477,5 +477,42 @@ TEST_F(TableOffersTest, TheReliefOfAChargeStatusWaitsUntilTheClaimOnScreenIsAnsw
   AlertRootLayer::registerView(kReliefView, nullptr);
 }
 
+// A blood-battle hand that ends while the relief of the player's charge status waits its 1.5 s:
+// the relief does not open under the hand's result and settlement. Once the settlement closes,
+// the flow between hands decides: in the hall's lowest room one relief, in a higher room the
+// move-down recharge alone.
+TEST_F(TableOffersTest, TheReliefOfAChargeStatusAtTheHandsEndWaitsForTheSettlementToClose) {
+  AlertRootLayer::registerView(kReliefView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return makeView<RecordingDialog>(AlertId::kBeanRelief, args);
+  });
+  struct Case {
+    const char* what;
+    std::int64_t roomId;
+    std::set<std::int64_t> afterClose;
+  };
+  for (const Case& k : {Case{"the lowest room", 10201, {AlertId::kBeanRelief}},
+                        Case{"a higher room", 10202, {AlertId::kSingleDownRoom}}}) {
+    SCOPED_TRACE(k.what);
+    makeRoot<GameSingleRootLayer>(k.roomId);
+    ASSERT_TRUE(gMgr().getReliefManager().checkSingleRelief());
+    setMoney(0);
+    const auto r = catalogueRoom(k.roomId);
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatPlaying,
+                              {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))}));
+    root_->handleOnChangeChargeStatus();
+    wait(0.5);
+    root_->handleSeatEnd();
+    wait(4.0);
+    EXPECT_EQ(openIds(), std::set<std::int64_t>{}) << "nothing opens under the result and the settlement";
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatEnd));
+    closeSettlement(true);
+    wait(0.5);
+    EXPECT_EQ(openIds(), k.afterClose);
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+  AlertRootLayer::registerView(kReliefView, nullptr);
+}
+
 }  // namespace
 }  // namespace mj
