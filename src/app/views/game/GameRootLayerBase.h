@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,6 +188,10 @@ class GameRootLayerBase : public SceneRootLayer,
   // The offer hooks: nothing here (false).
   virtual bool showRelief(double delay = 0.0);
   virtual bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest);
+  // One of these dialogs is on the alert stack. The table is reset more than once between hands
+  // (the settlement's buttons, a closed offer): an offer already on the screen is the one the
+  // player answers, not one more over it.
+  bool anyAlertOpen(std::initializer_list<std::int64_t> ids);
   void closePackage39() override;
   void closeRelief() override;
   void closeAd();

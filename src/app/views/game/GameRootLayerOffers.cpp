@@ -81,6 +81,15 @@ void GameRootLayerBase::dealwithBroke(const std::shared_ptr<const RoomData>&, co
   showBrokeCharge(lowest);
 }
 
+bool GameRootLayerBase::anyAlertOpen(std::initializer_list<std::int64_t> ids) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return false;
+  for (const std::int64_t id : ids) {
+    if (alerts->getAlertLayerWithId(id)) return true;
+  }
+  return false;
+}
+
 bool GameRootLayerBase::showRelief(double) { return false; }
 bool GameRootLayerBase::showBrokeCharge(const std::shared_ptr<const RoomData>&) { return false; }
 bool GameRootLayerBase::showDownRoomCharge(const std::shared_ptr<const RoomData>&) { return false; }

@@ -351,6 +351,38 @@ TEST_F(TableOffersTest, ABrokePlayerResetTwiceBetweenHandsGetsOneBrokeOffer) {
   EXPECT_EQ(packages.getDidShowNormalBrokeChargeTimes(), before + 1);
 }
 
+// Short of a higher room's minimum, online or offline, a table reset twice between hands offers
+// the move-down recharge once, and an offline player broke in the lowest room with no relief
+// left the broke recharge once: a second one would only stand over the first with the same offer.
+TEST_F(TableOffersTest, AShortPlayerResetTwiceBetweenHandsGetsOneOfferOfEachKind) {
+  struct Case {
+    const char* what;
+    bool online;
+    std::int64_t roomId;
+    std::int64_t money;
+    std::int64_t offer;
+  };
+  for (const Case& k : {Case{"online, a higher room", true, 20103, 10000, AlertId::kOnlineDownRoom},
+                        Case{"offline, a higher room", false, 10202, 5000, AlertId::kSingleDownRoom},
+                        Case{"offline, broke in the lowest room", false, 10201, 0, AlertId::kSingleBroke}}) {
+    SCOPED_TRACE(k.what);
+    if (k.online) {
+      makeRoot<GameOnlineRootLayer>(k.roomId);
+    } else {
+      makeRoot<GameSingleRootLayer>(k.roomId);
+    }
+    if (k.offer == AlertId::kSingleBroke) useUpSingleReliefs();
+    setMoney(k.money);
+    closeSettlement(true);
+    closeSettlement(false);
+    int offers = 0;
+    for (const auto& a : controller_->getAlertRootLayer()->getAlertArr()) offers += a->getId() == k.offer ? 1 : 0;
+    EXPECT_EQ(offers, 1);
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+}
+
 TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall) {
   makeRoot<GameOnlineRootLayer>(20103);
   gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 5000}})}}));
