@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "support/ScopedTempFolder.h"
 
 namespace engtest {
 
@@ -28,11 +28,8 @@ class EngineTest : public ::testing::Test {
       log_.push_back(line);
       if (level == eng::LogLevel::Error) errors_.push_back(line);
     });
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    tempDir_ = std::filesystem::temp_directory_path() / ("mj-engine-" + std::to_string(::getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(tempDir_);
-    std::filesystem::create_directories(tempDir_);
+    tempFolder_.emplace("mj-engine", mj::testing::caseTag());
+    tempDir_ = tempFolder_->path();
     eng::FileUtils::instance().resetSearchPaths();
     eng::FileUtils::instance().setWritablePath(tempDir_.string());
     headless_ = &eng::Director::instance().startHeadless();
@@ -45,8 +42,7 @@ class EngineTest : public ::testing::Test {
     eng::Director::instance().shutdown();
     eng::FileUtils::instance().resetSearchPaths();
     eng::setLogSink(std::move(previousSink_));
-    std::error_code ec;
-    std::filesystem::remove_all(tempDir_, ec);
+    tempFolder_.reset();
   }
 
   eng::Director& director() { return eng::Director::instance(); }
@@ -61,7 +57,8 @@ class EngineTest : public ::testing::Test {
 
   eng::HeadlessBackend* headless_ = nullptr;
   std::shared_ptr<eng::Scene> scene_;
-  std::filesystem::path tempDir_;
+  std::optional<mj::testing::ScopedTempFolder> tempFolder_;
+  std::filesystem::path tempDir_;  // the case's own folder, the engine's writable path
   std::vector<std::string> log_;
   std::vector<std::string> errors_;
   eng::LogSink previousSink_;

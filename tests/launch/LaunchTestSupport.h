@@ -20,6 +20,7 @@
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpService.h"
 #include "platform/zlib/ZlibInflate.h"
+#include "support/ScopedTempFolder.h"
 
 namespace mj::launchtest {
 
@@ -142,23 +143,9 @@ struct ResourceSet {
 };
 
 // A folder below the system's temporary folder, removed afterwards.
-class TempFolder {
+class TempFolder : public mj::testing::ScopedTempFolder {
  public:
-  explicit TempFolder(const std::string& tag) {
-    path_ = fs::temp_directory_path() / ("mj-launch-" + std::to_string(::getpid()) + "-" + tag);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  // With a trailing "/".
-  std::string folder() const { return path_.string() + "/"; }
-
- private:
-  fs::path path_;
+  explicit TempFolder(const std::string& tag) : ScopedTempFolder("mj-launch", tag) {}
 };
 
 }  // namespace mj::launchtest

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "app/scenes/SceneRegistry.h"
 #include "platform/value/Value.h"
 #include "support/DriverSession.h"
+#include "support/ScopedTempFolder.h"
 #include "support/SharedRunFolder.h"
 #include "support/ShippedSchema.h"
 
@@ -37,6 +39,8 @@ struct ClientRun {
   std::string output;
   std::string errors;
   fs::path dir;
+  // The run's own folder, removed when the last copy of the run goes (a shared run's is not).
+  std::shared_ptr<const testing::ScopedTempFolder> folder;
 };
 
 std::string readAll(const fs::path& file) {
@@ -74,13 +78,13 @@ ClientRun readRun(const fs::path& dir) {
   return run;
 }
 
-// Runs the client in a folder of its own (kept until the process ends, for the gallery).
+// Runs the client in a folder of its own, kept as long as the run is.
 ClientRun runClient(const std::string& tag, const std::string& flags, const std::string& server = kNoServer) {
-  const fs::path dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-" + tag);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  startClientIn(dir, flags, server);
-  return readRun(dir);
+  auto folder = std::make_shared<const testing::ScopedTempFolder>("mj-layout", tag);
+  startClientIn(folder->path(), flags, server);
+  ClientRun run = readRun(folder->path());
+  run.folder = std::move(folder);
+  return run;
 }
 
 // Findings known and not mended yet; each entry is "screen kind node", a screen "*" standing for
@@ -294,9 +298,8 @@ TEST(LayoutTourRunTest, PictureFoldersAreMadeWhenMissingAndRefusedWhenTheyCannot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
-    const fs::path dir = fs::temp_directory_path() / ("mj-layout-" + std::to_string(::getpid()) + "-refused");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::ScopedTempFolder folder("mj-layout", "refused");
+    const fs::path& dir = folder.path();
     std::ofstream(dir / "afile") << "not a folder";
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
     const std::string line = "cd '" + dir.string() + "' && MJ_WRITABLE_PATH='" + (dir / "w").string() + "' '" +

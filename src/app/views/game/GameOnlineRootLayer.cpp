@@ -61,7 +61,7 @@ bool GameOnlineRootLayer::showRelief(double delay) {
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     self->openWhenNoClaimPending([weak] {
+                                     self->openWhenPlayerCanAnswer([weak] {
                                        auto table = weak.lock();
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
                                        if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
@@ -95,11 +95,7 @@ bool GameOnlineRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>&
   if (!lowest) return false;
   auto alerts = getAlertRootLayer();
   if (!alerts) return false;
-  // The table is reset more than once between hands (the settlement's buttons, a closed offer):
-  // an offer already on the screen is the one the player answers, not one more under it.
-  for (const std::int64_t open : {AlertId::kOnlineBroke, AlertId::kSurpassBroke, AlertId::kBrokePackage}) {
-    if (alerts->getAlertLayerWithId(open)) return true;
-  }
+  if (anyAlertOpen({AlertId::kOnlineBroke, AlertId::kSurpassBroke, AlertId::kBrokePackage})) return true;
   PackageManager& packages = gMgr().getPackageManager();
   if (!gMgr().getAdvertisementManager().isAdGroupUser() && packages.isNeedShowBrokePackage()) {
     if (auto dialog = alerts->showBrokePackageAlert(std::nullopt, true)) {
@@ -122,6 +118,7 @@ bool GameOnlineRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>&
 
 bool GameOnlineRootLayer::showDownRoomCharge(const std::shared_ptr<const RoomData>& room) {
   if (!room) return false;
+  if (anyAlertOpen({AlertId::kOnlineDownRoom, AlertId::kSurpassDownRoom})) return true;
   auto alerts = getAlertRootLayer();
   GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithDeltaGold(static_cast<double>(room->min - getSelfGold()));
   if (!alerts || !goods) return false;
@@ -139,8 +136,13 @@ bool GameOnlineRootLayer::offerPackage39(const SeatData::Ptr& seat) {
   if (!allowed || !goodsId) return false;
   std::weak_ptr<GameOnlineRootLayer> weak = weakSelfAs<GameOnlineRootLayer>();
   const std::int64_t gid = *goodsId;
+  // Its 18 s give up for the player, so it too waits until the player can see and answer it.
   runAction(eng::Sequence::create({eng::DelayTime::create(kPackage39Delay), eng::CallFunc::create([weak, gid] {
-                                     if (auto self = weak.lock()) self->openPackage39(gid);
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     self->openWhenPlayerCanAnswer([weak, gid] {
+                                       if (auto table = weak.lock()) table->openPackage39(gid);
+                                     });
                                    })}));
   return true;
 }

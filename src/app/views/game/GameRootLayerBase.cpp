@@ -271,6 +271,7 @@ void GameRootLayerBase::reloadData() {
   const bool needDeal = seat && seat->getNeedDeal();
   if (needDeal) {
     isSettling_ = false;
+    handEndShowing_ = false;
     settlingTimerNode_->stopAllActions();
   }
   if (isSettling_) return;
@@ -379,6 +380,7 @@ void GameRootLayerBase::showChatWithData(std::int64_t uid, const Value& chatData
 }
 
 void GameRootLayerBase::handleSeatEnd() {
+  handEndShowing_ = true;
   if (isSettling_) return;
   reloadData();
   scheduleLock(settlingTimerNode_, &GameRootLayerBase::isSettling_);
@@ -455,6 +457,11 @@ void GameRootLayerBase::seatLayerDidSelectedDiscard(GameSeatLayerBase&) {
 void GameRootLayerBase::seatLayerDidShowedSettle(GameSeatLayerBase&, bool autoStart) {
   isSettling_ = false;
   settlingTimerNode_->stopAllActions();
+  // The rescue offers of the hand just ended that waited for the settlement go with it.
+  handEndShowing_ = false;
+  chargeingShowRelief_ = false;
+  claimWaitNode_->stopAllActions();
+  heldDialogs_.clear();
   if (gameManager_) gameManager_->setIsCloseSettledLayer(true);
   resetGame(autoStart);
 }

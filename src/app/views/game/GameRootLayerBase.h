@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,6 +188,10 @@ class GameRootLayerBase : public SceneRootLayer,
   // The offer hooks: nothing here (false).
   virtual bool showRelief(double delay = 0.0);
   virtual bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest);
+  // One of these dialogs is on the alert stack. The table is reset more than once between hands
+  // (the settlement's buttons, a closed offer): an offer already on the screen is the one the
+  // player answers, not one more over it.
+  bool anyAlertOpen(std::initializer_list<std::int64_t> ids);
   void closePackage39() override;
   void closeRelief() override;
   void closeAd();
@@ -218,9 +223,14 @@ class GameRootLayerBase : public SceneRootLayer,
   void showGoldShortfall();
   void startUiBegin();
   // A dialog the table opens by itself during a hand (relief, surrender, the broke advertisement)
-  // never covers a claim the own seat is answering on the clock: `open` runs at once, or as soon
-  // as the own seat has no claim left to answer (checked every kClaimWaitStep seconds).
-  void openWhenNoClaimPending(std::function<void()> open);
+  // never covers a claim the own seat is answering on the clock, and never opens under the
+  // hand's result and settlement, which would stand over it while its own countdown answers for
+  // the player: `open` runs at once, or as soon as the own seat has no claim left to answer
+  // (checked every kClaimWaitStep seconds). Offers still held when the settlement closes are
+  // dropped: the hand they were for is over, and the flow between hands decides afresh.
+  void openWhenPlayerCanAnswer(std::function<void()> open);
+  // From the hand's end (its result) until its settlement screen closes.
+  bool getHandEndShowing() const { return handEndShowing_; }
   // The first steps of every flow between hands: the settling lock released, the finished hand
   // dropped, and 0.5 s later the seat and UI layers cleared and reloaded.
   void clearFinishedHand();
@@ -251,6 +261,7 @@ class GameRootLayerBase : public SceneRootLayer,
   std::shared_ptr<eng::Node> claimWaitNode_;
   std::vector<std::function<void()>> heldDialogs_;
   bool chargeingShowRelief_ = false;
+  bool handEndShowing_ = false;
   bool isShowedUpRoomHintAlert_ = false;
 };
 

@@ -81,6 +81,15 @@ void GameRootLayerBase::dealwithBroke(const std::shared_ptr<const RoomData>&, co
   showBrokeCharge(lowest);
 }
 
+bool GameRootLayerBase::anyAlertOpen(std::initializer_list<std::int64_t> ids) {
+  auto alerts = getAlertRootLayer();
+  if (!alerts) return false;
+  for (const std::int64_t id : ids) {
+    if (alerts->getAlertLayerWithId(id)) return true;
+  }
+  return false;
+}
+
 bool GameRootLayerBase::showRelief(double) { return false; }
 bool GameRootLayerBase::showBrokeCharge(const std::shared_ptr<const RoomData>&) { return false; }
 bool GameRootLayerBase::showDownRoomCharge(const std::shared_ptr<const RoomData>&) { return false; }
@@ -153,9 +162,9 @@ bool GameRootLayerBase::ownClaimPending() const {
   return seat && cards && seat->getIsPlaying() && !cards->getEnableActionArr().empty();
 }
 
-void GameRootLayerBase::openWhenNoClaimPending(std::function<void()> open) {
+void GameRootLayerBase::openWhenPlayerCanAnswer(std::function<void()> open) {
   if (!open) return;
-  if (heldDialogs_.empty() && !ownClaimPending()) {
+  if (heldDialogs_.empty() && !ownClaimPending() && !handEndShowing_) {
     open();
     return;
   }
@@ -164,7 +173,7 @@ void GameRootLayerBase::openWhenNoClaimPending(std::function<void()> open) {
   std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
   auto check = eng::CallFunc::create([weak] {
     auto self = weak.lock();
-    if (!self || self->ownClaimPending()) return;
+    if (!self || self->ownClaimPending() || self->handEndShowing_) return;
     self->claimWaitNode_->stopAllActions();
     auto held = std::move(self->heldDialogs_);
     self->heldDialogs_.clear();
@@ -201,7 +210,7 @@ void GameRootLayerBase::offerChargeRescue(bool withPackage) {
     runAction(eng::Sequence::create({eng::DelayTime::create(1.5), eng::CallFunc::create([weak] {
                                        auto self = weak.lock();
                                        if (!self) return;
-                                       self->openWhenNoClaimPending([weak] {
+                                       self->openWhenPlayerCanAnswer([weak] {
                                          auto table = weak.lock();
                                          if (auto controller = table ? table->getController() : nullptr) controller->showAdvertisement(2);
                                        });
@@ -220,7 +229,7 @@ void GameRootLayerBase::offerSurrender() {
   runAction(eng::Sequence::create({eng::DelayTime::create(2.0), eng::CallFunc::create([weak, id] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     self->openWhenNoClaimPending([weak, id] {
+                                     self->openWhenPlayerCanAnswer([weak, id] {
                                        auto table = weak.lock();
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
                                        if (!alerts || alerts->getAlertLayerWithId(id)) return;

@@ -18,7 +18,7 @@ bool GameSingleRootLayer::showRelief(double delay) {
   runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     self->openWhenNoClaimPending([weak] {
+                                     self->openWhenPlayerCanAnswer([weak] {
                                        auto table = weak.lock();
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
                                        if (alerts && !alerts->getAlertLayerWithId(AlertId::kBeanRelief)) alerts->showSingleRelief();
@@ -43,6 +43,7 @@ bool showBeanRecharge(AlertRootLayer* alerts, const GoodsDataPtr& goods, std::in
 
 bool GameSingleRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) {
   if (!lowest) return false;
+  if (anyAlertOpen({AlertId::kSingleBroke})) return true;
   auto alerts = getAlertRootLayer();
   return showBeanRecharge(alerts.get(), gMgr().getGoodsManager().getGoodsWithDeltaBean(0), AlertId::kSingleBroke,
                           kBrokeReason);
@@ -50,6 +51,7 @@ bool GameSingleRootLayer::showBrokeCharge(const std::shared_ptr<const RoomData>&
 
 bool GameSingleRootLayer::showDownRoomCharge(const std::shared_ptr<const RoomData>& room) {
   if (!room) return false;
+  if (anyAlertOpen({AlertId::kSingleDownRoom})) return true;
   auto alerts = getAlertRootLayer();
   const double shortfall = static_cast<double>(room->min - getSelfGold());
   return showBeanRecharge(alerts.get(), gMgr().getGoodsManager().getGoodsWithDeltaBean(shortfall),

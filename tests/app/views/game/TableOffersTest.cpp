@@ -351,6 +351,38 @@ TEST_F(TableOffersTest, ABrokePlayerResetTwiceBetweenHandsGetsOneBrokeOffer) {
   EXPECT_EQ(packages.getDidShowNormalBrokeChargeTimes(), before + 1);
 }
 
+// Short of a higher room's minimum, online or offline, a table reset twice between hands offers
+// the move-down recharge once, and an offline player broke in the lowest room with no relief
+// left the broke recharge once: a second one would only stand over the first with the same offer.
+TEST_F(TableOffersTest, AShortPlayerResetTwiceBetweenHandsGetsOneOfferOfEachKind) {
+  struct Case {
+    const char* what;
+    bool online;
+    std::int64_t roomId;
+    std::int64_t money;
+    std::int64_t offer;
+  };
+  for (const Case& k : {Case{"online, a higher room", true, 20103, 10000, AlertId::kOnlineDownRoom},
+                        Case{"offline, a higher room", false, 10202, 5000, AlertId::kSingleDownRoom},
+                        Case{"offline, broke in the lowest room", false, 10201, 0, AlertId::kSingleBroke}}) {
+    SCOPED_TRACE(k.what);
+    if (k.online) {
+      makeRoot<GameOnlineRootLayer>(k.roomId);
+    } else {
+      makeRoot<GameSingleRootLayer>(k.roomId);
+    }
+    if (k.offer == AlertId::kSingleBroke) useUpSingleReliefs();
+    setMoney(k.money);
+    closeSettlement(true);
+    closeSettlement(false);
+    int offers = 0;
+    for (const auto& a : controller_->getAlertRootLayer()->getAlertArr()) offers += a->getId() == k.offer ? 1 : 0;
+    EXPECT_EQ(offers, 1);
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+}
+
 TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall) {
   makeRoot<GameOnlineRootLayer>(20103);
   gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 5000}})}}));
@@ -471,6 +503,43 @@ TEST_F(TableOffersTest, TheReliefOfAChargeStatusWaitsUntilTheClaimOnScreenIsAnsw
       wait(0.15);
     }
     EXPECT_TRUE(recorded(AlertId::kBeanRelief));
+    controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+    wait(0.5);
+  }
+  AlertRootLayer::registerView(kReliefView, nullptr);
+}
+
+// A blood-battle hand that ends while the relief of the player's charge status waits its 1.5 s:
+// the relief does not open under the hand's result and settlement. Once the settlement closes,
+// the flow between hands decides: in the hall's lowest room one relief, in a higher room the
+// move-down recharge alone.
+TEST_F(TableOffersTest, TheReliefOfAChargeStatusAtTheHandsEndWaitsForTheSettlementToClose) {
+  AlertRootLayer::registerView(kReliefView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return makeView<RecordingDialog>(AlertId::kBeanRelief, args);
+  });
+  struct Case {
+    const char* what;
+    std::int64_t roomId;
+    std::set<std::int64_t> afterClose;
+  };
+  for (const Case& k : {Case{"the lowest room", 10201, {AlertId::kBeanRelief}},
+                        Case{"a higher room", 10202, {AlertId::kSingleDownRoom}}}) {
+    SCOPED_TRACE(k.what);
+    makeRoot<GameSingleRootLayer>(k.roomId);
+    ASSERT_TRUE(gMgr().getReliefManager().checkSingleRelief());
+    setMoney(0);
+    const auto r = catalogueRoom(k.roomId);
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatPlaying,
+                              {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))}));
+    root_->handleOnChangeChargeStatus();
+    wait(0.5);
+    root_->handleSeatEnd();
+    wait(4.0);
+    EXPECT_EQ(openIds(), std::set<std::int64_t>{}) << "nothing opens under the result and the settlement";
+    manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatEnd));
+    closeSettlement(true);
+    wait(0.5);
+    EXPECT_EQ(openIds(), k.afterClose);
     controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
     wait(0.5);
   }

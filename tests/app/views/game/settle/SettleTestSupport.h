@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "app/utils/MsgBus.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/TileViewServices.h"
+#include "support/ScopedTempFolder.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/files/FileUtils.h"
@@ -67,11 +69,8 @@ class SettleViewFixture : public test::VariantFixture {
  protected:
   void SetUp() override {
     VariantFixture::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    tempDir_ = std::filesystem::temp_directory_path() /
-               ("mj-settle-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(tempDir_);
-    std::filesystem::create_directories(tempDir_);
+    tempFolder_.emplace("mj-settle", mj::testing::caseTag());
+    tempDir_ = tempFolder_->path();
     eng::FileUtils::instance().resetSearchPaths();
     eng::FileUtils::instance().setWritablePath(tempDir_.string());
     headless_ = &eng::Director::instance().startHeadless();
@@ -132,8 +131,7 @@ class SettleViewFixture : public test::VariantFixture {
     scene_.reset();
     eng::Director::instance().shutdown();
     eng::FileUtils::instance().resetSearchPaths();
-    std::error_code ec;
-    std::filesystem::remove_all(tempDir_, ec);
+    tempFolder_.reset();
     VariantFixture::TearDown();
   }
 
@@ -259,7 +257,8 @@ class SettleViewFixture : public test::VariantFixture {
     return node.convertToWorldSpace({s.width / 2.0f, s.height / 2.0f});
   }
 
-  std::filesystem::path tempDir_;
+  std::optional<mj::testing::ScopedTempFolder> tempFolder_;
+  std::filesystem::path tempDir_;  // the case's own folder, the engine's writable path
   eng::HeadlessBackend* headless_ = nullptr;
   std::shared_ptr<eng::Scene> scene_;
   std::vector<std::string> sheets_;
