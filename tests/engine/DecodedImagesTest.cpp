@@ -52,6 +52,11 @@ class DecodedImagesTest : public EngineTest {
     SDL_FreeSurface(s);
     return out;
   }
+  static std::vector<std::uint32_t> pixelsOf(const DecodedImage& image) {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < image.height(); ++y) out.insert(out.end(), image.row(y), image.row(y) + image.width());
+    return out;
+  }
   // A texture's own pixels, read back from the software renderer.
   static std::vector<std::uint32_t> texturePixels(const Texture& texture) {
     void* pixels = nullptr;
@@ -96,10 +101,10 @@ TEST_F(DecodedImagesTest, AFileRewrittenOnDiskIsDecodedAnew) {
   const std::vector<std::uint32_t> expected = decodedAlone(path);
   auto fresh = cache().load(path);
   ASSERT_TRUE(fresh);
-  EXPECT_EQ(fresh->pixels, expected);
-  EXPECT_NE(fresh->pixels, old->pixels);
+  EXPECT_EQ(pixelsOf(*fresh), expected);
+  EXPECT_NE(pixelsOf(*fresh), pixelsOf(*old));
   // The old pixels stay valid for whoever still holds them.
-  EXPECT_EQ(old->pixels.size(), 16u * 16u);
+  EXPECT_EQ(pixelsOf(*old).size(), 16u * 16u);
 }
 
 TEST_F(DecodedImagesTest, MissingAndBrokenFilesGiveNothing) {
@@ -131,7 +136,7 @@ TEST_F(DecodedImagesTest, TheKeptPixelsStayWithinTheBudgetTheLeastRecentlyUsedGo
   EXPECT_EQ(cache().imagesHeld(), 0u);
   auto big = cache().load(a);
   ASSERT_TRUE(big);
-  EXPECT_EQ(big->pixels, decodedAlone(a));
+  EXPECT_EQ(pixelsOf(*big), decodedAlone(a));
   EXPECT_EQ(cache().imagesHeld(), 0u);
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -37,20 +36,7 @@ std::shared_ptr<const DecodedImage> decodeImage(const std::string& bytes, const 
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
   }
-  auto image = std::make_shared<DecodedImage>();
-  image->width = rgba->w;
-  image->height = rgba->h;
-  image->pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(std::uint32_t);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                rowBytes);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return image;
+  return std::make_shared<const DecodedImage>(rgba);
 }
 
 DecodedImageCache& DecodedImageCache::instance() {

@@ -15,16 +15,25 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace eng {
 
-// An image's pixels as RGBA32 (SDL_PIXELFORMAT_RGBA32), rows of width pixels one after another.
-struct DecodedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-  std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
+// An image's pixels as an RGBA32 surface (SDL_PIXELFORMAT_RGBA32), only ever read.
+class DecodedImage {
+ public:
+  explicit DecodedImage(SDL_Surface* rgba) : surface_(rgba, SDL_FreeSurface) {}
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // The surface to read (upload, copy) from; whoever reads it leaves its pixels as they are.
+  SDL_Surface* surface() const { return surface_.get(); }
+  const std::uint32_t* row(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+  }
+  std::size_t bytes() const { return static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h); }
+
+ private:
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 
 // The pixels decoded from `bytes`, a whole image file whose name is `fileName` (its extension

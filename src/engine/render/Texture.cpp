@@ -23,16 +23,6 @@ SDL_Surface* loadImageSurface(const std::string& fullPath) {
 
 namespace {
 
-// A surface over a decoded image's pixels, which stay the image's (the surface only reads them).
-using SurfaceView = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-SurfaceView viewOf(const DecodedImage& image) {
-  // SDL asks for writable pixels; a view is only ever read (uploaded, mapped).
-  void* pixels = const_cast<std::uint32_t*>(image.pixels.data());
-  return SurfaceView(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
-}
-
 std::uint32_t rgbaAlphaMask() {
   int bits = 0;
   Uint32 r = 0, g = 0, b = 0, a = 0;
@@ -179,14 +169,12 @@ SDL_Texture* Texture::greySdl(Renderer& renderer) {
   if (key_.empty() || key_.front() == '<') return nullptr;
   const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().load(key_);
   if (!image) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->width(), image->height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_LockSurface(s);
-  const auto* from = reinterpret_cast<const std::uint8_t*>(image->pixels.data());
-  const std::size_t rowBytes = static_cast<std::size_t>(s->w) * 4;
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-    std::copy_n(from + static_cast<std::size_t>(y) * rowBytes, rowBytes, row);
+    std::copy_n(image->row(y), s->w, reinterpret_cast<std::uint32_t*>(row));
     for (int x = 0; x < s->w; ++x) {
       std::uint8_t* px = row + x * 4;
       // Luma of the colour (Rec. 601 weights), alpha kept.
@@ -208,12 +196,11 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
   }
   if (auto it = textures_.find(full); it != textures_.end()) return it->second;
   const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().load(full);
-  SurfaceView surface = image ? viewOf(*image) : SurfaceView(nullptr, SDL_FreeSurface);
-  if (!surface) {
+  if (!image) {
     logErrorOnce("image:" + file, "image cannot be read: " + file + " (" + IMG_GetError() + ")");
     return nullptr;
   }
-  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface.get(), full);
+  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, image->surface(), full);
   if (texture) textures_.emplace(full, texture);
   return texture;
 }
