@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/DecodedImages.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -13,12 +14,21 @@ namespace eng {
 SDL_Surface* loadImageSurface(const std::string& fullPath) {
   SDL_Surface* loaded = IMG_Load(fullPath.c_str());
   if (!loaded) return nullptr;
+  // Decoded as RGBA already: converting would only copy it.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded)) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   return rgba;
 }
 
 namespace {
+
+std::uint32_t rgbaAlphaMask() {
+  int bits = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_RGBA32, &bits, &r, &g, &b, &a);
+  return a;
+}
 
 // The renderer's texture of a surface. On the software renderer an RGBA picture is made
 // streaming: its lock is the picture's own pixels there, which the renderer reads to blend the
@@ -52,38 +62,55 @@ std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* s
   t->serial_ = ++made;
   t->key_ = std::move(key);
   t->rendererAlive_ = renderer.lifeToken();
-  t->mapOpaqueBlocks(*surface);
+  t->blocksWide_ = (t->width_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  t->blocksHigh_ = (t->height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  const SDL_PixelFormat* format = surface->format;
+  Uint32 drawnFormat = 0;
+  int access = 0;
+  const bool readable = SDL_QueryTexture(sdl, &drawnFormat, &access, nullptr, nullptr) == 0 &&
+                        access == SDL_TEXTUREACCESS_STREAMING && drawnFormat == SDL_PIXELFORMAT_RGBA32;
+  if (!format) {
+    t->opaqueMapped_ = true;
+  } else if (format->Amask == 0) {
+    t->mapOpaqueBlocks(nullptr, 0, 0);
+  } else if (format->BytesPerPixel != 4 || !surface->pixels) {
+    t->mapOpaqueBlocks(nullptr, 0, format->Amask);  // an unknown layout: every rect blends
+  } else if (!readable) {
+    t->mapOpaqueBlocks(surface->pixels, surface->pitch, format->Amask);
+  }
   return t;
 }
 
-void Texture::mapOpaqueBlocks(const SDL_Surface& surface) {
-  blocksWide_ = (width_ + kOpaqueBlock - 1) / kOpaqueBlock;
-  blocksHigh_ = (height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+void Texture::mapOpaqueBlocks(const void* pixels, int pitch, std::uint32_t alphaMask) const {
+  opaqueMapped_ = true;
   const std::size_t blocks = static_cast<std::size_t>(blocksWide_) * static_cast<std::size_t>(blocksHigh_);
-  const SDL_PixelFormat* format = surface.format;
-  if (!format || blocks == 0) return;
-  if (format->Amask == 0) {
+  if (blocks == 0) return;
+  if (alphaMask == 0) {
     // No alpha channel: every pixel is opaque.
     opaqueBlocks_.assign((blocks + 63) / 64, ~std::uint64_t{0});
     return;
   }
   opaqueBlocks_.assign((blocks + 63) / 64, 0);
-  if (format->BytesPerPixel != 4 || !surface.pixels) return;  // unknown layout: blend everything
-  const std::uint32_t alphaMask = format->Amask;
-  // A block row at a time: a block stays opaque until one of its pixels is not.
-  std::vector<bool> clear(static_cast<std::size_t>(blocksWide_));
+  if (!pixels) return;
+  // A block row at a time: a block is opaque when the AND of its pixels keeps every alpha bit.
+  const int wholeBlocks = width_ / kOpaqueBlock;
+  std::vector<std::uint32_t> kept(static_cast<std::size_t>(blocksWide_));
   for (int by = 0; by < blocksHigh_; ++by) {
-    std::fill(clear.begin(), clear.end(), true);
+    std::fill(kept.begin(), kept.end(), ~std::uint32_t{0});
     const int yEnd = std::min(height_, (by + 1) * kOpaqueBlock);
     for (int y = by * kOpaqueBlock; y < yEnd; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                                static_cast<std::ptrdiff_t>(y) * surface.pitch);
-      for (int x = 0; x < width_; ++x) {
-        if ((row[x] & alphaMask) != alphaMask) clear[static_cast<std::size_t>(x / kOpaqueBlock)] = false;
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
+                                                                static_cast<std::ptrdiff_t>(y) * pitch);
+      for (int bx = 0; bx < wholeBlocks; ++bx) {
+        const std::uint32_t* block = row + bx * kOpaqueBlock;
+        std::uint32_t all = block[0];
+        for (int i = 1; i < kOpaqueBlock; ++i) all &= block[i];
+        kept[static_cast<std::size_t>(bx)] &= all;
       }
+      for (int x = wholeBlocks * kOpaqueBlock; x < width_; ++x) kept[static_cast<std::size_t>(wholeBlocks)] &= row[x];
     }
     for (int bx = 0; bx < blocksWide_; ++bx) {
-      if (!clear[static_cast<std::size_t>(bx)]) continue;
+      if ((kept[static_cast<std::size_t>(bx)] & alphaMask) != alphaMask) continue;
       const std::size_t bit = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) +
                               static_cast<std::size_t>(bx);
       opaqueBlocks_[bit / 64] |= std::uint64_t{1} << (bit % 64);
@@ -91,7 +118,20 @@ void Texture::mapOpaqueBlocks(const SDL_Surface& surface) {
   }
 }
 
+bool Texture::mapOpaqueBlocksFromTexture() const {
+  // After the renderer is gone its textures are freed with it.
+  if (rendererAlive_.expired() || !texture_) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // On the software renderer a streaming picture's lock is the picture's own pixels.
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+  mapOpaqueBlocks(pixels, pitch, rgbaAlphaMask());
+  SDL_UnlockTexture(texture_);
+  return true;
+}
+
 bool Texture::isOpaque(const SDL_Rect& source) const {
+  if (!opaqueMapped_ && !mapOpaqueBlocksFromTexture()) opaqueMapped_ = true;
   if (opaqueBlocks_.empty() || source.w <= 0 || source.h <= 0) return false;
   const int x0 = std::max(0, source.x), y0 = std::max(0, source.y);
   const int x1 = std::min(width_, source.x + source.w), y1 = std::min(height_, source.y + source.h);
@@ -127,11 +167,14 @@ SDL_Texture* Texture::greySdl(Renderer& renderer) {
   if (greyTried_) return grey_;
   greyTried_ = true;
   if (key_.empty() || key_.front() == '<') return nullptr;
-  SDL_Surface* s = loadImageSurface(key_);
+  const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().load(key_);
+  if (!image) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image->width(), image->height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    std::copy_n(image->row(y), s->w, reinterpret_cast<std::uint32_t*>(row));
     for (int x = 0; x < s->w; ++x) {
       std::uint8_t* px = row + x * 4;
       // Luma of the colour (Rec. 601 weights), alpha kept.
@@ -152,13 +195,12 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     return nullptr;
   }
   if (auto it = textures_.find(full); it != textures_.end()) return it->second;
-  SDL_Surface* surface = loadImageSurface(full);
-  if (!surface) {
+  const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().load(full);
+  if (!image) {
     logErrorOnce("image:" + file, "image cannot be read: " + file + " (" + IMG_GetError() + ")");
     return nullptr;
   }
-  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, surface, full);
-  SDL_FreeSurface(surface);
+  std::shared_ptr<Texture> texture = Texture::fromSurface(renderer_, image->surface(), full);
   if (texture) textures_.emplace(full, texture);
   return texture;
 }

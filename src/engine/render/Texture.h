@@ -40,8 +40,9 @@ class Texture {
 
   // True when every pixel of `source` (in texture pixels) is fully opaque: such a picture drawn
   // at full alpha is a plain copy, which the software renderer does many times faster than a
-  // blend. Answered from a map of 8 x 8 blocks made with the texture (conservative: a block
-  // the rect only touches counts whole) and remembered per rect.
+  // blend. Answered from a map of 8 x 8 blocks (conservative: a block the rect only touches
+  // counts whole) and remembered per rect. The map of a picture the renderer can read back is
+  // made when first asked (most textures of a test are never drawn), of others with the texture.
   bool isOpaque(const SDL_Rect& source) const;
 
  private:
@@ -58,10 +59,15 @@ class Texture {
   static constexpr int kOpaqueBlock = 8;
   int blocksWide_ = 0;
   int blocksHigh_ = 0;
-  std::vector<std::uint64_t> opaqueBlocks_;
+  // Set once the map below is made (or cannot be: then every rect blends).
+  mutable bool opaqueMapped_ = false;
+  mutable std::vector<std::uint64_t> opaqueBlocks_;
   mutable std::unordered_map<std::uint64_t, bool> opaqueRects_;
 
-  void mapOpaqueBlocks(const SDL_Surface& surface);
+  // Maps the blocks of 32-bit pixels whose alpha bits are `alphaMask` (0: no alpha, all opaque).
+  void mapOpaqueBlocks(const void* pixels, int pitch, std::uint32_t alphaMask) const;
+  // Makes the map from the streaming texture's own pixels; false when they cannot be read.
+  bool mapOpaqueBlocksFromTexture() const;
 };
 
 class TextureCache {
@@ -83,7 +89,7 @@ class TextureCache {
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
 };
 
-// Loads an image file into a 32-bit RGBA surface; null when it cannot be read.
+// Loads an image file into a 32-bit RGBA surface of the caller's; null when it cannot be read.
 SDL_Surface* loadImageSurface(const std::string& fullPath);
 
 }  // namespace eng
