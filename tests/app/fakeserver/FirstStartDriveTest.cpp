@@ -1,7 +1,7 @@
 // A brand-new install's first start against the loopback game service, in the real client
 // (`mahjong --headless --drive`), watched from the loading screen to the home screen: a first
-// start is no change of day, so the debug build's day-change toast "跨天了" never shows; and a
-// start on the same device later that day shows none either.
+// start has no earlier day to compare with, so the debug build's day-change toast "跨天了" never
+// shows; and a start on the same device later that day shows none either.
 #include <gtest/gtest.h>
 
 #include <string>

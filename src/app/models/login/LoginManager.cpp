@@ -227,10 +227,6 @@ bool LoginManager::saveAccount(const Value& answer, const std::string& password,
   const std::int64_t registerTime = answer["registerTime"].asInt(0);
   if (registerTime > 0) setValue(kAkRegisterTime, registerTime);
   setValue(kExitTime, RZTime::GetCurrentTime());
-  // The day checks count from the first login of the run: the first scene after it is no
-  // change of day. A later login (a reconnect) keeps the reference, so a midnight passed while
-  // the connection was down is still announced.
-  if (!RZTime::HasDayCheckTime()) RZTime::InitCheckIsSameDay();
   setValue(kIsForceOut, Value());
   ServerEndpoints& endpoints = accountLinks().endpoints();
   endpoints.GameHttpIp = answer["ip"].str();
