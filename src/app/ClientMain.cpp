@@ -98,6 +98,7 @@ GameAppHooks engineHooks() {
   h.deviceClockSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
   h.now = [] { return static_cast<double>(RZTime::GetCurrentTime()); };
   h.dayChanged = [] { return !RZTime::CheckIsSameDay(); };
+  h.firstDayCheck = [] { return !RZTime::HasDayCheckTime(); };
   h.channelId = [] { return std::to_string(gAppMiddleMgr().device_getChannelId()); };
   h.reportAiMode = reportAiModeDecision;
   h.playRunningSceneMusic = [&director] {

@@ -185,9 +185,12 @@ void GameApp::exit() {
 
 void GameApp::checkIsSameDay() {
   if (!ask<bool>(hooks_.hasUserData, false)) return;
+  const bool first = ask<bool>(hooks_.firstDayCheck, false);
   if (!ask<bool>(hooks_.dayChanged, false)) return;
   bus_->sendMsg(EVENT_CHANGE_DAY);
-  if (!kIsRelease && getController()) call(hooks_.showToast, std::string_view("跨天了"), 10.0);
+  // The run's first check has nothing to compare with: the managers still fetch the day's
+  // records, but no day has changed under the player's eyes, so nothing says so.
+  if (!first && !kIsRelease && getController()) call(hooks_.showToast, std::string_view("跨天了"), 10.0);
 }
 
 const std::string& GameApp::getOSPlatformType() {

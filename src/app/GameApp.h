@@ -71,6 +71,8 @@ struct GameAppHooks {
   Seam<std::int64_t()> deviceClockSeconds{"GameAppHooks.deviceClockSeconds", SeamOwner::kClock};
   Seam<double()> now{"GameAppHooks.now", SeamOwner::kClock};  // the server-synchronised clock, seconds
   Seam<bool()> dayChanged{"GameAppHooks.dayChanged", SeamOwner::kClock};  // the clock's day check says a new day began
+  // no day check has been made in this run yet (the next one has nothing to compare with)
+  Seam<bool()> firstDayCheck{"GameAppHooks.firstDayCheck", SeamOwner::kClock};
   // -- other subsystems --
   Seam<FirstSceneInputs()> firstSceneInputs{"GameAppHooks.firstSceneInputs", SeamOwner::kAccount};
   Seam<AiModeInputs()> aiModeInputs{"GameAppHooks.aiModeInputs", SeamOwner::kGameModes};

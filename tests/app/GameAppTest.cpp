@@ -71,6 +71,7 @@ struct Host {
   bool userData = true;
   bool newDay = false;
   int dayAsked = 0;
+  bool firstDayCheck = false;
 
   GameAppHooks hooks() {
     GameAppHooks h;
@@ -92,6 +93,7 @@ struct Host {
     h.deviceClockSeconds = [] { return std::int64_t{1700000004}; };
     h.now = [this] { return time.now; };
     h.dayChanged = [this] { ++dayAsked; return newDay; };
+    h.firstDayCheck = [this] { return firstDayCheck; };
     h.firstSceneInputs = [this] { return firstScene; };
     h.aiModeInputs = [this] { return aiInputs; };
     h.storeAiRandomNum = [this](std::int64_t n) { calls.push_back("store " + std::to_string(n)); };
@@ -375,6 +377,23 @@ TEST_F(GameAppTest, ChangeOfDayNeedsAProfile) {
   host.newDay = false;
   game().checkIsSameDay();
   EXPECT_EQ(log.events.size(), 1u);
+}
+
+// The run's first check has no earlier day to compare with: the day's records are still fetched
+// (the event goes out), but no change of day is toasted; a later one is.
+TEST_F(GameAppTest, TheRunsFirstDayCheckPostsTheEventButToastsNoChangeOfDay) {
+  host.newDay = true;
+  host.userData = true;
+  host.firstDayCheck = true;
+  game().setController(host.nextController);
+  game().checkIsSameDay();
+  EXPECT_EQ(log.events, std::vector<std::string>{std::string(EVENT_CHANGE_DAY)});
+  auto toasts = [&] { return std::count(host.calls.begin(), host.calls.end(), "toast 跨天了 10"); };
+  EXPECT_EQ(toasts(), 0);
+  host.firstDayCheck = false;
+  game().checkIsSameDay();
+  EXPECT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(toasts(), kIsRelease ? 0 : 1);
 }
 
 TEST_F(GameAppTest, PlatformCodeIsComputedOnce) {

@@ -83,6 +83,31 @@ TEST_F(LabelTest, WrapsChineseByCharacterAndLatinByWord) {
   EXPECT_EQ(breaks->getContentSize().height, 90.0f);
 }
 
+// A closing punctuation mark never starts a wrapped line: the character before it goes down
+// with it; a mark alone on a line that cannot hold more keeps its break.
+TEST_F(LabelTest, AClosingPunctuationMarkNeverStartsAWrappedLine) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"一二三。", {"一二", "三。"}},
+      {"一二三，四", {"一二", "三，四"}},
+      {"一二三」。", {"一二", "三」。"}},
+      {"一二三四", {"一二三", "四"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto probe = Label::createWithTTF("一", "fonts/font_use.ttf", 20);
+    const float width = 3.0f * static_cast<float>(measure(*probe, "一")) + 2.0f;
+    auto label = Label::createWithTTF(c.text, "fonts/font_use.ttf", 20, {width, 0});
+    EXPECT_EQ(label->getLines(), c.lines);
+  }
+  auto probe = Label::createWithTTF("。", "fonts/font_use.ttf", 20);
+  auto marks = Label::createWithTTF("。。", "fonts/font_use.ttf", 20, {static_cast<float>(measure(*probe, "。")) + 2.0f, 0});
+  EXPECT_EQ(marks->getLines(), (std::vector<std::string>{"。", "。"}));
+}
+
 TEST_F(LabelTest, EffectsGrowTheBoxAndBoxesAlignTheText) {
   auto plain = Label::createWithTTF("描边", "fonts/font_use.ttf", 30);
   auto outlined = Label::createWithTTF("描边", "fonts/font_use.ttf", 30);

@@ -59,6 +59,12 @@ Value numberSet(const std::set<std::int64_t>& s) {
   return out;
 }
 
+Value textList(const std::set<std::string>& s) {
+  Value out = Value::list();
+  for (const std::string& t : s) out.push(t);
+  return out;
+}
+
 std::set<std::int64_t> numberSetOf(const Value& v) {
   std::set<std::int64_t> out;
   for (const Value& n : v.items()) {
@@ -133,6 +139,8 @@ Value LoopbackAccount::toJson() const {
                           {"lastAdAwardTime", lastAdAwardTime},
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"questionnaireAnswered", questionnaireAnswered},
+                          {"giftCodesRedeemed", textList(giftCodesRedeemed)},
+                          {"welfareDaysReceived", numberSet(welfareDaysReceived)},
                           {"mail", std::move(mails)},
                           {"payCounts", numberMap(payCounts)},
                           {"rankmatchRound", rankmatchRound}});
@@ -183,6 +191,10 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
+  a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
+  for (const Value& code : v["giftCodesRedeemed"].items()) {
+    if (code.isString()) a.giftCodesRedeemed.insert(code.asString());
+  }
   for (const Value& m : v["mail"].items()) {
     if (!m.isMap() || !m["id"].isNumber()) continue;
     a.mail.push_back(LoopbackMail{m["id"].asInt(), m["time"].asInt(), m["content"], m["taken"].asBool(),

@@ -80,6 +80,8 @@ struct LoopbackAccount {
   std::int64_t diamondExchangesToday = 0;  // diamonds-for-gold exchanges made today
   // The version of the questionnaire the account answered (0: none); it is not offered again.
   std::int64_t questionnaireAnswered = 0;
+  std::set<std::string> giftCodesRedeemed;  // the exchange centre's codes used
+  std::set<std::int64_t> welfareDaysReceived;  // the login welfare's days received
 
   std::vector<LoopbackMail> mail;
   std::map<std::int64_t, std::int64_t> payCounts;  // goods id -> purchases

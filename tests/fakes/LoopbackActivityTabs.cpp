@@ -1,9 +1,13 @@
 // The loopback game service's built-in tabs of the activity centre that keep books per account:
-// the questionnaire and the diamonds-for-gold exchange. Without them the catch-all answer (a bare
-// success) would hand the client an empty questionnaire and an exchange with no dates, rate or
-// count, and a submission would look accepted while nothing was recorded or paid.
+// the questionnaire, the diamonds-for-gold exchange, the login welfare of a new account's first
+// week and the gift codes of the exchange centre.
+// Without them the catch-all answer (a bare success) would hand the client an empty
+// questionnaire and an exchange with no dates, rate or count, and a submission or a typed code
+// would look accepted while nothing was recorded or paid.
 
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
@@ -20,6 +24,32 @@ constexpr std::int64_t kPerDayMode = 2;  // 1 counts the exchanges over the whol
 // A request the books refuse (answers missing or out of range, no diamonds to exchange); the
 // client's general failure tip.
 constexpr int kRefused = 400;
+
+// The gift codes the service knows, each redeemable once per account, and their gold.
+struct GiftCode {
+  std::string_view code;
+  std::int64_t gold = 0;
+};
+constexpr GiftCode kGiftCodes[] = {{LoopbackGame::kGiftCode, 8888}};
+
+// The login welfare: one award a day for the first week from the account's registration, each
+// receivable on its own day only. Day d pays kWelfareGold * d gold.
+constexpr std::int64_t kWelfareDays = 7;
+constexpr std::int64_t kWelfareGold = 1000;
+constexpr std::int64_t kWelfareVer = 1;
+// The client's award states of a day.
+constexpr std::int64_t kCanReceive = 0, kReceived = 1, kOverdue = 2, kNotYet = 3;
+
+// Midnight UTC+8 that began the day of `time`, in seconds.
+std::int64_t dayStartOf(std::int64_t time) {
+  const std::int64_t local = time + 8 * 3600;
+  return local - local % 86400 - 8 * 3600;
+}
+
+// The welfare day of today for an account registered at `registerTime` (1 on that day).
+std::int64_t welfareToday(std::int64_t registerTime) {
+  return (dayStartOf(static_cast<std::int64_t>(std::time(nullptr))) - dayStartOf(registerTime)) / 86400 + 1;
+}
 
 Value questionnaire() {
   auto question = [](std::int64_t id, const char* title, std::initializer_list<const char*> answers) {
@@ -83,6 +113,66 @@ void LoopbackGame::serveActivityTabs() {
     }
     a->questionnaireAnswered = kQuestionnaireVer;
     Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", kQuestionnaireGold}})}));
+    return Value::map({{"code", kOk}, {"items", std::move(items)}});
+  });
+
+  respond("activity_tcp_player_welfare_get_info", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    const std::int64_t today = welfareToday(a->registerTime);
+    Value days = Value::list();
+    for (std::int64_t d = 1; d <= kWelfareDays; ++d) {
+      const std::int64_t gold = kWelfareGold * d;
+      const std::int64_t status = a->welfareDaysReceived.count(d) ? kReceived
+                                  : d < today                     ? kOverdue
+                                  : d == today                    ? kCanReceive
+                                                                  : kNotYet;
+      const Value item = Value::map({{"id", kGold}, {"count", gold}});
+      days.push(Value::map({{"id", d},
+                            {"day", d},
+                            {"title", "第" + std::to_string(d) + "天"},
+                            {"itemsDesc", "金币x" + std::to_string(gold)},
+                            {"representDesc", "登录即可领取"},
+                            {"representItem", item},
+                            {"items", Value::list({item})},
+                            {"valueDesc", "价值" + std::to_string(gold) + "金币"},
+                            {"status", status}}));
+    }
+    return Value::map({{"code", kOk},
+                       {"startDate", dayStartOf(a->registerTime)},
+                       {"updTime", static_cast<std::int64_t>(std::time(nullptr))},
+                       {"ver", kWelfareVer},
+                       {"tabName", "用户福利"},
+                       {"daySignList", std::move(days)}});
+  });
+  respond("activity_tcp_player_welfare_award", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    const std::int64_t day = intOf(call.request["day"]);
+    const std::int64_t today = welfareToday(a->registerTime);
+    if (day < 1 || day > kWelfareDays || day > today) return Value::map({{"code", kRefused}});
+    if (a->welfareDaysReceived.count(day)) return Value::map({{"code", NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD}});
+    if (day < today) return Value::map({{"code", NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE}});
+    a->welfareDaysReceived.insert(day);
+    Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", kWelfareGold * day}})}));
+    return Value::map({{"code", kOk}, {"items", std::move(items)}});
+  });
+
+  // Gift codes: a known code pays its gold once per account; an unknown one is refused as wrong.
+  respond("user_exchange_code", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    const std::string typed = call.request["code"].asString();
+    const GiftCode* gift = nullptr;
+    for (const GiftCode& g : kGiftCodes) {
+      if (g.code == typed) gift = &g;
+    }
+    if (!gift) return Value::map({{"code", NetCode::USR::EXCHANGE_CODE_ERROR}});
+    if (!a->giftCodesRedeemed.insert(typed).second) return Value::map({{"code", NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE}});
+    Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gift->gold}})}));
     return Value::map({{"code", kOk}, {"items", std::move(items)}});
   });
 

@@ -265,6 +265,15 @@ void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) {
   pushItems(a, Value::list({Value::map({{"id", kGold}, {"count", a.gold()}, {"add", a.gold() - before}})}));
 }
 
+// A settlement's gold replaces the account's, and its client hears of it as of every change of
+// its gold: its bag (which the mini-game's balance reads) then holds what the server holds.
+void LoopbackGame::settleGold(LoopbackAccount& a, std::int64_t gold) {
+  const std::int64_t before = a.gold();
+  a.items[kGold] = std::max<std::int64_t>(0, gold);
+  if (a.gold() == before) return;
+  pushItems(a, Value::list({Value::map({{"id", kGold}, {"count", a.gold()}, {"add", a.gold() - before}})}));
+}
+
 void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
   game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
 }
@@ -735,7 +744,7 @@ std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const
       LoopbackAccount* a = uid == self ? find(uid) : nullptr;
       Value shown = Value::map({{"uid", uid}, {"gold", intOf(row["gold"])}, {"deltaGold", intOf(row["deltaGold"])}});
       if (a && row["gold"].isNumber()) {
-        a->items[kGold] = std::max<std::int64_t>(0, row["gold"].asInt());
+        settleGold(*a, row["gold"].asInt());
         const std::int64_t hall = a->table && a->table->gameId == gameId ? a->table->hallId : 0;
         if (a->table && a->table->gameId == gameId) a->table.reset();
         shown.set("items",
@@ -755,7 +764,7 @@ std::optional<Value> LoopbackGame::userSettle(const Value& request) {
   Lock lock(mutex_);
   const Value& row = request["settle"];
   if (LoopbackAccount* a = find(intOf(row["uid"])); a && row["gold"].isNumber()) {
-    a->items[kGold] = std::max<std::int64_t>(0, row["gold"].asInt());
+    settleGold(*a, row["gold"].asInt());
     save();
   }
   return Value::map({{"code", kOk}, {"settle", row}});
@@ -825,7 +834,7 @@ void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) 
       rows.push(row);
       continue;
     }
-    a->items[kGold] = intOf(row["gold"]);
+    settleGold(*a, intOf(row["gold"]));
     a->table.reset();
     tableOf_.erase(a->uid);
     Value points = Value::list();

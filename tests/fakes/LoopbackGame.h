@@ -18,7 +18,8 @@
 // - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
 //   real player per table (the default) the others are computer players (uids 101 and up) and
 //   the client deals and plays the hand itself; its settlement ("seat_weak_settle") moves the
-//   account's gold and is announced back as "on_seat_settle". Every settled hand gives each
+//   account's gold, told as "on_user_items" like every change of gold, and is announced back as
+//   "on_seat_settle". Every settled hand gives each
 //   player experience (10, a won hand 30; a level takes 100 for each level reached): his row of
 //   "on_seat_settle" names it as item 1001, "on_user_items" tells the new total and the profile
 //   answers it with the level. With `humansPerTable` above 1, a
@@ -30,7 +31,9 @@
 //   welcome mail for every new account); the activity list, gift-package pushes
 //   (`pushPackage`), the ranked-match sign-up and the mini-game list (game 202); the activity
 //   centre's questionnaire (answered once per account, its reward granted) and its
-//   diamonds-for-gold exchange (a week-long event, one exchange a day).
+//   diamonds-for-gold exchange (a week-long event, one exchange a day) and its exchange centre's
+//   gift code (kGiftCode, once per account; any other code is refused as wrong), and a login
+//   welfare of a week from the account's registration (day d pays 1000 x d gold, on its day).
 // - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
@@ -117,6 +120,8 @@ class LoopbackGame {
   static constexpr std::int64_t kFirstRobotUid = 101;
   // The verification code every text message of the service carries.
   static constexpr std::string_view kSmsCode = "123456";
+  // The exchange centre's gift code the service knows: 8888 gold, once per account.
+  static constexpr std::string_view kGiftCode = "MJ8888";
 
   // A message a handler answers: who sent it and what.
   struct Call {
@@ -224,6 +229,7 @@ class LoopbackGame {
   Value grantLocked(LoopbackAccount& a, const Value& items);
   void pushItems(const LoopbackAccount& a, const Value& changes);
   void chargeFee(LoopbackAccount& a, std::int64_t fee);
+  void settleGold(LoopbackAccount& a, std::int64_t gold);
   FakeGameServer::PeerId peerOf(std::int64_t uid) const;
 
   // Tables.

@@ -157,6 +157,9 @@ int runFakeServer(const std::vector<std::string>& args) {
   std::printf("fake server: http 127.0.0.1:%d, game 127.0.0.1:%u\n", game.httpPort(),
               static_cast<unsigned>(game.gamePort()));
   std::printf("start the client with: mahjong --server %s\n", game.address().c_str());
+  std::printf("the exchange centre's gift code: %.*s (text message codes: %.*s)\n",
+              static_cast<int>(mj::fakes::LoopbackGame::kGiftCode.size()), mj::fakes::LoopbackGame::kGiftCode.data(),
+              static_cast<int>(mj::fakes::LoopbackGame::kSmsCode.size()), mj::fakes::LoopbackGame::kSmsCode.data());
   std::fflush(stdout);
 
   int signal = 0;

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/text/LineBreaks.h"
 
 namespace mj {
 namespace {
@@ -295,6 +296,17 @@ void UiRichLabel::layout() {
       if (lines_.size() <= line) lines_.resize(line + 1);
       width = w;
       startedLine = true;
+      // A closing punctuation mark does not start a line: the character before it comes down
+      // with it (and the one before that, while they are marks too).
+      auto& previous = lines_[line - 1];
+      bool carried = eng::startsWithClosingPunctuation(nodeText(*nodes_[i]));
+      while (carried && previous.size() > 1 && nodeText(*nodes_[previous.back()]) != "\n") {
+        const std::size_t moved = previous.back();
+        previous.pop_back();
+        lines_[line].insert(lines_[line].begin(), moved);
+        width += charSpace_ + nodes_[moved]->getBoundingBox().size.width;
+        carried = eng::startsWithClosingPunctuation(nodeText(*nodes_[moved]));
+      }
     } else {
       width = wider;
     }

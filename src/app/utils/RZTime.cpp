@@ -152,6 +152,8 @@ std::int64_t GetTimestamp(const Value& value) {
 
 void InitCheckIsSameDay() { state().tmpCheckTime_ = GetCurrentTime(); }
 
+bool HasDayCheckTime() { return state().tmpCheckTime_.has_value(); }
+
 bool CheckIsSameDay() {
   State& s = state();
   const std::int64_t now = GetCurrentTime();

@@ -46,6 +46,8 @@ std::string GetTimeString(std::string_view format, std::int64_t time);
 std::int64_t GetTimestamp(const Value& text);
 
 void InitCheckIsSameDay();
+// Whether a day check or InitCheckIsSameDay has remembered a time in this run.
+bool HasDayCheckTime();
 // False when no check was made before; otherwise whether now - 5 s lies on the day of the last
 // check. Remembers now either way.
 bool CheckIsSameDay();

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextRuns.h"
 
 namespace eng {
@@ -265,6 +266,8 @@ void Label::layout() {
         } else if (isWordByte(rest[bytes - 1]) && isWordByte(rest[bytes])) {
           const auto space = rest.rfind(' ', bytes - 1);
           if (space != std::string::npos && space > 0) bytes = space;
+        } else {
+          bytes = breakBeforeClosingPunctuation(rest, bytes);
         }
         std::string line = rest.substr(0, bytes);
         trimSpaces(line, false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ServiceDrive.h"
@@ -102,6 +103,72 @@ TEST(ActivityTabsDrive, TheDiamondExchangeShowsItsTermsAndTurnsTheDiamondsIntoGo
   EXPECT_EQ(service.itemCount(uid, 201), 0);
   EXPECT_TRUE(untilShows(client, "已兑换", 5)) << texts(client);
   client.quit();
+}
+
+TEST(ActivityTabsDrive, TheLoginWelfareListsTheWeeksDaysAndPaysTodaysAwardOnce) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), activitiesOn());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_NO_FATAL_FAILURE(openTab(client, 1000020));
+
+  // The days with their awards; today (the first) can be received, the later ones not yet.
+  EXPECT_TRUE(untilShows(client, "第1天", 3)) << texts(client);
+  EXPECT_TRUE(shows(client, "金币x1000")) << texts(client);
+  EXPECT_TRUE(shows(client, "第2天")) << texts(client);
+  EXPECT_TRUE(shows(client, "后可领取")) << texts(client);
+  EXPECT_TRUE(shows(client, "后过期")) << texts(client);
+
+  const std::int64_t gold = service.goldOf(uid);
+  ASSERT_TRUE(tapNamed(client, "welfareReceive_1")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 1000; })) << texts(client);
+  settle(client, 2.0);
+  EXPECT_EQ(service.game().count("activity_tcp_player_welfare_award"), 1);
+  EXPECT_EQ(service.account(uid)->welfareDaysReceived, (std::set<std::int64_t>{1}));
+  client.quit();
+}
+
+// Types `code` into the exchange centre's box and taps "立即兑换" once.
+void redeem(DriverSession& client, std::string_view code) {
+  ASSERT_TRUE(tapNamed(client, "exchangeCodeInput"));
+  ASSERT_TRUE(client.text(code));
+  settle(client, 0.3);
+  ASSERT_TRUE(tapNamed(client, "exchangeCodeRedeem"));
+}
+
+TEST(ActivityTabsDrive, TheExchangeCentreRefusesAWrongCodeWithItsTipAndPaysAKnownCodeOnce) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), activitiesOn());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  const std::int64_t uid = service.lastUid();
+  ASSERT_NO_FATAL_FAILURE(openTab(client, 1000002));
+  const std::int64_t gold = service.goldOf(uid);
+
+  // A code the service does not know: one tap sends it once, and the tip says it is wrong.
+  ASSERT_NO_FATAL_FAILURE(redeem(client, "ABC123"));
+  EXPECT_TRUE(untilShows(client, "您输入的兑换码有误，请重新输入", 3)) << texts(client);
+  settle(client, 1.0);
+  EXPECT_EQ(service.game().count("user_exchange_code"), 1) << "one tap, one request";
+  EXPECT_EQ(service.goldOf(uid), gold);
+
+  // The service's code: its gold is booked and the reward dialog shows it.
+  ASSERT_NO_FATAL_FAILURE(redeem(client, fakes::LoopbackGame::kGiftCode));
+  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 8888; })) << texts(client);
+  EXPECT_TRUE(untilShows(client, "8888", 3)) << texts(client);
+  EXPECT_EQ(service.game().count("user_exchange_code"), 2);
+  client.quit();
+
+  // Used again (the centre opened afresh): refused with the already-used tip, nothing paid.
+  DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
+  ASSERT_TRUE(untilHome(again)) << again.stderrText();
+  ASSERT_NO_FATAL_FAILURE(openTab(again, 1000002));
+  ASSERT_NO_FATAL_FAILURE(redeem(again, fakes::LoopbackGame::kGiftCode));
+  EXPECT_TRUE(untilShows(again, "您已经使用过此类兑换码，请勿重复使用", 3)) << texts(again);
+  settle(again, 1.0);
+  EXPECT_EQ(service.goldOf(uid), gold + 8888);
+  again.quit();
 }
 
 }  // namespace

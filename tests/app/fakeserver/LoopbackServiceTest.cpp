@@ -302,6 +302,17 @@ TEST(LoopbackService, EveryHandStartChargesEachSeatTheRoomsFee) {
                                                                              {"winStatus", 1}})})}}))),
                 200);
       EXPECT_EQ(service.goldOf(c.uid()), after);
+      // The client's bag hears of the settled gold as of every change of its gold.
+      c.drain(std::chrono::milliseconds(100));
+      std::optional<std::int64_t> told;
+      for (const auto& push : c.pushes()) {
+        if (push.name != "on_user_items") continue;
+        for (const Value& item : push.body["items"].items()) {
+          if (item["id"].asInt() == 101) told = item["count"].asInt();
+        }
+      }
+      EXPECT_EQ(told, after) << "the last gold the client was told of";
+      c.clearPushes();
     }
     EXPECT_EQ(service.goldOf(c.uid()), start - 2 * k.fee + 2 * 3000);
   }

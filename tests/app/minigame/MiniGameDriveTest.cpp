@@ -279,6 +279,53 @@ TEST(MiniGameDrive, ACatchsPayOutFigureIsDrawnInTheYellowDigits) {
   client.quit();
 }
 
+// Leaves an online hand mid-way through the table's menu: the system plays on for the player.
+// The table's own dialogs (the void-suit choice, claims) may take the confirmation's place: ask
+// again.
+void leaveMidHand(DriverSession& client) {
+  settle(client, 1.0);
+  for (int tries = 0; tries < 8 && client.scene() == "GameOnlineScene"; ++tries) {
+    if (!shows(client, "确定退出")) {
+      tapNamed(client, "jiahaoBtn");
+      settle(client, 0.5);
+      tapNamed(client, "exitBtn");
+      untilShows(client, "确定退出", 2);
+      settle(client, 0.3);
+    }
+    tapButton(client, "确定退出");
+    settle(client, 1.0);
+  }
+}
+
+// A hand left mid-way and finished in trustee play moves the gold at the server; the mini-game
+// entered afterwards shows the gold the player holds then, as home does, not the gold the bag
+// held before the hand's settlement.
+TEST(MiniGameDrive, AfterAHandLeftMidWayTheBalanceIsTheGoldHeldNow) {
+  fakes::LoopbackGameOptions options = serviceOptions();
+  options.startGold = 200000;
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
+  const std::int64_t uid = service.lastUid();
+  ASSERT_TRUE(within(client, 15, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }))
+      << texts(client);
+  const std::int64_t afterFee = service.goldOf(uid);
+  ASSERT_NO_FATAL_FAILURE(leaveMidHand(client));
+  ASSERT_TRUE(untilHome(client, 10)) << client.scene();
+  // The hand plays on without the player until the service has its settlement.
+  ASSERT_TRUE(within(client, 600, [&] { return service.lastSettleRowOf(uid).has_value(); }, 1.0)) << texts(client);
+  const std::int64_t held = service.goldOf(uid);
+  ASSERT_NE(held, afterFee) << "the hand moved no gold";
+  clearDialogs(client);
+  ASSERT_TRUE(untilShows(client, std::to_string(held), 5)) << "home shows the gold held: " << texts(client);
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  EXPECT_TRUE(showsStars(client, held, 3)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Miss));
+  EXPECT_TRUE(showsStars(client, held - 200, 3)) << texts(client);
+  client.quit();
+}
+
 TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
@@ -343,20 +390,7 @@ TEST(MiniGameDrive, APlayerWithAHandInProgressIsSentBackToTheTable) {
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
   ASSERT_TRUE(within(client, 15, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }))
       << texts(client);
-  // Leaving mid-hand through the table's menu: the system plays on for the player. The table's
-  // own dialogs (the void-suit choice, claims) may take the confirmation's place: ask again.
-  settle(client, 1.0);
-  for (int tries = 0; tries < 8 && client.scene() == "GameOnlineScene"; ++tries) {
-    if (!shows(client, "确定退出")) {
-      tapNamed(client, "jiahaoBtn");
-      settle(client, 0.5);
-      tapNamed(client, "exitBtn");
-      untilShows(client, "确定退出", 2);
-      settle(client, 0.3);
-    }
-    tapButton(client, "确定退出");
-    settle(client, 1.0);
-  }
+  ASSERT_NO_FATAL_FAILURE(leaveMidHand(client));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();
   clearDialogs(client);
   ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));

@@ -90,6 +90,39 @@ TEST_F(UiRichLabelTest, LinesWrapAtTheMaximumWidthAndAlignAgainstTheWidestLine) 
   EXPECT_EQ(label->getElementWithIndex(1).get(), first);
 }
 
+// A closing punctuation mark never starts a line: the character before it comes down with it,
+// and marks in a row come down together; a line of marks alone keeps its break.
+TEST_F(UiRichLabelTest, AClosingPunctuationMarkNeverStartsALine) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> secondLine;  // the second line's characters
+  };
+  const Case cases[] = {
+      {"一二三。", {"三", "。"}},
+      {"一二三，四", {"三", "，", "四"}},
+      {"一二三」。", {"三", "」", "。"}},
+      {"一二三四", {"四"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RichLabelParams params;
+    params.maxWidth = 3.5f * widthOf("中");
+    auto label = UiRichLabel::create(params);
+    label->setString(c.text);
+    ASSERT_GE(label->getLinesCount(), 2);
+    std::vector<std::string> second;
+    for (int col = 1; auto node = label->getElementWithRowCol(2, col); ++col) {
+      second.push_back(dynamic_cast<eng::Label&>(*node).getString());
+    }
+    EXPECT_EQ(second, c.secondLine);
+  }
+  RichLabelParams narrow;
+  narrow.maxWidth = 1.5f * widthOf("中");
+  auto marks = UiRichLabel::create(narrow);
+  marks->setString("。。");
+  EXPECT_EQ(marks->getLinesCount(), 2) << "marks alone still wrap";
+}
+
 TEST_F(UiRichLabelTest, AnElementWiderThanTheMaximumStandsAloneAndMayLeaveAnEmptyLine) {
   RichLabelParams params;
   params.maxWidth = 30;

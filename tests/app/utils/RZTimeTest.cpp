@@ -197,7 +197,9 @@ TEST_F(RZTimeTest, ALearnedOffsetEqualToTheStoredOneWritesNothing) {
 TEST_F(RZTimeTest, DayChangeCheck) {
   const std::int64_t midnight = 1514736000;
   env.deviceNow = midnight - 100;
+  EXPECT_FALSE(RZTime::HasDayCheckTime());
   EXPECT_FALSE(RZTime::CheckIsSameDay());  // nothing remembered yet; remembers now
+  EXPECT_TRUE(RZTime::HasDayCheckTime());
   env.deviceNow = midnight - 50;
   EXPECT_TRUE(RZTime::CheckIsSameDay());
   // Up to 5 s after midnight still counts as the same day ...
@@ -210,7 +212,9 @@ TEST_F(RZTimeTest, DayChangeCheck) {
   EXPECT_FALSE(RZTime::CheckIsSameDay());
 
   RZTime::resetForTests();
+  EXPECT_FALSE(RZTime::HasDayCheckTime());
   RZTime::InitCheckIsSameDay();
+  EXPECT_TRUE(RZTime::HasDayCheckTime());
   env.deviceNow += 60;
   EXPECT_TRUE(RZTime::CheckIsSameDay());
 }

@@ -31,6 +31,8 @@ namespace mj {
 namespace {
 
 constexpr eng::Color3B kText{0x40, 0x18, 0x10};
+constexpr float kTitleBarHeight = 64.0f;
+constexpr float kMainButtonY = 92.0f;
 constexpr const char* kStartFormat =
     "<div>您报名的比赛已经开始\n比赛时段为</div><div fontcolor=#f80200>%s</div><div>\n前往</div><div "
     "fontcolor=#f80200>【%s】</div><div>进行游戏\n即有机会获得</div><div fontcolor=#f80200>【%s】</div>";
@@ -77,7 +79,7 @@ void RankmatchNoticeAlertLayer::init() {
   auto root = dialogs::openCentred(*this, kSize, false, false);
   root->addChild(newScale9Sprite("#yhf_notice_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize), 0);
   root->addChild(newScale9Sprite("#yhf_notice_titlebar.png", kSize.width / 2.0f, kSize.height - 36.0f,
-                                 eng::Size{kSize.width - 20.0f, 64.0f}),
+                                 eng::Size{kSize.width - 20.0f, kTitleBarHeight}),
                  1);
   auto title = NetImage::create("", "#" + std::string(RankManager::kDefaultTitleImage));
   const std::string url = gMgr().getRankManager().getTitleUrl();
@@ -99,7 +101,6 @@ void RankmatchNoticeAlertLayer::init() {
   text.align = eng::TextHAlignment::Center;
   message_ = UiRichLabel::create(text);
   message_->setAnchorPoint({0.5f, 0.5f});
-  message_->setPosition(kSize.width / 2.0f, kSize.height / 2.0f + 44.0f);
   root->addChild(message_, 2);
 
   if (params_.signUpFlag) {
@@ -110,9 +111,15 @@ void RankmatchNoticeAlertLayer::init() {
   if (main_) {
     main_->setName("rankNoticeMain");
     main_->setAnchorPoint({0.5f, 0.5f});
-    main_->setPosition(kSize.width / 2.0f, 92.0f);
+    main_->setPosition(kSize.width / 2.0f, kMainButtonY);
     root->addChild(main_, 2);
   }
+  // The message stands in the middle of the room between the title band and the main button:
+  // the start form's four lines fill nearly all of it, and centred on the panel their first line
+  // went under the band.
+  const float bandBottom = kSize.height - 36.0f - kTitleBarHeight / 2.0f;
+  const float buttonTop = main_ ? kMainButtonY + main_->getContentSize().height / 2.0f : kSize.height / 2.0f;
+  message_->setPosition(kSize.width / 2.0f, (bandBottom + buttonTop) / 2.0f);
 
   auto boxOff = newSprite("#btn_checkbox_1_normal.png");
   auto boxOn = newSprite("#btn_checkbox_1_on.png");
