@@ -17,6 +17,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Animation.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -233,8 +234,9 @@ bool Director::saveScreenshot(const std::string& path) {
                                                      32, SDL_PIXELFORMAT_RGBA32);
   bool ok = shot && SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                          shot->pitch) == 0;
-  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) logError("screenshot %s not written: %s", path.c_str(), SDL_GetError());
+  std::string why;
+  ok = ok && writePng(path, static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch, &why);
+  if (!ok) logError("screenshot %s not written: %s", path.c_str(), why.empty() ? SDL_GetError() : why.c_str());
   if (shot) SDL_FreeSurface(shot);
   backend_->present();
   return ok;

@@ -119,6 +119,15 @@ std::string DriveSession::handle(std::string_view line) {
   return run(*command).toJson();
 }
 
+namespace {
+// Taps, drags and node rectangles speak the screen's design points; a screenshot speaks its
+// pixel rows from the top, so a point read off a picture is turned over before it is tapped.
+constexpr std::string_view kPointsNote =
+    "x, y and rect are design points from the screen's bottom-left corner, y upward; a screenshot's "
+    "first row is the screen's top (a point read off a screenshot at row r, at the content scale s, "
+    "is y = (frame height - r) / s)";
+}  // namespace
+
 Value DriveSession::run(const Value& command) {
   if (!command.isMap()) return error("a command is a JSON object");
   const Value& cmd = command["cmd"];
@@ -180,7 +189,7 @@ Value DriveSession::run(const Value& command) {
       commands.push(Value::map({{"cmd", std::string(known.name)}, {"usage", std::string(known.usage)}}));
     }
     commands.push(Value::map({{"cmd", "help"}, {"usage", R"({"cmd":"help"})"}}));
-    return Value::map({{"commands", std::move(commands)}});
+    return Value::map({{"commands", std::move(commands)}, {"points", std::string(kPointsNote)}});
   }
   std::string names;
   for (const Command& known : kCommands) names += std::string(names.empty() ? "" : ", ") + std::string(known.name);

@@ -28,7 +28,10 @@
 //                                                     call, "playEffect sound/dapai.mp3 loop=0 id=7"],
 //                                                     "music": the track playing, or null}
 //   {"cmd":"quit"}                                   {"ok":true}, then the client ends
-//   {"cmd":"help"}                                   {"commands": [{"cmd","usage"}] of every command}
+//   {"cmd":"help"}                                   {"commands": [{"cmd","usage"}] of every command,
+//                                                     "points": how points and screenshots differ}
+// Points (taps, drags, rects) are design points from the bottom-left corner, y upward; a
+// screenshot's first row is the top of the screen.
 // A line that is not a JSON object, an unknown command or a command missing what it needs
 // answers {"error": reason} and the client keeps running. The end of the input quits.
 

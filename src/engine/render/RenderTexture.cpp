@@ -14,6 +14,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -101,7 +102,16 @@ bool saveImageFile(SDL_Surface* image, const std::string& path, ImageFormat form
       SDL_FreeSurface(flat);
     }
   } else {
-    result = IMG_SavePNG(image, temp.c_str());
+    SDL_Surface* rgba = image->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? image
+                            : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    std::string why;
+    if (rgba && writePng(temp, static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, &why)) {
+      result = 0;
+    } else if (rgba) {
+      SDL_SetError("%s", why.c_str());
+    }
+    if (rgba && rgba != image) SDL_FreeSurface(rgba);
   }
   if (result != 0) {
     logError("image %s not written: %s", full.c_str(), IMG_GetError());

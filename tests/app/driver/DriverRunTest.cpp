@@ -56,6 +56,8 @@ TEST(DriverRunTest, HelpListsEveryCommandItRuns) {
     EXPECT_NE(entry["usage"].str().find("\"" + entry["cmd"].str() + "\""), std::string::npos) << entry.toJson();
     listed.insert(entry["cmd"].str());
   }
+  // A point read off a screenshot is tapped the other way up: help says which way points go.
+  EXPECT_NE(help["points"].str().find("bottom-left"), std::string::npos) << help.toJson();
   for (const char* name : {"scene", "tree", "tap", "drag", "key", "text", "wait", "until", "screenshot", "layout", "log",
                            "audio", "quit", "help"}) {
     EXPECT_EQ(listed.count(name), 1u) << name;
