@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "WidgetTestSupport.h"
 #include "engine/actions/Actions.h"

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/files/PropertyList.h"
 #include "engine/particles/ParticleSystem.h"
 

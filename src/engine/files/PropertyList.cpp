@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 namespace {
 

@@ -6,7 +6,7 @@
 // Malformed text, unknown elements, nesting deeper than kMaxPropertyListDepth or a document
 // larger than kMaxPropertyListBytes give nothing (with the reason in `error`).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <optional>

@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/nodes/Node.h"
 #include "engine/render/Renderer.h"

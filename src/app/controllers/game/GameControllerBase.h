@@ -61,7 +61,7 @@ class GameControllerBase : public ControllerBase,
 
   // ---- the mode's game manager and its reads
   virtual GameManagerBase& getGameManager() const = 0;
-  SeatData::Ptr getSeatData() const { return getGameManager().getSeatData(); }
+  std::shared_ptr<SeatData> getSeatData() const { return getGameManager().getSeatData(); }
   std::shared_ptr<GameRoomData> getGameRoomData() const { return getGameManager().getGameRoomData(); }
   std::optional<int> getModeType() const { return getGameManager().getModeType(); }
   bool getIsSingle() const { return getGameManager().getIsSingle(); }

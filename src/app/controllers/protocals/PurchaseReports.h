@@ -14,14 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "app/models/bag/BagRecords.h"
-#include "app/models/goods/GoodsData.h"
-#include "app/models/pay/OrderData.h"
-#include "app/models/pay/PayTypeData.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "engine/base/Geometry.h"
 
 namespace mj {
+
+// The purchase records travel by shared handle only: naming them is enough here.
+struct BagItemData;
+class GoodsData;
+class OrderData;
+class PayTypeData;
+using BagItemPtr = std::shared_ptr<BagItemData>;
+using GoodsDataPtr = std::shared_ptr<GoodsData>;
+using OrderDataPtr = std::shared_ptr<OrderData>;
 
 // A purchase request: the arguments of payGoods (PayProtocal.h).
 struct PayRequest {

@@ -21,9 +21,10 @@
 #include "app/models/ManagerBase.h"
 #include "app/models/game/GameRoomData.h"
 #include "app/models/room/RoomData.h"
-#include "app/models/seat/SeatData.h"
 
 namespace mj {
+
+class SeatData;
 
 class GameManagerBase : public ManagerBase {
  public:
@@ -51,10 +52,10 @@ class GameManagerBase : public ManagerBase {
 
   const std::shared_ptr<GameRoomData>& getGameRoomData() const { return gameRoomData_; }
   void setGameRoomData(std::shared_ptr<GameRoomData> room) { gameRoomData_ = std::move(room); }
-  const SeatData::Ptr& getSeatData() const { return seatData_; }
+  const std::shared_ptr<SeatData>& getSeatData() const { return seatData_; }
   // Installs the table: a new one replaces the game room by one built from it and copies its
   // weak-network flag; nothing clears the flag and keeps the game room.
-  void setSeatData(SeatData::Ptr seat);
+  void setSeatData(std::shared_ptr<SeatData> seat);
   bool getIsWeakGame() const { return isWeakGame_; }
   void setIsWeakGame(bool v) { isWeakGame_ = v; }
   bool getKeepalive() const { return keepalive_; }
@@ -97,7 +98,7 @@ class GameManagerBase : public ManagerBase {
   void dropSeatData() { setSeatData(nullptr); }
 
   std::shared_ptr<GameRoomData> gameRoomData_{};
-  SeatData::Ptr seatData_{};
+  std::shared_ptr<SeatData> seatData_{};
   bool isWeakGame_ = false;
   bool keepalive_ = false;
   RoomDataPtr canUpRoomData_{};

@@ -1,5 +1,7 @@
 #include "app/models/game/GameRoomData.h"
 
+#include "app/models/seat/SeatData.h"
+
 namespace mj {
 
 std::shared_ptr<GameRoomData> GameRoomData::fromSeat(SeatData& seat) {

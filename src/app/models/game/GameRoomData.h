@@ -11,11 +11,13 @@
 
 #include "app/models/DataBase.h"
 #include "app/models/room/RoomData.h"
-#include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatPlayerData.h"
 #include "platform/value/Value.h"
 
 namespace mj {
+
+class SeatData;
+struct SeatGameRoomData;
 
 class GameRoomData {
  public:

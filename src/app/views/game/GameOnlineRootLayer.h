@@ -47,7 +47,7 @@ class GameOnlineRootLayer : public GameRootLayerBase {
 
  protected:
   std::shared_ptr<GameUiLayerBase> newUiLayer() override;
-  bool offerPackage39(const SeatData::Ptr& seat) override;
+  bool offerPackage39(const std::shared_ptr<SeatData>& seat) override;
 
  private:
   // Package 37 (the super ATM) after a hand, once, while unbought; true when it opened.

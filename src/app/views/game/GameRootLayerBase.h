@@ -96,7 +96,7 @@ class GameRootLayerBase : public SceneRootLayer,
   // whether the table starts by itself.
   GameUiLayerParams uiLayerParams();
   void setGameManager(GameManagerBase* manager) { gameManager_ = manager; }
-  SeatData::Ptr getSeatData() const;
+  std::shared_ptr<SeatData> getSeatData() const;
   std::shared_ptr<GameRoomData> getGameRoomData() const;
   std::optional<int> getModeType() const;
   bool getIsSingle() const;
@@ -215,7 +215,7 @@ class GameRootLayerBase : public SceneRootLayer,
   void offerChargeRescue(bool withPackage);
   void offerSurrender();
   // The online table's package 39 during a charge status; false here.
-  virtual bool offerPackage39(const SeatData::Ptr& seat);
+  virtual bool offerPackage39(const std::shared_ptr<SeatData>& seat);
   // The give-up offer of the seat's room (a quick recharge that gives up by itself after 18 s,
   // AlertRootLayer::showSurrenderAlert) and the quick recharge of the shortfall to the seat room's
   // minimum (showGoldNotenough).

@@ -7,6 +7,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/seat/SeatData.h"
 #include "app/models/st/STManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/network/NetCode.h"

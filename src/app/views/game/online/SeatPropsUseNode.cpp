@@ -13,6 +13,7 @@
 #include "app/engineExt/NodeExtensions.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/models/item/ItemData.h"
+#include "app/models/seat/SeatData.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"

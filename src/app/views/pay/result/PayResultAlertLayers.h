@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/pay/OrderData.h"
 #include "app/views/pay/common/PurchaseAlertLayer.h"
 #include "app/views/pay/picker/PayTypePicker.h"
 #include "app/views/pay/result/PayVipInfoNode.h"

@@ -4,6 +4,7 @@
 #include "app/UpdateAgentFix.h"
 #include "app/configs/ItemIdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/ImageHelpers.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/item/ItemManager.h"
 #include "app/controllers/SceneServices.h"
