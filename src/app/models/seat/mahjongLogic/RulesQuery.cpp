@@ -222,12 +222,15 @@ template <class Answer>
 BenchResult timeQueries(const std::vector<Query>& queries, double minSeconds, Answer answer) {
   BenchResult result;
   if (queries.empty()) return result;
+  // One round before the clock starts: the first answer builds the shared tables (some
+  // milliseconds), which are not what is timed.
   std::uint64_t sink = 0;
+  for (const Query& q : queries) sink += answer(q);
+  result.untimedRoundSum = sink;
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration spent{};
   do {
     for (const Query& q : queries) sink += answer(q);
-    if (result.hands == 0) result.firstRoundSum = sink;
     result.hands += queries.size();
     spent = std::chrono::steady_clock::now() - start;
   } while (std::chrono::duration<double>(spent).count() < minSeconds);

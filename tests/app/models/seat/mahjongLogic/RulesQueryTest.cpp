@@ -168,7 +168,7 @@ TEST(RulesQueryTest, BenchAnswersEachLineAsItsOwnQueryDoes) {
   ASSERT_GE(wins, 5);
   const rules_query::BenchResult timed = rules_query::benchFanLines(lines, 0.0);
   EXPECT_EQ(timed.hands, lines.size());
-  EXPECT_EQ(timed.firstRoundSum, own);
+  EXPECT_EQ(timed.untimedRoundSum, own);
 }
 
 }  // namespace
