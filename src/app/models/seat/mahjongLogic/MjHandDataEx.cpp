@@ -235,6 +235,15 @@ struct ConcealedMelds {
   const Row& jiang() const { return byKind[1]; }
 };
 
+// The row of ConcealedMelds for each kind byte of a split's meld.
+constexpr std::array<std::uint8_t, 256> kRowOfKind = [] {
+  std::array<std::uint8_t, 256> t{};
+  t.fill(3);
+  t[1] = 1;
+  t[2] = 2;
+  return t;
+}();
+
 const ConcealedMelds& concealedMelds() {
   static const ConcealedMelds melds = [] {
     ConcealedMelds m;
@@ -262,10 +271,11 @@ void MjHandDataEx::fenzuInto(const FenZuHandSplit& split, MjGroup& g) {
   static_assert(FenZuHandSplit{}.melds.size() <= MjGroup{}.melds.size());
   for (std::size_t i = 0; i < melds.size; ++i) {
     const FenZuMeld m = melds.melds[i];
-    // A pair or pung is made for every tile, a sequence only around a middle it can have; a
-    // kind or id past the table reads the row of no meld. What is not made is not kept.
-    const std::size_t kind = m.kind < made.byKind.size() && m.id <= kMaxTileId ? m.kind : 0;
-    const PairData& p = made.byKind[kind][m.id <= kMaxTileId ? m.id : 0];
+    // A pair or pung is made for every tile, a sequence only around a middle it can have (any
+    // kind but a pair's or a pung's reads as a sequence); an id that is no tile reads the row
+    // of no meld. What is not made is not kept.
+    const bool tileId = m.id <= kMaxTileId;
+    const PairData& p = made.byKind[tileId ? kRowOfKind[m.kind] : 0][tileId ? m.id : 0];
     g.melds[size] = p;
     size += p.getAction() != MjPairType::kUnknown;
   }
