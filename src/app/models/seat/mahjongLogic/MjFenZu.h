@@ -41,9 +41,12 @@ struct FenZuHandSplit {
   std::uint8_t size = 0;
 };
 
-// Every split of a hand; a hand of at most 14 tiles has at most four.
+// Every split of a hand; a hand of at most 14 tiles has at most four (fourteen tiles of one
+// suit; across suits the product of fewer). Room for exactly those, so that a new list is
+// cleared by a few wide stores rather than by a string store, whose start costs more than the
+// clearing itself.
 struct FenZuHandSplits {
-  static constexpr std::size_t kCapacity = 8;
+  static constexpr std::size_t kCapacity = 4;
   std::array<FenZuHandSplit, kCapacity> splits{};
   std::uint8_t size = 0;
 };

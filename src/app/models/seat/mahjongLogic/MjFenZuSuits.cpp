@@ -173,9 +173,11 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       continue;
     }
     units[size] = {e->first, e->count, static_cast<std::uint8_t>(first - 1), false};
+    // Counted under a mask of the suit's being held, not chosen by a jump on it.
+    const int heldMask = -static_cast<int>(held);
     size += held;
-    runs += held ? e->runs : 0;
-    pairRuns += held ? e->pairRuns : 0;
+    runs += e->runs & heldMask;
+    pairRuns += e->pairRuns & heldMask;
   }
   TileMask past = heldIds(counts);
   past.bits &= ~((std::uint64_t{1} << 28) - 1);

@@ -226,19 +226,32 @@ FenZuHandSplits MjHandDataEx::getFenZuList() const {
 namespace {
 
 // The concealed melds of a split, made once for every tile id: a group is then filled by
-// copying, and every meld's tile facts are worked out only here.
+// copying, and every meld's tile facts are worked out only here. By split kind (1 pair, 2 pung,
+// 3 sequence; row 0 holds no meld) and tile id, so that a split's meld is one indexed read.
 struct ConcealedMelds {
-  std::array<PairData, kMaxTileId + 1> jiang{}, anKe{}, shunzi{};
+  using Row = std::array<PairData, kMaxTileId + 1>;
+  std::array<Row, 4> byKind{};
+
+  const Row& jiang() const { return byKind[1]; }
 };
+
+// The row of ConcealedMelds for each kind byte of a split's meld.
+constexpr std::array<std::uint8_t, 256> kRowOfKind = [] {
+  std::array<std::uint8_t, 256> t{};
+  t.fill(3);
+  t[1] = 1;
+  t[2] = 2;
+  return t;
+}();
 
 const ConcealedMelds& concealedMelds() {
   static const ConcealedMelds melds = [] {
     ConcealedMelds m;
     for (int id = 1; id <= kMaxTileId; ++id) {
       const auto at = static_cast<std::size_t>(id);
-      m.jiang[at] = *PairData::createJiang(id);
-      m.anKe[at] = *PairData::createAnKe(id);
-      if (auto s = PairData::createShunzi(id)) m.shunzi[at] = *s;
+      m.byKind[1][at] = *PairData::createJiang(id);
+      m.byKind[2][at] = *PairData::createAnKe(id);
+      if (auto s = PairData::createShunzi(id)) m.byKind[3][at] = *s;
     }
     return m;
   }();
@@ -253,14 +266,18 @@ void MjHandDataEx::fenzuInto(const FenZuHandSplit& split, MjGroup& g) {
   // into either as far as the compiler knows, which would have them read again per meld.
   const FenZuHandSplit melds = split;
   std::uint8_t size = 0;
+  // A split holds at most as many melds as a group: each meld is stored at the next place and
+  // kept by counting it, no jump on its kind or on whether it was made.
+  static_assert(FenZuHandSplit{}.melds.size() <= MjGroup{}.melds.size());
   for (std::size_t i = 0; i < melds.size; ++i) {
     const FenZuMeld m = melds.melds[i];
-    if (!tile::isValid(m.id)) continue;
-    // Picked by kind without a jump per meld: a pair or pung is made for every tile, a
-    // sequence only around a middle it can have (else the meld is left unmade and skipped).
-    const auto& row = m.kind == 1 ? made.jiang : (m.kind == 2 ? made.anKe : made.shunzi);
-    const PairData& p = row[m.id];
-    if (p.getAction() != MjPairType::kUnknown) g.melds[size++] = p;
+    // A pair or pung is made for every tile, a sequence only around a middle it can have (any
+    // kind but a pair's or a pung's reads as a sequence); an id that is no tile reads the row
+    // of no meld. What is not made is not kept.
+    const bool tileId = m.id <= kMaxTileId;
+    const PairData& p = made.byKind[tileId ? kRowOfKind[m.kind] : 0][tileId ? m.id : 0];
+    g.melds[size] = p;
+    size += p.getAction() != MjPairType::kUnknown;
   }
   g.size = size;
 }
@@ -277,8 +294,8 @@ bool MjHandDataEx::sevenPairsInto(MjGroup& g) const {
   const ConcealedMelds& made = concealedMelds();
   g.size = 0;
   // A pair for every tile held, and a second pair for every tile held four times.
-  planes.atLeastTwo().forEach([&](int id) { g.push(made.jiang[static_cast<std::size_t>(id)]); });
-  planes.exactly(4).forEach([&](int id) { g.push(made.jiang[static_cast<std::size_t>(id)]); });
+  planes.atLeastTwo().forEach([&](int id) { g.push(made.jiang()[static_cast<std::size_t>(id)]); });
+  planes.exactly(4).forEach([&](int id) { g.push(made.jiang()[static_cast<std::size_t>(id)]); });
   return true;
 }
 

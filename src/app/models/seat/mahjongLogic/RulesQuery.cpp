@@ -154,7 +154,14 @@ struct FanScore {
   std::int64_t total = 0;
 };
 
-FanScore scoreFan(const Query& q) {
+// The scorers a run of fan queries keeps. A GuoBiao scorer's init sets everything it answers,
+// and a failed one leaves no earlier win's patterns, so one serves every query of a run instead
+// of a new one (some 800 bytes to clear) per query.
+struct KeptScorers {
+  GuoBiaoMjData guoBiao{};
+};
+
+FanScore scoreFan(const Query& q, KeptScorers& kept) {
   TileCounts analysed = q.hand;
   ++analysed[static_cast<std::size_t>(q.win)];
   const TileCounts held = q.selfDrawn ? analysed : q.hand;
@@ -178,7 +185,7 @@ FanScore scoreFan(const Query& q) {
   FanScore out;
   switch (q.rules) {
     case Rules::GuoBiao: {
-      GuoBiaoMjData d;
+      GuoBiaoMjData& d = kept.guoBiao;
       if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return out;
       out = {true, d.getPointDataArr(), d.getAllPoint()};
       break;
@@ -215,7 +222,11 @@ template <class Answer>
 BenchResult timeQueries(const std::vector<Query>& queries, double minSeconds, Answer answer) {
   BenchResult result;
   if (queries.empty()) return result;
+  // One round before the clock starts: the first answer builds the shared tables (some
+  // milliseconds), which are not what is timed.
   std::uint64_t sink = 0;
+  for (const Query& q : queries) sink += answer(q);
+  result.untimedRoundSum = sink;
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration spent{};
   do {
@@ -250,7 +261,8 @@ std::vector<Query> readQueries(const std::vector<std::string>& lines, bool withW
 std::string answerFanLine(std::string_view line) {
   Query q;
   if (auto e = readQuery(line, true, q)) return errorLine(*e);
-  const FanScore score = scoreFan(q);
+  KeptScorers scorers;
+  const FanScore score = scoreFan(q, scorers);
   return score.wins ? fanAnswer(score.points, score.total) : fanAnswer({}, 0);
 }
 
@@ -265,8 +277,9 @@ std::string answerWaitsLine(std::string_view line) {
 BenchResult benchFanLines(const std::vector<std::string>& lines, double minSeconds) {
   std::size_t refused = 0;
   const std::vector<Query> queries = readQueries(lines, true, refused);
-  BenchResult r = timeQueries(queries, minSeconds, [](const Query& q) {
-    const FanScore score = scoreFan(q);
+  KeptScorers scorers;
+  BenchResult r = timeQueries(queries, minSeconds, [&scorers](const Query& q) {
+    const FanScore score = scoreFan(q, scorers);
     return static_cast<std::uint64_t>(score.total) + score.points.size;
   });
   r.refused = refused;

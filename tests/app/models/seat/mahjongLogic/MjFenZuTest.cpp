@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <sstream>
@@ -228,6 +229,37 @@ TEST(MjFenZuTest, HandSplitsReadBySuitAreTheRunProductInItsOrder) {
   }
   EXPECT_GT(split, 8000);
   EXPECT_GT(several, 300);
+}
+
+TEST(MjFenZuTest, EveryHandOfOneSuitSplitsWithinTheRoomOfASplitList) {
+  // A hand's splits are the product of its suits', so one suit of fourteen tiles has the most.
+  // Every count vector of one suit of 3n+2 tiles that splits is split whole, none cut off at the
+  // list's room; and one of them fills it.
+  const MjFenZu& fz = MjFenZu::shared();
+  std::size_t most = 0;
+  int splitting = 0;
+  std::array<int, 9> n{};
+  for (;;) {
+    TileCounts c{};
+    int tiles = 0;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      c[i + 1] = static_cast<std::uint8_t>(n[i]);
+      tiles += n[i];
+    }
+    if (tiles <= 14 && tiles % 3 == 2 && fz.canSplitHand(c)) {
+      std::vector<int> ids = idsOf(c);
+      FenZuHandSplits splits;
+      ASSERT_TRUE(fz.splitHand(c, splits)) << ::testing::PrintToString(ids);
+      ASSERT_EQ(asLists(splits), fz.getMatchSuitArrListWithCardIdList(ids)) << ::testing::PrintToString(idsOf(c));
+      most = std::max<std::size_t>(most, splits.size);
+      ++splitting;
+    }
+    std::size_t i = 0;
+    while (i < n.size() && ++n[i] > 4) n[i++] = 0;
+    if (i == n.size()) break;
+  }
+  EXPECT_EQ(most, FenZuHandSplits::kCapacity);
+  EXPECT_GT(splitting, 10000);
 }
 
 TEST(MjFenZuTest, HandSplitRefusesCountsTheRunsCannotHold) {

@@ -143,5 +143,33 @@ TEST(RulesQueryTest, BenchAnswersEveryGoodLineEachRoundAndLeavesOutTheMalformed)
   EXPECT_EQ(none.refused, 1u);
 }
 
+// The timing keeps one scorer for all its queries: a win after a hand that does not win, after
+// a special form and after a hand of more groups answers what it answers alone.
+TEST(RulesQueryTest, BenchAnswersEachLineAsItsOwnQueryDoes) {
+  const std::vector<std::string> lines = {
+      R"({"rules":"guobiao","hand":[1,1,1,1,14,14,14,14,22,22,27,27,28],"win":28})",
+      R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})",
+      R"({"rules":"guobiao","hand":[24,25,24,24,24,7,7],"melds":[{"action":6,"cards":[12,11,13]},{"action":7,"cards":[28]}],"win":23})",
+      R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34],"win":34,"selfDrawn":true})",
+      R"({"rules":"guobiao","hand":[2,2,2,3,3,3,4,4,4,15,15,16,16],"win":16})",
+      R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":23})",
+      R"({"rules":"guobiao","hand":[5],"melds":[{"action":9,"cards":[2]},{"action":10,"cards":[4]},{"action":9,"cards":[29]},{"action":10,"cards":[34]}],"win":5,"selfDrawn":true,"gangWin":true})",
+      R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})",
+  };
+  std::uint64_t own = 0;
+  int wins = 0;
+  for (const std::string& line : lines) {
+    const auto answer = Value::parseJson(answerFanLine(line));
+    ASSERT_TRUE(answer && (*answer)["total"].isInt()) << line;
+    own += static_cast<std::uint64_t>((*answer)["total"].asInt());
+    for (const Value& fan : (*answer)["fans"].items()) own += static_cast<std::uint64_t>(fan[1].asInt());
+    wins += (*answer)["total"].asInt() > 0;
+  }
+  ASSERT_GE(wins, 5);
+  const rules_query::BenchResult timed = rules_query::benchFanLines(lines, 0.0);
+  EXPECT_EQ(timed.hands, lines.size());
+  EXPECT_EQ(timed.untimedRoundSum, own);
+}
+
 }  // namespace
 }  // namespace mj
