@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Size {
   int height = 0;
   int padding = 0;  // bytes after each row
 };
+
+void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << "x" << size.height << " pad " << size.padding;
+}
 
 // Every byte differs from its neighbours' and the rows' padding holds a mark no pixel has.
 std::vector<std::uint8_t> pattern(const Size& size) {
