@@ -75,10 +75,13 @@ class VoteMatchTest : public DialogsTest {
   }
 
   // The loopback game server, answering keepalives as a live one does (the tests pass minutes).
+  // The answer holds the server itself, not the fixture's handle to it: the handle is emptied
+  // before the server stops, while its thread may still be answering a last keepalive.
   void connectLiveServer() {
     connectGameServer();
     if (!gameServer_) return;
-    gameServer_->onNotice("keepalive", [this](const Value&) { gameServer_->push("heartbeat", Value::map()); });
+    fakes::FakeGameServer* server = gameServer_.get();
+    server->onNotice("keepalive", [server](const Value&) { server->push("heartbeat", Value::map()); });
   }
   // Moves the clock and the frames on by `seconds`, in quarter seconds (the longest frame), with a
   // pause at each so that the game socket's keepalive answers arrive in time.
