@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,44 @@ TEST(Value, BadJsonIsRefusedWithAnError) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(Value::parseJson(std::string(100000, '[') + std::string(100000, ']')));
   EXPECT_TRUE(Value::parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
+// What a parsed document holds, printed back: kinds, nesting, numbers beyond the signed range,
+// repeated keys (the last one holds) and a document exactly at and just past the depth bound.
+TEST(Value, ParsedDocumentsHoldWhatTheTextSays) {
+  const std::string deepest = std::string(256, '[') + "1" + std::string(256, ']');
+  const std::string tooDeep = std::string(257, '[') + "1" + std::string(257, ']');
+  struct Case {
+    std::string text;
+    std::optional<std::string> printed;  // nothing: refused
+  };
+  const Case cases[] = {
+      {R"({"b":[1,2.5,"x",true,null,{}],"a":{"c":[]}})", R"({"a":{"c":[]},"b":[1,2.5,"x",true,null,{}]})"},
+      {R"({"k":1,"k":[2],"j":0})", R"({"j":0,"k":[2]})"},
+      {"18446744073709551615", "1.8446744073709552e+19"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"-12", "-12"},
+      {"4.0", "4"},
+      {R"("\u00e9\n")", "\"\u00e9\\n\""},
+      {"[[],[[]],[1,[2,[3]]]]", "[[],[[]],[1,[2,[3]]]]"},
+      {deepest, deepest},
+      {tooDeep, std::nullopt},
+      {"[1,]", std::nullopt},
+      {"{} x", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    std::string error;
+    const std::optional<Value> parsed = Value::parseJson(c.text, &error);
+    if (!c.printed) {
+      EXPECT_FALSE(parsed);
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->toJson(), *c.printed);
+  }
 }
 
 TEST(Value, TextsWithQuotesAndZeroBytesRoundTrip) {

@@ -18,46 +18,76 @@ const std::string kEmptyString;
 // Depth bound for parsing and converting outside text: deeper documents are refused.
 constexpr int kMaxDepth = 256;
 
-bool fromJson(const Json& j, Value& out, int depth) {
-  if (depth > kMaxDepth) return false;
-  switch (j.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded: out = Value(); return true;
-    case Json::value_t::boolean: out = Value(j.get<bool>()); return true;
-    case Json::value_t::number_integer: out = Value(j.get<std::int64_t>()); return true;
-    case Json::value_t::number_unsigned: {
-      auto u = j.get<std::uint64_t>();
-      if (u <= static_cast<std::uint64_t>(INT64_MAX)) out = Value(static_cast<std::int64_t>(u));
-      else out = Value(static_cast<double>(u));
-      return true;
-    }
-    case Json::value_t::number_float: out = Value(j.get<double>()); return true;
-    case Json::value_t::string: out = Value(j.get_ref<const std::string&>()); return true;
-    case Json::value_t::binary: out = Value(); return true;
-    case Json::value_t::array: {
-      Value::List items;
-      items.reserve(j.size());
-      for (const auto& e : j) {
-        Value v;
-        if (!fromJson(e, v, depth + 1)) return false;
-        items.push_back(std::move(v));
-      }
-      out = Value(std::move(items));
-      return true;
-    }
-    case Json::value_t::object: {
-      Value::Map m;
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        Value v;
-        if (!fromJson(it.value(), v, depth + 1)) return false;
-        m.insert_or_assign(it.key(), std::move(v));
-      }
-      out = Value(std::move(m));
-      return true;
-    }
+// Builds the value straight from the parser's events, with no document tree in between: the
+// parser's work is the same, its error texts too, and a document nested more than `kMaxDepth`
+// deep is refused as soon as its too-deep value begins.
+class ValueBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  Value root;
+  std::string error;
+
+  bool null() override { return place(Value()); }
+  bool boolean(bool b) override { return place(Value(b)); }
+  bool number_integer(number_integer_t i) override { return place(Value(static_cast<std::int64_t>(i))); }
+  bool number_unsigned(number_unsigned_t u) override {
+    if (u <= static_cast<std::uint64_t>(INT64_MAX)) return place(Value(static_cast<std::int64_t>(u)));
+    return place(Value(static_cast<double>(u)));
   }
-  return false;
-}
+  bool number_float(number_float_t d, const string_t&) override { return place(Value(d)); }
+  bool string(string_t& text) override { return place(Value(std::move(text))); }
+  bool binary(binary_t&) override { return place(Value()); }
+  bool start_object(std::size_t) override { return open(Value(Value::Map{})); }
+  bool key(string_t& name) override {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value(Value::List{})); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    error = ex.what();
+    return false;
+  }
+
+ private:
+  // Puts `v` where the document's next value goes: the root, the end of the open list, or the
+  // open map's pending key (a repeated key keeps its last value).
+  Value* put(Value v) {
+    if (open_.size() > static_cast<std::size_t>(kMaxDepth)) {
+      error = "document nested too deeply";
+      return nullptr;
+    }
+    if (open_.empty()) {
+      root = std::move(v);
+      return &root;
+    }
+    Value& parent = *open_.back();
+    if (parent.isList()) {
+      Value::List& items = parent.mutableItems();
+      items.push_back(std::move(v));
+      return &items.back();
+    }
+    Value& slot = parent.mutableEntries()[key_];
+    slot = std::move(v);
+    return &slot;
+  }
+  bool place(Value v) { return put(std::move(v)) != nullptr; }
+  bool open(Value container) {
+    Value* at = put(std::move(container));
+    if (!at) return false;
+    open_.push_back(at);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  // The containers still open, outermost first. A list's element stays where it is while it is
+  // open: its later siblings are added only after it closes.
+  std::vector<Value*> open_;
+  std::string key_;
+};
 
 Json toJsonTree(const Value& v) {
   switch (v.type()) {
@@ -227,19 +257,12 @@ bool Value::operator==(const Value& other) const {
 }
 
 std::optional<Value> Value::parseJson(std::string_view text, std::string* error) {
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
+  ValueBuilder builder;
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (error) *error = builder.error.empty() ? std::string("not a JSON document") : builder.error;
     return std::nullopt;
   }
-  Value out;
-  if (!fromJson(j, out, 0)) {
-    if (error) *error = "document nested too deeply";
-    return std::nullopt;
-  }
-  return out;
+  return std::move(builder.root);
 }
 
 std::string Value::toJson(bool pretty) const {
