@@ -1,10 +1,12 @@
-// Inflating a hot-update manifest of a few thousand entries.
+// Inflating a hot-update manifest of a few thousand entries, and reading and printing it as a value.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "AllocCounter.h"
+#include "platform/value/Value.h"
 #include "platform/zlib/ZlibInflate.h"
 
 namespace {
@@ -31,5 +33,27 @@ void BM_ZlibInflateManifest(benchmark::State& state) {
   state.counters["packed_bytes"] = static_cast<double>(packed.size());
 }
 BENCHMARK(BM_ZlibInflateManifest);
+
+void BM_ValueParseManifest(benchmark::State& state) {
+  const std::string text = manifest();
+  bench::AllocReport allocs(state);
+  for (auto _ : state) {
+    std::optional<mj::Value> parsed = mj::Value::parseJson(text);
+    if (!parsed) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(parsed);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ValueParseManifest);
+
+void BM_ValuePrintManifest(benchmark::State& state) {
+  const mj::Value parsed = *mj::Value::parseJson(manifest());
+  bench::AllocReport allocs(state);
+  for (auto _ : state) {
+    std::string text = parsed.toJson();
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_ValuePrintManifest);
 
 }  // namespace
