@@ -1,9 +1,11 @@
 // The day's sign-in wheel of a logged-in player, as it opens on the home screen: every prize's
 // name and count stays clear of the centre button (the top prize's name above it, the bottom
-// prize's below it); only the button's own words lie on it.
+// prize's below it); only the button's own words lie on it. After a spin the won prize's name
+// reads over its highlight and the celebration's button takes a player's tap where it is drawn.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,10 +24,36 @@ bool overlap(const DriveNode& a, const DriveNode& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
+fakes::LoopbackGameOptions pastTheTutorial() {
   fakes::LoopbackGameOptions options;
   options.onlineParams["tutorialOpen"] = "-1";
-  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
+  return options;
+}
+
+// Waits in real time (the service answers on its own thread) while the client's clock moves.
+template <class Done>
+bool until(DriverSession& client, double seconds, const Done& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    client.wait(0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+// A new guest's home screen opens on the day's wheel; its centre button spins it, the pointer
+// turns for some seconds, then the prize is shown as gained over the wheel.
+void spinTheWheel(DriverSession& client) {
+  ASSERT_TRUE(until(client, 60, [&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }))
+      << client.stderrText();
+  client.wait(1.5);
+  ASSERT_TRUE(client.tap(*client.findByName("signZhuan")));
+  ASSERT_TRUE(until(client, 40, [&] { return client.findByType("GainAwardAlertLayer").has_value(); }));
+}
+
+TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), pastTheTutorial());
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
   // The wheel opens by itself once the login is through and the prizes came.
@@ -66,26 +94,10 @@ TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
 // highlight reaches across the prize's name: the name is drawn over it and still reads (white
 // letters on the name's middle row, where the frame's edge runs).
 TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
-  fakes::LoopbackGameOptions options;
-  options.onlineParams["tutorialOpen"] = "-1";
-  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), pastTheTutorial());
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
-  const auto until = [&](double seconds, const auto& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (done()) return true;
-      client.wait(0.1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
-  };
-  ASSERT_TRUE(until(60, [&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }))
-      << client.stderrText();
-  client.wait(1.5);
-  ASSERT_TRUE(client.tap(*client.findByName("signZhuan")));
-  // The pointer turns for some seconds, then the prize is shown as gained over the wheel.
-  ASSERT_TRUE(until(40, [&] { return client.findByType("GainAwardAlertLayer").has_value(); }));
+  ASSERT_NO_FATAL_FAILURE(spinTheWheel(client));
   client.wait(1.0);
   const auto ok = client.findByText("确  定");
   ASSERT_TRUE(ok);
@@ -179,6 +191,44 @@ TEST(SignWheelLabelsDriveTest, TheCumulativeRowsKeepTheirCountsAndDigitsClear) {
   EXPECT_GE(counts, 4);
   EXPECT_TRUE(longest) << "a five-digit count among the rows";
   EXPECT_GE(digits, 1) << "a row with a noble badge";
+  client.quit();
+}
+
+// After the spin the "恭喜获得" celebration closes by a tap where its "确  定" button is drawn, at
+// the button's middle as a player's finger gives it (a point, not a node), as soon as the button
+// shows.
+TEST(SignWheelLabelsDriveTest, TheCelebrationsConfirmButtonTakesATapAtItsDrawnMiddle) {
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), pastTheTutorial());
+  ASSERT_TRUE(server.ok());
+  DriverSession client({"--skip-launch", "--server", server.address()});
+  ASSERT_NO_FATAL_FAILURE(spinTheWheel(client));
+  // The button shows once the reveal is over; the first look that has it drawn is the moment.
+  std::optional<DriveNode> button;
+  for (int step = 0; step < 30 && !button; ++step) {
+    const DriveTree tree = client.tree();
+    if (const auto label = tree.byText("确  定")) {
+      for (auto at = tree.byId(label->parent); at; at = tree.byId(at->parent)) {
+        if (at->type == "RZButton") {
+          button = at;
+          break;
+        }
+      }
+    }
+    if (!button) client.wait(0.05);
+  }
+  ASSERT_TRUE(button) << "the confirm button shows";
+  ASSERT_TRUE(client.screenshot(client.folder() / "celebration.png"));
+  auto image = testing::PngImage::load(client.folder() / "celebration.png");
+  ASSERT_TRUE(image);
+  // The button's face is drawn there (the yellow button), not only its words.
+  const SDL_Color face = image->at(button->x + 12, button->centreY());
+  EXPECT_GT(face.r, 200);
+  EXPECT_GT(face.g, 160);
+  EXPECT_LT(face.b, 120);
+  ASSERT_TRUE(client.tapAt(button->centreX(), button->centreY()));
+  client.wait(1.0);
+  EXPECT_FALSE(client.findByType("GainAwardAlertLayer")) << "the celebration closed";
+  EXPECT_TRUE(client.findByType("SignAlertLayer")) << "back on the wheel";
   client.quit();
 }
 
