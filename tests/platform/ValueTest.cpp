@@ -170,6 +170,37 @@ TEST(Value, ParsedDocumentsHoldWhatTheTextSays) {
   }
 }
 
+// The compact text of values of every kind, as stores, messages and logs have always had it:
+// escapes, control and non-ASCII bytes (invalid UTF-8 replaced), fractional and huge numbers,
+// absent values (left out of maps, null in lists) and empty containers.
+TEST(Value, CompactTextsKeepTheirForm) {
+  const std::string zero("a\0b", 3);
+  struct Case {
+    Value value;
+    std::string text;
+  };
+  const Case cases[] = {
+      {Value(), "null"},
+      {Value(true), "true"},
+      {Value(std::int64_t{-9223372036854775807 - 1}), "-9223372036854775808"},
+      {Value(0.1), "0.1"},
+      {Value(-2.5e300), "-2.5e+300"},
+      {Value(1e-7), "1e-07"},
+      {Value("plain /text/ 123"), "\"plain /text/ 123\""},
+      {Value("q\"b\\s"), "\"q\\\"b\\\\s\""},
+      {Value("\b\f\n\r\t\x01\x1f\x7f"), "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
+      {Value(zero), "\"a\\u0000b\""},
+      {Value("\xe4\xb8\xad\xe6\x96\x87"), "\"\xe4\xb8\xad\xe6\x96\x87\""},
+      {Value("bad\xff\xfe" "end"), "\"bad\xef\xbf\xbd\xef\xbf\xbd" "end\""},
+      {Value::list({Value(), 1, Value::list(), Value::map()}), "[null,1,[],{}]"},
+      {Value::map({{"b", Value()}, {"a", 1}, {"\xe9", "x"}, {"c\"", Value::map({{"d", Value()}})}}),
+       "{\"a\":1,\"c\\\"\":{},\"\xef\xbf\xbd\":\"x\"}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.toJson(), c.text);
+  }
+}
+
 TEST(Value, TextsWithQuotesAndZeroBytesRoundTrip) {
   std::string s = std::string("a\"b\\c") + '\0' + "d";
   Value v = Value::map({{"k", s}});

@@ -112,6 +112,66 @@ Json toJsonTree(const Value& v) {
   return nullptr;
 }
 
+// The compact text, written straight into `out`: byte for byte what the document tree prints.
+// Texts of plain printable ASCII and whole numbers are written here; any other text (escapes,
+// other bytes, invalid UTF-8 to replace) and fractional numbers are printed by the tree's own
+// printer, one scalar at a time, so their forms stay exactly its own.
+void printScalarByTree(const Json& scalar, std::string& out) {
+  out += scalar.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void printText(const std::string& text, std::string& out) {
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      printScalarByTree(Json(text), out);
+      return;
+    }
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void printCompact(const Value& v, std::string& out) {
+  switch (v.type()) {
+    case Value::Type::Absent: out += "null"; return;
+    case Value::Type::Bool: out += v.asBool() ? "true" : "false"; return;
+    case Value::Type::Int: {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, v.asInt()).ptr;
+      out.append(digits, end);
+      return;
+    }
+    case Value::Type::Double: printScalarByTree(Json(v.asDouble()), out); return;
+    case Value::Type::String: printText(v.str(), out); return;
+    case Value::Type::List: {
+      out += '[';
+      bool first = true;
+      for (const auto& e : v.items()) {
+        if (!first) out += ',';
+        first = false;
+        printCompact(e, out);
+      }
+      out += ']';
+      return;
+    }
+    case Value::Type::Map: {
+      out += '{';
+      bool first = true;
+      for (const auto& [k, e] : v.entries()) {
+        if (e.isAbsent()) continue;
+        if (!first) out += ',';
+        first = false;
+        printText(k, out);
+        out += ':';
+        printCompact(e, out);
+      }
+      out += '}';
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 Value::Value(double d) {
@@ -266,8 +326,13 @@ std::optional<Value> Value::parseJson(std::string_view text, std::string* error)
 }
 
 std::string Value::toJson(bool pretty) const {
+  if (!pretty) {
+    std::string out;
+    printCompact(*this, out);
+    return out;
+  }
   // Invalid UTF-8 in a text is replaced rather than refused: a log line or a store must still be written.
-  return toJsonTree(*this).dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+  return toJsonTree(*this).dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace mj
