@@ -85,8 +85,7 @@ bool answersEveryQuestion(const Value& answers) {
 
 // Midnight of the UTC+8 day `plusDays` from today, in seconds.
 std::int64_t dayStart(int plusDays) {
-  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) + 8 * 3600;
-  return now - now % 86400 - 8 * 3600 + std::int64_t{plusDays} * 86400;
+  return dayStartOf(static_cast<std::int64_t>(std::time(nullptr))) + std::int64_t{plusDays} * 86400;
 }
 
 }  // namespace

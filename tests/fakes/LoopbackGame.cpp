@@ -256,23 +256,18 @@ Value LoopbackGame::grantLocked(LoopbackAccount& a, const Value& items) {
   return granted;
 }
 
-// The fee leaves the account as the hand starts, and the player's client hears of it the way it
-// hears of every change of its gold, so its profile shows what the server holds.
-void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) {
-  const std::int64_t before = a.gold();
-  a.items[kGold] = afterFee(before, fee);
-  if (a.gold() == before) return;
-  pushItems(a, Value::list({Value::map({{"id", kGold}, {"count", a.gold()}, {"add", a.gold() - before}})}));
-}
-
-// A settlement's gold replaces the account's, and its client hears of it as of every change of
-// its gold: its bag (which the mini-game's balance reads) then holds what the server holds.
-void LoopbackGame::settleGold(LoopbackAccount& a, std::int64_t gold) {
+// Every change of an account's gold the service makes by itself (a table fee, a settlement)
+// reaches its client the way the client hears of any change of its gold, so the profile and the
+// bag (which the mini-game's balance reads) show what the server holds.
+void LoopbackGame::setGold(LoopbackAccount& a, std::int64_t gold) {
   const std::int64_t before = a.gold();
   a.items[kGold] = std::max<std::int64_t>(0, gold);
   if (a.gold() == before) return;
   pushItems(a, Value::list({Value::map({{"id", kGold}, {"count", a.gold()}, {"add", a.gold() - before}})}));
 }
+
+// The fee leaves the account as the hand starts.
+void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) { setGold(a, afterFee(a.gold(), fee)); }
 
 void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
   game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
@@ -744,7 +739,7 @@ std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const
       LoopbackAccount* a = uid == self ? find(uid) : nullptr;
       Value shown = Value::map({{"uid", uid}, {"gold", intOf(row["gold"])}, {"deltaGold", intOf(row["deltaGold"])}});
       if (a && row["gold"].isNumber()) {
-        settleGold(*a, row["gold"].asInt());
+        setGold(*a, row["gold"].asInt());
         const std::int64_t hall = a->table && a->table->gameId == gameId ? a->table->hallId : 0;
         if (a->table && a->table->gameId == gameId) a->table.reset();
         shown.set("items",
@@ -764,7 +759,7 @@ std::optional<Value> LoopbackGame::userSettle(const Value& request) {
   Lock lock(mutex_);
   const Value& row = request["settle"];
   if (LoopbackAccount* a = find(intOf(row["uid"])); a && row["gold"].isNumber()) {
-    settleGold(*a, row["gold"].asInt());
+    setGold(*a, row["gold"].asInt());
     save();
   }
   return Value::map({{"code", kOk}, {"settle", row}});
@@ -834,7 +829,7 @@ void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) 
       rows.push(row);
       continue;
     }
-    settleGold(*a, intOf(row["gold"]));
+    setGold(*a, intOf(row["gold"]));
     a->table.reset();
     tableOf_.erase(a->uid);
     Value points = Value::list();

@@ -229,7 +229,7 @@ class LoopbackGame {
   Value grantLocked(LoopbackAccount& a, const Value& items);
   void pushItems(const LoopbackAccount& a, const Value& changes);
   void chargeFee(LoopbackAccount& a, std::int64_t fee);
-  void settleGold(LoopbackAccount& a, std::int64_t gold);
+  void setGold(LoopbackAccount& a, std::int64_t gold);
   FakeGameServer::PeerId peerOf(std::int64_t uid) const;
 
   // Tables.

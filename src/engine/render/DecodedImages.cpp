@@ -3,18 +3,21 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace eng {
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened.
+// The whole file in one read (every load reads it, kept image or not), or false when it cannot
+// be opened or read.
 bool readWhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(out.data(), size)) || size == 0;
 }
 
 }  // namespace
@@ -26,17 +29,19 @@ std::shared_ptr<const DecodedImage> decodeImage(const std::string& bytes, const 
   // signature of their own.
   const auto dot = fileName.rfind('.');
   const std::string extension = dot == std::string::npos ? std::string() : fileName.substr(dot + 1);
-  SDL_Surface* loaded = IMG_LoadTyped_RW(source, 1, dot == std::string::npos ? nullptr : extension.c_str());
+  SDL_Surface* rgba = asRgbaSurface(IMG_LoadTyped_RW(source, 1, dot == std::string::npos ? nullptr : extension.c_str()));
+  if (!rgba) return nullptr;
+  return std::make_shared<const DecodedImage>(rgba);
+}
+
+SDL_Surface* asRgbaSurface(SDL_Surface* loaded) {
   if (!loaded) return nullptr;
   // A picture decoded as RGBA already is taken as it is; anything else (RGB, a palette, a colour
   // key) is converted as SDL converts it.
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-  }
-  return std::make_shared<const DecodedImage>(rgba);
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded)) return loaded;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
 }
 
 DecodedImageCache& DecodedImageCache::instance() {

@@ -36,6 +36,10 @@ class DecodedImage {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 
+// `loaded` as an RGBA32 surface: itself when it is one already, else a converted copy (and
+// `loaded` is freed). Null for null or when the conversion fails.
+SDL_Surface* asRgbaSurface(SDL_Surface* loaded);
+
 // The pixels decoded from `bytes`, a whole image file whose name is `fileName` (its extension
 // names formats without a signature); null, with SDL's error set, when they are not an image.
 std::shared_ptr<const DecodedImage> decodeImage(const std::string& bytes, const std::string& fileName);

@@ -11,15 +11,7 @@
 
 namespace eng {
 
-SDL_Surface* loadImageSurface(const std::string& fullPath) {
-  SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-  if (!loaded) return nullptr;
-  // Decoded as RGBA already: converting would only copy it.
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded)) return loaded;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  return rgba;
-}
+SDL_Surface* loadImageSurface(const std::string& fullPath) { return asRgbaSurface(IMG_Load(fullPath.c_str())); }
 
 namespace {
 

@@ -229,8 +229,6 @@ class GameRootLayerBase : public SceneRootLayer,
   // (checked every kClaimWaitStep seconds). Offers still held when the settlement closes are
   // dropped: the hand they were for is over, and the flow between hands decides afresh.
   void openWhenPlayerCanAnswer(std::function<void()> open);
-  // From the hand's end (its result) until its settlement screen closes.
-  bool getHandEndShowing() const { return handEndShowing_; }
   // The first steps of every flow between hands: the settling lock released, the finished hand
   // dropped, and 0.5 s later the seat and UI layers cleared and reloaded.
   void clearFinishedHand();
@@ -261,7 +259,7 @@ class GameRootLayerBase : public SceneRootLayer,
   std::shared_ptr<eng::Node> claimWaitNode_;
   std::vector<std::function<void()>> heldDialogs_;
   bool chargeingShowRelief_ = false;
-  bool handEndShowing_ = false;
+  bool handEndShowing_ = false;  // from the hand's end (its result) until its settlement closes
   bool isShowedUpRoomHintAlert_ = false;
 };
 

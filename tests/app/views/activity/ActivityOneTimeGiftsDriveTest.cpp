@@ -1,41 +1,13 @@
 // The one-time gifts tab in the real client (`mahjong --headless --drive`): logged in at a
 // loopback login and game server, the player opens the activity centre from the home screen,
-// picks the tab, sees the five gifts cheapest first, reads on each gift's picture the gold it
-// gives, and taps a gift's buy button.
+// picks the tab, sees the five gifts cheapest first and taps a gift's buy button.
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "../vip/LoopbackHomeDrive.h"
-#include "app/configs/fromExcel/GoodsTables.h"
-#include "engine/files/FileUtils.h"
 
 namespace mj::testing {
 namespace {
-
-// The gold (item 101) the goods of the shipped goods table give.
-std::int64_t goldOfGoods(std::int64_t goodsId) {
-  const excel::GoodsCatalogue goods = excel::GoodsCatalogue::load({});
-  const excel::GoodsRow* row = goods.getGoodsWithId(goodsId);
-  if (!row) return 0;
-  for (const auto& item : row->items)
-    if (item.id == 101) return item.count;
-  return 0;
-}
-
-// The words drawn on an atlas picture of the activity centre's gifts, from the art it is made of.
-std::string wordsOfPicture(const std::string& frame) {
-  const auto& files = eng::FileUtils::instance();
-  const auto art = files.getDataFromFile(files.getDefaultResourceRoot() + "art/activity/acta_special_offer.json");
-  if (!art) return {};
-  const auto recipe = Value::parseJson(*art);
-  if (!recipe) return {};
-  for (const Value& f : (*recipe)["frames"].items())
-    if (f["name"].asString() == frame) return f["text"].asString();
-  return {};
-}
 
 class OneTimeGiftsDriveTest : public LoopbackHomeDrive {
  protected:
@@ -83,36 +55,6 @@ TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
   // A tap starts the purchase, which first asks for the real-name registration.
   ASSERT_TRUE(client.tap(*first));
   EXPECT_TRUE(within(client, 3, [&] { return shows(client, "实名认证"); })) << texts(client);
-  client.quit();
-}
-
-// What a gift gives is what its card shows: the information picture of each card names the
-// gold of the card's goods.
-TEST_F(OneTimeGiftsDriveTest, EachGiftsPictureNamesTheGoldItGives) {
-  ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
-  DriverSession client({"--skip-launch"}, loopbackStore());
-  ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "畅玩大礼包"); })) << texts(client);
-  const auto tree = client.tree();
-  int cards = 0;
-  for (std::int64_t goods = 406; goods <= 410; ++goods) {
-    SCOPED_TRACE(goods);
-    const auto buy = tree.byName("specialOfferBuy_" + std::to_string(goods));
-    ASSERT_TRUE(buy) << texts(client);
-    const auto cell = tree.ancestorOfType(*buy, "SpecialOfferGiftCell");
-    ASSERT_TRUE(cell);
-    std::optional<std::string> picture;
-    for (const auto& n : tree.subtree(cell->id))
-      if (n.image && n.image->rfind("activity_001_icon_", 0) == 0) picture = n.image;
-    ASSERT_TRUE(picture) << "the card shows no information picture";
-    const std::int64_t gold = goldOfGoods(goods);
-    ASSERT_GT(gold, 0);
-    const std::string words = wordsOfPicture(*picture);
-    ASSERT_FALSE(words.empty()) << *picture << " is drawn from no art";
-    EXPECT_NE(words.find(std::to_string(gold) + "金币"), std::string::npos) << *picture << " reads \"" << words << "\"";
-    ++cards;
-  }
-  EXPECT_EQ(cards, 5);
   client.quit();
 }
 

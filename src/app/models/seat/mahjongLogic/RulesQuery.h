@@ -23,10 +23,10 @@ std::string answerWaitsLine(std::string_view line);
 
 // Timing of the rule engines on a corpus of query lines: each line is read once, the queries
 // are answered once untimed (building the shared tables), then in turn, round after round,
-// until at least `minSeconds` passed; the answers themselves are dropped. `hands` counts the answers given, `refused` the malformed
-// lines left out. `untimedRoundSum` sums the untimed round's answers (a fan answer counts its total
-// and its patterns, repeats included; a waits answer its winning ids), so that the answers timed
-// can be held to the lines' own.
+// until at least `minSeconds` passed; the answers themselves are dropped. `hands` counts the
+// answers given, `refused` the malformed lines left out. `untimedRoundSum` sums the untimed
+// round's answers (a fan answer counts its total and its patterns, repeats included; a waits
+// answer its winning ids), so that the answers timed can be held to the lines' own.
 struct BenchResult {
   std::size_t hands = 0;
   double nsPerHand = 0;
