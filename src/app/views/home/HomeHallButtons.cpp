@@ -21,6 +21,8 @@ namespace {
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
 // Dark enough to read on the gold face of the quick-start button.
 constexpr eng::Color4B kTitleBrown{40, 15, 0, 255};
+// The right end of the small face's count plate, from the face's right edge.
+constexpr float kCountPlateInset = 24.0f;
 
 // A clipping node whose stencil is the picture `stencil`, centred on a face of `size`.
 std::shared_ptr<eng::ClippingNode> pictureClip(const std::string& stencil, eng::Size size, float threshold) {
@@ -67,14 +69,17 @@ void HomeMjHallNode::init() {
     addChild(countLabel_, 4);
   } else {
     countIcon_->setScale(0.75f);
-    // The white count stands on a dark plate: the halls' faces are light and dark alike.
+    // The white count stands on a dark plate: the halls' faces are light and dark alike. The plate
+    // grows leftwards with the count; with its right end 24 points inside the face (the count 50)
+    // a count of up to six digits keeps clear of the hall's name, which the face's picture draws
+    // up to a little right of the face's middle.
     countPlate_ = newScale9Sprite(kCountPlate, std::nullopt, std::nullopt, eng::Size{52, 38}, eng::Rect{26, 19, 1, 1});
     countPlate_->setAnchorPoint({1.0f, 0.5f});
-    countPlate_->setPosition(size.width - 50.0f, size.height / 2.0f - 15.5f);
+    countPlate_->setPosition(size.width - kCountPlateInset, size.height / 2.0f - 15.5f);
     addChild(countPlate_, 3);
     countLabel_ = newRZLable({.text = "0", .size = 20, .color = kWhite});
     countLabel_->setAnchorPoint({1.0f, 0.5f});
-    countLabel_->setPosition(size.width - 76.0f, size.height / 2.0f - 15.5f);
+    countLabel_->setPosition(size.width - kCountPlateInset - 26.0f, size.height / 2.0f - 15.5f);
     addChild(countLabel_, 4);
   }
   countIcon_->setPosition(size.width, 80.0f);

@@ -59,6 +59,9 @@ void MessageRewardNode::init() {
   });
   addChild(button_);
   doneSprite_ = newSprite("#public_icon_status_1_ylq.png", kCellSize / 2.0f, kCellSize / 2.0f + 20.0f);
+  // The stamp's picture is wider than an item: drawn at its own size it would hang over the
+  // item's frame on both sides, up to the neighbouring item. It is shrunk to the item's width.
+  if (const float width = doneSprite_->getContentSize().width; width > kCellSize) doneSprite_->setScale(kCellSize / width);
   addChild(doneSprite_, 2);
   updateDone(done_);
 }

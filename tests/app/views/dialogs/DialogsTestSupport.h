@@ -35,6 +35,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/render/Texture.h"
 #include "fakes/FakeGameServer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::dialogtest {
 
@@ -251,9 +252,7 @@ class DialogsTest : public scenetest::SceneTest {
 
   // Writes the screen as a PNG (kept under MJ_SCREENSHOT_DIR when set) and reads it back.
   std::unique_ptr<Screenshot> screenshot(const std::string& name) {
-    const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-    const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : tempDir_;
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
     const std::string path = (folder / (name + ".png")).string();
     if (!headless().saveScreenshot(path)) return std::make_unique<Screenshot>(nullptr);
     return std::make_unique<Screenshot>(eng::loadImageSurface(path));

@@ -4,6 +4,7 @@
 // player's next turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -126,6 +127,47 @@ TEST(RecommendBubbleDrive, TheBubbleGoesWithTheDiscardItAdvisedAndComesBackOnThe
   }
   EXPECT_EQ(thrownWithBubble, 1);
   EXPECT_TRUE(cameBack) << "the bubble did not advise the player's next turn";
+}
+
+// The first bubble a new player meets carries a tapping hand over its lower right: the hand
+// leaves the caption "推荐出牌" readable (drawn over the hand) and keeps within the bubble's
+// bottom, off the own hand's tiles under it.
+TEST(RecommendBubbleDrive, TheFirstBubblesTappingHandLeavesTheCaptionAndTheHandFree) {
+  DriverSession client({"--seed", "3"});
+  ASSERT_NO_FATAL_FAILURE(toOfflineTable(client));
+  std::optional<DriveTree> seen;
+  for (int look = 0; look < 200 && !seen; ++look) {
+    const DriveTree tree = client.tree();
+    ASSERT_FALSE(testing::handEnded(tree));
+    if (tree.byName("recommendHint")) {
+      seen = tree;
+      break;
+    }
+    if (!stepOtherThanDiscard(client, tree)) client.wait(0.3);
+  }
+  ASSERT_TRUE(seen) << "the first bubble with its tapping hand";
+  const auto bubble = seen->byType("SeatRecommendDiscardNode");
+  const auto hint = seen->byName("recommendHint");
+  const auto caption = seen->byName("recommendCaption");
+  ASSERT_TRUE(bubble && hint && caption);
+  EXPECT_GE(hint->y, bubble->y - 1) << hint->describe() << " below " << bubble->describe();
+  for (const DriveNode& tile : testing::ownHand(*seen))
+    EXPECT_FALSE(hint->sharesAreaWith(tile, 1)) << hint->describe() << " on " << tile.describe();
+  // Where the hand and the caption meet, the caption's yellow letters are drawn.
+  ASSERT_TRUE(hint->sharesAreaWith(*caption, 1)) << "the hand stands over the caption's end";
+  ASSERT_TRUE(client.screenshot(client.folder() / "hint.png"));
+  auto image = testing::PngImage::load(client.folder() / "hint.png");
+  ASSERT_TRUE(image);
+  const float left = std::max(hint->x, caption->x), right = std::min(hint->x + hint->width, caption->x + caption->width);
+  const float bottom = std::max(hint->y, caption->y), top = std::min(hint->y + hint->height, caption->y + caption->height);
+  int letters = 0;
+  for (float x = left; x < right; x += 1)
+    for (float y = bottom; y < top; y += 1) {
+      const SDL_Color c = image->at(x, y);
+      letters += (c.r > 200 && c.g > 170 && c.b < 110) ? 1 : 0;
+    }
+  EXPECT_GT(letters, 10) << "the caption's yellow letters under the hand, in " << left << ".." << right << " x "
+                         << bottom << ".." << top;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::scenetest {
 namespace {
@@ -76,9 +77,7 @@ class AuthorizeScreenTest : public SceneTest {
   }
   std::string shoot(const std::string& name) {
     headless().renderFrame();
-    const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-    const std::filesystem::path path =
-        ((keep && *keep) ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / ("mj-" + name + ".png");
+    const std::filesystem::path path = testing::screenshotFolder(tempDir_) / ("mj-" + name + ".png");
     EXPECT_TRUE(headless().saveScreenshot(path.string()));
     return path.string();
   }

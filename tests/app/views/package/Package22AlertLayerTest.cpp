@@ -9,6 +9,7 @@
 #include "app/models/package/PackageManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -166,10 +167,7 @@ TEST_F(Package22Test, ItIsDrawnFromItsArt) {
   auto d = open();
   frames(40);
   EXPECT_EQ(placeholdersIn(*d), 0);
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
   const std::string path = (folder / "package_22.png").string();
   ASSERT_TRUE(headless().saveScreenshot(path));
   Screenshot shot(eng::loadImageSurface(path));

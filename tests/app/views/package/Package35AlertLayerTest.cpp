@@ -7,6 +7,7 @@
 #include "app/models/package/PackageServices.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/package/Package35AlertLayer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -99,10 +100,7 @@ TEST_F(Package35Test, ItIsDrawnFromItsArt) {
   using dialogtest::worldBox;
   auto d = open(1);
   frames(40);
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
   const std::string path = (folder / "package_35.png").string();
   ASSERT_TRUE(headless().saveScreenshot(path));
   Screenshot shot(eng::loadImageSurface(path));

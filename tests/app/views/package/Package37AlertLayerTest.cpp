@@ -8,6 +8,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/package/Package37AlertLayer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -196,10 +197,7 @@ TEST_F(Package37Test, ClosingHandsControlToTheTableOrSimplyHides) {
 TEST_F(Package37Test, BothPanelsAreDrawnFromTheirArt) {
   using dialogtest::Screenshot;
   using dialogtest::worldBox;
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
   const auto blue = [](eng::Color4B p) { return p.b > 120 && p.r < 80; };
   const auto yellow = [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 80; };
   for (bool bought : {false, true}) {

@@ -14,17 +14,17 @@
 #include "app/utils/MsgBus.h"
 #include "app/views/package/PackageDialogsStartup.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/files/FileUtils.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::packageviewtest {
 
 using dialogtest::Screenshot;
 using dialogtest::worldBox;
 
+// The case's own folder is the engine's writable folder (the engine fixture's).
 inline std::unique_ptr<Screenshot> packageShot(eng::HeadlessBackend& headless, const std::string& name) {
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing::screenshotFolder(eng::FileUtils::instance().getWritablePath());
   const std::string path = (folder / (name + ".png")).string();
   if (!headless.saveScreenshot(path)) return std::make_unique<Screenshot>(nullptr);
   return std::make_unique<Screenshot>(eng::loadImageSurface(path));

@@ -15,6 +15,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/public/GeneralDialogs.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -337,10 +338,7 @@ TEST_F(PackageReturnTest, BothPagesAreDrawnFromTheirArt) {
   ASSERT_NE(d, nullptr);
   frames(40);
   EXPECT_EQ(placeholdersIn(*d), 0);
-  const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_package_shots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
   const auto shoot = [&](const std::string& name) {
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(headless().saveScreenshot(path));

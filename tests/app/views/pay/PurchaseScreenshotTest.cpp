@@ -14,6 +14,7 @@
 #include "app/views/pay/package/PackageAlertLayers.h"
 #include "app/views/pay/picker/PayTypePicker.h"
 #include "app/views/pay/result/PayResultAlertLayers.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -32,10 +33,7 @@ class PurchaseScreenshotTest : public PurchaseTest {
     ASSERT_NE(c, nullptr);
   }
   std::unique_ptr<Screenshot> screenshot(const std::string& name) {
-    const char* keep = std::getenv("MJ_SCREENSHOT_DIR");
-    const std::filesystem::path folder =
-        keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "mj_pay_shots";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testing::screenshotFolder(tempDir_);
     const std::string path = (folder / (name + ".png")).string();
     if (!headless().saveScreenshot(path)) return std::make_unique<Screenshot>(nullptr);
     return std::make_unique<Screenshot>(eng::loadImageSurface(path));

@@ -43,6 +43,9 @@ void RulesTabMenuNode::init() {
   addChild(grid_);
   grid_->reloadView();
   // A selected tab below the column's bottom is scrolled into view, and drawn above the others.
+  // The offset is the container's own position, (seq - 1) x 96 - height, not one counted from the
+  // top's resting offset (which put the fifth and sixth variants a cell below the column). It is
+  // kept within the resting range, so the list does not spring back after the animation.
   std::weak_ptr<RulesTabMenuNode> weak = weakSelfAs<RulesTabMenuNode>();
   performWithDelay(
       *this,
@@ -55,7 +58,7 @@ void RulesTabMenuNode::init() {
           const float height = self->params_.size.height;
           if (seq * kCellHeight > height) {
             auto& scroll = *self->grid_->getScrollView();
-            scroll.setContentOffset({0, scroll.minContainerOffset().y + (seq - 1) * kCellHeight - height}, true);
+            scroll.setContentOffset(scroll.clampOffset({0, (seq - 1) * kCellHeight - height}), true);
           }
         }
         if (self->selectedCell_) self->selectedCell_->setLocalZOrder(100);

@@ -45,7 +45,9 @@ void SeatRecommendDiscardNode::init() {
 
   auto caption = newSprite("#table_public_recommend_caption.png", kSize.width / 2, 14);
   caption->setName("recommendCaption");
-  addChild(caption, 3);
+  // Above the first bubble's tapping hand, which stands over the bubble's lower right: the
+  // caption says what a tap does and stays readable.
+  addChild(caption, kCaptionDepth);
 
   close_ = ButtonHelper::createScaleButton(newSprite("#table_public_recommend_close.png"), 1.06f);
   close_->setAnchorPoint({0.5f, 0.5f});
@@ -90,7 +92,12 @@ void SeatRecommendDiscardNode::doHandAnim() {
   hint_ = newSprite("#anim_guide_click_sz_1.png", kSize.width * 0.8f, kSize.height * 0.2f);
   hint_->setName("recommendHint");
   hint_->setScale(0.8f);
-  addChild(hint_, 5);
+  // The hand's picture is taller than that point's height above the bubble's bottom allows: its
+  // lower part would cover the top of the own hand's tiles under the bubble. It stands on the
+  // bubble's bottom edge instead.
+  const float halfHeight = hint_->getBoundingBox().size.height / 2;
+  if (hint_->getPositionY() < halfHeight) hint_->setPositionY(halfHeight);
+  addChild(hint_, kHintDepth);
   std::weak_ptr<eng::Sprite> weakHint = hint_;
   auto frame = std::make_shared<int>(1);
   hint_->runAction(eng::RepeatForever::create(eng::Sequence::create(

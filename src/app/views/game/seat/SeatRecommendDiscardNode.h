@@ -40,6 +40,10 @@ class SeatRecommendDiscardNode : public NodeBase {
  public:
   static constexpr eng::Size kSize{112, 124};
   static constexpr const char* kHandPlist = "anims/anim_guide_click.plist";
+  // Drawing depths inside the bubble: the tapping hand over the tile and the close button, the
+  // caption over the hand.
+  static constexpr int kHintDepth = 5;
+  static constexpr int kCaptionDepth = 6;
 
   static std::shared_ptr<SeatRecommendDiscardNode> create() { return makeView<SeatRecommendDiscardNode>(); }
   const char* getDescription() const override { return "SeatRecommendDiscardNode"; }

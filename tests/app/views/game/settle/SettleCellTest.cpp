@@ -16,6 +16,7 @@
 #include "app/views/game/seat/settlenew/GuoBiaoSettle.h"
 #include "app/views/game/seat/settlenew/ModeSettleCells.h"
 #include "app/views/game/seat/settlenew/SettleCellGroup.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -241,7 +242,7 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
     const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
         {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
     headless().renderFrame();
-    EXPECT_TRUE(headless().saveScreenshot((std::filesystem::temp_directory_path() / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
+    EXPECT_TRUE(headless().saveScreenshot((testing::screenshotFolder(tempDir_) / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
     {
       // On the screen the badge's upper band looks like its lower band: nothing lies over it.
       const auto& badge = *cell->getFullLevelBadge();

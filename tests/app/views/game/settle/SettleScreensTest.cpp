@@ -15,6 +15,7 @@
 #include "app/views/game/seat/settlenew/RealTimeSettleLayer.h"
 #include "app/views/game/seat/settlenew/SeatEndAlertLayer.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -113,8 +114,7 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
        }},
       {"xuezhan", [this] { return xueZhanThreeWinners(); }},
   };
-  const auto shots = std::filesystem::temp_directory_path() / "mj-settle-screens";
-  std::filesystem::create_directories(shots);
+  const auto shots = testing::screenshotFolder(tempDir_);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     seat_ = c.table();

@@ -8,6 +8,7 @@
 #include "../settle/SettleTestSupport.h"
 #include "app/configs/IdConfig.h"
 #include "app/views/game/seat/mjGuiYangZhuoJi/ZhuoJiAlertLayer.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -69,8 +70,7 @@ TEST_F(ZhuoJiAlertLayerTest, TheRevealShowsTheFlipAtTwoSecondsTheChickensAtFourA
   // The first bottom chicken: its glow and face drawn over the dimmed table.
   const auto pixel = headless().readDesignPixel({504.0f, 92.0f - 40.0f});
   EXPECT_FALSE(settletest::near(pixel, 0, 0, 0, 10)) << "a chicken tile stands there";
-  const auto dir = std::filesystem::temp_directory_path() / "mj-settle-screens";
-  std::filesystem::create_directories(dir);
+  const auto dir = testing::screenshotFolder(tempDir_);
   EXPECT_TRUE(headless().saveScreenshot((dir / "zhuoji.png").string()));
   wait(1.4);
   EXPECT_EQ(probe_->finished, 0);
