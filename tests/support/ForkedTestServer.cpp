@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
 #include "support/SharedRunFolder.h"
@@ -32,6 +34,14 @@ int threadCount() {
     ++count;
   }
   return count;
+}
+
+// The folder a case's loopback servers publish their ledgers in goes with their last server; a
+// case killed by its time limit (or one that crashed) never got there. Its process is gone once
+// it is reaped, so nothing uses the folder any more.
+void removeLedgerFolderOf(pid_t ended) {
+  std::error_code ec;
+  fs::remove_all(LoopbackLedgerWriter::folderOf(static_cast<long>(ended)), ec);
 }
 
 void closeAll(const wire::Request& request) {
@@ -149,6 +159,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
       pid_t ended = 0;
       rusage usage{};
       while ((ended = ::wait4(-1, &status, WNOHANG, &usage)) > 0) {
+        removeLedgerFolderOf(ended);
         const auto it = running.find(ended);
         if (it == running.end()) continue;
         if (cpuLog) {
@@ -211,8 +222,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
     ::kill(pid, SIGKILL);
     if (run.connection >= 0) ::close(run.connection);
   }
-  while (::waitpid(-1, nullptr, 0) > 0) {
-  }
+  for (pid_t ended = 0; (ended = ::waitpid(-1, nullptr, 0)) > 0;) removeLedgerFolderOf(ended);
   return 0;
 }
 

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/socket/LoopbackLedger.h"
+#include "support/ScopedTempFolder.h"
+
 namespace mj::testing {
 namespace {
 
@@ -55,6 +58,16 @@ TEST(ForkedCaseProbe, Fails) {
 
 TEST(ForkedCaseProbe, Aborts) {
   if (!probing()) GTEST_SKIP() << "run by ForkedTestsTest";
+  std::abort();
+}
+
+// A case whose loopback server publishes its ledger, ended before the server could remove it.
+TEST(ForkedCaseProbe, AbortsWithALedgerPublished) {
+  if (!probing()) GTEST_SKIP() << "run by ForkedTestsTest";
+  LoopbackLedgerWriter ledger(1);
+  ASSERT_TRUE(ledger.ok());
+  std::printf("probe ledger %s\n", LoopbackLedgerWriter::folderOf(static_cast<long>(::getpid())).c_str());
+  std::fflush(stdout);
   std::abort();
 }
 
@@ -131,6 +144,21 @@ TEST(ForkedTestsTest, CasesUnderOneRunAreForkedFreshFromOneProcessAndEndAsTheyWo
   EXPECT_TRUE(WIFSIGNALED(aborted.status) && WTERMSIG(aborted.status) == SIGABRT) << aborted.output;
   EXPECT_NE(aborted.output.find("[ RUN      ] ForkedCaseProbe.Aborts"), std::string::npos) << aborted.output;
   if (!HasFailure()) fs::remove_all(folder);
+}
+
+// The ledger folder of a case's loopback servers is removed by the servers as they go; for a case
+// that ended without them (killed by its time limit, crashed) the serving process removes it.
+TEST(ForkedTestsTest, ACaseThatEndsWithoutItsServersLeavesNoLedgerFolder) {
+  ScopedTempFolder folder("mj-forked-ledger", caseTag());
+  const auto outcomes = runUnderACtest({"ForkedCaseProbe.AbortsWithALedgerPublished"}, folder.path());
+  ASSERT_EQ(outcomes.size(), 1u);
+  const std::string& output = outcomes[0].output;
+  EXPECT_TRUE(WIFSIGNALED(outcomes[0].status) && WTERMSIG(outcomes[0].status) == SIGABRT) << output;
+  const auto at = output.find("probe ledger ");
+  ASSERT_NE(at, std::string::npos) << output;
+  const fs::path ledgerFolder = output.substr(at + 13, output.find('\n', at) - at - 13);
+  EXPECT_NE(ledgerFolder.filename().string().find("mj-loopback-"), std::string::npos) << ledgerFolder;
+  EXPECT_FALSE(fs::exists(ledgerFolder)) << ledgerFolder << " is left behind";
 }
 
 // Run by hand (no ctest above it) the launcher runs the binary itself: the case's parent is the
