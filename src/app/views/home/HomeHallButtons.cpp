@@ -70,7 +70,7 @@ void HomeMjHallNode::init() {
   } else {
     countIcon_->setScale(0.75f);
     // The white count stands on a dark plate: the halls' faces are light and dark alike. The plate
-    // grows leftwards with the count; with its right end 24 points inside the face (the count 50)
+    // grows leftwards with the count; with its right end 24 points inside the face (the count's 50)
     // a count of up to six digits keeps clear of the hall's name, which the face's picture draws
     // up to a little right of the face's middle.
     countPlate_ = newScale9Sprite(kCountPlate, std::nullopt, std::nullopt, eng::Size{52, 38}, eng::Rect{26, 19, 1, 1});
