@@ -310,13 +310,17 @@ void LoopbackGame::serveActivities() {
   });
 
   // One ranked-match event shown from yesterday to a week ahead, with one model over the
-  // blood-battle halls and today's round, open all day.
+  // blood-battle halls and today's round, open all day. Its home-button picture and its title
+  // are pictures the icon server serves (drawn as res/loopback/icon_img/NAME): without the
+  // button's picture the client lists none of the event's matches.
   respond("rankmatch_get_info_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
     return Value::map({{"code", kOk},
                        {"data", Value::map({{"id", kEvent},
                                             {"showStartTime", todayText(-1) + " 00:00:00"},
                                             {"showEndTime", todayText(7) + " 23:59:59"},
                                             {"name", "雀神争霸赛"},
+                                            {"icon", "icon_yhf_event_home.png"},
+                                            {"titleIcon", "icon_yhf_event_title.png"},
                                             {"rule", "在比赛场次中对局赢取奖杯，按奖杯数排名。"},
                                             {"redPointMsg", "比赛进行中"},
                                             {"config", "event-1"}})}});
