@@ -361,6 +361,7 @@ void LoopbackGame::serveActivities() {
     Value band = Value::map({{"min", 1},
                              {"max", 10},
                              {"awardName", "10000金币"},
+                             {"awardIcon", "icon_item_b_101.png"},
                              {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}});
     return Value::map({{"code", kOk}, {"list", Value::list({std::move(band)})}});
   });

@@ -76,9 +76,11 @@ TEST(RankmatchPanelDrive, TheNoticesSignUpOpensThePanelWithTheEventsMatchAndItsP
   EXPECT_TRUE(tree.byType("RankmatchContentNode")) << texts(client);
   EXPECT_TRUE(shows(client, "血流成河、血战到底对局赢奖杯")) << texts(client);
 
-  // The title is the event's own picture, fetched from the icon server.
+  // The title and the prizes are the event's own pictures, fetched from the icon server.
   const std::vector<std::string> pictures = pictureRequests(service);
-  EXPECT_NE(joined(pictures).find("icon_img/icon_yhf_event_title.png"), std::string::npos) << joined(pictures);
+  for (const char* picture : {"icon_img/icon_yhf_event_title.png", "icon_img/icon_item_b_101.png"}) {
+    EXPECT_NE(joined(pictures).find(picture), std::string::npos) << picture << " not among " << joined(pictures);
+  }
   expectEveryPictureNamed(service);
   client.quit();
 }
@@ -91,6 +93,8 @@ TEST(RankmatchPanelDrive, TheHomeButtonOpensThePanelAndItsEnterSeatsThePlayerInT
   ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
       << "no ranked-match button on the home screen\n" << texts(client);
   EXPECT_TRUE(button->touchable);
+  EXPECT_NE(joined(pictureRequests(drive.service)).find("icon_img/icon_yhf_event_home.png"), std::string::npos)
+      << joined(pictureRequests(drive.service));
   ASSERT_TRUE(client.tap(*button));
   ASSERT_TRUE(within(client, 5, [&] { return !modelTabs(client).empty(); })) << "the panel lists no match\n" << texts(client);
   settle(client, 1.0);
