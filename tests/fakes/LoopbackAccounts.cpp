@@ -143,7 +143,8 @@ Value LoopbackAccount::toJson() const {
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
                           {"mail", std::move(mails)},
                           {"payCounts", numberMap(payCounts)},
-                          {"rankmatchRound", rankmatchRound}});
+                          {"rankmatchRound", rankmatchRound},
+                          {"rankmatchCups", rankmatchCups}});
   if (table) {
     out.set("table", Value::map({{"gameId", table->gameId},
                                  {"hallId", table->hallId},
@@ -202,6 +203,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   }
   a.payCounts = numberMapOf(v["payCounts"]);
   a.rankmatchRound = v["rankmatchRound"].asInt();
+  a.rankmatchCups = v["rankmatchCups"].asInt();
   if (const Value& t = v["table"]; t.isMap() && t["gameId"].asInt() > 0) {
     a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool()};
   }

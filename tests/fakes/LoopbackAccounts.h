@@ -86,6 +86,7 @@ struct LoopbackAccount {
   std::vector<LoopbackMail> mail;
   std::map<std::int64_t, std::int64_t> payCounts;  // goods id -> purchases
   std::int64_t rankmatchRound = 0;                 // the ranked-match round signed up for
+  std::int64_t rankmatchCups = 0;                  // the cups won in that round
   std::optional<LoopbackOpenTable> table;
 
   std::int64_t gold() const;

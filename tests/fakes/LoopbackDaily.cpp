@@ -135,6 +135,7 @@ std::int64_t LoopbackGame::grantExperience(LoopbackAccount& a, bool won) {
 Value LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn) {
   ++a.hands;
   if (won) ++a.wins;
+  countRankmatchCups(a, hallId, won);
   for (const Value& p : points.items()) {
     if (won && p.isNumber()) ++a.patternWins[p.asInt()];
   }

@@ -28,7 +28,8 @@ constexpr std::int64_t kRobotGold = 500000;
 // The icon server's pictures: GET /kolt/res/icon_img/NAME answers the picture drawn for the
 // service as res/loopback/icon_img/NAME (the title badges the profile and the title
 // celebration download, the titles' and the day tasks' list icons, the shop goods' and the
-// one-time gifts' (特惠大礼包) pictures), or an item's picture.
+// one-time gifts' (特惠大礼包) pictures, the ranked-match event's button and title), or an
+// item's picture.
 constexpr std::string_view kIconPrefix = "/kolt/res/icon_img/";
 constexpr std::string_view kIconFolder = "loopback/icon_img/";
 constexpr std::string_view kItemIconPrefix = "icon_item_";

@@ -243,6 +243,8 @@ class LoopbackGame {
   // A hand's records for one account: tasks, experience (levels), achievements (pushes of what
   // it reached). Answers the hand's items for the account's settlement row (its experience).
   Value countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn);
+  // A hand's cups for an account signed up to the ranked match, when the hall is the match's.
+  void countRankmatchCups(LoopbackAccount& a, std::int64_t hallId, bool won);
   // Adds a hand's experience, raising the level as often as it fills, and tells the client.
   std::int64_t grantExperience(LoopbackAccount& a, bool won);
 

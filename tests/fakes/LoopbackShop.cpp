@@ -7,6 +7,7 @@
 // order the player paid for) and delivers its goods once; an id of another form is an order it
 // does not know (NO_FOUND_ORDER).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <map>
@@ -36,6 +37,30 @@ constexpr std::int64_t kLastEquipFragmentType = 55;
 constexpr std::int64_t kEvent = 1;
 constexpr std::int64_t kModel = 11;
 constexpr std::int64_t kRound = 101;
+// The match's halls (the blood-battle ones) and its cup rule in every room of them: a cup for a
+// hand played, two more for a hand won.
+constexpr std::array<std::int64_t, 2> kModelHalls{203, 206};
+constexpr std::int64_t kCupsAHand = 1;
+constexpr std::int64_t kCupsAWin = 2;
+
+// The round's standings: the signed-up accounts that won cups, most cups first (the earlier
+// account first on a tie), as (uid, cups).
+std::vector<std::pair<std::int64_t, std::int64_t>> roundStandings(const std::map<std::int64_t, LoopbackAccount>& accounts) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> out;
+  for (const auto& [uid, a] : accounts) {
+    if (a.rankmatchRound == kRound && a.rankmatchCups > 0) out.emplace_back(uid, a.rankmatchCups);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+  return out;
+}
+
+// The account's place in the round (1 is first), 0 when it holds none.
+std::int64_t placeOf(const std::vector<std::pair<std::int64_t, std::int64_t>>& standings, std::int64_t uid) {
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    if (standings[i].first == uid) return static_cast<std::int64_t>(i + 1);
+  }
+  return 0;
+}
 
 std::vector<std::string> split(const std::string& text, char sep) {
   std::vector<std::string> parts;
@@ -310,13 +335,17 @@ void LoopbackGame::serveActivities() {
   });
 
   // One ranked-match event shown from yesterday to a week ahead, with one model over the
-  // blood-battle halls and today's round, open all day.
+  // blood-battle halls and today's round, open all day. Its home-button picture and its title
+  // are pictures the icon server serves (drawn as res/loopback/icon_img/NAME): without the
+  // button's picture the client lists none of the event's matches.
   respond("rankmatch_get_info_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
     return Value::map({{"code", kOk},
                        {"data", Value::map({{"id", kEvent},
                                             {"showStartTime", todayText(-1) + " 00:00:00"},
                                             {"showEndTime", todayText(7) + " 23:59:59"},
                                             {"name", "雀神争霸赛"},
+                                            {"icon", "icon_yhf_event_home.png"},
+                                            {"titleIcon", "icon_yhf_event_title.png"},
                                             {"rule", "在比赛场次中对局赢取奖杯，按奖杯数排名。"},
                                             {"redPointMsg", "比赛进行中"},
                                             {"config", "event-1"}})}});
@@ -330,13 +359,14 @@ void LoopbackGame::serveActivities() {
                               {"rule", "每局获得奖杯，赢牌额外奖励。"},
                               {"type", 1},
                               {"config", "model-11"},
-                              {"hallIds", Value::list({203, 206})},
+                              {"hallIds", Value::list({kModelHalls[0], kModelHalls[1]})},
                               {"popTime", Value::list({0, 0})}});
     return Value::map({{"code", kOk}, {"list", Value::list({std::move(model)})}});
   });
   respond("rankmatch_get_round_list_config", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     const LoopbackAccount* a = s.find(call.uid);
+    const bool signedUp = a && a->rankmatchRound == kRound;
     Value round = Value::map({{"id", kRound},
                               {"date", todayText()},
                               {"startTime", "00:00:00"},
@@ -344,8 +374,8 @@ void LoopbackGame::serveActivities() {
                               {"title", "今日赛"},
                               {"valueFormat", "%d杯"},
                               {"config", "round-101"},
-                              {"rank", std::int64_t{0}},
-                              {"value", a ? a->wins : 0},
+                              {"rank", signedUp ? placeOf(roundStandings(s.state_.accounts), a->uid) : 0},
+                              {"value", signedUp ? a->rankmatchCups : 0},
                               {"hasAward", true},
                               {"awardName", "金币"}});
     Value total = round;
@@ -357,6 +387,7 @@ void LoopbackGame::serveActivities() {
     Value band = Value::map({{"min", 1},
                              {"max", 10},
                              {"awardName", "10000金币"},
+                             {"awardIcon", "icon_item_b_101.png"},
                              {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}});
     return Value::map({{"code", kOk}, {"list", Value::list({std::move(band)})}});
   });
@@ -364,9 +395,9 @@ void LoopbackGame::serveActivities() {
     Lock lock(s.mutex_);
     Value rows = Value::list();
     std::int64_t rank = 1;
-    for (const auto& [uid, a] : s.state_.accounts) {
-      if (!a.table && a.hands == 0) continue;
-      rows.push(Value::map({{"rank", rank++}, {"value", a.wins}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
+    for (const auto& [uid, cups] : roundStandings(s.state_.accounts)) {
+      const LoopbackAccount& a = s.state_.accounts.at(uid);
+      rows.push(Value::map({{"rank", rank++}, {"value", cups}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
       if (rank > 50) break;
     }
     return Value::map({{"code", kOk}, {"list", std::move(rows)}, {"hasMore", false}});
@@ -378,7 +409,16 @@ void LoopbackGame::serveActivities() {
     if (a && a->rankmatchRound > 0) {
       profile.set("modelId", kModel);
       profile.set("roundId", a->rankmatchRound);
-      profile.set("value", a->wins);
+      profile.set("value", a->rankmatchCups);
+      // The own place and the place just ahead, which the table's panel names as the target.
+      const auto standings = roundStandings(s.state_.accounts);
+      const std::int64_t place = placeOf(standings, a->uid);
+      profile.set("rank", place);
+      const std::int64_t ahead = place > 0 ? place - 1 : static_cast<std::int64_t>(standings.size());
+      if (ahead > 0) {
+        profile.set("previousRank", ahead);
+        profile.set("previousValue", standings[static_cast<std::size_t>(ahead - 1)].second);
+      }
     }
     return Value::map({{"code", kOk}, {"data", std::move(profile)}});
   });
@@ -387,17 +427,25 @@ void LoopbackGame::serveActivities() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     if (intOf(call.request["roundId"]) != kRound) return Value::map({{"code", NetCode::SEAT::NOT_ENTER}});
+    if (a->rankmatchRound != kRound) a->rankmatchCups = 0;
     a->rankmatchRound = kRound;
     s.save();
     return Value::map({{"code", kOk}});
   });
   respond("rankmatch_get_room_config", [](LoopbackGame&, const Call&) -> std::optional<Value> {
     Value cups = Value::list();
-    for (std::int64_t room : {20301, 20302, 20303, 20601, 20602, 20603}) {
-      cups.push(Value::map({{"roomId", room}, {"point", 1}, {"winPoint", 2}}));
+    for (std::int64_t hall : kModelHalls) {
+      for (std::int64_t level = 1; level <= 3; ++level) {
+        cups.push(Value::map({{"roomId", hall * 100 + level}, {"point", kCupsAHand}, {"winPoint", kCupsAWin}}));
+      }
     }
     return Value::map({{"code", kOk}, {"config", std::move(cups)}});
   });
+}
+
+void LoopbackGame::countRankmatchCups(LoopbackAccount& a, std::int64_t hallId, bool won) {
+  if (a.rankmatchRound != kRound || std::find(kModelHalls.begin(), kModelHalls.end(), hallId) == kModelHalls.end()) return;
+  a.rankmatchCups += kCupsAHand + (won ? kCupsAWin : 0);
 }
 
 }  // namespace mj::fakes

@@ -165,11 +165,13 @@ std::string UserData::headUrl(std::optional<std::string>& cache) const {
     if (!channelHeadUrl_) channelHeadUrl_ = services().platformHeadUrl();
     if (!channelHeadUrl_->empty()) return *channelHeadUrl_;
   }
-  if (!cache) {
-    const std::string& icon = getIcon();
-    cache = icon.starts_with("http") ? icon : "http://" + services().headImageHost() + "/kolt/res/" + icon;
-  }
+  if (!cache) cache = headPictureUrl(getIcon());
   return *cache;
+}
+
+std::string UserData::headPictureUrl(std::string_view icon) {
+  if (icon.empty() || icon.starts_with("http")) return std::string(icon);
+  return "http://" + services().headImageHost() + "/kolt/res/" + std::string(icon);
 }
 
 std::string UserData::getIconUrl() const { return headUrl(iconUrl_); }

@@ -135,6 +135,9 @@ class UserData : public SchemaRecord<UserData> {
   std::int64_t getVipLevel();
   std::string getIconUrl() const;
   std::string getSmallIconUrl() const;
+  // The address of a head picture named `icon`: a full address as it is, a file name under the
+  // head-picture host's folder, and nothing for no name (the folder itself is no picture).
+  static std::string headPictureUrl(std::string_view icon);
   std::string getProfileSceneDefaultIconImage() const;
   std::string getDefaultIconImage() const;
   std::optional<std::string> getTitleName() const;

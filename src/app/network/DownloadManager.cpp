@@ -69,6 +69,9 @@ DownloadManager::DownloadManager(MadeByCreate, std::string folder, HttpService& 
 
 std::optional<std::string> DownloadManager::fileNameForUrl(std::string_view url) {
   if (url.empty() || !isHttpUrl(url)) return std::nullopt;
+  // An address ending in a folder names no picture: asking the server for it only earns a 404.
+  const std::string_view path = url.substr(0, url.find_first_of("?#"));
+  if (path.ends_with('/')) return std::nullopt;
   return md5Hex(url) + std::string(extensionOf(url));
 }
 

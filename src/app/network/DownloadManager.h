@@ -42,7 +42,8 @@ class DownloadManager : public std::enable_shared_from_this<DownloadManager> {
   static std::shared_ptr<DownloadManager> create(std::string folder, HttpService& service, MsgBus& bus = appMsgBus());
   DownloadManager(MadeByCreate, std::string folder, HttpService& service, MsgBus& bus);
 
-  // The file name a URL is cached under; nothing for an empty URL or one that is not http(s).
+  // The file name a URL is cached under; nothing for an empty URL, one that is not http(s) or
+  // one whose path ends in a folder (no picture named).
   static std::optional<std::string> fileNameForUrl(std::string_view url);
 
   // Where the URL's picture is: its place on the search paths when the file exists there, else

@@ -356,6 +356,63 @@ void playWeakHand(ServiceClient& c, std::int64_t hall, std::int64_t delta, std::
             200);
 }
 
+// The ranked match counts cups as its rooms' rule says (a cup a hand, two more a win) for the
+// signed-up players' hands in the match's halls only, and ranks the round by them: most cups
+// first, the own place and the place ahead in the profile.
+TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRanksByThem) {
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient a = clientOf(service);
+  a.loginAsGuest("phone-a");
+  ServiceClient b = clientOf(service);
+  b.loginAsGuest("phone-b");
+  ServiceClient outside = clientOf(service);
+  outside.loginAsGuest("phone-c");
+  const std::int64_t event = a.call("rankmatch_get_info_config", Value::map({{"uid", a.uid()}}))["data"]["id"].asInt();
+  const Value model = a.call("rankmatch_get_model_list_config", Value::map({{"uid", a.uid()}, {"id", event}}))["list"][0];
+  const Value rooms = a.call("rankmatch_get_room_config", Value::map({{"uid", a.uid()}, {"id", event}}))["config"];
+  ASSERT_GT(rooms.size(), 0u);
+  EXPECT_EQ(rooms[0]["point"].asInt(), 1);
+  EXPECT_EQ(rooms[0]["winPoint"].asInt(), 2);
+  const auto roundOf = [&](ServiceClient& c) {
+    return c.call("rankmatch_get_round_list_config",
+                  Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model["id"]}}))["list"][0];
+  };
+  const std::int64_t round = roundOf(a)["id"].asInt();
+  for (ServiceClient* c : {&a, &b}) {
+    ASSERT_EQ(code(c->call("rankmatch_sign_up", Value::map({{"uid", c->uid()}, {"id", event}, {"modelId", model["id"]}, {"roundId", round}}))), 200);
+  }
+  // a: a win in 203 (3), a loss in 202 (not the match's), a loss in 206 (1); b: a loss in 203;
+  // the player who did not sign up wins in 203.
+  ASSERT_NO_FATAL_FAILURE(playWeakHand(a, 203, 1000, 201000));
+  ASSERT_NO_FATAL_FAILURE(playWeakHand(a, 202, -1000, 200000));
+  ASSERT_NO_FATAL_FAILURE(playWeakHand(a, 206, -1000, 199000));
+  ASSERT_NO_FATAL_FAILURE(playWeakHand(b, 203, -1000, 199000));
+  ASSERT_NO_FATAL_FAILURE(playWeakHand(outside, 203, 1000, 201000));
+
+  const Value rows = a.call("rankmatch_get_rank_list", Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}}))["list"];
+  ASSERT_EQ(rows.size(), 2u) << "only the signed-up players who won cups";
+  EXPECT_EQ(rows[0]["uid"].asInt(), a.uid());
+  EXPECT_EQ(rows[0]["rank"].asInt(), 1);
+  EXPECT_EQ(rows[0]["value"].asInt(), 4);
+  EXPECT_EQ(rows[1]["uid"].asInt(), b.uid());
+  EXPECT_EQ(rows[1]["rank"].asInt(), 2);
+  EXPECT_EQ(rows[1]["value"].asInt(), 1);
+
+  const Value first = a.call("rankmatch_get_profile", Value::map({{"uid", a.uid()}, {"id", event}}))["data"];
+  EXPECT_EQ(first["rank"].asInt(), 1);
+  EXPECT_EQ(first["value"].asInt(), 4);
+  EXPECT_EQ(first["previousRank"].asInt(0), 0) << "nobody ahead of the first";
+  const Value second = b.call("rankmatch_get_profile", Value::map({{"uid", b.uid()}, {"id", event}}))["data"];
+  EXPECT_EQ(second["rank"].asInt(), 2);
+  EXPECT_EQ(second["value"].asInt(), 1);
+  EXPECT_EQ(second["previousRank"].asInt(), 1);
+  EXPECT_EQ(second["previousValue"].asInt(), 4);
+  EXPECT_EQ(roundOf(a)["rank"].asInt(), 1);
+  EXPECT_EQ(roundOf(a)["value"].asInt(), 4);
+  EXPECT_EQ(roundOf(outside)["value"].asInt(), 0) << "not signed up: no cups";
+  EXPECT_FALSE(outside.call("rankmatch_get_profile", Value::map({{"uid", outside.uid()}, {"id", event}}))["data"].has("rank"));
+}
+
 // Every settled hand gives experience (more for a win); a full bar raises the level and starts
 // the next one. The settlement names it among the player's items, the client hears of it as an
 // item change and his profile answers it.

@@ -19,38 +19,12 @@ using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
-fakes::LoopbackGameOptions pastTheGuides() {
-  fakes::LoopbackGameOptions options = pastTheTutorial();
-  options.onlineParams["guideOpen"] = "-1";
-  return options;
-}
-
-// Closes the home screen's other automatic dialogs until the ranked-match notice shows.
-bool untilNotice(DriverSession& client) {
-  return within(client, 40, [&] {
-    const DriveTree tree = client.tree();
-    if (tree.byType("RankmatchNoticeAlertLayer")) return true;
-    for (const auto& n : tree.nodes()) {
-      const bool close = (n.touchable && (n.name == "closeButton" || n.name == "btnClose")) ||
-                         n.image == "public_alert_btn_close.png" || n.text == "关闭引导" || n.text == "确  定";
-      if (!close) continue;
-      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
-        if (up->touchable) {
-          client.tap(*up);
-          return false;
-        }
-      }
-    }
-    return false;
-  }, 0.5);
-}
-
 TEST(RankmatchNoticeLayoutDrive, TheStartFormsLinesStandBetweenTheTitleBandAndTheButton) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheGuides());
   ASSERT_TRUE(service.ok());
   DriverSession first({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(first)) << first.stderrText();
-  ASSERT_TRUE(untilNotice(first)) << texts(first);
+  ASSERT_TRUE(untilRankmatchNotice(first)) << texts(first);
   settle(first, 1.0);
   ASSERT_TRUE(tapNamed(first, "rankNoticeMain"));
   ASSERT_TRUE(untilShows(first, "报名成功", 5)) << texts(first);
@@ -59,7 +33,7 @@ TEST(RankmatchNoticeLayoutDrive, TheStartFormsLinesStandBetweenTheTitleBandAndTh
 
   DriverSession again({"--skip-launch", "--server", service.address()}, first.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
-  ASSERT_TRUE(untilNotice(again)) << texts(again);
+  ASSERT_TRUE(untilRankmatchNotice(again)) << texts(again);
   settle(again, 1.0);
   const DriveTree tree = again.tree();
   ASSERT_TRUE(shows(again, "您报名的比赛已经开始")) << texts(again);
@@ -67,11 +41,13 @@ TEST(RankmatchNoticeLayoutDrive, TheStartFormsLinesStandBetweenTheTitleBandAndTh
   for (const auto& n : tree.nodes()) {
     if (n.type == "UiRichLabel" && n.text && n.text->find("您报名的比赛已经开始") != std::string::npos) message = n;
     if (n.image == "yhf_notice_titlebar.png") band = n;
-    if (n.image == "icon_yhf_subpage_fonts_v2.png") title = n;
+    if (n.type == "Sprite" && n.image && tree.ancestorOfType(n, "NetImage")) title = n;
     if (n.name == "rankNoticeMain") button = n;
   }
   ASSERT_TRUE(message && band && title && button) << texts(again);
   EXPECT_TRUE(shows(again, "立即前往"));
+  // The title band carries the event's own title picture, not the built-in one.
+  EXPECT_NE(*title->image, "icon_yhf_subpage_fonts_v2.png") << title->describe();
   // The tree's rects count y upwards: the message's top stays under the band's lower edge and
   // its bottom above the button.
   EXPECT_LE(message->y + message->height, band->y) << message->describe() << " runs under " << band->describe();

@@ -177,6 +177,33 @@ inline fakes::LoopbackGameOptions pastTheTutorial() {
   return options;
 }
 
+// A player past the tutorial and the home screen's guide.
+inline fakes::LoopbackGameOptions pastTheGuides() {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.onlineParams["guideOpen"] = "-1";
+  return options;
+}
+
+// Closes the home screen's other automatic dialogs until the ranked-match notice shows.
+inline bool untilRankmatchNotice(DriverSession& client) {
+  return within(client, 40, [&] {
+    const DriveTree tree = client.tree();
+    if (tree.byType("RankmatchNoticeAlertLayer")) return true;
+    for (const auto& n : tree.nodes()) {
+      const bool close = (n.touchable && (n.name == "closeButton" || n.name == "btnClose")) ||
+                         n.image == "public_alert_btn_close.png" || n.text == "关闭引导" || n.text == "确  定";
+      if (!close) continue;
+      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+        if (up->touchable) {
+          client.tap(*up);
+          return false;
+        }
+      }
+    }
+    return false;
+  }, 0.5);
+}
+
 // Whether the profile bar's gold reads `gold`.
 inline bool profileBarShows(DriverSession& client, std::int64_t gold) {
   const DriveTree tree = client.tree();

@@ -149,6 +149,10 @@ TEST_F(UserDataTest, HeadPictureUrls) {
   EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": "abc.jpg"})"))->getIconUrl(), "http://img.example/kolt/res/abc.jpg");
   EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": "https://cdn/x.jpg"})"))->getSmallIconUrl(), "https://cdn/x.jpg");
   EXPECT_EQ(UserData::make(parse(R"({"uid": 5, "icon": "abc.jpg"})"))->getIconUrl(), "http://platform/head.png");
+  // No picture named: no address, so the head shows its default picture instead of asking the
+  // host for its folder.
+  EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": ""})"))->getIconUrl(), "");
+  EXPECT_EQ(UserData::make(parse(R"({"uid": 6})"))->getSmallIconUrl(), "");
 }
 
 TEST_F(UserDataTest, ProfilePictureOfTheOwnRecord) {

@@ -63,7 +63,8 @@ TEST(DownloadManagerNames, TheFileNameIsTheDigestOfTheWholeUrlWithAKnownImageExt
   }
   EXPECT_NE(DownloadManager::fileNameForUrl("http://a.example/x/pic.png"),
             DownloadManager::fileNameForUrl("http://b.example/y/pic.png"));
-  for (const char* refused : {"", "file:///etc/passwd.png", "ftp://h.example/pic.png", "pic.png", "/abs/pic.png"}) {
+  for (const char* refused : {"", "file:///etc/passwd.png", "ftp://h.example/pic.png", "pic.png", "/abs/pic.png",
+                              "http://h.example/kolt/res/", "http://h.example/kolt/res/?v=1", "https://h.example/#x"}) {
     EXPECT_FALSE(DownloadManager::fileNameForUrl(refused)) << refused;
   }
 }

@@ -179,10 +179,7 @@ std::string SeatLocalSettlePlayerData::getIconUrl() const {
     if (!headUrl_) headUrl_ = UserData::services().platformHeadUrl();
     if (!headUrl_->empty()) return *headUrl_;
   }
-  if (!iconUrl_) {
-    const std::string icon = icon_.value_or(std::string());
-    iconUrl_ = icon.starts_with("http") ? icon : "http://" + UserData::services().headImageHost() + "/kolt/res/" + icon;
-  }
+  if (!iconUrl_) iconUrl_ = UserData::headPictureUrl(icon_.value_or(std::string()));
   return *iconUrl_;
 }
 

@@ -94,7 +94,11 @@ TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
 // highlight reaches across the prize's name: the name is drawn over it and still reads (white
 // letters on the name's middle row, where the frame's edge runs).
 TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
-  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), pastTheTutorial());
+  // The spin stops on the bottom big prize whatever the day (the service's own draw changes
+  // with the account and the day).
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.wheelSlot = 10;
+  fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
   ASSERT_NO_FATAL_FAILURE(spinTheWheel(client));
@@ -105,7 +109,6 @@ TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
   client.wait(1.5);
   const DriveTree tree = client.tree();
   ASSERT_FALSE(tree.byType("GainAwardAlertLayer"));
-  // The service's seeded draw gives the bottom big prize.
   const auto lit = tree.byName("signLit_10");
   ASSERT_TRUE(lit) << "the bottom big prize is lit";
   std::optional<DriveNode> name;
