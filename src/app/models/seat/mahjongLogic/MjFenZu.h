@@ -112,13 +112,17 @@ class MjFenZu {
     std::uint8_t size = 0;
     std::array<FenZuMeld, 7> melds{};
   };
-  // A suit's count vector (its base-5 key, 0 for an empty slot) and its splits.
+  // A suit's count vector and its splits in one slot, so that a suit held costs one read: its
+  // base-5 key (0 for an empty slot), its runs of 3n+2 tiles (0 or 1: more never splits), and
+  // then either its one split itself, for a suit that splits only one way into at most four
+  // melds (nearly every suit a hand holds), or where its splits are listed in suitSplits_.
   struct SuitEntry {
+    static constexpr std::size_t kMaxKept = 4;
     std::uint32_t key = 0;
-    std::uint32_t first = 0;     // into suitSplits_
-    std::uint16_t count = 0;     // splits
-    std::uint8_t runs = 0;       // runs of touching numbers
-    std::uint8_t pairRuns = 0;   // runs of 3n+2 tiles (0 or 1: more never splits)
+    std::uint8_t pairRuns = 0;
+    std::uint8_t kept = 0;    // melds of the split kept in `split`; 0 when the splits are listed
+    std::uint8_t count = 0;   // splits (1 when kept)
+    std::uint64_t split = 0;  // kept: its melds as FenZuMeld bytes; listed: the first's place
   };
 
   void buildIndex();
@@ -136,8 +140,9 @@ class MjFenZu {
   std::vector<SuitEntry> suitSlots_;
   std::vector<SuitSplit> suitSplits_;
   std::uint32_t suitShift_ = 32;
-  // The line of a single number held 1-4 times (an honour's run), -1 for none.
-  std::array<std::int32_t, 5> singleLine_{-1, -1, -1, -1, -1};
+  // The entry of a single number held 0-4 times (an honour's run, its splits read as those of
+  // number 1), empty for none.
+  std::array<SuitEntry, 5> singleEntry_{};
 };
 
 }  // namespace mj

@@ -42,7 +42,7 @@ constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
 void MjFenZu::buildSuitIndex() {
   suitSlots_.clear();
   suitSplits_.clear();
-  singleLine_.fill(-1);
+  singleEntry_.fill(SuitEntry{});
   // The lines a run can look up, by the numbers they cover, fewest tiles first.
   std::array<std::vector<RunLine>, 10> bySpan{};
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -55,7 +55,6 @@ void MjFenZu::buildSuitIndex() {
     }
     // A key with a number left out, or not starting at number 1, is no run's.
     if (r.span == 0 || rest != 0) continue;
-    if (r.span == 1) singleLine_[static_cast<std::size_t>(r.tiles)] = static_cast<std::int32_t>(i);
     bySpan[static_cast<std::size_t>(r.span)].push_back(r);
   }
   for (auto& lines : bySpan) std::stable_sort(lines.begin(), lines.end(), [](const RunLine& a, const RunLine& b) { return a.tiles < b.tiles; });
@@ -70,6 +69,24 @@ void MjFenZu::buildSuitIndex() {
   std::vector<SuitEntry> entries;
   std::array<Placed, 9> placed{};
   std::vector<SuitSplit> product, next;
+  // The entry of the suit whose splits `product` holds: the one split itself when it fits the
+  // entry, else its splits listed. Only a hand's first four splits are ever made, which take
+  // no unit past its fourth choice, so a count above what the entry holds is held at that.
+  static_assert(SuitEntry::kMaxKept * sizeof(FenZuMeld) == sizeof(SuitEntry{}.split));
+  auto entryOf = [&](std::uint32_t key, int pairRuns) {
+    SuitEntry e{key, static_cast<std::uint8_t>(pairRuns)};
+    const SuitSplit& only = product.front();
+    if (product.size() == 1 && only.size >= 1 && only.size <= SuitEntry::kMaxKept) {
+      e.kept = only.size;
+      e.count = 1;
+      std::memcpy(&e.split, only.melds.data(), sizeof e.split);
+      return e;
+    }
+    e.count = static_cast<std::uint8_t>(std::min<std::size_t>(product.size(), 255));
+    e.split = suitSplits_.size();
+    suitSplits_.insert(suitSplits_.end(), product.begin(), product.end());
+    return e;
+  };
   auto record = [&](std::size_t runs, std::uint32_t key, int pairRuns) {
     // The product of the runs' splits, the first run varying slowest.
     product.assign(1, SuitSplit{});
@@ -87,9 +104,7 @@ void MjFenZu::buildSuitIndex() {
         }
       product.swap(next);
     }
-    entries.push_back({key, static_cast<std::uint32_t>(suitSplits_.size()), static_cast<std::uint16_t>(product.size()),
-                       static_cast<std::uint8_t>(runs), static_cast<std::uint8_t>(pairRuns)});
-    suitSplits_.insert(suitSplits_.end(), product.begin(), product.end());
+    entries.push_back(entryOf(key, pairRuns));
   };
   auto place = [&](auto& self, int from, std::size_t runs, int tilesLeft, std::uint32_t key, int pairRuns) -> void {
     for (int start = from; start < 9; ++start)
@@ -116,6 +131,8 @@ void MjFenZu::buildSuitIndex() {
     std::size_t slot = keySlot(e.key, suitShift_);
     while (suitSlots_[slot].key != 0) slot = (slot + 1) & mask;
     suitSlots_[slot] = e;
+    // A key of at most 4 is number 1 alone: the splits of an honour held that many times.
+    if (e.key < singleEntry_.size()) singleEntry_[e.key] = e;
   }
 }
 
@@ -149,17 +166,28 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
   if (aboveFour) return false;
 
   // The units of the product in id order: the suits held, then each honour held (a run of its
-  // own). A hand of 14 tiles has at most seven units.
-  // Kept small (indices, not pointers), so that the units are cleared by a few stores.
-  struct Unit {
-    std::uint32_t first = 0;  // the suit's first split in suitSplits_, or an honour's line
-    std::uint16_t count = 0;
-    std::uint8_t offset = 0;  // added to a code's number for its tile id
-    bool honour = false;
+  // own, split as number 1 of a suit). A hand of 14 tiles has at most seven units. A unit that
+  // splits one way has its melds made ids when it is taken, once for every split of the hand.
+  static_assert(std::endian::native == std::endian::little, "a meld is read as its kind byte, then its id byte");
+  static_assert(sizeof(FenZuMeld) == 2 && sizeof(SuitSplit) == 1 + 7 * sizeof(FenZuMeld));
+  constexpr std::uint64_t kLanes = 0x0001000100010001u;  // a one at the kind byte of each of four melds
+  // Each unit's kept split as ids, and how its splits are read; two records of at most eight
+  // bytes a unit, so that each is cleared by a few wide stores rather than a string store.
+  struct UnitForm {
+    std::uint32_t first = 0;  // a listed unit's first split in suitSplits_
+    std::uint8_t count = 0;   // splits
+    std::uint8_t kept = 0;    // a kept split's melds; 0 for a listed unit
+    std::uint8_t offset = 0;  // added to a split's number for its tile id
   };
-  std::array<Unit, 7> units{};
+  std::array<std::uint64_t, 7> keptMelds{};
+  std::array<UnitForm, 7> units{};
+  const auto take = [&](std::size_t at, const SuitEntry& e, std::size_t offset) {
+    const std::uint64_t lift = (std::uint64_t{offset} << 8) * kLanes;
+    keptMelds[at] = e.split + lift;
+    units[at] = {static_cast<std::uint32_t>(e.split), e.count, e.kept, static_cast<std::uint8_t>(offset)};
+  };
   std::size_t size = 0;
-  int runs = 0, pairRuns = 0;
+  int pairRuns = 0;
   // Every suit is looked up, an absent one too (its empty key finds an empty slot), and only a
   // held suit takes a unit: whether a suit is held follows no pattern, so a jump on it would
   // often be guessed wrong.
@@ -172,38 +200,34 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       if (held) return false;
       continue;
     }
-    units[size] = {e->first, e->count, static_cast<std::uint8_t>(first - 1), false};
+    take(size, *e, first - 1);
     // Counted under a mask of the suit's being held, not chosen by a jump on it.
     const int heldMask = -static_cast<int>(held);
     size += held;
-    runs += e->runs & heldMask;
     pairRuns += e->pairRuns & heldMask;
   }
   TileMask past = heldIds(counts);
   past.bits &= ~((std::uint64_t{1} << 28) - 1);
   bool fits = true;
   past.forEach([&](int id) {
-    const std::int32_t line = singleLine_[counts[static_cast<std::size_t>(id)]];
-    if (line < 0 || size == units.size()) {
+    const SuitEntry& e = singleEntry_[counts[static_cast<std::size_t>(id)]];
+    if (e.key == 0 || size == units.size()) {
       fits = false;
       return;
     }
-    const auto& splits = lines_[static_cast<std::size_t>(line)].splits;
-    units[size++] = {static_cast<std::uint32_t>(line), static_cast<std::uint16_t>(splits.size()), static_cast<std::uint8_t>(id - 1), true};
-    ++runs;
-    pairRuns += counts[static_cast<std::size_t>(id)] % 3 == 2 ? 1 : 0;
+    take(size++, e, static_cast<std::size_t>(id - 1));
+    pairRuns += e.pairRuns;
   });
-  if (!fits || runs > tiles / 3 + 1 || pairRuns != 1) return false;
+  // Every run holds two tiles at least and every run but one of 3n+2 tiles three at least, so
+  // with that one run the runs are never more than the tiles' melds.
+  if (!fits || pairRuns != 1) return false;
 
   // Mixed-radix walk over the units' choices, the last unit varying fastest. A split's melds
-  // are gathered in a buffer with room for a whole unit past the seven a split keeps: a suit's
-  // split is copied whole, its numbers made ids by one add per four melds, and the end moved by
-  // its size (held at seven: what lies past the seventh meld is dropped, as it would be meld
-  // by meld).
-  static_assert(std::endian::native == std::endian::little, "a meld is read as its kind byte, then its id byte");
-  static_assert(sizeof(FenZuMeld) == 2 && sizeof(SuitSplit) == 1 + 7 * sizeof(FenZuMeld));
+  // are gathered in a buffer with room for a whole unit past the seven a split keeps: a unit's
+  // split is copied whole (a listed one's numbers made ids by one add per four melds), and the
+  // end moved by its size (held at seven: what lies past the seventh meld is dropped, as it
+  // would be meld by meld).
   constexpr std::size_t kKept = FenZuHandSplit{}.melds.size();
-  constexpr std::uint64_t kLanes = 0x0001000100010001u;  // a one at the kind byte of each of four melds
   std::array<std::uint16_t, 2 * kKept> buffer{};
   std::array<std::uint16_t, 7> choice{};
   for (;;) {
@@ -216,10 +240,13 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
     // its count as far as the compiler knows, which would have it read again per meld.
     std::size_t melds = 0;
     for (std::size_t i = 0; i < size; ++i) {
-      const Unit& u = units[i];
-      if (!u.honour) {
+      const UnitForm& u = units[i];
+      if (u.kept != 0) {
+        std::memcpy(buffer.data() + melds, &keptMelds[i], sizeof keptMelds[i]);
+        melds = std::min(melds + u.kept, kKept);
+      } else {
         const SuitSplit& s = suitSplits_[u.first + choice[i]];
-        // Melds 0-3 and 3-6 as two words; each id byte gains the suit's offset (no id passes
+        // Melds 0-3 and 3-6 as two words; each id byte gains the unit's offset (no id passes
         // a byte).
         const std::uint64_t lift = (std::uint64_t{u.offset} << 8) * kLanes;
         std::uint64_t low = 0, high = 0;
@@ -230,12 +257,6 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
         std::memcpy(buffer.data() + melds, &low, sizeof low);
         std::memcpy(buffer.data() + melds + 3, &high, sizeof high);
         melds = std::min(melds + s.size, kKept);
-      } else {
-        const FenZuSplit& s = lines_[u.first].splits[choice[i]];
-        for (std::size_t k = 0; k < s.size && melds < kKept; ++k) {
-          const FenZuMeld m = kCodeMelds[s.codes[k]];
-          buffer[melds++] = static_cast<std::uint16_t>(m.kind | (m.id + u.offset) << 8);
-        }
       }
     }
     static_assert(std::is_trivially_copyable_v<FenZuMeld>);

@@ -211,8 +211,9 @@ std::vector<int> idsOf(const TileCounts& c) {
 TEST(MjFenZuTest, HandSplitsReadBySuitAreTheRunProductInItsOrder) {
   // The suit-by-suit split against the list form, which multiplies the runs' lines one run at a
   // time: the same splits, melds and order for every hand, with the shared table and with a
-  // table whose lines are few and odd (a line of two splits, and no line for a pung).
-  const MjFenZu odd = MjFenZu::fromConfigText("11\n1132;1432\n32\n3213\n22\n");
+  // table whose lines are few and odd (lines of two splits, one of them a single number's, so
+  // that an honour pair splits two ways too, and no line for a pung).
+  const MjFenZu odd = MjFenZu::fromConfigText("11;21\n1132;1432\n32\n3213\n22\n");
   int split = 0, several = 0;
   for (const MjFenZu* fz : {&MjFenZu::shared(), &odd}) {
     for (const TileCounts& c : splitCandidates(fz == &odd ? 99u : 7u, 20000)) {
