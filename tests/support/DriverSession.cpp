@@ -19,7 +19,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "app/driver/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
 
 namespace mj::testing {
@@ -150,43 +152,47 @@ std::vector<DriveNode> DriveTree::allNamed(std::string_view name) const {
     if (n.name == name) out.push_back(n);
   return out;
 }
+DriveTree::DriveTree(std::vector<DriveNode> nodes) : nodes_(std::move(nodes)) {
+  byId_.reserve(nodes_.size());
+  for (std::size_t i = 0; i < nodes_.size(); ++i) byId_.emplace_back(nodes_[i].id, i);
+  std::sort(byId_.begin(), byId_.end());
+}
+
+const DriveNode* DriveTree::nodeWithId(std::int64_t id) const {
+  const auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<std::int64_t, std::size_t>{id, 0});
+  return at != byId_.end() && at->first == id ? &nodes_[at->second] : nullptr;
+}
+
 std::optional<DriveNode> DriveTree::byId(std::int64_t id) const {
-  for (const auto& n : nodes_)
-    if (n.id == id) return n;
+  if (const DriveNode* n = nodeWithId(id)) return *n;
   return std::nullopt;
 }
 std::vector<DriveNode> DriveTree::subtree(std::int64_t id) const {
   // Parents come before their children, so one pass collects the whole subtree.
   std::vector<DriveNode> out;
-  std::vector<std::int64_t> inside{id};
+  std::vector<std::int64_t> inside;
   for (const auto& n : nodes_) {
-    const bool in = n.id == id || std::find(inside.begin(), inside.end(), n.parent) != inside.end();
+    const bool in = n.id == id || std::binary_search(inside.begin(), inside.end(), n.parent);
     if (!in) continue;
-    if (n.id != id) inside.push_back(n.id);
+    inside.insert(std::upper_bound(inside.begin(), inside.end(), n.id), n.id);
     out.push_back(n);
   }
   return out;
 }
-std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::string_view type) const {
-  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
-    if (up->type == type) return up;
-    if (up->parent == 0) break;
+const DriveNode* DriveTree::nearestAbove(const DriveNode& node,
+                                         const std::function<bool(const DriveNode&)>& wanted) const {
+  for (const DriveNode* up = node.parent == 0 ? nullptr : nodeWithId(node.parent); up;
+       up = up->parent == 0 ? nullptr : nodeWithId(up->parent)) {
+    if (wanted(*up)) return up;
   }
+  return nullptr;
+}
+std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::string_view type) const {
+  if (const DriveNode* up = nearestAbove(node, [&](const DriveNode& n) { return n.type == type; })) return *up;
   return std::nullopt;
 }
 
-bool DriveTree::isKind(std::string_view type, std::string_view kind) {
-  // The variants' and the families' own classes, and the offline and online tables' ones.
-  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
-                                                          "XueZhanDaoDi", "ErRen",          "DaZhong",
-                                                          "GuoBiao",       "RaVarav",       "Single",
-                                                          "Online"};
-  if (type == kind) return true;
-  for (std::string_view prefix : kVariantPrefixes) {
-    if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
-  }
-  return false;
-}
+bool DriveTree::isKind(std::string_view type, std::string_view kind) { return drive::isKindOf(type, kind); }
 std::optional<DriveNode> DriveTree::byKind(std::string_view kind) const {
   for (const auto& n : nodes_)
     if (isKind(n.type, kind)) return n;
@@ -199,11 +205,117 @@ std::vector<DriveNode> DriveTree::allOfKind(std::string_view kind) const {
   return out;
 }
 std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::string_view kind) const {
-  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
-    if (isKind(up->type, kind)) return up;
-    if (up->parent == 0) break;
-  }
+  if (const DriveNode* up = nearestAbove(node, [&](const DriveNode& n) { return isKind(n.type, kind); })) return *up;
   return std::nullopt;
+}
+
+namespace {
+
+// The nodes of a `tree` or `find` answer read straight into DriveNodes as the parser meets
+// them, without a document in between: the tree is the largest answer, read after most steps.
+// Any other answer (an error) gives no nodes.
+class NodesReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<DriveNode> nodes;
+
+  bool null() override { return scalar(0.0); }
+  bool boolean(bool v) override {
+    if (atMember() && field_ == Field::Missing) node().missing = v;
+    if (atMember() && field_ == Field::Touchable) node().touchable = v;
+    return true;
+  }
+  bool number_integer(number_integer_t v) override { return integer(v); }
+  bool number_unsigned(number_unsigned_t v) override { return integer(static_cast<std::int64_t>(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return scalar(v); }
+  bool string(string_t& v) override {
+    if (!atMember()) return true;
+    switch (field_) {
+      case Field::Type: node().type = std::move(v); break;
+      case Field::Name: node().name = std::move(v); break;
+      case Field::Text: node().text = std::move(v); break;
+      case Field::Image: node().image = std::move(v); break;
+      default: break;
+    }
+    return true;
+  }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    ++depth_;
+    if (depth_ == 3 && inNodes_) {
+      nodes.emplace_back();
+      field_ = Field::Other;
+    }
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (depth_ == 1) {
+      inNodes_ = k == "nodes";
+    } else if (atMember()) {
+      // Keys deeper down belong to members the reader does not know, and change nothing.
+      field_ = fieldNamed(k);
+      rectAt_ = 0;
+    }
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    if (depth_ == 1) inNodes_ = false;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    nodes.clear();
+    return false;
+  }
+
+ private:
+  enum class Field { Other, Id, Parent, Type, Name, Text, Image, Missing, Rect, Touchable };
+  static Field fieldNamed(std::string_view k) {
+    static constexpr std::pair<std::string_view, Field> kFields[] = {
+        {"id", Field::Id},       {"parent", Field::Parent},   {"type", Field::Type}, {"name", Field::Name},
+        {"text", Field::Text},   {"image", Field::Image},     {"missing", Field::Missing},
+        {"rect", Field::Rect},   {"touchable", Field::Touchable}};
+    for (const auto& [name, field] : kFields) {
+      if (name == k) return field;
+    }
+    return Field::Other;
+  }
+  // A node's own members are one level inside its object; its rect's numbers one further.
+  bool inNode() const { return inNodes_ && !nodes.empty(); }
+  bool atMember() const { return inNode() && depth_ == 3; }
+  DriveNode& node() { return nodes.back(); }
+  bool integer(std::int64_t v) {
+    if (atMember() && field_ == Field::Id) node().id = v;
+    if (atMember() && field_ == Field::Parent) node().parent = v;
+    return scalar(static_cast<double>(v));
+  }
+  bool scalar(double v) {
+    if (!inNode() || depth_ != 4 || field_ != Field::Rect) return true;
+    float* const rect[] = {&node().x, &node().y, &node().width, &node().height};
+    if (rectAt_ < 4) *rect[rectAt_] = static_cast<float>(v);
+    ++rectAt_;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool inNodes_ = false;
+  Field field_ = Field::Other;
+  std::size_t rectAt_ = 0;
+};
+
+}  // namespace
+
+std::vector<DriveNode> DriveTree::nodesOfAnswer(std::string_view answer) {
+  NodesReader reader;
+  if (!nlohmann::json::sax_parse(answer.begin(), answer.end(), &reader)) return {};
+  return std::move(reader.nodes);
 }
 
 DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
@@ -296,12 +408,15 @@ std::string DriverSession::stderrText() const {
 std::optional<std::string> DriverSession::readLine() {
   const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
   for (;;) {
-    const auto at = pending_.find('\n');
+    // A large answer comes in many reads: each is searched once for the line's end.
+    const auto at = pending_.find('\n', pendingScanned_);
     if (at != std::string::npos) {
       std::string line = pending_.substr(0, at);
       pending_.erase(0, at + 1);
+      pendingScanned_ = 0;
       return line;
     }
+    pendingScanned_ = pending_.size();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd p{fromClient_, POLLIN, 0};
@@ -316,22 +431,26 @@ std::optional<std::string> DriverSession::readLine() {
   }
 }
 
-Value DriverSession::sendLine(std::string_view line) {
-  if (pid_ <= 0) return Value::map({{"error", "the client is not running"}});
+std::optional<std::string> DriverSession::exchange(std::string_view line) {
+  if (pid_ <= 0) return std::nullopt;
   std::string text(line);
   text += '\n';
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(toClient_, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Value::map({{"error", "the client does not read its input"}});
+    if (n <= 0) return R"({"error":"the client does not read its input"})";
     written += static_cast<std::size_t>(n);
   }
   auto answer = readLine();
-  if (!answer) {
-    kill();
-    return Value::map({{"error", "no answer from the client"}});
-  }
+  if (!answer) kill();
+  return answer;
+}
+
+Value DriverSession::sendLine(std::string_view line) {
+  if (pid_ <= 0) return Value::map({{"error", "the client is not running"}});
+  auto answer = exchange(line);
+  if (!answer) return Value::map({{"error", "no answer from the client"}});
   std::string reason;
   auto parsed = Value::parseJson(*answer, &reason);
   if (!parsed) return Value::map({{"error", "the answer is not JSON: " + *answer}});
@@ -343,10 +462,59 @@ Value DriverSession::send(const Value& command) { return sendLine(command.toJson
 std::string DriverSession::scene() { return send(Value::map({{"cmd", "scene"}}))["scene"].asString(); }
 
 DriveTree DriverSession::tree() {
-  const Value answer = send(Value::map({{"cmd", "tree"}}));
-  std::vector<DriveNode> nodes;
-  for (const Value& v : answer["nodes"].items()) nodes.push_back(DriveNode::fromValue(v));
-  return DriveTree(std::move(nodes));
+  const auto answer = exchange(R"({"cmd":"tree"})");
+  return DriveTree(answer ? DriveTree::nodesOfAnswer(*answer) : std::vector<DriveNode>{});
+}
+
+std::vector<DriveNode> DriverSession::find(std::string_view field, std::string_view value, bool all) {
+  Value command = Value::map({{"cmd", "find"}, {"all", all}});
+  command.set(field, value);
+  const auto answer = exchange(command.toJson());
+  return answer ? DriveTree::nodesOfAnswer(*answer) : std::vector<DriveNode>{};
+}
+
+namespace {
+std::optional<DriveNode> firstOf(std::vector<DriveNode> nodes) {
+  if (nodes.empty()) return std::nullopt;
+  return std::move(nodes.front());
+}
+}  // namespace
+
+// An empty criterion is no criterion to the client: the tree's own lookup, which takes an empty
+// name or text as it stands, answers those.
+std::optional<DriveNode> DriverSession::findByName(std::string_view name) {
+  return name.empty() ? tree().byName(name) : firstOf(find("name", name, false));
+}
+std::optional<DriveNode> DriverSession::findByText(std::string_view text) {
+  return text.empty() ? tree().byText(text) : firstOf(find("text", text, false));
+}
+std::optional<DriveNode> DriverSession::findByType(std::string_view type) {
+  return type.empty() ? tree().byType(type) : firstOf(find("type", type, false));
+}
+std::optional<DriveNode> DriverSession::findByKind(std::string_view kind) {
+  return kind.empty() ? tree().byKind(kind) : firstOf(find("kind", kind, false));
+}
+std::optional<DriveNode> DriverSession::findHolding(std::string_view part) {
+  if (part.empty()) {
+    for (const auto& n : tree().nodes())
+      if (n.text) return n;
+    return std::nullopt;
+  }
+  return firstOf(find("holds", part, false));
+}
+std::optional<DriveNode> DriverSession::findByImage(std::string_view image) {
+  if (image.empty()) {
+    for (const auto& n : tree().nodes())
+      if (n.image && n.image->empty()) return n;
+    return std::nullopt;
+  }
+  return firstOf(find("image", image, false));
+}
+std::vector<DriveNode> DriverSession::findAllNamed(std::string_view name) {
+  return name.empty() ? tree().allNamed(name) : find("name", name, true);
+}
+std::vector<DriveNode> DriverSession::findAllOfType(std::string_view type) {
+  return type.empty() ? tree().allOfType(type) : find("type", type, true);
 }
 
 bool DriverSession::tap(const DriveNode& node) { return isOk(send(Value::map({{"cmd", "tap"}, {"id", node.id}}))); }
@@ -375,7 +543,7 @@ bool DriverSession::untilScene(std::string_view scene, double timeout) {
 }
 bool DriverSession::untilKind(std::string_view kind, double timeout) {
   for (double waited = 0; waited <= timeout; waited += 0.25) {
-    if (tree().byKind(kind)) return true;
+    if (findByKind(kind)) return true;
     wait(0.25);
   }
   return false;
@@ -389,6 +557,9 @@ bool DriverSession::untilName(std::string_view name, double timeout) {
 }
 bool DriverSession::untilText(std::string_view text, double timeout) {
   return isOk(send(Value::map({{"cmd", "until"}, {"text", text}, {"timeout", timeout}})));
+}
+bool DriverSession::untilHolding(std::string_view part, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"holds", part}, {"timeout", timeout}})));
 }
 
 bool DriverSession::screenshot(const fs::path& path) {

@@ -62,7 +62,7 @@ bool pickLack(DriverSession& client, const DriveTree& tree) {
 
 // Several melds possible after a claim: the meld choice lists them; the first is taken.
 void takeFirstMeld(DriverSession& client) {
-  for (const auto& n : client.tree().allNamed("pairTiles")) {
+  for (const auto& n : client.findAllNamed("pairTiles")) {
     if (n.touchable) {
       client.tap(n);
       return;

@@ -73,8 +73,8 @@ TEST(LackHintDriveTest, ShowsSixTimesInAllOverTheHands) {
     for (int i = 0; i < 40 && !next; ++i) {
       client.wait(0.5);
       // The settlement's way on, a lower room when the beans fall short, the table's start.
+      const DriveTree tree = client.tree();
       for (const char* way : {"继续游戏", "去低倍场", "开   始"}) {
-        const DriveTree tree = client.tree();
         const auto button = tree.byText(way);
         if (!button) continue;
         for (auto up = std::optional<DriveNode>(*button); up; up = tree.byId(up->parent)) {
@@ -86,7 +86,8 @@ TEST(LackHintDriveTest, ShowsSixTimesInAllOverTheHands) {
         client.wait(1.0);
         break;
       }
-      next = ownHand(client.tree()).size() >= 13 && !handEnded(client.tree());
+      const DriveTree after = client.tree();
+      next = ownHand(after).size() >= 13 && !handEnded(after);
     }
     ASSERT_TRUE(next) << "hand " << hand;
     client.wait(3.0);
