@@ -32,7 +32,8 @@ struct HintLooks {
   bool ended = false;
 };
 
-// Plays the own seat by taps, counting the hint's showings in the looks before each move.
+// Plays the own seat by taps, counting the hint's showings in the looks before each move (the
+// looks with a tile raised are not taken).
 HintLooks playCountingTheHint(DriverSession& client) {
   HintLooks seen;
   bool wasShown = false;
@@ -41,7 +42,7 @@ HintLooks playCountingTheHint(DriverSession& client) {
     const bool shown = lackHintShown(tree);
     if (shown && !wasShown) ++seen.showings;
     wasShown = shown;
-  });
+  }, 2000, LookMoments::BeforeMoves);
   seen.looks = played.looks;
   seen.discards = played.discards;
   seen.ended = played.ended;
