@@ -210,7 +210,7 @@ Value DriveSession::run(const Value& command) {
 
 namespace {
 
-// The criteria a find or an until names; whether it names any.
+// The node criteria a find or an until names (none named: an empty query).
 drive::NodeQuery queryOf(const Value& command) {
   drive::NodeQuery query;
   query.type = command["type"].asString();

@@ -57,11 +57,15 @@ void writeInt(std::int64_t v, std::string& out) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
 }
 
-// The shortest form that reads back as the same number (a whole number without a fraction);
-// a position that is no number at all is null.
+// The shortest form that reads back as the same number (a whole number without a fraction,
+// a negative zero as 0); a position that is no number at all is null.
 void writeNumber(double v, std::string& out) {
   if (!std::isfinite(v)) {
     out += "null";
+    return;
+  }
+  if (v == 0) {
+    out += '0';
     return;
   }
   char digits[32];
@@ -71,7 +75,7 @@ void writeNumber(double v, std::string& out) {
 struct NodeWriter {
   const std::unordered_set<std::uint64_t>& touchable;
   const NodeQuery& only;
-  std::size_t left;
+  std::size_t left = 0;
   std::string& out;
   bool first = true;
 
