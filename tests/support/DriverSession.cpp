@@ -401,6 +401,25 @@ class AnswerReader {
     } while (take(','));
     return take(']');
   }
+  // A node's members, told apart by their length first: every member of every node is looked up.
+  enum class Member { Id, Parent, Type, Name, Text, Image, Missing, Touchable, Rect, Other };
+  static Member memberOf(std::string_view k) {
+    using namespace std::string_view_literals;
+    switch (k.size()) {
+      case 2: return k == "id"sv ? Member::Id : Member::Other;
+      case 4:
+        if (k == "type"sv) return Member::Type;
+        if (k == "name"sv) return Member::Name;
+        if (k == "text"sv) return Member::Text;
+        if (k == "rect"sv) return Member::Rect;
+        return Member::Other;
+      case 5: return k == "image"sv ? Member::Image : Member::Other;
+      case 6: return k == "parent"sv ? Member::Parent : Member::Other;
+      case 7: return k == "missing"sv ? Member::Missing : Member::Other;
+      case 9: return k == "touchable"sv ? Member::Touchable : Member::Other;
+      default: return Member::Other;
+    }
+  }
   bool node(DriveNode& n) {
     if (!take('{')) return false;
     if (take('}')) return true;
@@ -408,16 +427,18 @@ class AnswerReader {
     do {
       if (!string(key) || !take(':')) return false;
       bool ok = true;
-      if (key == "id") ok = integer(n.id);
-      else if (key == "parent") ok = integer(n.parent);
-      else if (key == "type") ok = string(n.type);
-      else if (key == "name") ok = string(n.name);
-      else if (key == "text") ok = string(n.text.emplace());
-      else if (key == "image") ok = string(n.image.emplace());
-      else if (key == "missing") ok = boolean(n.missing);
-      else if (key == "touchable") ok = boolean(n.touchable);
-      else if (key == "rect") ok = rect(n);
-      else ok = skip(3);
+      switch (memberOf(key)) {
+        case Member::Id: ok = integer(n.id); break;
+        case Member::Parent: ok = integer(n.parent); break;
+        case Member::Type: ok = string(n.type); break;
+        case Member::Name: ok = string(n.name); break;
+        case Member::Text: ok = string(n.text.emplace()); break;
+        case Member::Image: ok = string(n.image.emplace()); break;
+        case Member::Missing: ok = boolean(n.missing); break;
+        case Member::Touchable: ok = boolean(n.touchable); break;
+        case Member::Rect: ok = rect(n); break;
+        case Member::Other: ok = skip(3); break;
+      }
       if (!ok) return false;
     } while (take(','));
     return take('}');
