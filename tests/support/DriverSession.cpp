@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/driver/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
 
 namespace mj::testing {
@@ -150,43 +153,47 @@ std::vector<DriveNode> DriveTree::allNamed(std::string_view name) const {
     if (n.name == name) out.push_back(n);
   return out;
 }
+DriveTree::DriveTree(std::vector<DriveNode> nodes) : nodes_(std::move(nodes)) {
+  byId_.reserve(nodes_.size());
+  for (std::size_t i = 0; i < nodes_.size(); ++i) byId_.emplace_back(nodes_[i].id, i);
+  std::sort(byId_.begin(), byId_.end());
+}
+
+const DriveNode* DriveTree::nodeWithId(std::int64_t id) const {
+  const auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<std::int64_t, std::size_t>{id, 0});
+  return at != byId_.end() && at->first == id ? &nodes_[at->second] : nullptr;
+}
+
 std::optional<DriveNode> DriveTree::byId(std::int64_t id) const {
-  for (const auto& n : nodes_)
-    if (n.id == id) return n;
+  if (const DriveNode* n = nodeWithId(id)) return *n;
   return std::nullopt;
 }
 std::vector<DriveNode> DriveTree::subtree(std::int64_t id) const {
   // Parents come before their children, so one pass collects the whole subtree.
   std::vector<DriveNode> out;
-  std::vector<std::int64_t> inside{id};
+  std::vector<std::int64_t> inside;
   for (const auto& n : nodes_) {
-    const bool in = n.id == id || std::find(inside.begin(), inside.end(), n.parent) != inside.end();
+    const bool in = n.id == id || std::binary_search(inside.begin(), inside.end(), n.parent);
     if (!in) continue;
-    if (n.id != id) inside.push_back(n.id);
+    inside.insert(std::upper_bound(inside.begin(), inside.end(), n.id), n.id);
     out.push_back(n);
   }
   return out;
 }
-std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::string_view type) const {
-  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
-    if (up->type == type) return up;
-    if (up->parent == 0) break;
+const DriveNode* DriveTree::nearestAbove(const DriveNode& node,
+                                         const std::function<bool(const DriveNode&)>& wanted) const {
+  for (const DriveNode* up = node.parent == 0 ? nullptr : nodeWithId(node.parent); up;
+       up = up->parent == 0 ? nullptr : nodeWithId(up->parent)) {
+    if (wanted(*up)) return up;
   }
+  return nullptr;
+}
+std::optional<DriveNode> DriveTree::ancestorOfType(const DriveNode& node, std::string_view type) const {
+  if (const DriveNode* up = nearestAbove(node, [&](const DriveNode& n) { return n.type == type; })) return *up;
   return std::nullopt;
 }
 
-bool DriveTree::isKind(std::string_view type, std::string_view kind) {
-  // The variants' and the families' own classes, and the offline and online tables' ones.
-  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
-                                                          "XueZhanDaoDi", "ErRen",          "DaZhong",
-                                                          "GuoBiao",       "RaVarav",       "Single",
-                                                          "Online"};
-  if (type == kind) return true;
-  for (std::string_view prefix : kVariantPrefixes) {
-    if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
-  }
-  return false;
-}
+bool DriveTree::isKind(std::string_view type, std::string_view kind) { return drive::isKindOf(type, kind); }
 std::optional<DriveNode> DriveTree::byKind(std::string_view kind) const {
   for (const auto& n : nodes_)
     if (isKind(n.type, kind)) return n;
@@ -199,11 +206,254 @@ std::vector<DriveNode> DriveTree::allOfKind(std::string_view kind) const {
   return out;
 }
 std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::string_view kind) const {
-  for (auto up = byId(node.parent); up; up = byId(up->parent)) {
-    if (isKind(up->type, kind)) return up;
-    if (up->parent == 0) break;
-  }
+  if (const DriveNode* up = nearestAbove(node, [&](const DriveNode& n) { return isKind(n.type, kind); })) return *up;
   return std::nullopt;
+}
+
+namespace {
+
+// The nodes of a `tree` or `find` answer read straight into DriveNodes as the text is read,
+// without a document or a lexer's token buffers in between: the tree is the largest answer,
+// read after most steps of a drive. The text is JSON as the driver writes it, read strictly
+// (escapes with their surrogate pairs, members the reader does not know passed over whole);
+// anything else is no answer and gives no nodes.
+class AnswerReader {
+ public:
+  explicit AnswerReader(std::string_view text) : s_(text) {}
+
+  bool read(std::vector<DriveNode>& nodes) {
+    if (!take('{')) return false;
+    if (!take('}')) {
+      do {
+        std::string key;
+        if (!string(key) || !take(':')) return false;
+        if (key != "nodes") {
+          if (!skip(1)) return false;
+          continue;
+        }
+        if (!take('[')) return false;
+        if (take(']')) continue;
+        do {
+          if (!node(nodes.emplace_back())) return false;
+        } while (take(','));
+        if (!take(']')) return false;
+      } while (take(','));
+      if (!take('}')) return false;
+    }
+    space();
+    return i_ == s_.size();
+  }
+
+ private:
+  static constexpr int kDeepest = 256;
+
+  void space() {
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
+  }
+  bool take(char c) {
+    space();
+    if (i_ >= s_.size() || s_[i_] != c) return false;
+    ++i_;
+    return true;
+  }
+  bool word(std::string_view w) {
+    space();
+    if (s_.substr(i_, w.size()) != w) return false;
+    i_ += w.size();
+    return true;
+  }
+  bool boolean(bool& out) {
+    if (word("true")) return out = true, true;
+    if (word("false")) return out = false, true;
+    return false;
+  }
+  bool hex4(std::uint32_t& out) {
+    if (i_ + 4 > s_.size()) return false;
+    out = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = s_[i_++];
+      out <<= 4;
+      if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
+      else return false;
+    }
+    return true;
+  }
+  static void utf8(std::uint32_t cp, std::string& out) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  bool string(std::string& out) {
+    if (!take('"')) return false;
+    out.clear();
+    for (;;) {
+      std::size_t run = i_;
+      while (run < s_.size() && s_[run] != '"' && s_[run] != '\\' && static_cast<unsigned char>(s_[run]) >= 0x20) ++run;
+      out.append(s_.data() + i_, run - i_);
+      i_ = run;
+      if (i_ >= s_.size() || static_cast<unsigned char>(s_[i_]) < 0x20) return false;
+      if (s_[i_++] == '"') return true;
+      if (i_ >= s_.size()) return false;
+      switch (s_[i_++]) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+          std::uint32_t cp = 0;
+          if (!hex4(cp)) return false;
+          if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (s_.substr(i_, 2) != "\\u") return false;
+            i_ += 2;
+            if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          }
+          utf8(cp, out);
+          break;
+        }
+        default: return false;
+      }
+    }
+  }
+  // A number's text: from_chars reads it (a JSON number is one of its forms).
+  std::string_view numberText() {
+    space();
+    const std::size_t from = i_;
+    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '-' || s_[i_] == '+' ||
+                              s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E'))
+      ++i_;
+    return s_.substr(from, i_ - from);
+  }
+  bool number(double& out) {
+    const std::string_view text = numberText();
+    if (text.empty() || text.front() == '+') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
+  bool integer(std::int64_t& out) {
+    const std::size_t from = i_;
+    const std::string_view text = numberText();
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec == std::errc() && end == text.data() + text.size()) return true;
+    i_ = from;  // a number written with a fraction or an exponent
+    double d = 0;
+    if (!number(d)) return false;
+    out = static_cast<std::int64_t>(d);
+    return true;
+  }
+  bool skip(int depth) {
+    if (depth > kDeepest) return false;
+    space();
+    if (i_ >= s_.size()) return false;
+    const char c = s_[i_];
+    if (c == '"') {
+      std::string ignored;
+      return string(ignored);
+    }
+    if (c == '{' || c == '[') {
+      ++i_;
+      const char close = c == '{' ? '}' : ']';
+      if (take(close)) return true;
+      do {
+        if (c == '{') {
+          std::string key;
+          if (!string(key) || !take(':')) return false;
+        }
+        if (!skip(depth + 1)) return false;
+      } while (take(','));
+      return take(close);
+    }
+    bool b = false;
+    if (boolean(b) || word("null")) return true;
+    double d = 0;
+    return number(d);
+  }
+  bool rect(DriveNode& n) {
+    if (!take('[')) return false;
+    float* const at[] = {&n.x, &n.y, &n.width, &n.height};
+    if (take(']')) return true;
+    std::size_t k = 0;
+    do {
+      double v = 0;  // a position that is no number (null) reads as 0
+      if (!word("null") && !number(v)) return false;
+      if (k < 4) *at[k] = static_cast<float>(v);
+      ++k;
+    } while (take(','));
+    return take(']');
+  }
+  // A node's members, told apart by their length first: every member of every node is looked up.
+  enum class Member { Id, Parent, Type, Name, Text, Image, Missing, Touchable, Rect, Other };
+  static Member memberOf(std::string_view k) {
+    using namespace std::string_view_literals;
+    switch (k.size()) {
+      case 2: return k == "id"sv ? Member::Id : Member::Other;
+      case 4:
+        if (k == "type"sv) return Member::Type;
+        if (k == "name"sv) return Member::Name;
+        if (k == "text"sv) return Member::Text;
+        if (k == "rect"sv) return Member::Rect;
+        return Member::Other;
+      case 5: return k == "image"sv ? Member::Image : Member::Other;
+      case 6: return k == "parent"sv ? Member::Parent : Member::Other;
+      case 7: return k == "missing"sv ? Member::Missing : Member::Other;
+      case 9: return k == "touchable"sv ? Member::Touchable : Member::Other;
+      default: return Member::Other;
+    }
+  }
+  bool node(DriveNode& n) {
+    if (!take('{')) return false;
+    if (take('}')) return true;
+    std::string key;
+    do {
+      if (!string(key) || !take(':')) return false;
+      bool ok = true;
+      switch (memberOf(key)) {
+        case Member::Id: ok = integer(n.id); break;
+        case Member::Parent: ok = integer(n.parent); break;
+        case Member::Type: ok = string(n.type); break;
+        case Member::Name: ok = string(n.name); break;
+        case Member::Text: ok = string(n.text.emplace()); break;
+        case Member::Image: ok = string(n.image.emplace()); break;
+        case Member::Missing: ok = boolean(n.missing); break;
+        case Member::Touchable: ok = boolean(n.touchable); break;
+        case Member::Rect: ok = rect(n); break;
+        case Member::Other: ok = skip(3); break;
+      }
+      if (!ok) return false;
+    } while (take(','));
+    return take('}');
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::vector<DriveNode> DriveTree::nodesOfAnswer(std::string_view answer) {
+  std::vector<DriveNode> nodes;
+  if (!AnswerReader(answer).read(nodes)) return {};
+  return nodes;
 }
 
 DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
@@ -296,12 +546,15 @@ std::string DriverSession::stderrText() const {
 std::optional<std::string> DriverSession::readLine() {
   const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
   for (;;) {
-    const auto at = pending_.find('\n');
+    // A large answer comes in many reads: each is searched once for the line's end.
+    const auto at = pending_.find('\n', pendingScanned_);
     if (at != std::string::npos) {
       std::string line = pending_.substr(0, at);
       pending_.erase(0, at + 1);
+      pendingScanned_ = 0;
       return line;
     }
+    pendingScanned_ = pending_.size();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd p{fromClient_, POLLIN, 0};
@@ -316,22 +569,26 @@ std::optional<std::string> DriverSession::readLine() {
   }
 }
 
-Value DriverSession::sendLine(std::string_view line) {
-  if (pid_ <= 0) return Value::map({{"error", "the client is not running"}});
+std::optional<std::string> DriverSession::exchange(std::string_view line) {
+  if (pid_ <= 0) return std::nullopt;
   std::string text(line);
   text += '\n';
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(toClient_, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return Value::map({{"error", "the client does not read its input"}});
+    if (n <= 0) return R"({"error":"the client does not read its input"})";
     written += static_cast<std::size_t>(n);
   }
   auto answer = readLine();
-  if (!answer) {
-    kill();
-    return Value::map({{"error", "no answer from the client"}});
-  }
+  if (!answer) kill();
+  return answer;
+}
+
+Value DriverSession::sendLine(std::string_view line) {
+  if (pid_ <= 0) return Value::map({{"error", "the client is not running"}});
+  auto answer = exchange(line);
+  if (!answer) return Value::map({{"error", "no answer from the client"}});
   std::string reason;
   auto parsed = Value::parseJson(*answer, &reason);
   if (!parsed) return Value::map({{"error", "the answer is not JSON: " + *answer}});
@@ -343,10 +600,59 @@ Value DriverSession::send(const Value& command) { return sendLine(command.toJson
 std::string DriverSession::scene() { return send(Value::map({{"cmd", "scene"}}))["scene"].asString(); }
 
 DriveTree DriverSession::tree() {
-  const Value answer = send(Value::map({{"cmd", "tree"}}));
-  std::vector<DriveNode> nodes;
-  for (const Value& v : answer["nodes"].items()) nodes.push_back(DriveNode::fromValue(v));
-  return DriveTree(std::move(nodes));
+  const auto answer = exchange(R"({"cmd":"tree"})");
+  return DriveTree(answer ? DriveTree::nodesOfAnswer(*answer) : std::vector<DriveNode>{});
+}
+
+std::vector<DriveNode> DriverSession::find(std::string_view field, std::string_view value, bool all) {
+  Value command = Value::map({{"cmd", "find"}, {"all", all}});
+  command.set(field, value);
+  const auto answer = exchange(command.toJson());
+  return answer ? DriveTree::nodesOfAnswer(*answer) : std::vector<DriveNode>{};
+}
+
+namespace {
+std::optional<DriveNode> firstOf(std::vector<DriveNode> nodes) {
+  if (nodes.empty()) return std::nullopt;
+  return std::move(nodes.front());
+}
+}  // namespace
+
+// An empty criterion is no criterion to the client: the tree's own lookup, which takes an empty
+// name or text as it stands, answers those.
+std::optional<DriveNode> DriverSession::findByName(std::string_view name) {
+  return name.empty() ? tree().byName(name) : firstOf(find("name", name, false));
+}
+std::optional<DriveNode> DriverSession::findByText(std::string_view text) {
+  return text.empty() ? tree().byText(text) : firstOf(find("text", text, false));
+}
+std::optional<DriveNode> DriverSession::findByType(std::string_view type) {
+  return type.empty() ? tree().byType(type) : firstOf(find("type", type, false));
+}
+std::optional<DriveNode> DriverSession::findByKind(std::string_view kind) {
+  return kind.empty() ? tree().byKind(kind) : firstOf(find("kind", kind, false));
+}
+std::optional<DriveNode> DriverSession::findHolding(std::string_view part) {
+  if (part.empty()) {
+    for (const auto& n : tree().nodes())
+      if (n.text) return n;
+    return std::nullopt;
+  }
+  return firstOf(find("holds", part, false));
+}
+std::optional<DriveNode> DriverSession::findByImage(std::string_view image) {
+  if (image.empty()) {
+    for (const auto& n : tree().nodes())
+      if (n.image && n.image->empty()) return n;
+    return std::nullopt;
+  }
+  return firstOf(find("image", image, false));
+}
+std::vector<DriveNode> DriverSession::findAllNamed(std::string_view name) {
+  return name.empty() ? tree().allNamed(name) : find("name", name, true);
+}
+std::vector<DriveNode> DriverSession::findAllOfType(std::string_view type) {
+  return type.empty() ? tree().allOfType(type) : find("type", type, true);
 }
 
 bool DriverSession::tap(const DriveNode& node) { return isOk(send(Value::map({{"cmd", "tap"}, {"id", node.id}}))); }
@@ -375,7 +681,7 @@ bool DriverSession::untilScene(std::string_view scene, double timeout) {
 }
 bool DriverSession::untilKind(std::string_view kind, double timeout) {
   for (double waited = 0; waited <= timeout; waited += 0.25) {
-    if (tree().byKind(kind)) return true;
+    if (findByKind(kind)) return true;
     wait(0.25);
   }
   return false;
@@ -389,6 +695,9 @@ bool DriverSession::untilName(std::string_view name, double timeout) {
 }
 bool DriverSession::untilText(std::string_view text, double timeout) {
   return isOk(send(Value::map({{"cmd", "until"}, {"text", text}, {"timeout", timeout}})));
+}
+bool DriverSession::untilHolding(std::string_view part, double timeout) {
+  return isOk(send(Value::map({{"cmd", "until"}, {"holds", part}, {"timeout", timeout}})));
 }
 
 bool DriverSession::screenshot(const fs::path& path) {

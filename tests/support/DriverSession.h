@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/value/Value.h"
@@ -65,7 +66,10 @@ struct DriveNode {
 class DriveTree {
  public:
   DriveTree() = default;
-  explicit DriveTree(std::vector<DriveNode> nodes) : nodes_(std::move(nodes)) {}
+  explicit DriveTree(std::vector<DriveNode> nodes);
+  // The nodes of a `tree` or `find` answer's JSON text (none for an error or a text that is no
+  // answer).
+  static std::vector<DriveNode> nodesOfAnswer(std::string_view answer);
   const std::vector<DriveNode>& nodes() const { return nodes_; }
   bool empty() const { return nodes_.empty(); }
 
@@ -80,6 +84,8 @@ class DriveTree {
   // The nearest ancestor of that class, or nothing.
   std::optional<DriveNode> ancestorOfType(const DriveNode& node, std::string_view type) const;
   std::optional<DriveNode> byId(std::int64_t id) const;
+  // The node of that id in this tree (no copy), or nullptr.
+  const DriveNode* nodeWithId(std::int64_t id) const;
   // A variant's own view class is named after the view it extends with the variant's prefix
   // ("GuiYangZhuoJiCardNode" is a tile view, "GuiYangZhuoJiBottomHandCardsNode" the own hand):
   // these lookups take the class and every variant's own.
@@ -89,7 +95,12 @@ class DriveTree {
   std::optional<DriveNode> ancestorOfKind(const DriveNode& node, std::string_view kind) const;
 
  private:
+  // The nearest ancestor `wanted` takes, or nullptr.
+  const DriveNode* nearestAbove(const DriveNode& node, const std::function<bool(const DriveNode&)>& wanted) const;
+
   std::vector<DriveNode> nodes_;
+  // (id, index in nodes_), by id: the lookups by id walk up from tiles and texts on every look.
+  std::vector<std::pair<std::int64_t, std::size_t>> byId_;
 };
 
 // A server at "127.0.0.1:PORT" that takes connections and never answers, as a server far away
@@ -139,9 +150,19 @@ class DriverSession {
   // ---- the screen
   std::string scene();
   DriveTree tree();
-  std::optional<DriveNode> findByName(std::string_view name) { return tree().byName(name); }
-  std::optional<DriveNode> findByText(std::string_view text) { return tree().byText(text); }
-  std::optional<DriveNode> findByType(std::string_view type) { return tree().byType(type); }
+  // The first visible node (in drawing order) of that name, text, class or kind (the class or a
+  // variant's own, see DriveTree::isKind), showing a text that holds `part`, or drawing that
+  // picture (DriveNode::image): the client
+  // answers with that node alone, not the whole tree.
+  std::optional<DriveNode> findByName(std::string_view name);
+  std::optional<DriveNode> findByText(std::string_view text);
+  std::optional<DriveNode> findByType(std::string_view type);
+  std::optional<DriveNode> findByKind(std::string_view kind);
+  std::optional<DriveNode> findHolding(std::string_view part);
+  std::optional<DriveNode> findByImage(std::string_view image);
+  // Every visible node of that name, or of that class.
+  std::vector<DriveNode> findAllNamed(std::string_view name);
+  std::vector<DriveNode> findAllOfType(std::string_view type);
 
   // ---- touches and keys (true when the client did it)
   bool tap(const DriveNode& node);
@@ -159,6 +180,8 @@ class DriverSession {
   bool untilKind(std::string_view kind, double timeout);
   bool untilName(std::string_view name, double timeout);
   bool untilText(std::string_view text, double timeout);
+  // Until a visible text holds `part`.
+  bool untilHolding(std::string_view part, double timeout);
 
   // ---- output
   bool screenshot(const std::filesystem::path& path);
@@ -172,6 +195,10 @@ class DriverSession {
 
  private:
   void launch(const std::vector<std::string>& args);
+  // The line sent, the answer's line back (nothing when the client did not answer; it is killed).
+  std::optional<std::string> exchange(std::string_view line);
+  // The nodes a find command answers with, the criterion `field` being `value`.
+  std::vector<DriveNode> find(std::string_view field, std::string_view value, bool all);
   std::optional<std::string> readLine();
   int waitForExit();
   void kill();
@@ -181,6 +208,7 @@ class DriverSession {
   int toClient_ = -1;
   int fromClient_ = -1;
   std::string pending_;
+  std::size_t pendingScanned_ = 0;  // bytes of pending_ known to hold no line end
 };
 
 // A PNG written by the client, read back for pixel checks.

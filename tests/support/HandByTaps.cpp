@@ -62,7 +62,7 @@ bool pickLack(DriverSession& client, const DriveTree& tree) {
 
 // Several melds possible after a claim: the meld choice lists them; the first is taken.
 void takeFirstMeld(DriverSession& client) {
-  for (const auto& n : client.tree().allNamed("pairTiles")) {
+  for (const auto& n : client.findAllNamed("pairTiles")) {
     if (n.touchable) {
       client.tap(n);
       return;
@@ -108,7 +108,7 @@ std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
   return std::nullopt;
 }
 
-LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns) {
+LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns, LookMoments moments) {
   LookedHand seen;
   for (int turn = 0; turn < turns; ++turn) {
     const DriveTree tree = client.tree();
@@ -136,7 +136,9 @@ LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int tu
     }
     const auto hand = ownHand(tree);
     if (hand.size() % 3 == 2) {
-      if (discardRightmost(client, hand, 0.6, [&] { check(client.tree(), LookMoment::TileRaised); })) ++seen.discards;
+      std::function<void()> raised;
+      if (moments == LookMoments::All) raised = [&] { check(client.tree(), LookMoment::TileRaised); };
+      if (discardRightmost(client, hand, 0.6, raised)) ++seen.discards;
       continue;
     }
     client.wait(0.3);

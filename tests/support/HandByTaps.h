@@ -70,8 +70,12 @@ struct LookedHand {
 // Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks
 // before a move), showing `check` every look: the lack suit picked, a win claimed before any
 // other claim (else the first claim the menu offers, its first meld), the own turn discarding
-// the rightmost tile the hand lets go. Returns as soon as the result alert is seen.
-LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns = 2000);
+// the rightmost tile the hand lets go. Returns as soon as the result alert is seen. The looks
+// with a tile raised are taken only when `moments` holds them (a check that reads only the looks
+// before a move spares the client a tree per discard).
+enum class LookMoments { BeforeMoves, All };
+LookedHand playHandLooking(DriverSession& client, const LookCheck& check, int turns = 2000,
+                           LookMoments moments = LookMoments::All);
 
 // Plays the own seat by taps until the result alert of the hand shows (at most `turns` looks),
 // then lets the result and the settlement come in.

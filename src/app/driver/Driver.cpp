@@ -116,6 +116,8 @@ std::string DriveSession::handle(std::string_view line) {
   std::string reason;
   auto command = Value::parseJson(line, &reason);
   if (!command) return error("not JSON: " + reason).toJson();
+  // The looks at the screen are written straight to text, without a value in between.
+  if (const Command* known = commandOf(*command); known && known->text) return known->text(*this, *command);
   return run(*command).toJson();
 }
 
@@ -128,23 +130,17 @@ constexpr std::string_view kPointsNote =
     "is y = (frame height - r) / s)";
 }  // namespace
 
-Value DriveSession::run(const Value& command) {
-  if (!command.isMap()) return error("a command is a JSON object");
-  const Value& cmd = command["cmd"];
-  if (!cmd.isString()) return error("a command names its \"cmd\"");
+std::span<const DriveSession::Command> DriveSession::commands() {
   // Every command with the form it takes: the one list both the dispatch and `help` read.
-  struct Command {
-    std::string_view name;
-    std::string_view usage;
-    Value (*run)(DriveSession& session, const Value& command);
-  };
   static constexpr Command kCommands[] = {
       {"scene", R"({"cmd":"scene"})",
        [](DriveSession&, const Value&) {
          eng::Scene* scene = runningScene();
          return Value::map({{"scene", scene ? Value(scene->getName()) : Value()}});
        }},
-      {"tree", R"({"cmd":"tree"})", [](DriveSession& session, const Value&) { return session.tree(); }},
+      {"tree", R"({"cmd":"tree"})", nullptr, [](DriveSession& session, const Value&) { return session.treeText(); }},
+      {"find", R"({"cmd":"find","type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"all":false})", nullptr,
+       [](DriveSession& session, const Value& c) { return session.findText(c); }},
       {"tap", R"({"cmd":"tap","x":X,"y":Y} or {"cmd":"tap","id":N})",
        [](DriveSession& session, const Value& c) { return session.tap(c); }},
       {"drag", R"({"cmd":"drag","from":[x,y],"to":[x,y],"seconds":s})",
@@ -157,7 +153,7 @@ Value DriveSession::run(const Value& command) {
          return Value::map({{"ok", session.backend_.typeText(c["value"].str())}});
        }},
       {"wait", R"({"cmd":"wait","seconds":s})", [](DriveSession& session, const Value& c) { return session.wait(c); }},
-      {"until", R"({"cmd":"until","scene":NAME|"type":T|"name":N|"text":X,"timeout":s})",
+      {"until", R"({"cmd":"until","scene":NAME|"type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"timeout":s})",
        [](DriveSession& session, const Value& c) { return session.until(c); }},
       {"screenshot", R"({"cmd":"screenshot","path":FILE})",
        [](DriveSession& session, const Value& c) {
@@ -179,27 +175,72 @@ Value DriveSession::run(const Value& command) {
          return ok();
        }},
   };
-  const std::string& name = cmd.str();
-  for (const Command& known : kCommands) {
-    if (known.name == name) return known.run(*this, command);
+  return kCommands;
+}
+
+const DriveSession::Command* DriveSession::commandOf(const Value& command) {
+  if (!command.isMap() || !command["cmd"].isString()) return nullptr;
+  for (const Command& known : commands()) {
+    if (known.name == command["cmd"].str()) return &known;
   }
+  return nullptr;
+}
+
+Value DriveSession::run(const Value& command) {
+  if (!command.isMap()) return error("a command is a JSON object");
+  const Value& cmd = command["cmd"];
+  if (!cmd.isString()) return error("a command names its \"cmd\"");
+  if (const Command* known = commandOf(command)) {
+    if (known->run) return known->run(*this, command);
+    return Value::parseJson(known->text(*this, command)).value_or(Value());
+  }
+  const std::string& name = cmd.str();
   if (name == "help") {
-    Value commands = Value::list();
-    for (const Command& known : kCommands) {
-      commands.push(Value::map({{"cmd", std::string(known.name)}, {"usage", std::string(known.usage)}}));
+    Value list = Value::list();
+    for (const Command& known : commands()) {
+      list.push(Value::map({{"cmd", std::string(known.name)}, {"usage", std::string(known.usage)}}));
     }
-    commands.push(Value::map({{"cmd", "help"}, {"usage", R"({"cmd":"help"})"}}));
-    return Value::map({{"commands", std::move(commands)}, {"points", std::string(kPointsNote)}});
+    list.push(Value::map({{"cmd", "help"}, {"usage", R"({"cmd":"help"})"}}));
+    return Value::map({{"commands", std::move(list)}, {"points", std::string(kPointsNote)}});
   }
   std::string names;
-  for (const Command& known : kCommands) names += std::string(names.empty() ? "" : ", ") + std::string(known.name);
+  for (const Command& known : commands()) names += std::string(names.empty() ? "" : ", ") + std::string(known.name);
   return error("unknown command: " + name + " (commands: " + names + ", help)");
 }
 
-Value DriveSession::tree() const {
-  eng::Scene* scene = runningScene();
-  if (!scene) return Value::map({{"nodes", Value::list()}});
-  return Value::map({{"nodes", drive::describeVisibleNodes(*scene, drive::touchableNodeIds())}});
+namespace {
+
+// The node criteria a find or an until names (none named: an empty query).
+drive::NodeQuery queryOf(const Value& command) {
+  drive::NodeQuery query;
+  query.type = command["type"].asString();
+  query.kind = command["kind"].asString();
+  query.name = command["name"].asString();
+  query.text = command["text"].asString();
+  query.holds = command["holds"].asString();
+  query.image = command["image"].asString();
+  return query;
+}
+
+}  // namespace
+
+std::string DriveSession::treeText() const { return nodesText({}, static_cast<std::size_t>(-1)); }
+
+std::string DriveSession::nodesText(const drive::NodeQuery& only, std::size_t limit) const {
+  std::string out = "{\"nodes\":";
+  if (eng::Scene* scene = runningScene()) {
+    drive::writeVisibleNodes(*scene, drive::touchableNodeIds(), out, only, limit);
+  } else {
+    out += "[]";
+  }
+  out += '}';
+  return out;
+}
+
+std::string DriveSession::findText(const Value& command) const {
+  const drive::NodeQuery query = queryOf(command);
+  if (query.empty()) return error("find needs a \"type\", \"kind\", \"name\", \"text\", \"holds\" or \"image\"").toJson();
+  return nodesText(query, command["all"].asBool(false) ? static_cast<std::size_t>(-1) : 1);
 }
 
 Value DriveSession::tap(const Value& command) {
@@ -259,17 +300,14 @@ Value DriveSession::until(const Value& command) {
   const auto limit = framesIn(timeout);
   if (!limit) return error("until: \"timeout\" is a number from 0 to 3600");
   const std::string scene = command["scene"].asString();
-  const std::string type = command["type"].asString();
-  const std::string nodeName = command["name"].asString();
-  const std::string text = command["text"].asString();
-  if (scene.empty() && type.empty() && nodeName.empty() && text.empty())
-    return error("until needs a \"scene\", \"type\", \"name\" or \"text\"");
+  const drive::NodeQuery query = queryOf(command);
+  if (scene.empty() && query.empty())
+    return error("until needs a \"scene\", \"type\", \"kind\", \"name\", \"text\", \"holds\" or \"image\"");
   auto reached = [&] {
     eng::Scene* running = runningScene();
     if (!running) return false;
     if (!scene.empty() && running->getName() != scene) return false;
-    if (type.empty() && nodeName.empty() && text.empty()) return true;
-    return drive::hasShownNode(*running, type, nodeName, text);
+    return query.empty() || drive::hasShownNode(*running, query);
   };
   std::int64_t waited = 0;
   bool done = reached();

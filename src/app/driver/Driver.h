@@ -17,8 +17,15 @@
 //                                                     "tab", "up", "down", "left", "right"
 //   {"cmd":"text","value":"..."}                     {"ok": whether a focused edit box took it}
 //   {"cmd":"wait","seconds":s}                       {"ok":true,"waited":s}
-//   {"cmd":"until","scene":name | "type":T | "name":N | "text":X,"timeout":s}
+//   {"cmd":"find","type":T | "kind":K | "name":N | "text":X | "holds":PART | "image":P,"all":false}
+//                                                    {"nodes": [the first visible node that meets
+//                                                     every criterion given, as "tree" lists it;
+//                                                     with "all":true every such node]}
+//   {"cmd":"until","scene":name | "type":T | "kind":K | "name":N | "text":X | "holds":PART | "image":P,
+//    "timeout":s}
 //                                                    {"ok": bool,"waited": s}
+// "kind" is a class or a variant's own class of it ("CardNode" takes "GuiYangZhuoJiCardNode"),
+// "text" the whole text a node shows, "holds" a part of it, "image" the picture it draws.
 //   {"cmd":"screenshot","path":file}                 {"ok": bool}
 //   {"cmd":"layout"}                                 {"findings": [the layout check's findings on the
 //                                                     running screen (driver/LayoutCheck.h), each
@@ -38,6 +45,7 @@
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +56,10 @@ class HeadlessBackend;
 }
 
 namespace mj {
+
+namespace drive {
+struct NodeQuery;
+}
 
 struct DriveOptions {
   // Seeds the app's shared generator (which also deals the offline tables) and the dealing
@@ -76,13 +88,27 @@ class DriveSession {
   double simulatedSeconds() const { return frames_ / 60.0; }
 
  private:
+  // A command: its answer as a value, or (for the looks at the screen, the largest answers)
+  // as text written without one.
+  struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Value (*run)(DriveSession& session, const Value& command) = nullptr;
+    std::string (*text)(DriveSession& session, const Value& command) = nullptr;
+  };
+  static std::span<const Command> commands();
+  static const Command* commandOf(const Value& command);
+
   void advanceFrame();
   Value tap(const Value& command);
   Value drag(const Value& command);
   Value key(const Value& command);
   Value wait(const Value& command);
   Value until(const Value& command);
-  Value tree() const;
+  // The answers written as text: the whole visible tree, and the nodes a find picks.
+  std::string treeText() const;
+  std::string findText(const Value& command) const;
+  std::string nodesText(const drive::NodeQuery& only, std::size_t limit) const;
   Value takeLog();
   Value takeAudio();
   void keepLogLine(std::string line);

@@ -1,5 +1,6 @@
 #include "app/driver/NodeTree.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "app/uikit/RZButton.h"
@@ -37,25 +38,89 @@ bool touchDisabledAbove(const eng::Node& node) {
   return false;
 }
 
-void describe(eng::Node& node, const eng::Node* parent, const std::unordered_set<std::uint64_t>& touchable,
-              Value& out) {
-  if (!node.isVisible()) return;
-  Value entry = Value::map();
-  entry.set("id", static_cast<std::int64_t>(node.getId()));
-  if (parent) entry.set("parent", static_cast<std::int64_t>(parent->getId()));
-  entry.set("type", std::string(node.getDescription()));
-  entry.set("name", node.getName());
-  if (auto text = nodeText(node)) entry.set("text", *text);
-  if (auto image = nodeImage(node)) {
-    entry.set("image", *image);
-    if (nodeImageMissing(node)) entry.set("missing", true);
+// Plain printable ASCII is written as it stands; any other text goes through the value's own
+// JSON writer, so escapes and invalid UTF-8 come out in its forms.
+void writeText(std::string_view text, std::string& out) {
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+      out += Value(text).toJson();
+      return;
+    }
   }
-  const eng::Rect r = worldRect(node);
-  entry.set("rect", Value::list({tidy(r.origin.x), tidy(r.origin.y), tidy(r.size.width), tidy(r.size.height)}));
-  entry.set("touchable", isTouchableNode(node, touchable));
-  out.push(std::move(entry));
-  for (const auto& child : node.getChildren()) describe(*child, &node, touchable, out);
+  out += '"';
+  out += text;
+  out += '"';
 }
+
+void writeInt(std::int64_t v, std::string& out) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+// The shortest form that reads back as the same number (a whole number without a fraction,
+// a negative zero as 0); a position that is no number at all is null.
+void writeNumber(double v, std::string& out) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  if (v == 0) {
+    out += '0';
+    return;
+  }
+  char digits[32];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+struct NodeWriter {
+  const std::unordered_set<std::uint64_t>& touchable;
+  const NodeQuery& only;
+  std::size_t left = 0;
+  std::string& out;
+  bool first = true;
+
+  void entry(const eng::Node& node, const eng::Node* parent) {
+    out += first ? "{\"id\":" : ",{\"id\":";
+    first = false;
+    writeInt(static_cast<std::int64_t>(node.getId()), out);
+    if (parent) {
+      out += ",\"parent\":";
+      writeInt(static_cast<std::int64_t>(parent->getId()), out);
+    }
+    out += ",\"type\":";
+    writeText(node.getDescription(), out);
+    out += ",\"name\":";
+    writeText(node.getName(), out);
+    if (auto text = nodeText(node)) {
+      out += ",\"text\":";
+      writeText(*text, out);
+    }
+    if (auto image = nodeImage(node)) {
+      out += ",\"image\":";
+      writeText(*image, out);
+      if (nodeImageMissing(node)) out += ",\"missing\":true";
+    }
+    const eng::Rect r = worldRect(node);
+    out += ",\"rect\":[";
+    writeNumber(tidy(r.origin.x), out);
+    out += ',';
+    writeNumber(tidy(r.origin.y), out);
+    out += ',';
+    writeNumber(tidy(r.size.width), out);
+    out += ',';
+    writeNumber(tidy(r.size.height), out);
+    out += isTouchableNode(node, touchable) ? "],\"touchable\":true}" : "],\"touchable\":false}";
+  }
+
+  void visit(eng::Node& node, const eng::Node* parent) {
+    if (left == 0 || !node.isVisible()) return;
+    if (only.empty() || only.matches(node)) {
+      entry(node, parent);
+      --left;
+    }
+    for (const auto& child : node.getChildren()) visit(*child, &node);
+  }
+};
 
 eng::Node* findShown(eng::Node& node, std::uint64_t id) {
   if (!node.isVisible()) return nullptr;
@@ -66,16 +131,11 @@ eng::Node* findShown(eng::Node& node, std::uint64_t id) {
   return nullptr;
 }
 
-bool matches(eng::Node& node, std::string_view type, std::string_view name, std::string_view text) {
+bool anyShown(eng::Node& node, const NodeQuery& query) {
   if (!node.isVisible()) return false;
-  bool self = (type.empty() || type == node.getDescription()) && (name.empty() || name == node.getName());
-  if (self && !text.empty()) {
-    auto shown = nodeText(node);
-    self = shown && *shown == text;
-  }
-  if (self) return true;
+  if (query.matches(node)) return true;
   for (const auto& child : node.getChildren()) {
-    if (matches(*child, type, name, text)) return true;
+    if (anyShown(*child, query)) return true;
   }
   return false;
 }
@@ -123,10 +183,46 @@ bool isShown(const eng::Node& node) {
   return true;
 }
 
+bool isKindOf(std::string_view type, std::string_view kind) {
+  // The variants' and the families' own classes, and the offline and online tables' ones.
+  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
+                                                          "XueZhanDaoDi",  "ErRen",         "DaZhong",
+                                                          "GuoBiao",       "RaVarav",       "Single",
+                                                          "Online"};
+  if (type == kind) return true;
+  for (std::string_view prefix : kVariantPrefixes) {
+    if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;
+  }
+  return false;
+}
+
+bool NodeQuery::matches(const eng::Node& node) const {
+  if (!type.empty() && type != node.getDescription()) return false;
+  if (!kind.empty() && !isKindOf(node.getDescription(), kind)) return false;
+  if (!name.empty() && name != node.getName()) return false;
+  if (!image.empty()) {
+    const auto drawn = nodeImage(node);
+    if (!drawn || *drawn != image) return false;
+  }
+  if (text.empty() && holds.empty()) return true;
+  const auto shown = nodeText(node);
+  if (!shown) return false;
+  if (!text.empty() && *shown != text) return false;
+  return holds.empty() || shown->find(holds) != std::string::npos;
+}
+
+void writeVisibleNodes(eng::Node& root, const std::unordered_set<std::uint64_t>& touchable, std::string& out,
+                       const NodeQuery& only, std::size_t limit) {
+  out += '[';
+  NodeWriter writer{touchable, only, limit, out};
+  writer.visit(root, nullptr);
+  out += ']';
+}
+
 Value describeVisibleNodes(eng::Node& root, const std::unordered_set<std::uint64_t>& touchable) {
-  Value out = Value::list();
-  describe(root, nullptr, touchable, out);
-  return out;
+  std::string text;
+  writeVisibleNodes(root, touchable, text);
+  return Value::parseJson(text).value_or(Value::list());
 }
 
 bool isTouchableNode(const eng::Node& node, const std::unordered_set<std::uint64_t>& touchable) {
@@ -143,7 +239,13 @@ std::unordered_set<std::uint64_t> touchableNodeIds() {
 eng::Node* findShownNode(eng::Node& root, std::uint64_t id) { return findShown(root, id); }
 
 bool hasShownNode(eng::Node& root, std::string_view type, std::string_view name, std::string_view text) {
-  return matches(root, type, name, text);
+  NodeQuery query;
+  query.type = type;
+  query.name = name;
+  query.text = text;
+  return anyShown(root, query);
 }
+
+bool hasShownNode(eng::Node& root, const NodeQuery& query) { return anyShown(root, query); }
 
 }  // namespace mj::drive

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/DriverSession.h"
 
@@ -58,8 +61,8 @@ TEST(DriverRunTest, HelpListsEveryCommandItRuns) {
   }
   // A point read off a screenshot is tapped the other way up: help says which way points go.
   EXPECT_NE(help["points"].str().find("bottom-left"), std::string::npos) << help.toJson();
-  for (const char* name : {"scene", "tree", "tap", "drag", "key", "text", "wait", "until", "screenshot", "layout", "log",
-                           "audio", "quit", "help"}) {
+  for (const char* name : {"scene", "tree", "find", "tap", "drag", "key", "text", "wait", "until", "screenshot", "layout",
+                           "log", "audio", "quit", "help"}) {
     EXPECT_EQ(listed.count(name), 1u) << name;
   }
   // Every listed command is dispatched: sent bare, none answers "unknown command" (quit last, it ends the client).
@@ -119,6 +122,64 @@ TEST(DriverRunTest, TheTreeDescribesTheVisibleScreen) {
   // Views answer their own class names.
   EXPECT_TRUE(tree.byType("GameSingleController"));
   EXPECT_TRUE(tree.byType("AlertRootLayer"));
+}
+
+// A find answers what a look at the whole tree would pick, without the tree: for a node of the
+// screen by each criterion, the first node the tree's own lookup finds, and every node of a name.
+TEST(DriverRunTest, AFindTakesWhatTheTreesLookupsTakeAndAnUntilWaitsForIt) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 5));
+  ASSERT_TRUE(client.wait(1.0));
+  const auto tree = client.tree();
+  auto firstWith = [&](auto wanted) -> std::optional<testing::DriveNode> {
+    for (const auto& n : tree.nodes())
+      if (wanted(n)) return n;
+    return std::nullopt;
+  };
+  const auto text = firstWith([](const testing::DriveNode& n) { return n.text && n.text->size() > 3; });
+  const auto image = firstWith([](const testing::DriveNode& n) { return n.image && !n.image->empty(); });
+  const auto named = firstWith([](const testing::DriveNode& n) { return !n.name.empty() && n.parent != 0; });
+  ASSERT_TRUE(text && image && named) << "the table shows texts, pictures and named nodes";
+
+  struct Case {
+    const char* what;
+    std::optional<testing::DriveNode> found;
+    std::optional<testing::DriveNode> looked;
+  };
+  // A part of a text: its last character (a whole UTF-8 sequence).
+  std::size_t last = text->text->size() - 1;
+  while (last > 0 && (static_cast<unsigned char>((*text->text)[last]) & 0xC0) == 0x80) --last;
+  const std::string part = text->text->substr(last);
+  const Case cases[] = {
+      {"name", client.findByName(named->name), tree.byName(named->name)},
+      {"text", client.findByText(*text->text), tree.byText(*text->text)},
+      {"type", client.findByType("Label"), tree.byType("Label")},
+      {"kind", client.findByKind("BottomPlayerCardsNode"), tree.byKind("BottomPlayerCardsNode")},
+      {"holds", client.findHolding(part),
+       firstWith([&](const testing::DriveNode& n) { return n.text && n.text->find(part) != std::string::npos; })},
+      {"image", client.findByImage(*image->image), firstWith([&](const testing::DriveNode& n) { return n.image == image->image; })},
+      {"absent", client.findByName("noSuchNodeAnywhere"), tree.byName("noSuchNodeAnywhere")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.found.has_value(), c.looked.has_value()) << c.what;
+    if (!c.found) continue;
+    EXPECT_EQ(c.found->id, c.looked->id) << c.what;
+    EXPECT_EQ(c.found->describe(), c.looked->describe()) << c.what;
+    EXPECT_EQ(c.found->parent, c.looked->parent) << c.what;
+    EXPECT_EQ(c.found->touchable, c.looked->touchable) << c.what;
+  }
+  std::vector<std::int64_t> all;
+  std::vector<std::int64_t> looked;
+  for (const auto& n : client.findAllOfType("Sprite")) all.push_back(n.id);
+  for (const auto& n : tree.allOfType("Sprite")) looked.push_back(n.id);
+  EXPECT_EQ(all, looked);
+  EXPECT_GT(all.size(), 1u);
+
+  EXPECT_TRUE(client.sendLine(R"({"cmd":"find","all":true})")["error"].isString()) << "a find names what it looks for";
+  const Value present = client.send(Value::map({{"cmd", "until"}, {"holds", part}, {"timeout", 1}}));
+  EXPECT_TRUE(present["ok"].asBool());
+  EXPECT_EQ(present["waited"].asDouble(), 0.0);
+  EXPECT_FALSE(client.untilHolding("no such words on any screen", 0.5));
 }
 
 TEST(DriverRunTest, ScreenshotsAndTheLog) {

@@ -3,7 +3,11 @@
 // reach it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/driver/NodeTree.h"
 #include "app/uikit/RZButton.h"
@@ -139,6 +143,115 @@ TEST_F(NodeTreeTest, TouchableOnlyWhereATouchWouldBeHeard) {
   EXPECT_FALSE(entryNamed(nodes, "disabledButton")["touchable"].asBool());
   button->setEnabled(true);
   EXPECT_TRUE(entryNamed(drive::describeVisibleNodes(scene(), drive::touchableNodeIds()), "disabledButton")["touchable"].asBool());
+}
+
+// The tree is written as text straight from the nodes: texts that need escapes, other scripts, bytes
+// that are no UTF-8 and fractional positions all come back as a JSON reader takes them.
+TEST_F(NodeTreeTest, TheTreesTextReadsBackAsJsonWithEveryTextAndPosition) {
+  const std::string tricky = "say \"开\" back\\slash\nnew line\ttab \x01";
+  auto label = eng::Label::createWithTTF(tricky, "fonts/font_use.ttf", 20);
+  label->setName("quoted \"name\"");
+  label->setPosition(10.125f, 20.5f);
+  auto broken = eng::Node::create();
+  broken->setName(std::string("bad \xff\xfe bytes"));
+  broken->setContentSize({1.5f, 2.25f});
+  scene().addChild(label);
+  scene().addChild(broken);
+
+  std::string text;
+  drive::writeVisibleNodes(scene(), {}, text);
+  std::string reason;
+  const auto nodes = Value::parseJson(text, &reason);
+  ASSERT_TRUE(nodes && nodes->isList()) << reason << "\n" << text;
+  const Value& quoted = entryNamed(*nodes, "quoted \"name\"");
+  ASSERT_TRUE(quoted.isMap()) << text;
+  EXPECT_EQ(quoted["text"].str(), tricky);
+  const eng::Rect r = drive::worldRect(*label);
+  EXPECT_DOUBLE_EQ(quoted["rect"][0].asDouble(), std::round(r.origin.x * 100.0) / 100.0);
+  EXPECT_DOUBLE_EQ(quoted["rect"][1].asDouble(), std::round(r.origin.y * 100.0) / 100.0);
+  // Invalid UTF-8 is replaced, never written raw into the answer.
+  bool brokenListed = false;
+  for (const Value& n : nodes->items()) {
+    if (n["name"].str().starts_with("bad ")) {
+      brokenListed = true;
+      EXPECT_EQ(n["rect"], Value::list({0, 0, 1.5, 2.25}));
+    }
+  }
+  EXPECT_TRUE(brokenListed) << text;
+}
+
+// A find, an until and the layout's lookups pick nodes by one rule; each criterion is checked
+// against a node that meets it and one that meets every other criterion but that one.
+TEST_F(NodeTreeTest, AQueryTakesTheNodesThatMeetEveryCriterionGiven) {
+  auto tile = eng::Sprite::create("#no_such_tile.png");
+  tile->setName("tile");
+  auto plain = eng::Sprite::create("#other.png");
+  plain->setName("tile");
+  auto hint = eng::Label::createWithTTF("缺门牌 查花猪", "fonts/font_use.ttf", 20);
+  hint->setName("hint");
+  auto hidden = eng::Label::createWithTTF("缺门牌 hidden", "fonts/font_use.ttf", 20);
+  hidden->setName("hiddenHint");
+  hidden->setVisible(false);
+  scene().addChild(tile);
+  scene().addChild(plain);
+  scene().addChild(hint);
+  scene().addChild(hidden);
+
+  using Q = drive::NodeQuery;
+  auto query = [](std::initializer_list<std::pair<std::string Q::*, const char*>> criteria) {
+    Q q;
+    for (const auto& [field, value] : criteria) q.*field = value;
+    return q;
+  };
+  struct Case {
+    const char* what;
+    drive::NodeQuery query;
+    std::vector<std::string> names;  // the visible nodes taken, in drawing order
+  };
+  const Case cases[] = {
+      {"name", query({{&Q::name, "tile"}}), {"tile", "tile"}},
+      {"type", query({{&Q::type, "Label"}}), {"hint"}},
+      {"kind: the class itself", query({{&Q::kind, "Label"}}), {"hint"}},
+      {"text, whole", query({{&Q::text, "缺门牌 查花猪"}}), {"hint"}},
+      {"text, a part is not the whole", query({{&Q::text, "缺门牌"}}), {}},
+      {"holds a part", query({{&Q::holds, "查花猪"}}), {"hint"}},
+      {"holds, hidden nodes left out", query({{&Q::holds, "hidden"}}), {}},
+      {"image", query({{&Q::image, "#no_such_tile.png"}}), {"tile"}},
+      {"image and name", query({{&Q::name, "hint"}, {&Q::image, "#no_such_tile.png"}}), {}},
+      {"type and holds", query({{&Q::type, "Sprite"}, {&Q::holds, "缺门牌"}}), {}},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    drive::writeVisibleNodes(scene(), {}, text, c.query);
+    const auto nodes = Value::parseJson(text);
+    ASSERT_TRUE(nodes) << c.what << ": " << text;
+    std::vector<std::string> names;
+    for (const Value& n : nodes->items()) names.push_back(n["name"].str());
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(drive::hasShownNode(scene(), c.query), !c.names.empty()) << c.what;
+  }
+  std::string first;
+  drive::writeVisibleNodes(scene(), {}, first, query({{&Q::name, "tile"}}), 1);
+  const auto one = Value::parseJson(first);
+  ASSERT_TRUE(one && one->size() == 1) << first;
+  EXPECT_EQ((*one)[0]["id"].asInt(), static_cast<std::int64_t>(tile->getId())) << "the first in drawing order";
+}
+
+TEST(NodeKindTest, AVariantsOwnClassIsOfTheKindItExtends) {
+  struct Case {
+    const char* type;
+    const char* kind;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"CardNode", "CardNode", true},
+      {"GuiYangZhuoJiCardNode", "CardNode", true},
+      {"OnlineBottomPlayerCardsNode", "BottomPlayerCardsNode", true},
+      {"GuiYangZhuoJiBottomHandCardsNode", "BottomHandCardsNode", true},
+      {"SomeOtherCardNode", "CardNode", false},
+      {"CardNodeX", "CardNode", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drive::isKindOf(c.type, c.kind), c.expected) << c.type << " / " << c.kind;
 }
 
 }  // namespace

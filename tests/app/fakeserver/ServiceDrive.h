@@ -49,13 +49,7 @@ inline std::string texts(DriverSession& client) {
 }
 
 // A text on screen that holds `text` (a rich text's whole line counts).
-inline bool shows(DriverSession& client, const std::string& text) {
-  const DriveTree tree = client.tree();
-  for (const auto& n : tree.nodes()) {
-    if (n.text && n.text->find(text) != std::string::npos) return true;
-  }
-  return false;
-}
+inline bool shows(DriverSession& client, const std::string& text) { return client.findHolding(text).has_value(); }
 
 inline bool untilShows(DriverSession& client, const std::string& text, double seconds) {
   return within(client, seconds, [&] { return shows(client, text); });
@@ -245,7 +239,7 @@ inline void atHome(DriverSession& client) {
 // closed by their crosses.
 inline void backToTheTable(DriverSession& client) {
   std::optional<DriveNode> back;
-  ASSERT_TRUE(paced(client, [&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(paced(client, [&] { return (back = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
       << touchables(client.tree());
   client.tap(*back);
   paced(client, [] { return false; }, 1.5);
@@ -295,7 +289,7 @@ struct OnlineDrive {
     ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
     settle(client, 1.0);
     ASSERT_TRUE(tapNamed(client, std::string(hall))) << touchables(client.tree());
-    ASSERT_TRUE(within(client, 3, [&] { return client.tree().byName(room).has_value(); })) << touchables(client.tree());
+    ASSERT_TRUE(within(client, 3, [&] { return client.findByName(room).has_value(); })) << touchables(client.tree());
     settle(client, 1.0);
     ASSERT_TRUE(tapNamed(client, "quickStart")) << touchables(client.tree());
     ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
@@ -307,7 +301,7 @@ struct OnlineDrive {
 
  private:
   bool untilOwnHand() {
-    return within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); });
+    return within(client, 10, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); });
   }
 };
 

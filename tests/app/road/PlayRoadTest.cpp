@@ -114,7 +114,9 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   clearHomeDialogs(client);
 
   // The online halls come with the server's hall list: an online hall opens its room picker.
-  ASSERT_TRUE(paced(client, [&] { return tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10))
+  ASSERT_TRUE(paced(
+      client,
+      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10))
       << touchables(client.tree());
   // The top bar shows the account's gold as the server gave it.
   EXPECT_TRUE(paced(client, [&] { return client.findByText(std::to_string(options.startGold)).has_value(); }, 5));
@@ -174,17 +176,17 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   const std::optional<Value> own = server.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
-  ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(paced(client, [&] { return client.findByKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
 
   // The settlement's return leaves the player at the table; its exit goes home, where the top bar
   // shows the gold the server keeps.
   std::optional<DriveNode> leave;
-  ASSERT_TRUE(paced(client, [&] { return (leave = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(paced(client, [&] { return (leave = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
       << touchables(client.tree());
   client.tap(*leave);
   paced(client, [] { return false; }, 1.5);
-  EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "the settlement closed";
+  EXPECT_FALSE(client.findByKind("SettleLayer")) << "the settlement closed";
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   testing::closeTableDialogs(client);
   // The table menu's exit, confirmed when a next hand is dealt. A player whom the hand left with

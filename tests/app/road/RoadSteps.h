@@ -182,7 +182,10 @@ inline std::string touchables(const DriveTree& tree) {
 
 // From home with its dialogs closed: the hall's card, its room pick, and a tap on its quick start.
 inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
-  ASSERT_TRUE(paced(client, [&] { return tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  // The tree is fetched only once a hall card is there at all.
+  ASSERT_TRUE(paced(
+      client,
+      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   auto card = byDriverName(client.tree(), hall);
   ASSERT_TRUE(card) << touchables(client.tree());
   client.tap(*card);

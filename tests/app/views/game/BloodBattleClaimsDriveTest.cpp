@@ -48,7 +48,7 @@ std::vector<std::string> coveringNodes(const DriveTree& tree, const DriveNode& b
     }
     if (!after || n.width <= 0 || n.height <= 0) continue;
     bool inRow = false;
-    for (auto p = tree.byId(n.id); p; p = tree.byId(p->parent)) {
+    for (const DriveNode* p = &n; p; p = tree.nodeWithId(p->parent)) {
       if (row && p->id == row->id) {
         inRow = true;
         break;
@@ -104,14 +104,14 @@ int playAndCheckRows(DriverSession& client, int seed) {
     const bool win = testing::actionButtonWord(tree, *pick) == "hu";
     EXPECT_TRUE(client.tap(*pick));
     client.wait(0.8);
-    for (const auto& n : client.tree().allNamed("pairTiles")) {
+    for (const auto& n : client.findAllNamed("pairTiles")) {
       if (n.touchable) {
         client.tap(n);
         client.wait(0.8);
         break;
       }
     }
-    for (const auto& n : client.tree().allNamed("actionButton"))
+    for (const auto& n : client.findAllNamed("actionButton"))
       EXPECT_NE(n.id, pick->id) << where << ": the tap on " << testing::actionButtonWord(tree, *pick) << " was not taken";
     if (win) ++wins;
   }

@@ -51,7 +51,8 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   bool reached = false;
   for (int hand = 0; hand < 8 && !reached; ++hand) {
-    const auto played = testing::playHandLooking(client, [](const DriveTree&, testing::LookMoment) {});
+    const auto played = testing::playHandLooking(client, [](const DriveTree&, testing::LookMoment) {}, 2000,
+                                                 testing::LookMoments::BeforeMoves);
     ASSERT_TRUE(played.ended) << "hand " << hand;
     // The result, then the settlement: no relief beneath them.
     int coveredLooks = 0;
@@ -62,7 +63,7 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
       coveredLooks += handEnd && tree.byType("ReliefAlertLayer") ? 1 : 0;
     }
     EXPECT_EQ(coveredLooks, 0) << "hand " << hand << ": the relief opened under the hand's result or settlement";
-    const auto next = client.tree().byText("继续游戏");
+    const auto next = client.findByText("继续游戏");
     ASSERT_TRUE(next) << "hand " << hand << ": " << texts(client.tree());
     ASSERT_TRUE(client.tap(*next));
     // The settlement goes; the relief, when the beans ran out in the hall's lowest room, follows.
@@ -99,11 +100,11 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
       break;
     }
     // Not broke yet: the next hand, by the way the table offers it.
-    if (auto down = client.tree().byText("去低倍场")) {
+    if (auto down = client.findByText("去低倍场")) {
       client.tap(*down);
       client.wait(3.0);
     }
-    if (auto start = client.tree().byText("马上打牌")) {
+    if (auto start = client.findByText("马上打牌")) {
       client.tap(*start);
       client.wait(1.0);
     }
@@ -111,7 +112,7 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
       client.tap(*begin);
       client.wait(1.0);
     }
-    if (auto start = client.tree().byText("马上打牌")) {
+    if (auto start = client.findByText("马上打牌")) {
       client.tap(*start);
       client.wait(1.0);
     }

@@ -32,7 +32,8 @@ struct HintLooks {
   bool ended = false;
 };
 
-// Plays the own seat by taps, counting the hint's showings in the looks before each move.
+// Plays the own seat by taps, counting the hint's showings in the looks before each move (the
+// looks with a tile raised are not taken).
 HintLooks playCountingTheHint(DriverSession& client) {
   HintLooks seen;
   bool wasShown = false;
@@ -41,7 +42,7 @@ HintLooks playCountingTheHint(DriverSession& client) {
     const bool shown = lackHintShown(tree);
     if (shown && !wasShown) ++seen.showings;
     wasShown = shown;
-  });
+  }, 2000, LookMoments::BeforeMoves);
   seen.looks = played.looks;
   seen.discards = played.discards;
   seen.ended = played.ended;
@@ -73,8 +74,8 @@ TEST(LackHintDriveTest, ShowsSixTimesInAllOverTheHands) {
     for (int i = 0; i < 40 && !next; ++i) {
       client.wait(0.5);
       // The settlement's way on, a lower room when the beans fall short, the table's start.
+      const DriveTree tree = client.tree();
       for (const char* way : {"继续游戏", "去低倍场", "开   始"}) {
-        const DriveTree tree = client.tree();
         const auto button = tree.byText(way);
         if (!button) continue;
         for (auto up = std::optional<DriveNode>(*button); up; up = tree.byId(up->parent)) {
@@ -86,7 +87,8 @@ TEST(LackHintDriveTest, ShowsSixTimesInAllOverTheHands) {
         client.wait(1.0);
         break;
       }
-      next = ownHand(client.tree()).size() >= 13 && !handEnded(client.tree());
+      const DriveTree after = client.tree();
+      next = ownHand(after).size() >= 13 && !handEnded(after);
     }
     ASSERT_TRUE(next) << "hand " << hand;
     client.wait(3.0);
