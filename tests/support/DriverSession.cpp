@@ -12,15 +12,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/driver/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
@@ -212,248 +211,111 @@ std::optional<DriveNode> DriveTree::ancestorOfKind(const DriveNode& node, std::s
 
 namespace {
 
-// The nodes of a `tree` or `find` answer read straight into DriveNodes as the text is read,
-// without a document or a lexer's token buffers in between: the tree is the largest answer,
-// read after most steps of a drive. The text is JSON as the driver writes it, read strictly
-// (escapes with their surrogate pairs, members the reader does not know passed over whole);
-// anything else is no answer and gives no nodes.
-class AnswerReader {
+// The nodes of a `tree` or `find` answer read straight into DriveNodes as the parser meets
+// them, without a document in between: the tree is the largest answer, read after most steps.
+// Any other answer (an error) gives no nodes.
+class NodesReader : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit AnswerReader(std::string_view text) : s_(text) {}
+  std::vector<DriveNode> nodes;
 
-  bool read(std::vector<DriveNode>& nodes) {
-    if (!take('{')) return false;
-    if (!take('}')) {
-      do {
-        std::string key;
-        if (!string(key) || !take(':')) return false;
-        if (key != "nodes") {
-          if (!skip(1)) return false;
-          continue;
-        }
-        if (!take('[')) return false;
-        if (take(']')) continue;
-        do {
-          if (!node(nodes.emplace_back())) return false;
-        } while (take(','));
-        if (!take(']')) return false;
-      } while (take(','));
-      if (!take('}')) return false;
+  bool null() override { return scalar(0.0); }
+  bool boolean(bool v) override {
+    if (atMember() && field_ == Field::Missing) node().missing = v;
+    if (atMember() && field_ == Field::Touchable) node().touchable = v;
+    return true;
+  }
+  bool number_integer(number_integer_t v) override { return integer(v); }
+  bool number_unsigned(number_unsigned_t v) override { return integer(static_cast<std::int64_t>(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return scalar(v); }
+  bool string(string_t& v) override {
+    if (!atMember()) return true;
+    switch (field_) {
+      case Field::Type: node().type = std::move(v); break;
+      case Field::Name: node().name = std::move(v); break;
+      case Field::Text: node().text = std::move(v); break;
+      case Field::Image: node().image = std::move(v); break;
+      default: break;
     }
-    space();
-    return i_ == s_.size();
+    return true;
+  }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    ++depth_;
+    if (depth_ == 3 && inNodes_) {
+      nodes.emplace_back();
+      field_ = Field::Other;
+    }
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (depth_ == 1) {
+      inNodes_ = k == "nodes";
+    } else if (atMember()) {
+      // Keys deeper down belong to members the reader does not know, and change nothing.
+      field_ = fieldNamed(k);
+      rectAt_ = 0;
+    }
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    if (depth_ == 1) inNodes_ = false;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    nodes.clear();
+    return false;
   }
 
  private:
-  static constexpr int kDeepest = 256;
-
-  void space() {
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
+  enum class Field { Other, Id, Parent, Type, Name, Text, Image, Missing, Rect, Touchable };
+  static Field fieldNamed(std::string_view k) {
+    static constexpr std::pair<std::string_view, Field> kFields[] = {
+        {"id", Field::Id},       {"parent", Field::Parent},   {"type", Field::Type}, {"name", Field::Name},
+        {"text", Field::Text},   {"image", Field::Image},     {"missing", Field::Missing},
+        {"rect", Field::Rect},   {"touchable", Field::Touchable}};
+    for (const auto& [name, field] : kFields) {
+      if (name == k) return field;
+    }
+    return Field::Other;
   }
-  bool take(char c) {
-    space();
-    if (i_ >= s_.size() || s_[i_] != c) return false;
-    ++i_;
+  // A node's own members are one level inside its object; its rect's numbers one further.
+  bool inNode() const { return inNodes_ && !nodes.empty(); }
+  bool atMember() const { return inNode() && depth_ == 3; }
+  DriveNode& node() { return nodes.back(); }
+  bool integer(std::int64_t v) {
+    if (atMember() && field_ == Field::Id) node().id = v;
+    if (atMember() && field_ == Field::Parent) node().parent = v;
+    return scalar(static_cast<double>(v));
+  }
+  bool scalar(double v) {
+    if (!inNode() || depth_ != 4 || field_ != Field::Rect) return true;
+    float* const rect[] = {&node().x, &node().y, &node().width, &node().height};
+    if (rectAt_ < 4) *rect[rectAt_] = static_cast<float>(v);
+    ++rectAt_;
     return true;
-  }
-  bool word(std::string_view w) {
-    space();
-    if (s_.substr(i_, w.size()) != w) return false;
-    i_ += w.size();
-    return true;
-  }
-  bool boolean(bool& out) {
-    if (word("true")) return out = true, true;
-    if (word("false")) return out = false, true;
-    return false;
-  }
-  bool hex4(std::uint32_t& out) {
-    if (i_ + 4 > s_.size()) return false;
-    out = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char c = s_[i_++];
-      out <<= 4;
-      if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else return false;
-    }
-    return true;
-  }
-  static void utf8(std::uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  bool string(std::string& out) {
-    if (!take('"')) return false;
-    out.clear();
-    for (;;) {
-      std::size_t run = i_;
-      while (run < s_.size() && s_[run] != '"' && s_[run] != '\\' && static_cast<unsigned char>(s_[run]) >= 0x20) ++run;
-      out.append(s_.data() + i_, run - i_);
-      i_ = run;
-      if (i_ >= s_.size() || static_cast<unsigned char>(s_[i_]) < 0x20) return false;
-      if (s_[i_++] == '"') return true;
-      if (i_ >= s_.size()) return false;
-      switch (s_[i_++]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          std::uint32_t cp = 0;
-          if (!hex4(cp)) return false;
-          if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
-          if (cp >= 0xD800 && cp <= 0xDBFF) {
-            std::uint32_t low = 0;
-            if (s_.substr(i_, 2) != "\\u") return false;
-            i_ += 2;
-            if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-          }
-          utf8(cp, out);
-          break;
-        }
-        default: return false;
-      }
-    }
-  }
-  // A number's text: from_chars reads it (a JSON number is one of its forms).
-  std::string_view numberText() {
-    space();
-    const std::size_t from = i_;
-    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '-' || s_[i_] == '+' ||
-                              s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E'))
-      ++i_;
-    return s_.substr(from, i_ - from);
-  }
-  bool number(double& out) {
-    const std::string_view text = numberText();
-    if (text.empty() || text.front() == '+') return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-  }
-  bool integer(std::int64_t& out) {
-    const std::size_t from = i_;
-    const std::string_view text = numberText();
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && end == text.data() + text.size()) return true;
-    i_ = from;  // a number written with a fraction or an exponent
-    double d = 0;
-    if (!number(d)) return false;
-    out = static_cast<std::int64_t>(d);
-    return true;
-  }
-  bool skip(int depth) {
-    if (depth > kDeepest) return false;
-    space();
-    if (i_ >= s_.size()) return false;
-    const char c = s_[i_];
-    if (c == '"') {
-      std::string ignored;
-      return string(ignored);
-    }
-    if (c == '{' || c == '[') {
-      ++i_;
-      const char close = c == '{' ? '}' : ']';
-      if (take(close)) return true;
-      do {
-        if (c == '{') {
-          std::string key;
-          if (!string(key) || !take(':')) return false;
-        }
-        if (!skip(depth + 1)) return false;
-      } while (take(','));
-      return take(close);
-    }
-    bool b = false;
-    if (boolean(b) || word("null")) return true;
-    double d = 0;
-    return number(d);
-  }
-  bool rect(DriveNode& n) {
-    if (!take('[')) return false;
-    float* const at[] = {&n.x, &n.y, &n.width, &n.height};
-    if (take(']')) return true;
-    std::size_t k = 0;
-    do {
-      double v = 0;  // a position that is no number (null) reads as 0
-      if (!word("null") && !number(v)) return false;
-      if (k < 4) *at[k] = static_cast<float>(v);
-      ++k;
-    } while (take(','));
-    return take(']');
-  }
-  // A node's members, told apart by their length first: every member of every node is looked up.
-  enum class Member { Id, Parent, Type, Name, Text, Image, Missing, Touchable, Rect, Other };
-  static Member memberOf(std::string_view k) {
-    using namespace std::string_view_literals;
-    switch (k.size()) {
-      case 2: return k == "id"sv ? Member::Id : Member::Other;
-      case 4:
-        if (k == "type"sv) return Member::Type;
-        if (k == "name"sv) return Member::Name;
-        if (k == "text"sv) return Member::Text;
-        if (k == "rect"sv) return Member::Rect;
-        return Member::Other;
-      case 5: return k == "image"sv ? Member::Image : Member::Other;
-      case 6: return k == "parent"sv ? Member::Parent : Member::Other;
-      case 7: return k == "missing"sv ? Member::Missing : Member::Other;
-      case 9: return k == "touchable"sv ? Member::Touchable : Member::Other;
-      default: return Member::Other;
-    }
-  }
-  bool node(DriveNode& n) {
-    if (!take('{')) return false;
-    if (take('}')) return true;
-    std::string key;
-    do {
-      if (!string(key) || !take(':')) return false;
-      bool ok = true;
-      switch (memberOf(key)) {
-        case Member::Id: ok = integer(n.id); break;
-        case Member::Parent: ok = integer(n.parent); break;
-        case Member::Type: ok = string(n.type); break;
-        case Member::Name: ok = string(n.name); break;
-        case Member::Text: ok = string(n.text.emplace()); break;
-        case Member::Image: ok = string(n.image.emplace()); break;
-        case Member::Missing: ok = boolean(n.missing); break;
-        case Member::Touchable: ok = boolean(n.touchable); break;
-        case Member::Rect: ok = rect(n); break;
-        case Member::Other: ok = skip(3); break;
-      }
-      if (!ok) return false;
-    } while (take(','));
-    return take('}');
   }
 
-  std::string_view s_;
-  std::size_t i_ = 0;
+  int depth_ = 0;
+  bool inNodes_ = false;
+  Field field_ = Field::Other;
+  std::size_t rectAt_ = 0;
 };
 
 }  // namespace
 
 std::vector<DriveNode> DriveTree::nodesOfAnswer(std::string_view answer) {
-  std::vector<DriveNode> nodes;
-  if (!AnswerReader(answer).read(nodes)) return {};
-  return nodes;
+  NodesReader reader;
+  if (!nlohmann::json::sax_parse(answer.begin(), answer.end(), &reader)) return {};
+  return std::move(reader.nodes);
 }
 
 DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
@@ -634,7 +496,8 @@ std::optional<DriveNode> DriverSession::findByKind(std::string_view kind) {
 }
 std::optional<DriveNode> DriverSession::findHolding(std::string_view part) {
   if (part.empty()) {
-    for (const auto& n : tree().nodes())
+    const DriveTree whole = tree();  // held: a loop over a temporary's nodes reads freed memory
+    for (const auto& n : whole.nodes())
       if (n.text) return n;
     return std::nullopt;
   }
@@ -642,7 +505,8 @@ std::optional<DriveNode> DriverSession::findHolding(std::string_view part) {
 }
 std::optional<DriveNode> DriverSession::findByImage(std::string_view image) {
   if (image.empty()) {
-    for (const auto& n : tree().nodes())
+    const DriveTree whole = tree();  // held: a loop over a temporary's nodes reads freed memory
+    for (const auto& n : whole.nodes())
       if (n.image && n.image->empty()) return n;
     return std::nullopt;
   }
