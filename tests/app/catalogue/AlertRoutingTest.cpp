@@ -332,6 +332,25 @@ TEST_F(AlertRoutingTest, RefusalsAreBookedWithThePackageManager) {
   EXPECT_EQ(packages.getDidRefusedBrokeRechargeTimes(), before + 2);
 }
 
+// At its deadline a give-up offer closes the open dialogs, itself among them, and then presses
+// its own left button for the player. The press gives up and must leave the closing offer to go:
+// an offer stopped half-closed is out of the dialog list, so the hand's end cannot close it, and
+// it stays on the screen under the result, the settlement and the next offer.
+TEST_F(AlertRoutingTest, AGiveUpOfferClosedAtItsDeadlineLeavesTheScreen) {
+  for (const int id : {AlertId::kXueZhanBroke, AlertId::kSingleXueZhanBroke}) {
+    SCOPED_TRACE(id);
+    auto c = enter<RoutingController>("RoutingScene");
+    auto offer = push(*c, id);
+    c->getAlertRootLayer()->popAllAlertLayer(false, false);
+    ASSERT_TRUE(offer->getHiding());
+    press(*offer, Press::Left);
+    EXPECT_EQ(c->calls, (Calls{"cancel:77:surrender"})) << "the press gave up for the player";
+    frames(30);
+    EXPECT_EQ(offer->getParent(), nullptr) << "the closed offer is still on the screen";
+    EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(id), nullptr);
+  }
+}
+
 TEST_F(AlertRoutingTest, TheBrokePackageAsksBeforeItIsGivenUp) {
   auto c = enter<RoutingController>("RoutingScene");
   auto package = push(*c, AlertId::kBrokePackage);

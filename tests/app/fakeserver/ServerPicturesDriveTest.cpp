@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ServiceDrive.h"
@@ -39,6 +41,23 @@ std::vector<DriveNode> rowPictures(const DriveTree& tree, const std::string& row
 
 bool downloaded(const DriveNode& picture) {
   return !picture.missing && picture.image && picture.image->find("icon_default") == std::string::npos;
+}
+
+// The pictures come from the icon server, a real thread that answers in real time, while each
+// step of `within` moves the client's clock a quarter second after a pause of only 15 ms: on a
+// loaded machine the client's seconds run out before the server has answered. This wait gives
+// the client its seconds first, then keeps looking, with short steps of the client's clock (the
+// frames that take the arrived pictures in), until `realSeconds` of real time have passed.
+template <class Done>
+bool withinClientAndRealTime(DriverSession& client, double clientSeconds, double realSeconds, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  if (within(client, clientSeconds, done)) return true;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    client.wait(0.05);
+    if (done()) return true;
+  }
+  return done();
 }
 
 struct ListCase {
@@ -73,7 +92,7 @@ TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
   }
   // The rows come, then their pictures arrive from the icon server.
   std::vector<DriveNode> pictures;
-  ASSERT_TRUE(within(client, 8, [&] {
+  ASSERT_TRUE(withinClientAndRealTime(client, 8, 30, [&] {
     pictures = rowPictures(client.tree(), c.rowType);
     return pictures.size() >= c.atLeast && std::all_of(pictures.begin(), pictures.end(), downloaded);
   })) << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());

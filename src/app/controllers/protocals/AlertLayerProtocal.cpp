@@ -128,6 +128,13 @@ class Route {
   }
 
   static void refuseBrokeRecharge() { gMgr().getPackageManager().didRefusedBrokeRecharge(); }
+  // The give-up offer's countdown runs as the dialog's actions. An offer already closing (its
+  // deadline closed the dialogs before pressing this button for the player) has no countdown
+  // left: its only action is its removal, which must not be stopped, or the offer of an ended
+  // hand would stay on the screen, out of the dialog list, under everything opened later.
+  void stopSurrenderCountdown() {
+    if (!alert_.getHiding()) alert_.stopAllActions();
+  }
   static void markDownRoomRefused() { packageConditionHelper().setIsDidAtSeatRefusedDownRecharge(true); }
 
   // Hides the dialog and continues the home screen's start-up chain when the screen has one.
@@ -327,12 +334,12 @@ class Route {
         break;
       case A::kXueZhanBroke:
       case A::kSurpassXueZhanBroke:
-        alert_.stopAllActions();  // the surrender countdown
+        stopSurrenderCountdown();
         refuseBrokeRecharge();
         cancel(true);
         break;
       case A::kSingleXueZhanBroke:
-        alert_.stopAllActions();
+        stopSurrenderCountdown();
         cancel(true);
         break;
       case A::kBrokePackage: {

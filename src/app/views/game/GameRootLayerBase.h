@@ -235,6 +235,8 @@ class GameRootLayerBase : public SceneRootLayer,
   // The surrender dialog's id: the offline one at offline tables, else the challenge's variant
   // while a robot challenge is on.
   std::int64_t surrenderAlertId() const;
+  // The own seat is in the hand and out of gold (or beans): it must recharge or give up.
+  bool ownInChargeStatus() const;
 
  private:
   void buildBorders();

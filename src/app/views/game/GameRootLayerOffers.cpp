@@ -257,20 +257,34 @@ void GameRootLayerBase::showGoldShortfall() {
   alerts->showGoldNotenough(cloneRoom(*room), static_cast<double>(room->min - seat->getGoldWithUid(getSelfUid())));
 }
 
-void GameRootLayerBase::closeRelief() {
-  if (!gMgr().getUserManager().getUserData()) return;
+bool GameRootLayerBase::ownInChargeStatus() const {
   SeatData::Ptr seat = getSeatData();
   const std::int64_t uid = getSelfUid();
   auto player = seat ? seat->getPlayerDataWithUid(uid) : nullptr;
   auto cards = seat ? seat->getPlayerCardsDataWithUid(uid) : nullptr;
-  if (!seat || !player || !cards || cards->getChargeStatus() != ChargeStatus::kCharge) return;
+  return seat && player && cards && cards->getChargeStatus() == ChargeStatus::kCharge;
+}
+
+void GameRootLayerBase::closeRelief() {
+  if (!gMgr().getUserManager().getUserData() || !ownInChargeStatus()) return;
+  // The offer that follows waits like the other offers of the hand: the hand's end closes every
+  // dialog, the relief among them, and an offer opened by that close would stand under the
+  // hand's result and settlement, and under the recharge between hands after them.
+  std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
   if (chargeingShowRelief_) {
     chargeingShowRelief_ = false;
-    auto alerts = getAlertRootLayer();
-    if (alerts && !alerts->getAlertLayerWithId(surrenderAlertId())) showSurrenderAlert();
+    openWhenPlayerCanAnswer([weak] {
+      auto table = weak.lock();
+      auto alerts = table ? table->getAlertRootLayer() : nullptr;
+      if (!alerts || !table->ownInChargeStatus() || alerts->getAlertLayerWithId(table->surrenderAlertId())) return;
+      table->showSurrenderAlert();
+    });
     return;
   }
-  showGoldShortfall();
+  openWhenPlayerCanAnswer([weak] {
+    auto table = weak.lock();
+    if (table && table->ownInChargeStatus()) table->showGoldShortfall();
+  });
 }
 
 void GameRootLayerBase::closeAd() {

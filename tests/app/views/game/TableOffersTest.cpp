@@ -546,5 +546,40 @@ TEST_F(TableOffersTest, TheReliefOfAChargeStatusAtTheHandsEndWaitsForTheSettleme
   AlertRootLayer::registerView(kReliefView, nullptr);
 }
 
+// A relief of the charge status still open when the hand ends is closed by the hand's end. The
+// give-up offer its close leads to is for a hand that is over: it does not open under the result
+// and settlement, and when the settlement closes the flow between hands decides without it.
+TEST_F(TableOffersTest, AReliefClosedByTheHandsEndOpensNoGiveUpOfferUnderTheSettlement) {
+  AlertRootLayer::registerView(kReliefView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
+    return makeView<RecordingDialog>(AlertId::kBeanRelief, args);
+  });
+  makeRoot<GameSingleRootLayer>(10601);
+  // A player with a profile: the relief's close looks at the charge status only then.
+  gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 0}})}}));
+  ASSERT_TRUE(gMgr().getReliefManager().checkSingleRelief());
+  setMoney(0);
+  const auto r = catalogueRoom(10601);
+  manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatPlaying,
+                            {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))}));
+  root_->handleOnChangeChargeStatus();
+  wait(2.0);
+  ASSERT_TRUE(recorded(AlertId::kBeanRelief));
+  auto* closing = dynamic_cast<ReliefClosing*>(root_.get());
+  ASSERT_TRUE(closing);
+  // The hand ends: its result closes the dialogs, the relief with its close answer.
+  root_->handleSeatEnd();
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  closing->closeRelief();
+  wait(4.0);
+  EXPECT_EQ(openIds(), std::set<std::int64_t>{}) << "nothing opens under the result and the settlement";
+  manager_.setSeatData(seat(r, {RobotManager::kSelfRobotId, 2, 3, 4}, kSeatEnd));
+  closeSettlement(true);
+  wait(0.5);
+  EXPECT_FALSE(recorded(AlertId::kSingleXueZhanBroke)) << "the ended hand's give-up offer";
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  wait(0.5);
+  AlertRootLayer::registerView(kReliefView, nullptr);
+}
+
 }  // namespace
 }  // namespace mj
