@@ -1,6 +1,7 @@
-# mj_header_check: every header of the libraries (and of the tests' shared helpers) compiled on its
-# own, each as the only include of a generated source. A header that leans on what its includer
-# happened to include before it fails here rather than in the next source that includes it first.
+# mj_header_check: every header of the libraries (and of the tests' shared helpers) with an
+# include guard compiled on its own, each as the only include of a generated source. A header that
+# leans on what its includer happened to include before it fails here rather than in the next
+# source that includes it first.
 # The target is outside the default build (it compiles about a thousand small sources, some
 # minutes of processor time): `cmake --build --preset dev --target mj_header_check`.
 # The sources are compiled unoptimised and without debug information: the check is that each one
@@ -15,6 +16,12 @@ function(mj_add_header_check)
     foreach(header IN LISTS headers)
       # The fuzz targets and the test launcher build apart from the test executable.
       if(root STREQUAL "tests" AND header MATCHES "^(fuzz|support/launcher)/")
+        continue()
+      endif()
+      # A list meant to be included again under different macro definitions (such as
+      # app/ManagerList.h) has no include guard and no meaning on its own.
+      file(STRINGS ${PROJECT_SOURCE_DIR}/${root}/${header} guard REGEX "^#pragma once" LIMIT_COUNT 1)
+      if(NOT guard)
         continue()
       endif()
       set(source ${check_dir}/${root}/${header}.cpp)
