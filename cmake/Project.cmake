@@ -68,13 +68,17 @@ endfunction()
 # sources each), and a unit per small folder paid that shared work again for one or two sources: a
 # library unit gathers a whole feature folder with its subfolders (the first four levels of the
 # path, such as src/app/views/activity) and holds up to twelve sources, which makes about a quarter
-# fewer library units. The test, benchmark and tool sources keep a unit per folder of eight: their
-# file-local helpers are named alike across folders.
+# fewer library units. The test, benchmark and tool sources keep a unit per folder: their
+# file-local helpers, and the helpers of the support headers beside them, are named alike across
+# folders. A test unit holds up to sixteen sources: a unit's own share (the project headers it reads,
+# the inline and template code of the libraries and the test framework it generates) was about
+# half of a test unit's time at eight.
 option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
 set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
 set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 12 CACHE STRING "Sources compiled together in one unit of a library")
 set(MJ_UNITY_LIBRARY_FOLDER_DEPTH 4 CACHE STRING
     "Path levels that name a library's unit folder: deeper folders join the unit folder above them")
+set(MJ_UNITY_TEST_SOURCES_PER_UNIT 16 CACHE STRING "Sources compiled together in one unit of the test executable")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 # MJ_UNITY_FOLDER_DEPTH, when the caller sets it, cuts each source's folder to that many path levels.
 function(mj_unity_groups target)
@@ -170,12 +174,23 @@ endif()
 # string copies as out-of-bounds accesses (the warnings it keeps quiet inside system headers): the
 # precompiling targets turn those off. The libraries do not precompile and keep every warning.
 option(MJ_PCH "Precompile the standard headers of the test, benchmark and tool executables" ON)
+# gcc collects its own garbage whenever its heap has grown past a threshold (by default at most
+# 128 MB, then twice what was live at the last collection), and each collection walks everything
+# live. A test unit starts from the precompiled header (some 130 MB) and passed the threshold
+# several times on its way to about 900 MB; with the first collection at 1 GB it builds in about a
+# tenth less processor time and peaks some 200 MB higher (about 1.1 GB). The library units, which
+# read no precompiled header, gained too little to tell from the machine's noise and keep the default.
+set(MJ_PCH_GCC_HEAP_KB 1048576 CACHE STRING
+    "gcc heap size (KB) before its first garbage collection, for the precompiling executables; 0 keeps gcc's default")
 function(mj_precompile_std target)
   if(MJ_PCH)
     target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/Std.h> ${ARGN})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
                              -Wno-restrict)
+      if(MJ_PCH_GCC_HEAP_KB)
+        target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=${MJ_PCH_GCC_HEAP_KB})
+      endif()
     endif()
   endif()
 endfunction()

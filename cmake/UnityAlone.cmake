@@ -83,6 +83,9 @@ set(MJ_UNITY_ALONE
   src/engine/nodes/DrawNode.cpp
   src/launch/LaunchRegengUpdater.cpp
   src/platform/sproto/SprotoSchema.cpp
+  tests/app/mahjong-zn/ZnMeldTest.cpp
+  tests/app/models/seat/ai/ComputerPlayersTest.cpp
+  tests/engine/FrameClearTest.cpp
   tools/mjtool/cmd_sproto.cpp
   tools/mjtool/cmd_state.cpp
 )
