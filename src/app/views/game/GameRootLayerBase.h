@@ -173,6 +173,7 @@ class GameRootLayerBase : public SceneRootLayer,
   // ---- what the UI layer asks of the root (GameUiRoot)
   bool showForceUpRoom(const std::shared_ptr<const RoomData>& room) override;
   bool showDownRoomCharge(const std::shared_ptr<const RoomData>& room) override;
+  bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) override;
   void downRoom(const std::shared_ptr<const RoomData>& room) override;
   void upRoom(const std::shared_ptr<const RoomData>& room, bool autoBegin) override;
   // The move-up dialogs' answers (the alert routing).
@@ -187,7 +188,6 @@ class GameRootLayerBase : public SceneRootLayer,
   void dealwithBroke(const std::shared_ptr<const RoomData>& room, const std::shared_ptr<const RoomData>& lowest);
   // The offer hooks: nothing here (false).
   virtual bool showRelief(double delay = 0.0);
-  virtual bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest);
   // One of these dialogs is on the alert stack. The table is reset more than once between hands
   // (the settlement's buttons, a closed offer): an offer already on the screen is the one the
   // player answers, not one more over it.

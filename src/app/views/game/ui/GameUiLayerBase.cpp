@@ -376,6 +376,13 @@ bool GameUiLayerBase::checkMoneyBeforeRequest(bool offerAdvertisement) {
   auto* answers = root();
   if (room->max > 0 && money > room->max && answers && answers->showForceUpRoom(room)) return false;
   if (room->min > 0 && money < room->min) {
+    // The hall's lowest room has no cheaper room below it: its shortfall is the broke offer (as
+    // after a hand there), not a move down that would leave the player in the hall list.
+    const auto lowest = gMgr().getRoomManager().getMinRoomWithHallId(room->hallId);
+    if (lowest && lowest->roomId == room->roomId) {
+      if (answers) answers->showBrokeCharge(lowest);
+      return false;
+    }
     if (answers && answers->showDownRoomCharge(room)) return false;
     if (answers && fit) answers->downRoom(fit);
     return false;

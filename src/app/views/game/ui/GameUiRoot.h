@@ -21,6 +21,9 @@ class GameUiRoot {
   virtual bool showForceUpRoom(const std::shared_ptr<const RoomData>& room) = 0;
   // The recharge offered instead of moving down; true when a dialog opened.
   virtual bool showDownRoomCharge(const std::shared_ptr<const RoomData>& room) = 0;
+  // The recharge offered to a player short of the hall's lowest room `lowest`, which has no
+  // cheaper room to move down to; true when a dialog opened.
+  virtual bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) = 0;
   // Moves the player down to `room` (with its animation) and begins there.
   virtual void downRoom(const std::shared_ptr<const RoomData>& room) = 0;
   // Moves the player up to `room`; `autoBegin` hides the start menu and begins after the move.

@@ -298,6 +298,28 @@ TEST_F(GameUiLayerTest, ABrokePlayerWithReliefLeftGetsTheReliefDialogAndNoReques
   EXPECT_EQ(controller_->getAlertRootLayer()->getAlertArr().size(), 1u);
 }
 
+// The hall's lowest room has no room below it: a player short of it with the day's relief used up
+// gets the broke offer, never the move down (whose "去低倍场" would leave him in the hall list),
+// on begin and on change alike.
+TEST_F(GameUiLayerTest, ShortInTheLowestRoomWithoutReliefGetsTheBrokeOfferNotAMoveDown) {
+  auto& relief = gMgr().getReliefManager();
+  for (int i = 0; i < 8 && relief.checkSingleRelief(); ++i) relief.doGetSingleRelief();
+  ASSERT_FALSE(relief.checkSingleRelief());
+  gMgr().getRobotManager().setBean(0);
+  build(catalogueRoom(10201), {RobotManager::kSelfRobotId});
+  root_->downChargeShows = false;
+  layer_->begin();
+  EXPECT_EQ(root_->calls, std::vector<std::string>{"showBrokeCharge:10201"});
+  EXPECT_EQ(manager_.starts, 0);
+  root_->calls.clear();
+  layer_->startMenuNodeDidClickedChange(*layer_->getStartMenu());
+  wait(1.1);
+  EXPECT_FALSE(root_->has("showDownRoomCharge:10201"));
+  EXPECT_FALSE(root_->has("downRoom:10201"));
+  EXPECT_TRUE(root_->has("showBrokeCharge:10201"));
+  EXPECT_EQ(manager_.changes, 0);
+}
+
 TEST_F(GameUiLayerTest, AChangeLeavesTheTableAndSendsTheRequestOneSecondLater) {
   gMgr().getRobotManager().setBean(20000);
   build(catalogueRoom(10202), {RobotManager::kSelfRobotId, -1001});

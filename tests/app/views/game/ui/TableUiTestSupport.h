@@ -111,6 +111,10 @@ class FakeRoot : public LayerBase,
     calls.push_back("showDownRoomCharge:" + std::to_string(room ? room->roomId : 0));
     return downChargeShows;
   }
+  bool showBrokeCharge(const std::shared_ptr<const RoomData>& lowest) override {
+    calls.push_back("showBrokeCharge:" + std::to_string(lowest ? lowest->roomId : 0));
+    return true;
+  }
   void downRoom(const std::shared_ptr<const RoomData>& room) override {
     calls.push_back("downRoom:" + std::to_string(room ? room->roomId : 0));
   }

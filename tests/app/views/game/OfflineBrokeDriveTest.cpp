@@ -1,0 +1,80 @@
+// A player with no beans and the day's reliefs used up, on the road from the start-up into the
+// lowest room of an offline hall: the room has no cheaper room below it, so its begin offers the
+// broke recharge ("破产啦", "离开牌桌" / "立即购买"), never the move down ("去低倍场"), which used
+// to drop the player in the hall list with nothing.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "../../road/RoadSteps.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/models/relief/ReliefManager.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
+#include "app/utils/UserDataPath.h"
+#include "support/DriverSession.h"
+#include "support/PlayerStoreFile.h"
+
+namespace mj::offline_broke_drive_test {
+namespace {
+
+using testing::DriverSession;
+using testing::DriveTree;
+
+// The offline gift already taken (so the beans stay at 0) and both of today's bean reliefs used.
+void brokePlayer(const std::filesystem::path& writable) {
+  testing::writePlayerStore(writable, [] { setValue(kTutorialIds, Value::map({{"singlereward", true}})); });
+  setUserDataSavePath(writable.string() + "/");
+  const std::int64_t perDay = ReliefManager::kBeanReliefsPerDay;
+  EXPECT_TRUE(createUserDataState(store::kReliefDataFileName)
+                  ->save(Value::map({{std::string(ReliefManager::kBeanKey),
+                                      Value::map({{"awardValue", 0},
+                                                  {"didAwardTimes", perDay},
+                                                  {"maxAwardTimes", perDay},
+                                                  {"lastReliefTime", static_cast<std::int64_t>(std::time(nullptr))}})}})));
+  setUserDataSavePath("");
+}
+
+bool shows(const DriveTree& tree, const std::string& text) { return tree.byText(text).has_value(); }
+
+TEST(OfflineBrokeDrive, TheLowestRoomOffersTheBrokeRechargeNotAMoveDown) {
+  DriverSession client({"--seed", "3"}, brokePlayer);
+  ASSERT_TRUE(client.untilScene("LoginScene", 5)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  const DriveTree home = client.tree();
+  const auto offline = testing::byImage(home, "public_topbar_djc.png");
+  ASSERT_TRUE(offline) << testing::touchables(home);
+  client.tap(*offline);
+  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
+  client.wait(1.0);
+  const auto hall = client.tree().byName("hall_101");
+  ASSERT_TRUE(hall) << testing::touchables(client.tree());
+  client.tap(*hall);
+  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
+  client.wait(1.0);
+  const auto room = testing::namedWithText(client.tree(), "room_101", "初级场");
+  ASSERT_TRUE(room) << testing::touchables(client.tree());
+  client.tap(*room);
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+  client.wait(2.0);
+
+  // The begin of the lowest room (unless the table already asked).
+  if (!shows(client.tree(), "立即购买")) {
+    const auto begin = client.findByText("开   始");
+    ASSERT_TRUE(begin) << testing::touchables(client.tree());
+    client.tap(*begin);
+    client.wait(1.0);
+  }
+  const DriveTree offer = client.tree();
+  EXPECT_FALSE(shows(offer, "去低倍场")) << "a move down offered where no room is lower";
+  EXPECT_TRUE(shows(offer, "破产啦")) << testing::touchables(offer);
+  EXPECT_TRUE(shows(offer, "离开牌桌"));
+  EXPECT_TRUE(shows(offer, "立即购买"));
+  EXPECT_EQ(client.scene(), "GameSingleScene");
+}
+
+}  // namespace
+}  // namespace mj::offline_broke_drive_test
