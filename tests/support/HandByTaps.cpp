@@ -49,8 +49,10 @@ bool handEnded(const DriveTree& tree) { return !endAlert(tree).empty(); }
 namespace {
 
 void keepMissingArt(DriverSession& client, PlayedHand& played) {
-  for (auto& line : client.log())
-    if (line.find("missing") != std::string::npos) played.missingArt.push_back(std::move(line));
+  for (auto& line : client.log()) {
+    if (line.find("missing") != std::string::npos) played.missingArt.push_back(line);
+    played.log.push_back(std::move(line));
+  }
 }
 
 // The lack suit picked by its first button on the screen; whether one was tapped.

@@ -50,6 +50,7 @@ struct PlayedHand {
   std::string endType;              // the result alert that ended the hand
   bool claimedWin = false;          // the own seat tapped the win button
   std::vector<std::string> missingArt;  // the log's lines about pictures the art lacks
+  std::vector<std::string> log;         // every line of the log read while playing, in order
   std::set<std::string> offered;    // the words the action menu offered
   std::filesystem::path midHand;    // a screenshot after the third discard
   DriveTree midTree;                // the screen at that moment
