@@ -1,5 +1,7 @@
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 
+#include <algorithm>
+
 #include "app/GlobalMgr.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -68,7 +70,8 @@ void ActivityExchangeCodeLayer::init() {
   addChild(input_, 2);
 
   tip_ = dialogs::label("", 24, eng::Color3B{255, 0, 0});
-  tip_->setPosition(size_.width / 2.0f, row - 52.0f);
+  tipPlaceY_ = row - 52.0f;
+  tip_->setPosition(size_.width / 2.0f, tipPlaceY_);
   tip_->setVisible(false);
   addChild(tip_, 2);
 
@@ -110,6 +113,12 @@ void ActivityExchangeCodeLayer::onDuiHuanOnClicked(RZButton&) {
 void ActivityExchangeCodeLayer::setTipLabelTxt(const std::string& text) {
   tip_->stopAllActions();
   tip_->setString(text);
+  // The tip keeps its place unless the redeem button's picture reaches up to it: then it stands
+  // a gap above the button, so its words never touch the button.
+  if (redeem_) {
+    const float half = tip_->getBoundingBox().size.height / 2.0f;
+    tip_->setPositionY(std::max(tipPlaceY_, redeem_->getBoundingBox().getMaxY() + kTipButtonGap + half));
+  }
   tip_->setVisible(true);
   tip_->runAction(eng::Sequence::create({eng::DelayTime::create(kTipSeconds), eng::Hide::create()}));
 }

@@ -29,6 +29,8 @@ class ActivityExchangeCodeLayer : public NodeBase, public ActivityPanelVisibilit
   static constexpr eng::Size kDefaultSize{680, 476};
   static constexpr int kMaxLength = 30;
   static constexpr double kTipSeconds = 3.0;
+  // Between the tip line's foot and the redeem button's top.
+  static constexpr float kTipButtonGap = 6.0f;
   static constexpr const char* kEmptyTip = "兑换码不能为空";
   static constexpr const char* kUsedTip = "您输入的兑换码已被使用，请输入其他兑换码";
   static constexpr const char* kAlreadyTip = "您已经使用过此类兑换码，请勿重复使用";
@@ -61,6 +63,7 @@ class ActivityExchangeCodeLayer : public NodeBase, public ActivityPanelVisibilit
  private:
   eng::Size size_{};
   eng::Vec2 inputPlace_{};
+  float tipPlaceY_ = 0.0f;
   std::shared_ptr<eng::EditBox> input_;
   std::shared_ptr<eng::Label> tip_;
   std::shared_ptr<RZButton> redeem_;

@@ -326,11 +326,7 @@ std::shared_ptr<eng::Node> GameTutorialGuideLayer::newAlert(const std::string& m
                                                             std::int64_t btnType) {
   auto box = eng::Node::create();
   box->setName("guideAlert");
-  box->setContentSize({kBoxWidth, kBoxHeight});
   box->setAnchorPoint({0.5f, 0.5f});
-  auto bg = newScale9Sprite(kBoxBackground, kBoxWidth / 2.0f, kBoxHeight / 2.0f, eng::Size{kBoxWidth, kBoxHeight},
-                            eng::Rect{221, 110, 1, 1});
-  box->addChild(bg, 0);
   auto lady = newSprite(kLady);
   lady->setAnchorPoint({0.0f, 0.0f});
   lady->setPosition(0.0f, 0.0f);
@@ -344,18 +340,15 @@ std::shared_ptr<eng::Node> GameTutorialGuideLayer::newAlert(const std::string& m
   p.maxWidth = kBoxWidth - textLeft - 20.0f;
   auto label = UiRichLabel::create(p);
   label->setString(msg);
-  // The message hangs from the box's top, so a long one stays clear of the button.
-  label->setAnchorPoint({0.0f, 1.0f});
-  label->setPosition(textLeft, kBoxHeight - 8.0f);
   box->addChild(label, 1);
+  float buttonTop = 0.0f;
   if (!btnTitle.empty() && btnType > 0) {
     alertButton_ = ButtonHelper::createButtonWithType(btnType, btnTitle);
     if (alertButton_) {
       alertButton_->setName("guideAlertButton");
-      const eng::Size b = alertButton_->getContentSize();
       alertButton_->setAnchorPoint({0.5f, 0.0f});
-      alertButton_->setPosition(textLeft + (kBoxWidth - textLeft) / 2.0f, 25.0f);
-      (void)b;
+      alertButton_->setPosition(textLeft + (kBoxWidth - textLeft) / 2.0f, kAlertButtonBottom);
+      buttonTop = kAlertButtonBottom + alertButton_->getContentSize().height;
       std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
       alertButton_->setClickedListener([weak](RZButton&) {
         auto self = weak.lock();
@@ -364,6 +357,18 @@ std::shared_ptr<eng::Node> GameTutorialGuideLayer::newAlert(const std::string& m
       box->addChild(alertButton_, 2);
     }
   }
+  // The message stands in the band between the button (or the box's foot) and the box's top,
+  // a margin clear of both; a message too tall for the usual box makes the box taller rather
+  // than run into the frame or the button.
+  const float textHeight = label->getSize().height;
+  const float band = std::max(kBoxHeight - buttonTop - 2.0f * kAlertTextMargin, textHeight);
+  const float boxHeight = buttonTop + band + 2.0f * kAlertTextMargin;
+  box->setContentSize({kBoxWidth, boxHeight});
+  label->setAnchorPoint({0.0f, 0.5f});
+  label->setPosition(textLeft, buttonTop + kAlertTextMargin + band / 2.0f);
+  auto bg = newScale9Sprite(kBoxBackground, kBoxWidth / 2.0f, boxHeight / 2.0f, eng::Size{kBoxWidth, boxHeight},
+                            eng::Rect{221, 110, 1, 1});
+  box->addChild(bg, 0);
   return box;
 }
 

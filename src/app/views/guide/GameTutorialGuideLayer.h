@@ -65,6 +65,9 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   static constexpr double kRippleSeconds = 5.0 / 6.0;
   static constexpr float kBoxWidth = 546.0f;
   static constexpr float kBoxHeight = 240.0f;
+  static constexpr float kAlertButtonBottom = 25.0f;
+  // Between the message and the box's frame, and between the message and the button.
+  static constexpr float kAlertTextMargin = 14.0f;
 
   static std::shared_ptr<GameTutorialGuideLayer> create(GameTutorialGuideParams params) {
     return makeView<GameTutorialGuideLayer>(std::move(params));

@@ -117,3 +117,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace mj::testing
+
+namespace mj::testing {
+namespace {
+
+// The exchange centre's tip line, as a player who redeems with nothing typed sees it, stands
+// between the entry box and the redeem button, touching neither.
+TEST_F(ActivityDriveTest, TheExchangeCentresTipStandsClearOfItsRedeemButton) {
+  DriverSession client({"--skip-launch"}, loopbackStore());
+  ASSERT_NO_FATAL_FAILURE(openCentre(client));
+  auto exchange = tab(client, 1000002);
+  ASSERT_TRUE(exchange) << texts(client);
+  ASSERT_TRUE(client.tap(*exchange));
+  ASSERT_TRUE(client.untilName("exchangeCodeRedeem", 3));
+  client.wait(0.5);
+  ASSERT_TRUE(client.tap(*client.findByName("exchangeCodeRedeem")));
+  ASSERT_TRUE(client.untilText("兑换码不能为空", 2));
+  const DriveTree tree = client.tree();
+  const auto tip = tree.byText("兑换码不能为空");
+  const auto redeem = tree.byName("exchangeCodeRedeem");
+  ASSERT_TRUE(tip && redeem);
+  EXPECT_FALSE(tip->sharesAreaWith(*redeem)) << tip->describe() << " over " << redeem->describe();
+  EXPECT_GE(tip->y, redeem->y + redeem->height + 2) << tip->describe() << " / " << redeem->describe();
+  // Nor does it rise into the entry box above it.
+  const auto input = tree.byName("exchangeCodeInput");
+  ASSERT_TRUE(input);
+  EXPECT_LE(tip->y + tip->height, input->y) << tip->describe() << " under " << input->describe();
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::testing

@@ -1,6 +1,7 @@
 // The rules viewer opened at a table (the more strip's rules button) opens on the table's variant,
 // and the column of variant tabs shows that variant's tab: the fifth and sixth variants lie below
-// the column's bottom until the column scrolls to them.
+// the column's bottom until the column scrolls to them. The shown text's first line stands a gap
+// under the content tabs.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,23 @@ TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
   // The whole tab within the column's window (a point of slack for rounding).
   EXPECT_GE(cell->y, column->y - 1) << cell->describe() << " in " << column->describe();
   EXPECT_LE(cell->y + cell->height, column->y + column->height + 1) << cell->describe() << " in " << column->describe();
+  // The first line of the shown text (when a text page shows: not on the GuiYang variant) keeps
+  // a gap under the content tabs' foot.
+  if (!tree.byType("RuleTextView")) {
+    client.quit();
+    return;
+  }
+  std::optional<DriveNode> firstLine;
+  for (const DriveNode& each : tree.nodes()) {
+    if (!each.text || each.text->empty() || !tree.ancestorOfType(each, "RuleTextView")) continue;
+    if (!firstLine || each.y > firstLine->y) firstLine = each;
+  }
+  ASSERT_TRUE(firstLine) << "no rules text shows";
+  const auto tabs = tree.allOfType("RuleContentTabCell");
+  ASSERT_FALSE(tabs.empty());
+  for (const DriveNode& tab : tabs) {
+    EXPECT_GE(tab.y - (firstLine->y + firstLine->height), 6.0f) << firstLine->describe() << " under " << tab.describe();
+  }
   client.quit();
 }
 

@@ -61,10 +61,10 @@ bool RuleTextView::doLoadLabel() {
 // Labels stand top-down in text order from the top of the content.
 void RuleTextView::relayout() {
   const bool atTop = scroll_->getContentOffset().y <= scroll_->minContainerOffset().y + 0.5f;
-  float content = height_;
+  float content = height_ + params_.topInset;
   if (done_ && params_.fillViewHeight) content = std::max(content, params_.viewSize.height);
   scroll_->setContainerSize({params_.viewSize.width, content});
-  float top = content;
+  float top = content - params_.topInset;
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     labels_[i]->setPosition(kLeftMargin, top);
     top -= heights_[i];

@@ -8,6 +8,7 @@
 //
 // With `fillViewHeight` (the rules viewer's pages) a text shorter than the view ends with content
 // of the view's full height, every line moved up by the difference, so the text starts at the top.
+// `topInset` leaves room above the first line.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ struct RuleTextViewParams {
   eng::Size viewSize{};
   float wrapWidth = 0.0f;
   bool fillViewHeight = false;
+  // Room above the first line (the content grows by it), so the text keeps off what stands over
+  // the view's top edge.
+  float topInset = 0.0f;
 };
 
 class RuleTextView : public NodeBase {

@@ -32,6 +32,8 @@ constexpr float kPictureRoom = 0.75f;
 constexpr float kPictureTopGap = 30.0f;
 // The tab row stands on the paper's top edge, half above it; the pages hang below it.
 constexpr float kRowOverlap = 40.0f;
+// A text page's first line keeps this far below the tab row's foot instead of touching it.
+constexpr float kTextTopInset = 12.0f;
 
 // The game types whose introduction offers the tutorial.
 bool hasTutorialBar(std::int64_t gameType) { return gameType == 3 || gameType == 4 || gameType == 6; }
@@ -234,6 +236,7 @@ std::shared_ptr<eng::Node> RulesContentLayer::newTextPage(const std::string& sec
   p.viewSize = {params_.size.width - 20, kPageHeight - (withBar ? kBarHeight : 0.0f)};
   p.wrapWidth = params_.size.width - 40;
   p.fillViewHeight = true;
+  p.topInset = kTextTopInset;
   auto view = RuleTextView::create(section, formats_, p);
   // The page's top edge stands under the tab row whether or not the bar shows.
   view->setPosition(10, params_.size.height - kRowOverlap - p.viewSize.height);

@@ -164,6 +164,21 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       ++overlays;
       if (seen->button) {
         ++boxes;
+        // The box's message keeps clear of the box's top edge and of its button, however many
+        // lines it takes.
+        const auto box = tree.byName("guideAlert");
+        ASSERT_TRUE(box);
+        std::optional<DriveNode> message;
+        for (const DriveNode& node : tree.subtree(box->id)) {
+          if (node.type == "UiRichLabel" && node.parent == box->id) message = node;
+        }
+        ASSERT_TRUE(message) << "box " << boxes << " has no message";
+        EXPECT_GE(box->y + box->height - (message->y + message->height), 10.0f)
+            << "box " << boxes << ": the message " << message->describe() << " touches the top of " << box->describe();
+        EXPECT_GE(message->y - (seen->button->y + seen->button->height), 10.0f)
+            << "box " << boxes << ": the message " << message->describe() << " crowds " << seen->button->describe();
+        EXPECT_GE(message->y, box->y) << "box " << boxes;
+        testing::keepShot(client, "tutorial_" + h.hall + "_box" + std::to_string(boxes) + ".png");
         ASSERT_TRUE(client.tap(*seen->button));
         ASSERT_TRUE(client.wait(1.0));
         continue;
