@@ -182,6 +182,33 @@ inline std::string touchables(const DriveTree& tree) {
   return out;
 }
 
+// From the home screen to the offline table of `hall`'s room `room` (hall and room as numbers, such
+// as "103"), as a new player goes: the home's offline entry, the offline gift taken when it is
+// offered, the hall's card and the room's cell. Fails the test when a screen does not come.
+inline void enterOfflineRoom(DriverSession& client, const std::string& hall, const std::string& room = "初级场") {
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
+  clearHomeDialogs(client);
+  const DriveTree home = client.tree();
+  const auto offline = byImage(home, "public_topbar_djc.png");
+  ASSERT_TRUE(offline) << touchables(home);
+  client.tap(*offline);
+  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
+  client.wait(1.0);
+  if (auto take = client.findByText("领   取")) {
+    client.tap(*take);
+    client.wait(1.0);
+  }
+  const auto card = client.tree().byName("hall_" + hall);
+  ASSERT_TRUE(card) << touchables(client.tree());
+  client.tap(*card);
+  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
+  client.wait(1.0);
+  const auto cell = namedWithText(client.tree(), "room_" + hall, room);
+  ASSERT_TRUE(cell) << touchables(client.tree());
+  client.tap(*cell);
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+}
+
 // From home with its dialogs closed: the hall's card, its room pick, and a tap on its quick start.
 inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
   // The tree is fetched only once a hall card is there at all.

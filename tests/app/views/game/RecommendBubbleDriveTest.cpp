@@ -25,27 +25,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // the XueLiu hall.
 void toOfflineTable(DriverSession& client) {
   ASSERT_TRUE(client.untilScene("LoginScene", 5)) << client.stderrText();
-  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  const DriveTree home = client.tree();
-  const auto offline = testing::byImage(home, "public_topbar_djc.png");
-  ASSERT_TRUE(offline) << testing::touchables(home);
-  client.tap(*offline);
-  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
-  client.wait(1.0);
-  if (auto take = client.findByText("领   取")) {
-    client.tap(*take);
-    client.wait(1.0);
-  }
-  const auto hall = client.tree().byName("hall_103");
-  ASSERT_TRUE(hall) << testing::touchables(client.tree());
-  client.tap(*hall);
-  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  client.wait(1.0);
-  const auto room = testing::namedWithText(client.tree(), "room_103", "初级场");
-  ASSERT_TRUE(room) << testing::touchables(client.tree());
-  client.tap(*room);
-  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+  ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "103"));
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10));
 }
 

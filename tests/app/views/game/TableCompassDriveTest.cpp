@@ -18,31 +18,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-// The offline room list's first room of `hall`, from start-up as a player gets there.
-void enterOfflineRoomFromStartUp(DriverSession& client, const std::string& hall) {
-  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  const DriveTree home = client.tree();
-  auto offline = testing::byImage(home, "public_topbar_djc.png");
-  ASSERT_TRUE(offline) << testing::touchables(home);
-  client.tap(*offline);
-  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
-  client.wait(1.0);
-  if (auto take = client.findByText("领   取")) {
-    client.tap(*take);
-    client.wait(1.0);
-  }
-  auto card = client.tree().byName("hall_" + hall);
-  ASSERT_TRUE(card) << testing::touchables(client.tree());
-  client.tap(*card);
-  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  client.wait(1.0);
-  auto room = testing::namedWithText(client.tree(), "room_" + hall, "初级场");
-  ASSERT_TRUE(room) << testing::touchables(client.tree());
-  client.tap(*room);
-  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
-}
-
 // The panel's marks of the moment: the grey sockets and the lit banker mark (when it shows).
 struct CompassMarks {
   std::vector<DriveNode> sockets;
@@ -61,7 +36,7 @@ CompassMarks compassMarks(const DriveTree& tree) {
 void lookAtTheCompassOf(const std::string& hall) {
   SCOPED_TRACE("hall " + hall);
   DriverSession client(std::vector<std::string>{"--seed", "3"});
-  enterOfflineRoomFromStartUp(client, hall);
+  testing::enterOfflineRoom(client, hall);
   if (::testing::Test::HasFatalFailure()) return;
   // The spin lands on the banker within its laps (at most 5 x 4 steps of 1/12 s).
   CompassMarks marks;
