@@ -1,7 +1,8 @@
 // The rules viewer opened at a table (the more strip's rules button) opens on the table's variant,
 // and the column of variant tabs shows that variant's tab: the fifth and sixth variants lie below
-// the column's bottom until the column scrolls to them. The shown text's first line stands a gap
-// under the content tabs.
+// the column's bottom until the column scrolls to them. A variant with picture pages opens on its
+// special rules, the others on their introduction. The shown text's first line, or the first
+// picture's top (its title bar), stands a gap under the content tabs, in the page's window.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ struct TableVariant {
   const char* name;
   const char* table;
   const char* variant;  // the name on its tab
+  const char* opensOn;  // the content tab selected on opening
 };
 
 void PrintTo(const TableVariant& c, std::ostream* os) { *os << c.name; }
@@ -59,12 +61,41 @@ TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
     cell = each;
   }
   ASSERT_EQ(selected, std::vector<std::string>{c.variant});
+  std::vector<std::string> contentTabs;
+  for (const DriveNode& each : tree.allOfType("RuleContentTabCell")) {
+    bool on = false;
+    std::string title;
+    for (const DriveNode& inner : tree.subtree(each.id)) {
+      on = on || (inner.image && inner.image->find("btn_tab_3_on.png") != std::string::npos);
+      if (inner.text) title = *inner.text;
+    }
+    if (on) contentTabs.push_back(title);
+  }
+  EXPECT_EQ(contentTabs, std::vector<std::string>{c.opensOn});
   // The whole tab within the column's window (a point of slack for rounding).
   EXPECT_GE(cell->y, column->y - 1) << cell->describe() << " in " << column->describe();
   EXPECT_LE(cell->y + cell->height, column->y + column->height + 1) << cell->describe() << " in " << column->describe();
-  // The first line of the shown text (when a text page shows: not on the GuiYang variant) keeps
-  // a gap under the content tabs' foot.
+  const auto tabs = tree.allOfType("RuleContentTabCell");
+  ASSERT_FALSE(tabs.empty());
+  // The picture page: its first picture's top within the page's window, a gap under the tabs.
+  std::optional<DriveNode> firstPicture;
+  for (const DriveNode& each : tree.nodes()) {
+    if (!each.image || each.image->find("game_tutorial_image_") == std::string::npos) continue;
+    if (!firstPicture || each.y > firstPicture->y) firstPicture = each;
+  }
+  if (firstPicture) {
+    const auto page = tree.ancestorOfType(*firstPicture, "ScrollView");
+    ASSERT_TRUE(page);
+    EXPECT_LE(firstPicture->y + firstPicture->height, page->y + page->height + 0.5f)
+        << firstPicture->describe() << " in " << page->describe();
+    for (const DriveNode& tab : tabs) {
+      EXPECT_GE(tab.y - (firstPicture->y + firstPicture->height), 6.0f)
+          << firstPicture->describe() << " under " << tab.describe();
+    }
+  }
+  // The text page (not shown on opening at a table with picture pages).
   if (!tree.byType("RuleTextView")) {
+    EXPECT_TRUE(firstPicture) << "neither text nor pictures show";
     client.quit();
     return;
   }
@@ -74,8 +105,6 @@ TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
     if (!firstLine || each.y > firstLine->y) firstLine = each;
   }
   ASSERT_TRUE(firstLine) << "no rules text shows";
-  const auto tabs = tree.allOfType("RuleContentTabCell");
-  ASSERT_FALSE(tabs.empty());
   for (const DriveNode& tab : tabs) {
     EXPECT_GE(tab.y - (firstLine->y + firstLine->height), 6.0f) << firstLine->describe() << " under " << tab.describe();
   }
@@ -84,10 +113,12 @@ TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, RulesFromTableDrive,
                          ::testing::Values(
-                             // In view without scrolling.
-                             TableVariant{"GuiYang", "105", "贵阳捉鸡"},
-                             // The fifth and the last tab of the column.
-                             TableVariant{"ErRen", "101", "二人模式"}, TableVariant{"DaZhong", "102", "大众模式"}),
+                             // In view without scrolling; picture pages.
+                             TableVariant{"GuiYang", "105", "贵阳捉鸡", "特殊规则"},
+                             TableVariant{"XueLiu", "103", "血流成河", "特殊规则"},
+                             // The fifth and the last tab of the column; text pages.
+                             TableVariant{"ErRen", "101", "二人模式", "游戏简介"},
+                             TableVariant{"DaZhong", "102", "大众模式", "游戏简介"}),
                          [](const ::testing::TestParamInfo<TableVariant>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,11 +29,11 @@ constexpr float kTabGap = 18.0f;
 constexpr float kTabMargin = 10.0f;
 constexpr float kPictureScale = 0.7f;
 constexpr float kPictureRoom = 0.75f;
-constexpr float kPictureTopGap = 30.0f;
 // The tab row stands on the paper's top edge, half above it; the pages hang below it.
 constexpr float kRowOverlap = 40.0f;
-// A text page's first line keeps this far below the tab row's foot instead of touching it.
-constexpr float kTextTopInset = 12.0f;
+// A page's first line (or first picture) keeps this far below the tab row's foot instead of
+// touching it.
+constexpr float kPageTopInset = 12.0f;
 
 // The game types whose introduction offers the tutorial.
 bool hasTutorialBar(std::int64_t gameType) { return gameType == 3 || gameType == 4 || gameType == 6; }
@@ -236,7 +236,7 @@ std::shared_ptr<eng::Node> RulesContentLayer::newTextPage(const std::string& sec
   p.viewSize = {params_.size.width - 20, kPageHeight - (withBar ? kBarHeight : 0.0f)};
   p.wrapWidth = params_.size.width - 40;
   p.fillViewHeight = true;
-  p.topInset = kTextTopInset;
+  p.topInset = kPageTopInset;
   auto view = RuleTextView::create(section, formats_, p);
   // The page's top edge stands under the tab row whether or not the bar shows.
   view->setPosition(10, params_.size.height - kRowOverlap - p.viewSize.height);
@@ -262,14 +262,16 @@ std::shared_ptr<eng::Node> RulesContentLayer::newPicturePage() {
     pictures.push_back(picture);
     container->addChild(picture);
   }
-  scroll->setContainerSize({view.width, std::max(height, view.height)});
-  float top = std::max(height, view.height);
+  // The pictures open at their start, the first one's top (its title bar) in full view: a
+  // container scrolled past its top edge hid the title under the tab row.
+  const float contentHeight = std::max(height + kPageTopInset, view.height);
+  scroll->setContainerSize({view.width, contentHeight});
+  float top = contentHeight - kPageTopInset;
   for (const auto& picture : pictures) {
     picture->setPosition(view.width / 2, top);
     top -= picture->getContentSize().height * kPictureRoom;
   }
-  // The start of the pictures: the content's top edge 30 points above the view's.
-  scroll->setContentOffset({0, scroll->minContainerOffset().y + kPictureTopGap});
+  scroll->setContentOffset({0, scroll->minContainerOffset().y});
   scroll->setPosition(12, params_.size.height - kRowOverlap - kPageHeight);
   return scroll;
 }
