@@ -209,6 +209,21 @@ inline void enterOfflineRoom(DriverSession& client, const std::string& hall, con
   ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
 }
 
+// From an offline table's entry: the more strip's rules button opens the rules viewer, given a
+// second to lay out (its variant column scrolls a frame after it is built, animated).
+inline ::testing::AssertionResult openRulesAtTable(DriverSession& client) {
+  if (!client.untilScene("GameSingleScene", 30)) return ::testing::AssertionFailure() << client.stderrText();
+  if (!client.untilName("jiahaoBtn", 5)) return ::testing::AssertionFailure() << "no more strip";
+  client.wait(1.0);  // the table has entered
+  if (!client.tap(*client.findByName("jiahaoBtn"))) return ::testing::AssertionFailure() << "more strip";
+  client.wait(1.0);
+  auto rules = client.findByName("questionBtn");
+  if (!rules || !client.tap(*rules)) return ::testing::AssertionFailure() << "no rules button";
+  if (!client.untilType("RulesAlertLayer", 5)) return ::testing::AssertionFailure() << "no rules viewer";
+  client.wait(1.0);
+  return ::testing::AssertionSuccess();
+}
+
 // From home with its dialogs closed: the hall's card, its room pick, and a tap on its quick start.
 inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
   // The tree is fetched only once a hall card is there at all.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
 
 namespace mj::rules_from_table_test {
@@ -34,16 +35,7 @@ class RulesFromTableDrive : public ::testing::TestWithParam<TableVariant> {};
 TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
   const TableVariant& c = GetParam();
   DriverSession client({"--skip-launch", "--enter-table", c.table});
-  ASSERT_TRUE(client.untilScene("GameSingleScene", 30)) << client.stderrText();
-  ASSERT_TRUE(client.untilName("jiahaoBtn", 5));
-  client.wait(1.0);
-  ASSERT_TRUE(client.tap(*client.findByName("jiahaoBtn")));
-  client.wait(1.0);
-  auto rules = client.findByName("questionBtn");
-  ASSERT_TRUE(rules);
-  ASSERT_TRUE(client.tap(*rules));
-  ASSERT_TRUE(client.untilType("RulesAlertLayer", 5));
-  client.wait(1.0);  // the column scrolls a frame after it is built, animated
+  ASSERT_TRUE(testing::openRulesAtTable(client));
   const DriveTree tree = client.tree();
   const auto column = tree.byType("RulesTabMenuNode");
   ASSERT_TRUE(column);

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
 
 namespace mj {
@@ -19,16 +20,7 @@ using testing::PngImage;
 
 TEST(RulesPictures, TheSpecialRulesPageDrawsTilesOnTheCloth) {
   DriverSession client({"--skip-launch", "--enter-table", "105"});
-  ASSERT_TRUE(client.untilScene("GameSingleScene", 30)) << client.stderrText();
-  ASSERT_TRUE(client.untilName("jiahaoBtn", 5));
-  client.wait(1.0);
-  ASSERT_TRUE(client.tap(*client.findByName("jiahaoBtn")));
-  client.wait(1.0);
-  auto rules = client.findByName("questionBtn");
-  ASSERT_TRUE(rules);
-  ASSERT_TRUE(client.tap(*rules));
-  ASSERT_TRUE(client.untilType("RulesAlertLayer", 5));
-  client.wait(1.0);
+  ASSERT_TRUE(testing::openRulesAtTable(client));
   DriveTree tree = client.tree();
   std::optional<DriveNode> special;
   for (const DriveNode& cell : tree.allOfType("RuleContentTabCell")) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
 
 namespace mj {
@@ -16,19 +17,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
-
-::testing::AssertionResult openRulesAtTable(DriverSession& client) {
-  if (!client.untilScene("GameSingleScene", 30)) return ::testing::AssertionFailure() << client.stderrText();
-  if (!client.untilName("jiahaoBtn", 5)) return ::testing::AssertionFailure() << "no more strip";
-  client.wait(1.0);  // the table has entered
-  if (!client.tap(*client.findByName("jiahaoBtn"))) return ::testing::AssertionFailure() << "more strip";
-  client.wait(1.0);
-  auto rules = client.findByName("questionBtn");
-  if (!rules || !client.tap(*rules)) return ::testing::AssertionFailure() << "no rules button";
-  if (!client.untilType("RulesAlertLayer", 5)) return ::testing::AssertionFailure() << "no rules viewer";
-  client.wait(1.0);
-  return ::testing::AssertionSuccess();
-}
 
 // The cell of that class whose own label reads `name`.
 std::optional<DriveNode> cellNamed(const DriveTree& tree, std::string_view type, std::string_view name) {
@@ -51,7 +39,7 @@ class RulesFromTable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RulesFromTable, TheMoreStripsRulesButtonOpensTheViewer) {
   DriverSession client({"--skip-launch", "--enter-table", GetParam()});
-  ASSERT_TRUE(openRulesAtTable(client));
+  ASSERT_TRUE(testing::openRulesAtTable(client));
   auto tree = client.tree();
   EXPECT_GE(tree.allOfType("RuleContentTabCell").size(), 3u) << "introduction, rules and patterns at least";
   EXPECT_GE(tree.allOfType("RulesTabCell").size(), 5u) << "the variant menu";
@@ -66,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(OfflineHalls, RulesFromTable, ::testing::Values("101", 
 // its tab in the viewer's variant menu opens its own four pages, its rules file's text on them.
 TEST(RulesOfFengKuangXueZhan, ItsTabInTheViewerOfAnOfflineTableShowsItsOwnPages) {
   DriverSession client({"--skip-launch", "--enter-table", "101"});
-  ASSERT_TRUE(openRulesAtTable(client));
+  ASSERT_TRUE(testing::openRulesAtTable(client));
   DriveTree tree = client.tree();
   EXPECT_FALSE(showsTextContaining(tree, "疯狂血战在血流成河的基础上")) << "the table's own variant opens first";
   auto tab = cellNamed(tree, "RulesTabCell", "疯狂血战");
