@@ -62,6 +62,25 @@ std::int64_t placeOf(const std::vector<std::pair<std::int64_t, std::int64_t>>& s
   return 0;
 }
 
+// The account's ranked-match profile: the event, and for a signed-up account its model, round,
+// cups and place, with the place just ahead (which the table's panel names as the target).
+Value rankmatchProfileOf(const std::map<std::int64_t, LoopbackAccount>& accounts, const LoopbackAccount* a) {
+  Value profile = Value::map({{"id", kEvent}});
+  if (!a || a->rankmatchRound <= 0) return profile;
+  profile.set("modelId", kModel);
+  profile.set("roundId", a->rankmatchRound);
+  profile.set("value", a->rankmatchCups);
+  const auto standings = roundStandings(accounts);
+  const std::int64_t place = placeOf(standings, a->uid);
+  profile.set("rank", place);
+  const std::int64_t ahead = place > 0 ? place - 1 : static_cast<std::int64_t>(standings.size());
+  if (ahead > 0) {
+    profile.set("previousRank", ahead);
+    profile.set("previousValue", standings[static_cast<std::size_t>(ahead - 1)].second);
+  }
+  return profile;
+}
+
 std::vector<std::string> split(const std::string& text, char sep) {
   std::vector<std::string> parts;
   std::stringstream in(text);
@@ -391,36 +410,32 @@ void LoopbackGame::serveActivities() {
                              {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}});
     return Value::map({{"code", kOk}, {"list", Value::list({std::move(band)})}});
   });
-  respond("rankmatch_get_rank_list", [](LoopbackGame& s, const Call&) -> std::optional<Value> {
+  respond("rankmatch_get_rank_list", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
+    // The page asked for (ten places from startRank when not told), and when asked for it the
+    // asker's own place and cups, which the page's own bar shows.
+    const auto standings = roundStandings(s.state_.accounts);
+    const std::int64_t from = std::max<std::int64_t>(1, intOf(call.request["startRank"]));
+    const std::int64_t askedTo = intOf(call.request["endRank"]);
+    const std::int64_t to = askedTo >= from ? askedTo : from + 9;
     Value rows = Value::list();
-    std::int64_t rank = 1;
-    for (const auto& [uid, cups] : roundStandings(s.state_.accounts)) {
+    for (std::int64_t rank = from; rank <= to && rank <= static_cast<std::int64_t>(standings.size()); ++rank) {
+      const auto& [uid, cups] = standings[static_cast<std::size_t>(rank - 1)];
       const LoopbackAccount& a = s.state_.accounts.at(uid);
-      rows.push(Value::map({{"rank", rank++}, {"value", cups}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
-      if (rank > 50) break;
+      rows.push(Value::map({{"rank", rank}, {"value", cups}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
     }
-    return Value::map({{"code", kOk}, {"list", std::move(rows)}, {"hasMore", false}});
+    Value answer = Value::map({{"code", kOk}, {"list", std::move(rows)}, {"hasMore", to < static_cast<std::int64_t>(standings.size())}});
+    if (call.request["getSelf"].truthy()) {
+      const LoopbackAccount* a = s.find(call.uid);
+      const bool signedUp = a && a->rankmatchRound == kRound;
+      answer.set("rank", signedUp ? placeOf(standings, a->uid) : 0);
+      answer.set("value", signedUp ? a->rankmatchCups : 0);
+    }
+    return answer;
   });
   respond("rankmatch_get_profile", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
-    const LoopbackAccount* a = s.find(call.uid);
-    Value profile = Value::map({{"id", kEvent}});
-    if (a && a->rankmatchRound > 0) {
-      profile.set("modelId", kModel);
-      profile.set("roundId", a->rankmatchRound);
-      profile.set("value", a->rankmatchCups);
-      // The own place and the place just ahead, which the table's panel names as the target.
-      const auto standings = roundStandings(s.state_.accounts);
-      const std::int64_t place = placeOf(standings, a->uid);
-      profile.set("rank", place);
-      const std::int64_t ahead = place > 0 ? place - 1 : static_cast<std::int64_t>(standings.size());
-      if (ahead > 0) {
-        profile.set("previousRank", ahead);
-        profile.set("previousValue", standings[static_cast<std::size_t>(ahead - 1)].second);
-      }
-    }
-    return Value::map({{"code", kOk}, {"data", std::move(profile)}});
+    return Value::map({{"code", kOk}, {"data", rankmatchProfileOf(s.state_.accounts, s.find(call.uid))}});
   });
   respond("rankmatch_sign_up", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
@@ -445,7 +460,15 @@ void LoopbackGame::serveActivities() {
 
 void LoopbackGame::countRankmatchCups(LoopbackAccount& a, std::int64_t hallId, bool won) {
   if (a.rankmatchRound != kRound || std::find(kModelHalls.begin(), kModelHalls.end(), hallId) == kModelHalls.end()) return;
-  a.rankmatchCups += kCupsAHand + (won ? kCupsAWin : 0);
+  const std::int64_t cups = kCupsAHand + (won ? kCupsAWin : 0);
+  a.rankmatchCups += cups;
+  // The player hears of his new cups and place at once, so the table's panel and the match's
+  // page need not wait for him to ask again.
+  Value push = rankmatchProfileOf(state_.accounts, &a);
+  push.set("point", kCupsAHand);
+  push.set("winPoint", won ? kCupsAWin : 0);
+  push.set("totalPoint", a.rankmatchCups);
+  game_.pushTo(peerOf(a.uid), "on_rankmatch_profile_update", push);
 }
 
 }  // namespace mj::fakes

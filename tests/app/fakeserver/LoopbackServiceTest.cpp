@@ -398,6 +398,33 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
   EXPECT_EQ(rows[1]["rank"].asInt(), 2);
   EXPECT_EQ(rows[1]["value"].asInt(), 1);
 
+  // The own place and cups come with a page when asked for (the page's own bar), and a page
+  // holds the places asked for.
+  const Value withSelf = b.call("rankmatch_get_rank_list", Value::map({{"uid", b.uid()}, {"id", event}, {"roundId", round}, {"startRank", 1}, {"endRank", 10}, {"getSelf", true}}));
+  EXPECT_EQ(withSelf["rank"].asInt(), 2);
+  EXPECT_EQ(withSelf["value"].asInt(), 1);
+  const Value outsider = outside.call("rankmatch_get_rank_list", Value::map({{"uid", outside.uid()}, {"id", event}, {"roundId", round}, {"getSelf", true}}));
+  EXPECT_EQ(outsider["rank"].asInt(-1), 0);
+  EXPECT_EQ(outsider["value"].asInt(-1), 0);
+  const Value secondPage = a.call("rankmatch_get_rank_list", Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}, {"startRank", 2}, {"endRank", 11}}));
+  ASSERT_EQ(secondPage["list"].size(), 1u);
+  EXPECT_EQ(secondPage["list"][0]["uid"].asInt(), b.uid());
+  EXPECT_EQ(secondPage["list"][0]["rank"].asInt(), 2);
+
+  // Each hand of the match tells the player his cups, the hand's share of them and his place.
+  const std::optional<Value> afterWin = a.takePush("on_rankmatch_profile_update");
+  ASSERT_TRUE(afterWin);
+  EXPECT_EQ((*afterWin)["value"].asInt(), 3);
+  EXPECT_EQ((*afterWin)["point"].asInt(), 1);
+  EXPECT_EQ((*afterWin)["winPoint"].asInt(), 2);
+  EXPECT_EQ((*afterWin)["rank"].asInt(), 1);
+  EXPECT_EQ((*afterWin)["roundId"].asInt(), round);
+  const std::optional<Value> afterLoss = a.takePush("on_rankmatch_profile_update");
+  ASSERT_TRUE(afterLoss) << "the hand in 206 counts too; the one in 202 does not";
+  EXPECT_EQ((*afterLoss)["value"].asInt(), 4);
+  EXPECT_EQ((*afterLoss)["winPoint"].asInt(-1), 0);
+  EXPECT_FALSE(outside.takePush("on_rankmatch_profile_update", std::chrono::milliseconds(200))) << "not signed up";
+
   const Value first = a.call("rankmatch_get_profile", Value::map({{"uid", a.uid()}, {"id", event}}))["data"];
   EXPECT_EQ(first["rank"].asInt(), 1);
   EXPECT_EQ(first["value"].asInt(), 4);

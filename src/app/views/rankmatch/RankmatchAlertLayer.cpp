@@ -67,8 +67,11 @@ void RankmatchModelCell::build(eng::Size size) {
     looks[i] = look;
   }
   setupWithNodes(size, looks[0], looks[1], nullptr, looks[2], nullptr);
+  // The status rides the top edge over the part of the tab the signed-up badge leaves free
+  // (the badge holds the top-right corner and shows whenever a status does).
   status_ = dialogs::label("", 16, kStatusGreen);
-  status_->setPosition(size.width / 2.0f, size.height);
+  const float badgeWidth = badges_[0] ? badges_[0]->getContentSize().width : 0.0f;
+  status_->setPosition((size.width - badgeWidth) / 2.0f, size.height);
   addChild(status_, 5);
 }
 
@@ -135,13 +138,15 @@ void RankmatchModelMenuNode::reloadListView() {
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
     if (selectedTabId_ && tabs_[i] && tabs_[i]->getTId() == *selectedTabId_) index = static_cast<int>(i) + 1;
   }
-  list_->setSize(size_);
+  // The grid's window reaches above the tabs by the headroom their status labels take at the
+  // top edge, so its clipping does not cut the labels in half.
+  list_->setSize({size_.width, size_.height + kStatusHeadroom});
   list_->setRow(1);
   list_->setColumn(0);
   list_->setCellNumber(static_cast<int>(tabs_.size()));
   list_->setCellSize(RankmatchModelCell::kSize);
   list_->setCellPaddingSize({1.0f, 0.0f});
-  list_->setViewPaddingRect({});
+  list_->setViewPaddingRect({0.0f, kStatusHeadroom, 0.0f, 0.0f});
   list_->setIsFillLeftRight(true);
   list_->setAutoEnableScroll(true);
   list_->setOnceUpdateCellCount(-1);

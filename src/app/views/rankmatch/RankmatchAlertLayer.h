@@ -77,6 +77,9 @@ class RankmatchModelMenuReports {
 
 class RankmatchModelMenuNode : public NodeBase, public GridCellAtIndex {
  public:
+  // Room above the tabs, inside the strip's clipping, for the half of a tab's status label that
+  // stands above its top edge.
+  static constexpr float kStatusHeadroom = 12.0f;
   static std::shared_ptr<RankmatchModelMenuNode> create(eng::Size size) { return makeView<RankmatchModelMenuNode>(size); }
   explicit RankmatchModelMenuNode(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "RankmatchModelMenuNode"; }

@@ -1,0 +1,157 @@
+// The ranked match's standings after a hand, in the real client (`mahjong --headless --drive`)
+// against the loopback game service: a player signs up from the home's ranked-match button,
+// plays one hand of the match's hall, and both the table's panel and the match's page name the
+// cups and the place the service counted, in the podium and in the own bar alike.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
+
+namespace mj::rankmatch_standings_test {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+using testing::paced;
+using testing::touchables;
+using namespace testing::service;
+
+// The texts under each node of class `type`, one a line, the nodes parted by "--" lines (empty
+// without such a node).
+std::string textsUnder(const DriveTree& tree, std::string_view type) {
+  std::string all;
+  for (const auto& root : tree.allOfType(type)) {
+    for (const auto& n : tree.subtree(root.id)) {
+      if (n.text) all += *n.text + "\n";
+    }
+    all += "--\n";
+  }
+  return all;
+}
+
+// Whether one of the nodes `textsUnder` read holds a line that starts with `first` (a long name
+// is cut short) and a line that is `second`.
+bool oneHolds(const std::string& texts, const std::string& first, const std::string& second) {
+  std::size_t from = 0;
+  while (from < texts.size()) {
+    const std::size_t end = texts.find("--\n", from);
+    const std::string one = "\n" + texts.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (one.find("\n" + first) != std::string::npos && one.find("\n" + second + "\n") != std::string::npos) return true;
+    if (end == std::string::npos) break;
+    from = end + 3;
+  }
+  return false;
+}
+
+bool holds(const std::string& texts, std::string_view part) { return texts.find(part) != std::string::npos; }
+
+void openThePanel(DriverSession& client) {
+  std::optional<DriveNode> button;
+  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
+      << "no ranked-match button on the home screen\n" << texts(client);
+  ASSERT_TRUE(client.tap(*button));
+  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }))
+      << "the panel lists no match\n" << texts(client);
+  settle(client, 1.0);
+  // A first opening shows the rules by themselves; closed, the page is there to use.
+  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
+    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
+    settle(client, 1.0);
+  }
+}
+
+TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBarShowTheServicesPlaceAndCups) {
+  OnlineDrive drive(pastTheGuides());
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  ASSERT_NO_FATAL_FAILURE(openThePanel(client));
+  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  const std::int64_t uid = service.lastUid();
+  std::optional<DriveNode> enter;
+  ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tap(*enter));
+  ASSERT_TRUE(within(client, 30, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }))
+      << client.scene() << "\n" << texts(client);
+
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
+  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  const std::int64_t cups = service.account(uid)->rankmatchCups;
+  ASSERT_GT(cups, 0) << "a hand of the match's hall wins cups";
+
+  // The only player with cups holds the first place: the table's panel names him the champion
+  // with his cups, as soon as the hand is settled.
+  std::string panel;
+  EXPECT_TRUE(paced(client, [&] {
+    panel = textsUnder(client.tree(), "GameRankmatchInfoNode");
+    return holds(panel, "冠军") && holds(panel, std::to_string(cups));
+  }, 10)) << panel;
+  EXPECT_FALSE(holds(panel, "未上榜")) << panel;
+
+  // Back home, the match's page: the podium's first and the own bar say the same place and cups.
+  ASSERT_NO_FATAL_FAILURE(backToTheTable(client));
+  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.key("back"));
+  // A player whom the hand left short of the room's gold is offered gold first; he leaves.
+  if (paced(client, [&] { return client.scene() == "HomeScene" || shows(client, "离开牌桌"); }, 5) && shows(client, "离开牌桌")) {
+    ASSERT_TRUE(tapButton(client, "离开牌桌")) << texts(client);
+  }
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(openThePanel(client));
+  const std::string nickname = service.account(uid)->nickname.substr(0, 8);
+  std::string podium;
+  std::string own;
+  EXPECT_TRUE(within(client, 5, [&] {
+    const DriveTree tree = client.tree();
+    podium = textsUnder(tree, "RankmatchRankTopCell");
+    own = textsUnder(tree, "RankmatchRankSelfNode");
+    return oneHolds(podium, nickname, std::to_string(cups)) && oneHolds(own, nickname, std::to_string(cups));
+  })) << "podium:\n" << podium << "own bar:\n" << own;
+  EXPECT_FALSE(holds(own, "未上榜")) << own;
+  EXPECT_TRUE(holds(own, "public_icon_rank_1")) << "the own bar shows the first place's medal\n" << own;
+  client.quit();
+}
+
+// A signed-up tab shows its round's status at its top edge: whole inside the strip's window (the
+// strip clips what stands outside it) and clear of the signed-up badge in the tab's corner.
+TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOfItsBadge) {
+  OnlineDrive drive(pastTheGuides());
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  ASSERT_NO_FATAL_FAILURE(openThePanel(client));
+  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  settle(client, 2.0);
+
+  const DriveTree tree = client.tree();
+  const auto menu = tree.byType("RankmatchModelMenuNode");
+  ASSERT_TRUE(menu) << texts(client);
+  std::optional<DriveNode> window;
+  std::optional<DriveNode> status;
+  std::vector<DriveNode> badges;
+  for (const auto& n : tree.subtree(menu->id)) {
+    if (n.type == "GridViewLayer" && !window) window = n;
+    if (n.text == std::string("比赛进行中")) status = n;
+    if (n.image && n.image->find("public_icon_status_3_ybm") != std::string::npos) badges.push_back(n);
+  }
+  ASSERT_TRUE(window) << "the strip's grid";
+  ASSERT_TRUE(status) << "the signed-up tab names its running round\n" << texts(client);
+  ASSERT_FALSE(badges.empty()) << "the signed-up tab's badge";
+  EXPECT_GE(status->x, window->x) << status->describe() << " in " << window->describe();
+  EXPECT_LE(status->x + status->width, window->x + window->width) << status->describe() << " in " << window->describe();
+  EXPECT_GE(status->y, window->y) << status->describe() << " in " << window->describe();
+  EXPECT_LE(status->y + status->height, window->y + window->height) << status->describe() << " in " << window->describe();
+  for (const auto& badge : badges) EXPECT_FALSE(status->sharesAreaWith(badge, 1)) << status->describe() << " under " << badge.describe();
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj::rankmatch_standings_test
