@@ -138,6 +138,7 @@ Value LoopbackAccount::toJson() const {
                           {"adAwardsToday", adAwardsToday},
                           {"lastAdAwardTime", lastAdAwardTime},
                           {"diamondExchangesToday", diamondExchangesToday},
+                          {"reliefsToday", reliefsToday},
                           {"questionnaireAnswered", questionnaireAnswered},
                           {"giftCodesRedeemed", textList(giftCodesRedeemed)},
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
@@ -191,6 +192,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.adAwardsToday = v["adAwardsToday"].asInt();
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
+  a.reliefsToday = v["reliefsToday"].asInt();
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
   for (const Value& code : v["giftCodesRedeemed"].items()) {

@@ -58,6 +58,7 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.spunToday = false;
   a.adAwardsToday = 0;
   a.diamondExchangesToday = 0;
+  a.reliefsToday = 0;
   save();
 }
 
@@ -296,7 +297,7 @@ Value LoopbackGame::mailRows(const LoopbackAccount& a) const {
 Value LoopbackGame::systemInfo(LoopbackAccount& a) {
   std::int64_t unread = 0;
   for (const LoopbackMail& m : a.mail) unread += m.taken ? 0 : 1;
-  return Value::map({{"maxRoomVersion", std::int64_t{0}},
+  Value info = Value::map({{"maxRoomVersion", std::int64_t{0}},
                      {"achievements", achievementRows(a)},
                      {"tasks", taskRows(a)},
                      {"redEnable", false},
@@ -304,6 +305,9 @@ Value LoopbackGame::systemInfo(LoopbackAccount& a) {
                      {"isDrawToday", a.spunToday},
                      {"sysMessageNum", unread},
                      {"usrMessageNum", std::int64_t{0}}});
+  const Value relief = reliefOfferPushed(a);
+  for (const auto& [field, value] : relief.entries()) info.set(field, value);
+  return info;
 }
 
 // ---- the messages ------------------------------------------------------------------------------

@@ -491,6 +491,7 @@ void LoopbackGame::serveGame() {
   serveActivityTabs();
   serveShop();
   serveActivities();
+  serveRelief();
 }
 
 Value LoopbackGame::userRecord(const LoopbackAccount& a) const {

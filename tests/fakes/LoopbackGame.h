@@ -34,6 +34,9 @@
 //   diamonds-for-gold exchange (a week-long event, one exchange a day) and its exchange centre's
 //   gift code (kGiftCode, once per account; any other code is refused as wrong), and a login
 //   welfare of a week from the account's registration (day d pays 1000 x d gold, on its day).
+// - Gold relief (LoopbackRelief.cpp): an account with under 1000 gold is offered `reliefsPerDay`
+//   reliefs a day (1000, 1500 or 2000 gold, the slot fixed by the offer) with the login's system
+//   information and by "user_get_relief_info"; "user_get_relief_award" pays it.
 // - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
@@ -91,6 +94,8 @@ struct LoopbackGameOptions {
   std::uint16_t gamePort = 0;  // 0: an ephemeral port
   std::int64_t startGold = 200000;
   std::int64_t startDiamonds = 20;
+  // Gold reliefs an account with too little gold for the cheapest rooms receives a day.
+  std::int64_t reliefsPerDay = 2;
   std::int64_t firstUid = 2000001;
   // New accounts count as registered this many days ago (guest limits start on later days).
   int registeredDaysAgo = 0;
@@ -212,6 +217,7 @@ class LoopbackGame {
   void serveShop();
   void serveActivities();
   void serveActivityTabs();  // LoopbackActivityTabs.cpp
+  void serveRelief();        // LoopbackRelief.cpp
   void respond(const std::string& name, Handler handler);
 
   // Under mutex_.
@@ -222,6 +228,10 @@ class LoopbackGame {
   std::string newToken(std::int64_t uid);
   Value userRecord(const LoopbackAccount& a) const;
   Value systemInfo(LoopbackAccount& a);
+  // The day's gold relief offer: as answered to "user_get_relief_info", and under the names the
+  // "on_user_system_info" push gives it.
+  Value reliefOffer(const LoopbackAccount& a) const;
+  Value reliefOfferPushed(const LoopbackAccount& a) const;
   void save();
   void load();
   std::int64_t today() const;

@@ -18,6 +18,7 @@
 
 #include "ServiceClient.h"
 #include "app/network/MessageSchemas.h"
+#include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
 
@@ -1069,6 +1070,53 @@ TEST(LoopbackService, TheDiamondExchangeTurnsAllTheDiamondsIntoGoldOnceADay) {
   EXPECT_EQ(code(c.call("activity_tcp_diamond_to_gold", Value::map())), 7001);
   EXPECT_EQ(service.itemCount(uid, 201), 5);
   EXPECT_EQ(service.goldOf(uid), gold + diamonds * rate);
+}
+
+// Gold relief: a broke account hears of the day's offer at login and after asking, each claim
+// pays the slot the offer fixed, and the day's count runs out; an account with gold for the
+// cheapest rooms is offered nothing and a claim of it pays nothing.
+TEST(LoopbackService, ABrokeAccountGetsTheDaysGoldReliefsAndNoMore) {
+  LoopbackGameOptions options;
+  options.startGold = 0;
+  LoopbackGame service(mj::testing::shippedSchema(), options);
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-broke");
+  const auto pushed = c.takePush("on_user_system_info");
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ((*pushed)["maxReliefAwardTimes"].asInt(), 2);
+  EXPECT_EQ((*pushed)["didReliefAwardTimes"].asInt(), 0);
+  std::int64_t gold = 0;
+  for (int claim = 0; claim < 2; ++claim) {
+    SCOPED_TRACE(claim);
+    const Value offer = c.call("user_get_relief_info", Value::map({{"uid", c.uid()}}));
+    ASSERT_EQ(code(offer), 200);
+    EXPECT_EQ(offer["didAwardTimes"].asInt(), claim);
+    const std::int64_t slot = offer["index"].asInt();
+    ASSERT_GE(slot, 1);
+    ASSERT_LE(slot, static_cast<std::int64_t>(offer["relief"].size()));
+    const std::int64_t paid = offer["relief"][static_cast<std::size_t>(slot - 1)].asInt();
+    EXPECT_GE(paid, 1000) << "a relief admits the cheapest rooms";
+    const Value award = c.call("user_get_relief_award", Value::map({{"uid", c.uid()}, {"index", slot}}));
+    ASSERT_EQ(code(award), 200);
+    gold += paid;
+    EXPECT_EQ(service.goldOf(c.uid()), gold);
+    EXPECT_EQ(award["gold"].asInt(), gold);
+    // Spent again at the tables before the next one.
+    ASSERT_TRUE(service.spend(c.uid(), 101, gold));
+    gold = 0;
+  }
+  EXPECT_EQ(code(c.call("user_get_relief_info", Value::map({{"uid", c.uid()}}))), NetCode::USR::RELIEF_USE_UP);
+  EXPECT_EQ(code(c.call("user_get_relief_award", Value::map({{"uid", c.uid()}, {"index", 1}}))), NetCode::USR::RELIEF_USE_UP);
+  EXPECT_EQ(service.goldOf(c.uid()), 0);
+
+  LoopbackGame rich(mj::testing::shippedSchema());
+  ServiceClient r = clientOf(rich);
+  r.loginAsGuest("phone-rich");
+  const Value none = r.call("user_get_relief_info", Value::map({{"uid", r.uid()}}));
+  ASSERT_EQ(code(none), 200);
+  EXPECT_EQ(none["maxAwardTimes"].asInt(0), 0) << "no offer to an account that is not broke";
+  EXPECT_NE(code(r.call("user_get_relief_award", Value::map({{"uid", r.uid()}, {"index", 1}}))), 200);
+  EXPECT_EQ(rich.goldOf(r.uid()), 200000);
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ std::optional<DriveNode> claimOfTask(const DriveTree& tree, const std::string& c
 TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialogs) {
   fakes::LoopbackGameOptions options = pastTheTutorial();
   options.startGold = 60000;
+  // A hand lost here may leave the player broke: no gold relief comes between the dialogs.
+  options.reliefsPerDay = 0;
   fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();

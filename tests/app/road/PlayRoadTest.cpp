@@ -99,6 +99,8 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   fakes::LoopbackGameOptions options;
   options.startGold = 200000;
   options.startDelay = std::chrono::milliseconds(200);
+  // A hand lost here may leave the player broke: its way out is the broke offer, not a relief.
+  options.reliefsPerDay = 0;
   // A player past the tutorial: the service's offer of it to a new guest has its own test.
   options.onlineParams["tutorialOpen"] = "-1";
   fakes::LoopbackGame server(schemas->schema(), options);
