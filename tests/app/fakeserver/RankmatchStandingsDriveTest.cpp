@@ -67,7 +67,10 @@ void openThePanel(DriverSession& client) {
 }
 
 TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBarShowTheServicesPlaceAndCups) {
-  OnlineDrive drive(pastTheGuides());
+  // The way home from the table is the subject, not the gold relief a lost hand may bring.
+  auto options = pastTheGuides();
+  options.reliefsPerDay = 0;
+  OnlineDrive drive(options);
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
