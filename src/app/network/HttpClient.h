@@ -12,7 +12,8 @@
 //
 // The login server has two build hosts. The request goes to the stored host (`LoginHttpIp`);
 // when that is one of the two build hosts and no HTTP 200 answer comes, the same request goes to
-// the other one, and the host that answered is remembered (kLoginHttpIp of the player store).
+// the other one, and the host that answered is remembered (kLoginHttpIp of the player store;
+// not for a server named on the command line, see savedEndpointsApply).
 //
 // Completions run inside the HTTP service's poll(), once a frame.
 
@@ -40,7 +41,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   struct Hooks {
     std::function<ServerEndpoints&()> endpoints;        // serverEndpoints()
     std::function<std::string()> signSalt;              // the deployment's signing salt
-    std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host)
+    std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host) unless !savedEndpointsApply
   };
   struct Options {
     std::chrono::milliseconds timeout{15000};
