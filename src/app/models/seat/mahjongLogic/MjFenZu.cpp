@@ -24,24 +24,10 @@ void listSets(int from, int last, bool distinct, std::size_t maxSize, Numbers& c
   }
 }
 
-struct Candidate {
-  int pair = 0;  // 0: none
-  Numbers pungs;
-  Numbers sequences;  // middles
-};
-
 std::uint32_t keyOf(const std::array<int, 10>& counts) {
   std::uint32_t key = 0;
   for (int n = 1; n <= 9; ++n) key += static_cast<std::uint32_t>(counts[n]) * kPow5[n - 1];
   return key;
-}
-
-FenZuSplit toSplit(const Candidate& c) {
-  FenZuSplit s;
-  if (c.pair) s.codes[s.size++] = static_cast<std::uint8_t>(10 + c.pair);
-  for (int p : c.pungs) s.codes[s.size++] = static_cast<std::uint8_t>(20 + p);
-  for (int q : c.sequences) s.codes[s.size++] = static_cast<std::uint8_t>(30 + q);
-  return s;
 }
 
 // Numbers 1-9 covered by a split, counted.
@@ -63,10 +49,12 @@ std::array<int, 10> countsOf(const FenZuSplit& s) {
   return counts;
 }
 
-std::string codesText(const FenZuSplit& s) {
-  std::string text;
-  for (std::size_t i = 0; i < s.size; ++i) text += std::to_string(s.codes[i]);
-  return text;
+// The codes as text, two digits each.
+void appendCodes(std::string& text, const FenZuSplit& s) {
+  for (std::size_t i = 0; i < s.size; ++i) {
+    text += static_cast<char>('0' + s.codes[i] / 10);
+    text += static_cast<char>('0' + s.codes[i] % 10);
+  }
 }
 
 }  // namespace
@@ -78,50 +66,67 @@ std::string MjFenZu::generateConfigText() {
   listSets(1, 9, true, 4, scratch, pungSets);
   listSets(2, 8, false, 4, scratch, sequenceSets);
 
+  // The pungs and sequences that may start a run, as the codes of a split without its pair
+  // (pungs, then sequences ascending), each with the numbers it covers.
+  struct Combo {
+    FenZuSplit melds;
+    std::array<int, 10> counts{};
+  };
+  auto comboOf = [](const Numbers& pungs, const Numbers& sequences) {
+    Combo c;
+    for (int p : pungs) c.melds.codes[c.melds.size++] = static_cast<std::uint8_t>(20 + p);
+    for (int q : sequences) c.melds.codes[c.melds.size++] = static_cast<std::uint8_t>(30 + q);
+    c.counts = countsOf(c.melds);
+    return c;
+  };
   auto startsLow = [](int lowest) { return lowest == 1 || lowest == 2; };
-  std::vector<Candidate> combos;
+  std::vector<Combo> combos;
   for (const Numbers& p : pungSets) {
     if (p.size() == 4) {
-      if (startsLow(p[0])) combos.push_back({0, p, {}});
+      if (startsLow(p[0])) combos.push_back(comboOf(p, {}));
       continue;
     }
     for (const Numbers& q : sequenceSets) {
       if (p.empty() && q.empty()) {
-        combos.push_back({});
+        combos.push_back(Combo{});
         continue;
       }
       const bool low = (!p.empty() && startsLow(p[0])) || (!q.empty() && startsLow(q[0] - 1));
-      if (low && p.size() + q.size() <= 4) combos.push_back({0, p, q});
+      if (low && p.size() + q.size() <= 4) combos.push_back(comboOf(p, q));
     }
   }
-  std::vector<Candidate> candidates;
-  for (int pair = 1; pair <= 9; ++pair)
-    for (const Candidate& c : combos) candidates.push_back({pair, c.pungs, c.sequences});
-  candidates.insert(candidates.end(), combos.begin(), combos.end());
 
+  // Every pair with every combination, then the combinations without a pair; a split is kept
+  // when its numbers make one run from 1 with at most four of each.
   std::vector<std::uint32_t> order;
   std::map<std::uint32_t, std::vector<FenZuSplit>> byKey;
-  for (const Candidate& c : candidates) {
-    const FenZuSplit s = toSplit(c);
-    const auto counts = countsOf(s);
-    bool keep = counts[1] > 0;
-    for (int n = 1; keep && n <= 9; ++n) {
-      if (counts[n] > 4) keep = false;
-      if (n > 1 && counts[n] > 0 && counts[n - 1] == 0) keep = false;
+  auto consider = [&](int pair, const Combo& c) {
+    std::array<int, 10> counts = c.counts;
+    if (pair) counts[static_cast<std::size_t>(pair)] += 2;
+    if (counts[1] == 0) return;
+    for (int n = 1; n <= 9; ++n) {
+      if (counts[n] > 4) return;
+      if (n > 1 && counts[n] > 0 && counts[n - 1] == 0) return;
     }
-    if (!keep) continue;
+    FenZuSplit s;
+    if (pair) s.codes[s.size++] = static_cast<std::uint8_t>(10 + pair);
+    for (std::size_t i = 0; i < c.melds.size; ++i) s.codes[s.size++] = c.melds.codes[i];
     const std::uint32_t key = keyOf(counts);
     auto [it, added] = byKey.try_emplace(key);
     if (added) order.push_back(key);
     it->second.push_back(s);
-  }
+  };
+  for (int pair = 1; pair <= 9; ++pair)
+    for (const Combo& c : combos) consider(pair, c);
+  for (const Combo& c : combos) consider(0, c);
 
   std::string text;
+  text.reserve(32 * 1024);
   for (std::uint32_t key : order) {
     const auto& splits = byKey[key];
     for (std::size_t i = 0; i < splits.size(); ++i) {
       if (i) text += ';';
-      text += codesText(splits[i]);
+      appendCodes(text, splits[i]);
     }
     text += '\n';
   }

@@ -1,5 +1,7 @@
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
 
+#include <algorithm>
+
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/SuitKey.h"
 
@@ -17,26 +19,30 @@ constexpr std::uint8_t kSplitsIntoMeldsAndPair = 2;
 
 SuitShapes::SuitShapes() {
   // Numbers 5-9: every vector by tile count, then by its base-5 number; `upTo[t]` of them hold
-  // at most t tiles.
-  auto digitsSum = [](std::uint32_t key, int digits) {
-    int sum = 0;
-    for (int d = 0; d < digits; ++d, key /= 5) sum += static_cast<int>(key % 5);
-    return sum;
-  };
+  // at most t tiles. Each key's tile count is worked out once, from the key a fifth its size.
+  std::array<std::uint8_t, 3125> highTiles{};
+  for (std::uint32_t key = 1; key < highTiles.size(); ++key)
+    highTiles[key] = static_cast<std::uint8_t>(highTiles[key / 5] + key % 5);
   std::array<std::uint32_t, 4 * 5 + 1> upTo{};
   {
+    std::array<std::uint32_t, 4 * 5 + 1> ofTiles{};
+    for (const std::uint8_t tiles : highTiles) ++ofTiles[tiles];
+    std::array<std::uint32_t, 4 * 5 + 1> next{};
     std::uint32_t place = 0;
-    for (int tiles = 0; tiles <= 4 * 5; ++tiles) {
-      for (std::uint32_t key = 0; key < highPlace_.size(); ++key)
-        if (digitsSum(key, 5) == tiles) highPlace_[key] = static_cast<std::uint16_t>(place++);
-      upTo[static_cast<std::size_t>(tiles)] = place;
+    for (std::size_t tiles = 0; tiles < ofTiles.size(); ++tiles) {
+      next[tiles] = place;
+      place += ofTiles[tiles];
+      upTo[tiles] = place;
     }
+    // Keys ascending within each tile count: the order of a pass per count, in one pass.
+    for (std::uint32_t key = 0; key < highPlace_.size(); ++key)
+      highPlace_[key] = static_cast<std::uint16_t>(next[highTiles[key]]++);
   }
   // Numbers 1-4: each first part is followed by the second parts that fit beside it.
   std::uint32_t total = 0;
   for (std::uint32_t key = 0; key < lowStart_.size(); ++key) {
     lowStart_[key] = total;
-    const int tiles = digitsSum(key, 4);
+    const int tiles = highTiles[key];  // a key below 625 counts the same tiles in either part
     if (tiles <= kMaxTiles) total += upTo[static_cast<std::size_t>(kMaxTiles - tiles)];
   }
   shapes_.assign(total, SuitShape{});
@@ -48,24 +54,27 @@ SuitShapes::SuitShapes() {
   // pair, is read off vectors already worked out, without splitting any tiles.
   std::vector<std::uint8_t> splits(total, 0);
   Numbers c{};
-  // The key change of taking `k` tiles of number n.
-  auto lowOf = [](std::size_t n, int k) { return n < 4 ? static_cast<std::uint32_t>(k) * kPow5[n] : 0u; };
-  auto highOf = [](std::size_t n, int k) { return n < 4 ? 0u : static_cast<std::uint32_t>(k) * kPow5[n - 4]; };
-  auto entry = [&](std::uint32_t low, std::uint32_t high, int tiles) {
+  // The key change of one tile of number n, in the first part's key and in the second's.
+  static constexpr std::array<std::uint32_t, 9> kLowStep = {1, 5, 25, 125, 0, 0, 0, 0, 0};
+  static constexpr std::array<std::uint32_t, 9> kHighStep = {0, 0, 0, 0, 1, 5, 25, 125, 625};
+  constexpr std::uint16_t kCompletable = std::uint16_t{1} << SuitShape::kCompletableShift;
+  // `lowest` is the lowest number held (9: none), carried down the walk rather than searched.
+  auto entry = [&](std::uint32_t low, std::uint32_t high, int tiles, std::size_t lowest) {
     const std::uint32_t place = lowStart_[low] + highPlace_[high];
     std::uint8_t s = kSplitsIntoMelds;
     if (tiles > 0) {
-      std::size_t n = 0;
-      while (c[n] == 0) ++n;
+      const std::size_t n = lowest;
       auto splitsWithout = [&](std::uint32_t lessLow, std::uint32_t lessHigh) {
         return splits[lowStart_[low - lessLow] + highPlace_[high - lessHigh]];
       };
-      const std::uint8_t pung = c[n] >= 3 ? splitsWithout(lowOf(n, 3), highOf(n, 3)) : 0;
+      const std::uint32_t lowOne = kLowStep[n];
+      const std::uint32_t highOne = kHighStep[n];
+      const std::uint8_t pung = c[n] >= 3 ? splitsWithout(3 * lowOne, 3 * highOne) : 0;
       const std::uint8_t run =
           n + 2 < 9 && c[n + 1] > 0 && c[n + 2] > 0
-              ? splitsWithout(lowOf(n, 1) + lowOf(n + 1, 1) + lowOf(n + 2, 1), highOf(n, 1) + highOf(n + 1, 1) + highOf(n + 2, 1))
+              ? splitsWithout(lowOne + kLowStep[n + 1] + kLowStep[n + 2], highOne + kHighStep[n + 1] + kHighStep[n + 2])
               : 0;
-      const bool pair = c[n] >= 2 && (splitsWithout(lowOf(n, 2), highOf(n, 2)) & kSplitsIntoMelds) != 0;
+      const bool pair = c[n] >= 2 && (splitsWithout(2 * lowOne, 2 * highOne) & kSplitsIntoMelds) != 0;
       s = static_cast<std::uint8_t>(((pung | run) & (kSplitsIntoMelds | kSplitsIntoMeldsAndPair)) |
                                     (pair ? kSplitsIntoMeldsAndPair : 0));
     }
@@ -76,27 +85,34 @@ SuitShapes::SuitShapes() {
     // One more tile of number n completes a vector exactly when that vector plus the tile is
     // complete, so the wins are marked from the complete vectors, taking one tile off each
     // number they hold; those vectors rank before this one, so their entries are already made.
+    // A vector some one tile completes is marked so at once.
     if (!complete) return;
-    for (std::size_t m = 0; m < 9; ++m) {
+    for (std::size_t m = lowest; m < 9; ++m) {
       if (c[m] == 0) continue;
-      shapes_[lowStart_[low - lowOf(m, 1)] + highPlace_[high - highOf(m, 1)]].bits |=
-          static_cast<std::uint16_t>(1u << m);
+      shapes_[lowStart_[low - kLowStep[m]] + highPlace_[high - kHighStep[m]]].bits |=
+          static_cast<std::uint16_t>(1u << m | kCompletable);
     }
   };
-  auto walk = [&](auto& self, std::size_t n, std::uint32_t low, std::uint32_t high, int tiles) -> void {
-    if (n == 9) {
-      entry(low, high, tiles);
+  auto walk = [&](auto& self, std::size_t n, std::uint32_t low, std::uint32_t high, int tiles,
+                  std::size_t lowest) -> void {
+    const int most = std::min(4, kMaxTiles - tiles);
+    if (n == 8) {
+      // The last number's vectors are entered here, without a call a vector.
+      for (int k = 0; k <= most; ++k) {
+        c[8] = k;
+        entry(low, high + static_cast<std::uint32_t>(k) * kHighStep[8], tiles + k, k > 0 && lowest == 9 ? 8 : lowest);
+      }
+      c[8] = 0;
       return;
     }
-    for (int k = 0; k <= 4 && tiles + k <= kMaxTiles; ++k) {
+    for (int k = 0; k <= most; ++k) {
       c[n] = k;
-      self(self, n + 1, low + lowOf(n, k), high + highOf(n, k), tiles + k);
+      const auto step = static_cast<std::uint32_t>(k);
+      self(self, n + 1, low + step * kLowStep[n], high + step * kHighStep[n], tiles + k, k > 0 && lowest == 9 ? n : lowest);
     }
     c[n] = 0;
   };
-  walk(walk, 0, 0, 0, 0);
-  for (SuitShape& s : shapes_)
-    if (s.winNumbers() != 0) s.bits |= std::uint16_t{1} << SuitShape::kCompletableShift;
+  walk(walk, 0, 0, 0, 0, 9);
 }
 
 SuitShapes SuitShapes::build() {

@@ -59,6 +59,16 @@ TEST(MjFenZuTest, GeneratedTableHasTheRuleCounts) {
   EXPECT_EQ(fz.splitCount(), 2518u);
 }
 
+// The whole generated text, byte for byte, as the rule wrote it before its generation was made
+// cheaper: its length and its FNV-1a digest.
+TEST(MjFenZuTest, GeneratedTextIsTheRecordedOne) {
+  const std::string text = MjFenZu::generateConfigText();
+  std::uint64_t digest = 14695981039346656037ull;
+  for (const char c : text) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  EXPECT_EQ(text.size(), 26004u);
+  EXPECT_EQ(digest, 2742264094261036610ull);
+}
+
 TEST(MjFenZuTest, LinesListSplitsInRuleOrder) {
   const MjFenZu& fz = MjFenZu::shared();
   struct Case {
