@@ -3,9 +3,11 @@
 // a press after the screen's first seconds is never lost. Dialogs whose only way out is their own
 // buttons keep refusing the key (the sign-in wheel, the account switch form); the offline bean
 // gift closes by it and comes back on the next entry, since it was not taken; the mini-game
-// leaves by it before a shot and asks with its summary after one.
+// leaves by it before a shot and asks with its summary after one; the ranked match's search for
+// players ignores it and gives up by itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -187,6 +189,14 @@ void openMiniGameAfterAShot(DriverSession& client) {
   ASSERT_EQ(client.scene(), "MiniGameScene");
 }
 
+// After a shot, with the catch records open over the play: the first press closes the records,
+// the play itself stays.
+void openMiniGameRecordsAfterAShot(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(openMiniGameAfterAShot(client));
+  ASSERT_TRUE(tapNamed(client, "btnRecord")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "CatchedAlertLayer"); })) << texts(client);
+}
+
 class BackKeyOnline : public ::testing::TestWithParam<OnlineCase> {};
 
 TEST_P(BackKeyOnline, DoesWhatTheScreenSays) {
@@ -234,8 +244,66 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(shows(client, "结算信息")) << texts(client);
                      EXPECT_EQ(client.scene(), "MiniGameScene");
                      EXPECT_TRUE(client.findByName("btnShoot1")) << texts(client);
+                   }},
+        // Each later press goes one step on: the records close, the next press asks with the
+        // summary, whose "下次再玩" is the way home; the key never leaves the play unasked.
+        OnlineCase{"MiniGameRecordsCloseThenTheSummaryAsksAndLeadsHome", openMiniGameRecordsAfterAShot,
+                   [](DriverSession& client) {
+                     EXPECT_FALSE(showsType(client, "CatchedAlertLayer")) << texts(client);
+                     EXPECT_TRUE(backKeyLine(client, "taken by the dialog CatchedAlertLayer"));
+                     ASSERT_EQ(client.scene(), "MiniGameScene");
+                     ASSERT_TRUE(client.key("back"));
+                     ASSERT_TRUE(within(client, 3, [&] { return shows(client, "结算信息"); })) << texts(client);
+                     EXPECT_TRUE(backKeyLine(client, "MiniGameController goes back"));
+                     EXPECT_EQ(client.scene(), "MiniGameScene");
+                     settle(client, 0.5);
+                     ASSERT_TRUE(tapButton(client, "下次再玩")) << texts(client);
+                     EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the ranked match's search for players
+
+// From the home screen: the ranked-match button, its panel's sign-up, then its "进入".
+void enterTheRankedMatch(DriverSession& client) {
+  std::optional<DriveNode> button;
+  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
+      << texts(client);
+  ASSERT_TRUE(client.tap(*button));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("rankmatchSelfSignup").has_value(); })) << texts(client);
+  settle(client, 1.0);
+  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
+    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
+    settle(client, 1.0);
+  }
+  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  std::optional<DriveNode> enter;
+  ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }))
+      << texts(client);
+  ASSERT_TRUE(client.tap(*enter));
+}
+
+// The search cannot be cancelled, by the key or otherwise; the way out when nobody is found is
+// its own time limit, which takes the player home.
+TEST(BackKeyRankedSearch, IsIgnoredAndTheSearchGivesUpForHomeWhenNobodyIsFound) {
+  fakes::LoopbackGameOptions options = pastTheGuides();
+  options.startDelay = std::chrono::milliseconds(120000);  // nobody is found meanwhile
+  OnlineDrive drive(options);
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  ASSERT_NO_FATAL_FAILURE(enterTheRankedMatch(client));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "SearchScene"; })) << client.scene();
+  settle(client, kPastTheGuard);
+  client.log();
+  ASSERT_TRUE(client.key("back"));
+  settle(client, 1.0);
+  EXPECT_EQ(client.scene(), "SearchScene") << "the search goes on";
+  EXPECT_TRUE(backKeyLine(client, "SearchController goes back"));
+  // Entered 3.5 s ago: the search gives up 15 s after it began.
+  EXPECT_TRUE(within(client, 13, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  client.quit();
+}
 
 }  // namespace
 }  // namespace mj
