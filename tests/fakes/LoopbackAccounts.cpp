@@ -136,6 +136,7 @@ Value LoopbackAccount::toJson() const {
                           {"spins", spins},
                           {"milestonesClaimed", numberSet(milestonesClaimed)},
                           {"adAwardsToday", adAwardsToday},
+                          {"freeGoodsTakenToday", numberSet(freeGoodsTakenToday)},
                           {"lastAdAwardTime", lastAdAwardTime},
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
@@ -190,6 +191,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.spins = v["spins"].asInt();
   a.milestonesClaimed = numberSetOf(v["milestonesClaimed"]);
   a.adAwardsToday = v["adAwardsToday"].asInt();
+  a.freeGoodsTakenToday = numberSetOf(v["freeGoodsTakenToday"]);
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();

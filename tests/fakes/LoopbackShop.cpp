@@ -215,14 +215,21 @@ void LoopbackGame::serveShop() {
     return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
   });
   // Goods priced in diamonds, and free goods (neither a money nor a diamond price), which are
-  // given for the asking.
+  // given once a day each: a later ask the same day is refused and gives nothing.
   respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
-    const Value* goods = s.goodsRow(intOf(call.request["goodsId"]));
+    const std::int64_t goodsId = intOf(call.request["goodsId"]);
+    const Value* goods = s.goodsRow(goodsId);
     if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
-    if (free) return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    if (free) {
+      s.rollDay(*a);
+      if (!a->freeGoodsTakenToday.insert(goodsId).second) {
+        return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
+      }
+      return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    }
     if (!(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const std::int64_t price = intOf((*goods)["diamond"]);
     if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});

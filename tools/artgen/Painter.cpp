@@ -133,6 +133,13 @@ SDL_Surface* rotated(SDL_Surface* src, int degrees) {
 
 void paintText(SDL_Surface* s, const Look& look, const std::string& fontPath);
 
+// Swaps each row's pixels end for end, in place.
+void mirrorRows(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0, e = s->w - 1; x < e; ++x, --e) std::swap_ranges(pixelAt(s, x, y), pixelAt(s, x, y) + 4, pixelAt(s, e, y));
+  }
+}
+
 // A composed frame inside a composed frame inside ... stops here (a recipe naming itself).
 constexpr int kMaxDepth = 6;
 // Subsamples per pixel side for polygon coverage.
@@ -363,6 +370,7 @@ SDL_Surface* paintFrameAt(const FrameRecipe& frame, const std::string& fontPath,
   paintShape(s, frame.look);
   paintShapes(s, frame.look, fontPath, lookup, depth);
   paintText(s, frame.look, fontPath);
+  if (frame.look.mirrorX) mirrorRows(s);
   return s;
 }
 

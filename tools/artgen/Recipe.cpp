@@ -182,6 +182,8 @@ bool applyLook(const Json& fields, const Json& lists, std::size_t position, bool
       look.textBold = v->get<bool>();
     } else if (key == "margin" && v->is_number_integer()) {
       look.margin = v->get<int>();
+    } else if (key == "mirrorX" && v->is_boolean()) {
+      look.mirrorX = v->get<bool>();
     } else if (key == "shapes" && v->is_array()) {
       // A frame's shapes replace its style's.
       look.shapes.clear();

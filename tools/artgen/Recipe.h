@@ -21,7 +21,9 @@
 // Look fields: "fill", "outline" (colours "#rrggbb" or "#rrggbbaa", absent = none),
 // "outlineWidth", "radius", "band": {"side": "bottom|top|left|right", "size", "color"},
 // "text", "textColor", "textSize" (largest size; texts shrink to fit), "textRotate" (0, 90,
-// -90, 180; degrees clockwise), "textBold", "margin", and "shapes": a drawing over the frame's
+// -90, 180; degrees clockwise), "textBold", "margin", "mirrorX" (the finished frame mirrored left to
+// right: for a picture the client shows mirrored, so that on screen it reads the right way), and
+// "shapes": a drawing over the frame's
 // own box and under its text, a list of shapes in the frame's pixels (origin top left, y down),
 // each drawn over the ones before it:
 //   {"rect": [x, y, w, h], "radius", "fill", "outline", "outlineWidth"}
@@ -86,6 +88,7 @@ struct Look {
   int textRotate = 0;
   bool textBold = false;
   int margin = 4;
+  bool mirrorX = false;
   std::vector<Shape> shapes;
 };
 

@@ -122,5 +122,35 @@ TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
   client.quit();
 }
 
+// The shop's free gold is given once a day: a second claim the same day is refused as a failure,
+// not shown as a purchase, and pays nothing.
+TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  const std::int64_t uid = service.lastUid();
+  const std::int64_t before = service.itemCount(uid, kGold);
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
+  settle(client, 1.5);
+  for (int claim = 1; claim <= 2; ++claim) {
+    SCOPED_TRACE(claim);
+    ASSERT_TRUE(tapButton(client, "免费金币"));
+    ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+    ASSERT_TRUE(tapButton(client, "确认购买"));
+    ASSERT_TRUE(within(client, 5, [&] { return shows(client, "购买成功") || shows(client, "购买失败"); })) << texts(client);
+    EXPECT_EQ(shows(client, "购买成功"), claim == 1) << texts(client);
+    EXPECT_EQ(shows(client, "购买失败"), claim == 2) << texts(client);
+    EXPECT_EQ(service.itemCount(uid, kGold), before + 500) << "the free gold is paid once";
+    client.key("back");
+    ASSERT_TRUE(within(client, 3, [&] { return !shows(client, "购买成功") && !shows(client, "购买失败"); })) << texts(client);
+    settle(client, 0.5);
+  }
+  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  client.quit();
+}
+
 }  // namespace
 }  // namespace mj

@@ -274,13 +274,16 @@ void GameSeatLayerBase::settleLayerDidClickedReturn(AlertLayerBase& layer) {
 void GameSeatLayerBase::settleClear(bool autoStart) {
   clear();
   if (gameManager_ && !gameManager_->getKeepalive()) gameManager_->clearPlayer();
-  auto hold = getTarget();
-  if (auto* target = targetAs<SeatLayerDidShowedSettle>()) target->seatLayerDidShowedSettle(*this, autoStart);
+  // The robots are topped up before the target hears of the settlement's end: it may start the
+  // next hand at once, and that start takes the table fee from the topped-up balances (a top-up
+  // after it would undo the fee on the heads).
   if (gMgr().getSeatManager().getIsSingle() && gameManager_) {
     if (auto room = gameManager_->getGameRoomData()) {
       if (auto* single = dynamic_cast<GameSingleManager*>(gameManager_)) single->updateRobotBean(*room);
     }
   }
+  auto hold = getTarget();
+  if (auto* target = targetAs<SeatLayerDidShowedSettle>()) target->seatLayerDidShowedSettle(*this, autoStart);
   sceneServices().autoShowUpdateAlert();
 }
 
