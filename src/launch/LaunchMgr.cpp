@@ -81,7 +81,6 @@ void LaunchMgr::reset() {
 }
 
 void LaunchMgr::applySavedEndpoints() {
-  if (!savedEndpointsApply(deploymentSettings())) return;
   LaunchEndpoints& e = launchEndpoints();
   const Value& data = *store_->data();
   if (const Value& ip = data[kLaunchLogHttpIp]; ip.isString() && !ip.str().empty()) e.LaunchLogHttpIp = ip.str();

@@ -1,7 +1,6 @@
 #pragma once
 // Writes the player store a driven client finds in its writable folder at start-up, for a
-// DriverSession's `prepare`: `fill` sets the values (setValue) while the store is bound; and
-// reads the one a run left behind.
+// DriverSession's `prepare`: `fill` sets the values (setValue) while the store is bound.
 //
 //   DriverSession client(args, [](const std::filesystem::path& writable) {
 //     testing::writePlayerStore(writable, [] { setValue(kDebugAutoGame, true); });
@@ -10,13 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/DelayScheduler.h"
-#include "app/utils/GameState.h"
-#include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDataPath.h"
@@ -56,13 +52,6 @@ inline void writePlayerStore(const std::filesystem::path& writable, const std::f
   }
   setDelayScheduler(nullptr);
   setUserDataSavePath("");
-}
-
-// The values of the player store a run left in `writable` (nothing when unreadable).
-inline std::optional<Value> playerStoreIn(const std::filesystem::path& writable) {
-  return GameState::create(store::kDataXXTEAKey, (writable / std::string(store::kUserDefaultFileName)).string(),
-                           std::string(store::kDataSecretKey))
-      ->load();
 }
 
 }  // namespace mj::testing

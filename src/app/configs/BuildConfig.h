@@ -83,11 +83,6 @@ const DeploymentSettings& deploymentSettings();
 void setDeploymentSettings(DeploymentSettings settings);
 ServerEndpoints& serverEndpoints();
 
-// Whether the endpoints a profile saved (the debug server switch, the login host that answered
-// last) replace this deployment's. Not for one server named on the command line: it answers every
-// service of the run, and the profile keeps its own endpoints for the runs without it.
-inline bool savedEndpointsApply(const DeploymentSettings& deployment) { return deployment.servicePort == 0; }
-
 // Overrides endpoints with the ones saved in the player's main store (a map of settings). A
 // saved value of the wrong kind (a host that is not text, a port outside 1..65535) is ignored
 // and the build's value stays.

@@ -34,9 +34,7 @@ HttpClient::HttpClient(MadeByCreate, std::shared_ptr<MessageSchemas> schemas, Ht
   if (!hooks_.endpoints) hooks_.endpoints = [] () -> ServerEndpoints& { return serverEndpoints(); };
   if (!hooks_.signSalt) hooks_.signSalt = [] { return deploymentSettings().httpSignSalt; };
   if (!hooks_.rememberLoginHost) {
-    hooks_.rememberLoginHost = [](const std::string& host) {
-      if (savedEndpointsApply(deploymentSettings())) setValue(kLoginHttpIp, Value(host));
-    };
+    hooks_.rememberLoginHost = [](const std::string& host) { setValue(kLoginHttpIp, Value(host)); };
   }
   schemaVersion_ = schemas_->version();
   host_ = std::make_unique<sproto::Host>(schemas_->schema());

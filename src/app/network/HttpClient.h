@@ -12,8 +12,7 @@
 //
 // The login server has two build hosts. The request goes to the stored host (`LoginHttpIp`);
 // when that is one of the two build hosts and no HTTP 200 answer comes, the same request goes to
-// the other one, and the host that answered is remembered (kLoginHttpIp of the player store;
-// not for a server named on the command line, see savedEndpointsApply).
+// the other one, and the host that answered is remembered (kLoginHttpIp of the player store).
 //
 // Completions run inside the HTTP service's poll(), once a frame.
 
@@ -41,7 +40,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   struct Hooks {
     std::function<ServerEndpoints&()> endpoints;        // serverEndpoints()
     std::function<std::string()> signSalt;              // the deployment's signing salt
-    std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host) unless !savedEndpointsApply
+    std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host)
   };
   struct Options {
     std::chrono::milliseconds timeout{15000};

@@ -124,14 +124,12 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
   install(sequence, StartupStep::kStoreManagers, [shared] {
     UserDefaultManager::Hooks hooks = deviceBoundStoreHooks(shared->playerStoreHooks.value_or(UserDefaultManager::Hooks{}));
     shared->playerStoreHooks.reset();
-    if (savedEndpointsApply(deploymentSettings())) {
-      hooks.loginHttpIp = [] { return serverEndpoints().LoginHttpIp; };
-      hooks.applyEndpoint = [](std::string_view key, const Value& value) {
-        Value saved = Value::map();
-        saved.set(key, value);
-        applySavedEndpoints(serverEndpoints(), saved);
-      };
-    }
+    hooks.loginHttpIp = [] { return serverEndpoints().LoginHttpIp; };
+    hooks.applyEndpoint = [](std::string_view key, const Value& value) {
+      Value saved = Value::map();
+      saved.set(key, value);
+      applySavedEndpoints(serverEndpoints(), saved);
+    };
     gMgr().registerManagerFactory(UserDefaultManager::kModulePath,
                                   [hooks] { return std::make_shared<UserDefaultManager>(hooks); });
     bindStores(registryManager<UserDefaultManager>(UserDefaultManager::kModulePath),

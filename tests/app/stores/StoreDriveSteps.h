@@ -15,7 +15,6 @@
 #include "app/utils/GameState.h"
 #include "app/utils/StoreSettings.h"
 #include "support/DriverSession.h"
-#include "support/PlayerStoreFile.h"
 
 namespace mj::testing {
 
@@ -105,6 +104,13 @@ inline void garble(const std::filesystem::path& file) {
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
   f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
   f.write("\x5a\xa5\x5a\xa5\x5a\xa5\x5a\xa5", 8);
+}
+
+// The values of the player store a run left in `writable` (nothing when unreadable).
+inline std::optional<Value> playerStoreIn(const std::filesystem::path& writable) {
+  return GameState::create(store::kDataXXTEAKey, (writable / std::string(store::kUserDefaultFileName)).string(),
+                           std::string(store::kDataSecretKey))
+      ->load();
 }
 
 }  // namespace mj::testing
