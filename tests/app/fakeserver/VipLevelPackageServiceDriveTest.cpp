@@ -6,12 +6,15 @@
 // its socket.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "ServiceClient.h"
 #include "ServiceDrive.h"
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/VipTables.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ScreenshotFolder.h"
 #include "support/ShippedSchema.h"
@@ -135,6 +138,55 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
   bool countShown = false;
   for (const DriveNode& n : bag.subtree(chestCell->id)) countShown = countShown || n.text == count;
   EXPECT_TRUE(countShown) << texts(client);
+  client.quit();
+}
+
+// A new player's first payment makes him a noble: the success dialog's noble button opens the
+// noble page on the level the points reached, whose package is then his to claim.
+TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLevelClaimable) {
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  // A full account: a guest may not pay.
+  OnlineDrive drive(pastTheGuides(), ReturningPlayer{"阿贵", "pw_noble_1", 5000});
+  auto& [service, client] = drive;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  const std::int64_t uid = service.lastUid();
+  ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
+  bool paid = false;
+  for (int i = 0; i < 40 && !paid; ++i) {
+    settle(client, 0.5);
+    paid = client.findByType("PaySuccessAlertLayer").has_value();
+    if (!paid && client.findByType("QuickRechargeAlertLayer")) tapButton(client, "立即购买");
+    if (!paid && shows(client, "实名认证")) tapButton(client, "取  消");
+    if (!paid && shows(client, "是否确认")) tapButton(client, "确认支付");
+  }
+  unsetenv("MJ_DESKTOP_PAY");
+  ASSERT_TRUE(paid) << texts(client);
+  settle(client, 4.0);
+  const auto account = service.account(uid);
+  ASSERT_TRUE(account);
+  std::int64_t level = 0;
+  for (const auto& record : excel::VipTable::load().records()) {
+    if (account->vipPoint >= record.maxIntegral) level = std::max(level, record.level);
+  }
+  ASSERT_GT(level, 0) << account->vipPoint << " points";
+  ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+  clearDialogs(client);
+
+  ASSERT_NO_FATAL_FAILURE(openNoblePage(client, "当前等级：贵族" + std::to_string(level)));
+  EXPECT_TRUE(shows(client, "贵族" + std::to_string(level) + "福利一览")) << texts(client);
+  ASSERT_TRUE(client.findByName("rewardBtn")) << "the reached level's package is not claimable: " << texts(client);
+  const std::int64_t gold = service.itemCount(uid, kGold);
+  // The gold of that level's package in the shipped table (its first item).
+  std::int64_t packageGold = 0;
+  const Value boxes = excel::tableCopy("PlayerVipLevelBoxConfig");
+  for (const Value& row : boxes.items()) {
+    const Value& first = row["items"][0];
+    if (row["level"].asInt() == level && first["id"].asInt() == kGold) packageGold = first["count"].asInt();
+  }
+  ASSERT_GT(packageGold, 0);
+  ASSERT_TRUE(tapNamed(client, "rewardBtn"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  EXPECT_EQ(service.itemCount(uid, kGold), gold + packageGold);
   client.quit();
 }
 
