@@ -54,6 +54,21 @@ Value packageOf(const Value& answer, std::int64_t level) {
   return Value();
 }
 
+// The count the home menu's red point over the noble button shows; empty when it shows none.
+std::string nobleRedPoint(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto button = tree.byName("vipOnClicked");
+  if (!button) return {};
+  for (const DriveNode& point : tree.nodes()) {
+    const bool over = point.centreX() >= button->x && point.centreX() <= button->x + button->width;
+    if (point.type != "RedPointNode" || !over) continue;
+    for (const DriveNode& n : tree.subtree(point.id)) {
+      if (n.text && !n.text->empty()) return *n.text;
+    }
+  }
+  return {};
+}
+
 // The noble page, opened by the home screen's noble button, on the page of the player's level
 // with its package shown (the package list answered).
 void openNoblePage(DriverSession& client, const std::string& levelLine) {
@@ -71,6 +86,8 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
   const std::int64_t gold = service.itemCount(uid, kGold);
   const std::int64_t diamonds = service.itemCount(uid, kDiamond);
   const std::int64_t chests = service.itemCount(uid, kChest);
+  // Levels 1 and 2 have their packages to claim.
+  EXPECT_TRUE(within(client, 3, [&] { return nobleRedPoint(client) == "2"; })) << nobleRedPoint(client);
 
   ASSERT_NO_FATAL_FAILURE(openNoblePage(client, "当前等级：贵族2"));
   EXPECT_TRUE(shows(client, "贵族2福利一览")) << texts(client);
@@ -119,9 +136,11 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
   EXPECT_FALSE(client.findByImage("public_icon_status_1_ylq.png")) << texts(client);
   client.screenshot(testing::screenshotFolder(client.folder()) / "vip_package_locked.png");
 
-  // Back home, the profile bar shows the gold the package gave.
+  // Back home, the profile bar shows the gold the package gave and the noble button's red point
+  // the one package left (level 1's).
   ASSERT_TRUE(tapNamed(client, "vipClose"));
   EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, gold + kPackageGold); })) << texts(client);
+  EXPECT_TRUE(within(client, 3, [&] { return nobleRedPoint(client) == "1"; })) << nobleRedPoint(client);
   EXPECT_EQ(service.itemCount(uid, kGold), gold + kPackageGold);
 
   // The bag holds the package's chests.
