@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -97,6 +98,19 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
     ASSERT_TRUE(tree.byName("rewardBtn")) << "the level-2 package is not claimable: " << texts(client);
     EXPECT_FALSE(client.findByImage("public_icon_status_1_ylq.png")) << "claimed before the claim";
     EXPECT_FALSE(shows(client, "可领取")) << texts(client);
+    // The title under the gift: the level's red digits stand off the red gift (at most a quarter
+    // of their height over it), and the title keeps inside the panel.
+    const auto panel = tree.byType("VipRewardNode");
+    const auto gift = client.findByImage("package_public_icon_gift_1.png");
+    std::optional<DriveNode> digits;
+    for (const DriveNode& n : tree.nodes()) {
+      if (n.text && n.text->find("font_num_cqg_2") != std::string::npos) digits = n;
+    }
+    ASSERT_TRUE(panel && gift && digits) << texts(client);
+    EXPECT_LE(digits->y + digits->height - gift->y, digits->height / 4)
+        << digits->describe() << " over " << gift->describe();
+    EXPECT_GE(digits->y, panel->y + 4) << digits->describe() << " in " << panel->describe();
+    EXPECT_LE(gift->y + gift->height, panel->y + panel->height) << gift->describe() << " in " << panel->describe();
   }
   client.screenshot(testing::screenshotFolder(client.folder()) / "vip_package_claimable.png");
 
