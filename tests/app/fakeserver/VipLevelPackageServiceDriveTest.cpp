@@ -1,9 +1,10 @@
 // The noble (VIP) level packages against the loopback game service: a player who paid before
 // opens the noble page from the home screen, finds the package of his level claimable, claims it
 // with the page's button and sees the award; the gold, diamonds and items reach the account and
-// the screen, once. A level above his shows what it takes and no claim. The service's own rules
-// of a claim (refused above the level and a second time, kept across a restart) are checked at
-// its socket.
+// the screen (the profile bar, the bag, the home menu's red point), once. A level above his
+// shows what it takes and no claim. A first payment's level brings its package the same way. The
+// service's own rules of a claim (refused above the level and a second time, kept across a
+// restart) are checked at its socket.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
