@@ -121,6 +121,7 @@ Value LoopbackAccount::toJson() const {
                           {"items", numberMap(items)},
                           {"maxGold", maxGold},
                           {"vipPoint", vipPoint},
+                          {"vipPackagesClaimed", numberSet(vipPackagesClaimed)},
                           {"hands", hands},
                           {"wins", wins},
                           {"patternWins", numberMap(patternWins)},
@@ -176,6 +177,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.items = numberMapOf(v["items"]);
   a.maxGold = std::max(v["maxGold"].asInt(), a.gold());
   a.vipPoint = v["vipPoint"].asInt();
+  a.vipPackagesClaimed = numberSetOf(v["vipPackagesClaimed"]);
   a.hands = v["hands"].asInt();
   a.wins = v["wins"].asInt();
   a.patternWins = numberMapOf(v["patternWins"]);

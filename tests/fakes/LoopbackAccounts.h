@@ -56,6 +56,7 @@ struct LoopbackAccount {
   std::map<std::int64_t, std::int64_t> items;  // item id -> count (101 gold, 201 diamonds, ...)
   std::int64_t maxGold = 0;   // the most gold the account has held
   std::int64_t vipPoint = 0;  // noble points: ten for every yuan paid
+  std::set<std::int64_t> vipPackagesClaimed;  // the noble levels whose package was taken
 
   // Lifetime records (achievements).
   std::int64_t hands = 0;

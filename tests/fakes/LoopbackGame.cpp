@@ -123,6 +123,7 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
   halls_ = excel::tableCopy("HallConfig");
   items_ = excel::tableCopy("ItemConfig");
   vipLevels_ = excel::tableCopy("PlayerVipLevelConfig");
+  vipBoxes_ = excel::tableCopy("PlayerVipLevelBoxConfig");
   points_ = Value::list();
   for (const char* name : {"MjPointConfig", "MjSCPointConfig", "MjGYZJPointConfig"}) {
     const Value rows = excel::tableCopy(name);
@@ -210,6 +211,7 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
   a.items[kGold] = options_.startGold;
   a.items[kDiamond] = options_.startDiamonds;
+  a.vipPoint = options_.startVipPoints;
   a.day = today();
   welcomeMail(a);
   // What a new account has reached already is in its first system information, not announced.
@@ -492,6 +494,7 @@ void LoopbackGame::serveGame() {
   serveShop();
   serveActivities();
   serveRelief();
+  serveVip();
 }
 
 Value LoopbackGame::userRecord(const LoopbackAccount& a) const {

@@ -45,6 +45,10 @@
 //   opens to equipment fragments drawn at random; free goods are given. Advertising (asked for
 //   when the deployment turns ads on) offers the shop's free-gold video, paid 10000 gold five
 //   times a day ("advertisement_get_info_229", "advertisement_get_award_229").
+// - Noble (VIP) level packages (LoopbackVip.cpp): "user_vip_level_package_get_info" lists every
+//   level's package from the shipped level tables, claimable up to the account's noble level
+//   (ten points for every yuan paid, or `startVipPoints`) and claimed once taken;
+//   "user_vip_level_package_award" grants a claimable package's items, once per account and level.
 // - Online parameters: GET /client_parameter answers a deployment's parameter set
 //   (`onlineParams`, the tutorial on); GET /version_update "no update".
 //
@@ -94,6 +98,8 @@ struct LoopbackGameOptions {
   std::uint16_t gamePort = 0;  // 0: an ephemeral port
   std::int64_t startGold = 200000;
   std::int64_t startDiamonds = 20;
+  // Noble points a new account starts with (a player who paid before).
+  std::int64_t startVipPoints = 0;
   // Gold reliefs an account with too little gold for the cheapest rooms receives a day.
   std::int64_t reliefsPerDay = 2;
   std::int64_t firstUid = 2000001;
@@ -218,6 +224,7 @@ class LoopbackGame {
   void serveActivities();
   void serveActivityTabs();  // LoopbackActivityTabs.cpp
   void serveRelief();        // LoopbackRelief.cpp
+  void serveVip();           // LoopbackVip.cpp
   void respond(const std::string& name, Handler handler);
 
   // Under mutex_.
@@ -280,6 +287,11 @@ class LoopbackGame {
   const Value* goodsRow(std::int64_t goodsId) const;
   // The noble level that many noble points reach (the shipped level table's thresholds).
   std::int64_t vipLevelOf(std::int64_t points) const;
+  // Every noble level's package for the account: {level, status (0 above its level, 1 claimable,
+  // 2 claimed), items}, in level order.
+  Value vipPackages(const LoopbackAccount& a) const;
+  // The items of a level's package; an empty list for a level without a package.
+  Value vipPackageItems(std::int64_t level) const;
   const Value* itemRow(std::int64_t itemId) const;
   // What `chests` fragment chests of that item row hold (equipment fragments).
   Value openFragmentChests(const Value& chest, std::int64_t chests);
@@ -315,6 +327,7 @@ class LoopbackGame {
   Value points_;
   Value items_;
   Value vipLevels_;
+  Value vipBoxes_;  // the levels' privileges and packages
 };
 
 }  // namespace mj::fakes

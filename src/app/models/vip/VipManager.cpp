@@ -161,7 +161,7 @@ void VipManager::responseGetVipLevelPackage(RequestBase& request, std::int64_t l
     for (Value& row : packages_.mutableItems()) {
       if (row["level"].asInt(-1) == level) row.set("status", 2);
     }
-    unreadNum_ = std::max(0, unreadNum_ - 1);
+    setUnreadNum(std::max(0, unreadNum_ - 1));
     if (answer["items"].isList() && !answer["items"].empty()) {
       award = Value::map({{"items", answer["items"]}});
       if (answer["vipItems"].isList()) award.set("vipItems", answer["vipItems"]);
@@ -183,7 +183,12 @@ Value VipManager::getVipLevelPackageInfo(std::int64_t level) const {
 void VipManager::recountUnread() {
   int n = 0;
   for (const Value& row : packages_.items()) n += row["status"].asInt() == 1 ? 1 : 0;
-  unreadNum_ = n;
+  setUnreadNum(n);
+}
+
+void VipManager::setUnreadNum(int count) {
+  unreadNum_ = count;
+  bus().sendMsg(kEventDidVipIsHasUnread);
 }
 
 bool VipManager::getIsHasUnread() const {

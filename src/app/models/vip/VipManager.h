@@ -5,7 +5,9 @@
 // The player's level and points become known with the own profile (`updateVipInfo`) and change
 // with the push "on_usr_vip". Events: "onPublishVipPointChange" after every accepted push,
 // "didResponseVipAddLevel" {addlevel} when levels were gained over a known old level,
-// "didResponseVipLevelPackageInfo" {code, data} and "didResponseGetVipLevelPackage" {code, data}.
+// "didResponseVipLevelPackageInfo" {code, data} and "didResponseGetVipLevelPackage" {code, data};
+// "kDidVipIsHasUnread" (no payload) whenever the count of claimable packages was set, so the
+// home menu's red point follows the list, a claim and a level gained.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,7 @@ class VipManager : public ManagerBase, public std::enable_shared_from_this<VipMa
  public:
   static constexpr std::string_view kModulePath = ManagerPath::kVipManager;
   static constexpr std::int64_t kMaxVipLevel = 10;
+  static constexpr std::string_view kEventDidVipIsHasUnread = "kDidVipIsHasUnread";
 
   // The three VIP tables; absent members are read from the shipped tables.
   struct Tables {
@@ -78,6 +81,7 @@ class VipManager : public ManagerBase, public std::enable_shared_from_this<VipMa
  private:
   void buildRecords();
   void recountUnread();
+  void setUnreadNum(int count);
   void responseVipLevelPackageInfo(RequestBase& request);
   void responseGetVipLevelPackage(RequestBase& request, std::int64_t level);
 

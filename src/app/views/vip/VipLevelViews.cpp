@@ -323,9 +323,10 @@ void VipRewardNode::init() {
   addChild(bg, 0);
 
   const float giftX = 80.0f;
-  // The title stands on the gift's lower part, clear of the panel's frame; the gift keeps inside
-  // the panel's top edge.
-  giftIcon_ = newSprite("#package_public_icon_gift_1.png", giftX, size_.height / 2.0f + 10.0f);
+  // The gift (74 points high) and the title under it (28) take more than the panel's 100: the
+  // gift stands against the panel's top edge and the title just clear of its bottom frame, so
+  // they share only the gift's lowest points and the level's red digits keep off the red gift.
+  giftIcon_ = newSprite("#package_public_icon_gift_1.png", giftX, size_.height / 2.0f + 12.0f);
   giftIcon_->setScale(0.62f);
   addChild(giftIcon_, 1);
   guizuWordImage_ = newSprite("#vip_word_guizu.png");
@@ -336,7 +337,7 @@ void VipRewardNode::init() {
   digits.charSpace = -3;
   levelLabel_ = UiRichLabel::create(digits);
   levelLabel_->setAnchorPoint({0.5f, 0.5f});
-  const float wordsY = 24.0f;
+  const float wordsY = 18.0f;
   for (const std::shared_ptr<eng::Node>& n : {std::static_pointer_cast<eng::Node>(guizuWordImage_),
                                               std::static_pointer_cast<eng::Node>(libaoWordImage_),
                                               std::static_pointer_cast<eng::Node>(levelLabel_)}) {
