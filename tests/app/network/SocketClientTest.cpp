@@ -413,9 +413,10 @@ TEST_P(SocketClientSettleTest, WaitsForAnswersOnTheirWayAndNotForRequestsTheServ
   });
   connect(*client_);
   Outcome outcome;
-  ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 8}}), recordInto(outcome))));
-
+  // The server holds its answer from the request's arrival, which may come before the send
+  // returns: the time is taken from before the send.
   const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 8}}), recordInto(outcome))));
   client_->settle(std::chrono::milliseconds(k.limitMs));
   const auto took = std::chrono::steady_clock::now() - start;
 
