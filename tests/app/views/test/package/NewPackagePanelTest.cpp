@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "PackagePanelsTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
@@ -161,8 +163,10 @@ TEST_F(NewPackagePanelTest, GradeTriggersSendTheGradeOnlyWhenKnownAndNotBoxed) {
 
 TEST_F(NewPackagePanelTest, ClearsTakeThePackageOutOfTheBoxOnlyWhenTheServerClearedIt) {
   connectGameServer();
-  int code = 500;
-  gameServer_->respond("package_clear", [&code](const Value& request) -> std::optional<Value> {
+  // Each package's first clear is refused and its second cleared. The answer is chosen on the
+  // server's thread by the request's place, so no change of a shared value can race the answer.
+  gameServer_->respond("package_clear", [calls = std::make_shared<int>(0)](const Value& request) -> std::optional<Value> {
+    const int code = ++*calls % 2 == 1 ? 500 : 200;
     return Value::map({{"code", code}, {"pid", request["pid"]}});
   });
   auto panel = openNew();
@@ -175,14 +179,12 @@ TEST_F(NewPackagePanelTest, ClearsTakeThePackageOutOfTheBoxOnlyWhenTheServerClea
   std::size_t n = 0;
   for (const Case& c : cases) {
     packageStorageHelper().addStorageInfo(c.pid, RZTime::GetCurrentTime() + 3600, std::nullopt, true);
-    code = 500;
     press(panel, c.button);
     ASSERT_TRUE(received("package_clear", ++n));
     EXPECT_EQ(lastReceived("package_clear"), Value::map({{"uid", kUidValue}, {"pid", c.pid}})) << c.button;
     frames(10);
     EXPECT_TRUE(packageStorageHelper().isExistStorageInfo(c.pid)) << "a refused clear changes nothing";
     EXPECT_EQ(toastCount("清除成功"), static_cast<long>(n / 2));
-    code = 200;
     press(panel, c.button);
     ASSERT_TRUE(received("package_clear", ++n));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return !packageStorageHelper().isExistStorageInfo(c.pid); }))
