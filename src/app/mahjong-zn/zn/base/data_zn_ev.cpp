@@ -46,11 +46,11 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
   if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 同张", log);
   // The run row and the gaps read the same neighbours: looked at once.
   const data_zn_card_ev::RunShape shape = cls.getRunShape(tile);
-  if (shape.shun) term.add(value(*shape.shun), " 连张", log);
+  if (auto row = shape.shun()) term.add(value(*row), " 连张", log);
   if (term.value == 0) term.add(value(CardEvRow::OTHER), " 其他", log);
   if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.add(value(CardEvRow::TONG_HUA) * *n, " 同花", log);
   if (!withEdgeAndNumber) return term;
-  if (shape.biankan && *shape.biankan > 0) term.add(*shape.biankan * kBiankanWeight, " 边坎额外", log);
+  if (auto gaps = shape.biankan(); gaps && *gaps > 0) term.add(*gaps * kBiankanWeight, " 边坎额外", log);
   if (auto n = cls.getNumK(tile)) term.add(*n * kNumKWeight, " 序数", log);
   return term;
 }
