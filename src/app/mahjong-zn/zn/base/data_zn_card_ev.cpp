@@ -34,27 +34,6 @@ int sumOfEight(const TileCounts& counts, int first) {
   return static_cast<int>((x & 0xFFFFFFFFull) + (x >> 32));
 }
 
-// The ids from `first` on among the eight that hold a copy, one bit each: a byte's high bit is
-// set when it is not zero (no count reaches the high bit, so no carry leaves its byte), and the
-// eight bits are gathered into the low byte by one multiplication.
-std::uint64_t heldOfEight(const TileCounts& counts, int first) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  std::uint64_t x = 0;
-  std::memcpy(&x, counts.data() + first, sizeof x);
-  const std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) >> 7) & 0x0101010101010101ull;
-  return (nonZero * 0x0102040810204080ull) >> 56;
-}
-
-TileMask heldIdsOf(const TileCounts& counts) {
-  TileMask held{};
-  int id = 0;
-  for (; id + 8 <= static_cast<int>(counts.size()); id += 8) held.bits |= heldOfEight(counts, id) << id;
-  for (; id < static_cast<int>(counts.size()); ++id) {
-    if (counts[static_cast<std::size_t>(id)] > 0) held.set(id);
-  }
-  return held;
-}
-
 template <std::size_t Type>
 int typeCount(const TileCounts& counts) {
   int n = 0;
@@ -68,7 +47,6 @@ int typeCount(const TileCounts& counts) {
 
 data_zn_card_ev::data_zn_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType)
     : counts_(cards),
-      held_(heldIdsOf(cards)),
       typeCounts_{0, typeCount<1>(cards), typeCount<2>(cards), typeCount<3>(cards), typeCount<4>(cards),
                   typeCount<5>(cards)},
       maxCount_(maxCount),

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -81,10 +82,10 @@ class data_zn_card_ev {
   static std::optional<int> numK(int t);
 
   // The window of five ids around a suited tile t, from t-2 (bit 0) to t+2 (bit 4), one bit for
-  // each id held: one shift of the held ids rather than four reads of the counts.
-  unsigned neighbourWindow(int t) const {
-    return static_cast<unsigned>((held_.bits << 2) >> static_cast<unsigned>(t)) & 0x1Fu;
-  }
+  // each id held: the counts from t-2 on read as one word, a byte's high bit set when it is not
+  // zero (no count reaches the high bit, so no carry leaves its byte), the bits gathered by one
+  // multiplication. The 1 of characters reads from id 0 and shifts its window up by one.
+  unsigned neighbourWindow(int t) const;
   // The run shape of every rank and window, made from shunRowOf and biankanOf once: the
   // evaluation asks it of every tile it judges. A neighbour past the ends of the tile's suit
   // counts as not held, and the tile's own bit is not read. Indexed by rank (1-9), the window and
@@ -94,8 +95,6 @@ class data_zn_card_ev {
   static const RunShapes kRunShapes;
 
   TileCounts counts_{};
-  // The ids with a copy in counts_.
-  TileMask held_{};
   std::array<int, 6> typeCounts_{};
   TileMask pengs_{};
   int maxCount_ = 0;
@@ -193,6 +192,16 @@ constexpr data_zn_card_ev::RunShapes data_zn_card_ev::makeRunShapes() {
 }
 
 inline constinit const data_zn_card_ev::RunShapes data_zn_card_ev::kRunShapes = data_zn_card_ev::makeRunShapes();
+
+inline unsigned data_zn_card_ev::neighbourWindow(int t) const {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const int from = t >= 2 ? t - 2 : 0;
+  std::uint64_t x = 0;
+  std::memcpy(&x, counts_.data() + from, sizeof x);
+  const std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) >> 7) & 0x0101010101010101ull;
+  const auto held = static_cast<unsigned>((nonZero * 0x0102040810204080ull) >> 56);
+  return (t >= 2 ? held : held << 1) & 0x1Fu;
+}
 
 inline data_zn_card_ev::RunShape data_zn_card_ev::runShape(int t, bool completedWithoutCopy) const {
   if (!tile::isOrdinal(t)) return {};

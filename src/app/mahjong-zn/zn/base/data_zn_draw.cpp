@@ -95,10 +95,9 @@ ZnDrawTiles data_zn::enableDrawTiles(SeatData& seat, SeatPlayerCardsData&) {
 }
 
 TileMask ZnDrawTiles::tiles() const {
-  // Without a branch per id: every draw asks it of every id.
   TileMask out{};
   for (int id = 1; id <= kMaxTileId; ++id) {
-    out.bits |= std::uint64_t{counts[static_cast<std::size_t>(id)] > 0} << id;
+    if (counts[static_cast<std::size_t>(id)] > 0) out.set(id);
   }
   return out;
 }
