@@ -61,14 +61,6 @@ ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool
                     view.cardEvData);
 }
 
-ZnEvTerm data_zn::getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
-  return ownTerms(view, tile, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv, true);
-}
-
-ZnEvTerm data_zn::getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
-  return ownTerms(other, tile, EvColumn::otherDrawEv, false);
-}
-
 template <class Classifier>
 ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
                                std::int64_t deciderUid) const {
