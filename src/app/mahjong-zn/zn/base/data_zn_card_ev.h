@@ -11,6 +11,7 @@
 // every tile of every decision through the final classes, has them inlined.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -194,6 +195,7 @@ constexpr data_zn_card_ev::RunShapes data_zn_card_ev::makeRunShapes() {
 inline constinit const data_zn_card_ev::RunShapes data_zn_card_ev::kRunShapes = data_zn_card_ev::makeRunShapes();
 
 inline unsigned data_zn_card_ev::neighbourWindow(int t) const {
+  static_assert(std::endian::native == std::endian::little, "the first count read is the word's low byte");
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   const int from = t >= 2 ? t - 2 : 0;
   std::uint64_t x = 0;
