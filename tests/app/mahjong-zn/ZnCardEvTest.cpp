@@ -114,20 +114,55 @@ TEST(ZnCardClassifiers, TheRunShapeIsTheRunRowAndTheGapsTogether) {
     const data_zn_pop_card_ev pop(hand, {}, 0, 0);
     for (int t = 1; t <= kMaxTileId; ++t) {
       const auto d = draw.getRunShape(t);
-      EXPECT_EQ(d.shun, draw.getTypeForShun(t)) << t;
-      EXPECT_EQ(d.biankan, draw.getBiankanCount(t)) << t;
+      EXPECT_EQ(d.shun(), draw.getTypeForShun(t)) << t;
+      EXPECT_EQ(d.biankan(), draw.getBiankanCount(t)) << t;
       const auto l = locked.getRunShape(t);
-      EXPECT_EQ(l.shun, locked.getTypeForShun(t)) << t;
-      EXPECT_EQ(l.biankan, locked.getBiankanCount(t)) << t;
+      EXPECT_EQ(l.shun(), locked.getTypeForShun(t)) << t;
+      EXPECT_EQ(l.biankan(), locked.getBiankanCount(t)) << t;
       const auto p = pop.getRunShape(t);
-      EXPECT_EQ(p.shun, pop.getTypeForShun(t)) << t;
-      EXPECT_EQ(p.biankan, pop.getBiankanCount(t)) << t;
-      runs += d.shun ? 1 : 0;
-      gaps += d.biankan.value_or(0) > 0 ? 1 : 0;
+      EXPECT_EQ(p.shun(), pop.getTypeForShun(t)) << t;
+      EXPECT_EQ(p.biankan(), pop.getBiankanCount(t)) << t;
+      runs += d.shun() ? 1 : 0;
+      gaps += d.biankan().value_or(0) > 0 ? 1 : 0;
     }
   }
   EXPECT_GT(runs, 0);
   EXPECT_GT(gaps, 0);
+}
+
+TEST(ZnCardClassifiers, TheRunShapeOfEveryNeighbourhoodIsTheRule) {
+  // Every suited tile with every set of the ids two below to two above it held (those of another
+  // suit too, which must not count), and one or none of its own copy: the shape read from the
+  // table is what the run row and the gap count give one by one.
+  int differing = 0;
+  int shapes = 0;
+  for (int t = 1; t <= 27; ++t) {
+    for (unsigned held = 0; held < 32; ++held) {
+      TileCounts hand{};
+      for (int bit = 0; bit < 5; ++bit) {
+        const int id = t - 2 + bit;
+        if ((held & (1u << bit)) != 0 && id >= 1 && id <= kMaxTileId) hand[static_cast<std::size_t>(id)] = 1;
+      }
+      const data_zn_draw_card_ev draw(true, hand, {}, TileMask{}, 0, 0);
+      const data_zn_pop_card_ev pop(hand, {}, 0, 0);
+      const auto d = draw.getRunShape(t);
+      const auto p = pop.getRunShape(t);
+      differing += d.shun() != draw.getTypeForShun(t) || d.biankan() != draw.getBiankanCount(t) ? 1 : 0;
+      differing += p.shun() != pop.getTypeForShun(t) || p.biankan() != pop.getBiankanCount(t) ? 1 : 0;
+      shapes += d.shun() ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(shapes, 27 * 16);
+  // Across the end of a suit nothing is a neighbour: the 9 of characters beside the 1 and 2 of
+  // bamboo, and the 1 of bamboo beside the 8 and 9 of characters.
+  const data_zn_draw_card_ev above(true, countsOf({10, 11}), {}, TileMask{}, 0, 0);
+  EXPECT_EQ(above.getRunShape(9).shun(), std::nullopt);
+  EXPECT_EQ(above.getRunShape(9).biankan(), 0);
+  const data_zn_draw_card_ev below(true, countsOf({8, 9}), {}, TileMask{}, 0, 0);
+  EXPECT_EQ(below.getRunShape(10).shun(), std::nullopt);
+  EXPECT_EQ(below.getRunShape(10).biankan(), 0);
+  EXPECT_EQ(below.getRunShape(7).shun(), CardEvRow::CHENG_SHUN1);
 }
 
 TEST(ZnCardClassifiers, SuitCountsAndWins) {

@@ -293,8 +293,13 @@ class data_zn {
                              bool qdz, bool pph) {
     return table.rowsWithAims(column, slot, ZnEvTable::aimSet(qys, qdz, pph))[static_cast<std::size_t>(row)];
   }
-  virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const;
-  virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const;
+  // Defined here, so that a family's replacement reaches the own terms without a call between.
+  virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
+    return ownTerms(view, tile, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv, true);
+  }
+  virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
+    return ownTerms(other, tile, EvColumn::otherDrawEv, false);
+  }
   virtual ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
                                                   std::int64_t deciderUid) const;
   ZnEvTerm getCardEvaluationForLack(const ZnEvView& lackView, int tile) const;

@@ -11,7 +11,10 @@
 // every tile of every decision through the final classes, has them inlined.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -42,9 +45,22 @@ class data_zn_card_ev {
 
   // What getTypeForShun and getBiankanCount give for t, from one look at its neighbours: the
   // evaluation asks both of every tile it judges.
+  // Kept in two bytes, as the shape table holds it: the run row plus one (0 none) and the gap
+  // count (-1 none).
   struct RunShape {
-    std::optional<CardEvRow> shun;
-    std::optional<int> biankan;
+    std::uint8_t shunCode = 0;
+    std::int8_t biankanCode = -1;
+
+    constexpr std::optional<CardEvRow> shun() const {
+      return shunCode > 0 ? std::optional<CardEvRow>(static_cast<CardEvRow>(shunCode - 1)) : std::nullopt;
+    }
+    constexpr std::optional<int> biankan() const {
+      return biankanCode >= 0 ? std::optional<int>(biankanCode) : std::nullopt;
+    }
+    static constexpr RunShape of(std::optional<CardEvRow> shun, std::optional<int> biankan) {
+      return {static_cast<std::uint8_t>(shun ? static_cast<int>(*shun) + 1 : 0),
+              static_cast<std::int8_t>(biankan ? *biankan : -1)};
+    }
   };
 
  protected:
@@ -54,17 +70,30 @@ class data_zn_card_ev {
   // The held neighbours of a suited tile: a = t-2, b = t-1, d = t+1, e = t+2 within its suit.
   struct Neighbours {
     int a = 0, b = 0, d = 0, e = 0;
-    bool runCompleted() const { return (a > 0 && b > 0) || (b > 0 && d > 0) || (d > 0 && e > 0); }
+    constexpr bool runCompleted() const { return (a > 0 && b > 0) || (b > 0 && d > 0) || (d > 0 && e > 0); }
   };
   Neighbours neighbours(int t) const;
   // The run row of t, with the run-completed row chosen by `completedWithoutCopy`.
   std::optional<CardEvRow> shunRow(int t, bool completedWithoutCopy) const;
   std::optional<int> biankan(int t) const;
-  // Both of them at once.
+  // Both of them at once, looked up by the tile's rank and which ids around it are held.
   RunShape runShape(int t, bool completedWithoutCopy) const;
-  static std::optional<CardEvRow> shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy);
-  static std::optional<int> biankanOf(const Neighbours& n);
+  static constexpr std::optional<CardEvRow> shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy);
+  static constexpr std::optional<int> biankanOf(const Neighbours& n);
   static std::optional<int> numK(int t);
+
+  // The window of five ids around a suited tile t, from t-2 (bit 0) to t+2 (bit 4), one bit for
+  // each id held: the counts from t-2 on read as one word, a byte's high bit set when it is not
+  // zero (no count reaches the high bit, so no carry leaves its byte), the bits gathered by one
+  // multiplication. The 1 of characters reads from id 0 and shifts its window up by one.
+  unsigned neighbourWindow(int t) const;
+  // The run shape of every rank and window, made from shunRowOf and biankanOf once: the
+  // evaluation asks it of every tile it judges. A neighbour past the ends of the tile's suit
+  // counts as not held, and the tile's own bit is not read. Indexed by rank (1-9), the window and
+  // whether a completed run is completed without another copy of the tile.
+  using RunShapes = std::array<std::array<std::array<RunShape, 2>, 32>, 10>;
+  static constexpr RunShapes makeRunShapes();
+  static const RunShapes kRunShapes;
 
   TileCounts counts_{};
   std::array<int, 6> typeCounts_{};
@@ -122,7 +151,7 @@ inline data_zn_card_ev::Neighbours data_zn_card_ev::neighbours(int t) const {
   return n;
 }
 
-inline std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy) {
+constexpr std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy) {
   if (n.runCompleted()) return completedWithoutCopy ? CardEvRow::CHENG_SHUN1 : CardEvRow::CHENG_SHUN2;
   // An open neighbour can be completed on either side; at the ends of a suit only on one.
   if ((n.b > 0 && rank >= 3 && rank <= 8) || (n.d > 0 && rank >= 2 && rank <= 7)) return CardEvRow::XIANG_LIAN;
@@ -131,7 +160,7 @@ inline std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, 
   return std::nullopt;
 }
 
-inline std::optional<int> data_zn_card_ev::biankanOf(const Neighbours& n) {
+constexpr std::optional<int> data_zn_card_ev::biankanOf(const Neighbours& n) {
   if (n.runCompleted()) return std::nullopt;
   return ((n.b > 0 || n.d > 0) ? 1 : 0) + (n.a > 0 ? 1 : 0) + (n.e > 0 ? 1 : 0);
 }
@@ -146,10 +175,40 @@ inline std::optional<int> data_zn_card_ev::biankan(int t) const {
   return biankanOf(neighbours(t));
 }
 
+constexpr data_zn_card_ev::RunShapes data_zn_card_ev::makeRunShapes() {
+  RunShapes shapes{};
+  for (int rank = 1; rank <= 9; ++rank) {
+    for (unsigned window = 0; window < 32; ++window) {
+      auto held = [&](unsigned bit, int offset) {
+        return (window & (1u << bit)) != 0 && rank + offset >= 1 && rank + offset <= 9 ? 1 : 0;
+      };
+      const Neighbours n{held(0, -2), held(1, -1), held(3, 1), held(4, 2)};
+      for (int without = 0; without < 2; ++without) {
+        shapes[static_cast<std::size_t>(rank)][window][static_cast<std::size_t>(without)] =
+            RunShape::of(shunRowOf(n, rank, without == 1), biankanOf(n));
+      }
+    }
+  }
+  return shapes;
+}
+
+inline constinit const data_zn_card_ev::RunShapes data_zn_card_ev::kRunShapes = data_zn_card_ev::makeRunShapes();
+
+inline unsigned data_zn_card_ev::neighbourWindow(int t) const {
+  static_assert(std::endian::native == std::endian::little, "the first count read is the word's low byte");
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const int from = t >= 2 ? t - 2 : 0;
+  std::uint64_t x = 0;
+  std::memcpy(&x, counts_.data() + from, sizeof x);
+  const std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) >> 7) & 0x0101010101010101ull;
+  const auto held = static_cast<unsigned>((nonZero * 0x0102040810204080ull) >> 56);
+  return (t >= 2 ? held : held << 1) & 0x1Fu;
+}
+
 inline data_zn_card_ev::RunShape data_zn_card_ev::runShape(int t, bool completedWithoutCopy) const {
   if (!tile::isOrdinal(t)) return {};
-  const Neighbours n = neighbours(t);
-  return {shunRowOf(n, tile::numOf(t), completedWithoutCopy), biankanOf(n)};
+  const auto rank = static_cast<std::size_t>(tile::kFacts[static_cast<std::size_t>(t)].num);
+  return kRunShapes[rank][neighbourWindow(t)][completedWithoutCopy ? 1 : 0];
 }
 
 inline std::optional<int> data_zn_card_ev::numK(int t) {

@@ -46,11 +46,11 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
   if (auto row = cls.getTypeForSameCard(tile)) term.add(value(*row), " 同张", log);
   // The run row and the gaps read the same neighbours: looked at once.
   const data_zn_card_ev::RunShape shape = cls.getRunShape(tile);
-  if (shape.shun) term.add(value(*shape.shun), " 连张", log);
+  if (auto row = shape.shun()) term.add(value(*row), " 连张", log);
   if (term.value == 0) term.add(value(CardEvRow::OTHER), " 其他", log);
   if (auto n = cls.getSameTypeCount(tile); n && *n > 0) term.add(value(CardEvRow::TONG_HUA) * *n, " 同花", log);
   if (!withEdgeAndNumber) return term;
-  if (shape.biankan && *shape.biankan > 0) term.add(*shape.biankan * kBiankanWeight, " 边坎额外", log);
+  if (auto gaps = shape.biankan(); gaps && *gaps > 0) term.add(*gaps * kBiankanWeight, " 边坎额外", log);
   if (auto n = cls.getNumK(tile)) term.add(*n * kNumKWeight, " 序数", log);
   return term;
 }
@@ -59,14 +59,6 @@ ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool
   if (!view.evConfig) return {};
   return std::visit([&](const auto& cls) { return ownTermsOf(cls, view, tile, column, withEdgeAndNumber); },
                     view.cardEvData);
-}
-
-ZnEvTerm data_zn::getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
-  return ownTerms(view, tile, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv, true);
-}
-
-ZnEvTerm data_zn::getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
-  return ownTerms(other, tile, EvColumn::otherDrawEv, false);
 }
 
 template <class Classifier>
