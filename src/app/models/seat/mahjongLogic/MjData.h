@@ -206,6 +206,15 @@ class MjData {
   // setShangPairDataArr or groupWritten prepares the derived sets for it.
   MjGroup& groupSlot() { return group_; }
   void groupWritten() { rebuild(); }
+  // The same for a group that splits the concealed tiles a scorer counted the fours of once
+  // (meldTileFours): every split of one hand holds the same tiles, so the frame takes that
+  // count rather than counting the copies in its melds again for each split.
+  void setShangPairDataArrOfSplit(std::span<const PairData> melds, int fours);
+  void splitWritten(int fours);
+  // How many ids the concealed tiles (0-4 copies of each, none of id 0, as an analysis keeps
+  // them) and the declared melds together hold four copies of or more: the getFourCount of
+  // every frame of those melds and a group that splits those tiles.
+  static int meldTileFours(const TileCounts& concealed, std::span<const PairData> declared);
 
   // Derived sets.
   // Every meld of the frame, the group's and the declared ones, in the order the patterns read
@@ -244,6 +253,9 @@ class MjData {
     return rows[at >> 3][at & 7u];
   }
   void rebuild();
+  // Prepares the derived sets; the fours counted from the melds, or taken as `knownFours`.
+  template <bool CountFours>
+  void rebuildWith(int knownFours);
 
   WinFacts facts_{};
   int winCard_ = 0;

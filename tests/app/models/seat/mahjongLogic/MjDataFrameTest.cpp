@@ -13,6 +13,7 @@
 #include "../bench/RulesCorpus.h"
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 
 namespace mj {
 namespace {
@@ -154,6 +155,43 @@ TEST(MjDataFrameTest, ACopiedFrameReadsItsOwnMelds) {
   std::size_t steps = 0;
   for (auto it = copy.getAllPairData().begin(); it != copy.getAllPairData().end() && steps < 10; ++it) ++steps;
   EXPECT_EQ(steps, group.size() + shang.size());
+}
+
+// A scorer counts the fours once per hand and hands the count to every split's frame: the count
+// must be the frame's own on every group of every winning hand of the corpus (concealed fours,
+// fours made with a declared meld's tiles, seven pairs holding four of a tile), and a frame
+// given it must be the frame that counts them itself.
+TEST(MjDataFrameTest, FoursCountedOncePerHandAreEveryGroupsFours) {
+  const auto corpus = bench::rules::winningHands();
+  int groups = 0, withFours = 0, withDeclaredFours = 0;
+  for (std::size_t i = 0; i < corpus.size(); ++i) {
+    const bench::rules::CorpusWin& w = corpus[i];
+    const GuoBiaoMjHandData analysis(w.analysed);
+    const std::vector<PairData> shang(w.meldView().begin(), w.meldView().end());
+    const int fours = MjData::meldTileFours(analysis.getCounts(), w.meldView());
+    const int concealedFours = MjData::meldTileFours(analysis.getCounts(), {});
+    MjData given;
+    bool first = true;
+    analysis.forEachGroup([&](const MjGroup& g) {
+      const std::vector<PairData> group(g.view().begin(), g.view().end());
+      const MjData counted = MjData::createForTest(0, shang, group, {});
+      given.groupSlot() = g;
+      if (first) given.setShangPairDataArrOfSplit(w.meldView(), fours);
+      else given.splitWritten(fours);
+      first = false;
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fours, counted.getFourCount());
+      expectFrameAsDefined(given, group, shang);
+      ++groups;
+      withFours += fours > 0;
+      withDeclaredFours += fours > concealedFours;
+    });
+    if (HasFailure()) return;
+  }
+  // The corpus holds every kind of four, so the count was compared where it is not zero.
+  EXPECT_GT(groups, 5000);
+  EXPECT_GT(withFours, 50);
+  EXPECT_GT(withDeclaredFours, 10);
 }
 
 }  // namespace
