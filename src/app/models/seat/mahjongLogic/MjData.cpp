@@ -162,7 +162,7 @@ struct Gathered {
 };
 struct GatheredSets {
   MeldTileList &gang, &anGang, &ke, &anKe, &shunzi;
-  SuitNumberMasks &shunziNumbers, &keNumbers;
+  SuitNumberMasks &shunziNumbers, &keNumbers, &groupShunziNumbers;
 };
 
 // A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
@@ -213,6 +213,8 @@ void gather(Gathered& g, GatheredSets& sets, TileCopies& inMelds, const PairData
   if constexpr ((R.roles & role::kSequence) != 0) {
     append(sets.shunzi, id);
     sets.shunziNumbers.add(id);
+    // A concealed sequence of the group, not one among the declared melds.
+    if constexpr ((R.roles & role::kClaimed) == 0) sets.groupShunziNumbers.addIf(id, at < MeldOrderView::kDeclared);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
     if (g.knittedAt < 0) g.knittedAt = at;
@@ -366,8 +368,8 @@ void MjData::rebuildWith(int knownFours) {
   // from the sets, and the fours counted as they are reached.
   Gathered g;
   MeldTileList gang{}, anGang{}, ke{}, anKe{}, shunzi{};
-  SuitNumberMasks shunziNumbers{}, keNumbers{};
-  GatheredSets sets{gang, anGang, ke, anKe, shunzi, shunziNumbers, keNumbers};
+  SuitNumberMasks shunziNumbers{}, keNumbers{}, groupShunziNumbers{};
+  GatheredSets sets{gang, anGang, ke, anKe, shunzi, shunziNumbers, keNumbers, groupShunziNumbers};
   TileCopies inMelds{};
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
@@ -400,6 +402,7 @@ void MjData::rebuildWith(int knownFours) {
   anKe_ = anKe;
   shunzi_ = shunzi;
   shunziNumbers_ = shunziNumbers;
+  groupShunziNumbers_ = groupShunziNumbers;
   keNumbers_ = keNumbers;
   allAt_ = g.allAt;
   allSize_ = static_cast<std::uint8_t>(count);

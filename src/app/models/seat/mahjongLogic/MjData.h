@@ -87,6 +87,12 @@ struct SuitNumberMasks {
     const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
     bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | b.bit);
   }
+  // The same when `on`, else nothing; no jump on it either.
+  void addIf(int id, bool on) {
+    using namespace suit_bits;
+    const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
+    bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | (b.bit & -static_cast<unsigned>(on)));
+  }
   bool has(int suit, int num) const {
     return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 && ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
   }
@@ -232,6 +238,8 @@ class MjData {
   // The numbers of getAllShunziCardData and getAllKeCardData by suit.
   const SuitNumberMasks& getShunziNumbers() const { return shunziNumbers_; }
   const SuitNumberMasks& getKeNumbers() const { return keNumbers_; }
+  // The numbers of the group's own concealed sequences (not the declared melds') by suit.
+  const SuitNumberMasks& getGroupShunziNumbers() const { return groupShunziNumbers_; }
   const PairData* getKnittedStraight() const;
   bool getIsAllKes() const { return ke_.size == 4; }
   bool getIsJinGouGou() const { return group_.size == 1; }
@@ -272,7 +280,7 @@ class MjData {
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;
   MeldTileList gang_{}, anGang_{}, ke_{}, anKe_{}, shunzi_{};
-  SuitNumberMasks shunziNumbers_{}, keNumbers_{};
+  SuitNumberMasks shunziNumbers_{}, keNumbers_{}, groupShunziNumbers_{};
   bool fullFlush_ = false;
   bool outside_ = false;
   int fourCount_ = 0;

@@ -84,6 +84,10 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   }
   int fours = 0;
   for (int id = 1; id <= kMaxTileId; ++id) fours += copies[static_cast<std::size_t>(id)] >= 4;
+  // The group's own concealed sequences only, not a declared one.
+  SuitNumberMasks groupChowNums;
+  for (const PairData& p : group)
+    if (p.getAction() == MjPairType::kShunzi) groupChowNums.add(p.getCardId());
 
   EXPECT_EQ(std::vector<PairData>(d.getAllChowPairData().begin(), d.getAllChowPairData().end()), claimed);
   EXPECT_EQ(d.getJiangCardData(), all.size() == 7 ? 0 : jiang);
@@ -94,6 +98,7 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   EXPECT_EQ(idsOf(d.getAllShunziCardData()), shunzi);
   EXPECT_EQ(d.getKeNumbers().bySuit, keNums.bySuit);
   EXPECT_EQ(d.getShunziNumbers().bySuit, chowNums.bySuit);
+  EXPECT_EQ(d.getGroupShunziNumbers().bySuit, groupChowNums.bySuit);
   EXPECT_EQ(d.getFourCount(), fours);
   EXPECT_EQ(d.getIsFullFlush(), flush);
   EXPECT_EQ(d.getIsOutsideHand(), outside);
