@@ -267,21 +267,15 @@ void addCopies(Copies& inMelds, const PairData& p) {
   }
 }
 
-// The copies of its tiles any meld stands for, added.
-template <typename Copies>
-void addCopiesOfMeld(Copies& inMelds, const PairData& p) {
-  switch (kindIndex(p.getAction())) {
-    case 1: addCopies<kKindRoles[1]>(inMelds, p); break;
-    case 2: addCopies<kKindRoles[2]>(inMelds, p); break;
-    case 3: addCopies<kKindRoles[3]>(inMelds, p); break;
-    case 4: addCopies<kKindRoles[4]>(inMelds, p); break;
-    case 5: addCopies<kKindRoles[5]>(inMelds, p); break;
-    case 6: addCopies<kKindRoles[6]>(inMelds, p); break;
-    case 7: addCopies<kKindRoles[7]>(inMelds, p); break;
-    case 8: addCopies<kKindRoles[8]>(inMelds, p); break;
-    case 9: addCopies<kKindRoles[9]>(inMelds, p); break;
-    default: addCopies<kKindRoles[0]>(inMelds, p); break;
-  }
+// The copies of its tiles any meld stands for, added, read from its kind's role rather than by
+// a jump on the kind: a meld lists its own tiles once each, or stands for copies of its one
+// tile (none for a kind that stands for no tiles).
+void addCopiesOfMeld(PlainCopies& inMelds, const PairData& p) {
+  const KindRole r = kKindRoles[kindIndex(p.getAction())];
+  const auto cards = p.getCards();
+  const std::size_t own = (r.roles & role::kOwnTiles) != 0 ? cards.size() : 0;
+  for (std::size_t i = 0; i < own; ++i) inMelds.add(kSlots[cards[i]], 1);
+  inMelds.add(kSlots[static_cast<std::uint8_t>(p.getCardId())], r.copies);
 }
 
 // Each key's place among `count` distinct keys: the number of keys below it. Where the target
@@ -333,8 +327,6 @@ constexpr std::uint32_t kNoMeld = 0x7fffffffu;  // above every key, and positive
 }  // namespace
 
 int MjData::meldTileFours(const TileCounts& concealed, std::span<const PairData> declared) {
-  // The concealed tiles' fours at once; the declared melds' copies added to them one by one,
-  // each noting the ids it takes to four.
   // The declared melds' copies gathered apart (a few of them, once per hand), then added to the
   // concealed counts and compared sixteen ids at a time.
   PlainCopies inDeclared{};

@@ -68,6 +68,8 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   keClasses = classes;
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
+  keLanes = lanesOf(keNums);
+  chowLanes = lanesOf(chowNums);
   aroundWin = around;
   sevenMeldTiles = sevenTiles;
 }

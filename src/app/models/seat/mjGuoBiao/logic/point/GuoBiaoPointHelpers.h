@@ -56,18 +56,16 @@ using SuitNums = std::array<std::uint16_t, 4>;
 constexpr unsigned startsFrom(int from, int to) { return ((1u << to) - 1) & ~((1u << (from - 1)) - 1); }
 
 // In one suit, numbers n and n + step.
-inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) {
-  unsigned any = 0;
-  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step);
-  return (any & startsFrom(from, to)) != 0;
+inline bool pairInOneSuit(SuitLanes m, int step, int from, int to) {
+  return (m.bits & (m.bits >> step) & inEveryLane(startsFrom(from, to))) != 0;
 }
+inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) { return pairInOneSuit(lanesOf(m), step, from, to); }
 
 // In one suit, numbers n, n + step and n + 2 * step.
-inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) {
-  unsigned any = 0;
-  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step) & (m[s] >> 2 * step);
-  return (any & startsFrom(from, to)) != 0;
+inline bool runInOneSuit(SuitLanes m, int step, int from, int to) {
+  return (m.bits & (m.bits >> step) & (m.bits >> 2 * step) & inEveryLane(startsFrom(from, to))) != 0;
 }
+inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) { return runInOneSuit(lanesOf(m), step, from, to); }
 
 // Number n in all three suits.
 inline bool inThreeSuits(const SuitNums& m, int from, int to) { return (m[1] & m[2] & m[3] & startsFrom(from, to)) != 0; }

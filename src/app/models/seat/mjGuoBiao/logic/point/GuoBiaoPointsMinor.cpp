@@ -142,10 +142,10 @@ struct MixedDoubleChow {
   static bool test(const FrameFacts& f) { return inTwoSuits(f.chowNums, 2, 8); }
 };
 struct ShortStraight {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 3, 2, 5); }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 3, 2, 5); }
 };
 struct TwoTerminalChows {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 6, 2, 2); }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 6, 2, 2); }
 };
 struct KeOfTerminalsOrhHonors {
   static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kTerminal) >= 1; }
