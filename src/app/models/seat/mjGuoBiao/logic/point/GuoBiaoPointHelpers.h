@@ -67,13 +67,21 @@ inline bool runInOneSuit(SuitLanes m, int step, int from, int to) {
 }
 inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) { return runInOneSuit(lanesOf(m), step, from, to); }
 
-// Number n in all three suits.
-inline bool inThreeSuits(const SuitNums& m, int from, int to) { return (m[1] & m[2] & m[3] & startsFrom(from, to)) != 0; }
-
-// Number n in two suits at least.
-inline bool inTwoSuits(const SuitNums& m, int from, int to) {
-  return (((m[1] & m[2]) | (m[1] & m[3]) | (m[2] & m[3])) & startsFrom(from, to)) != 0;
+// Number n in all three suits: the first lane and the two moved onto it.
+inline bool inThreeSuits(SuitLanes m, int from, int to) {
+  constexpr int w = SuitLanes::kLaneWidth;
+  return (m.bits & (m.bits >> w) & (m.bits >> 2 * w) & startsFrom(from, to)) != 0;
 }
+inline bool inThreeSuits(const SuitNums& m, int from, int to) { return inThreeSuits(lanesOf(m), from, to); }
+
+// Number n in two suits at least: suits 1 and 2 and suits 2 and 3 met by a shift of one lane
+// (in the first two lanes), suits 1 and 3 by a shift of two (in the first).
+inline bool inTwoSuits(SuitLanes m, int from, int to) {
+  constexpr int w = SuitLanes::kLaneWidth;
+  const std::uint64_t starts = startsFrom(from, to);
+  return (((m.bits & (m.bits >> w)) | (m.bits & (m.bits >> 2 * w))) & (starts | starts << w)) != 0;
+}
+inline bool inTwoSuits(const SuitNums& m, int from, int to) { return inTwoSuits(lanesOf(m), from, to); }
 
 // Numbers n, n + step and n + 2 * step in three different suits, one each, in any order of
 // the suits.

@@ -289,7 +289,7 @@ struct AllFives {
   static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kFive); }
 };
 struct TripleKe {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keNums, 1, 9); }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keLanes, 1, 9); }
 };
 struct ThreeAnKes {
   static bool test(const FrameFacts& f) { return f.anKes == 3; }
