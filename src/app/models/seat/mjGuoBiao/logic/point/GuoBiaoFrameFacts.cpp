@@ -1,6 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 
 #include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
 
 namespace mj::guobiao_point {
 
@@ -66,6 +67,7 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   every = d.getEveryMeldFacts();
   some = d.getSomeMeldFacts();
   keClasses = classes;
+  winFacts = packWinFacts(d.facts());
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
   keLanes = lanesOf(keNums);

@@ -55,6 +55,7 @@ struct FrameFacts {
   std::uint32_t every = 0;  // meld facts that every meld has (0 without melds)
   std::uint32_t some = 0;   // meld facts that some meld has
   std::uint32_t keClasses = 0;
+  std::uint32_t winFacts = 0;  // the win's facts packed (packWinFacts), read by both halves
   // Numbers by suit (index 1-3, bit n-1 for number n) of the pungs and of the sequences' middles.
   std::array<std::uint16_t, 4> keNums{}, chowNums{};
   SuitLanes keLanes{}, chowLanes{};  // the same side by side

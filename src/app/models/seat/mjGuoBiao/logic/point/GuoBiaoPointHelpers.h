@@ -139,7 +139,7 @@ constexpr bool anyAnswer(const Table& t) {
   return false;
 }
 
-inline std::uint32_t winKey(const FrameFacts& f) { return packWinFacts(f.d.facts()); }
+inline std::uint32_t winKey(const FrameFacts& f) { return f.winFacts; }
 inline std::uint32_t everyKey(const FrameFacts& f) { return f.every; }
 
 // A test's answer for a key when it is of the family Want; no answer for the others (whose
