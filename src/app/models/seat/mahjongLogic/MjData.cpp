@@ -329,8 +329,9 @@ constexpr std::uint32_t kNoMeld = 0x7fffffffu;  // above every key, and positive
 int MjData::meldTileFours(const TileCounts& concealed, std::span<const PairData> declared) {
   // The declared melds' copies gathered apart (a few of them, once per hand), then added to the
   // concealed counts and compared sixteen ids at a time.
+  // A frame keeps the first melds only, as many as a MeldList holds; so does the count.
   PlainCopies inDeclared{};
-  for (const PairData& p : declared) addCopiesOfMeld(inDeclared, p);
+  for (const PairData& p : declared.first(std::min(declared.size(), MeldList{}.melds.size()))) addCopiesOfMeld(inDeclared, p);
   return idsOfFourOrMore(concealed, inDeclared.counts);
 }
 

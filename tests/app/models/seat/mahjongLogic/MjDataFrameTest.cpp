@@ -197,6 +197,20 @@ TEST(MjDataFrameTest, FoursCountedOncePerHandAreEveryGroupsFours) {
   EXPECT_GT(groups, 5000);
   EXPECT_GT(withFours, 50);
   EXPECT_GT(withDeclaredFours, 10);
+
+  // A frame keeps four declared melds: a fifth given adds no four to it, nor to the count.
+  TileCounts concealed{};
+  concealed[5] = 3;
+  concealed[30] = 2;
+  const std::vector<PairData> five = {test::peng(1), test::peng(2), test::peng(3), test::chow(12, 11, 13), test::chow(5, 4, 6)};
+  const std::vector<PairData> group = {test::meld(MjPairType::kAnKe, {5, 5, 5}), test::meld(MjPairType::kJiang, {30, 30})};
+  const MjData counted = MjData::createForTest(0, five, group, {});
+  EXPECT_EQ(counted.getFourCount(), 0);
+  EXPECT_EQ(MjData::meldTileFours(concealed, five), 0);
+  EXPECT_EQ(MjData::meldTileFours(concealed, std::span(five).first(4)), 0);
+  const std::vector<PairData> withFive = {test::chow(5, 4, 6), test::peng(1), test::peng(2), test::peng(3)};
+  EXPECT_EQ(MjData::createForTest(0, withFive, group, {}).getFourCount(), 1);
+  EXPECT_EQ(MjData::meldTileFours(concealed, withFive), 1);
 }
 
 }  // namespace
