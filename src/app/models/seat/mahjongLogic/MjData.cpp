@@ -162,7 +162,7 @@ struct Gathered {
 };
 struct GatheredSets {
   MeldTileList &gang, &anGang, &ke, &anKe, &shunzi;
-  SuitNumberMasks &shunziNumbers, &keNumbers;
+  SuitNumberMasks &shunziNumbers, &keNumbers, &groupShunziNumbers;
 };
 
 // A frame holds at most kMaxMelds melds, each adding its id to a list once at most, and a list
@@ -191,8 +191,12 @@ struct TileCopies {
   }
 };
 
-// What the meld `p` at place `at` (of the kind of role R) adds.
-template <KindRole R>
+template <KindRole R, typename Copies>
+void addCopies(Copies& inMelds, const PairData& p);
+
+// What the meld `p` at place `at` (of the kind of role R) adds; its tiles' copies only when the
+// frame counts its fours itself.
+template <KindRole R, bool CountFours>
 void gather(Gathered& g, GatheredSets& sets, TileCopies& inMelds, const PairData& p, std::uint8_t at) {
   const std::uint8_t id = static_cast<std::uint8_t>(p.getCardId());
   if constexpr ((R.roles & role::kClaimed) != 0) g.claimedAt[g.claimed++] = at;
@@ -209,17 +213,69 @@ void gather(Gathered& g, GatheredSets& sets, TileCopies& inMelds, const PairData
   if constexpr ((R.roles & role::kSequence) != 0) {
     append(sets.shunzi, id);
     sets.shunziNumbers.add(id);
+    // A concealed sequence of the group, not one among the declared melds.
+    if constexpr ((R.roles & role::kClaimed) == 0) sets.groupShunziNumbers.addIf(id, at < MeldOrderView::kDeclared);
   }
   if constexpr ((R.roles & role::kKnitted) != 0) {
     if (g.knittedAt < 0) g.knittedAt = at;
   }
   g.everyFacts &= p.facts();
   g.someFacts |= p.facts();
+  if constexpr (CountFours) addCopies<R>(inMelds, p);
+}
+
+// The copies of each tile in some melds, as plain counts (slot 0 for an id that is no tile);
+// at most four melds of nine tiles each: no count wraps.
+struct PlainCopies {
+  TileCounts counts{};
+
+  void add(std::uint8_t slot, std::uint8_t copies) { counts[slot] = static_cast<std::uint8_t>(counts[slot] + copies); }
+};
+
+// The ids 1-42 of which `a` and `b` together hold four copies or more.
+int idsOfFourOrMore(const TileCounts& a, const TileCounts& b) {
+#if MJ_COUNT_VECTORS
+  using count_vectors::load;
+  const count_vectors::Loads x = load(a), y = load(b);
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i one = _mm_set1_epi8(1);
+  // 1 in each byte of four or more (the sums saturate, so none wraps below four).
+  const auto reached = [&](__m128i u, __m128i v) {
+    const __m128i sum = _mm_adds_epu8(u, v);
+    return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(sum, four), four), one);
+  };
+  // Id 0 is no tile; the last load's first five bytes are the second's last five, shifted out.
+  const __m128i low = _mm_and_si128(reached(x.low, y.low), _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  const __m128i top = _mm_srli_si128(reached(x.top, y.top), 5);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(low, zero), _mm_sad_epu8(reached(x.mid, y.mid), zero)), _mm_sad_epu8(top, zero));
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#else
+  int fours = 0;
+  for (int id = 1; id <= kMaxTileId; ++id) fours += a[static_cast<std::size_t>(id)] + b[static_cast<std::size_t>(id)] >= 4;
+  return fours;
+#endif
+}
+
+// The copies of its tiles the meld `p` (of the kind of role R) stands for, added.
+template <KindRole R, typename Copies>
+void addCopies(Copies& inMelds, const PairData& p) {
   if constexpr ((R.roles & role::kOwnTiles) != 0) {
     for (auto tileId : p.getCards()) inMelds.add(kSlots[tileId], 1);
   } else if constexpr (R.copies != 0) {
-    inMelds.add(kSlots[id], R.copies);
+    inMelds.add(kSlots[static_cast<std::uint8_t>(p.getCardId())], R.copies);
   }
+}
+
+// The copies of its tiles any meld stands for, added, read from its kind's role rather than by
+// a jump on the kind: a meld lists its own tiles once each, or stands for copies of its one
+// tile (none for a kind that stands for no tiles).
+void addCopiesOfMeld(PlainCopies& inMelds, const PairData& p) {
+  const KindRole r = kKindRoles[kindIndex(p.getAction())];
+  const auto cards = p.getCards();
+  const std::size_t own = (r.roles & role::kOwnTiles) != 0 ? cards.size() : 0;
+  for (std::size_t i = 0; i < own; ++i) inMelds.add(kSlots[cards[i]], 1);
+  inMelds.add(kSlots[static_cast<std::uint8_t>(p.getCardId())], r.copies);
 }
 
 // Each key's place among `count` distinct keys: the number of keys below it. Where the target
@@ -230,7 +286,7 @@ void gather(Gathered& g, GatheredSets& sets, TileCopies& inMelds, const PairData
 // keys' order wrong again and again.
 using OrderKeys = std::array<std::uint32_t, MjData::kMaxMelds + 1>;
 constexpr std::uint32_t kNoMeld = 0x7fffffffu;  // above every key, and positive as a signed lane
-OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
+[[gnu::always_inline]] inline OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
   OrderKeys sorted{};
 #if defined(__SSE2__)
   const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(order.data()));
@@ -270,7 +326,19 @@ OrderKeys sortKeys(const OrderKeys& order, std::size_t count) {
 
 }  // namespace
 
-void MjData::rebuild() {
+int MjData::meldTileFours(const TileCounts& concealed, std::span<const PairData> declared) {
+  // The declared melds' copies gathered apart (a few of them, once per hand), then added to the
+  // concealed counts and compared sixteen ids at a time.
+  // A frame keeps the first melds only, as many as a MeldList holds; so does the count.
+  PlainCopies inDeclared{};
+  for (const PairData& p : declared.first(std::min(declared.size(), MeldList{}.melds.size()))) addCopiesOfMeld(inDeclared, p);
+  return idsOfFourOrMore(concealed, inDeclared.counts);
+}
+
+void MjData::rebuild() { rebuildWith<true>(0); }
+
+template <bool CountFours>
+void MjData::rebuildWith(int knownFours) {
   OrderKeys order;
   order.fill(kNoMeld);
   std::size_t count = 0;
@@ -293,8 +361,8 @@ void MjData::rebuild() {
   // from the sets, and the fours counted as they are reached.
   Gathered g;
   MeldTileList gang{}, anGang{}, ke{}, anKe{}, shunzi{};
-  SuitNumberMasks shunziNumbers{}, keNumbers{};
-  GatheredSets sets{gang, anGang, ke, anKe, shunzi, shunziNumbers, keNumbers};
+  SuitNumberMasks shunziNumbers{}, keNumbers{}, groupShunziNumbers{};
+  GatheredSets sets{gang, anGang, ke, anKe, shunzi, shunziNumbers, keNumbers, groupShunziNumbers};
   TileCopies inMelds{};
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t at = static_cast<std::uint8_t>(sorted[i]);
@@ -302,16 +370,16 @@ void MjData::rebuild() {
     const PairData& p = *byPlace[at];
     // One jump per meld to the straight-line steps of its kind, instead of a test per role.
     switch (kindIndex(p.getAction())) {
-      case 1: gather<kKindRoles[1]>(g, sets, inMelds, p, at); break;
-      case 2: gather<kKindRoles[2]>(g, sets, inMelds, p, at); break;
-      case 3: gather<kKindRoles[3]>(g, sets, inMelds, p, at); break;
-      case 4: gather<kKindRoles[4]>(g, sets, inMelds, p, at); break;
-      case 5: gather<kKindRoles[5]>(g, sets, inMelds, p, at); break;
-      case 6: gather<kKindRoles[6]>(g, sets, inMelds, p, at); break;
-      case 7: gather<kKindRoles[7]>(g, sets, inMelds, p, at); break;
-      case 8: gather<kKindRoles[8]>(g, sets, inMelds, p, at); break;
-      case 9: gather<kKindRoles[9]>(g, sets, inMelds, p, at); break;
-      default: gather<kKindRoles[0]>(g, sets, inMelds, p, at); break;
+      case 1: gather<kKindRoles[1], CountFours>(g, sets, inMelds, p, at); break;
+      case 2: gather<kKindRoles[2], CountFours>(g, sets, inMelds, p, at); break;
+      case 3: gather<kKindRoles[3], CountFours>(g, sets, inMelds, p, at); break;
+      case 4: gather<kKindRoles[4], CountFours>(g, sets, inMelds, p, at); break;
+      case 5: gather<kKindRoles[5], CountFours>(g, sets, inMelds, p, at); break;
+      case 6: gather<kKindRoles[6], CountFours>(g, sets, inMelds, p, at); break;
+      case 7: gather<kKindRoles[7], CountFours>(g, sets, inMelds, p, at); break;
+      case 8: gather<kKindRoles[8], CountFours>(g, sets, inMelds, p, at); break;
+      case 9: gather<kKindRoles[9], CountFours>(g, sets, inMelds, p, at); break;
+      default: gather<kKindRoles[0], CountFours>(g, sets, inMelds, p, at); break;
     }
   }
   std::uint32_t everyFacts = g.everyFacts;
@@ -327,6 +395,7 @@ void MjData::rebuild() {
   anKe_ = anKe;
   shunzi_ = shunzi;
   shunziNumbers_ = shunziNumbers;
+  groupShunziNumbers_ = groupShunziNumbers;
   keNumbers_ = keNumbers;
   allAt_ = g.allAt;
   allSize_ = static_cast<std::uint8_t>(count);
@@ -338,8 +407,15 @@ void MjData::rebuild() {
   outside_ = outside;
   everyFacts_ = everyFacts;
   someFacts_ = someFacts;
-  fourCount_ = inMelds.fours;
+  fourCount_ = CountFours ? inMelds.fours : knownFours;
   if (allSize_ == 7) jiang_ = 0;
 }
+
+void MjData::setShangPairDataArrOfSplit(std::span<const PairData> melds, int fours) {
+  copyShang(melds);
+  rebuildWith<false>(fours);
+}
+
+void MjData::splitWritten(int fours) { rebuildWith<false>(fours); }
 
 }  // namespace mj

@@ -87,6 +87,12 @@ struct SuitNumberMasks {
     const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
     bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | b.bit);
   }
+  // The same when `on`, else nothing; no jump on it either.
+  void addIf(int id, bool on) {
+    using namespace suit_bits;
+    const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
+    bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | (b.bit & -static_cast<unsigned>(on)));
+  }
   bool has(int suit, int num) const {
     return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 && ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
   }
@@ -206,6 +212,15 @@ class MjData {
   // setShangPairDataArr or groupWritten prepares the derived sets for it.
   MjGroup& groupSlot() { return group_; }
   void groupWritten() { rebuild(); }
+  // The same for a group that splits the concealed tiles a scorer counted the fours of once
+  // (meldTileFours): every split of one hand holds the same tiles, so the frame takes that
+  // count rather than counting the copies in its melds again for each split.
+  void setShangPairDataArrOfSplit(std::span<const PairData> melds, int fours);
+  void splitWritten(int fours);
+  // How many ids the concealed tiles (0-4 copies of each, none of id 0, as an analysis keeps
+  // them) and the declared melds together hold four copies of or more: the getFourCount of
+  // every frame of those melds and a group that splits those tiles.
+  static int meldTileFours(const TileCounts& concealed, std::span<const PairData> declared);
 
   // Derived sets.
   // Every meld of the frame, the group's and the declared ones, in the order the patterns read
@@ -223,6 +238,8 @@ class MjData {
   // The numbers of getAllShunziCardData and getAllKeCardData by suit.
   const SuitNumberMasks& getShunziNumbers() const { return shunziNumbers_; }
   const SuitNumberMasks& getKeNumbers() const { return keNumbers_; }
+  // The numbers of the group's own concealed sequences (not the declared melds') by suit.
+  const SuitNumberMasks& getGroupShunziNumbers() const { return groupShunziNumbers_; }
   const PairData* getKnittedStraight() const;
   bool getIsAllKes() const { return ke_.size == 4; }
   bool getIsJinGouGou() const { return group_.size == 1; }
@@ -244,6 +261,9 @@ class MjData {
     return rows[at >> 3][at & 7u];
   }
   void rebuild();
+  // Prepares the derived sets; the fours counted from the melds, or taken as `knownFours`.
+  template <bool CountFours>
+  void rebuildWith(int knownFours);
 
   WinFacts facts_{};
   int winCard_ = 0;
@@ -260,7 +280,7 @@ class MjData {
   std::uint8_t claimedSize_ = 0;
   int jiang_ = 0;
   MeldTileList gang_{}, anGang_{}, ke_{}, anKe_{}, shunzi_{};
-  SuitNumberMasks shunziNumbers_{}, keNumbers_{};
+  SuitNumberMasks shunziNumbers_{}, keNumbers_{}, groupShunziNumbers_{};
   bool fullFlush_ = false;
   bool outside_ = false;
   int fourCount_ = 0;

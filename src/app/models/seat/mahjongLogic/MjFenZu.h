@@ -79,6 +79,9 @@ class MjFenZu {
   // when they cannot be split. Read suit by suit from the suit index (MjFenZuSuits.cpp), with
   // the same splits in the same order as the product run by run.
   bool splitHand(const TileCounts& counts, FenZuHandSplits& out) const;
+  // The same for counts already known to hold 0-4 copies of each id from 1 on, `tiles` of them
+  // there (as an analysis keeps its hand): the counts are not summed and checked again.
+  bool splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSplits& out) const;
   // The win test of the normal form without building the product.
   bool canSplitHand(const TileCounts& counts) const;
 

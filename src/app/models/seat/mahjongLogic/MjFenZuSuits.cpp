@@ -159,11 +159,19 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
       aboveFour = aboveFour || counts[static_cast<std::size_t>(id)] > 4;
     }
   }
+  if (aboveFour) {
+    if (tiles > kMaxTiles || tiles % 3 != 2) logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", tiles);
+    return false;
+  }
+  return splitCountedHand(counts, tiles, out);
+}
+
+bool MjFenZu::splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSplits& out) const {
+  out.size = 0;
   if (tiles > kMaxTiles || tiles % 3 != 2) {
     logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", tiles);
     return false;
   }
-  if (aboveFour) return false;
 
   // The units of the product in id order: the suits held, then each honour held (a run of its
   // own, split as number 1 of a suit). A hand of 14 tiles has at most seven units. A unit that

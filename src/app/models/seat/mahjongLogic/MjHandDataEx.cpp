@@ -219,7 +219,8 @@ TileMask MjHandDataEx::heldMask() const { return heldIds(counts_); }
 
 FenZuHandSplits MjHandDataEx::getFenZuList() const {
   FenZuHandSplits out;
-  if (total_ > 0) MjFenZu::shared().splitHand(counts_, out);
+  // An analysis holds only counts it checked (a refused list is held as none).
+  if (total_ > 0) MjFenZu::shared().splitCountedHand(counts_, total_, out);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjHandData.h"
@@ -227,6 +228,9 @@ BenchResult timeQueries(const std::vector<Query>& queries, double minSeconds, An
   std::uint64_t sink = 0;
   for (const Query& q : queries) sink += answer(q);
   result.untimedRoundSum = sink;
+  // A query that does not win logs a line: once, in the round above; the rounds timed write
+  // nothing, so that they time the rules alone.
+  const LogicLogSilence quiet;
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration spent{};
   do {

@@ -13,6 +13,7 @@
 #include "../bench/RulesCorpus.h"
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/MjData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 
 namespace mj {
 namespace {
@@ -83,6 +84,10 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   }
   int fours = 0;
   for (int id = 1; id <= kMaxTileId; ++id) fours += copies[static_cast<std::size_t>(id)] >= 4;
+  // The group's own concealed sequences only, not a declared one.
+  SuitNumberMasks groupChowNums;
+  for (const PairData& p : group)
+    if (p.getAction() == MjPairType::kShunzi) groupChowNums.add(p.getCardId());
 
   EXPECT_EQ(std::vector<PairData>(d.getAllChowPairData().begin(), d.getAllChowPairData().end()), claimed);
   EXPECT_EQ(d.getJiangCardData(), all.size() == 7 ? 0 : jiang);
@@ -93,6 +98,7 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   EXPECT_EQ(idsOf(d.getAllShunziCardData()), shunzi);
   EXPECT_EQ(d.getKeNumbers().bySuit, keNums.bySuit);
   EXPECT_EQ(d.getShunziNumbers().bySuit, chowNums.bySuit);
+  EXPECT_EQ(d.getGroupShunziNumbers().bySuit, groupChowNums.bySuit);
   EXPECT_EQ(d.getFourCount(), fours);
   EXPECT_EQ(d.getIsFullFlush(), flush);
   EXPECT_EQ(d.getIsOutsideHand(), outside);
@@ -154,6 +160,57 @@ TEST(MjDataFrameTest, ACopiedFrameReadsItsOwnMelds) {
   std::size_t steps = 0;
   for (auto it = copy.getAllPairData().begin(); it != copy.getAllPairData().end() && steps < 10; ++it) ++steps;
   EXPECT_EQ(steps, group.size() + shang.size());
+}
+
+// A scorer counts the fours once per hand and hands the count to every split's frame: the count
+// must be the frame's own on every group of every winning hand of the corpus (concealed fours,
+// fours made with a declared meld's tiles, seven pairs holding four of a tile), and a frame
+// given it must be the frame that counts them itself.
+TEST(MjDataFrameTest, FoursCountedOncePerHandAreEveryGroupsFours) {
+  const auto corpus = bench::rules::winningHands();
+  int groups = 0, withFours = 0, withDeclaredFours = 0;
+  for (std::size_t i = 0; i < corpus.size(); ++i) {
+    const bench::rules::CorpusWin& w = corpus[i];
+    const GuoBiaoMjHandData analysis(w.analysed);
+    const std::vector<PairData> shang(w.meldView().begin(), w.meldView().end());
+    const int fours = MjData::meldTileFours(analysis.getCounts(), w.meldView());
+    const int concealedFours = MjData::meldTileFours(analysis.getCounts(), {});
+    MjData given;
+    bool first = true;
+    analysis.forEachGroup([&](const MjGroup& g) {
+      const std::vector<PairData> group(g.view().begin(), g.view().end());
+      const MjData counted = MjData::createForTest(0, shang, group, {});
+      given.groupSlot() = g;
+      if (first) given.setShangPairDataArrOfSplit(w.meldView(), fours);
+      else given.splitWritten(fours);
+      first = false;
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fours, counted.getFourCount());
+      expectFrameAsDefined(given, group, shang);
+      ++groups;
+      withFours += fours > 0;
+      withDeclaredFours += fours > concealedFours;
+    });
+    if (HasFailure()) return;
+  }
+  // The corpus holds every kind of four, so the count was compared where it is not zero.
+  EXPECT_GT(groups, 5000);
+  EXPECT_GT(withFours, 50);
+  EXPECT_GT(withDeclaredFours, 10);
+
+  // A frame keeps four declared melds: a fifth given adds no four to it, nor to the count.
+  TileCounts concealed{};
+  concealed[5] = 3;
+  concealed[30] = 2;
+  const std::vector<PairData> five = {test::peng(1), test::peng(2), test::peng(3), test::chow(12, 11, 13), test::chow(5, 4, 6)};
+  const std::vector<PairData> group = {test::meld(MjPairType::kAnKe, {5, 5, 5}), test::meld(MjPairType::kJiang, {30, 30})};
+  const MjData counted = MjData::createForTest(0, five, group, {});
+  EXPECT_EQ(counted.getFourCount(), 0);
+  EXPECT_EQ(MjData::meldTileFours(concealed, five), 0);
+  EXPECT_EQ(MjData::meldTileFours(concealed, std::span(five).first(4)), 0);
+  const std::vector<PairData> withFive = {test::chow(5, 4, 6), test::peng(1), test::peng(2), test::peng(3)};
+  EXPECT_EQ(MjData::createForTest(0, withFive, group, {}).getFourCount(), 1);
+  EXPECT_EQ(MjData::meldTileFours(concealed, withFive), 1);
 }
 
 }  // namespace

@@ -171,5 +171,28 @@ TEST(RulesQueryTest, BenchAnswersEachLineAsItsOwnQueryDoes) {
   EXPECT_EQ(timed.untimedRoundSum, own);
 }
 
+// A hand that does not win logs a line each time it is scored: the bench writes it once, in
+// its untimed round, and none in the rounds it times; a query answered on its own still does.
+TEST(RulesQueryTest, BenchLogsOnlyOutsideTheRoundsItTimes) {
+  const std::string noWin = R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})";
+  // The no-win line (the first scoring may also log the split table being built).
+  const auto logLines = [](const std::string& text) {
+    const std::string line = "[mjlogic] allGroup == nil";
+    std::size_t n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+  };
+  ::testing::internal::CaptureStderr();
+  const rules_query::BenchResult timed = rules_query::benchFanLines({noWin, noWin}, 0.05);
+  const std::string benchLog = ::testing::internal::GetCapturedStderr();
+  ASSERT_GT(timed.hands, 10u);  // many rounds timed
+  EXPECT_EQ(logLines(benchLog), 2u) << benchLog;
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(answerFanLine(noWin), R"({"fans":[],"total":0})");
+  EXPECT_EQ(answerFanLine(noWin), R"({"fans":[],"total":0})");
+  EXPECT_EQ(logLines(::testing::internal::GetCapturedStderr()), 2u);
+}
+
 }  // namespace
 }  // namespace mj

@@ -67,12 +67,14 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
   }
   bool anyGroup = false;
   int best = 0;
+  // Counted once for the hand: every group splits the same tiles.
+  const int fours = MjData::meldTileFours(analysis.getCounts(), melds);
   // Each group is written straight into the frame, not copied in. The first group is scored
   // straight into the result; a later one replaces it only when it scores more.
   analysis.forEachGroupIn(groupSlot(), [&] {
     if (!anyGroup) {
       anyGroup = true;
-      setShangPairDataArr(melds);
+      setShangPairDataArrOfSplit(melds, fours);
       best = GuoBiaoMjCalculate::scoreInto(*this, points_);
       if (best <= 0) {
         best = 0;
@@ -80,7 +82,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
       }
       return;
     }
-    groupWritten();
+    splitWritten(fours);
     PointList scored;
     const int total = GuoBiaoMjCalculate::scoreInto(*this, scored);
     if (total > best) {

@@ -1,6 +1,7 @@
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 
 #include "app/models/seat/mahjongLogic/PairData.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
 
 namespace mj::guobiao_point {
 
@@ -22,17 +23,12 @@ constexpr std::array<std::uint32_t, 256> kKeClassCounts = [] {
 }();
 
 ChowsAroundWin chowsAround(const MjData& d, int t) {
-  // Compared by mask, not by jump: which sequences lie around the win tile follows no pattern.
-  bool below = false, centre = false, above = false;
-  const int suit = tile::typeOf(t);
-  for (const PairData& p : d.getHandPairDataArr()) {
-    const int mid = p.getCardId();
-    const bool near = (p.getAction() == MjPairType::kShunzi) & (tile::typeOf(mid) == suit);
-    below = below | (near & (mid == t - 1));
-    centre = centre | (near & (mid == t));
-    above = above | (near & (mid == t + 1));
-  }
-  return {below, centre, above};
+  // Read from the numbers of the group's sequences in the win tile's suit, bit k for the middle
+  // k: no sequence is centred on number 0 or 10, so a win tile of number 1 has none below it and
+  // one of 9 none above.
+  const unsigned n = static_cast<unsigned>(tile::numOf(t));
+  const unsigned middles = static_cast<unsigned>(d.getGroupShunziNumbers().bySuit[static_cast<std::size_t>(tile::typeOf(t))]) << 1;
+  return {((middles >> (n - 1)) & 1u) != 0, ((middles >> n) & 1u) != 0, ((middles >> (n + 1)) & 1u) != 0};
 }
 
 }  // namespace
@@ -44,9 +40,7 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   std::uint32_t classes = 0;
   for (auto id : d.getAllKeCardData()) classes += kKeClassCounts[id];
   const int win = d.getWinCardData();
-  // Without sequences in the frame, no sequence of the group lies around the win tile either.
-  const bool anySequence = !d.getAllShunziCardData().empty();
-  const ChowsAroundWin around = anySequence && tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
+  const ChowsAroundWin around = tile::isOrdinal(win) ? chowsAround(d, win) : ChowsAroundWin{};
   // Gathered once for the seven-pairs patterns, which each ask it, and only for their frames.
   // A set does not depend on the order, so the group's and the declared melds are read as they
   // are kept rather than through the frame's order.
@@ -73,8 +67,11 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   every = d.getEveryMeldFacts();
   some = d.getSomeMeldFacts();
   keClasses = classes;
+  winFacts = packWinFacts(d.facts());
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
+  keLanes = lanesOf(keNums);
+  chowLanes = lanesOf(chowNums);
   aroundWin = around;
   sevenMeldTiles = sevenTiles;
 }

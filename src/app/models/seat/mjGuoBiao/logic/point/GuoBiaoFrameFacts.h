@@ -31,6 +31,21 @@ struct ChowsAroundWin {
   bool above = false;   // centred on t+1: t is the lowest tile
 };
 
+// The three suits' number masks (index 1-3 of a SuitNums, bit n-1 for number n) side by side in
+// one word, suit s from bit kLaneWidth * (s - 1): a shift by up to twelve numbers moves no
+// suit's numbers onto another's bits 0-8, so a question of one suit is asked of all three at once.
+struct SuitLanes {
+  static constexpr int kLaneWidth = 21;
+  std::uint64_t bits = 0;
+};
+inline SuitLanes lanesOf(const std::array<std::uint16_t, 4>& m) {
+  return {m[1] | std::uint64_t{m[2]} << SuitLanes::kLaneWidth | std::uint64_t{m[3]} << 2 * SuitLanes::kLaneWidth};
+}
+// The numbers (bits 0-8) in every suit's lane.
+constexpr std::uint64_t inEveryLane(unsigned numbers) {
+  return numbers | std::uint64_t{numbers} << SuitLanes::kLaneWidth | std::uint64_t{numbers} << 2 * SuitLanes::kLaneWidth;
+}
+
 struct FrameFacts {
   explicit FrameFacts(const MjData& frame);
 
@@ -40,8 +55,10 @@ struct FrameFacts {
   std::uint32_t every = 0;  // meld facts that every meld has (0 without melds)
   std::uint32_t some = 0;   // meld facts that some meld has
   std::uint32_t keClasses = 0;
+  std::uint32_t winFacts = 0;  // the win's facts packed (packWinFacts), read by both halves
   // Numbers by suit (index 1-3, bit n-1 for number n) of the pungs and of the sequences' middles.
   std::array<std::uint16_t, 4> keNums{}, chowNums{};
+  SuitLanes keLanes{}, chowLanes{};  // the same side by side
   ChowsAroundWin aroundWin{};  // only for an ordinal win tile
   // For a frame of seven melds, the melds' representative tiles as a set (bit id, ids below 64
   // only); 0 for any other frame.

@@ -56,26 +56,32 @@ using SuitNums = std::array<std::uint16_t, 4>;
 constexpr unsigned startsFrom(int from, int to) { return ((1u << to) - 1) & ~((1u << (from - 1)) - 1); }
 
 // In one suit, numbers n and n + step.
-inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) {
-  unsigned any = 0;
-  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step);
-  return (any & startsFrom(from, to)) != 0;
+inline bool pairInOneSuit(SuitLanes m, int step, int from, int to) {
+  return (m.bits & (m.bits >> step) & inEveryLane(startsFrom(from, to))) != 0;
 }
+inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) { return pairInOneSuit(lanesOf(m), step, from, to); }
 
 // In one suit, numbers n, n + step and n + 2 * step.
-inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) {
-  unsigned any = 0;
-  for (int s = 1; s <= 3; ++s) any |= m[s] & (m[s] >> step) & (m[s] >> 2 * step);
-  return (any & startsFrom(from, to)) != 0;
+inline bool runInOneSuit(SuitLanes m, int step, int from, int to) {
+  return (m.bits & (m.bits >> step) & (m.bits >> 2 * step) & inEveryLane(startsFrom(from, to))) != 0;
 }
+inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) { return runInOneSuit(lanesOf(m), step, from, to); }
 
-// Number n in all three suits.
-inline bool inThreeSuits(const SuitNums& m, int from, int to) { return (m[1] & m[2] & m[3] & startsFrom(from, to)) != 0; }
-
-// Number n in two suits at least.
-inline bool inTwoSuits(const SuitNums& m, int from, int to) {
-  return (((m[1] & m[2]) | (m[1] & m[3]) | (m[2] & m[3])) & startsFrom(from, to)) != 0;
+// Number n in all three suits: the first lane and the two moved onto it.
+inline bool inThreeSuits(SuitLanes m, int from, int to) {
+  constexpr int w = SuitLanes::kLaneWidth;
+  return (m.bits & (m.bits >> w) & (m.bits >> 2 * w) & startsFrom(from, to)) != 0;
 }
+inline bool inThreeSuits(const SuitNums& m, int from, int to) { return inThreeSuits(lanesOf(m), from, to); }
+
+// Number n in two suits at least: suits 1 and 2 and suits 2 and 3 met by a shift of one lane
+// (in the first two lanes), suits 1 and 3 by a shift of two (in the first).
+inline bool inTwoSuits(SuitLanes m, int from, int to) {
+  constexpr int w = SuitLanes::kLaneWidth;
+  const std::uint64_t starts = startsFrom(from, to);
+  return (((m.bits & (m.bits >> w)) | (m.bits & (m.bits >> 2 * w))) & (starts | starts << w)) != 0;
+}
+inline bool inTwoSuits(const SuitNums& m, int from, int to) { return inTwoSuits(lanesOf(m), from, to); }
 
 // Numbers n, n + step and n + 2 * step in three different suits, one each, in any order of
 // the suits.
@@ -133,7 +139,7 @@ constexpr bool anyAnswer(const Table& t) {
   return false;
 }
 
-inline std::uint32_t winKey(const FrameFacts& f) { return packWinFacts(f.d.facts()); }
+inline std::uint32_t winKey(const FrameFacts& f) { return f.winFacts; }
 inline std::uint32_t everyKey(const FrameFacts& f) { return f.every; }
 
 // A test's answer for a key when it is of the family Want; no answer for the others (whose

@@ -243,7 +243,7 @@ struct FullFlush {
   }
 };
 struct PureShiftedKes {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && runInOneSuit(f.keNums, 1, 1, 7); }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && runInOneSuit(f.keLanes, 1, 1, 7); }
 };
 struct UpperCards {
   static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kUpper>(every); }
@@ -258,7 +258,7 @@ struct LowerCards {
   static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct PureStraight {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && runInOneSuit(f.chowNums, 3, 2, 2); }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && runInOneSuit(f.chowLanes, 3, 2, 2); }
 };
 struct ThreeSuitedTerminalChows {
   static bool test(const FrameFacts& f) {
@@ -282,14 +282,14 @@ struct ThreeSuitedTerminalChows {
 };
 struct PureShiftedChows {
   static bool test(const FrameFacts& f) {
-    return f.chows >= 3 && (runInOneSuit(f.chowNums, 1, 2, 6) || runInOneSuit(f.chowNums, 2, 2, 4));
+    return f.chows >= 3 && (runInOneSuit(f.chowLanes, 1, 2, 6) || runInOneSuit(f.chowLanes, 2, 2, 4));
   }
 };
 struct AllFives {
   static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kFive); }
 };
 struct TripleKe {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keNums, 1, 9); }
+  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keLanes, 1, 9); }
 };
 struct ThreeAnKes {
   static bool test(const FrameFacts& f) { return f.anKes == 3; }

@@ -24,7 +24,7 @@ struct ReversibleCards {
   static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
 };
 struct MixedTripleChow {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && inThreeSuits(f.chowNums, 2, 8); }
+  static bool test(const FrameFacts& f) { return f.chows >= 3 && inThreeSuits(f.chowLanes, 2, 8); }
 };
 struct MixedShiftedKes {
   static bool test(const FrameFacts& f) { return f.kes >= 3 && runAcrossSuits(f.keNums, 1, 1, 7); }
@@ -122,7 +122,7 @@ struct CardHog {
   }
 };
 struct DoubleKe {
-  static bool test(const FrameFacts& f) { return inTwoSuits(f.keNums, 1, 9); }
+  static bool test(const FrameFacts& f) { return inTwoSuits(f.keLanes, 1, 9); }
 };
 struct TwoAnKes {
   static bool test(const FrameFacts& f) { return f.anKes == 2; }
@@ -139,13 +139,13 @@ struct PureDoubleChow {
   static bool test(const FrameFacts& f) { return placesHeld(f.chowNums) < f.chows && anyRepeat(f.d.getAllShunziCardData()); }
 };
 struct MixedDoubleChow {
-  static bool test(const FrameFacts& f) { return inTwoSuits(f.chowNums, 2, 8); }
+  static bool test(const FrameFacts& f) { return inTwoSuits(f.chowLanes, 2, 8); }
 };
 struct ShortStraight {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 3, 2, 5); }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 3, 2, 5); }
 };
 struct TwoTerminalChows {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowNums, 6, 2, 2); }
+  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 6, 2, 2); }
 };
 struct KeOfTerminalsOrhHonors {
   static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kTerminal) >= 1; }
