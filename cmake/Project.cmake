@@ -73,7 +73,9 @@ endfunction()
 # own share (the project headers it reads, the inline and template code of the libraries and the
 # test framework it generates) was about half of a test unit's time at eight sources, and most test
 # folders hold fewer than sixteen. The test sources and support headers of an area therefore give
-# their file-local helpers names of their own; a helper two of them need lives in one header.
+# their file-local helpers names of their own; a helper two of them need lives in one header. A
+# source added to an area moves the area's later sources one place on, so a clash can show in a
+# unit the change did not touch: the error names both files.
 option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
 set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
 set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 12 CACHE STRING "Sources compiled together in one unit of a library")

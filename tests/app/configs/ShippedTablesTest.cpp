@@ -52,7 +52,7 @@ namespace {
 using testing::row;
 using testing::TableFault;
 
-// One fault brought into one shipped table, and the words of the problem it must raise.
+// Faults brought into the shipped tables, each with the words of the problem it must raise.
 const TableFault kInjectedFaults[] = {
     {"HallConfig", [](Value& t) { row(t, 3).set("priority", "1"); }, "HallConfig row 3: column `priority` is not a whole number"},
     {"HallConfig", [](Value& t) { row(t, 1).set("priority", 3); }, "share a priority"},

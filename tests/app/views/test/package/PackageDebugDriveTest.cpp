@@ -15,7 +15,7 @@
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::package_debug_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -162,4 +162,4 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::package_debug_drive_test

@@ -18,7 +18,7 @@
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "engine/nodes/Sprite.h"
 
-namespace mj::debugtest {
+namespace mj::debugtest::seat_previews_test {
 namespace {
 
 using namespace MjConfig;
@@ -555,4 +555,4 @@ TEST_F(SeatPreviewsTest, TheChooserShowsEveryMeldHighestFirstAndHidesOnAChoiceUn
 }
 
 }  // namespace
-}  // namespace mj::debugtest
+}  // namespace mj::debugtest::seat_previews_test

@@ -15,7 +15,7 @@
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::ttf_show_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -158,4 +158,4 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::ttf_show_drive_test

@@ -24,7 +24,7 @@
 #include "support/DriverSession.h"
 #include "support/PlayerStoreFile.h"
 
-namespace mj {
+namespace mj::debug_ui_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -120,14 +120,14 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   // ---- a purchase of the goods typed in
   ASSERT_TRUE(t.open("支付", "商品支付"));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "goodsPicker", "input"), "501"));
-  ASSERT_TRUE(testing::untilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
+  ASSERT_TRUE(testing::pacedUntilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("购买"));
   ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
-  ASSERT_TRUE(testing::untilShows(client, "确认支付", 5)) << testing::shownTexts(client);
-  ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "确认支付"));
-  ASSERT_TRUE(testing::untilShows(client, "支付成功", 10)) << testing::shownTexts(client);
+  ASSERT_TRUE(testing::pacedUntilShows(client, "确认支付", 5)) << testing::shownTexts(client);
+  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
+  ASSERT_TRUE(testing::pacedUntilShows(client, "支付成功", 10)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.testPaymentsSettled() == 1; }, 5));
-  for (int i = 0; i < 3 && testing::shows(client, "支付成功"); ++i) {
+  for (int i = 0; i < 3 && testing::showsText(client, "支付成功"); ++i) {
     if (auto ok = topText(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
   }
@@ -140,7 +140,7 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   const std::int64_t before = server.itemCount(uid, 201);
   ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("补充钻石"));
-  EXPECT_TRUE(testing::untilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
+  EXPECT_TRUE(testing::pacedUntilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
   EXPECT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
   client.wait(2.0);  // the toast goes and the profile catches up with the push
@@ -216,4 +216,4 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::debug_ui_drive_test
