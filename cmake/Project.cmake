@@ -68,17 +68,22 @@ endfunction()
 # sources each), and a unit per small folder paid that shared work again for one or two sources: a
 # library unit gathers a whole feature folder with its subfolders (the first four levels of the
 # path, such as src/app/views/activity) and holds up to twelve sources, which makes about a quarter
-# fewer library units. The test, benchmark and tool sources keep a unit per folder: their
-# file-local helpers, and the helpers of the support headers beside them, are named alike across
-# folders. A test unit holds up to sixteen sources: a unit's own share (the project headers it reads,
-# the inline and template code of the libraries and the test framework it generates) was about
-# half of a test unit's time at eight.
+# fewer library units. The benchmark and tool sources keep a unit per folder. A test unit gathers an
+# area with its subfolders (the first three levels of the path, such as tests/app/views): a unit's
+# own share (the project headers it reads, the inline and template code of the libraries and the
+# test framework it generates) was about half of a test unit's time at eight sources, and most test
+# folders hold fewer than sixteen. The test sources and support headers of an area therefore give
+# their file-local helpers names of their own; a helper two of them need lives in one header. A
+# source added to an area moves the area's later sources one place on, so a clash can show in a
+# unit the change did not touch: the error names both files.
 option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
 set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
 set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 12 CACHE STRING "Sources compiled together in one unit of a library")
 set(MJ_UNITY_LIBRARY_FOLDER_DEPTH 4 CACHE STRING
     "Path levels that name a library's unit folder: deeper folders join the unit folder above them")
-set(MJ_UNITY_TEST_SOURCES_PER_UNIT 16 CACHE STRING "Sources compiled together in one unit of the test executable")
+set(MJ_UNITY_TEST_SOURCES_PER_UNIT 28 CACHE STRING "Sources compiled together in one unit of the test executable")
+set(MJ_UNITY_TEST_FOLDER_DEPTH 3 CACHE STRING
+    "Path levels that name a test unit's folder: deeper folders join the unit folder above them")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 # MJ_UNITY_FOLDER_DEPTH, when the caller sets it, cuts each source's folder to that many path levels.
 function(mj_unity_groups target)

@@ -85,7 +85,6 @@ set(MJ_UNITY_ALONE
   src/platform/sproto/SprotoSchema.cpp
   tests/app/mahjong-zn/ZnMeldTest.cpp
   tests/app/models/seat/ai/ComputerPlayersTest.cpp
-  tests/engine/FrameClearTest.cpp
   tools/mjtool/cmd_sproto.cpp
   tools/mjtool/cmd_state.cpp
 )

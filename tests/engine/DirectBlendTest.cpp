@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FrameTestSupport.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -78,8 +79,6 @@ TEST(PixelBlendTest, BlendsAsSdlsOwnBlitOverEveryAlpha) {
   }
 }
 
-constexpr int kWidth = 1138, kHeight = 640;
-
 // A w x h picture: a colour gradient whose alpha runs from transparent at the left through
 // translucent to opaque at the right, with a band of each kind.
 std::shared_ptr<Texture> gradient(int w, int h) {
@@ -99,13 +98,6 @@ std::shared_ptr<Texture> solid(int w, int h, Color4B c) {
   Surface s = rgba(w, h);
   SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
   return Texture::fromSurface(Director::instance().renderer(), s.get(), "<test solid>");
-}
-
-std::shared_ptr<Sprite> placed(std::shared_ptr<Texture> texture, float x, float y) {
-  auto sprite = Sprite::createWithTexture(std::move(texture));
-  sprite->setAnchorPoint({0, 0});
-  sprite->setPosition(x, y);
-  return sprite;
 }
 
 class DirectBlendTest : public EngineTest {

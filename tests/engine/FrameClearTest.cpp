@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FrameTestSupport.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -20,8 +21,6 @@ namespace engtest {
 namespace {
 
 using namespace eng;
-
-constexpr int kWidth = 1138, kHeight = 640;
 
 // A w x h picture of one colour, but for a transparent corner of `hole` pixels when asked for.
 std::shared_ptr<Texture> picture(int w, int h, Color4B c, int hole = 0) {
@@ -34,14 +33,6 @@ std::shared_ptr<Texture> picture(int w, int h, Color4B c, int hole = 0) {
   auto t = Texture::fromSurface(Director::instance().renderer(), s, "<test picture>");
   SDL_FreeSurface(s);
   return t;
-}
-
-// A sprite of `texture` with its bottom-left corner at (x, y).
-std::shared_ptr<Sprite> placed(std::shared_ptr<Texture> texture, float x, float y) {
-  auto sprite = Sprite::createWithTexture(std::move(texture));
-  sprite->setAnchorPoint({0, 0});
-  sprite->setPosition(x, y);
-  return sprite;
 }
 
 class FrameClearTest : public EngineTest {

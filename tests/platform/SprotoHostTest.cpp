@@ -7,7 +7,7 @@
 namespace mj::sproto {
 namespace {
 
-constexpr const char* kSchema = R"(
+constexpr const char* kHostSchema = R"(
 .package { type 0 : integer  session 1 : integer }
 login 1 {
   request { uid 0 : integer  token 1 : string }
@@ -24,7 +24,7 @@ std::shared_ptr<const Schema> parse(const char* text) {
 }
 
 TEST(SprotoHost, RequestAndResponseMakeTheRoundTrip) {
-  auto schema = parse(kSchema);
+  auto schema = parse(kHostSchema);
   Host client(schema);
   Host server(schema);
 
@@ -51,7 +51,7 @@ TEST(SprotoHost, RequestAndResponseMakeTheRoundTrip) {
 }
 
 TEST(SprotoHost, PushesHaveNoSessionAndRequestsWithoutFieldsDecodeEmpty) {
-  auto schema = parse(kSchema);
+  auto schema = parse(kHostSchema);
   Host client(schema);
   Host server(schema);
   std::string push;
@@ -80,7 +80,7 @@ std::string packedHex(std::string rawHex) {
 }
 
 TEST(SprotoHost, BadMessagesAreErrorsNotCrashes) {
-  auto schema = parse(kSchema);
+  auto schema = parse(kHostSchema);
   const struct {
     std::string packed;
     const char* expected;
@@ -101,7 +101,7 @@ TEST(SprotoHost, BadMessagesAreErrorsNotCrashes) {
 }
 
 TEST(SprotoHost, ABrokenResponseStillReportsAndSpendsItsSession) {
-  auto schema = parse(kSchema);
+  auto schema = parse(kHostSchema);
   Host client(schema);
   std::string wire;
   ASSERT_TRUE(client.request("login", Value::map({{"uid", 1}}), 9, wire).ok());
@@ -114,7 +114,7 @@ TEST(SprotoHost, ABrokenResponseStillReportsAndSpendsItsSession) {
 }
 
 TEST(SprotoHost, SessionsAreNotReusedWhileWaiting) {
-  auto schema = parse(kSchema);
+  auto schema = parse(kHostSchema);
   Host client(schema);
   std::string first;
   ASSERT_TRUE(client.request("login", Value::map(), 3, first).ok());
@@ -128,7 +128,7 @@ TEST(SprotoHost, SessionsAreNotReusedWhileWaiting) {
 }
 
 TEST(SprotoHost, AResponseIsReadWithTheSchemaItsRequestWasSentWith) {
-  auto v1 = parse(kSchema);
+  auto v1 = parse(kHostSchema);
   auto v2 = parse(R"(
 .package { type 0 : integer  session 1 : integer }
 login 1 { request { uid 0 : integer } response { other 0 : string } }

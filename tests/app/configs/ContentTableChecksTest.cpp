@@ -9,28 +9,14 @@
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/TableChecks.h"
-#include "support/CaseName.h"
+#include "support/ShippedTableFaults.h"
 
 namespace mj {
 namespace {
 
-std::optional<std::string> readShipped(const std::string& resourcePath) {
-  std::ifstream in(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res" / resourcePath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::row;
+using testing::TableFault;
 
-struct Fault {
-  const char* module;
-  void (*inject)(Value& table);
-  const char* expected;
-};
-
-void PrintTo(const Fault& f, std::ostream* os) { *os << f.module << " -> " << f.expected; }
-
-Value& row(Value& t, std::size_t n) { return t.mutableItems()[n - 1]; }
 // The first row whose `column` is `v`.
 Value& rowWith(Value& t, const char* column, std::int64_t v) {
   for (auto& r : t.mutableItems()) {
@@ -45,7 +31,7 @@ void dropRowWith(Value& t, const char* column, std::int64_t v) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Value& r) { return r[column].asInt() == v; }), list.end());
 }
 
-const Fault kFaults[] = {
+const TableFault kContentFaults[] = {
     // goods and what they give
     {"GoodsClientConfig", [](Value& t) { dropRowWith(t, "id", 501); }, "BrokePackageAlertConfig: goods 501 is not in GoodsClientConfig"},
     {"GoodsClientConfig", [](Value& t) { dropRowWith(t, "id", 241); }, "GiveUpRechargeConfig room 10301: goods 241 is not in GoodsClientConfig"},
@@ -115,34 +101,11 @@ const Fault kFaults[] = {
     {"Game202GoodsConfig", [](Value& t) { row(t, 4).set("normalOdds", 1001); }, "Game202GoodsConfig row 4: odds times rate above 10000"},
 };
 
-class ContentFault : public ::testing::TestWithParam<Fault> {
- protected:
-  void TearDown() override {
-    excel::setFileReader(nullptr);
-    excel::resetForTests();
-  }
-};
+class ContentFault : public testing::TableFaultTest {};
 
-TEST_P(ContentFault, IsNamedByTheCheck) {
-  const Fault fault = GetParam();
-  excel::resetForTests();
-  excel::setFileReader([fault](const std::string& path) -> std::optional<std::string> {
-    auto bytes = readShipped(path);
-    if (!bytes || path != excel::modulePath(fault.module) + ".json") return bytes;
-    auto t = Value::parseJson(*bytes);
-    fault.inject(*t);
-    return t->toJson();
-  });
-  const auto problems = excel::checkShippedTables();
-  const bool named = std::any_of(problems.begin(), problems.end(),
-                                 [&](const std::string& p) { return p.find(fault.expected) != std::string::npos; });
-  EXPECT_TRUE(named) << "expected \"" << fault.expected << "\" among " << ::testing::PrintToString(problems);
-}
+TEST_P(ContentFault, IsNamedByTheCheck) { expectNamedByTheCheck(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(ContentTables, ContentFault, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return testing::caseNameOf(std::string(info.param.module) + " " + info.param.expected);
-                         });
+INSTANTIATE_TEST_SUITE_P(ContentTables, ContentFault, ::testing::ValuesIn(kContentFaults), testing::tableFaultName);
 
 }  // namespace
 }  // namespace mj

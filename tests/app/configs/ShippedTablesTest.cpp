@@ -9,7 +9,7 @@
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/TableChecks.h"
-#include "support/CaseName.h"
+#include "support/ShippedTableFaults.h"
 
 namespace mj {
 namespace {
@@ -49,26 +49,11 @@ TEST(ShippedTables, EveryCheckedModuleIsAFile) {
 namespace mj {
 namespace {
 
-std::optional<std::string> readShipped(const std::string& resourcePath) {
-  std::ifstream in(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res" / resourcePath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::row;
+using testing::TableFault;
 
-// One fault brought into one shipped table, and the words of the problem it must raise.
-struct Fault {
-  const char* module;
-  void (*inject)(Value& table);
-  const char* expected;
-};
-
-void PrintTo(const Fault& f, std::ostream* os) { *os << f.module << " -> " << f.expected; }
-
-Value& row(Value& t, std::size_t n) { return t.mutableItems()[n - 1]; }
-
-const Fault kFaults[] = {
+// Faults brought into the shipped tables, each with the words of the problem it must raise.
+const TableFault kInjectedFaults[] = {
     {"HallConfig", [](Value& t) { row(t, 3).set("priority", "1"); }, "HallConfig row 3: column `priority` is not a whole number"},
     {"HallConfig", [](Value& t) { row(t, 1).set("priority", 3); }, "share a priority"},
     {"RoomClientConfig", [](Value& t) { row(t, 1).set("hallId", 104); }, "names hall 104, which HallConfig lacks"},
@@ -97,34 +82,11 @@ const Fault kFaults[] = {
     {"ActionConfig", [](Value& t) { row(t, 2).set("id", 1); }, "ActionConfig row 2: action id 1 appears twice"},
 };
 
-class InjectedFault : public ::testing::TestWithParam<Fault> {
- protected:
-  void TearDown() override {
-    excel::setFileReader(nullptr);
-    excel::resetForTests();
-  }
-};
+class InjectedFault : public testing::TableFaultTest {};
 
-TEST_P(InjectedFault, IsNamedByTheCheck) {
-  const Fault fault = GetParam();
-  excel::resetForTests();
-  excel::setFileReader([fault](const std::string& path) -> std::optional<std::string> {
-    auto bytes = readShipped(path);
-    if (!bytes || path != excel::modulePath(fault.module) + ".json") return bytes;
-    auto t = Value::parseJson(*bytes);
-    fault.inject(*t);
-    return t->toJson();
-  });
-  const auto problems = excel::checkShippedTables();
-  const bool named = std::any_of(problems.begin(), problems.end(),
-                                 [&](const std::string& p) { return p.find(fault.expected) != std::string::npos; });
-  EXPECT_TRUE(named) << "expected \"" << fault.expected << "\" among " << ::testing::PrintToString(problems);
-}
+TEST_P(InjectedFault, IsNamedByTheCheck) { expectNamedByTheCheck(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTables, InjectedFault, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<Fault>& info) {
-                           return testing::caseNameOf(std::string(info.param.module) + " " + info.param.expected);
-                         });
+INSTANTIATE_TEST_SUITE_P(ShippedTables, InjectedFault, ::testing::ValuesIn(kInjectedFaults), testing::tableFaultName);
 
 }  // namespace
 }  // namespace mj

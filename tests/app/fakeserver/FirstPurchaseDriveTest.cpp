@@ -16,6 +16,7 @@
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackValues.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -27,7 +28,7 @@ using testing::DriveTree;
 using testing::keepShot;
 using namespace testing::service;
 
-constexpr std::int64_t kGold = 101;
+using fakes::kGold;
 
 // One row of the success dialog's gift column: its flag picture, its item picture and count.
 struct GiftRow {

@@ -9,6 +9,7 @@
 #include "ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
+#include "fakes/LoopbackValues.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -20,7 +21,7 @@ using testing::DriveTree;
 using namespace testing::service;
 
 constexpr std::int64_t kDiamond = 201;
-constexpr std::int64_t kGold = 101;
+using fakes::kGold;
 
 // The account's pieces of every equipment fragment (hand skins to tile backs), summed.
 std::int64_t equipmentFragments(const fakes::LoopbackGame& service, std::int64_t uid) {

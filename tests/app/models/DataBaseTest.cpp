@@ -8,7 +8,7 @@
 namespace mj {
 namespace {
 
-struct ItemRecord {
+struct StoredItemRecord {
   static constexpr std::string_view kClassName = "ItemRecord";
   std::int64_t id = 0;
   std::string name = "unnamed";
@@ -25,10 +25,10 @@ struct ItemRecord {
   }
 
   static constexpr auto kProperties = data::properties(
-      data::prop("id", &ItemRecord::id), data::prop("name", &ItemRecord::name), data::prop("aBcD", &ItemRecord::aBcD),
-      data::prop("isNew", &ItemRecord::isNew), data::prop("price", &ItemRecord::price),
-      data::prop("count", &ItemRecord::count), data::prop("extra", &ItemRecord::extra),
-      data::setter("display", &ItemRecord::setDisplay));
+      data::prop("id", &StoredItemRecord::id), data::prop("name", &StoredItemRecord::name), data::prop("aBcD", &StoredItemRecord::aBcD),
+      data::prop("isNew", &StoredItemRecord::isNew), data::prop("price", &StoredItemRecord::price),
+      data::prop("count", &StoredItemRecord::count), data::prop("extra", &StoredItemRecord::extra),
+      data::setter("display", &StoredItemRecord::setDisplay));
 };
 
 struct PlayerRecord {
@@ -70,14 +70,14 @@ TEST(DataBase, NamesFoldFromSnakeCase) {
 
 TEST(DataBase, SnakeAndCamelKeysReachTheProperty) {
   for (const char* key : {"a_bc_d", "aBcD", "_a_bc_d_"}) {
-    auto r = data::create<ItemRecord>(Value::map({{key, 5}}));
+    auto r = data::create<StoredItemRecord>(Value::map({{key, 5}}));
     ASSERT_TRUE(r) << key;
     EXPECT_EQ(r->aBcD, 5) << key;
   }
 }
 
 TEST(DataBase, EmptyTableGivesTheDefaultsAndTotableOmitsUnsetProperties) {
-  auto r = data::create<ItemRecord>(Value::map());
+  auto r = data::create<StoredItemRecord>(Value::map());
   ASSERT_TRUE(r);
   EXPECT_EQ(r->name, "unnamed");
   EXPECT_DOUBLE_EQ(r->price, 1.5);
@@ -102,7 +102,7 @@ TEST(DataBase, BuildsTypedFieldsAndRefusesValuesOfAnotherKind) {
       {"display", "shown"},
       {"unknown_field", 1},    // no such property: ignored
   });
-  auto r = data::create<ItemRecord>(table);
+  auto r = data::create<StoredItemRecord>(table);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->id, 12);
   EXPECT_EQ(r->name, "7");
@@ -123,10 +123,10 @@ TEST(DataBase, BuildsTypedFieldsAndRefusesValuesOfAnotherKind) {
 
 TEST(DataBase, NonTablesBuildNothing) {
   const Value notTables[] = {Value(), Value(3), Value("text"), Value(true), Value::list({Value::map()})};
-  for (const Value& v : notTables) EXPECT_FALSE(data::create<ItemRecord>(v)) << v.toJson();
-  EXPECT_TRUE(data::create<ItemRecord>(Value::list()));  // an empty table
+  for (const Value& v : notTables) EXPECT_FALSE(data::create<StoredItemRecord>(v)) << v.toJson();
+  EXPECT_TRUE(data::create<StoredItemRecord>(Value::list()));  // an empty table
 
-  ItemRecord r;
+  StoredItemRecord r;
   r.id = 4;
   EXPECT_FALSE(data::setProperties(r, Value(5)));
   EXPECT_FALSE(data::setProperties(r, Value::list({1, 2})));
@@ -134,20 +134,20 @@ TEST(DataBase, NonTablesBuildNothing) {
   EXPECT_TRUE(data::setProperties(r, Value::map({{"id", 9}})));
   EXPECT_EQ(r.id, 9);
 
-  EXPECT_FALSE(data::createDataArrWithList<ItemRecord>(Value(1)));
-  EXPECT_FALSE((data::createDataDictWithList<ItemRecord>(Value("x"), "id")));
-  EXPECT_FALSE(data::createDataDictWithMap<ItemRecord>(Value()));
+  EXPECT_FALSE(data::createDataArrWithList<StoredItemRecord>(Value(1)));
+  EXPECT_FALSE((data::createDataDictWithList<StoredItemRecord>(Value("x"), "id")));
+  EXPECT_FALSE(data::createDataDictWithMap<StoredItemRecord>(Value()));
 }
 
 TEST(DataBase, ListBuildersSkipWhatBuildsNoRecord) {
   const Value list = Value::list({Value::map({{"id", 1}}), Value(7), Value::map({{"id", 2}}), Value("x")});
-  auto arr = data::createDataArrWithList<ItemRecord>(list);
+  auto arr = data::createDataArrWithList<StoredItemRecord>(list);
   ASSERT_TRUE(arr);
   ASSERT_EQ(arr->size(), 2u);
   EXPECT_EQ((*arr)[0].id, 1);
   EXPECT_EQ((*arr)[1].id, 2);
 
-  auto fromMap = data::createDataArrWithList<ItemRecord>(Value::map({{"a", Value::map({{"id", 1}})}}));
+  auto fromMap = data::createDataArrWithList<StoredItemRecord>(Value::map({{"a", Value::map({{"id", 1}})}}));
   ASSERT_TRUE(fromMap);
   EXPECT_TRUE(fromMap->empty());  // a map has no elements in order
 }
@@ -159,26 +159,26 @@ TEST(DataBase, DictWithListKeepsTheLaterOfEqualKeys) {
       Value::map({{"id", 201}, {"name", "other"}}),
       Value::map({{"id", 101}, {"name", "second"}}),
   });
-  auto byText = data::createDataDictWithList<ItemRecord>(list, "id");
+  auto byText = data::createDataDictWithList<StoredItemRecord>(list, "id");
   ASSERT_TRUE(byText);
   ASSERT_EQ(byText->size(), 2u);
   EXPECT_EQ(byText->at("101").name, "second");
   EXPECT_EQ(byText->at("201").name, "other");
 
-  auto byNumber = data::createDataDictWithList<ItemRecord, int>(list, "id");
+  auto byNumber = data::createDataDictWithList<StoredItemRecord, int>(list, "id");
   ASSERT_TRUE(byNumber);
   EXPECT_EQ(byNumber->at(101).name, "second");
 }
 
 TEST(DataBase, DictWithMapKeepsTheKeys) {
-  auto byMap = data::createDataDictWithMap<ItemRecord>(
+  auto byMap = data::createDataDictWithMap<StoredItemRecord>(
       Value::map({{"gold", Value::map({{"id", 101}})}, {"bad", Value(3)}, {"bean", Value::map({{"id", 901}})}}));
   ASSERT_TRUE(byMap);
   ASSERT_EQ(byMap->size(), 2u);
   EXPECT_EQ(byMap->at("gold").id, 101);
   EXPECT_EQ(byMap->at("bean").id, 901);
 
-  auto byPosition = data::createDataDictWithMap<ItemRecord>(Value::list({Value::map({{"id", 5}})}));
+  auto byPosition = data::createDataDictWithMap<StoredItemRecord>(Value::list({Value::map({{"id", 5}})}));
   ASSERT_TRUE(byPosition);
   EXPECT_EQ(byPosition->at("1").id, 5);
 }
@@ -197,7 +197,7 @@ TEST(DataBase, DerivedRecordHasItsBasesPropertiesAndItsOwn) {
 }
 
 TEST(DataBase, GetPropertiesSelectsAndExcludes) {
-  auto r = data::create<ItemRecord>(Value::map({{"id", 3}, {"count", 2}})).value();
+  auto r = data::create<StoredItemRecord>(Value::map({{"id", 3}, {"count", 2}})).value();
   const Value picked = data::getProperties(r, {"id", "count", "extra", "nonexistent"}, {"count"});
   EXPECT_EQ(picked.size(), 1u);
   EXPECT_EQ(picked["id"].asInt(), 3);

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "support/ParsedJson.h"
 
 namespace mj {
 namespace {
 
-Value parse(const char* json) { return *Value::parseJson(json); }
+using testing::parsedJson;
 
 // The record's services with the VIP manager's highest level of this app version (10).
 UserData::Services withVipCap(UserData::Services s = {}) {
@@ -38,7 +39,7 @@ TEST_F(UserDataTest, ConstructionRules) {
       {R"({"curWins": "2", "straight": 4})", 0, 0},  // a text is refused, and `curWins` was present
   };
   for (const auto& c : cases) {
-    auto u = UserData::make(parse(c.json));
+    auto u = UserData::make(parsedJson(c.json));
     EXPECT_EQ(u->getCurWins(), c.curWins) << c.json;
     EXPECT_EQ(u->getMaxExp(), c.maxExp) << c.json;
   }
@@ -52,12 +53,12 @@ TEST_F(UserDataTest, ConstructionRules) {
 }
 
 TEST_F(UserDataTest, VipLevelAreaAndLevels) {
-  auto u = UserData::make(parse(R"({"vipLevel": 12, "lv": 5, "maxLv": 5})"));
+  auto u = UserData::make(parsedJson(R"({"vipLevel": 12, "lv": 5, "maxLv": 5})"));
   EXPECT_EQ(u->getVipLevel(), 10);
-  EXPECT_EQ(u->getProperties({"vipLevel"}), parse(R"({"vipLevel": 10})"));  // kept at 10
+  EXPECT_EQ(u->getProperties({"vipLevel"}), parsedJson(R"({"vipLevel": 10})"));  // kept at 10
   EXPECT_EQ(u->getArea(), "未知");
-  EXPECT_EQ(u->getProperties({"city"}), parse(R"({"city": "未知"})"));
-  EXPECT_EQ(UserData::make(parse(R"({"city": "上海"})"))->getArea(), "上海");
+  EXPECT_EQ(u->getProperties({"city"}), parsedJson(R"({"city": "未知"})"));
+  EXPECT_EQ(UserData::make(parsedJson(R"({"city": "上海"})"))->getArea(), "上海");
   struct LevelCase {
     std::int64_t lv, maxLv;
     bool full;
@@ -75,7 +76,7 @@ TEST_F(UserDataTest, VipLevelAreaAndLevels) {
   for (const auto& c : {RecordCase{R"({"lv": 1, "exp": 0, "maxExp": 100})", false}, RecordCase{R"({"lv": 60})", false},
                         RecordCase{R"({"lv": 1, "maxLv": 1})", false}, RecordCase{R"({"lv": 59, "maxLv": 60})", false},
                         RecordCase{R"({"lv": 60, "maxLv": 60})", true}}) {
-    EXPECT_EQ(UserData::make(parse(c.json))->isFullLevel(), c.full) << c.json;
+    EXPECT_EQ(UserData::make(parsedJson(c.json))->isFullLevel(), c.full) << c.json;
   }
 }
 
@@ -146,13 +147,13 @@ TEST_F(UserDataTest, HeadPictureUrls) {
   s.headImageHost = [] { return std::string("img.example"); };
   s.platformHeadUrl = [] { return std::string("http://platform/head.png"); };
   UserData::setServices(std::move(s));
-  EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": "abc.jpg"})"))->getIconUrl(), "http://img.example/kolt/res/abc.jpg");
-  EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": "https://cdn/x.jpg"})"))->getSmallIconUrl(), "https://cdn/x.jpg");
-  EXPECT_EQ(UserData::make(parse(R"({"uid": 5, "icon": "abc.jpg"})"))->getIconUrl(), "http://platform/head.png");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "abc.jpg"})"))->getIconUrl(), "http://img.example/kolt/res/abc.jpg");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "https://cdn/x.jpg"})"))->getSmallIconUrl(), "https://cdn/x.jpg");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 5, "icon": "abc.jpg"})"))->getIconUrl(), "http://platform/head.png");
   // No picture named: no address, so the head shows its default picture instead of asking the
   // host for its folder.
-  EXPECT_EQ(UserData::make(parse(R"({"uid": 6, "icon": ""})"))->getIconUrl(), "");
-  EXPECT_EQ(UserData::make(parse(R"({"uid": 6})"))->getSmallIconUrl(), "");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": ""})"))->getIconUrl(), "");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6})"))->getSmallIconUrl(), "");
 }
 
 TEST_F(UserDataTest, ProfilePictureOfTheOwnRecord) {
@@ -166,7 +167,7 @@ TEST_F(UserDataTest, ProfilePictureOfTheOwnRecord) {
   s.storeLocalIconPath = [&](std::int64_t uid, const std::string& path) { written = std::to_string(uid) + ":" + path; };
   s.fileExists = [](const std::string& path) { return path == "/data/head_5.jpg"; };
   UserData::setServices(std::move(s));
-  auto own = UserData::make(parse(R"({"uid": 5, "sex": 1, "icon": "http://h/p.jpg"})"));
+  auto own = UserData::make(parsedJson(R"({"uid": 5, "sex": 1, "icon": "http://h/p.jpg"})"));
   EXPECT_EQ(own->getProfileSceneDefaultIconImage(), "/data/head_5.jpg");
   stored = "/data/gone.jpg";  // stored, but the file is not there
   EXPECT_EQ(UserData::getLocalIconPath(), std::nullopt);
@@ -178,7 +179,7 @@ TEST_F(UserDataTest, ProfilePictureOfTheOwnRecord) {
 }
 
 TEST_F(UserDataTest, TitleNames) {
-  auto u = UserData::make(parse(R"({"newtitle": 402})"));
+  auto u = UserData::make(parsedJson(R"({"newtitle": 402})"));
   excel::resetForTests();
   excel::setFileReader([](const std::string&) { return std::optional<std::string>(); });
   EXPECT_EQ(u->getTitleName(), std::nullopt);  // no titles loaded
@@ -207,18 +208,18 @@ TEST_F(UserDataTest, VipLookAndEquipmentFromServices) {
     return UserData::make(entry);  // any record stands in for an equipment record here
   };
   UserData::setServices(withVipCap(std::move(s)));
-  auto u = UserData::make(parse(R"({"vipLevel": 3, "equips": [{"uid": 1}, 7, {"uid": 2}]})"));
+  auto u = UserData::make(parsedJson(R"({"vipLevel": 3, "equips": [{"uid": 1}, 7, {"uid": 2}]})"));
   EXPECT_EQ(u->getVipIcon(), "vip_3.png");
   EXPECT_EQ(u->getVipNicknameColor(), "#ffcc00");
   EXPECT_EQ(u->getEquipDataArr().size(), 2u);
-  auto plain = UserData::make(parse(R"({"vipLevel": 4, "equips": []})"));
+  auto plain = UserData::make(parsedJson(R"({"vipLevel": 4, "equips": []})"));
   EXPECT_TRUE(plain->getVipIcon().empty());
   EXPECT_TRUE(plain->getEquipDataArr().empty());
 }
 
 TEST_F(UserDataTest, PartialUpdateAndMapForm) {
-  auto u = UserData::make(parse(R"({"uid": 9, "nickname": "old", "gold": 1200, "lv": 3, "sex": 1, "city": "香港"})"));
-  u->setProperties(parse(R"({"nickname": "new"})"));
+  auto u = UserData::make(parsedJson(R"({"uid": 9, "nickname": "old", "gold": 1200, "lv": 3, "sex": 1, "city": "香港"})"));
+  u->setProperties(parsedJson(R"({"nickname": "new"})"));
   EXPECT_EQ(u->getNickname(), "new");
   EXPECT_EQ(u->getGold(), 1200);
   EXPECT_EQ(u->getLevel(), 3);

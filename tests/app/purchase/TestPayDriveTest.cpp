@@ -60,14 +60,14 @@ DriverSession::Prepare lastPaidWith(std::int64_t payType) {
 // The offer open on the screen: its buy button, the real-name form passed by, the confirmation
 // naming the pay type, its pay button, then the dialog the purchase ends on.
 void buyAndConfirm(DriverSession& client, const PayCase& k, const std::string& goodsName) {
-  ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "立即购买"));
+  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "立即购买"));
   ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
   const std::string confirmation = std::string("您将使用") + k.payTypeName + "支付6元购买" + goodsName;
-  ASSERT_TRUE(testing::untilShows(client, confirmation, 5)) << testing::shownTexts(client);
-  ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "确认支付"));
-  ASSERT_TRUE(testing::untilShows(client, k.result, 10)) << testing::shownTexts(client);
+  ASSERT_TRUE(testing::pacedUntilShows(client, confirmation, 5)) << testing::shownTexts(client);
+  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
+  ASSERT_TRUE(testing::pacedUntilShows(client, k.result, 10)) << testing::shownTexts(client);
   if (!k.granted) {
-    EXPECT_FALSE(testing::shows(client, kPaid)) << testing::shownTexts(client);
+    EXPECT_FALSE(testing::showsText(client, kPaid)) << testing::shownTexts(client);
   }
 }
 
@@ -106,11 +106,11 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
     chooseDesktopAnswer(k);
     DriverSession client({"--skip-launch"}, lastPaidWith(k.payType));
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
-    ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "领   取"));  // the new player's 3000 beans
+    ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));  // the new player's 3000 beans
     ASSERT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
     client.wait(2);  // the gift's dialog closes
     ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "BeanButtonNode"));
-    ASSERT_TRUE(testing::untilShows(client, "快速充值", 5)) << testing::shownTexts(client);
+    ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "金豆礼包6元"));
     // The bean package holds 60000 and 30000 beans; whatever comes later adds nothing more.
     const std::string after = k.granted ? "93000" : "3000";
@@ -118,7 +118,7 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
         << testing::counterText(client, "BeanButtonNode").value_or("-");
     client.wait(30);
     EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), after);
-    EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
+    EXPECT_EQ(testing::showsText(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     ASSERT_EQ(client.quit(), 0);
   }
 }
@@ -144,7 +144,7 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     testing::clearHomeDialogs(client);
     ASSERT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10));
     ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "GoldButtonNode"));
-    ASSERT_TRUE(testing::untilShows(client, "快速充值", 5)) << testing::shownTexts(client);
+    ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "财神降临"));
     // The service delivers the goods' own items for a paid test payment: 财神降临 holds 10000
     // gold and its first purchase adds 90000.
@@ -153,7 +153,7 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
         << testing::counterText(client, "GoldButtonNode").value_or("-");
     testing::paced(client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
-    EXPECT_EQ(testing::shows(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
+    EXPECT_EQ(testing::showsText(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     const bool testPayment = std::string(k.payTypeName).starts_with("测试");
     EXPECT_EQ(server.testPaymentsSettled(), k.granted && testPayment ? 1 : 0);
     EXPECT_EQ(server.goldOf(server.lastUid()), k.granted ? 300000 : 200000);

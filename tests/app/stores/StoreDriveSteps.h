@@ -29,21 +29,21 @@ inline std::string shownTexts(DriverSession& client) {
 }
 
 // A text containing `text` is on the screen (a rich text's whole line, not its letters).
-inline bool shows(const DriveTree& tree, std::string_view text) {
+inline bool showsText(const DriveTree& tree, std::string_view text) {
   for (const auto& n : tree.nodes()) {
     if (n.text && n.text->find(text) != std::string::npos) return true;
   }
   return false;
 }
-inline bool shows(DriverSession& client, std::string_view text) { return shows(client.tree(), text); }
+inline bool showsText(DriverSession& client, std::string_view text) { return showsText(client.tree(), text); }
 
 // Frames of a quarter second (with a real pause for servers on sockets) until `text` shows.
-inline bool untilShows(DriverSession& client, std::string_view text, double seconds) {
-  return paced(client, [&] { return shows(client, text); }, seconds);
+inline bool pacedUntilShows(DriverSession& client, std::string_view text, double seconds) {
+  return paced(client, [&] { return showsText(client, text); }, seconds);
 }
 
 // Taps the button whose title is `title` (not a heading of the same words).
-inline void tapButton(DriverSession& client, std::string_view title) {
+inline void tapTitledButton(DriverSession& client, std::string_view title) {
   const auto tree = client.tree();
   for (const auto& n : tree.nodes()) {
     if (!n.text || *n.text != title) continue;
@@ -93,8 +93,8 @@ inline void openOfflineHalls(DriverSession& client) {
 
 // The real-name form a player without a registered name gets before a payment: "取  消" goes on.
 inline void passTheRealNameForm(DriverSession& client) {
-  if (!untilShows(client, "实名认证", 3)) return;
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  if (!pacedUntilShows(client, "实名认证", 3)) return;
+  ASSERT_NO_FATAL_FAILURE(tapTitledButton(client, "取  消"));
   client.wait(0.5);
 }
 

@@ -35,7 +35,7 @@ const std::string kBackup(store::kBackupSuffix);
 
 // Whether the loss notice shows within the first seconds of a run.
 bool lossToldWithin(DriverSession& client, double seconds) {
-  return testing::untilShows(client, StoreLossNotice::kText, seconds);
+  return testing::pacedUntilShows(client, StoreLossNotice::kText, seconds);
 }
 
 TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurviveADamagedFile) {
@@ -49,8 +49,8 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
     });
   });
   ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(first));
-  ASSERT_TRUE(testing::untilShows(first, "新手礼包", 5)) << testing::shownTexts(first);
-  ASSERT_NO_FATAL_FAILURE(testing::tapButton(first, "领   取"));
+  ASSERT_TRUE(testing::pacedUntilShows(first, "新手礼包", 5)) << testing::shownTexts(first);
+  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "领   取"));
   ASSERT_TRUE(testing::paced(first, [&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
   ASSERT_EQ(first.quit(), 0);
 
@@ -69,7 +69,7 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
     });
     ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 60)) << next.stderrText();
     EXPECT_EQ(lossToldWithin(next, 3), d.lost) << testing::shownTexts(next);
-    EXPECT_TRUE(testing::shows(next, kNickname0)) << testing::shownTexts(next);
+    EXPECT_TRUE(testing::showsText(next, kNickname0)) << testing::shownTexts(next);
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(next));
     if (d.lost) {
       // The beans are gone with both copies of their file; the gift, kept in the player store,
@@ -78,7 +78,7 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
     } else {
       EXPECT_EQ(testing::counterText(next, "BeanButtonNode"), "3000");
     }
-    EXPECT_FALSE(testing::shows(next, "新手礼包")) << testing::shownTexts(next);
+    EXPECT_FALSE(testing::showsText(next, "新手礼包")) << testing::shownTexts(next);
     ASSERT_EQ(next.quit(), 0);
     const auto kept = testing::playerStoreIn(next.writableFolder());
     ASSERT_TRUE(kept);
@@ -157,7 +157,7 @@ TEST(StoreSurvivalDriveTest, ANicknameSetOnlineIsTheNameAfterARestart) {
   auto save = first.findByName("saveInfo");
   ASSERT_TRUE(save && save->touchable) << testing::shownTexts(first);
   ASSERT_TRUE(first.tap(*save));
-  ASSERT_TRUE(testing::untilShows(first, "设置成功", 3)) << testing::shownTexts(first);
+  ASSERT_TRUE(testing::pacedUntilShows(first, "设置成功", 3)) << testing::shownTexts(first);
   EXPECT_EQ(server.nicknameOf(server.lastUid()), kNickname0);
   ASSERT_EQ(first.quit(), 0);
 
@@ -166,7 +166,7 @@ TEST(StoreSurvivalDriveTest, ANicknameSetOnlineIsTheNameAfterARestart) {
     DriverSession next(serverUp ? online : std::vector<std::string>{"--skip-launch"}, first.writableFolder());
     ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 30)) << next.stderrText();
     testing::paced(next, [] { return false; }, 3.0);
-    EXPECT_TRUE(testing::shows(next, kNickname0)) << testing::shownTexts(next);
+    EXPECT_TRUE(testing::showsText(next, kNickname0)) << testing::shownTexts(next);
     ASSERT_EQ(next.quit(), 0);
   }
 }

@@ -25,6 +25,7 @@
 #include "app/utils/UtilsTestSupport.h"
 #include "app/utils/bridge/AppMiddleDesktop.h"
 #include "engine/EngineFixture.h"
+#include "support/BusRecorder.h"
 
 namespace mj::commercetest {
 
@@ -95,31 +96,7 @@ class MemoryServer {
   }
 };
 
-// Records events posted on the app's bus.
-class BusRecorder : public MsgListener {
- public:
-  explicit BusRecorder(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
-    }
-  }
-  std::size_t count(std::string_view name) const {
-    std::size_t n = 0;
-    for (const auto& e : events) n += e.name == name ? 1 : 0;
-    return n;
-  }
-  const Value& lastOf(std::string_view name) const {
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-      if (it->name == name) return it->msg;
-    }
-    return Value::absent();
-  }
-  struct Event {
-    std::string name;
-    Value msg;
-  };
-  std::vector<Event> events;
-};
+using testing::BusRecorder;
 
 inline constexpr std::string_view kCommerceManagers[] = {
     ManagerPath::kItemManager, ManagerPath::kGoodsManager, ManagerPath::kPayManager,

@@ -20,12 +20,15 @@
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::guide_room_drive_test {
 namespace {
 
 using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
+// The service drive's own steps, ahead of the like-named ones its neighbours bring.
+using testing::service::settle;
+using testing::service::texts;
 
 struct GuideHall {
   const char* button;  // the hall button's picture on the home screen
@@ -113,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(Halls, GuideRoomDrive,
                          });
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::guide_room_drive_test

@@ -18,7 +18,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::message_alert_layer_test {
 namespace {
 
 constexpr const char* kListMessage = "message_get_sys";
@@ -303,4 +303,4 @@ TEST_F(MessageAlertLayerTest, ClosingReportsHowLongTheBoxWasOpen) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::message_alert_layer_test

@@ -30,7 +30,7 @@ inline std::unique_ptr<Screenshot> packageShot(eng::HeadlessBackend& headless, c
   return std::make_unique<Screenshot>(eng::loadImageSurface(path));
 }
 
-inline bool yellowish(eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }
+using purchasetest::yellowish;
 
 class PackageDialogTest : public purchasetest::PurchaseTest {
  protected:

@@ -22,7 +22,6 @@ namespace {
 using dialogtest::Screenshot;
 using dialogtest::worldBox;
 
-bool yellowish(eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }
 bool light(eng::Color4B p) { return p.r + p.g + p.b > 560; }
 
 class PurchaseScreenshotTest : public PurchaseTest {

@@ -36,6 +36,9 @@
 
 namespace mj::purchasetest {
 
+// A pixel of the gold-yellow the shops draw their prices and highlights in.
+inline bool yellowish(eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }
+
 // The desktop bridge with a payment the test answers.
 class PurchaseBridge : public AppMiddleManager {
  public:

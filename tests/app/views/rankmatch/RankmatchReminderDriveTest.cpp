@@ -10,13 +10,16 @@
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
 
-namespace mj {
+namespace mj::rankmatch_reminder_drive_test {
 namespace {
 
 using testing::DriverSession;
 using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
+// The service drive's own steps, ahead of the like-named ones its neighbours bring.
+using testing::service::settle;
+using testing::service::texts;
 
 // For `seconds` on the home screen: every reminder that opens is counted and closed, every other
 // dialog closed; the number of reminders seen.
@@ -58,4 +61,4 @@ TEST(RankmatchReminderDrive, ThePlayerIsRemindedOnceADayNotAtEveryReturnHome) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::rankmatch_reminder_drive_test

@@ -9,7 +9,7 @@
 
 #include "app/views/home/HomeDriveSupport.h"
 
-namespace mj {
+namespace mj::setting_switch_drive_test {
 namespace {
 
 using hometest::describe;
@@ -88,4 +88,4 @@ TEST(SettingSwitchDriveTest, EachSwitchShowsItsStateOnItsTrackAndATapTurnsItOver
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::setting_switch_drive_test

@@ -28,7 +28,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::sign_views_test {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
@@ -581,4 +581,4 @@ TEST_F(SignViewsTest, TheWheelIsDrawnWithItsPictures) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::sign_views_test

@@ -15,7 +15,7 @@
 
 #include "support/DriverSession.h"
 
-namespace mj::testing {
+namespace mj::testing::menu_dialogs_drive_test {
 namespace {
 
 enum class Closing { CloseButton, OutsideTap, BackKey };
@@ -127,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuDialogsDriveTest,
                          describe);
 
 }  // namespace
-}  // namespace mj::testing
+}  // namespace mj::testing::menu_dialogs_drive_test

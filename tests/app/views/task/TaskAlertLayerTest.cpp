@@ -26,7 +26,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
 
-namespace mj::dialogtest {
+namespace mj::dialogtest::task_alert_layer_test {
 namespace {
 
 constexpr const char* kAwardMessage = "user_get_task_award";
@@ -274,4 +274,4 @@ TEST_F(TaskAlertLayerTest, TheCloseButtonClosesAndTheDurationIsReported) {
 }
 
 }  // namespace
-}  // namespace mj::dialogtest
+}  // namespace mj::dialogtest::task_alert_layer_test

@@ -26,15 +26,7 @@ using testing::DriverSession;
 
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
-// A node named `name` inside the node named `within` (the last such).
-std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
-  const auto outer = topNamed(tree, within);
-  if (!outer) return std::nullopt;
-  for (const auto& node : tree.subtree(outer->id)) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
+using testing::debugdrive::namedIn;
 
 class Tester {
  public:

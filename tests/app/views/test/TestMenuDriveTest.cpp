@@ -17,7 +17,7 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::test_menu_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -239,4 +239,4 @@ TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::test_menu_drive_test

@@ -61,6 +61,8 @@ inline void retype(eng::EditBox& box, const std::string& text) {
 
 class DebugPanelTest : public dialogtest::DialogsTest {
  protected:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
   void SetUp() override {
     DialogsTest::SetUp();
     controller_ = enter("ProbeScene");
@@ -81,6 +83,8 @@ class DebugPanelTest : public dialogtest::DialogsTest {
   std::shared_ptr<T> openPanel(const std::string& name = "面板") {
     return open<T>(Value::map({{"name", name}, {"viewName", T::kViewName}}));
   }
+  // Runs the frames of `s` seconds at sixty frames a second.
+  void seconds(double s) { frames(static_cast<int>(s / kFrameSeconds + 0.5)); }
   // Taps a button as a finger does.
   void pressButton(const std::shared_ptr<RZButton>& button) {
     ASSERT_NE(button, nullptr);

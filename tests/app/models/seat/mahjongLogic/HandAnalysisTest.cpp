@@ -129,9 +129,9 @@ TEST(HandAnalysisTest, CountsNoHandHoldsAreRefusedWholeAndNamed) {
   for (const Case& k : cases) {
     TileCounts hand = waiting;
     for (const auto& [id, n] : k.set) hand[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(n);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     const GuoBiaoMjHandData analysis(hand);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find(k.logged), std::string::npos) << k.why << ": " << log;
     EXPECT_EQ(analysis.getCounts(), TileCounts{}) << k.why;
     EXPECT_EQ(analysis.getTileCount(), 0) << k.why;
@@ -141,9 +141,9 @@ TEST(HandAnalysisTest, CountsNoHandHoldsAreRefusedWholeAndNamed) {
   // Four of every id is no refusal.
   TileCounts fours{};
   for (int id = 1; id <= kMaxTileId; ++id) fours[static_cast<std::size_t>(id)] = 4;
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   const MjHandDataEx held(fours);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(held.getTileCount(), 4 * kMaxTileId);
 }
 

@@ -58,7 +58,7 @@ TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
     for (int k = 0; k <= 4 && tiles + k <= SuitShapes::kMaxTiles; ++k) {
       c[n] = k;
       self(self, n + 1, tiles + k);
-      if (testing::Test::HasFatalFailure()) return;
+      if (::testing::Test::HasFatalFailure()) return;
     }
     c[n] = 0;
   };

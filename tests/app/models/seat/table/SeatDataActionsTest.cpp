@@ -26,11 +26,11 @@ using test::tile;
 
 // A has just discarded the 5 of characters. B (next in turn) may draw or chow, C may pung, D waits
 // on 5 and 8, and C2 (in place of C) waits on 5 as well.
-const char* kA = R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":0}])";
-const char* kB = R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])";
-const char* kC = R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])";
+const char* kSeatAHand = R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":0}])";
+const char* kSeatBHand = R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])";
+const char* kSeatCHand = R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])";
 const char* kC2 = R"("handList":[4,6,10,11,12,19,20,21,26,26,26,27,27])";
-const char* kD = R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])";
+const char* kSeatDHand = R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])";
 const char* kDiscard5 = R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1001,-1002,-1003],"number":5})";
 
 class SeatDataActionsTest : public test::SeatServicesFixture {
@@ -47,10 +47,10 @@ class SeatDataActionsTest : public test::SeatServicesFixture {
     s.loggedInUid = [uid] { return uid; };
     UserData::setServices(std::move(s));
   }
-  std::shared_ptr<test::PayingSeatData> claimTable(const char* c = kC, const std::string& room = "") {
+  std::shared_ptr<test::PayingSeatData> claimTable(const char* c = kSeatCHand, const std::string& room = "") {
     return SeatData::createAs<test::PayingSeatData>(
         seatTable(room.empty() ? roomJson(test::room(kGameSingleMode, 2)) : room, -1000,
-                  {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, c}, {-1003, 0, kD}}, kDiscard5));
+                  {{-1000, 0, kSeatAHand}, {-1001, 0, kSeatBHand}, {-1002, 0, c}, {-1003, 0, kSeatDHand}}, kDiscard5));
   }
   // A fresh deal: A (banker) holds fourteen tiles and moves first.
   std::shared_ptr<test::PayingSeatData> startTable() {
@@ -126,7 +126,7 @@ TEST_F(SeatDataActionsTest, ARefusedActionChangesNothingAndKeepsTheNumber) {
   };
   auto noPond = SeatData::createAs<test::PayingSeatData>(
       seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31])"}, {-1001, 0, kB}, {-1002, 0, kC}, {-1003, 0, kD}},
+                {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31])"}, {-1001, 0, kSeatBHand}, {-1002, 0, kSeatCHand}, {-1003, 0, kSeatDHand}},
                 kDiscard5));
   ASSERT_TRUE(noPond);
   auto started = startTable();
@@ -314,7 +314,7 @@ TEST_F(SeatDataActionsTest, WhichClaimAnswersOnceAllAreIn) {
         std::string(R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[)") + c.nextUids + R"(],"number":5})";
     auto seat = SeatData::createAs<test::PayingSeatData>(
         seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                  {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, kC}, {-1003, 0, kD}}, discard));
+                  {{-1000, 0, kSeatAHand}, {-1001, 0, kSeatBHand}, {-1002, 0, kSeatCHand}, {-1003, 0, kSeatDHand}}, discard));
     ASSERT_TRUE(seat);
     std::vector<SeatActionData::Ptr> made;
     SeatActionData::Ptr answer;
@@ -368,7 +368,7 @@ class SeatEndTest : public SeatDataActionsTest {
                                 std::to_string(a) + "],\"number\":9}";
     return SeatData::createAs<test::PayingSeatData>(
         seatTable(room, a,
-                  {{a, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}, {b, 0, kB},
+                  {{a, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}, {b, 0, kSeatBHand},
                    {c, 0, R"("handList":[1,2,3,11,12,13,20,21,22,29,29,30,31])"},
                    {d, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":0}])", goldOfD}},
                   discard, "", 77));

@@ -18,35 +18,11 @@
 #include "app/models/seat/SeatWeakGameFile.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
 #include "app/network/RequestBase.h"
+#include "support/BusRecorder.h"
 
 namespace mj::test {
 
-// Records the events of several names on the app bus, in order.
-class BusRecorder : public MsgListener {
- public:
-  struct Event {
-    std::string name;
-    Value msg;
-  };
-  explicit BusRecorder(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
-    }
-  }
-  std::vector<Value> of(std::string_view name) const {
-    std::vector<Value> out;
-    for (const Event& e : events) {
-      if (e.name == name) out.push_back(e.msg);
-    }
-    return out;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const Event& e : events) out.push_back(e.name);
-    return out;
-  }
-  std::vector<Event> events;
-};
+using testing::BusRecorder;
 
 class SeatManagerFixture : public SeatServicesFixture {
  protected:

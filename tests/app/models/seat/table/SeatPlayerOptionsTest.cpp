@@ -18,7 +18,7 @@ using test::json;
 using test::tile;
 
 // A ready hand that waits on the green dragon (33) alone.
-const char* kReady = "[1,1,1,11,12,13,20,21,22,28,28,28,33]";
+const char* kReadyHand = "[1,1,1,11,12,13,20,21,22,28,28,28,33]";
 // Thirteen scattered tiles, far from ready, with three 1s.
 const char* kScattered = "[1,1,1,5,9,11,15,19,23,27,29,30,32]";
 
@@ -73,7 +73,7 @@ SeatPlayerCardsData::Ptr makePlayer(const Case& c) {
 }
 
 TEST(SeatPlayerOptionsTest, OptionsFollowTheActionThePlayerAndHisHand) {
-  const std::string ready = std::string("\"handList\":") + kReady;
+  const std::string ready = std::string("\"handList\":") + kReadyHand;
   const std::string scattered = std::string("\"handList\":") + kScattered;
   const Case cases[] = {
       {"own draw of the winning tile", ready, R"({"uid":1,"action":2,"cards":[33],"fromUid":4})", "discard,ting,win"},
@@ -146,7 +146,7 @@ TEST(SeatPlayerOptionsTest, OptionsFollowTheActionThePlayerAndHisHand) {
 }
 
 TEST(SeatPlayerOptionsTest, ClaimOnlyOptionsNeedAPassAndHoldClearsEverything) {
-  auto p = SeatPlayerCardsData::create(json(std::string("{\"uid\":1,\"handList\":") + kReady + "}"));
+  auto p = SeatPlayerCardsData::create(json(std::string("{\"uid\":1,\"handList\":") + kReadyHand + "}"));
   p->setSeatStatus(kSeatPlaying);
   p->setLeftUid(4);
   auto discard = SeatActionData::create(json(R"({"uid":3,"action":4,"cards":[28],"nextUids":[1]})"));
@@ -167,7 +167,7 @@ TEST(SeatPlayerOptionsTest, ClaimOnlyOptionsNeedAPassAndHoldClearsEverything) {
 }
 
 TEST(SeatPlayerOptionsTest, ActionMenuOrderAndItsEmptyCases) {
-  auto p = SeatPlayerCardsData::create(json(std::string("{\"uid\":1,\"handList\":") + kReady + "}"));
+  auto p = SeatPlayerCardsData::create(json(std::string("{\"uid\":1,\"handList\":") + kReadyHand + "}"));
   p->setSeatStatus(kSeatPlaying);
   p->setLeftUid(4);
   EXPECT_TRUE(p->getEnableActionArr().empty()) << "no flag, no lone pass";

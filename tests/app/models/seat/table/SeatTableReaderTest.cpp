@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/TileFacts.h"
+#include "support/ParsedJson.h"
 
 namespace mj {
 namespace {
 
-Value parse(const char* json) { return *Value::parseJson(json); }
+using testing::parsedJson;
 
 TEST(SeatTableReader, TileLists) {
   struct Case {
@@ -40,7 +41,7 @@ TEST(SeatTableReader, TileLists) {
       {R"({"t":7})", false, std::nullopt, false},
   };
   for (const Case& c : cases) {
-    const Value table = parse(c.table);
+    const Value table = parsedJson(c.table);
     SeatTableReader reader(table, "TileListCase");
     EXPECT_EQ(reader.tileList("t", c.allowHidden), c.tiles) << c.table;
     EXPECT_EQ(reader.ok(), c.ok) << c.table;
@@ -48,7 +49,7 @@ TEST(SeatTableReader, TileLists) {
 }
 
 TEST(SeatTableReader, IntegerListsTakeAnyWholeNumber) {
-  const Value table = parse(R"({"n":[-4,0,123456789012],"bad":[1,true]})");
+  const Value table = parsedJson(R"({"n":[-4,0,123456789012],"bad":[1,true]})");
   SeatTableReader reader(table, "IntegerListCase");
   EXPECT_EQ(reader.integerList("n"), (std::vector<std::int64_t>{-4, 0, 123456789012}));
   EXPECT_TRUE(reader.ok());
@@ -74,7 +75,7 @@ TEST(SeatTableReader, IntegerListCases) {
       {R"({"n":4})", std::nullopt, false},
   };
   for (const Case& c : cases) {
-    const Value table = parse(c.table);
+    const Value table = parsedJson(c.table);
     SeatTableReader reader(table, "IntegerListCase");
     EXPECT_EQ(reader.integerList("n"), c.numbers) << c.table;
     EXPECT_EQ(reader.ok(), c.ok) << c.table;

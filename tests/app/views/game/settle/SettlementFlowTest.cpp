@@ -17,7 +17,7 @@
 #include "app/configs/IdConfig.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::settlement_flow_test {
 namespace {
 
 using testing::DriveNode;
@@ -499,4 +499,4 @@ TEST(SettlementFlow, TheGuiYangRevealShowsTheChickensTheTableCounted) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::settlement_flow_test

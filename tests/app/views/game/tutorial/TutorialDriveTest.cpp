@@ -59,7 +59,7 @@ std::optional<GuideMoment> guideOf(const DriveTree& tree) {
   return m;
 }
 
-bool near(SDL_Color c, int r, int g, int b, int tolerance = 40) {
+bool nearColour(SDL_Color c, int r, int g, int b, int tolerance = 40) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
@@ -256,15 +256,15 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         auto image = PngImage::load(client.folder() / "tile_guide.png");
         ASSERT_TRUE(image);
         // The glow frame's outline, in yellow, at its left edge.
-        EXPECT_TRUE(near(image->at(still->glowNode->x + 2, still->glowNode->centreY()), 255, 196, 0, 60)) << "glow outline";
+        EXPECT_TRUE(nearColour(image->at(still->glowNode->x + 2, still->glowNode->centreY()), 255, 196, 0, 60)) << "glow outline";
         // The bubble's light inside, and the whole bubble on the screen.
         auto tip = now.byName("guideTip");
         ASSERT_TRUE(tip);
         EXPECT_GE(tip->x, 0);
         EXPECT_LE(tip->x + tip->width, 1138);
-        EXPECT_TRUE(near(image->at(tip->centreX(), tip->centreY() + 30), 255, 251, 234, 30)) << "speech bubble";
+        EXPECT_TRUE(nearColour(image->at(tip->centreX(), tip->centreY() + 30), 255, 251, 234, 30)) << "speech bubble";
         // The info panel's background in the top-left corner.
-        EXPECT_TRUE(near(image->at(12, 520), 255, 243, 214, 30)) << "info panel";
+        EXPECT_TRUE(nearColour(image->at(12, 520), 255, 243, 214, 30)) << "info panel";
       }
       // A tile is tapped at its top to raise it and then at its middle to discard it; a button
       // takes one tap in its middle. Either way the moment is over and the script moves on.
@@ -298,7 +298,7 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     // The finish animation's banner (orange) over the table, below its centre panel.
     const auto banner = testing::byImage(finishTree, "game_tutorial_finish_title.png");
     ASSERT_TRUE(banner);
-    EXPECT_TRUE(near(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40)) << "finish banner";
+    EXPECT_TRUE(nearColour(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40)) << "finish banner";
     // Neither the banner nor its button hides the tile counter or the clock of the centre panel.
     const auto overlap = [](const DriveNode& a, const DriveNode& b) {
       return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

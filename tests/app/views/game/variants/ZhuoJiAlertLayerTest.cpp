@@ -10,7 +10,7 @@
 #include "app/views/game/seat/mjGuiYangZhuoJi/ZhuoJiAlertLayer.h"
 #include "support/ScreenshotFolder.h"
 
-namespace mj {
+namespace mj::zhuo_ji_alert_layer_test {
 namespace {
 
 using settletest::frameOf;
@@ -96,4 +96,4 @@ TEST_F(ZhuoJiAlertLayerTest, NothingClosesTheRevealEarlyAndWithoutAnAnswerItRemo
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::zhuo_ji_alert_layer_test

@@ -9,32 +9,21 @@
 #include <string>
 
 #include "../../../road/RoadSteps.h"
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::package_debug_drive_test {
 namespace {
 
 using testing::DriveNode;
 using testing::DriveTree;
 using testing::DriverSession;
+using testing::debugdrive::topNamed;
+using testing::debugdrive::topText;
 
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
 bool textStartsWith(const DriveTree& tree, std::string_view head) {
   for (const auto& node : tree.nodes()) {
     if (node.text && node.text->rfind(head, 0) == 0) return true;
@@ -42,9 +31,9 @@ bool textStartsWith(const DriveTree& tree, std::string_view head) {
   return false;
 }
 
-class Tester {
+class PackagePanelDriver {
  public:
-  explicit Tester(DriverSession& client) : client_(client) {}
+  explicit PackagePanelDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
     if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
@@ -94,7 +83,7 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
   testing::clearHomeDialogs(client);
-  Tester t(client);
+  PackagePanelDriver t(client);
 
   // ---- the gift package test panel: the gold sale trigger reaches the service.
   ASSERT_TRUE(t.open("物品与礼包", "礼包测试"));
@@ -162,7 +151,7 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
   testing::clearHomeDialogs(client);
-  Tester t(client);
+  PackagePanelDriver t(client);
   ASSERT_TRUE(t.open("网络", "Socket协议测试"));
   const std::size_t asked = server.game().count("backpack_get_info");
   ASSERT_TRUE(t.tapText("backpack_get_info"));
@@ -173,4 +162,4 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::package_debug_drive_test

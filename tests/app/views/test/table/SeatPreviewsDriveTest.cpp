@@ -14,7 +14,7 @@
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::seat_previews_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -207,4 +207,4 @@ TEST(SeatPreviewsDrive, ATestHandTypedIntoTheKeyEditorIsStoredAndShownAgainAtThe
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::seat_previews_drive_test

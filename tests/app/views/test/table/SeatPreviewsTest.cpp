@@ -18,12 +18,10 @@
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "engine/nodes/Sprite.h"
 
-namespace mj::debugtest {
+namespace mj::debugtest::seat_previews_test {
 namespace {
 
 using namespace MjConfig;
-constexpr double kFrame = 1.0 / 60.0;
-
 std::vector<int> ids(const std::vector<CardData>& tiles) {
   std::vector<int> out;
   for (const auto& t : tiles) out.push_back(t.getId());
@@ -39,7 +37,6 @@ int shown(const CardNode& node) { return node.getCardData() ? node.getCardData()
 
 class SeatPreviewsTest : public DebugPanelTest {
  protected:
-  void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
   void toggle(const std::shared_ptr<TestSwitchNode>& node) {
     ASSERT_NE(node, nullptr);
     ASSERT_NE(node->getSwitchButton(), nullptr);
@@ -558,4 +555,4 @@ TEST_F(SeatPreviewsTest, TheChooserShowsEveryMeldHighestFirstAndHidesOnAChoiceUn
 }
 
 }  // namespace
-}  // namespace mj::debugtest
+}  // namespace mj::debugtest::seat_previews_test

@@ -11,31 +11,20 @@
 #include <vector>
 
 #include "../../../road/RoadSteps.h"
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 
-namespace mj {
+namespace mj::ttf_show_drive_test {
 namespace {
 
 using testing::DriveNode;
 using testing::DriveTree;
 using testing::DriverSession;
+using testing::debugdrive::topNamed;
+using testing::debugdrive::topText;
 using testing::PngImage;
 
-std::optional<DriveNode> topWith(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
 // The first node named or typed `what` inside the last node named `within`.
 std::optional<DriveNode> inside(const DriveTree& tree, std::string_view within, std::string_view what) {
   const auto outer = topNamed(tree, within);
@@ -51,12 +40,12 @@ int countText(const DriveTree& tree, std::string_view text) {
   return n;
 }
 
-class Tester {
+class TtfPanelDriver {
  public:
-  explicit Tester(DriverSession& client) : client_(client) {}
+  explicit TtfPanelDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topWith(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
     return tapNode(*node);
   }
   bool tapNode(const std::optional<DriveNode>& node) {
@@ -86,7 +75,7 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   DriverSession client({"--skip-launch", "--debug-entry"});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  Tester t(client);
+  TtfPanelDriver t(client);
   ASSERT_TRUE(t.tapText("调试"));
   ASSERT_TRUE(t.tapText("界面预览 》"));
   ASSERT_TRUE(t.tapText("字体样式"));
@@ -169,4 +158,4 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::ttf_show_drive_test

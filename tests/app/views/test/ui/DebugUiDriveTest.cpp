@@ -13,6 +13,7 @@
 
 #include "../../../road/RoadSteps.h"
 #include "../../../stores/StoreDriveSteps.h"
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/network/MessageSchemas.h"
@@ -23,43 +24,22 @@
 #include "support/DriverSession.h"
 #include "support/PlayerStoreFile.h"
 
-namespace mj {
+namespace mj::debug_ui_drive_test {
 namespace {
 
 using testing::DriveNode;
 using testing::DriveTree;
 using testing::DriverSession;
+using testing::debugdrive::namedIn;
+using testing::debugdrive::topNamed;
+using testing::debugdrive::topText;
 
-std::optional<DriveNode> topWith(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
-// The first node named `name` inside the last node named `within`.
-std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
-  const auto outer = topNamed(tree, within);
-  if (!outer) return std::nullopt;
-  for (const auto& node : tree.subtree(outer->id)) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
-
-class Tester {
+class DebugUiDriver {
  public:
-  explicit Tester(DriverSession& client) : client_(client) {}
+  explicit DebugUiDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topWith(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
     const bool ok = client_.tap(*node);
     testing::paced(client_, [] { return false; }, 0.3);
     return ok;
@@ -127,7 +107,7 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
                          writeEarlierParameters(writable);
                        });
   ASSERT_TRUE(loggedIn(client, server)) << client.stderrText();
-  Tester t(client);
+  DebugUiDriver t(client);
   const std::int64_t uid = server.lastUid();
 
   // ---- the account editor shows the account in use
@@ -140,15 +120,15 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   // ---- a purchase of the goods typed in
   ASSERT_TRUE(t.open("支付", "商品支付"));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "goodsPicker", "input"), "501"));
-  ASSERT_TRUE(testing::untilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
+  ASSERT_TRUE(testing::pacedUntilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("购买"));
   ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
-  ASSERT_TRUE(testing::untilShows(client, "确认支付", 5)) << testing::shownTexts(client);
-  ASSERT_NO_FATAL_FAILURE(testing::tapButton(client, "确认支付"));
-  ASSERT_TRUE(testing::untilShows(client, "支付成功", 10)) << testing::shownTexts(client);
+  ASSERT_TRUE(testing::pacedUntilShows(client, "确认支付", 5)) << testing::shownTexts(client);
+  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
+  ASSERT_TRUE(testing::pacedUntilShows(client, "支付成功", 10)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.testPaymentsSettled() == 1; }, 5));
-  for (int i = 0; i < 3 && testing::shows(client, "支付成功"); ++i) {
-    if (auto ok = topWith(client.tree(), "确   定")) client.tap(*ok);
+  for (int i = 0; i < 3 && testing::showsText(client, "支付成功"); ++i) {
+    if (auto ok = topText(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
   }
   // The payment's noble points raise the noble level: its celebration comes a second after
@@ -160,7 +140,7 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   const std::int64_t before = server.itemCount(uid, 201);
   ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("补充钻石"));
-  EXPECT_TRUE(testing::untilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
+  EXPECT_TRUE(testing::pacedUntilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
   EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
   EXPECT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
   client.wait(2.0);  // the toast goes and the profile catches up with the push
@@ -175,7 +155,7 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
   DriverSession client({"--skip-launch", "--debug-entry"});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  Tester t(client);
+  DebugUiDriver t(client);
 
   ASSERT_TRUE(t.open("界面预览", "权重随机"));
   ASSERT_TRUE(t.tapText("选择1000次"));
@@ -236,4 +216,4 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
 }
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::debug_ui_drive_test

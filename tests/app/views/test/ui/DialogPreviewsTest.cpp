@@ -25,11 +25,8 @@
 namespace mj::debugtest {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 class DialogPreviewsTest : public DebugPanelTest {
  protected:
-  void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
   static std::string idOf(const Value& row) { return row["id"].toString(); }
   static std::vector<std::string> tableIds() {
     std::vector<std::string> ids;

@@ -20,11 +20,8 @@
 namespace mj::debugtest::widget_previews_test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 class WidgetPreviewsTest : public DebugPanelTest {
  protected:
-  void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
   void drag(eng::Vec2 from, eng::Vec2 to) {
     headless().touchBegan(from);
     frames(1);

@@ -12,7 +12,7 @@
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
-namespace mj {
+namespace mj::debug_tools_mid_hand_drive_test {
 namespace {
 
 using testing::DriveNode;
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(OfflineHalls, DebugToolsMidHand, ::testing::Values(101,
                          [](const ::testing::TestParamInfo<int>& info) { return "Hall" + std::to_string(info.param); });
 
 }  // namespace
-}  // namespace mj
+}  // namespace mj::debug_tools_mid_hand_drive_test
