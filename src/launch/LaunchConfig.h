@@ -17,9 +17,6 @@
 
 namespace mj {
 
-inline constexpr float DESIGN_WIDTH = 1138.0f;
-inline constexpr float DESIGN_HEIGHT = 640.0f;
-
 // The launcher honours its debug keys only while this is set (never in a release build).
 inline constexpr bool kIsDebug = !kIsRelease;
 

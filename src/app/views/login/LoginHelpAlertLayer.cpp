@@ -193,7 +193,7 @@ void LoginHelpTabMenuNode::cellOnClicked(LoginHelpTabCell& cell) {
   selectedCell_ = std::static_pointer_cast<LoginHelpTabCell>(cell.shared_from_this());
   selectedId_ = id;
   auto target = getTarget();
-  if (auto* t = mj::targetAs<TabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, cell.getData());
+  if (auto* t = mj::targetAs<LoginHelpTabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, cell.getData());
 }
 
 void LoginHelpTabMenuNode::kefuOnClicked(RZButton& button) {

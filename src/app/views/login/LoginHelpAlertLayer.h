@@ -37,9 +37,9 @@ class LoginHelpDidClickedCallService {
   virtual ~LoginHelpDidClickedCallService() = default;
   virtual void feedbackAlertDidClickedCallService(NodeBase& sender, RZButton& button) = 0;
 };
-class TabMenuDidSelectedTab {
+class LoginHelpTabMenuDidSelectedTab {
  public:
-  virtual ~TabMenuDidSelectedTab() = default;
+  virtual ~LoginHelpTabMenuDidSelectedTab() = default;
   virtual void tabMenuDidSelectedTab(LoginHelpTabMenuNode& menu, const LoginHelpData& data) = 0;
 };
 
@@ -120,7 +120,7 @@ class LoginHelpPanel : public NodeBase {
 
 class LoginHelpAlertLayer : public AlertLayerBase,
                             public FrameNodeDidClickedClose,
-                            public TabMenuDidSelectedTab,
+                            public LoginHelpTabMenuDidSelectedTab,
                             public LoginHelpDidClickedCallService {
  public:
   static constexpr const char* kViewPath = "LoginHelpAlertLayer";
