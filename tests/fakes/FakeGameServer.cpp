@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std
   ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
   port_ = ntohs(a.sin_port);
   ledger_ = std::make_unique<LoopbackLedgerWriter>(port_);
+  wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -56,11 +58,19 @@ FakeGameServer::~FakeGameServer() {
   for (auto& [id, peer] : peers_) ::close(peer->fd);
   peers_.clear();
   if (listenFd_ >= 0) ::close(listenFd_);
+  if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
 void FakeGameServer::stop() {
   stop_ = true;
+  wake();
   if (thread_.joinable()) thread_.join();
+}
+
+void FakeGameServer::wake() {
+  if (wakeFd_ < 0) return;
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
 }
 
 void FakeGameServer::respond(const std::string& name, Responder responder) {
@@ -115,6 +125,7 @@ void FakeGameServer::enqueue(Command command, std::chrono::milliseconds extraDel
   const auto delay = extraDelay + (frame ? conditions_.latency : std::chrono::milliseconds(0));
   command.due = std::chrono::steady_clock::now() + delay;
   commands_.push_back(std::move(command));
+  wake();
 }
 
 void FakeGameServer::reply(const std::string& name, std::int64_t session, const Value& body) {
@@ -189,15 +200,36 @@ std::vector<std::string> FakeGameServer::errors() const {
   return errors_;
 }
 
+namespace {
+
+// Milliseconds the server thread may sleep: sockets and the wake-up descriptor end the wait for
+// everything but a command due later; the cap only bounds how long a missed wake-up could last.
+int millisecondsUntil(std::optional<std::chrono::steady_clock::time_point> due) {
+  constexpr std::chrono::milliseconds kLongest{100};
+  if (!due) return static_cast<int>(kLongest.count());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp(left, std::chrono::milliseconds(0), kLongest).count());
+}
+
+}  // namespace
+
 void FakeGameServer::run() {
   std::vector<pollfd> fds;
+  // The earliest moment a command held back only by its own time falls due (the ones behind it
+  // wait for it, and go in the same round).
+  std::optional<std::chrono::steady_clock::time_point> nextDue;
   while (!stop_) {
     fds.clear();
     fds.push_back({listenFd_, POLLIN, 0});
+    fds.push_back({wakeFd_, POLLIN, 0});
     for (auto& [id, peer] : peers_) {
       fds.push_back({peer->fd, static_cast<short>(POLLIN | (peer->out.empty() ? 0 : POLLOUT)), 0});
     }
-    ::poll(fds.data(), fds.size(), 2);
+    ::poll(fds.data(), fds.size(), wakeFd_ >= 0 ? millisecondsUntil(nextDue) : 2);
+    if (fds[1].revents & POLLIN) {
+      std::uint64_t count = 0;
+      [[maybe_unused]] const ssize_t got = ::read(wakeFd_, &count, sizeof count);
+    }
     if (fds[0].revents & POLLIN) acceptClients();
     std::vector<PeerId> ids;
     for (auto& [id, peer] : peers_) ids.push_back(id);
@@ -214,12 +246,14 @@ void FakeGameServer::run() {
       std::set<PeerId> held;
       bool allHeld = false;
       std::deque<Command> waiting;
+      nextDue.reset();
       for (Command& c : commands_) {
         const bool blocked = allHeld || (c.peer == 0 ? !held.empty() : held.count(c.peer) > 0);
         if (!blocked && c.due <= now) {
           commands.push_back(std::move(c));
           continue;
         }
+        if (!blocked) nextDue = nextDue ? std::min(*nextDue, c.due) : c.due;
         if (c.peer == 0) allHeld = true;
         else held.insert(c.peer);
         waiting.push_back(std::move(c));

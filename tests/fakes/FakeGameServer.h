@@ -138,12 +138,17 @@ class FakeGameServer {
   // Tells a client on this machine what the server did with its bytes (LoopbackLedger.h), so a
   // driven client does not wait for answers that are not coming.
   void publishLedger();
+  // Ends the server thread's wait at once.
+  void wake();
   void dropPeer(PeerId id, bool byClient);
   // Queues under mutex_; answers and pushes take the latency and may be lost.
   void enqueue(Command command, std::chrono::milliseconds extraDelay = std::chrono::milliseconds(0));
 
   std::shared_ptr<const sproto::Schema> schema_;
   int listenFd_ = -1;
+  // Written when a command is queued or the server stops, so the server thread sleeps until
+  // something is to be done instead of waking every few milliseconds to look.
+  int wakeFd_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};

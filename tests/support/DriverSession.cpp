@@ -6,7 +6,9 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +26,8 @@
 
 #include "app/driver/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
+
+extern char** environ;
 
 namespace mj::testing {
 namespace fs = std::filesystem;
@@ -334,9 +339,11 @@ DriverSession::DriverSession(std::vector<std::string> args, const std::filesyste
 }
 
 void DriverSession::launch(const std::vector<std::string>& args) {
+  // Close-on-exec: the client gets its ends as its standard streams only, and a client started
+  // later by the same test does not hold this one's pipes open.
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
-  if (::pipe(in) != 0 || ::pipe(out) != 0) {
+  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "DriverSession: no pipes";
     return;
   }
@@ -355,30 +362,35 @@ void DriverSession::launch(const std::vector<std::string>& args) {
   // A drive is played as the player's build shows the client, without the debug entry, unless
   // the drive is about the debug menu and asks for it.
   if (std::find(args.begin(), args.end(), "--debug-entry") == args.end()) argv.push_back("--no-debug-entry");
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (err >= 0) ::dup2(err, 2);
-    ::close(in[0]);
-    ::close(in[1]);
-    ::close(out[0]);
-    ::close(out[1]);
-    ::setenv("MJ_WRITABLE_PATH", writable.c_str(), 1);
-    ::setenv("MJ_LOOPBACK_LEDGER", ledger.c_str(), 1);
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    ::execv(raw[0], raw.data());
-    ::_exit(127);
+  // This process's environment, with the client's folders in it.
+  std::vector<std::string> environment{"MJ_WRITABLE_PATH=" + writable, "MJ_LOOPBACK_LEDGER=" + ledger};
+  for (char** e = environ; *e; ++e) {
+    const std::string_view variable = *e;
+    if (variable.starts_with("MJ_WRITABLE_PATH=") || variable.starts_with("MJ_LOOPBACK_LEDGER=")) continue;
+    environment.emplace_back(variable);
   }
+  std::vector<char*> rawArgs;
+  for (auto& a : argv) rawArgs.push_back(a.data());
+  rawArgs.push_back(nullptr);
+  std::vector<char*> rawEnvironment;
+  for (auto& v : environment) rawEnvironment.push_back(v.data());
+  rawEnvironment.push_back(nullptr);
+  // Spawned, not forked: a test process is large, and a fork would copy its page tables (and
+  // take copy-on-write faults in this process afterwards) for a child that only runs exec.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  const int spawned = ::posix_spawn(&pid, rawArgs[0], &actions, nullptr, rawArgs.data(), rawEnvironment.data());
+  posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]);
   ::close(out[1]);
-  if (pid < 0) {
+  if (spawned != 0) {
     ::close(in[1]);
     ::close(out[0]);
-    ADD_FAILURE() << "DriverSession: fork failed";
+    ADD_FAILURE() << "DriverSession: cannot start " << exe << ": " << std::strerror(spawned);
     return;
   }
   // A client that died must not kill the test with SIGPIPE.
@@ -579,6 +591,13 @@ std::vector<std::string> DriverSession::log() {
 int DriverSession::waitForExit() {
   if (pid_ <= 0) return -1;
   const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+  struct CloseAtEnd {
+    int fd = -1;
+    ~CloseAtEnd() {
+      if (fd >= 0) ::close(fd);
+    }
+  } const closeEnded{ended};
   for (;;) {
     int status = 0;
     const pid_t done = ::waitpid(pid_, &status, WNOHANG);
@@ -586,11 +605,18 @@ int DriverSession::waitForExit() {
       pid_ = -1;
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    if (std::chrono::steady_clock::now() > deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() < 0) {
       kill();
       return -1;
     }
-    ::usleep(10000);
+    // The client's pid descriptor turns readable when it ends: no polling while it finishes.
+    if (ended >= 0) {
+      pollfd p{ended, POLLIN, 0};
+      ::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 1000)));
+    } else {
+      ::usleep(10000);
+    }
   }
 }
 
