@@ -137,7 +137,6 @@ Value LoopbackAccount::toJson() const {
                           {"spins", spins},
                           {"milestonesClaimed", numberSet(milestonesClaimed)},
                           {"adAwardsToday", adAwardsToday},
-                          {"freeGoodsTakenToday", numberSet(freeGoodsTakenToday)},
                           {"lastAdAwardTime", lastAdAwardTime},
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
@@ -193,7 +192,6 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.spins = v["spins"].asInt();
   a.milestonesClaimed = numberSetOf(v["milestonesClaimed"]);
   a.adAwardsToday = v["adAwardsToday"].asInt();
-  a.freeGoodsTakenToday = numberSetOf(v["freeGoodsTakenToday"]);
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();

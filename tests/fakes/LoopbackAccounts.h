@@ -77,7 +77,6 @@ struct LoopbackAccount {
   std::int64_t spins = 0;  // spins of the wheel in its period
   std::set<std::int64_t> milestonesClaimed;
   std::int64_t adAwardsToday = 0;    // rewarded videos paid today
-  std::set<std::int64_t> freeGoodsTakenToday;  // the shop's free goods given today, once each
   std::int64_t lastAdAwardTime = 0;  // when the last one was paid (seconds)
   std::int64_t diamondExchangesToday = 0;  // diamonds-for-gold exchanges made today
   std::int64_t reliefsToday = 0;           // gold reliefs received today

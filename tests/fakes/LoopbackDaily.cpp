@@ -57,7 +57,6 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.tasksClaimed.clear();
   a.spunToday = false;
   a.adAwardsToday = 0;
-  a.freeGoodsTakenToday.clear();
   a.diamondExchangesToday = 0;
   a.reliefsToday = 0;
   save();

@@ -214,8 +214,10 @@ void LoopbackGame::serveShop() {
     }
     return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
   });
-  // Goods priced in diamonds, and free goods (neither a money nor a diamond price), which are
-  // given once a day each: a later ask the same day is refused and gives nothing.
+  // Goods priced in diamonds, and free goods (neither a money nor a diamond price). A free goods
+  // costs nothing and carries no daily count, so every claim is given: its shop card stays open
+  // with its red point, and the failure dialog's button would only ask again for what a refusal
+  // had refused. The shop's once-a-day free offer is the free package, not a goods.
   respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
@@ -223,13 +225,7 @@ void LoopbackGame::serveShop() {
     const Value* goods = s.goodsRow(goodsId);
     if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
-    if (free) {
-      s.rollDay(*a);
-      if (!a->freeGoodsTakenToday.insert(goodsId).second) {
-        return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
-      }
-      return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
-    }
+    if (free) return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
     if (!(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const std::int64_t price = intOf((*goods)["diamond"]);
     if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});

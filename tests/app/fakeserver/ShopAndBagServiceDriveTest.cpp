@@ -123,9 +123,10 @@ TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
   client.quit();
 }
 
-// The shop's free gold is given once a day: a second claim the same day is refused as a failure,
-// not shown as a purchase, and pays nothing.
-TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
+// The shop's free gold is a goods without price: its card stays open with its red point, so
+// every claim is given. Each claim is one request that ends in one dialog, whose button closes it
+// and sends nothing more (a refused claim there would send the same refused purchase again).
+TEST(FreeGoldFromTheShop, IsGivenOnEveryClaimAndEachEndsInOneDialogThatCloses) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
@@ -136,20 +137,22 @@ TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
   ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
   ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
   settle(client, 1.5);
-  for (int claim = 1; claim <= 2; ++claim) {
+  const auto claimsSent = [&] { return service.game().count("shopping_buy_goods"); };
+  for (std::int64_t claim = 1; claim <= 2; ++claim) {
     SCOPED_TRACE(claim);
     ASSERT_TRUE(tapButton(client, "免费金币"));
     ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
     ASSERT_TRUE(tapButton(client, "确认购买"));
     ASSERT_TRUE(within(client, 5, [&] { return shows(client, "购买成功") || shows(client, "购买失败"); })) << texts(client);
-    EXPECT_EQ(shows(client, "购买成功"), claim == 1) << texts(client);
-    EXPECT_EQ(shows(client, "购买失败"), claim == 2) << texts(client);
-    EXPECT_EQ(service.itemCount(uid, kGold), before + 500) << "the free gold is paid once";
-    client.key("back");
+    EXPECT_TRUE(shows(client, "购买成功")) << texts(client);
+    EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+    EXPECT_EQ(service.itemCount(uid, kGold), before + 500 * claim);
+    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
     ASSERT_TRUE(within(client, 3, [&] { return !shows(client, "购买成功") && !shows(client, "购买失败"); })) << texts(client);
-    settle(client, 0.5);
+    settle(client, 1.0);
+    EXPECT_EQ(claimsSent(), static_cast<std::size_t>(claim)) << "one request a claim";
   }
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 1000); })) << texts(client);
   client.quit();
 }
 
