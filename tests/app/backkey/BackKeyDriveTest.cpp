@@ -271,13 +271,7 @@ void enterTheRankedMatch(DriverSession& client) {
       << texts(client);
   ASSERT_TRUE(client.tap(*button));
   ASSERT_TRUE(within(client, 5, [&] { return client.findByName("rankmatchSelfSignup").has_value(); })) << texts(client);
-  settle(client, 1.0);
-  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
-    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
-    settle(client, 1.0);
-  }
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   std::optional<DriveNode> enter;
   ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }))
       << texts(client);

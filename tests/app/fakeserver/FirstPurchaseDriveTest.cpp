@@ -120,15 +120,7 @@ void openShopAt(DriverSession& client, std::int64_t goodsId) {
 // asked, up to the success dialog and its count rolls.
 void buyFromCard(DriverSession& client, std::int64_t goodsId) {
   ASSERT_TRUE(tapNamed(client, "goods_" + std::to_string(goodsId))) << texts(client);
-  bool paid = false;
-  for (int i = 0; i < 40 && !paid; ++i) {
-    settle(client, 0.5);
-    paid = client.findByType("PaySuccessAlertLayer").has_value();
-    if (!paid && client.findByType("QuickRechargeAlertLayer")) tapButton(client, "立即购买");
-    if (!paid && shows(client, "实名认证")) tapButton(client, "取  消");
-    if (!paid && shows(client, "是否确认")) tapButton(client, "确认支付");
-  }
-  ASSERT_TRUE(paid) << texts(client);
+  ASSERT_TRUE(payUpToTheSuccessDialog(client)) << texts(client);
   settle(client, 4.0);  // the gifts fly to the big count
 }
 

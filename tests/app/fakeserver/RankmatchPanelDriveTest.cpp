@@ -97,16 +97,9 @@ TEST(RankmatchPanelDrive, TheHomeButtonOpensThePanelAndItsEnterSeatsThePlayerInT
       << joined(pictureRequests(drive.service));
   ASSERT_TRUE(client.tap(*button));
   ASSERT_TRUE(within(client, 5, [&] { return !modelTabs(client).empty(); })) << "the panel lists no match\n" << texts(client);
-  settle(client, 1.0);
-  // A first opening shows the rules by themselves; closed, the page is there to use.
-  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
-    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
-    settle(client, 1.0);
-  }
-
-  // Not signed up yet: the running round offers sign-up; signed up, it offers the way in.
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  // A first opening shows the rules by themselves; closed, the page is there to use. Not signed
+  // up yet: the running round offers sign-up; signed up, it offers the way in.
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   EXPECT_GT(drive.service.account(drive.service.lastUid())->rankmatchRound, 0);
   std::optional<DriveNode> enter;
   ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); })) << texts(client);

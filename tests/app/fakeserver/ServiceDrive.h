@@ -209,6 +209,32 @@ inline bool profileBarShows(DriverSession& client, std::int64_t gold) {
   return false;
 }
 
+// From a purchase started (a goods card or the quick recharge tapped) up to its success dialog:
+// the offer taken, the real-name form passed by and the payment confirmed when asked. False when
+// no success dialog came.
+inline bool payUpToTheSuccessDialog(DriverSession& client) {
+  for (int i = 0; i < 40; ++i) {
+    settle(client, 0.5);
+    if (client.findByType("PaySuccessAlertLayer")) return true;
+    if (client.findByType("QuickRechargeAlertLayer")) tapButton(client, "立即购买");
+    if (shows(client, "实名认证")) tapButton(client, "取  消");
+    if (shows(client, "是否确认")) tapButton(client, "确认支付");
+  }
+  return false;
+}
+
+// On the ranked page: its rules closed if a first opening shows them, the running round signed
+// up for, up to "报名成功".
+inline void signUpOnTheRankedPage(DriverSession& client) {
+  settle(client, 1.0);
+  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
+    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
+    settle(client, 1.0);
+  }
+  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+}
+
 // The "+" of the profile bar's gold: the quick purchase of gold.
 inline void tapGoldPlus(DriverSession& client) {
   const DriveTree tree = client.tree();

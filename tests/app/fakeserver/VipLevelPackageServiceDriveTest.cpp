@@ -185,14 +185,7 @@ TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLeve
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  bool paid = false;
-  for (int i = 0; i < 40 && !paid; ++i) {
-    settle(client, 0.5);
-    paid = client.findByType("PaySuccessAlertLayer").has_value();
-    if (!paid && client.findByType("QuickRechargeAlertLayer")) tapButton(client, "立即购买");
-    if (!paid && shows(client, "实名认证")) tapButton(client, "取  消");
-    if (!paid && shows(client, "是否确认")) tapButton(client, "确认支付");
-  }
+  const bool paid = payUpToTheSuccessDialog(client);
   unsetenv("MJ_DESKTOP_PAY");
   ASSERT_TRUE(paid) << texts(client);
   settle(client, 4.0);
