@@ -195,6 +195,42 @@ TEST_F(TableUiArtTest, AnOnlineTableUiDrawsItsMenusHeadsAndStartButtons) {
   if (!std::getenv("MJ_KEEP_SCREENSHOTS")) std::filesystem::remove(path);
 }
 
+// The last two players of a blood-battle hand wear the fire glow. The top seat's row of tiles and
+// melds ends right above the top head, so the glow shows at the head's sides and foot and stays
+// below its top edge, whatever frame of the animation is on screen.
+TEST_F(TableUiArtTest, TheTopHeadsFireGlowsBesideTheHeadAndStaysBelowTheTopRow) {
+  const auto r = catalogueRoom(20202);
+  manager_.mode = kGameOnlineMode;
+  manager_.setGameRoomData(gameRoom(r, {kOwnUid, 2, 3, 4}));
+  auto root = makeView<FakeRoot>();
+  root->addChild(eng::LayerColor::create({18, 80, 48, 255}, 1138, 640), -1);
+  controller_->addChild(root, 1);
+  auto layer = GameOnlineUiLayer::create(GameUiLayerParams{root, &manager_, false});
+  root->addChild(layer, 3);
+  settle();
+  layer->immediateReloadData(false);
+  auto top = layer->getManagerLayer()->getHeadNode(2);
+  top->addFireEffect();
+  ASSERT_TRUE(top->isVisible());
+  const eng::Rect box = layer->getManagerLayer()->getHeadNodeRect(2);
+  const float topEdge = box.origin.y + box.size.height;
+  const float middle = box.origin.x + box.size.width / 2;
+  for (double step : {0.1, 0.3, 0.5}) {
+    wait(step);
+    headless().renderFrame();
+    // Just above the head, where the top row's tiles stand: the table.
+    for (float dx : {-30.0f, 0.0f, 30.0f}) {
+      const auto above = headless().readDesignPixel({middle + dx, topEdge + 6});
+      EXPECT_TRUE(near(above, 18, 80, 48)) << "above the head at " << dx << ": " << int(above.r) << ","
+                                           << int(above.g) << "," << int(above.b);
+    }
+    // Beside the head, the glow.
+    const auto beside = headless().readDesignPixel({box.origin.x - 4, box.origin.y + box.size.height / 2});
+    EXPECT_GT(beside.r, 60) << "the glow shows left of the head";
+    EXPECT_LT(beside.b, 60) << "the glow shows left of the head";
+  }
+}
+
 TEST_F(TableUiArtTest, TheChatDialogAndTheOnlinePanelsDraw) {
   auto chat = ChatAlertLayer::create();
   controller_->getAlertRootLayer()->pushAlertLayer(chat);
