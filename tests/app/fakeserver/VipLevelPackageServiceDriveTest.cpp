@@ -192,7 +192,8 @@ TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLeve
   const auto account = service.account(uid);
   ASSERT_TRUE(account);
   std::int64_t level = 0;
-  for (const auto& record : excel::VipTable::load().records()) {
+  const excel::VipTable vipTable = excel::VipTable::load();  // held: the loop reads its records
+  for (const auto& record : vipTable.records()) {
     if (account->vipPoint >= record.maxIntegral) level = std::max(level, record.level);
   }
   ASSERT_GT(level, 0) << account->vipPoint << " points";
