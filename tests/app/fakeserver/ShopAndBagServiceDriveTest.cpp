@@ -101,18 +101,23 @@ INSTANTIATE_TEST_SUITE_P(Grades, FragmentChestFromTheShop,
                          ::testing::Values(ChestCase{"Plain", 841, 7201, 20, 5}, ChestCase{"Best", 843, 7203, 100, 20}),
                          [](const ::testing::TestParamInfo<ChestCase>& info) { return std::string(info.param.name); });
 
-// The shop's free gold is given: the service pays it and the profile bar shows it.
-TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  DriverSession client({"--skip-launch", "--server", service.address()});
+// Home, then the shop with its free gold card on screen.
+void openTheShopAtItsFreeGold(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  const std::int64_t uid = service.lastUid();
-  const std::int64_t before = service.itemCount(uid, kGold);
   ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
   ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
   ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
   settle(client, 1.5);
+}
+
+// The shop's free gold is given: the service pays it and the profile bar shows it.
+TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
+  const std::int64_t uid = service.lastUid();
+  const std::int64_t before = service.itemCount(uid, kGold);
   ASSERT_TRUE(tapButton(client, "免费金币"));
   ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
   ASSERT_TRUE(tapButton(client, "确认购买"));
@@ -129,14 +134,9 @@ TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
 TEST(FreeGoldFromTheShop, IsGivenOnEveryClaimAndEachEndsInOneDialogThatCloses) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
   const std::int64_t uid = service.lastUid();
   const std::int64_t before = service.itemCount(uid, kGold);
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
-  settle(client, 1.5);
   const auto claimsSent = [&] { return service.game().count("shopping_buy_goods"); };
   for (std::int64_t claim = 1; claim <= 2; ++claim) {
     SCOPED_TRACE(claim);
