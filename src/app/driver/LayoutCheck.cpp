@@ -1,6 +1,7 @@
 #include "app/driver/LayoutCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,8 +12,10 @@
 #include "app/driver/NodeTree.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/MarqueeBox.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/views/game/GameRootLayerBase.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/uikit/UiRichLabel.h"
 #include "engine/Director.h"
@@ -79,6 +82,66 @@ bool isAncestor(const eng::Node& ancestor, const eng::Node& node) {
 }
 
 bool empty(const eng::Rect& r) { return r.size.width <= 0.0f || r.size.height <= 0.0f; }
+
+// A node's own box as it is drawn: its four corners on the screen, turned and scaled with it.
+// A turned control answers touches inside this quadrilateral only (a button tests a touch in its
+// own space), not in the axis-aligned frame around it, whose corners it does not cover.
+struct DrawnBox {
+  // A convex polygon; clipping a quadrilateral by the four sides of a rectangle adds at most one
+  // corner a side.
+  std::array<eng::Vec2, 8> corner{};
+  int count = 0;
+
+  static DrawnBox of(const eng::Node& node) {
+    const eng::AffineTransform t = node.getNodeToWorldTransform();
+    const eng::Size size = node.getContentSize();
+    DrawnBox box;
+    box.corner[0] = t.apply({0.0f, 0.0f});
+    box.corner[1] = t.apply({size.width, 0.0f});
+    box.corner[2] = t.apply({size.width, size.height});
+    box.corner[3] = t.apply({0.0f, size.height});
+    box.count = 4;
+    return box;
+  }
+
+  float area() const {
+    float twice = 0.0f;
+    for (int i = 0; i < count; ++i) {
+      const eng::Vec2 p = corner[i];
+      const eng::Vec2 q = corner[(i + 1) % count];
+      twice += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(twice) / 2.0f;
+  }
+
+  // The part of the box inside `r`, one side of the rectangle at a time.
+  DrawnBox clippedTo(const eng::Rect& r) const {
+    DrawnBox out = *this;
+    // Each side keeps the points p with `along(p) * sign <= limit * sign`.
+    const auto clipSide = [&out](auto along, float limit, float sign) {
+      DrawnBox kept;
+      for (int i = 0; i < out.count; ++i) {
+        const eng::Vec2 p = out.corner[i];
+        const eng::Vec2 q = out.corner[(i + 1) % out.count];
+        const bool pIn = along(p) * sign <= limit * sign;
+        const bool qIn = along(q) * sign <= limit * sign;
+        if (pIn) kept.corner[kept.count++] = p;
+        if (pIn != qIn) {
+          const float f = (limit - along(p)) / (along(q) - along(p));
+          kept.corner[kept.count++] = {p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
+        }
+      }
+      out = kept;
+    };
+    const auto x = [](eng::Vec2 p) { return p.x; };
+    const auto y = [](eng::Vec2 p) { return p.y; };
+    clipSide(x, r.getMinX(), -1.0f);
+    clipSide(x, r.getMaxX(), 1.0f);
+    clipSide(y, r.getMinY(), -1.0f);
+    clipSide(y, r.getMaxY(), 1.0f);
+    return out;
+  }
+};
 
 bool blankText(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
@@ -168,6 +231,15 @@ std::optional<eng::Rect> scrollWindowOf(const eng::Node& node) {
     window = window ? intersection(*window, r) : r;
   }
   return window;
+}
+
+// Whether the node is part of a news marquee: its lines scroll through the marquee's clipped
+// window from edge to edge, under whatever the screen draws over that window.
+bool inMarquee(const eng::Node& node) {
+  for (const eng::Node* n = &node; n; n = n->getParent()) {
+    if (dynamic_cast<const MarqueeBox*>(n)) return true;
+  }
+  return false;
 }
 
 // Whether the node or one of its shown children paints something (a picture, a colour, a
@@ -300,11 +372,12 @@ class Checker {
         return;
       }
     }
-    // By a clipping parent (a scrolling list's edge excepted: its content scrolls into view).
+    // By a clipping parent (a scrolling list's edge excepted: its content scrolls into view; so
+    // is a marquee's window, which its lines cross on their way).
     for (const eng::Node* n = t.at.node->getParent(); n; n = n->getParent()) {
       const auto* clip = dynamic_cast<const eng::ClippingRectangleNode*>(n);
       if (!clip || !clip->isClippingEnabled() || !clip->getClippingRegion()) continue;
-      if (dynamic_cast<const eng::ScrollView*>(n)) break;
+      if (dynamic_cast<const eng::ScrollView*>(n) || inMarquee(*n)) break;
       const eng::Rect region = n->getNodeToWorldTransform().applyToRect(*clip->getClippingRegion());
       if (!inside(t.box, region) && overlaps(t.box, region)) {
         add(t.at, kTextCut, quoted + " is cut by the clipping of " + pathOf(*n, root_));
@@ -352,6 +425,8 @@ class Checker {
         const bool under = t.at.order < c.at.order;
         // A touch blocker drawn later only keeps touches; it hides nothing.
         if (under && (isBlocking(*c.at.node) || !paintsSomething(*c.at.node))) continue;
+        // A marquee's line passes under what stands over its window and is read as it moves on.
+        if (under && inMarquee(*t.at.node)) continue;
         add(t.at, under ? kTextUnderControl : kTextOverControl,
             "\"" + t.text + (under ? "\" lies under the control " : "\" lies over the control ") + pathOf(*c.at.node, root_));
         break;
@@ -368,9 +443,12 @@ class Checker {
     // A corner button's touch box may reach a little past the edges (its picture is on the
     // screen and a finger finds it); a control with more than a quarter of it off the screen
     // cannot be reached as it is drawn.
-    const eng::Rect shown = intersection(r, screen_);
-    const float area = r.size.width * r.size.height;
-    if (overlaps(r, screen_) && shown.size.width * shown.size.height < 0.75f * area) {
+    // The share is taken of the box as drawn: a turned button's frame reaches further out than
+    // the button does.
+    DrawnBox drawn = DrawnBox::of(*c.at.node);
+    if (const auto window = scrollWindowOf(*c.at.node)) drawn = drawn.clippedTo(*window);
+    const float area = drawn.area();
+    if (overlaps(r, screen_) && drawn.clippedTo(screen_).area() < 0.75f * area) {
       add(c.at, kControlOffScreen, "the control is partly off the screen (" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " +
                                        fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
     }
@@ -531,6 +609,15 @@ std::vector<LayoutFinding> checkRunningScreen(eng::HeadlessBackend& backend, con
       }
     }
   }
+  // The table's hold area for the step debugger is the developer's too: invisible, at the centre.
+  std::function<void(eng::Node&)> ignoreDebugControls = [&](eng::Node& node) {
+    if (node.getName() == GameRootLayerBase::kStepDebuggerButtonName) {
+      scope.ignored.push_back(&node);
+      return;
+    }
+    for (const auto& child : node.getChildren()) ignoreDebugControls(*child);
+  };
+  ignoreDebugControls(*scene);
   // The frame as drawn (a copy kept), then without its texts: what each text is drawn on.
   for (eng::Node* n : hidden) n->setVisible(false);
   backend.renderFrame();

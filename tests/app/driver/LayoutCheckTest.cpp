@@ -155,6 +155,27 @@ TEST_F(LayoutCheckTest, ControlPartlyOffTheScreenOrCoveredByAnother) {
   EXPECT_EQ(named(findings, drive::kControlCovered), (std::vector<std::string>{"under"})) << all(findings);
 }
 
+TEST_F(LayoutCheckTest, ATurnedControlIsMeasuredByItsTurnedBoxNotTheFrameAroundIt) {
+  const eng::Size screen = director().getVisibleSize();
+  const auto turned = [&](const std::string& name, eng::Vec2 centre, float degrees) {
+    auto n = control(name, {0, 0, 100, 100});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(centre);
+    n->setRotation(degrees);
+  };
+  // A gift rocking in the top-left corner: turned 30 degrees, the frame around it reaches 18
+  // points past the left edge and 33 past the top (a third of the frame is off), while five
+  // sixths of the button itself stays on the screen.
+  turned("rocking", {50, screen.height - 35}, -30);
+  // Turned 45 degrees on the left edge, half of the button is off whichever way it is measured.
+  turned("halfOff", {0, 300}, 45);
+  // Near the right edge, only the turned corner reaches past it: 29 % of the frame, 17 % of the
+  // button.
+  turned("cornerOut", {screen.width - 30, 300}, 45);
+  const auto findings = check();
+  EXPECT_EQ(named(findings, drive::kControlOffScreen), (std::vector<std::string>{"halfOff"})) << all(findings);
+}
+
 TEST_F(LayoutCheckTest, AnySliverTwoControlsShareIsFoundAndTouchingEdgesAreNot) {
   // Each case: a control drawn first at (100, 100, 100, 50), then a second one placed so the two
   // share the given strip; the first loses the strip's touches to the second.

@@ -167,7 +167,7 @@ void GameRootLayerBase::buildDebugButton() {
   area->setContentSize({100, 100});
   auto button = ButtonHelper::createScaleButton(area, 1.0f, eng::Size{100, 100});
   button->setAnchorPoint({0.5f, 0.5f});
-  button->setName("debugZnButton");
+  button->setName(kStepDebuggerButtonName);
   button->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.cy));
   std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
   button->setPressedListener([weak](RZButton& pressed) {

@@ -68,6 +68,9 @@ class GameRootLayerBase : public SceneRootLayer,
                           public TableGameReset,
                           public Package39Closing {
  public:
+  // The debug build's hold area at the table's centre that opens the step debugger: a
+  // developer's control, no part of the table a player sees.
+  static constexpr const char* kStepDebuggerButtonName = "debugZnButton";
   static constexpr double kClaimWaitStep = 0.1;
   static constexpr double kReloadInterval = 1.0 / 60.0;
   static constexpr double kLockSeconds = 10.0;
