@@ -160,6 +160,35 @@ TEST(GameTutorialGuideRow, TheGuideRootsRecordBecomesARowAndBadFieldsStayAbsent)
   EXPECT_TRUE(row.alertMsg.empty());
 }
 
+// The pointing hand's picture hangs below and to the right of the point it stands at, a finger
+// pointing up to it: narrow under its tip, the palm wide further down. Under a claim button the
+// point is the button's lower edge, so the finger points up at the button.
+TEST_F(GameTutorialGuideLayerTest, ThePointingHandIsAFingerUpToItsPoint) {
+  excel::TutorialGuideRow row;
+  row.id = 2;
+  row.handOffset = std::array<double, 2>{70, -40};  // below the node: drawn back to its bottom edge
+  auto overlay = open(row);
+  ASSERT_TRUE(overlay->getHandNode());
+  const eng::Vec2 tip = overlay->getHandHome();
+  ASSERT_EQ(tip, (eng::Vec2{670, 100}));
+  overlay->playHandAnim();  // back to its first frame: the picture at rest
+  headless().renderFrame();
+  const eng::Color4B background = headless().readDesignPixel({tip.x - 200, tip.y - 100});
+  const auto paintedAcross = [&](float y) {
+    int painted = 0;
+    for (float x = tip.x - 30; x <= tip.x + 60; x += 1.0f) {
+      const eng::Color4B p = headless().readDesignPixel({x, y});
+      if (p.r != background.r || p.g != background.g || p.b != background.b) ++painted;
+    }
+    return painted;
+  };
+  EXPECT_EQ(paintedAcross(tip.y + 4), 0) << "nothing above the tip";
+  const int finger = paintedAcross(tip.y - 6);
+  EXPECT_GT(finger, 4);
+  EXPECT_LE(finger, 16) << "a finger, not a card";
+  EXPECT_GE(paintedAcross(tip.y - 35), 35) << "the palm";
+}
+
 // A guided tile in a scaled, offset hand: the hole, the hand's home and the glow lie on the tile as
 // it is drawn, not where its unscaled size from its parent's corner would put them.
 TEST_F(GameTutorialGuideLayerTest, HoleHandAndGlowLieOnAScaledTileInAnOffsetParent) {
