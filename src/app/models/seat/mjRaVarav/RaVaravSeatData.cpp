@@ -200,7 +200,11 @@ std::optional<bool> RaVaravSeatData::lack(std::int64_t uid, int suit) {
 std::optional<bool> RaVaravSeatData::confirmLose(std::int64_t uid, bool lose, std::optional<std::int64_t> gold) {
   const int statusBefore = getStatus();
   bool ok = true;
-  if (auto player = getPlayerDataWithUid(uid)) ok = player->confirmLose(lose, gold).value_or(false);
+  // The tutorial's balances are its script's, not the offline store's: giving up there (how its
+  // script ends the hand) leaves the player's gold as it stands.
+  const excel::RoomRow* room = getRoomData();
+  const bool scripted = room && room->modeType == kGameTutorialMode;
+  if (auto player = scripted ? nullptr : getPlayerDataWithUid(uid)) ok = player->confirmLose(lose, gold).value_or(false);
   if (ok) {
     if (auto cards = getPlayerCardsDataWithUid(uid)) ok = cards->confirmLose(lose);
   }

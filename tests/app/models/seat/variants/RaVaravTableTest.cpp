@@ -224,6 +224,33 @@ TEST_F(RaVaravTableTest, APayerLeftWithoutGoldHoldsTheHandUntilHeConfirms) {
   EXPECT_TRUE(seat->getPlayerCardsDataWithUid(-1002)->getEnableDraw());
 }
 
+TEST_F(RaVaravTableTest, GivingUpTakesTheOfflineStoresGoldExceptAtTheTutorialWhoseGoldIsScripted) {
+  // The tutorial's script ends its hand by making the robots give up: their scripted balances
+  // stay on their heads. At an offline table the store's gold (a relief taken, or nothing) is his.
+  struct Case {
+    int mode;
+    std::int64_t goldAfter;
+  } cases[] = {{kGameSingleMode, 0}, {kGameTutorialMode, 4400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    storedGold_ = {{-1001, 0}, {-1002, 0}, {-1003, 0}};
+    auto seat = table(kRaVaravXueLiuGame,
+                      {{-1000, 0, R"("lack":3)", R"("gold":9000)"},
+                       {-1001, 0, R"("lack":3)", R"("gold":4400)"},
+                       {-1002, 0, R"("lack":3)", R"("gold":4400)"},
+                       {-1003, 0, R"("lack":3)", R"("gold":4400)"}},
+                      R"({"uid":-1000,"action":12,"cards":[5],"number":30})", 100, c.mode);
+    ASSERT_TRUE(seat);
+    for (std::int64_t uid : {-1001, -1002, -1003}) {
+      EXPECT_EQ(seat->confirmLose(uid, true, 0), std::optional<bool>(true)) << uid;
+      EXPECT_EQ(seat->getGoldWithUid(uid), c.goldAfter) << uid;
+      EXPECT_EQ(seat->getPlayerCardsDataWithUid(uid)->getChargeStatus(), ChargeStatus::kGiveUp) << uid;
+    }
+    EXPECT_EQ(seat->getStatus(), kSeatEnd) << "one player is left";
+    EXPECT_EQ(seat->getGoldWithUid(-1000), 9000);
+  }
+}
+
 TEST_F(RaVaravTableTest, GivingUpWithTwoPlayingEndsAWeakGameAtOnce) {
   loggedIn(1000001);
   auto seat = table(kRaVaravXueLiuGame,

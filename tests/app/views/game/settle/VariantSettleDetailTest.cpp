@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "SettleTestSupport.h"
 #include "app/configs/IdConfig.h"
 #include "app/engineExt/NumberHelpers.h"
@@ -205,14 +208,33 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
   EXPECT_FLOAT_EQ(list->getScrollView()->getContentOffset().y, list->getViewSize().height - list->getContainerSize().height);
   EXPECT_EQ(framesBelow(*pig->getTotalNode()), std::vector<std::string>{"table_settle_detail_word_bjmhp.png"});
 
-  // A list longer than its view opens at its end, the latest payments in view.
+  // A list longer than its view opens at its end, the latest payments in view, and still holds
+  // every payment: a dozen rows, the first at the top, whose amounts add up to what he paid.
   std::vector<RaVaravRealTimeSettlePlayerData::Ptr> many;
-  for (int k = 0; k < 3; ++k) many.insert(many.end(), parts.begin(), parts.end());
+  for (int k = 0; k < 4; ++k) many.insert(many.end(), parts.begin(), parts.end());
   pigRow->setRealTimeSettlePlayerDataArr(many);
   auto longList = std::dynamic_pointer_cast<GridViewLayer>(detailOf(*group(SettleViewPath::kXueLiuChengHeSettleLayer, record, 2))->getPointView());
   ASSERT_TRUE(longList);
-  EXPECT_EQ(longList->getCellNumber(), 9);
+  EXPECT_EQ(longList->getCellNumber(), 12);
   EXPECT_FLOAT_EQ(longList->getScrollView()->getContentOffset().y, 0.0f) << "scrolled to the bottom";
+  std::int64_t shown = 0;
+  std::int64_t paid = 0;
+  float lastY = 1e9f;
+  for (int i = 1; i <= 12; ++i) {
+    const auto& part = *many[static_cast<std::size_t>(i - 1)];
+    paid += part.getDeltaGold();
+    auto cell = longList->getCell(i);
+    ASSERT_TRUE(cell) << i;
+    const auto texts = labelTexts(*cell);
+    ASSERT_FALSE(texts.empty()) << i;
+    EXPECT_EQ(texts.front(), part.getPointName()) << i;
+    for (const std::string& t : texts) {
+      if (!t.empty() && (t[0] == '+' || t[0] == '-' || (t != "0" && std::all_of(t.begin(), t.end(), ::isdigit)))) shown += std::stoll(t);
+    }
+    EXPECT_LT(cell->getPositionY(), lastY) << "row " << i << " stands below the row before it";
+    lastY = cell->getPositionY();
+  }
+  EXPECT_EQ(shown, paid) << "the rows' amounts add up to the payments";
 }
 
 TEST_F(VariantSettleDetailTest, RaVaravFiguresAreTheSumOfThePlayersInHandPayments) {

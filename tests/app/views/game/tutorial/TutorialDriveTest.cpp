@@ -1,8 +1,10 @@
 // The tutorials of the three blood-battle halls through the real client: a new player entering
 // the online hall (203, 204, 206) is offered its tutorial, plays the scripted hand by following each
-// guide overlay (the touchable hole, or the message box's button) to the finish alert, and the
-// hall counts as finished: a later run on the same device is not offered it again. The tutorial
-// table and a guide overlay are checked by pixels where the guide table puts them.
+// guide overlay (the touchable hole, or the message box's button) to the finish alert, where the
+// heads still hold between them the balances they were dealt with (the robots' giving up takes
+// nothing), and the hall counts as finished: a later run on the same device is not offered it
+// again. The tutorial table and a guide overlay are checked by pixels where the guide table puts
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +91,35 @@ std::optional<GuideMoment> settledGuide(DriverSession& client, const GuideMoment
   return last;
 }
 
+// The balance each head shows (the longest number of its texts outside their mark-up: a
+// picture's name may hold digits too), by the heads' order in the tree.
+std::vector<long long> headFigures(const DriveTree& tree) {
+  std::vector<long long> figures;
+  for (const auto& head : tree.allOfType("GameTutorialHeadNode")) {
+    if (head.width <= 0) continue;
+    std::string digits;
+    for (const auto& node : tree.subtree(head.id)) {
+      if (!node.text) continue;
+      std::string only;
+      bool inTag = false;
+      for (char c : *node.text) {
+        if (c == '<') inTag = true;
+        if (!inTag && c >= '0' && c <= '9') only += c;
+        if (c == '>') inTag = false;
+      }
+      if (only.size() > digits.size()) digits = only;
+    }
+    figures.push_back(digits.empty() ? -1 : std::stoll(digits));
+  }
+  return figures;
+}
+
+long long sumOf(const std::vector<long long>& figures) {
+  long long sum = 0;
+  for (long long f : figures) sum += f;
+  return sum;
+}
+
 TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOfferedItAgain) {
   const TutorialHall& h = GetParam();
   std::filesystem::path writable;
@@ -107,11 +138,14 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     }
     ASSERT_TRUE(client.tap(*offer.byName("tutorialStart")));
 
+    // The heads' balances once dealt, before any payment of the hand.
+    std::vector<long long> dealtFigures;
     // The first guide shows with the lack picker, over its suggested suit, while the picker's
     // buttons still fly in: its hole goes with the button and stays on it once it stands.
     ASSERT_TRUE(client.untilName("guide.GameTutorialGuideLayer", 10)) << "no guide with the lack picker";
     {
       const DriveTree first = client.tree();
+      dealtFigures = headFigures(first);
       auto seen = guideOf(first);
       ASSERT_TRUE(seen && seen->hole);
       auto settled = settledGuide(client, *seen);
@@ -292,6 +326,14 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     EXPECT_EQ(boxes, h.boxes);
     EXPECT_TRUE(tileGuideChecked);
     EXPECT_TRUE(client.tree().byText("退出教学")) << "the way out shows during the hand";
+
+    // The hand's payments move beans between the four heads and the robots' giving up at the
+    // script's end takes nothing: the heads' sum stays, and nobody is left with nothing.
+    const auto finalFigures = headFigures(finishTree);
+    ASSERT_EQ(dealtFigures.size(), 4u);
+    ASSERT_EQ(finalFigures.size(), 4u);
+    EXPECT_EQ(sumOf(finalFigures), sumOf(dealtFigures)) << "beans appeared or vanished over the hand";
+    for (long long figure : finalFigures) EXPECT_GT(figure, 0) << "a head ends the tutorial at nothing";
 
     auto image = PngImage::load(client.folder() / "finish.png");
     ASSERT_TRUE(image);
