@@ -78,9 +78,13 @@ class LabelStyleTest : public EngineTest {
     scene().removeAllChildren();
     scene().addChild(label);
     headless().renderFrame();
+    return read(label->getContentSize());
+  }
+  // The frame's pixels of the `box` whose bottom-left corner is at the labels' place.
+  Picture read(Size box) {
     Picture p;
-    p.w = static_cast<int>(std::ceil(label->getContentSize().width));
-    p.h = static_cast<int>(std::ceil(label->getContentSize().height));
+    p.w = static_cast<int>(std::ceil(box.width));
+    p.h = static_cast<int>(std::ceil(box.height));
     for (int y = 0; y < p.h; ++y) {
       for (int x = 0; x < p.w; ++x) {
         p.px.push_back(headless().readDesignPixel({kAt + x + 0.5f, kAt + p.h - y - 0.5f}));
@@ -291,6 +295,91 @@ TEST_F(LabelStyleTest, ItalicsSlantTheTopOfAGlyphRight) {
     label->setItalics(false);
     EXPECT_EQ(label->getContentSize(), upright->getContentSize());
     EXPECT_NEAR(slant(draw(label)), 0.0, 1.0);
+  }
+}
+
+// The ink of a picture from its first inked row and column: rows, columns and the inked pixels
+// of each row.
+struct Ink {
+  std::vector<int> rows;
+  std::vector<int> columns;
+  std::vector<int> perRow;
+  int total = 0;
+};
+
+Ink inkOf(const Picture& p) {
+  Ink ink;
+  const auto rows = p.inkedRows(0, p.w);
+  const auto cols = p.inkedColumns(0, p.h);
+  if (rows.empty() || cols.empty()) return ink;
+  for (int y : rows) ink.rows.push_back(y - rows.front());
+  for (int x : cols) ink.columns.push_back(x - cols.front());
+  for (int y = rows.front(); y <= rows.back(); ++y) {
+    int n = 0;
+    for (int x = 0; x < p.w; ++x) n += p.inked(x, y) ? 1 : 0;
+    ink.perRow.push_back(n);
+    ink.total += n;
+  }
+  return ink;
+}
+
+// A scaled text is drawn at the size it is shown at: its strokes keep every row and column an
+// unscaled text of that size has (a text shrunk from its own picture loses whole rows of
+// strokes, the tops of some of them), whether the label or a parent is scaled, the scale is
+// set before the first frame or after, or the effects scale with it.
+TEST_F(LabelStyleTest, AScaledTextReadsAsAnUnscaledTextOfItsShownSize) {
+  struct Case {
+    const char* name;
+    float scale;
+    bool parentScaled;
+    bool scaledAfterAFrame;
+    int outline;
+  };
+  const Case cases[] = {{"the ranked banner's 0.83", 0.83f, false, false, 0},
+                        {"a half", 0.5f, false, false, 0},
+                        {"a parent's 0.7", 0.7f, true, false, 0},
+                        {"0.83 set after the label was shown", 0.83f, false, true, 0},
+                        {"0.6 with an outline", 0.6f, false, false, 2},
+                        {"enlarged 1.5", 1.5f, false, false, 0}};
+  const std::string text = "三雀神争霸";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float shownSize = kSize * c.scale;
+    auto reference = Label::createWithTTF(text, "fonts/font_use.ttf", shownSize);
+    reference->setTextColor(kInk);
+    if (c.outline > 0) reference->enableOutline({0, 0, 255, 255}, static_cast<int>(std::lround(c.outline * c.scale)));
+    reference->setAnchorPoint({0, 0});
+    reference->setPosition(kAt, kAt);
+    const Picture wanted = draw(reference);
+    const Size box{wanted.w + 8.0f, wanted.h + 8.0f};
+
+    auto label = make(text);
+    if (c.outline > 0) label->enableOutline({0, 0, 255, 255}, c.outline);
+    std::shared_ptr<Node> shown = label;
+    if (c.parentScaled) {
+      auto parent = Node::create();
+      parent->setPosition(kAt, kAt);
+      label->setPosition(0, 0);
+      parent->addChild(label);
+      parent->setScale(c.scale);
+      shown = parent;
+    } else if (!c.scaledAfterAFrame) {
+      label->setScale(c.scale);
+    }
+    scene().removeAllChildren();
+    scene().addChild(shown);
+    headless().renderFrame();
+    if (c.scaledAfterAFrame) {
+      label->setScale(c.scale);
+      headless().renderFrame();
+      headless().renderFrame();
+    }
+    const Picture got = read(box);
+    const Ink want = inkOf(wanted), have = inkOf(got);
+    ASSERT_GT(want.total, 100);
+    EXPECT_EQ(have.rows, want.rows) << "the same inked rows";
+    EXPECT_EQ(have.columns, want.columns) << "the same inked columns";
+    EXPECT_EQ(have.perRow, want.perRow) << "each row's strokes whole";
   }
 }
 

@@ -173,6 +173,22 @@ void addToMask(std::vector<int>& mask, int w, int h, SDL_Surface* src, int x, in
   }
 }
 
+// How far a glow reaches beyond glyphs of `pixelSize`.
+int glowRadiusAt(int pixelSize) {
+  return std::max(2, static_cast<int>(std::lround(static_cast<float>(pixelSize) * 0.15f)));
+}
+
+// Pixels per point a node is shown at: its world transform's larger axis times the frame's
+// scale. The larger, so a picture squeezed one way is only ever shrunk (filtered), never
+// stretched blurry.
+float shownScale(const Renderer& renderer, const AffineTransform& world) {
+  const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+  return std::max(sx, sy) * renderer.targetScale();
+}
+
+// Scales that draw the same pixels (a transform's rounding errors).
+bool sameScale(float a, float b) { return std::abs(a - b) <= 1e-4f * std::max(a, b); }
+
 }  // namespace
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -221,9 +237,7 @@ FontFace Label::face() const { return FontFace{fontPath_, pixelSize(), fontStyle
 
 int Label::fontStyle() const { return (bold_ ? kFontBold : kFontNormal) | (italics_ ? kFontItalic : kFontNormal); }
 
-int Label::getGlowRadius() const {
-  return glow_ ? std::max(2, static_cast<int>(std::lround(static_cast<float>(pixelSize()) * 0.15f))) : 0;
-}
+int Label::getGlowRadius() const { return glow_ ? glowRadiusAt(pixelSize()) : 0; }
 
 int Label::pixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
 
@@ -291,33 +305,44 @@ void Label::layout() {
   Node::setContentSize({w, h});
 }
 
-void Label::render(Renderer& renderer) {
+void Label::render(Renderer& renderer, float scale) {
   textureDirty_ = false;
   texture_.reset();
+  textureScale_ = scale;
   const Size& size = getContentSize();
-  const int w = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.width)));
-  const int h = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.height)));
+  const int w = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.width * scale)));
+  const int h = std::min(kMaxTextPixels, static_cast<int>(std::ceil(size.height * scale)));
   if (w <= 0 || h <= 0 || lines_.empty()) return;
-  TTF_Font* font = FontLibrary::instance().font(fontPath_, pixelSize(), fontStyle());
+  // Everything the layout measured in points, at `scale` pixels per point: the font at its
+  // pixel size there, the effects scaled alike (an outline stays at least a pixel wide).
+  const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  const FontFace drawnFace{fontPath_, px, fontStyle()};
+  TTF_Font* font = FontLibrary::instance().font(fontPath_, px, fontStyle());
   if (!font) return;
-  const int ow = outlineWidth_;
+  const int ow = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
   const bool outlined = ow > 0;
-  const int glow = getGlowRadius();
+  const int glow = glow_ ? glowRadiusAt(px) : 0;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!canvas) return;
   SDL_FillRect(canvas, nullptr, 0);
-  const int sdx = shadow_ ? static_cast<int>(std::lround(shadowOffset_.width)) : 0;
-  const int sdy = shadow_ ? static_cast<int>(std::lround(shadowOffset_.height)) : 0;
-  const int blockH = textHeight_ + 2 * (ow + glow) + std::abs(sdy);
+  const int sdx = shadow_ ? static_cast<int>(std::lround(shadowOffset_.width * scale)) : 0;
+  const int sdy = shadow_ ? static_cast<int>(std::lround(shadowOffset_.height * scale)) : 0;
+  const int lineStep = static_cast<int>(std::lround(getLineHeight() * scale));
+  const int textHeight =
+      scale == 1.0f ? textHeight_ : static_cast<int>(std::lround(getLineHeight() * scale * static_cast<float>(lines_.size())));
+  std::vector<int> lineWidths = lineWidths_;
+  if (scale != 1.0f) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) lineWidths[i] = lines_[i].empty() ? 0 : measureText(drawnFace, lines_[i]);
+  }
+  const int blockH = textHeight + 2 * (ow + glow) + std::abs(sdy);
   int blockY = 0;
   if (vAlign_ == TextVAlignment::Center) blockY = (h - blockH) / 2;
   if (vAlign_ == TextVAlignment::Bottom) blockY = h - blockH;
-  const int lineStep = static_cast<int>(std::lround(getLineHeight()));
-  const LineMarks marks = lineMarks(pixelSize(), TTF_FontAscent(font), lineStep);
+  const LineMarks marks = lineMarks(px, TTF_FontAscent(font), lineStep);
   // A line's picture with its underline or strikethrough; `grow` widens the line by an
   // outline's width on every side (the outline's picture is that much larger).
   auto drawLine = [&](const std::string& line, Color4B color, int grow) -> SDL_Surface* {
-    SDL_Surface* s = renderText(face(), line, sdlColor(color), grow);
+    SDL_Surface* s = renderText(drawnFace, line, sdlColor(color), grow);
     if (!s) return nullptr;
     if (underline_) markRows(s, marks.underlineTop, marks.thickness + 2 * grow, color);
     if (strikethrough_) markRows(s, marks.strikeTop, marks.thickness + 2 * grow, color);
@@ -326,7 +351,7 @@ void Label::render(Renderer& renderer) {
   // Where the glyphs of line i start: the line aligned in the box, inside the room of its effects.
   // Shadow offsets are in design space (y up); the picture's y runs down.
   auto glyphsAt = [&](std::size_t i) {
-    const int blockW = lineWidths_[i] + 2 * (ow + glow) + std::abs(sdx);
+    const int blockW = lineWidths[i] + 2 * (ow + glow) + std::abs(sdx);
     int blockX = 0;
     if (hAlign_ == TextHAlignment::Center) blockX = (w - blockW) / 2;
     if (hAlign_ == TextHAlignment::Right) blockX = w - blockW;
@@ -378,13 +403,24 @@ void Label::render(Renderer& renderer) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) {
-  if (textureDirty_) render(renderer);
+  const float shown = shownScale(renderer, world);
+  if (shown <= 0.0f) return;
+  // A new scale is drawn anew once it holds for a second frame; a scale that animates stretches
+  // the picture at hand meanwhile.
+  if (textureDirty_ || (!sameScale(shown, textureScale_) && sameScale(shown, lastShownScale_))) {
+    render(renderer, shown);
+    // What stretching is left (a scale on its way, a squeeze one way) is filtered, not a pick of
+    // rows and columns.
+    if (texture_ && texture_->sdl()) SDL_SetTextureScaleMode(texture_->sdl(), SDL_ScaleModeLinear);
+  }
+  lastShownScale_ = shown;
   if (!texture_) return;
   const Size& size = getContentSize();
   const float tw = static_cast<float>(texture_->getPixelsWide());
   const float th = static_cast<float>(texture_->getPixelsHigh());
-  // The picture is whole pixels; it covers the top-left of the box.
-  const Rect dest{0.0f, size.height - th, tw, th};
+  // The picture is whole pixels at its scale; it covers the top-left of the box.
+  const float w = tw / textureScale_, h = th / textureScale_;
+  const Rect dest{0.0f, size.height - h, w, h};
   renderer.drawTexture(texture_, SDL_FRect{0, 0, tw, th}, dest, world, Color4B{color, opacity}, BlendMode::Normal,
                        false, false);
 }

@@ -18,6 +18,13 @@
 // line's shadow and outline. Glow is a soft halo of its colour around the glyphs (around the
 // outline where there is one), under everything else; the box grows by the halo's reach on
 // every side. A style change redraws the picture once; frames reuse it.
+//
+// Scale: the picture is drawn at the size the label is shown at (its own and its parents' scale
+// times the frame's), with the font at that pixel size and the effects scaled alike, so a
+// scaled text reads as an unscaled one of its shown size; a text shrunk from its laid-out
+// picture would lose whole rows and columns of its strokes. While the shown scale changes from
+// frame to frame (an animation) the picture at hand is stretched, filtered; it is drawn anew
+// once the scale holds for a second frame.
 
 #include <memory>
 #include <string>
@@ -99,7 +106,8 @@ class Label : public Node {
  private:
   void chooseFont(const std::string& font, bool asSystemFont);
   void layout();
-  void render(Renderer& renderer);
+  // Draws the picture at `scale` pixels per point.
+  void render(Renderer& renderer, float scale);
   int pixelSize() const;
   int fontStyle() const;
   FontFace face() const;
@@ -134,6 +142,8 @@ class Label : public Node {
   int fontLineSkip_ = 0;
   std::shared_ptr<Texture> texture_;
   bool textureDirty_ = true;
+  float textureScale_ = 1.0f;  // the picture's pixels per point
+  float lastShownScale_ = 0.0f;  // the pixels per point of the last frame drawn
 };
 
 }  // namespace eng

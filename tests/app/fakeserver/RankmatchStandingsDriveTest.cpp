@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
@@ -153,6 +154,38 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOf
   EXPECT_GE(status->y, window->y) << status->describe() << " in " << window->describe();
   EXPECT_LE(status->y + status->height, window->y + window->height) << status->describe() << " in " << window->describe();
   for (const auto& badge : badges) EXPECT_FALSE(status->sharesAreaWith(badge, 1)) << status->describe() << " under " << badge.describe();
+  client.quit();
+}
+
+// The signed-up badge of a tab sits in its corner clear of the tab's words: the match tab's title
+// (the end of which it covered) and subtitle, the round tab's title and status line.
+TEST(RankmatchStandingsDrive, ASignedUpTabsBadgeLeavesItsTitleAndSubtitleWhole) {
+  OnlineDrive drive(pastTheGuides());
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  ASSERT_NO_FATAL_FAILURE(openThePanel(client));
+  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  settle(client, 2.0);
+
+  const DriveTree tree = client.tree();
+  int badged = 0;
+  for (const char* tab : {"RankmatchModelCell", "RankmatchRoundCell"}) {
+    SCOPED_TRACE(tab);
+    for (const auto& cell : tree.allOfType(tab)) {
+      std::vector<DriveNode> badges, words;
+      for (const auto& n : tree.subtree(cell.id)) {
+        if (n.image && n.image->find("public_icon_status_3_") != std::string::npos) badges.push_back(n);
+        if (n.type == "Label" && n.text && !n.text->empty()) words.push_back(n);
+      }
+      ASSERT_FALSE(words.empty()) << cell.describe();
+      for (const auto& badge : badges) {
+        ++badged;
+        for (const auto& word : words) EXPECT_FALSE(word.sharesAreaWith(badge)) << word.describe() << " under " << badge.describe();
+      }
+    }
+  }
+  EXPECT_GE(badged, 2) << "the match tab and the round tab signed up for carry the badge\n" << texts(client);
   client.quit();
 }
 

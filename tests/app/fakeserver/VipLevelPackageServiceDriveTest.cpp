@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "ServiceClient.h"
 #include "ServiceDrive.h"
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/configs/fromExcel/VipTables.h"
 #include "fakes/LoopbackGame.h"
+#include "support/ScopedTempFolder.h"
 #include "support/ScreenshotFolder.h"
 #include "support/ShippedSchema.h"
 
@@ -259,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Refused, VipLevelPackageClaims,
 // The list tells every level's package by the account's level, and a claim is kept across a
 // restart of the service.
 TEST(VipLevelPackageList, FollowsTheLevelAndKeepsAClaimAcrossARestart) {
-  namespace fs = std::filesystem;
-  const fs::path file = fs::temp_directory_path() / ("loopback-vip-" + std::to_string(::getpid()) + ".json");
-  fs::remove(file);
+  // The case's own folder holds the service's data file and goes with it, however the case ends.
+  const mj::testing::ScopedTempFolder folder("loopback-vip", mj::testing::caseTag());
+  const std::filesystem::path file = folder.path() / "service.json";
   fakes::LoopbackGameOptions options = paidBefore();
   options.dataFile = file.string();
   std::int64_t uid = 0;
@@ -313,7 +313,6 @@ TEST(VipLevelPackageList, FollowsTheLevelAndKeepsAClaimAcrossARestart) {
   EXPECT_EQ(packageOf(list, 1)["status"].asInt(), 2);
   EXPECT_EQ(packageOf(list, 2)["status"].asInt(), 1);
   EXPECT_NE(code(c.call("user_vip_level_package_award", Value::map({{"uid", uid}, {"level", 1}}))), 200);
-  fs::remove(file);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ void SeatFadingWordNode::showWord(const char* frame) {
   word_->setName("flagWord");
   word_->setOpacity(0);
   addChild(word_);
+  // The word stands centred on the seat's point, as the other words placed at those points do.
+  setAnchorPoint({0.5f, 0.5f});
   setContentSize(word_->getContentSize());
   word_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
   word_->runAction(eng::Sequence::create({eng::DelayTime::create(kWait), eng::FadeIn::create(kFade)}));

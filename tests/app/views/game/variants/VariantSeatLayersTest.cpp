@@ -301,6 +301,19 @@ TEST_F(VariantSeatLayersTest, XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAndTakesItO
   wait(2.5);
   EXPECT_TRUE(marks->getWinEndFlagNode(kRightIndex)->hasWord()) << "the won-out flag";
   EXPECT_FALSE(marks->getWinEndFlagNode(kTopIndex)->hasWord());
+  // The word is centred on the seat's point (where the give-up word of that seat stands), not
+  // hung up and right of it over the seat's discards.
+  for (int direction : {kRightIndex, kLeftIndex}) {
+    const auto& word = marks->getWinEndFlagNode(direction)->getWord();
+    ASSERT_TRUE(word) << direction;
+    const eng::Vec2 centre = word->convertToWorldSpaceAR({0, 0});
+    const eng::Vec2 seat = XZDDSeatManagerPlayerLayer::getSeatPoint(direction).point;
+    const eng::Vec2 giveUp = marks->getGiveUpFlagNode(direction)->convertToWorldSpaceAR({0, 0});
+    EXPECT_NEAR(centre.x, seat.x, 0.5f) << direction;
+    EXPECT_NEAR(centre.y, seat.y, 0.5f) << direction;
+    EXPECT_NEAR(centre.x, giveUp.x, 0.5f) << direction;
+    EXPECT_NEAR(centre.y, giveUp.y, 0.5f) << direction;
+  }
   show(kSeatPlaying, twoLeft);
   EXPECT_EQ(bus.of("show_head_fire_effect").size(), 1u) << "put back once in the layer's life";
 
