@@ -13,6 +13,14 @@ bool hasClaimOrDeclaration(const SeatPlayerCardsData& p) {
          p.getEnableWin();
 }
 
+}  // namespace
+
+bool hasMoveOpen(const SeatPlayerCardsData& p) {
+  return p.getEnableDraw() || p.getEnableGangDraw() || p.getEnableDiscard() || hasClaimOrDeclaration(p);
+}
+
+namespace {
+
 // Whether the device takes the player's step, or that it takes it only while the step debugger
 // drives the table: the debugger's switch is a question to another subsystem, asked only when the
 // answer turns on it (the own player's choices outside trusteeship).
@@ -22,10 +30,7 @@ StepRuling computerStepRuling(SeatData& seat, const SeatPlayerCardsData& player)
   if (player.getChargeStatus() != ChargeStatus::kInit) return StepRuling::kNo;
   // The rules below only refuse a player or end in this same test: a player with nothing open is
   // refused before the table is searched for the device that drives its robots.
-  // A pass is open only beside a claim or a declaration, so the claims' test covers it.
-  const bool anythingOpen = player.getEnableDraw() || player.getEnableGangDraw() || player.getEnableDiscard() ||
-                            hasClaimOrDeclaration(player);
-  if (!anythingOpen) return StepRuling::kNo;
+  if (!hasMoveOpen(player)) return StepRuling::kNo;
   const std::int64_t self = seat.getSelfUid();
   if (player.getUid() == self) {
     // A hand with a void suit that can only win is played for him.

@@ -20,6 +20,11 @@ namespace mj {
 class SeatData;
 class SeatPlayerCardsData;
 
+// Whether any move is open to the player now: a draw, a replacement draw, a discard, a claim or a
+// declaration (a pass is open only beside a claim or a declaration). A player with none has no
+// move any engine could give: the builders of actions refuse every one.
+bool hasMoveOpen(const SeatPlayerCardsData& player);
+
 // Whether this device takes the player's step now. `debugStep`: the step debugger drives the
 // table, so the own player's choices are the computer's too.
 bool isComputerStep(SeatData& seat, const SeatPlayerCardsData& player, bool debugStep);

@@ -49,6 +49,11 @@ void installComputerPlayers(ComputerPlayersOptions options) {
   if (options.plainMovesBehindEngine) {
     SeatServices seat = seatServices();
     seat.aiActionWithUid = [engine = seat.aiActionWithUid](SeatData& table, std::int64_t uid) -> SeatActionData::Ptr {
+      // Most players the driver asks have no move open (everybody but the drawer after a draw):
+      // no engine has a move for them, and the way through the engines cost more than the
+      // decisions themselves.
+      const SeatPlayerCardsData* player = table.findPlayerCardsWithUid(uid);
+      if (player && !hasMoveOpen(*player)) return nullptr;
       if (auto move = engine(table, uid)) return move;
       return plainComputerMove(table, uid);
     };

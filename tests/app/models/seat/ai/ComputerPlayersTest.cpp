@@ -8,6 +8,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/models/seat/ai/AiManager.h"
+#include "app/models/seat/ai/ComputerMoves.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
 #include "app/models/seat/ai/ComputerPlayersTestSupport.h"
 
@@ -144,6 +145,29 @@ TEST_F(ComputerPlayersTest, TheInstalledEngineAnswersFirstAndThePlainMovesStandB
   auto pass = SeatActionData::create(Value::map({{"uid", kRobotA}, {"action", toInt(MjAction::kPass)}}));
   engineAnswer_ = [&](std::int64_t) { return pass; };
   EXPECT_EQ(seat->getAiActionWithUid(kRobotA), pass);
+}
+
+// The engine would answer anybody; only the banker has a move open (his discard), so only he is
+// asked: a move for anybody else would be refused by the table.
+TEST_F(ComputerPlayersTest, APlayerWithNoMoveOpenIsNotAskedOfTheEngine) {
+  auto seat = freshDeal(test::room(kGameOnlineMode, 2), {kSelf, kRobotA, 1000003, kRobotB}, kRobotA);
+  ASSERT_TRUE(seat);
+  engineAnswer_ = [](std::int64_t uid) {
+    return SeatActionData::create(Value::map({{"uid", uid}, {"action", toInt(MjAction::kPass)}}));
+  };
+  for (std::int64_t uid : {kSelf, 1000003L, kRobotB}) {
+    auto player = seat->getPlayerCardsDataWithUid(uid);
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(hasMoveOpen(*player)) << uid;
+    EXPECT_FALSE(seat->getAiActionWithUid(uid)) << uid;
+  }
+  auto banker = seat->getPlayerCardsDataWithUid(kRobotA);
+  ASSERT_TRUE(banker);
+  EXPECT_TRUE(hasMoveOpen(*banker));
+  auto move = seat->getAiActionWithUid(kRobotA);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->getAction(), MjAction::kPass) << "the engine's answer";
+  EXPECT_EQ(engineAsked_, std::vector<std::int64_t>{kRobotA});
 }
 
 TEST_F(ComputerPlayersTest, TheTableManagersSeamsReachTheRegistrysDriver) {
