@@ -789,6 +789,34 @@ TEST(LoopbackService, TheProfileKeepsTheCurrentAndTheBestRunOfWins) {
   }
 }
 
+// The runs of wins outlive a restart of the service with its state file.
+TEST(LoopbackService, TheStateFileKeepsTheRunsOfWins) {
+  const fs::path file = tempFile("streak.json");
+  fs::remove(file);
+  LoopbackGameOptions options;
+  options.dataFile = file.string();
+  std::int64_t uid = 0;
+  std::string token;
+  {
+    LoopbackGame service(mj::testing::shippedSchema(), options);
+    ServiceClient c = clientOf(service);
+    token = c.loginAsGuest("phone-runs")["token"].asString();
+    uid = c.uid();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(c.playWeakHand(201, 20101, 1000, 1));
+    ASSERT_TRUE(c.playWeakHand(201, 20101, -500, -1));
+    ASSERT_TRUE(c.playWeakHand(201, 20101, 1000, 1));
+  }
+  LoopbackGame restarted(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(restarted.dataLoaded());
+  ServiceClient c = clientOf(restarted);
+  ASSERT_TRUE(c.connect());
+  ASSERT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", uid}, {"token", token}}))), 200);
+  const Value user = c.call("user_self_info", Value::map({{"uid", uid}}))["user"];
+  EXPECT_EQ(user["curWins"].asInt(-1), 1);
+  EXPECT_EQ(user["wins"].asInt(-1), 3);
+  fs::remove(file);
+}
+
 TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
   LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
