@@ -124,6 +124,8 @@ Value LoopbackAccount::toJson() const {
                           {"vipPackagesClaimed", numberSet(vipPackagesClaimed)},
                           {"hands", hands},
                           {"wins", wins},
+                          {"winStreak", winStreak},
+                          {"bestWinStreak", bestWinStreak},
                           {"patternWins", numberMap(patternWins)},
                           {"changedHead", changedHead},
                           {"changedNickname", changedNickname},
@@ -179,6 +181,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.vipPackagesClaimed = numberSetOf(v["vipPackagesClaimed"]);
   a.hands = v["hands"].asInt();
   a.wins = v["wins"].asInt();
+  a.winStreak = v["winStreak"].asInt();
+  a.bestWinStreak = std::max(v["bestWinStreak"].asInt(), a.winStreak);
   a.patternWins = numberMapOf(v["patternWins"]);
   a.changedHead = v["changedHead"].asBool();
   a.changedNickname = v["changedNickname"].asBool();

@@ -61,6 +61,8 @@ struct LoopbackAccount {
   // Lifetime records (achievements).
   std::int64_t hands = 0;
   std::int64_t wins = 0;
+  std::int64_t winStreak = 0;      // online hands won in a row up to the last one
+  std::int64_t bestWinStreak = 0;  // the longest such run
   std::map<std::int64_t, std::int64_t> patternWins;  // scoring pattern id -> wins with it
   bool changedHead = false;
   bool changedNickname = false;

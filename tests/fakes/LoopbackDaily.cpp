@@ -136,6 +136,9 @@ std::int64_t LoopbackGame::grantExperience(LoopbackAccount& a, bool won) {
 Value LoopbackGame::countHand(LoopbackAccount& a, std::int64_t hallId, bool won, const Value& points, bool selfDrawn) {
   ++a.hands;
   if (won) ++a.wins;
+  // A loss or a drawn hand ends the run of wins.
+  a.winStreak = won ? a.winStreak + 1 : 0;
+  a.bestWinStreak = std::max(a.bestWinStreak, a.winStreak);
   countRankmatchCups(a, hallId, won);
   for (const Value& p : points.items()) {
     if (won && p.isNumber()) ++a.patternWins[p.asInt()];

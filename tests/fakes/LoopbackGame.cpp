@@ -509,6 +509,8 @@ Value LoopbackGame::userRecord(const LoopbackAccount& a) const {
                      {"maxGold", std::max(a.maxGold, a.gold())},
                      {"win", a.wins},
                      {"lose", a.hands - a.wins},
+                     {"wins", a.bestWinStreak},
+                     {"curWins", a.winStreak},
                      {"newtitle", a.newtitle},
                      {"vipLevel", vipLevelOf(a.vipPoint)},
                      {"vipPoint", a.vipPoint},

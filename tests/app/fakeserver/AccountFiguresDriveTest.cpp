@@ -1,7 +1,8 @@
 // What the home screen and the profile say of the account, in the real client (`mahjong
 // --headless --drive`) against the loopback game service: a guest who sets a password loses the
 // guest mark at once; a paid purchase brings the noble points and level it promised; the
-// profile's best gold is the most ever held and its title line shows the worn title.
+// profile's best gold is the most ever held and its title line shows the worn title; its best
+// streak is the longest run of online wins the service counted.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "../road/RoadSteps.h"
+#include "ServiceClient.h"
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
@@ -137,6 +139,31 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
   ASSERT_NO_FATAL_FAILURE(openProfile(again));
   EXPECT_EQ(profileValue(again, "最高金币:"), std::to_string(start)) << texts(again);
   again.quit();
+}
+
+// Two online hands won in a row, then one lost: the profile's "最高连胜:" reads 2 on the next
+// login, the run the service kept, not a figure of the device.
+TEST(AccountFiguresDrive, TheProfilesBestStreakIsTheLongestRunOfOnlineWins) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  ASSERT_TRUE(service.ok());
+  const std::string password = "pw_streak_1";
+  const std::int64_t uid = service.makeAccount("连胜者", password, 200000);
+  {
+    fakes::testing::ServiceClient other(mj::testing::shippedSchema(), service.httpPort(), service.gamePort());
+    const Value login = other.post("usr_login", Value::map({{"uid", uid}, {"password", password}}));
+    ASSERT_EQ(login["code"].asInt(), 200);
+    other.enter(login);
+    ASSERT_EQ(other.uid(), uid);
+    ASSERT_TRUE(other.playWeakHand(201, 20101, 3000, 1));
+    ASSERT_TRUE(other.playWeakHand(201, 20101, 2500, 1));
+    ASSERT_TRUE(other.playWeakHand(201, 20101, -1200, -1));
+  }
+  DriverSession client(argsFor(service), deviceOf(uid, password));
+  ASSERT_NO_FATAL_FAILURE(atHome(client));
+  ASSERT_EQ(service.lastUid(), uid);
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  EXPECT_EQ(profileValue(client, "最高连胜:"), "2") << texts(client);
+  client.quit();
 }
 
 class NoblePointsOfAPurchase : public ::testing::Test {

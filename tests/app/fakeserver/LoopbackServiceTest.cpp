@@ -763,6 +763,60 @@ TEST(LoopbackService, TheProfilesBestGoldStaysAtTheMostEverHeld) {
   EXPECT_EQ(best(), start + 2500);
 }
 
+// The profile's streaks: `curWins` the online hands won in a row up to the last one, `wins` the
+// longest such run; a lost or drawn hand ends a run, and the best outlives it.
+TEST(LoopbackService, TheProfileKeepsTheCurrentAndTheBestRunOfWins) {
+  struct Hand {
+    int winStatus;
+    std::int64_t delta;
+    std::int64_t current, best;  // the profile's figures after the hand
+  };
+  const Hand hands[] = {{1, 3000, 1, 1}, {1, 2000, 2, 2}, {-1, -1500, 0, 2}, {1, 800, 1, 2},
+                        {0, 0, 0, 2},    {1, 900, 1, 2},  {1, 900, 2, 2},   {1, 900, 3, 3}};
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-streak");
+  const Value fresh = c.call("user_self_info", Value::map({{"uid", c.uid()}}))["user"];
+  EXPECT_EQ(fresh["wins"].asInt(-1), 0);
+  EXPECT_EQ(fresh["curWins"].asInt(-1), 0);
+  int n = 0;
+  for (const Hand& h : hands) {
+    SCOPED_TRACE(++n);
+    ASSERT_TRUE(c.playWeakHand(201, 20101, h.delta, h.winStatus));
+    const Value user = c.call("user_self_info", Value::map({{"uid", c.uid()}}))["user"];
+    EXPECT_EQ(user["curWins"].asInt(-1), h.current);
+    EXPECT_EQ(user["wins"].asInt(-1), h.best);
+  }
+}
+
+// The runs of wins outlive a restart of the service with its state file.
+TEST(LoopbackService, TheStateFileKeepsTheRunsOfWins) {
+  const fs::path file = tempFile("streak.json");
+  fs::remove(file);
+  LoopbackGameOptions options;
+  options.dataFile = file.string();
+  std::int64_t uid = 0;
+  std::string token;
+  {
+    LoopbackGame service(mj::testing::shippedSchema(), options);
+    ServiceClient c = clientOf(service);
+    token = c.loginAsGuest("phone-runs")["token"].asString();
+    uid = c.uid();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(c.playWeakHand(201, 20101, 1000, 1));
+    ASSERT_TRUE(c.playWeakHand(201, 20101, -500, -1));
+    ASSERT_TRUE(c.playWeakHand(201, 20101, 1000, 1));
+  }
+  LoopbackGame restarted(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(restarted.dataLoaded());
+  ServiceClient c = clientOf(restarted);
+  ASSERT_TRUE(c.connect());
+  ASSERT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", uid}, {"token", token}}))), 200);
+  const Value user = c.call("user_self_info", Value::map({{"uid", uid}}))["user"];
+  EXPECT_EQ(user["curWins"].asInt(-1), 1);
+  EXPECT_EQ(user["wins"].asInt(-1), 3);
+  fs::remove(file);
+}
+
 TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
   LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);

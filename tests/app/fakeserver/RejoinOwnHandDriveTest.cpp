@@ -2,11 +2,15 @@
 // player leaves the hand mid-way ("确定退出"), asks a hall for a table, takes "返回牌局", and the
 // rebuilt table shows the own hand on its row: every tile at full size on the same line, on the
 // slots a normal deal and draw use (the drawn tile one step and the draw gap right of the last
-// one), none left hanging where a deal's flight from the table's middle stopped.
+// one), none left hanging where a deal's flight from the table's middle stopped. The rebuilt
+// table's centre keeps counting too: the wall count falls with the draws and the turn clock runs,
+// whether the player came back through a hall's table request or the home's "小游戏".
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,10 +71,25 @@ void expectTilesOnTheirSlots(const std::vector<DriveNode>& tiles, const char* wh
   }
 }
 
+// The number on one of the centre's digit labels ("remainLabel": the wall, "tickLabel": the
+// turn clock), read from its digit pictures; nothing while it shows none.
+std::optional<int> centreNumber(const DriveTree& tree, const char* label) {
+  const auto node = tree.byName(label);
+  if (!node || !node->text) return std::nullopt;
+  static const std::regex digit("font_num_table_([0-9])\\.png");
+  std::string digits;
+  for (auto it = std::sregex_iterator(node->text->begin(), node->text->end(), digit); it != std::sregex_iterator();
+       ++it) {
+    digits += (*it)[1].str();
+  }
+  if (digits.empty()) return std::nullopt;
+  return std::stoi(digits);
+}
+
 // Leaves the running hand by the back key's "确定退出", lets it go on at the server a moment,
-// comes back by `toPicker` and the picker's "返回牌局", and checks the rebuilt own hand.
+// comes back by `toPicker` and its "返回牌局", until the rebuilt table shows the own hand.
 template <class ToPicker>
-void leaveAndRejoin(DriverSession& client, ToPicker toPicker) {
+void leaveAndComeBack(DriverSession& client, ToPicker toPicker) {
   paced(client, [] { return false; }, 3.0);  // the deal has landed
   ASSERT_NO_FATAL_FAILURE(expectTilesOnTheirSlots(ownHandTiles(client.tree()), "after the deal"));
   ASSERT_TRUE(client.key("back"));
@@ -81,11 +100,18 @@ void leaveAndRejoin(DriverSession& client, ToPicker toPicker) {
   paced(client, [] { return false; }, 2.0);  // the hand goes on at the server meanwhile
   service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(toPicker());
-  ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5)) << touchables(client.tree());
+  ASSERT_TRUE(service::untilShows(client, "返回牌局", 5)) << touchables(client.tree());
   paced(client, [] { return false; }, 1.0);
   ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
   ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 10)) << client.scene();
   ASSERT_TRUE(paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
+}
+
+// Comes back as above and checks the rebuilt own hand.
+template <class ToPicker>
+void leaveAndRejoin(DriverSession& client, ToPicker toPicker) {
+  ASSERT_NO_FATAL_FAILURE(leaveAndComeBack(client, toPicker));
+  ASSERT_TRUE(client.scene() == "GameOnlineScene");
   // Long enough for any deal flight or draw drop to land.
   for (int i = 0; i < 4; ++i) {
     paced(client, [] { return false; }, 1.0);
@@ -117,6 +143,48 @@ TEST(RejoinOwnHand, TheRebuiltGuiYangHandStandsOnItsRow) {
     service::settle(client, 1.0);
     ASSERT_TRUE(service::tapNamed(client, "quickStart")) << touchables(client.tree());
   });
+  client.quit();
+}
+
+// Comes back as above, then watches the centre for a while: the wall count falls as the hand
+// goes on, and the turn clock counts down within a turn (a turn's restart may raise it).
+template <class ToPicker>
+void expectTheCentreRunsAfterComingBack(DriverSession& client, ToPicker toPicker) {
+  ASSERT_NO_FATAL_FAILURE(leaveAndComeBack(client, toPicker));
+  paced(client, [] { return false; }, 2.0);
+  std::vector<int> walls;
+  std::vector<int> clocks;
+  std::string seen;
+  for (int i = 0; i < 24 && client.scene() == "GameOnlineScene"; ++i) {
+    const DriveTree tree = client.tree();
+    const auto wall = centreNumber(tree, "remainLabel");
+    const auto clock = centreNumber(tree, "tickLabel");
+    if (wall) walls.push_back(*wall);
+    if (clock) clocks.push_back(*clock);
+    seen += "(" + (wall ? std::to_string(*wall) : "-") + "," + (clock ? std::to_string(*clock) : "-") + ") ";
+    paced(client, [] { return false; }, 1.0);
+  }
+  ASSERT_TRUE(client.screenshot(client.folder() / "rejoined_centre.png"));
+  ASSERT_GE(walls.size(), 2u) << "the wall count shows: " << seen;
+  EXPECT_LT(walls.back(), walls.front()) << "the wall count falls with the draws: " << seen;
+  int countedDown = 0;
+  for (std::size_t i = 1; i < clocks.size(); ++i) countedDown += clocks[i] < clocks[i - 1] ? 1 : 0;
+  EXPECT_GE(countedDown, 3) << "the turn clock runs: " << seen;
+}
+
+TEST(RejoinOwnHand, TheCentreKeepsCountingAfterComingBackThroughAHall) {
+  service::OnlineDrive drive;
+  DriverSession& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
+  expectTheCentreRunsAfterComingBack(client, [&] { testing::tapQuickStartOfHall(client, "hall_202"); });
+  client.quit();
+}
+
+TEST(RejoinOwnHand, TheCentreKeepsCountingAfterComingBackThroughTheMiniGames) {
+  service::OnlineDrive drive;
+  DriverSession& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
+  expectTheCentreRunsAfterComingBack(client, [&] { ASSERT_TRUE(service::tapNamed(client, "miniGamesOnClicked")); });
   client.quit();
 }
 

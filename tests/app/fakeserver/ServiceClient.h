@@ -142,6 +142,22 @@ class ServiceClient {
     return profile_;
   }
   std::int64_t uid() const { return uid_; }
+  // One hand at a table the client deals itself (a weak table of room `room` in hall `hall`),
+  // settled with the own gold moved by `delta` and the win status `winStatus` (1 won, -1 lost,
+  // 0 drawn): whether the service took both the seating and the settlement.
+  bool playWeakHand(std::int64_t hall, std::int64_t room, std::int64_t delta, int winStatus) {
+    if (call("seat_enter_new", Value::map({{"uid", uid_}, {"hall", hall}, {"room", room}}))["code"].asInt() != 200)
+      return false;
+    const auto table = takePush("on_seat_start");
+    if (!table) return false;
+    std::int64_t dealtWith = 0;
+    for (const Value& p : (*table)["players"].items()) {
+      if (p["uid"].asInt() == uid_) dealtWith = p["gold"].asInt();
+    }
+    const Value row = Value::map({{"uid", uid_}, {"gold", dealtWith + delta}, {"deltaGold", delta}, {"winStatus", winStatus}});
+    return call("seat_weak_settle", Value::map({{"gameId", (*table)["gameId"]}, {"roomId", room}, {"settles", Value::list({row})}}))
+               ["code"].asInt() == 200;
+  }
   // The own profile's answer of the last entry.
   const Value& profile() const { return profile_; }
 
