@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
@@ -81,6 +84,15 @@ struct Running {
   std::string filter;   // the case's --gtest_filter argument, for the processor-time record
 };
 
+// The rules' start-up tables (every suit's splits, the shapes of every suit's counts) made here,
+// once: each case forked later finds them made instead of making them again. Quietly, since
+// nobody reads this process's streams.
+void makeSharedTables() {
+  const LogicLogSilence quiet;
+  MjFenZu::init();
+  [[maybe_unused]] const SuitShapes& shapes = SuitShapes::shared();
+}
+
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 }  // namespace
@@ -117,6 +129,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
     ready(false);
     return 1;
   }
+  makeSharedTables();
   sigset_t unblocked;
   sigset_t children;
   sigemptyset(&children);
