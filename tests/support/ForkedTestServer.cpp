@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -23,6 +24,11 @@
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
 #include "support/SharedRunFolder.h"
+
+namespace testing::internal {
+// gtest's reader of its flags, the part of InitGoogleTest a process forked after it still needs.
+void ParseGoogleTestFlagsOnly(int* argc, char** argv);
+}  // namespace testing::internal
 
 namespace mj::testing {
 namespace {
@@ -74,9 +80,22 @@ void closeAll(const wire::Request& request) {
   for (auto& a : request.args) argv.push_back(a.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(request.args.size());
-  ::testing::InitGoogleTest(&argc, argv.data());
+  // gtest was started in the serving process (the binary's main): the case's own flags are
+  // read here, as InitGoogleTest would.
+  ::testing::internal::ParseGoogleTestFlagsOnly(&argc, argv.data());
+  const int status = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
   // As a return from main: static destructors and exit handlers (the leak check) run.
-  std::exit(RUN_ALL_TESTS());
+  std::exit(status);
+#else
+  // The case is over and its process is thrown away: its output goes out, and the destructors
+  // of the statics it shares with the serving process are not run (freeing gtest's record of
+  // every case of the binary alone took a copy of most of its pages).
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
 }
 
 struct Running {
