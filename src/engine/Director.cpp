@@ -71,6 +71,8 @@ void Director::startServices(std::unique_ptr<Backend> backend) {
   renderer_ = std::make_unique<Renderer>(backend_->sdlRenderer());
   renderer_->setFrameSurface(backend_->frameSurface());
   textureCache_ = std::make_unique<TextureCache>(*renderer_);
+  // Headless, a picture is decoded when a frame first draws it: most are never drawn.
+  textureCache_->setDecodeWhenFirstDrawn(backend_->frameSurface() != nullptr);
   spriteFrameCache_ = std::make_unique<SpriteFrameCache>(*textureCache_);
   animationCache_ = std::make_unique<AnimationCache>();
   paused_ = false;

@@ -3,15 +3,18 @@
 // anew, and the kept pixels stay within their budget, the least recently used going first.
 // The opaque-block map a texture makes when first asked answers as one made at once.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "WidgetTestSupport.h"
 #include "engine/render/DecodedImages.h"
 #include "engine/render/Renderer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engtest {
@@ -210,6 +213,142 @@ TEST_F(DecodedImagesTest, TheOpaqueMapMadeWhenFirstAskedAnswersAsOneMadeWithTheT
       }
     }
   }
+}
+
+// The whole bytes of a file.
+std::string bytesOf(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(readImageFile(path, bytes)) << path;
+  return bytes;
+}
+
+TEST_F(DecodedImagesTest, TheSizeAWholePngOrJpegDeclaresIsTheSizeItDecodesTo) {
+  const std::string png = picture("p.png", 37, 21, 3);
+  const std::string tall = picture("tall.png", 3, 130, 9);
+  SDL_Surface* photo = loadImageSurface(png);
+  ASSERT_TRUE(photo);
+  const std::string jpeg = (tempDir_ / "j.jpg").string();
+  ASSERT_EQ(IMG_SaveJPG(photo, jpeg.c_str(), 80), 0) << IMG_GetError();
+  SDL_FreeSurface(photo);
+  for (const std::string& path : {png, tall, jpeg}) {
+    const auto size = declaredImageSize(bytesOf(path));
+    ASSERT_TRUE(size) << path;
+    SDL_Surface* decoded = loadImageSurface(path);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(size->width, decoded->w) << path;
+    EXPECT_EQ(size->height, decoded->h) << path;
+    SDL_FreeSurface(decoded);
+  }
+  // Whatever is not a whole file of those has no size until it is decoded.
+  const std::string whole = bytesOf(png), wholeJpeg = bytesOf(jpeg);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string wrongHeader = whole;
+  wrongHeader[15] = 'X';  // "IHDX"
+  std::string noSide = whole;
+  for (int i = 16; i < 20; ++i) noSide[static_cast<std::size_t>(i)] = '\0';  // width 0
+  const Case refused[] = {
+      {"nothing", ""},
+      {"text", "not a picture at all"},
+      {"a PNG cut short by a byte", whole.substr(0, whole.size() - 1)},
+      {"a PNG without its end chunk", whole.substr(0, whole.size() - 12)},
+      {"a PNG's signature and header only", whole.substr(0, 33)},
+      {"a PNG whose first chunk is no header", wrongHeader},
+      {"a PNG of width 0", noSide},
+      {"a JPEG cut short", wholeJpeg.substr(0, wholeJpeg.size() / 2)},
+      {"a JPEG's start and end markers only", std::string("\xff\xd8\xff\xd9", 4)},
+  };
+  for (const Case& c : refused) EXPECT_FALSE(declaredImageSize(c.bytes)) << c.what;
+}
+
+TEST_F(DecodedImagesTest, AHeadlessFileTextureIsDecodedWhenFirstDrawnAndShowsTheDecodedPixels) {
+  const std::string path = picture("late.png", 37, 21, 7);
+  const std::vector<std::uint32_t> expected = decodedAlone(path);
+  const std::uint64_t before = cache().decodes();
+  auto texture = director().textureCache().addImage(path);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->getPixelsWide(), 37);
+  EXPECT_EQ(texture->getPixelsHigh(), 21);
+  EXPECT_EQ(cache().decodes(), before) << "made without decoding";
+  EXPECT_EQ(texturePixels(*texture), expected);
+  EXPECT_EQ(cache().decodes(), before + 1);
+  // The opaque map comes from the same pixels: the spotted picture blends everywhere.
+  EXPECT_FALSE(texture->isOpaque({0, 0, 8, 8}));
+  EXPECT_EQ(cache().decodes(), before + 1);
+
+  // A cut file is decoded at once, as without the late decoding: the texture is there when the
+  // decoder takes what is left, and not when it refuses it.
+  const std::string whole = bytesOf(path);
+  struct Cut {
+    std::size_t kept;
+    bool decodes;
+  };
+  int n = 0;
+  for (const Cut cut : {Cut{whole.size() - 1, true}, Cut{whole.size() / 2, false}}) {
+    const std::string name = "cut" + std::to_string(n++) + ".png";
+    writeTextFile(tempDir_ / name, whole.substr(0, cut.kept));
+    const std::string cutPath = (tempDir_ / name).string();
+    for (const bool late : {true, false}) {
+      director().textureCache().setDecodeWhenFirstDrawn(late);
+      const std::uint64_t decodedBefore = cache().decodes();
+      const auto made = director().textureCache().addImage(cutPath);
+      EXPECT_EQ(made != nullptr, cut.decodes) << name << (late ? " late" : " at once");
+      EXPECT_EQ(cache().decodes(), decodedBefore + 1) << name << " is decoded when made";
+      director().textureCache().removeTextureForKey(cutPath);
+      cache().clear();
+    }
+  }
+}
+
+// The frame drawn from the textures of files, with the pictures decoded when first drawn or
+// when made: the same pixels, whatever is drawn how.
+TEST_F(DecodedImagesTest, AFrameOfTexturesDecodedWhenFirstDrawnIsTheFrameOfTexturesDecodedAtOnce) {
+  const std::string spotted = picture("spotted.png", 64, 40, 11);
+  const std::string opaque = writePicture(tempDir_, "opaque.png", 48, 32, [](int x, int y) {
+    return Color4B{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7), 60, 255};
+  });
+  SDL_Surface* photoSource = loadImageSurface(opaque);
+  ASSERT_TRUE(photoSource);
+  const std::string photo = (tempDir_ / "photo.jpg").string();
+  ASSERT_EQ(IMG_SaveJPG(photoSource, photo.c_str(), 90), 0) << IMG_GetError();
+  SDL_FreeSurface(photoSource);
+
+  auto frameOf = [&](bool late) {
+    director().textureCache().removeAllTextures();
+    cache().clear();
+    director().textureCache().setDecodeWhenFirstDrawn(late);
+    scene().removeAllChildren();
+    int at = 0;
+    for (const std::string& file : {spotted, opaque, photo}) {
+      for (int way = 0; way < 3; ++way) {
+        auto sprite = Sprite::create(file);
+        EXPECT_TRUE(sprite) << file;
+        if (!sprite) continue;
+        sprite->setPosition({static_cast<float>(90 + 150 * way), static_cast<float>(90 + 150 * at)});
+        if (way == 1) sprite->setScale(1.7f);
+        if (way == 2) sprite->setGrey(true);
+        scene().addChild(sprite);
+      }
+      ++at;
+    }
+    headless().renderFrame();
+    const SDL_Surface* frame = headless().frameSurface();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < frame->h; ++y) {
+      const auto* bytes = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+      const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
+      pixels.insert(pixels.end(), row, row + frame->w);
+    }
+    return pixels;
+  };
+  const std::vector<std::uint32_t> atOnce = frameOf(false);
+  const std::vector<std::uint32_t> whenDrawn = frameOf(true);
+  ASSERT_FALSE(atOnce.empty());
+  EXPECT_TRUE(atOnce == whenDrawn) << "the frames differ";
+  EXPECT_LT(std::count(atOnce.begin(), atOnce.end(), atOnce.front()), static_cast<std::ptrdiff_t>(atOnce.size()))
+      << "something was drawn";
 }
 
 }  // namespace decoded_images_test

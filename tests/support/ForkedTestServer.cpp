@@ -10,16 +10,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/models/seat/mahjongLogic/LogicLog.h"
+#include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
 #include "support/SharedRunFolder.h"
+
+namespace testing::internal {
+// gtest's reader of its flags, the part of InitGoogleTest a process forked after it still needs.
+void ParseGoogleTestFlagsOnly(int* argc, char** argv);
+}  // namespace testing::internal
 
 namespace mj::testing {
 namespace {
@@ -71,15 +80,37 @@ void closeAll(const wire::Request& request) {
   for (auto& a : request.args) argv.push_back(a.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(request.args.size());
-  ::testing::InitGoogleTest(&argc, argv.data());
+  // gtest was started in the serving process (the binary's main): the case's own flags are
+  // read here, as InitGoogleTest would.
+  ::testing::internal::ParseGoogleTestFlagsOnly(&argc, argv.data());
+  const int status = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
   // As a return from main: static destructors and exit handlers (the leak check) run.
-  std::exit(RUN_ALL_TESTS());
+  std::exit(status);
+#else
+  // The case is over and its process is thrown away: its output goes out, and the destructors
+  // of the statics it shares with the serving process are not run (freeing gtest's record of
+  // every case of the binary alone took a copy of most of its pages).
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
 }
 
 struct Running {
   int connection = -1;  // -1 once the launcher went away
   std::string filter;   // the case's --gtest_filter argument, for the processor-time record
 };
+
+// The rules' start-up tables (every suit's splits, the shapes of every suit's counts) made here,
+// once: each case forked later finds them made instead of making them again. Quietly, since
+// nobody reads this process's streams.
+void makeSharedTables() {
+  const LogicLogSilence quiet;
+  MjFenZu::init();
+  [[maybe_unused]] const SuitShapes& shapes = SuitShapes::shared();
+}
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
@@ -117,6 +148,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
     ready(false);
     return 1;
   }
+  makeSharedTables();
   sigset_t unblocked;
   sigset_t children;
   sigemptyset(&children);

@@ -8,7 +8,10 @@
 // streams, working folder, environment and arguments to that process, and the case runs in a
 // child forked for it alone, so no case sees another's state, and the launcher ends with the
 // child's status (a child killed by a signal kills the launcher by the same signal). Each case
-// is still its own ctest test, named and filtered as before.
+// is still its own ctest test, named and filtered as before. The serving process makes the
+// rules' start-up tables and runs gtest's own start before it serves, so the cases find them
+// made (a case parses only its flags); a case whose flags gtest reads only at its start
+// (--gtest_output, --gtest_brief, ...) is run by the launcher as a process of its own.
 //
 // Run by hand, or when no such process can be had, the launcher runs the binary itself as it
 // would have been run. MJ_FORKED_TESTS=0 in the environment does that under ctest too.

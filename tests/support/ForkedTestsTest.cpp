@@ -74,11 +74,14 @@ TEST(ForkedCaseProbe, AbortsWithALedgerPublished) {
 struct Outcome {
   int status = 0;
   std::string output;
+  long ctest = 0;  // the process named ctest the case was run from
 };
 
 // Runs each case through the launcher, one after another, from a process named ctest (the run
 // they belong to), as ctest would.
-std::vector<Outcome> runUnderACtest(const std::vector<std::string>& cases, const fs::path& folder) {
+// `extraFlag`, when given, follows the case's usual flags.
+std::vector<Outcome> runUnderACtest(const std::vector<std::string>& cases, const fs::path& folder,
+                                    const std::string& extraFlag = {}) {
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
   const fs::path launcher = bin / "mahjong_test_launcher";
   const fs::path binary = bin / "mahjong_tests";
@@ -93,9 +96,13 @@ std::vector<Outcome> runUnderACtest(const std::vector<std::string>& cases, const
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(out, 2);
-        const std::string filter = "--gtest_filter=" + cases[i];
-        ::execl(launcher.c_str(), launcher.c_str(), binary.c_str(), filter.c_str(), "--gtest_also_run_disabled_tests",
-                static_cast<char*>(nullptr));
+        std::string filter = "--gtest_filter=" + cases[i];
+        std::string alsoDisabled = "--gtest_also_run_disabled_tests";
+        std::string launcherPath = launcher.string(), binaryPath = binary.string(), extra = extraFlag;
+        std::vector<char*> argv{launcherPath.data(), binaryPath.data(), filter.data(), alsoDisabled.data()};
+        if (!extra.empty()) argv.push_back(extra.data());
+        argv.push_back(nullptr);
+        ::execv(launcherPath.c_str(), argv.data());
         ::_exit(127);
       }
       int status = 0;
@@ -111,6 +118,7 @@ std::vector<Outcome> runUnderACtest(const std::vector<std::string>& cases, const
     Outcome outcome;
     outcome.status = std::stoi("0" + readText(folder / ("status-" + std::to_string(i))));
     outcome.output = readText(folder / ("output-" + std::to_string(i)));
+    outcome.ctest = static_cast<long>(ctest);
     outcomes.push_back(outcome);
   }
   return outcomes;
@@ -119,6 +127,13 @@ std::vector<Outcome> runUnderACtest(const std::vector<std::string>& cases, const
 std::string parentLine(const std::string& output) {
   const auto at = output.find("probe parent ");
   return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+// Whether the probe's parent was the process named ctest itself: the launcher ran the binary
+// (a fork of this test's process has its command line, so the line alone does not tell).
+bool ranFromCtestItself(const Outcome& outcome) {
+  const std::string line = parentLine(outcome.output);
+  return !line.empty() && std::atol(line.c_str() + 13) == outcome.ctest;
 }
 
 TEST(ForkedTestsTest, CasesUnderOneRunAreForkedFreshFromOneProcessAndEndAsTheyWould) {
@@ -159,6 +174,27 @@ TEST(ForkedTestsTest, ACaseThatEndsWithoutItsServersLeavesNoLedgerFolder) {
   const fs::path ledgerFolder = output.substr(at + 13, output.find('\n', at) - at - 13);
   EXPECT_NE(ledgerFolder.filename().string().find("mj-loopback-"), std::string::npos) << ledgerFolder;
   EXPECT_FALSE(fs::exists(ledgerFolder)) << ledgerFolder << " is left behind";
+}
+
+// gtest is started once in the serving process and a forked case reads only its filters and
+// such: a flag gtest acts on only when it starts has the case run as a process of its own, where
+// it takes effect (brief output leaves out the lines of a passing case).
+TEST(ForkedTestsTest, ACaseWithAFlagGtestReadsWhenItStartsIsRunAsAProcessOfItsOwn) {
+  ScopedTempFolder folder("mj-forked-start-flag", caseTag());
+  const auto outcomes = runUnderACtest({"ForkedCaseProbe.ChangesAStatic", "ForkedCaseProbe.ChangesAStatic"},
+                                       folder.path(), "--gtest_brief=1");
+  ASSERT_EQ(outcomes.size(), 2u);
+  for (const Outcome& outcome : outcomes) {
+    EXPECT_TRUE(WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) << outcome.output;
+    EXPECT_TRUE(ranFromCtestItself(outcome)) << outcome.ctest << ": " << outcome.output;
+    EXPECT_EQ(outcome.output.find("[ RUN      ] ForkedCaseProbe.ChangesAStatic"), std::string::npos) << outcome.output;
+  }
+  // Without it the same case is forked, and shows its lines.
+  const auto forked = runUnderACtest({"ForkedCaseProbe.ChangesAStatic"}, folder.path());
+  ASSERT_EQ(forked.size(), 1u);
+  EXPECT_FALSE(ranFromCtestItself(forked[0])) << forked[0].output;
+  EXPECT_NE(parentLine(forked[0].output).find(kServeForkedTests), std::string::npos) << forked[0].output;
+  EXPECT_NE(forked[0].output.find("[ RUN      ] ForkedCaseProbe.ChangesAStatic"), std::string::npos) << forked[0].output;
 }
 
 // Run by hand (no ctest above it) the launcher runs the binary itself: the case's parent is the

@@ -13,7 +13,9 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace eng {
@@ -44,6 +46,19 @@ SDL_Surface* asRgbaSurface(SDL_Surface* loaded);
 // names formats without a signature); null, with SDL's error set, when they are not an image.
 std::shared_ptr<const DecodedImage> decodeImage(const std::string& bytes, const std::string& fileName);
 
+// The whole file at `path` in one read into `out`; false when it cannot be opened or read.
+bool readImageFile(const std::string& path, std::string& out);
+
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size the header of a whole PNG or JPEG file declares (the size its decoding has), without
+// decoding it; nothing for any other bytes, or for a file that does not end as a whole one of
+// those does (a truncated file is only found out by decoding it).
+std::optional<ImageSize> declaredImageSize(std::string_view bytes);
+
 class DecodedImageCache {
  public:
   static DecodedImageCache& instance();
@@ -51,6 +66,8 @@ class DecodedImageCache {
   // The pixels of the image file at `fullPath`, decoded when the file's bytes are not those of a
   // kept image; null, with SDL's error set, when it cannot be read or is no image.
   std::shared_ptr<const DecodedImage> load(const std::string& fullPath);
+  // The same for the bytes read from that file already (readImageFile).
+  std::shared_ptr<const DecodedImage> loadBytes(const std::string& fullPath, std::string bytes);
 
   // What decoding the kept images may hold at most (the files' bytes they were read from count too).
   void setByteBudget(std::size_t bytes);

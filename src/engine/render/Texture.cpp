@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -38,39 +40,92 @@ SDL_Texture* makeSdlTexture(Renderer& renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* surface, std::string key) {
-  if (!surface) return nullptr;
+SDL_Texture* Texture::upload(Renderer& renderer, SDL_Surface* surface) {
   SDL_Texture* sdl = makeSdlTexture(renderer, surface);
-  if (!sdl) {
-    logError("texture %s: %s", key.c_str(), SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  std::shared_ptr<Texture> t(new Texture());
-  t->texture_ = sdl;
-  t->width_ = surface->w;
-  t->height_ = surface->h;
-  static std::uint64_t made = 0;
-  t->serial_ = ++made;
-  t->key_ = std::move(key);
-  t->rendererAlive_ = renderer.lifeToken();
-  t->blocksWide_ = (t->width_ + kOpaqueBlock - 1) / kOpaqueBlock;
-  t->blocksHigh_ = (t->height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  if (sdl) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  return sdl;
+}
+
+void Texture::adopt(SDL_Texture* sdl, SDL_Surface* surface) const {
+  texture_ = sdl;
   const SDL_PixelFormat* format = surface->format;
   Uint32 drawnFormat = 0;
   int access = 0;
   const bool readable = SDL_QueryTexture(sdl, &drawnFormat, &access, nullptr, nullptr) == 0 &&
                         access == SDL_TEXTUREACCESS_STREAMING && drawnFormat == SDL_PIXELFORMAT_RGBA32;
   if (!format) {
-    t->opaqueMapped_ = true;
+    opaqueMapped_ = true;
   } else if (format->Amask == 0) {
-    t->mapOpaqueBlocks(nullptr, 0, 0);
+    mapOpaqueBlocks(nullptr, 0, 0);
   } else if (format->BytesPerPixel != 4 || !surface->pixels) {
-    t->mapOpaqueBlocks(nullptr, 0, format->Amask);  // an unknown layout: every rect blends
+    mapOpaqueBlocks(nullptr, 0, format->Amask);  // an unknown layout: every rect blends
   } else if (!readable) {
-    t->mapOpaqueBlocks(surface->pixels, surface->pitch, format->Amask);
+    mapOpaqueBlocks(surface->pixels, surface->pitch, format->Amask);
   }
+}
+
+namespace {
+
+std::uint64_t nextSerial() {
+  static std::uint64_t made = 0;
+  return ++made;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* surface, std::string key) {
+  if (!surface) return nullptr;
+  SDL_Texture* sdl = upload(renderer, surface);
+  if (!sdl) {
+    logError("texture %s: %s", key.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = surface->w;
+  t->height_ = surface->h;
+  t->serial_ = nextSerial();
+  t->key_ = std::move(key);
+  t->rendererAlive_ = renderer.lifeToken();
+  t->blocksWide_ = (t->width_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  t->blocksHigh_ = (t->height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  t->adopt(sdl, surface);
   return t;
+}
+
+std::shared_ptr<Texture> Texture::ofImageFile(Renderer& renderer, std::string fullPath, std::string fileBytes,
+                                              int width, int height) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->serial_ = nextSerial();
+  t->key_ = std::move(fullPath);
+  t->rendererAlive_ = renderer.lifeToken();
+  t->blocksWide_ = (t->width_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  t->blocksHigh_ = (t->height_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  t->undecoded_ = std::make_unique<Undecoded>(Undecoded{&renderer, std::move(fileBytes)});
+  return t;
+}
+
+void Texture::decode() const {
+  const std::unique_ptr<Undecoded> undecoded = std::move(undecoded_);
+  // After the renderer is gone there is nothing to draw on.
+  if (!undecoded || rendererAlive_.expired()) return;
+  const std::shared_ptr<const DecodedImage> image =
+      DecodedImageCache::instance().loadBytes(key_, std::move(undecoded->fileBytes));
+  if (!image) {
+    logErrorOnce("image:" + key_, "image cannot be read: " + key_ + " (" + IMG_GetError() + ")");
+    return;
+  }
+  if (image->width() != width_ || image->height() != height_) {
+    logErrorOnce("image:" + key_, "image " + key_ + " decodes to another size than its header declares");
+    return;
+  }
+  SDL_Texture* sdl = upload(*undecoded->renderer, image->surface());
+  if (!sdl) {
+    logError("texture %s: %s", key_.c_str(), SDL_GetError());
+    return;
+  }
+  adopt(sdl, image->surface());
 }
 
 void Texture::mapOpaqueBlocks(const void* pixels, int pitch, std::uint32_t alphaMask) const {
@@ -123,6 +178,8 @@ bool Texture::mapOpaqueBlocksFromTexture() const {
 }
 
 bool Texture::isOpaque(const SDL_Rect& source) const {
+  // A file's picture is asked once it is drawn, and answers from its pixels.
+  if (undecoded_) decode();
   if (!opaqueMapped_ && !mapOpaqueBlocksFromTexture()) opaqueMapped_ = true;
   if (opaqueBlocks_.empty() || source.w <= 0 || source.h <= 0) return false;
   const int x0 = std::max(0, source.x), y0 = std::max(0, source.y);
@@ -187,7 +244,21 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     return nullptr;
   }
   if (auto it = textures_.find(full); it != textures_.end()) return it->second;
-  const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().load(full);
+  std::string bytes;
+  if (!readImageFile(full, bytes)) {
+    logErrorOnce("image:" + file, "image cannot be read: " + file + " (Couldn't open " + full + ")");
+    return nullptr;
+  }
+  if (decodeWhenFirstDrawn_) {
+    if (const std::optional<ImageSize> size = declaredImageSize(bytes)) {
+      std::shared_ptr<Texture> texture =
+          Texture::ofImageFile(renderer_, full, std::move(bytes), size->width, size->height);
+      textures_.emplace(full, texture);
+      return texture;
+    }
+  }
+  // Any other file is decoded now: whether it is an image at all is known only then.
+  const std::shared_ptr<const DecodedImage> image = DecodedImageCache::instance().loadBytes(full, std::move(bytes));
   if (!image) {
     logErrorOnce("image:" + file, "image cannot be read: " + file + " (" + IMG_GetError() + ")");
     return nullptr;

@@ -22,11 +22,20 @@ class Texture {
   // Makes a texture of `surface` (the surface stays with the caller). Null when the renderer
   // refuses it.
   static std::shared_ptr<Texture> fromSurface(Renderer& renderer, SDL_Surface* surface, std::string key);
+  // A texture of the image file at `fullPath` (its whole bytes `fileBytes`, of the size its header
+  // declares) whose pixels are decoded, through DecodedImageCache, when it is first drawn or read:
+  // headless, most pictures a screen builds are never drawn.
+  static std::shared_ptr<Texture> ofImageFile(Renderer& renderer, std::string fullPath, std::string fileBytes,
+                                              int width, int height);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  SDL_Texture* sdl() const { return texture_; }
+  // Null when the renderer refused the picture (or a file's picture could not be decoded).
+  SDL_Texture* sdl() const {
+    if (undecoded_) decode();
+    return texture_;
+  }
   // The greyscale version, made on first use from the image file (textures that do not come
   // from a file, such as label text, have none and draw in colour).
   SDL_Texture* greySdl(Renderer& renderer);
@@ -47,7 +56,20 @@ class Texture {
 
  private:
   Texture() = default;
-  SDL_Texture* texture_ = nullptr;
+  // The texture's SDL side made from its pixels: blend mode, and the opaque map of a picture the
+  // renderer cannot read back.
+  static SDL_Texture* upload(Renderer& renderer, SDL_Surface* surface);
+  void adopt(SDL_Texture* sdl, SDL_Surface* surface) const;
+  // Decodes the file's bytes and makes the SDL texture of them (once).
+  void decode() const;
+
+  // A file's picture not decoded yet: what decoding needs.
+  struct Undecoded {
+    Renderer* renderer = nullptr;  // valid while rendererAlive_ is
+    std::string fileBytes;
+  };
+  mutable std::unique_ptr<Undecoded> undecoded_;
+  mutable SDL_Texture* texture_ = nullptr;
   SDL_Texture* grey_ = nullptr;
   bool greyTried_ = false;
   int width_ = 0;
@@ -77,6 +99,10 @@ class TextureCache {
   // The texture of an image file found through the search paths; null (logged once) when the
   // file is missing or not an image.
   std::shared_ptr<Texture> addImage(const std::string& file);
+  // Whether a PNG or JPEG file's texture is decoded when first drawn rather than when made (its
+  // size is known from the file's header). On for headless drawing, where the pixels of most
+  // pictures are never wanted; a window draws what it builds at once.
+  void setDecodeWhenFirstDrawn(bool on) { decodeWhenFirstDrawn_ = on; }
   std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
   void removeTextureForKey(const std::string& file);
   // Drops the textures nothing else uses.
@@ -86,6 +112,7 @@ class TextureCache {
 
  private:
   Renderer& renderer_;
+  bool decodeWhenFirstDrawn_ = false;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
 };
 

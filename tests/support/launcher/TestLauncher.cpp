@@ -111,6 +111,11 @@ bool forkable(int argc, char** argv) {
     const std::string_view arg = argv[i];
     // The listing of the cases (ctest's discovery) and anything but running them is run as asked.
     if (arg.starts_with("--gtest_list_tests") || arg == kServeForkedTests) return false;
+    // Flags gtest acts on only when it starts, which it did in the serving process already.
+    for (const std::string_view startFlag : {"--gtest_output", "--gtest_brief", "--gtest_stream_result_to",
+                                             "--gtest_internal_run_death_test", "--gtest_flagfile"}) {
+      if (arg.starts_with(startFlag)) return false;
+    }
     if (arg.starts_with("--gtest_filter=")) filtered = true;
   }
   return filtered;
