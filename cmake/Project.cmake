@@ -204,7 +204,7 @@ option(MJ_PCH "Precompile the standard headers of the libraries and of the test,
 # live. A test unit starts from the precompiled header (some 130 MB) and passed the threshold
 # several times on its way to about 900 MB; with the first collection at 1 GB it builds in about a
 # tenth less processor time and peaks some 200 MB higher (about 1.1 GB). A library unit, which
-# starts from the libraries' smaller precompiled header, gains some 5 to 10 per cent.
+# starts from the libraries' smaller precompiled header, gains a few per cent at most.
 set(MJ_PCH_GCC_HEAP_KB 1048576 CACHE STRING
     "gcc heap size (KB) before its first garbage collection, for every precompiling target; 0 keeps gcc's default")
 function(mj_precompile_std target)
@@ -221,10 +221,11 @@ function(mj_precompile_std target)
 endfunction()
 
 # The libraries precompile the headers of cmake/pch/Library.h: the standard containers and
-# algorithms and the media library's headers, which were a fifth to a third of a small unit's
+# algorithms and the media library's headers: reading them saved a small unit about a tenth of its
 # processor time. The string and stream headers stay out (Library.h says why), so the libraries
 # need no warning turned off. The three libraries compile with the same flags and share one
-# precompiled header. gcc's first garbage collection comes at 1 GB for them too.
+# precompiled header. gcc's first garbage collection comes at 1 GB for them too; the largest
+# library unit (sixteen sources) then peaks at about 1.5 GB.
 function(mj_precompile_library target)
   if(NOT MJ_PCH)
     return()
