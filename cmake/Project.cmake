@@ -54,8 +54,10 @@ function(mj_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   mj_target_defaults(${name})
+  mj_precompile_library(${name})
   set(MJ_UNITY_FOLDER_DEPTH ${MJ_UNITY_LIBRARY_FOLDER_DEPTH})
   set(MJ_UNITY_SOURCES_PER_UNIT ${MJ_UNITY_LIBRARY_SOURCES_PER_UNIT})
+  set(MJ_UNITY_SMALL_FOLDER ${MJ_UNITY_LIBRARY_SMALL_FOLDER})
   mj_unity_groups(${name} ${sources})
 endfunction()
 
@@ -67,25 +69,33 @@ endfunction()
 # The libraries' folders are mostly small (a feature's views, models or configs, one to three
 # sources each), and a unit per small folder paid that shared work again for one or two sources: a
 # library unit gathers a whole feature folder with its subfolders (the first four levels of the
-# path, such as src/app/views/activity) and holds up to twelve sources, which makes about a quarter
-# fewer library units. The benchmark and tool sources keep a unit per folder. A test unit gathers an
-# area with its subfolders (the first three levels of the path, such as tests/app/views): a unit's
-# own share (the project headers it reads, the inline and template code of the libraries and the
-# test framework it generates) was about half of a test unit's time at eight sources, and most test
-# folders hold fewer than sixteen. The test sources and support headers of an area therefore give
-# their file-local helpers names of their own; a helper two of them need lives in one header. A
-# source added to an area moves the area's later sources one place on, so a clash can show in a
-# unit the change did not touch: the error names both files.
+# path, such as src/app/views/activity), a feature folder of fewer than eight sources joins the
+# folder above it (src/app/views/bag joins src/app/views), and a unit holds up to sixteen sources:
+# about half as many library units as twelve to a unit by feature folder alone. The benchmark and
+# tool sources keep a unit per folder. A test unit gathers an area with its subfolders (the first
+# three levels of the path, such as tests/app/views), and an area of fewer than eight sources joins
+# the one above it (tests/app/audio joins tests/app): a unit's own share (the project headers it
+# reads, the inline and template code of the libraries and the test framework it generates) was
+# about half of a test unit's time at eight sources. The sources and support headers of a unit
+# folder therefore give their file-local helpers names of their own; a helper two of them need
+# lives in one header. A source added to a unit folder moves its later sources one place on, so a
+# clash can show in a unit the change did not touch: the error names both files.
 option(MJ_UNITY "Compile each folder's sources together, a few to a unit" ON)
 set(MJ_UNITY_SOURCES_PER_UNIT 8 CACHE STRING "Sources compiled together in one unit of a unity build")
-set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 12 CACHE STRING "Sources compiled together in one unit of a library")
+set(MJ_UNITY_LIBRARY_SOURCES_PER_UNIT 16 CACHE STRING "Sources compiled together in one unit of a library")
 set(MJ_UNITY_LIBRARY_FOLDER_DEPTH 4 CACHE STRING
     "Path levels that name a library's unit folder: deeper folders join the unit folder above them")
 set(MJ_UNITY_TEST_SOURCES_PER_UNIT 28 CACHE STRING "Sources compiled together in one unit of the test executable")
 set(MJ_UNITY_TEST_FOLDER_DEPTH 3 CACHE STRING
     "Path levels that name a test unit's folder: deeper folders join the unit folder above them")
+set(MJ_UNITY_LIBRARY_SMALL_FOLDER 8 CACHE STRING
+    "A library unit folder with fewer sources than this joins the unit folder above it (0: none)")
+set(MJ_UNITY_TEST_SMALL_FOLDER 8 CACHE STRING
+    "A test unit folder with fewer sources than this joins the unit folder above it (0: none)")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 # MJ_UNITY_FOLDER_DEPTH, when the caller sets it, cuts each source's folder to that many path levels.
+# MJ_UNITY_SMALL_FOLDER, when the caller sets it, sends the sources of a unit folder holding fewer
+# sources than that to the unit folder one level up.
 function(mj_unity_groups target)
   if(NOT MJ_UNITY)
     return()
@@ -93,13 +103,11 @@ function(mj_unity_groups target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   set(sources ${ARGN})
   list(SORT sources)
-  set(previous "")
-  set(count 0)
+  set(folders)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
     get_filename_component(folder ${relative} DIRECTORY)
     if(MJ_UNITY_FOLDER_DEPTH)
-      # Sorted paths keep a unit folder's sources, subfolders included, next to each other.
       string(REPLACE "/" ";" levels "${folder}")
       list(LENGTH levels level_count)
       if(level_count GREATER MJ_UNITY_FOLDER_DEPTH)
@@ -107,18 +115,28 @@ function(mj_unity_groups target)
         list(JOIN levels "/" folder)
       endif()
     endif()
-    if(NOT folder STREQUAL previous)
-      set(previous ${folder})
-      set(count 0)
+    list(APPEND folders ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    math(EXPR size_${id} "${size_${id}} + 0 + 1")
+  endforeach()
+  set(index 0)
+  foreach(source IN LISTS sources)
+    list(GET folders ${index} folder)
+    math(EXPR index "${index} + 1")
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    if(MJ_UNITY_SMALL_FOLDER AND size_${id} LESS MJ_UNITY_SMALL_FOLDER AND folder MATCHES "/")
+      get_filename_component(folder ${folder} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${folder}" id)
     endif()
     # A source compiled alone still counts, so listing it leaves its neighbours' units as they were.
-    math(EXPR unit "${count} / ${MJ_UNITY_SOURCES_PER_UNIT}")
-    math(EXPR count "${count} + 1")
+    math(EXPR unit "${count_${id}} + 0")
+    math(EXPR unit "${unit} / ${MJ_UNITY_SOURCES_PER_UNIT}")
+    math(EXPR count_${id} "${count_${id}} + 0 + 1")
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
     if(relative IN_LIST MJ_UNITY_ALONE)
       continue()
     endif()
-    string(MAKE_C_IDENTIFIER "${folder}_${unit}" group)
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${id}_${unit})
   endforeach()
 endfunction()
 
@@ -174,19 +192,21 @@ if(MJ_FUZZ)
 endif()
 
 # The tests, benchmarks and tools precompile the standard headers (and the tests their framework):
-# parsing them was most of each such source's compile time. Read from a precompiled header, the
-# standard library's code loses its system-header standing, and gcc 12 then reports its inlined
-# string copies as out-of-bounds accesses (the warnings it keeps quiet inside system headers): the
-# precompiling targets turn those off. The libraries do not precompile and keep every warning.
-option(MJ_PCH "Precompile the standard headers of the test, benchmark and tool executables" ON)
+# parsing them was most of each such source's compile time. The standard library silences gcc's
+# out-of-bounds warnings on its inlined string copies with `#pragma GCC diagnostic` in its character
+# traits, and gcc 12 does not carry such pragmas into a precompiled header: read from one, the
+# copies are reported wherever a source inlines a concatenation, so the precompiling executables
+# turn those warnings off. The libraries precompile only headers without such pragmas
+# (mj_precompile_library below) and keep every warning.
+option(MJ_PCH "Precompile the standard headers of the libraries and of the test, benchmark and tool executables" ON)
 # gcc collects its own garbage whenever its heap has grown past a threshold (by default at most
 # 128 MB, then twice what was live at the last collection), and each collection walks everything
 # live. A test unit starts from the precompiled header (some 130 MB) and passed the threshold
 # several times on its way to about 900 MB; with the first collection at 1 GB it builds in about a
-# tenth less processor time and peaks some 200 MB higher (about 1.1 GB). The library units, which
-# read no precompiled header, gained too little to tell from the machine's noise and keep the default.
+# tenth less processor time and peaks some 200 MB higher (about 1.1 GB). A library unit, which
+# starts from the libraries' smaller precompiled header, gains a few per cent at most.
 set(MJ_PCH_GCC_HEAP_KB 1048576 CACHE STRING
-    "gcc heap size (KB) before its first garbage collection, for the precompiling executables; 0 keeps gcc's default")
+    "gcc heap size (KB) before its first garbage collection, for every precompiling target; 0 keeps gcc's default")
 function(mj_precompile_std target)
   if(MJ_PCH)
     target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/Std.h> ${ARGN})
@@ -197,5 +217,27 @@ function(mj_precompile_std target)
         target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=${MJ_PCH_GCC_HEAP_KB})
       endif()
     endif()
+  endif()
+endfunction()
+
+# The libraries precompile the headers of cmake/pch/Library.h: the standard containers and
+# algorithms and the media library's headers: reading them saved a small unit about a tenth of its
+# processor time. The string and stream headers stay out (Library.h says why), so the libraries
+# need no warning turned off. The three libraries compile with the same flags and share one
+# precompiled header. gcc's first garbage collection comes at 1 GB for them too; the largest
+# library unit (sixteen sources) then peaks at about 1.5 GB.
+function(mj_precompile_library target)
+  if(NOT MJ_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY MJ_LIBRARY_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/Library.h>)
+    set_property(GLOBAL PROPERTY MJ_LIBRARY_PCH_OWNER ${target})
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND MJ_PCH_GCC_HEAP_KB)
+    target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=${MJ_PCH_GCC_HEAP_KB})
   endif()
 endfunction()

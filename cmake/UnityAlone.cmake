@@ -5,15 +5,26 @@ set(MJ_UNITY_ALONE
   bench/AllocCounter.cpp
   bench/UiKitBench.cpp
   src/app/controllers/BagItemAnswers.cpp
+  src/app/controllers/game/GameControllerBase.cpp
+  src/app/controllers/login/LoginController.cpp
   src/app/controllers/protocals/PayProtocal.cpp
   src/app/driver/NodeTree.cpp
   src/app/models/activity/ActivityManagerCounts.cpp
   src/app/models/activity/ActivityManagerPictures.cpp
   src/app/models/activity/ActivityManagerVote.cpp
   src/app/models/activity/ActivityManagerWelfare.cpp
+  src/app/models/daily/DailyLinks.cpp
+  src/app/models/daily/DailyRequest.cpp
+  src/app/models/gameToast/GameToastManager.cpp
+  src/app/models/gameTutorial/GameTutorialManager.cpp
+  src/app/models/marquee/MarqueeManager.cpp
+  src/app/models/message/MessageManager.cpp
   src/app/models/minigame/game202/util202_cadence_params.cpp
+  src/app/models/notice/NoticeManager.cpp
   src/app/models/seat/DealCardModel.cpp
   src/app/models/seat/SeatPlayerCardsData.cpp
+  src/app/models/seat/SeatServices.cpp
+  src/app/models/seat/SeatSettleData.cpp
   src/app/models/seat/ai/AiDataLevels.cpp
   src/app/models/seat/ai/AiKHandParams.cpp
   src/app/models/seat/ai/AiKParamsManager.cpp
@@ -29,6 +40,7 @@ set(MJ_UNITY_ALONE
   src/app/startup/StartupStepsStatistics.cpp
   src/app/startup/StartupStepsTable.cpp
   src/app/views/activity/ActivityMoneyPoolLayer.cpp
+  src/app/views/activity/ActivityQaLayer.cpp
   src/app/views/activity/ActivityRebateLayer.cpp
   src/app/views/activity/ActivityRechargeCarnivalLayer.cpp
   src/app/views/activity/ActivityUserWelfareLayer.cpp
@@ -42,7 +54,9 @@ set(MJ_UNITY_ALONE
   src/app/views/bag/SaleItemLayer.cpp
   src/app/views/detail/PhoneForms.cpp
   src/app/views/detail/SwitchAccountLayer.cpp
+  src/app/views/exchange/ExchangeForms.cpp
   src/app/views/game/seat/mjRaVarav/RaVaravSeatManagerPlayerLayer.cpp
+  src/app/views/game/tutorial/GameTutorialAlerts.cpp
   src/app/views/home/HomeSideButtons.cpp
   src/app/views/message/MessageContentLayer.cpp
   src/app/views/message/MessageTabMenuNode.cpp
@@ -52,11 +66,13 @@ set(MJ_UNITY_ALONE
   src/app/views/package/Package33AlertLayer.cpp
   src/app/views/package/Package34ZhuanPanNode.cpp
   src/app/views/package/Package36AlertLayer.cpp
+  src/app/views/package/Package38Mediator.cpp
   src/app/views/package/PackageTemplateDialogs.cpp
   src/app/views/pay/result/BuySuccessfulAlertLayer.cpp
   src/app/views/pay/result/PayFailAlertLayer.cpp
   src/app/views/pay/result/PaySuccessAlertLayer.cpp
   src/app/views/public/gift/NewPlayerGiftAlertLayer.cpp
+  src/app/views/public/notice/FeedbackAlertLayer.cpp
   src/app/views/public/notice/NoticeAlertLayer.cpp
   src/app/views/public/privacy/PrivacyPolicyAlertLayer.cpp
   src/app/views/public/rank/RechargeRankAlertLayer.cpp
@@ -69,16 +85,19 @@ set(MJ_UNITY_ALONE
   src/app/views/sign/SignCellInfoLayer.cpp
   src/app/views/surpass/SurpassInfoNode.cpp
   src/app/views/surpass/SurpassInviteNode.cpp
+  src/app/views/task/TaskAlertLayer.cpp
   src/app/views/test/TestPickerNode.cpp
   src/app/views/test/ai/TestCalulatePointLayers.cpp
   src/app/views/test/ai/TestDealRandomLayer.cpp
   src/app/views/test/cadence/TestCadenceShowLayer.cpp
   src/app/views/test/cadence/TestCadenceUserdataLayer.cpp
+  src/app/views/test/drive/TestStoreKeyLayers.cpp
   src/app/views/test/keys/TestValueEditors.cpp
   src/app/views/test/package/TestPackageTriggerPanels.cpp
   src/app/views/test/pay/TestPayPanels.cpp
   src/app/views/treasure/TreasureChestDrawNode.cpp
   src/app/views/treasure/TreasureChestNode.cpp
+  src/app/views/vip/VipAlertLayer.cpp
   src/engine/demo/WidgetDemoScene.cpp
   src/engine/nodes/DrawNode.cpp
   src/launch/LaunchRegengUpdater.cpp
@@ -88,3 +107,4 @@ set(MJ_UNITY_ALONE
   tools/mjtool/cmd_sproto.cpp
   tools/mjtool/cmd_state.cpp
 )
+

@@ -24,7 +24,7 @@ bool isSensitiveKey(std::string_view key) {
   return false;
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedText(std::string_view text) {
   std::string q;
   q.reserve(text.size() + 2);
   q += '"';
@@ -33,7 +33,7 @@ std::string quoted(std::string_view text) {
   return q;
 }
 
-std::string scalarText(const Value& v) { return v.isString() ? quoted(v.str()) : v.toString(); }
+std::string scalarText(const Value& v) { return v.isString() ? quotedText(v.str()) : v.toString(); }
 
 void describe(std::vector<std::string>& out, const Value& value, const std::string& key, const std::string& indent,
               int depth, int nesting, std::size_t keyWidth, bool redacted) {
@@ -56,7 +56,7 @@ void describe(std::vector<std::string>& out, const Value& value, const std::stri
     std::size_t width = 0;
     for (const auto& [k, v] : value.entries()) width = std::max(width, k.size() + 2);
     for (const auto& [k, v] : value.entries()) {
-      describe(out, v, quoted(k), inner, depth + 1, nesting, width, isSensitiveKey(k));
+      describe(out, v, quotedText(k), inner, depth + 1, nesting, width, isSensitiveKey(k));
     }
   } else {
     const auto& items = value.items();
@@ -101,7 +101,7 @@ std::string scrubbed(std::string_view text) {
 
 std::vector<std::string> dumpLines(const Value& value, std::string_view description, int nesting) {
   std::vector<std::string> lines;
-  describe(lines, value, quoted(description), "- ", 1, nesting, 0, false);
+  describe(lines, value, quotedText(description), "- ", 1, nesting, 0, false);
   for (std::string& line : lines) line = scrubbed(line);
   return lines;
 }

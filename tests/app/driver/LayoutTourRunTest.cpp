@@ -43,7 +43,7 @@ struct ClientRun {
   std::shared_ptr<const testing::ScopedTempFolder> folder;
 };
 
-std::string readAll(const fs::path& file) {
+std::string readTourFile(const fs::path& file) {
   std::ifstream in(file);
   std::stringstream all;
   all << in.rdbuf();
@@ -74,7 +74,7 @@ ClientRun readRun(const fs::path& dir) {
     run.output += text + "\n";
     if (auto v = Value::parseJson(text)) run.lines.push_back(*v);
   }
-  run.errors = readAll(dir / "err.txt");
+  run.errors = readTourFile(dir / "err.txt");
   return run;
 }
 
@@ -173,7 +173,7 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFindi
   expectOnlyKnownFindings(run, expectedOnlineFindings());
   // The pages that need the login were visited (one that never got its content is a
   // not-opened finding above).
-  const std::string page = readAll(run.dir / "gallery" / "index.html");
+  const std::string page = readTourFile(run.dir / "gallery" / "index.html");
   for (const char* name : {"settings about page", "mail box with mail"}) {
     EXPECT_NE(page.find(std::string("<section id=\"") + name + "\""), std::string::npos) << name;
   }
@@ -222,7 +222,7 @@ TEST(LayoutTourRunTest, NoScreenOfTheTourAsksForANamelessPictureAnAbsentNodeOrAG
 TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   const ClientRun& run = wholeTour();
   const fs::path gallery = run.dir / "gallery";
-  const std::string page = readAll(gallery / "index.html");
+  const std::string page = readTourFile(gallery / "index.html");
   ASSERT_FALSE(page.empty()) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
   // Every section names its screen and shows a picture that was written.
   std::vector<std::string> sections;
@@ -306,8 +306,8 @@ TEST(LayoutTourRunTest, PictureFoldersAreMadeWhenMissingAndRefusedWhenTheyCannot
                              exe.string() + "' --headless " + c.flags + " >out.txt 2>err.txt";
     const int status = std::system(line.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
-    EXPECT_NE(readAll(dir / "err.txt").find(c.says), std::string::npos) << readAll(dir / "err.txt");
-    EXPECT_TRUE(readAll(dir / "out.txt").empty()) << "a hand was played";
+    EXPECT_NE(readTourFile(dir / "err.txt").find(c.says), std::string::npos) << readTourFile(dir / "err.txt");
+    EXPECT_TRUE(readTourFile(dir / "out.txt").empty()) << "a hand was played";
   }
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 using testing::DriverSession;
 
-constexpr std::int64_t kUid = 5001;
+constexpr std::int64_t kPurchaseUid = 5001;
 
 class PurchaseDriveTest : public ::testing::Test {
  protected:
@@ -45,11 +45,11 @@ class PurchaseDriveTest : public ::testing::Test {
     game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
     ASSERT_TRUE(game_->ok());
     pay_ = std::make_unique<fakes::FakeHttpServer>(schemas_->schema());
-    fakes::answerLoginsAs(*login_, kUid, game_->port());
+    fakes::answerLoginsAs(*login_, kPurchaseUid, game_->port());
     game_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
     game_->respond("user_self_info", [this](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200},
-                         {"user", Value::map({{"uid", kUid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", gold_}, {"vipLevel", 0}})},
+                         {"user", Value::map({{"uid", kPurchaseUid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", gold_}, {"vipLevel", 0}})},
                          {"gameId", 0},
                          {"roomId", 0}});
     });
@@ -241,14 +241,14 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   ASSERT_EQ(seen.size(), 1u) << client.stderrText();
   const std::string orderId = queryValue(seen[0].target, "orderId");
   ASSERT_FALSE(orderId.empty()) << seen[0].target;
-  EXPECT_EQ(queryValue(seen[0].target, "uid"), std::to_string(kUid));
+  EXPECT_EQ(queryValue(seen[0].target, "uid"), std::to_string(kPurchaseUid));
   // The next query finds the order paid; the game server then delivers the gold.
   pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
   ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
   EXPECT_EQ(pay_->seen().size(), 2u);  // the paid answer ends the polling
   EXPECT_TRUE(shows(client, "您已成功支付6.00元")) << texts(client);
   gold_ = 105000;
-  game_->push("on_user_items", Value::map({{"uid", kUid},
+  game_->push("on_user_items", Value::map({{"uid", kPurchaseUid},
                                            {"items", Value::list({Value::map({{"id", 101}, {"count", gold_}, {"add", 100000}})})}}));
   EXPECT_TRUE(within(client, 2, [&] { return profileGoldShows(client, "105000"); })) << texts(client);
   // Every picture of the success dialog is in the art.
@@ -423,7 +423,7 @@ TEST_F(PurchaseDriveTest, EachCurrencysPlusOffersItsGoodsAndDiamondsAreBoughtToo
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
   pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
   ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
-  game_->push("on_user_items", Value::map({{"uid", kUid},
+  game_->push("on_user_items", Value::map({{"uid", kPurchaseUid},
                                            {"items", Value::list({Value::map({{"id", 201}, {"count", 60}, {"add", 60}})})}}));
   EXPECT_TRUE(within(client, 2, [&] { return counterShows(client, "DiamondButtonNode", "60"); })) << texts(client);
   EXPECT_TRUE(counterShows(client, "GoldButtonNode", "5000"));

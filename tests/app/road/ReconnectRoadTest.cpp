@@ -36,7 +36,7 @@ fakes::LoopbackGameOptions serviceOptions(const std::string& dataFile, int httpP
   return options;
 }
 
-bool showsText(DriverSession& client, const std::string& text) {
+bool reconnectShowsText(DriverSession& client, const std::string& text) {
   const DriveTree tree = client.tree();
   for (const auto& n : tree.nodes()) {
     if (n.text && n.text->find(text) != std::string::npos) return true;
@@ -109,7 +109,7 @@ TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTh
     // The stored token was refused and a fresh login made; the hand is gone: home, with the word.
     EXPECT_GE(server->game().count("usr_auth_token"), 1u);
     ASSERT_TRUE(paced(client, [&] { return client.scene() == "HomeScene"; }, 10)) << touchables(client.tree());
-    EXPECT_TRUE(paced(client, [&] { return showsText(client, "网络中断，本局牌局已结束"); }, 3)) << touchables(client.tree());
+    EXPECT_TRUE(paced(client, [&] { return reconnectShowsText(client, "网络中断，本局牌局已结束"); }, 3)) << touchables(client.tree());
     EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
   }
   fs::remove(data);
@@ -182,7 +182,7 @@ TEST_P(ReconnectScreenTest, ADroppedSocketReconnectsByItselfWithoutADialog) {
   paced(client, [] { return false; }, 2.0);
   EXPECT_EQ(client.scene(), c.scene);
   EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
-  EXPECT_FALSE(showsText(client, "网络异常")) << touchables(client.tree());
+  EXPECT_FALSE(reconnectShowsText(client, "网络异常")) << touchables(client.tree());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReconnectScreenTest,

@@ -23,7 +23,7 @@ std::string fixed2(double v) {
   return s;
 }
 
-std::string quoted(std::string_view text) {
+std::string jsonQuoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
@@ -66,7 +66,7 @@ class TextWriter {
 };
 
 std::vector<std::pair<std::string, std::string>> handFrameFields(const HandFrame& f) {
-  return {{"frameName", quoted(f.frameName)},
+  return {{"frameName", jsonQuoted(f.frameName)},
           {"posX", fixed2(f.posX)},
           {"posY", fixed2(f.posY)},
           {"scale", fixed2(f.scale)},
@@ -376,7 +376,7 @@ std::string_view directionOfState(int state) {
 
 std::string moduleText(const HandTable& table) {
   TextWriter w;
-  w.field("plistName", quoted(table.plistName));
+  w.field("plistName", jsonQuoted(table.plistName));
   if (table.delay) w.field("delay", fixed2(*table.delay));
   w.field("width", fixed2(table.width));
   w.field("height", fixed2(table.height));
@@ -391,7 +391,7 @@ std::string moduleText(const CardTable& table) {
   w.field("endIdx", std::to_string(table.endIdx));
   w.field("fallingIdx", std::to_string(table.fallingIdx));
   for (const auto& f : table.frames) {
-    w.frame({{"dir", quoted(f.dir)},
+    w.frame({{"dir", jsonQuoted(f.dir)},
              {"state", std::to_string(f.state)},
              {"col", std::to_string(f.col)},
              {"posX", fixed2(f.posX)},
@@ -404,7 +404,7 @@ std::string moduleText(const CardTable& table) {
 
 std::string moduleText(const AdornTable& table) {
   TextWriter w;
-  w.field("plistName", quoted(table.plistName));
+  w.field("plistName", jsonQuoted(table.plistName));
   if (table.delay) w.field("delay", fixed2(*table.delay));
   for (const auto& f : table.frames) w.frame(handFrameFields(f));
   return w.str();
