@@ -52,7 +52,6 @@ constexpr eng::Color3B kPeriodColour{255, 226, 60};
 constexpr eng::Color4B kNotePlateColour{40, 22, 12, 255};
 constexpr std::uint8_t kNotePlateOpacity = 255;
 constexpr float kNotePlatePad = 14.0f;
-constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr float kFrameSeconds = 0.3f;
 
 std::string printed(const char* format, long long value) {
@@ -227,7 +226,7 @@ void SignAlertLayer::buildWheel(eng::Node& root) {
   // The words stay level over the hub while the pointer turns.
   auto ready = eng::Node::create();
   ready->addChild(newSprite(skin(n, "#sign_dial_word_mf_01.png", "#sign_dial_word_mf_02.png"), 0.0f, 10.0f));
-  auto sign = dialogs::label("签到", 22, kWhite);
+  auto sign = dialogs::label("签到", 22, eng::Color3B::white());
   sign->setPosition(0.0f, -16.0f);
   ready->addChild(sign);
   ready->setPosition(kWheelCentre);
@@ -271,16 +270,16 @@ void SignAlertLayer::buildSlot(eng::Node& root, int slot) {
   s.btnItem->setPosition(at);
   root.addChild(s.btnItem, 5);
 
-  s.labCount = dialogs::label("", 20, kWhite);
+  s.labCount = dialogs::label("", 20, eng::Color3B::white());
   s.labCount->enableOutline({60, 20, 0, 255}, 2);
   // On the prize's lower edge, inside its button: the count is part of the prize shown.
   s.labCount->setPosition(at.x, at.y - side / 2.0f + 17.0f);
   root.addChild(s.labCount, 7);
-  s.labItemName = dialogs::label("", 18, kWhite);
+  s.labItemName = dialogs::label("", 18, eng::Color3B::white());
   s.labItemName->enableOutline({60, 20, 0, 255}, 2);
   s.labItemName->setPosition(onWheel(angle, (big ? kBigRadius : kSmallRadius) - side / 2.0f - 12.0f));
   root.addChild(s.labItemName, 5);
-  s.labTime = dialogs::label("", 16, kWhite);
+  s.labTime = dialogs::label("", 16, eng::Color3B::white());
   s.labTime->enableOutline({60, 20, 0, 255}, 2);
   s.labTime->setPosition(onWheel(angle, kTimeRadius));
   root.addChild(s.labTime, 8);

@@ -32,7 +32,6 @@ namespace {
 constexpr float kSideMargin = 30.0f;
 constexpr float kCardPressScale = 1.06f;
 constexpr eng::Size kIconBox{198, 126};
-constexpr eng::Color3B kWhite{255, 255, 255};
 // The card's notes (sub-title, rate) are read on its brown body, the price on the green button:
 // a pale cream on the brown and the buttons' own dark green on the green.
 constexpr eng::Color3B kCardNote{245, 222, 179};
@@ -152,7 +151,7 @@ void GoodsCell::init() {
   face->setContentSize(size_);
   face->addChild(newScale9Sprite(kBackground, w / 2.0f, h / 2.0f, size_));
 
-  titleLabel_ = dialogs::label("", 24, kWhite);
+  titleLabel_ = dialogs::label("", 24, eng::Color3B::white());
   titleLabel_->setPosition(w / 2.0f, h - 24.0f);
   face->addChild(titleLabel_, 2);
 
