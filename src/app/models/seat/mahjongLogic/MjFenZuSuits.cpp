@@ -247,25 +247,26 @@ bool MjFenZu::splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSpl
     // The count is kept in a local: a meld's bytes stored into the split could be a store into
     // its count as far as the compiler knows, which would have it read again per meld.
     std::size_t melds = 0;
+    // A kept unit and a listed one are written alike, the words chosen without a jump:
+    // which units of a hand are kept follows no pattern. A kept unit reads a listed split it
+    // does not use (the first, there whenever a split is walked): the melds 3-6 of that are
+    // written first, so that its own melds 0-3 then stand, and what lies past them is written
+    // over by the next unit or dropped at the end.
     for (std::size_t i = 0; i < size; ++i) {
       const UnitForm& u = units[i];
-      if (u.kept != 0) {
-        std::memcpy(buffer.data() + melds, &keptMelds[i], sizeof keptMelds[i]);
-        melds = std::min(melds + u.kept, kKept);
-      } else {
-        const SuitSplit& s = suitSplits_[u.first + choice[i]];
-        // Melds 0-3 and 3-6 as two words; each id byte gains the unit's offset (no id passes
-        // a byte).
-        const std::uint64_t lift = (std::uint64_t{u.offset} << 8) * kLanes;
-        std::uint64_t low = 0, high = 0;
-        std::memcpy(&low, s.melds.data(), sizeof low);
-        std::memcpy(&high, s.melds.data() + 3, sizeof high);
-        low += lift;
-        high += lift;
-        std::memcpy(buffer.data() + melds, &low, sizeof low);
-        std::memcpy(buffer.data() + melds + 3, &high, sizeof high);
-        melds = std::min(melds + s.size, kKept);
-      }
+      const bool listed = u.kept == 0;
+      const SuitSplit& s = suitSplits_[listed ? u.first + choice[i] : 0];
+      // Melds 0-3 and 3-6 as two words; each id byte gains the unit's offset (no id passes a
+      // byte).
+      const std::uint64_t lift = (std::uint64_t{u.offset} << 8) * kLanes;
+      std::uint64_t low = 0, high = 0;
+      std::memcpy(&low, s.melds.data(), sizeof low);
+      std::memcpy(&high, s.melds.data() + 3, sizeof high);
+      low = listed ? low + lift : keptMelds[i];
+      high += lift;
+      std::memcpy(buffer.data() + melds + 3, &high, sizeof high);
+      std::memcpy(buffer.data() + melds, &low, sizeof low);
+      melds = std::min(melds + (listed ? s.size : u.kept), kKept);
     }
     static_assert(std::is_trivially_copyable_v<FenZuMeld>);
     std::memcpy(static_cast<void*>(split.melds.data()), buffer.data(), sizeof split.melds);

@@ -125,6 +125,28 @@ TEST(GuoBiaoScoringTest, TwoFoursInSevenPairsGiveTwoCardHogs) {
   EXPECT_EQ(s.points.front(), SEVEN_PAIRS);
 }
 
+TEST(GuoBiaoScoringTest, EveryUndeclaredFourIsOneCardHog) {
+  // Three fours, the most that fourteen tiles hold, whichever group scores best.
+  const Scored s = score({{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 5}, {}, 5});
+  ASSERT_TRUE(s.win);
+  EXPECT_EQ(std::count(s.points.begin(), s.points.end(), CARD_HOG), 3);
+  int sum = 0;
+  for (int id : s.points) sum += MjPointConfig::values().point[static_cast<std::size_t>(id)];
+  EXPECT_EQ(s.total, sum);
+  // A test frame may hold more: the pungs of 1-4 with sequences 1-2-3 and 2-3-4 hold four
+  // copies or more of each of 1-4.
+  std::vector<PairData> group;
+  for (int id : {1, 2, 3, 4}) group.push_back(*PairData::createAnKe(id));
+  for (int centre : {2, 3}) group.push_back(*PairData::createShunzi(centre));
+  const MjData frame = MjData::createForTest(4, {}, group, {});
+  ASSERT_EQ(frame.getFourCount(), 4);
+  const PointList listed = GuoBiaoMjCalculate::calulate(frame);
+  EXPECT_EQ(listed.count(CARD_HOG), 4);
+  PointList scored;
+  EXPECT_EQ(GuoBiaoMjCalculate::scoreInto(frame, scored), GuoBiaoMjCalculate::calulateAllPoint(listed));
+  EXPECT_EQ(ids(scored), ids(listed));
+}
+
 TEST(GuoBiaoScoringTest, SpecialSevenPairsStrikesItsMutexButNotLowerIds) {
   // Seven honour pairs, self-drawn: 20, 21, 29, 64 and 65 would all match on their own.
   const WinCase c{{28, 28, 29, 29, 30, 30, 31, 31, 32, 32, 33, 33, 34}, {}, 34, selfDrawn()};
