@@ -75,8 +75,7 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   const std::int64_t uid = service.lastUid();
   std::optional<DriveNode> enter;
   ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); })) << texts(client);
@@ -131,8 +130,7 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOf
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   settle(client, 2.0);
 
   const DriveTree tree = client.tree();
@@ -164,8 +162,7 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsBadgeLeavesItsTitleAndSubtitleWhole) 
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   settle(client, 2.0);
 
   const DriveTree tree = client.tree();

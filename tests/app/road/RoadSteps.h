@@ -159,6 +159,25 @@ inline void closeTableDialogs(DriverSession& client) {
   }
 }
 
+// The balance a head shows: the longest run of digits among its texts, read outside their
+// mark-up (a picture's name may hold digits too; a level or VIP badge is shorter); empty when
+// it shows none.
+inline std::string headBalanceDigits(const DriveTree& tree, int headId) {
+  std::string digits;
+  for (const auto& node : tree.subtree(headId)) {
+    if (!node.text) continue;
+    std::string only;
+    bool inTag = false;
+    for (char c : *node.text) {
+      if (c == '<') inTag = true;
+      if (!inTag && c >= '0' && c <= '9') only += c;
+      if (c == '>') inTag = false;
+    }
+    if (only.size() > digits.size()) digits = only;
+  }
+  return digits;
+}
+
 // Every touchable node with the pictures and texts inside it, for a failure's message.
 inline std::string touchables(const DriveTree& tree) {
   std::string out;

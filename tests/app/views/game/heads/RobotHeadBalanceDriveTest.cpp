@@ -31,21 +31,8 @@ std::map<std::string, std::string> robotHeadFigures(const DriveTree& tree) {
   for (const auto& head : heads) lowest = std::min(lowest, head.y);
   for (const auto& head : heads) {
     if (head.y == lowest || head.width <= 0) continue;
-    std::string digits;
-    for (const auto& node : tree.subtree(head.id)) {
-      if (!node.text) continue;
-      // The digits of the text outside its mark-up (a picture's name may hold digits too).
-      std::string only;
-      bool inTag = false;
-      for (char c : *node.text) {
-        if (c == '<') inTag = true;
-        if (!inTag && c >= '0' && c <= '9') only += c;
-        if (c == '>') inTag = false;
-      }
-      // The balance is the longest number of the head (a level or VIP badge is shorter).
-      if (only.size() > digits.size()) digits = only;
-    }
-    figures[std::to_string(static_cast<int>(head.x)) + "," + std::to_string(static_cast<int>(head.y))] = digits;
+    figures[std::to_string(static_cast<int>(head.x)) + "," + std::to_string(static_cast<int>(head.y))] =
+        testing::headBalanceDigits(tree, head.id);
   }
   return figures;
 }

@@ -91,24 +91,12 @@ std::optional<GuideMoment> settledGuide(DriverSession& client, const GuideMoment
   return last;
 }
 
-// The balance each head shows (the longest number of its texts outside their mark-up: a
-// picture's name may hold digits too), by the heads' order in the tree.
+// The balance each head shows, by the heads' order in the tree.
 std::vector<long long> headFigures(const DriveTree& tree) {
   std::vector<long long> figures;
   for (const auto& head : tree.allOfType("GameTutorialHeadNode")) {
     if (head.width <= 0) continue;
-    std::string digits;
-    for (const auto& node : tree.subtree(head.id)) {
-      if (!node.text) continue;
-      std::string only;
-      bool inTag = false;
-      for (char c : *node.text) {
-        if (c == '<') inTag = true;
-        if (!inTag && c >= '0' && c <= '9') only += c;
-        if (c == '>') inTag = false;
-      }
-      if (only.size() > digits.size()) digits = only;
-    }
+    const std::string digits = testing::headBalanceDigits(tree, head.id);
     figures.push_back(digits.empty() ? -1 : std::stoll(digits));
   }
   return figures;
