@@ -152,6 +152,13 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOf
   EXPECT_GE(status->y, window->y) << status->describe() << " in " << window->describe();
   EXPECT_LE(status->y + status->height, window->y + window->height) << status->describe() << " in " << window->describe();
   for (const auto& badge : badges) EXPECT_FALSE(status->sharesAreaWith(badge, 1)) << status->describe() << " under " << badge.describe();
+  // The running round's green words read against the selected tab they stand on.
+  const Value layout = client.send(Value::map({{"cmd", "layout"}}));
+  ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
+  for (const Value& f : layout["findings"].items()) {
+    if (f["node"].asString().find("rankmatchRoundTab") == std::string::npos) continue;
+    EXPECT_NE(f["kind"].asString(), "low-contrast") << f.toJson();
+  }
   client.quit();
 }
 
