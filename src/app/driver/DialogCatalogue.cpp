@@ -6,6 +6,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
@@ -104,6 +105,9 @@ std::vector<DialogVisit> dialogCatalogue(const std::string& pictureFolder) {
           pid, Value::map({{"pid", pid}, {"gid", 604}, {"endTimestamp", RZTime::GetCurrentTime() + 3600}}));
       return s.showRegisteredDialog(AlertId::kPackage23AlertLayer + (pid - 23), Value::map({{"pid", pid}}));
     };
+  };
+  const auto activityTab = [](std::int64_t tabId) {
+    return [tabId](AlertRootLayer& s) { return s.showRegisteredDialog(A::kActivity, Value::map({{"tabId", tabId}})); };
   };
   const auto view = [](const char* path, Value args = Value::map()) {
     return [path = std::string(path), args](AlertRootLayer& s) { return s.showRegisteredView(path, args); };
@@ -281,6 +285,13 @@ std::vector<DialogVisit> dialogCatalogue(const std::string& pictureFolder) {
       {"showTitleCompleteAlert", {idKey(A::kCompleteTitle)},
        [](AlertRootLayer& s) { return s.showTitleCompleteAlert(Value::list({101, 205})); }},
       {"activity centre", {idKey(A::kActivity)}, [](AlertRootLayer& s) { return s.showRegisteredDialog(A::kActivity, Value::map()); }},
+      // The centre's other built-in tabs, each opened on its own (a tab the account is not
+      // offered falls back to the first one).
+      {"activity centre: special offer", {}, activityTab(kSpecialOfferGiftId)},
+      {"activity centre: user welfare", {}, activityTab(kUserWelfare)},
+      {"activity centre: diamonds to gold", {}, activityTab(kDiamondChange)},
+      {"activity centre: exchange code", {}, activityTab(kExchangeCodeId)},
+      {"activity centre: questionnaire", {}, activityTab(kQaId)},
       {"golden eggs", {idKey(A::kGoldenEggsAlertLayer)},
        [](AlertRootLayer& s) {
          return s.showRegisteredDialog(A::kGoldenEggsAlertLayer,

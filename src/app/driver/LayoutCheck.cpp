@@ -28,6 +28,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj::drive {
@@ -190,6 +191,15 @@ const eng::Node* richTextOf(const eng::Node& node) {
 // What lies in a UiRichLabel is its own text's pieces, checked as that one text.
 bool insideRichText(const eng::Node& node) { return richTextOf(node) != nullptr; }
 
+// An empty entry box shows its placeholder faint on purpose, a hint that goes at the first key;
+// what the player types is drawn in the box's own colour and judged like any text.
+bool isEntryPlaceholder(const eng::Node& node) {
+  for (const eng::Node* n = node.getParent(); n; n = n->getParent()) {
+    if (const auto* box = dynamic_cast<const eng::EditBox*>(n)) return box->getLabel() == &node && box->getText().empty();
+  }
+  return false;
+}
+
 bool isTextNode(const eng::Node& node) {
   return dynamic_cast<const eng::Label*>(&node) || dynamic_cast<const eng::BitmapLabel*>(&node) ||
          dynamic_cast<const UiRichLabel*>(&node);
@@ -329,7 +339,9 @@ class Checker {
     if (nodeImageMissing(node)) pictures_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
       const auto* label = static_cast<eng::Label*>(&node);
-      if (!blankText(label->getString()) && label->getTextColor().a > 0) contrastLabels_.push_back(s);
+      if (!blankText(label->getString()) && label->getTextColor().a > 0 && !isEntryPlaceholder(node)) {
+        contrastLabels_.push_back(s);
+      }
     }
     if (isTextNode(node) && !insideRichText(node)) {
       const std::string text = nodeText(node).value_or("");

@@ -16,6 +16,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj {
@@ -311,6 +312,25 @@ TEST_F(LayoutCheckTest, ContrastIsMeasuredOnTheDrawnFrame) {
     const auto findings = drive::checkRunningScreen(headless(), "Fixture");
     EXPECT_EQ(named(findings, drive::kLowContrast).size(), c.low ? 1u : 0u) << all(findings);
   }
+}
+
+// An empty entry box's faint placeholder is a hint; once typed, the text is judged like any text.
+TEST_F(LayoutCheckTest, AnEmptyEntryBoxsFaintPlaceholderIsNoFindingWhatIsTypedIs) {
+  const eng::Size screen = director().getVisibleSize();
+  scene().addChild(eng::LayerColor::create({255, 255, 255, 255}, screen.width, screen.height));
+  auto box = eng::EditBox::create({300, 40});
+  box->setName("entry");
+  box->setPosition(400, 300);
+  box->setPlaceHolder("请在此输入兑换码");
+  box->setPlaceholderFontColor({0, 0, 0, 102});
+  box->setFontColor({0, 0, 0, 102});
+  scene().addChild(box);
+  auto findings = drive::checkRunningScreen(headless(), "Fixture");
+  EXPECT_TRUE(named(findings, drive::kLowContrast).empty()) << all(findings);
+
+  box->setText("MJ8888");
+  findings = drive::checkRunningScreen(headless(), "Fixture");
+  EXPECT_EQ(named(findings, drive::kLowContrast).size(), 1u) << "typed text as faint as the hint\n" << all(findings);
 }
 
 TEST_F(LayoutCheckTest, WhatTheTopDialogCoversIsNotChecked) {

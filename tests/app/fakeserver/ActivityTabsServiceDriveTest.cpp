@@ -2,6 +2,8 @@
 // real client (`mahjong --headless --drive`) against the loopback game service: the questionnaire
 // shows its questions and its reward, a submission pays the reward once and the tab is gone after
 // a restart; the exchange shows its dates, rate and daily count and turns the diamonds into gold.
+// Every tab the service offers reads: the centre's content area is the dark frame, and the tabs
+// that write in browns stand on light backings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,6 +171,32 @@ TEST(ActivityTabsDrive, TheExchangeCentreRefusesAWrongCodeWithItsTipAndPaysAKnow
   settle(again, 1.0);
   EXPECT_EQ(service.goldOf(uid), gold + 8888);
   again.quit();
+}
+
+TEST(ActivityTabsDrive, EveryTabTheServiceOffersReadsInTheCentre) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), activitiesOn());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  struct Tab {
+    int id;
+    const char* shows;  // a text of the tab's page
+  };
+  const Tab tabs[] = {
+      {1000023, "打开转盘"},     {1000001, "畅玩大礼包"}, {1000020, "记得每天都要来"},
+      {1000014, "兑换获得金币"}, {1000002, "立即兑换"},   {1000021, "提交问卷"},
+  };
+  ASSERT_NO_FATAL_FAILURE(openTab(client, tabs[0].id));
+  for (const Tab& tab : tabs) {
+    SCOPED_TRACE(tab.id);
+    ASSERT_TRUE(tapNamed(client, "activityTab_" + std::to_string(tab.id))) << "the service offers the tab\n" << texts(client);
+    settle(client, 1.5);
+    EXPECT_TRUE(shows(client, tab.shows)) << texts(client);
+    const Value layout = client.send(Value::map({{"cmd", "layout"}}));
+    ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
+    for (const Value& f : layout["findings"].items()) ADD_FAILURE() << f.toJson();
+  }
+  client.quit();
 }
 
 }  // namespace

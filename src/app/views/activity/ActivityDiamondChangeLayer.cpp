@@ -36,8 +36,8 @@ std::string signIconOf(std::int64_t itemId) {
 void DiamondChangeInfoNode::init() {
   setContentSize(kSize);
   setAnchorPoint({0.5f, 0.5f});
-  auto card = newScale9Sprite("#public_alert_inner_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize);
-  addChild(card, 0);
+  // Its title and count are brown: the card is light.
+  addLightPanelBacking(*this, kSize);
   auto title = dialogs::label(title_, 24, kCountColour);
   title->setPosition(kSize.width / 2.0f, kSize.height - 30.0f);
   addChild(title, 1);

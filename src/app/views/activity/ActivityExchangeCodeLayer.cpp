@@ -13,6 +13,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"
+#include "app/views/activity/ActivityPanels.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -30,6 +31,7 @@ constexpr float kNoHelpHeight = 160.0f;
 
 void ActivityExchangeCodeLayer::init() {
   setContentSize(size_);
+  addLightPanelBacking(*this, size_);
   const float top = size_.height;
   auto intro = dialogs::label("获取兑换码后，在此处输入，即可获得丰富的奖励！", 23);
   intro->setPosition(size_.width / 2.0f, top - 35.0f);

@@ -49,8 +49,7 @@ void SpecialOfferGiftCell::init() {
   auto frame = newScale9Sprite("#public_alert_inner_bg.png", middle, size_.height / 2.0f,
                                eng::Size{size_.width - 8.0f, size_.height});
   addChild(frame, 0);
-  auto band = newScale9Sprite("#public_alert_inner_bg.png", middle, size_.height - 25.0f, eng::Size{size_.width - 16.0f, 40.0f});
-  band->setColor(eng::Color3B{219, 57, 14});
+  auto band = newScale9Sprite(kTitleBand, middle, size_.height - 25.0f, eng::Size{size_.width - 16.0f, 40.0f});
   addChild(band, 1);
   name_ = dialogs::label(kNoGiftName, 20, kNameColour);
   name_->setPosition(middle, size_.height - 25.0f);
@@ -128,6 +127,7 @@ std::string ActivitySpecialOfferGiftLayer::headerMarkup(const std::vector<std::s
 
 void ActivitySpecialOfferGiftLayer::init() {
   addPlist(kSheet);
+  addPlist(kCentreSheet);  // the cells' title bands
   setContentSize(size_);
   const float middle = size_.width / 2.0f;
   const Value rows = gMgr().getActivityManager().getSpecialOfferGiftData();

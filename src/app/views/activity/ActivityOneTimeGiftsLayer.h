@@ -48,6 +48,7 @@ class SpecialOfferGiftCell : public NodeBase {
   static constexpr eng::Size kDefaultSize{202, 400};
   static constexpr const char* kNoGiftName = "玩家等级";
   static constexpr const char* kLoadingIcon = "image/icon_default/icon_default_load.png";
+  static constexpr const char* kTitleBand = "#activity_gift_band.png";
 
   static std::shared_ptr<SpecialOfferGiftCell> create(const Value& args = Value()) {
     return makeView<SpecialOfferGiftCell>(activityPanelSize(args, kDefaultSize));
@@ -89,6 +90,7 @@ class ActivitySpecialOfferGiftLayer : public NodeBase,
   static constexpr const char* kReason = "特惠礼包";
   // The gifts' information pictures.
   static constexpr const char* kSheet = "texture/activity_001.plist";
+  static constexpr const char* kCentreSheet = "texture/activity.plist";
 
   static std::shared_ptr<ActivitySpecialOfferGiftLayer> create(const Value& args = Value()) {
     return makeView<ActivitySpecialOfferGiftLayer>(activityPanelSize(args, kDefaultSize));

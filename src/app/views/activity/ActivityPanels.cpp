@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "app/engineExt/DisplayFactories.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
 
 namespace mj {
@@ -30,6 +32,13 @@ std::shared_ptr<NodeBase> createActivityPanel(std::string_view className, const 
     print_app("activity panel " + std::string(className) + " made nothing");
   }
   return ActivityEmptyPanel::create(std::string(className), size);
+}
+
+void addLightPanelBacking(NodeBase& panel, eng::Size size) {
+  addPlist("texture/activity.plist");  // the centre's sheet, loaded once by whoever asks first
+  auto backing = newScale9Sprite("#activity_content_bg.png", size.width / 2.0f, size.height / 2.0f, size, eng::Rect{12, 12, 1, 1});
+  backing->setName("panelBacking");
+  panel.addChild(backing, -1);
 }
 
 eng::Size activityPanelSize(const Value& args, eng::Size fallback) {

@@ -79,6 +79,10 @@ std::shared_ptr<NodeBase> createActivityPanel(std::string_view className, const 
 eng::Size activityPanelSize(const Value& args, eng::Size fallback);
 Value activityPanelArgs(eng::Size size, Value data);
 
+// The centre leaves its content area on the dark frame; a panel that writes in dark browns
+// straight onto that area puts this light backing under its whole size first.
+void addLightPanelBacking(NodeBase& panel, eng::Size size);
+
 // The panel of a class that is not built: the size it was given, nothing drawn, and one log line.
 class ActivityEmptyPanel : public NodeBase {
  public:

@@ -42,6 +42,7 @@ void ActivityQuestionsAnswerLayer::init() {
   dialogs::loadSheets();
   addPlist("texture/profile.plist");
   setContentSize(size_);
+  addLightPanelBacking(*this, size_);
 
   header_ = "填写完调查问卷并成功提交，可获得";
   for (const Value& item : record_["items"].items()) {

@@ -17,6 +17,7 @@
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
+#include "app/views/activity/ActivityPanels.h"
 #include "app/views/package/PackageFlowHelpers.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
@@ -207,6 +208,7 @@ void UserWelfareCell::onClickItem(RZButton& button) {
 void ActivityUserWelfareLayer::init() {
   LayerBase::init();
   setContentSize(size_);
+  addLightPanelBacking(*this, size_);
   addPlist(kSheet);
   dialogs::loadSheets();
   header_ = eng::Node::create();
