@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
 #include "../views/home/HomeDriveSupport.h"
+#include "support/HandByTaps.h"
 
 namespace mj::scene_change_back_key_test {
 namespace {
@@ -107,11 +109,9 @@ TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
   }
 }
 
-// From the offline room list to a table: the press in the frame of the room's tap is not taken
-// by the leaving list's room picker; the table answers it once it has come in, with its own
-// question whether to leave.
-TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
-  DriverSession client({"--skip-launch"});
+// Home, an online hall's network error, its "挑战单机", the beginners' hall of the room list with
+// its rooms shown.
+void toTheOfflineRooms(DriverSession& client) {
   ASSERT_TRUE(hometest::untilHomeReady(client));
   auto hall = client.findByName("hall_206");
   ASSERT_TRUE(hall) << texts(client);
@@ -129,6 +129,14 @@ TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   ASSERT_TRUE(client.tap(*halls));
   ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
   settle(client, 1.0);
+}
+
+// From the offline room list to a table: the press in the frame of the room's tap is not taken
+// by the leaving list's room picker; the table answers it once it has come in, with its own
+// question whether to leave.
+TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_NO_FATAL_FAILURE(toTheOfflineRooms(client));
   const auto room = client.findByName("room_10211");
   ASSERT_TRUE(room) << texts(client);
   client.log();
@@ -141,6 +149,36 @@ TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   EXPECT_TRUE(logged(lines, "GameSingleController answers the press kept while it came in")) << backKeyLines(lines);
   EXPECT_TRUE(client.findByType("NormalAlertLayer")) << "the table's question whether to leave\n"
                                                      << backKeyLines(lines) << texts(client);
+  client.quit();
+}
+
+// From a hand's end to its settlement: a press every quarter second goes to what shows, the
+// result alert and then the settlement, which both refuse it; none reaches the table behind
+// them, which would ask whether to leave or leave.
+TEST(TableToSettlementBackKey, EveryPressFromTheHandsEndToTheSettlementIsTakenByWhatShows) {
+  DriverSession client({"--skip-launch"});
+  ASSERT_NO_FATAL_FAILURE(toTheOfflineRooms(client));
+  const auto room = client.findByName("room_10211");
+  ASSERT_TRUE(room) << texts(client);
+  ASSERT_TRUE(client.tap(*room));
+  ASSERT_TRUE(client.untilScene("GameSingleScene", 10)) << client.stderrText();
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << texts(client);
+  const auto played = testing::playHandByTaps(client);
+  ASSERT_TRUE(played.ended) << played.discards << " discards";
+  client.log();
+  std::vector<std::string> lines;
+  bool settlement = false;
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(client.key("back"));
+    client.wait(0.25);
+    for (auto& line : client.log()) lines.push_back(std::move(line));
+    settlement = settlement || client.tree().byKind("SettleCell").has_value();
+  }
+  EXPECT_TRUE(settlement) << "the settlement did not come within 10 s\n" << texts(client);
+  EXPECT_EQ(client.scene(), "GameSingleScene") << backKeyLines(lines);
+  EXPECT_FALSE(logged(lines, "GameSingleController goes back")) << backKeyLines(lines);
+  EXPECT_FALSE(client.findByType("NormalAlertLayer")) << backKeyLines(lines) << texts(client);
+  EXPECT_TRUE(client.tree().byKind("SettleCell")) << "the settlement closed by the key\n" << backKeyLines(lines);
   client.quit();
 }
 
