@@ -280,9 +280,31 @@ void ControllerBase::addAndroidKeyboardEventListenter() {
   keyListener_->onKeyReleased = [weak, android](const eng::KeyEvent& key) {
     const bool back = key.code == eng::KeyCode::Back || (android && key.code == eng::KeyCode::Backspace);
     if (!back) return;
-    if (auto self = weak.lock()) self->didClickedBackKey();
+    if (auto self = weak.lock()) self->backKeyPressed();
   };
   eng::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(keyListener_, *this);
+}
+
+void ControllerBase::backKeyPressed() {
+  // The screen that replaces this one is made (it is the app's controller already, and this
+  // screen's dialogs and back action go with this screen): the press is for the screen to come.
+  if (auto next = willEnterController_.lock(); next && next.get() != this) {
+    next->backKeyPressed();
+    return;
+  }
+  if (!entered_) {
+    if (enteredByBackKey_) {
+      print_app("back key: ignored, the press that brought " + getClassName() + " repeated");
+    } else if (backKeyKept_) {
+      print_app("back key: ignored, a press is kept for " + getClassName() + " already");
+    } else {
+      backKeyKept_ = true;
+      print_app("back key: kept until " + getClassName() + " has come in");
+    }
+    return;
+  }
+  didClickedBackKey();
+  if (auto next = willEnterController_.lock(); next && next.get() != this) next->enteredByBackKey_ = true;
 }
 
 void ControllerBase::didClickedBackKey() {
@@ -303,7 +325,7 @@ void ControllerBase::didClickedBackKey() {
   }
   // Whole seconds: the key is ignored for one to two seconds after entering.
   const std::int64_t now = sceneServices().serverSeconds();
-  if (static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(now)) {
+  if (!answeringKeptPress_ && static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(now)) {
     print_app("back key: ignored, entered at " + std::to_string(enterTime_) + ", now " + std::to_string(now));
     return;
   }
@@ -489,6 +511,7 @@ void ControllerBase::loginAgain() {
 void ControllerBase::onEnter() {
   NodeBase::onEnter();
   print_app(getClassName() + " onEnter");
+  addAndroidKeyboardEventListenter();
 }
 
 void ControllerBase::onEnterTransitionFinish() {
@@ -501,6 +524,24 @@ void ControllerBase::onEnterTransitionFinish() {
   enableBack_ = true;
   sceneServices().autoShowUpdateAlert();
   enterTime_ = sceneServices().serverSeconds();
+  entered_ = true;
+  if (backKeyKept_) {
+    backKeyKept_ = false;
+    // Answered in the next frame, once the screen's own entry (a subclass's, after this one) is
+    // done and has opened what it opens.
+    std::weak_ptr<ControllerBase> weak = weakSelfAs<ControllerBase>();
+    performWithDelay(
+        *this,
+        [weak] {
+          auto self = weak.lock();
+          if (!self) return;
+          print_app("back key: " + self->getClassName() + " answers the press kept while it came in");
+          self->answeringKeptPress_ = true;
+          self->backKeyPressed();
+          self->answeringKeptPress_ = false;
+        },
+        0.0);
+  }
 }
 
 void ControllerBase::onExitTransitionStart() {
@@ -508,6 +549,7 @@ void ControllerBase::onExitTransitionStart() {
   NodeBase::onExitTransitionStart();  // stops the actions: delayed work of the screen is dropped
   delayShowNewTitleHandle_.reset();
   enableBack_ = false;
+  backKeyKept_ = false;
   if (keyListener_) {
     eng::Director::instance().eventDispatcher().removeEventListener(keyListener_);
     keyListener_.reset();

@@ -18,6 +18,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/views/rankmatch/RankmatchContentNode.h"
 #include "app/views/setting/SettingAlertLayer.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -86,6 +87,44 @@ eng::Node* findOfType(eng::Node& node, std::string_view type) {
     if (eng::Node* found = findOfType(*child, type)) return found;
   }
   return nullptr;
+}
+
+// The first shown node of that name below `node`, or null.
+eng::Node* findNamed(eng::Node& node, std::string_view name) {
+  for (const auto& child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    if (child->getName() == name) return child.get();
+    if (eng::Node* found = findNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The ranked page of a player signed up for its running round, as the page's own sign-up button
+// gets there: asked once, the page is ready when its enter button has taken the sign-up's place
+// and the sign-up's word has gone again.
+std::function<bool()> rankedPageSignedUp() {
+  auto asked = std::make_shared<bool>(false);
+  auto since = std::make_shared<int>(0);
+  return [asked, since] {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene) return false;
+    auto* page = dynamic_cast<RankmatchContentNode*>(findOfType(*scene, "RankmatchContentNode"));
+    if (!page) return false;
+    // The rules a first sign-up opens by themselves are closed, as a player closes them.
+    if (auto* rules = dynamic_cast<AlertLayerBase*>(findOfType(*scene, "RankmatchRuleAlertLayer"))) {
+      if (!rules->getShowing() && !rules->getHiding()) rules->close();
+      *since = 0;
+      return false;
+    }
+    if (!*asked && findNamed(*page, "rankmatchSelfSignup")) {
+      *asked = true;
+      page->rankmatchContentNodeClickedSignup();
+      return false;
+    }
+    // The "报名成功" toast shows for a second and then fades: looked at once it has gone.
+    if (!findNamed(*page, "rankmatchSelfEnter")) return false;
+    return ++*since > 150;
+  };
 }
 
 // The scenes the tour enters plainly, with no arguments; the table is sat down at.
@@ -210,6 +249,14 @@ std::vector<ScreenVisit> layoutCatalogue() {
                         eng::Scene* scene = eng::Director::instance().getRunningScene();
                         return scene && findOfType(*scene, "MessageTabCell") != nullptr;
                       }});
+  }
+  if (gMgr().getUserManager().getUserData()) {
+    // Signed up for the running round, the page's tabs carry the signed-up badge and its bar the
+    // enter button.
+    visits.push_back({"ranked match signed up", fromHome([](AlertRootLayer& stack) {
+                        return stack.showRegisteredDialog(AlertId::kRank, Value::map({{"entranceName", "大厅"}}));
+                      }),
+                      rankedPageSignedUp()});
   }
   const excel::AlertTable table = excel::AlertTable::load();
   for (std::int64_t id : table.ids()) {

@@ -159,7 +159,8 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogOfTheClientHasNoLayoutFinding) {
 
 // Logged in to the service as a player past the tutorial and the home screen's guide (whose
 // overlay would lie over every dialog): the home screen with the account's gold and the day's
-// sign-in wheel, the dialogs over the logged-in home screen, the online table.
+// sign-in wheel, the dialogs over the logged-in home screen, the ranked page signed up for its
+// running round, the online table.
 TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFinding) {
   fakes::LoopbackGameOptions options;
   options.onlineParams["tutorialOpen"] = "-1";
@@ -174,7 +175,7 @@ TEST(LayoutTourRunTest, EveryScreenAndDialogLoggedInToTheServiceHasNoLayoutFindi
   // The pages that need the login were visited (one that never got its content is a
   // not-opened finding above).
   const std::string page = readTourFile(run.dir / "gallery" / "index.html");
-  for (const char* name : {"settings about page", "mail box with mail"}) {
+  for (const char* name : {"settings about page", "mail box with mail", "ranked match signed up"}) {
     EXPECT_NE(page.find(std::string("<section id=\"") + name + "\""), std::string::npos) << name;
   }
 }

@@ -18,6 +18,11 @@ constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Color3B kGreen{0x3c, 0xe0, 0x4a};
 constexpr eng::Color3B kOrange{0xff, 0x9a, 0x2e};
 constexpr eng::Color4B kOutline{0x6a, 0x12, 0x08, 255};
+// A running round's tab shows two lines: the outlined title above the centre, "比赛进行中"
+// below it, each far enough from the centre that the two lines' boxes stay apart in the tab's
+// 60 points.
+constexpr float kRunningTitleUp = 13.0f;
+constexpr float kRunningLineDown = 14.0f;
 
 void colour(eng::Label& label, eng::Color3B c, bool outline) {
   label.setTextColor({c.r, c.g, c.b, 255});
@@ -43,7 +48,7 @@ void RankmatchRoundCell::build(eng::Size size) {
     titles_[i]->setPosition(size.width / 2.0f, size.height / 2.0f);
     look->addChild(titles_[i], 1);
     running_[i] = dialogs::label(kRunning, 16, kGreen);
-    running_[i]->setPosition(size.width / 2.0f, size.height / 2.0f - 11.0f);
+    running_[i]->setPosition(size.width / 2.0f, size.height / 2.0f - kRunningLineDown);
     running_[i]->setVisible(false);
     look->addChild(running_[i], 1);
     looks[i] = look;
@@ -78,7 +83,7 @@ void RankmatchRoundCell::resetData(const std::shared_ptr<RankmatchRoundData>& ro
     running_[i]->setVisible(running);
     const eng::Color3B c = running ? kGreen : ended ? kOrange : kWhite;
     colour(*titles_[i], c, running || i > 0);
-    titles_[i]->setPositionY(size.height / 2.0f + (running ? 11.0f : 0.0f));
+    titles_[i]->setPositionY(size.height / 2.0f + (running ? kRunningTitleUp : 0.0f));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/CardNode.h"
+#include "engine/Director.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -420,6 +421,36 @@ TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
   EXPECT_EQ(target_->lacks, std::vector<int>{CardIdConfig::kTongType});
   EXPECT_FALSE(picker->hasGuideHand()) << "never in the tutorial";
   EXPECT_EQ(getValue(kLackGuideHandCount, 0).asInt(), 2);
+}
+
+// The table's design area stands centred on a screen of another shape; the picker, a dialog in
+// screen points, stands over the screen's centre with it: its panel 50 points above the centre,
+// its buttons in a row under the panel's middle.
+TEST_F(SeatWidgetsTest, TheLackPickerStandsOverTheScreensCentreOnWideAndTallScreens) {
+  struct Case {
+    eng::Size frame;
+    const char* name;
+  };
+  for (const Case& c : {Case{{1138, 640}, "design"}, Case{{1456, 640}, "wide"}, Case{{2400, 1080}, "wider than 2:1"},
+                        Case{{1024, 768}, "tall"}}) {
+    eng::Director::instance().updateFrameSize(c.frame);
+    const eng::Size screen = eng::Director::instance().getVisibleSize();
+    auto picker = SeatLackPickerLayer::create({CardIdConfig::kSuoType, false, true});
+    controller_->getAlertRootLayer()->pushAlertLayer(picker);
+    settle();
+    auto frame = picker->getRootNode()->getChildByName("lackFrame");
+    ASSERT_TRUE(frame) << c.name;
+    const eng::Vec2 panel = centreOf(*frame);
+    EXPECT_NEAR(panel.x, screen.width / 2, 1.0f) << c.name;
+    EXPECT_NEAR(panel.y, screen.height / 2 + 50, 1.0f) << c.name;
+    const eng::Vec2 middle = centreOf(*picker->getLackButton(CardIdConfig::kSuoType));
+    EXPECT_NEAR(middle.x, screen.width / 2, 1.0f) << c.name;
+    EXPECT_LT(middle.y, panel.y - frame->getContentSize().height / 2) << c.name;
+    const float left = centreOf(*picker->getLackButton(CardIdConfig::kWanType)).x;
+    const float right = centreOf(*picker->getLackButton(CardIdConfig::kTongType)).x;
+    EXPECT_NEAR(middle.x - left, right - middle.x, 1.0f) << c.name;
+    picker->removeFromParent();
+  }
 }
 
 TEST_F(SeatWidgetsTest, GangCountersByKind) {

@@ -172,8 +172,11 @@ std::shared_ptr<RZButton> SeatLackPickerLayer::getLackButton(int suit) const {
 }
 
 eng::Rect SeatLackPickerLayer::panelRect() {
-  const float cx = static_cast<float>(displayTable.cx);
-  const float cy = static_cast<float>(displayTable.cy) + 50;
+  // The picker is a dialog on the screen, not a node of the table's design area: it stands over
+  // the screen's centre, where the centred table has its own, on a screen of any shape.
+  const eng::Size screen = tableScreenSize();
+  const float cx = screen.width / 2;
+  const float cy = screen.height / 2 + 50;
   return {cx - kPanelWidth / 2, cy - kPanelHeight / 2, kPanelWidth, kPanelHeight};
 }
 
