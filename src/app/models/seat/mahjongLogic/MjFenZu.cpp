@@ -198,13 +198,21 @@ void MjFenZu::buildIndex() {
   buildSuitIndex();
 }
 
+namespace {
+
+// Built out of line, so that the accessor every analysis calls is a test of the guard and a load
+// instead of the build's own frame (six registers saved and restored on every call).
+[[gnu::noinline]] MjFenZu buildSharedTable() {
+  logicLog("MjFenZu: building the split table");
+  MjFenZu t = MjFenZu::fromConfigText(MjFenZu::generateConfigText());
+  logicLog("inited fenzu");
+  return t;
+}
+
+}  // namespace
+
 const MjFenZu& MjFenZu::shared() {
-  static const MjFenZu table = [] {
-    logicLog("MjFenZu: building the split table");
-    MjFenZu t = fromConfigText(generateConfigText());
-    logicLog("inited fenzu");
-    return t;
-  }();
+  static const MjFenZu table = buildSharedTable();
   return table;
 }
 

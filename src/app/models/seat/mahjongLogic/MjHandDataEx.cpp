@@ -1,5 +1,6 @@
 #include "app/models/seat/mahjongLogic/MjHandDataEx.h"
 
+#include <bit>
 #include <cstring>
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
@@ -30,6 +31,8 @@ constexpr std::uint64_t kOrphanIds = [] {
   for (int id : tile::kOrphans) m |= std::uint64_t{1} << id;
   return m;
 }();
+// The forms are told by comparing whole masks with these.
+static_assert(std::popcount(kOrphanIds) == 13 && std::popcount(kHonourIds) == 7);
 
 // The numbers of a suit (bit n-1: number n) held in `ids`.
 constexpr std::uint16_t suitNumbers(std::uint64_t ids, int suit) {
@@ -318,8 +321,10 @@ bool MjHandDataEx::getIsThirteenOrphans() const {
   // Every orphan is held: three of them asked first turn away almost every other hand.
   if (total_ != 14 || !counts_[1] || !counts_[9] || !counts_[28]) return false;
   const CountPlanes planes = countPlanes(counts_);
-  // Only orphans, all thirteen of them, one of them twice.
-  return (planes.held().bits & ~kOrphanIds) == 0 && planes.held().count() == 13 && planes.atLeastTwo().count() == 1;
+  // Only orphans, all thirteen of them, one of them twice: compared as whole masks (a bit
+  // count is a library call on a target without a count instruction).
+  const std::uint64_t pairs = planes.atLeastTwo().bits;
+  return planes.held().bits == kOrphanIds && pairs != 0 && (pairs & (pairs - 1)) == 0;
 }
 
 int MjHandDataEx::getHonorsAndKnittedCardMark() const {
@@ -340,7 +345,8 @@ int MjHandDataEx::getHonorsAndKnittedCardMark() const {
     if (r > 0) residue[static_cast<std::size_t>(suit)] = r;
   }
   if (residue[1] == residue[2] || residue[1] == residue[3] || residue[2] == residue[3]) return 0;
-  return std::popcount(held & kHonourIds) == 7 ? 2 : 1;
+  // Greater when all seven honours are held (the mask compared whole, not counted).
+  return (held & kHonourIds) == kHonourIds ? 2 : 1;
 }
 
 bool MjHandDataEx::getEnableWinForNormalGroup() const {

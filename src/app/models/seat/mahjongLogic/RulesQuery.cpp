@@ -148,13 +148,6 @@ std::string fanAnswer(const PointList& points, std::int64_t total) {
   return Value::map({{"fans", fans}, {"total", Value(total)}}).toJson();
 }
 
-// What a fan query settles: the patterns and the total, or no win.
-struct FanScore {
-  bool wins = false;
-  PointList points{};
-  std::int64_t total = 0;
-};
-
 // The scorers a run of fan queries keeps. A GuoBiao scorer's init sets everything it answers,
 // and a failed one leaves no earlier win's patterns, so one serves every query of a run instead
 // of a new one (some 800 bytes to clear) per query.
@@ -162,7 +155,12 @@ struct KeptScorers {
   GuoBiaoMjData guoBiao{};
 };
 
-FanScore scoreFan(const Query& q, KeptScorers& kept) {
+// Scores the query with its family's scorer and, when the tiles win, hands the scorer to
+// `take`, which reads what its caller wants of it: an answer line the patterns and the total, a
+// timed round only the total and the count. No list is cleared and copied out per query for a
+// caller that reads none (a cleared record of a win is some 120 bytes, stored by a string store).
+template <class Take>
+bool scoreFan(const Query& q, KeptScorers& kept, Take&& take) {
   TileCounts analysed = q.hand;
   ++analysed[static_cast<std::size_t>(q.win)];
   const TileCounts held = q.selfDrawn ? analysed : q.hand;
@@ -183,30 +181,29 @@ FanScore scoreFan(const Query& q, KeptScorers& kept) {
     }
   }
 
-  FanScore out;
   switch (q.rules) {
     case Rules::GuoBiao: {
       GuoBiaoMjData& d = kept.guoBiao;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return out;
-      out = {true, d.getPointDataArr(), d.getAllPoint()};
-      break;
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return false;
+      take(static_cast<const GuoBiaoMjData&>(d));
+      return true;
     }
     case Rules::RaVarav: {
       // A player still holding his void suit has no win.
-      if (RaVaravMjHandData(analysed, q.lack).hasLack()) return out;
+      if (RaVaravMjHandData(analysed, q.lack).hasLack()) return false;
       RaVaravMjData d;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f, q.lack)) return out;
-      out = {true, d.getPointDataArr(), d.getAllPoint()};
-      break;
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f, q.lack)) return false;
+      take(static_cast<const RaVaravMjData&>(d));
+      return true;
     }
     case Rules::GuiYang: {
       GuiYangZhuoJiMjData d;
-      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return out;
-      out = {true, d.getPointDataArr(), d.getAllPoint()};
-      break;
+      if (!d.initWithTiles(analysed, held, q.win, q.melds.view(), f)) return false;
+      take(static_cast<const GuiYangZhuoJiMjData&>(d));
+      return true;
     }
   }
-  return out;
+  return false;
 }
 
 TileMask waitsOf(const Query& q) {
@@ -266,8 +263,13 @@ std::string answerFanLine(std::string_view line) {
   Query q;
   if (auto e = readQuery(line, true, q)) return errorLine(*e);
   KeptScorers scorers;
-  const FanScore score = scoreFan(q, scorers);
-  return score.wins ? fanAnswer(score.points, score.total) : fanAnswer({}, 0);
+  PointList points;
+  std::int64_t total = 0;
+  const bool wins = scoreFan(q, scorers, [&](const auto& d) {
+    points = d.getPointDataArr();
+    total = d.getAllPoint();
+  });
+  return wins ? fanAnswer(points, total) : fanAnswer({}, 0);
 }
 
 std::string answerWaitsLine(std::string_view line) {
@@ -283,8 +285,10 @@ BenchResult benchFanLines(const std::vector<std::string>& lines, double minSecon
   const std::vector<Query> queries = readQueries(lines, true, refused);
   KeptScorers scorers;
   BenchResult r = timeQueries(queries, minSeconds, [&scorers](const Query& q) {
-    const FanScore score = scoreFan(q, scorers);
-    return static_cast<std::uint64_t>(score.total) + score.points.size;
+    // The total and the count of patterns, as an answer line would list them (0 for no win).
+    std::uint64_t sum = 0;
+    scoreFan(q, scorers, [&sum](const auto& d) { sum = static_cast<std::uint64_t>(d.getAllPoint()) + d.getPointDataArr().size; });
+    return sum;
   });
   r.refused = refused;
   return r;

@@ -144,7 +144,8 @@ TEST(RulesQueryTest, BenchAnswersEveryGoodLineEachRoundAndLeavesOutTheMalformed)
 }
 
 // The timing keeps one scorer for all its queries: a win after a hand that does not win, after
-// a special form and after a hand of more groups answers what it answers alone.
+// a special form and after a hand of more groups answers what it answers alone; the other
+// families' wins, read from their own scorers, sum as their answer lines do.
 TEST(RulesQueryTest, BenchAnswersEachLineAsItsOwnQueryDoes) {
   const std::vector<std::string> lines = {
       R"({"rules":"guobiao","hand":[1,1,1,1,14,14,14,14,22,22,27,27,28],"win":28})",
@@ -155,6 +156,8 @@ TEST(RulesQueryTest, BenchAnswersEachLineAsItsOwnQueryDoes) {
       R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":23})",
       R"({"rules":"guobiao","hand":[5],"melds":[{"action":9,"cards":[2]},{"action":10,"cards":[4]},{"action":9,"cards":[29]},{"action":10,"cards":[34]}],"win":5,"selfDrawn":true,"gangWin":true})",
       R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})",
+      R"({"rules":"ravarav","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":9,"selfDrawn":true})",
+      R"({"rules":"guiyang","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5})",
   };
   std::uint64_t own = 0;
   int wins = 0;
