@@ -503,6 +503,7 @@ TEST_F(PayTest, DebugPayTypes) {
     SCOPED_TRACE(goodsId);
     const std::string orderId = "TEST-UNKNOWN-" + std::to_string(goodsId);
     const auto beansBefore = beansAdded;
+    const std::int64_t paidBefore = pay().getPayCount(goodsId);
     const std::size_t testPaysBefore = server.count("shopping_test_pay_goods");
     BusRecorder events({"kDidUpdateOrderResult"});
     const auto unknown = pay().payGoods(goods(goodsId), PayManager::kTestPayUnknown, "debug", orderId);
@@ -522,7 +523,7 @@ TEST_F(PayTest, DebugPayTypes) {
     EXPECT_EQ(unknown.order->getErrorMsg(), "查询不到结果");
     EXPECT_EQ(events.lastOf("kDidUpdateOrderResult")["data"]["status"].asInt(), OrderStatus::kPayFailed);
     EXPECT_FALSE(pay().getDidConfirmedOrderByGoodsId(goodsId));
-    EXPECT_EQ(pay().getPayCount(goodsId), 0);
+    EXPECT_EQ(pay().getPayCount(goodsId), paidBefore);
     EXPECT_EQ(beansAdded, beansBefore);
   }
 }
