@@ -142,6 +142,7 @@ Value LoopbackAccount::toJson() const {
                           {"lastAdAwardTime", lastAdAwardTime},
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
+                          {"freeGoodsToday", numberSet(freeGoodsToday)},
                           {"questionnaireAnswered", questionnaireAnswered},
                           {"giftCodesRedeemed", textList(giftCodesRedeemed)},
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
@@ -199,6 +200,7 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.lastAdAwardTime = v["lastAdAwardTime"].asInt();
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();
+  a.freeGoodsToday = numberSetOf(v["freeGoodsToday"]);
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
   for (const Value& code : v["giftCodesRedeemed"].items()) {

@@ -59,6 +59,7 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.adAwardsToday = 0;
   a.diamondExchangesToday = 0;
   a.reliefsToday = 0;
+  a.freeGoodsToday.clear();
   save();
 }
 

@@ -40,9 +40,11 @@
 // - Purchases: a paid order delivers its goods' items (GoodsClientConfig, and the goods' first
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
-//   desktop's pretend host submitted (MJ_DESKTOP_PAY=success); the pay record and the diamond
+//   desktop's pretend host submitted (MJ_DESKTOP_PAY=success) and for the debug payments already
+//   settled, and knows no other order (NO_FOUND_ORDER); the pay record and the diamond
 //   shop ("shopping_buy_goods") follow. A fragment chest used from the bag ("backpack_use_item")
-//   opens to equipment fragments drawn at random; free goods are given. Advertising (asked for
+//   opens to equipment fragments drawn at random; a free goods is given once a day (then
+//   ALREADY_GET_ORDER). Advertising (asked for
 //   when the deployment turns ads on) offers the shop's free-gold video, paid 10000 gold five
 //   times a day ("advertisement_get_info_229", "advertisement_get_award_229").
 // - Noble (VIP) level packages (LoopbackVip.cpp): "user_vip_level_package_get_info" lists every

@@ -176,7 +176,12 @@ std::optional<FakeHttpServer::GetAnswer> LoopbackGame::orderQuery(const std::mul
   Lock lock(mutex_);
   LoopbackAccount* a = find(numberOf(uidIt->second));
   const std::int64_t goodsId = goodsOfOrder(idIt->second);
-  if (!a || goodsId <= 0 || !goodsRow(goodsId)) {
+  // The pay server knows an order that a pay channel settled: the desktop's pretend host pays
+  // every payment it starts, and a debug payment is settled by "shopping_test_pay_goods". An
+  // order the client made itself and no channel ever saw (the debug unknown result) is unknown
+  // here: answering it paid would grant goods nobody paid for.
+  const bool settled = idIt->second.starts_with("desktop_") || state_.deliveredOrders.count(idIt->second) > 0;
+  if (!a || goodsId <= 0 || !goodsRow(goodsId) || !settled) {
     return FakeHttpServer::GetAnswer{200, Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson()};
   }
   Value order = deliverOrder(*a, idIt->second, goodsId, true, std::string());
@@ -215,9 +220,8 @@ void LoopbackGame::serveShop() {
     return Value::map({{"code", kOk}, {"shops", std::move(shops)}});
   });
   // Goods priced in diamonds, and free goods (neither a money nor a diamond price). A free goods
-  // costs nothing and carries no daily count, so every claim is given: its shop card stays open
-  // with its red point, and the failure dialog's button would only ask again for what a refusal
-  // had refused. The shop's once-a-day free offer is the free package, not a goods.
+  // is given once a day to an account: gold for nothing without a limit would let a player fill
+  // any balance by tapping. A second claim on the same day is refused as already taken.
   respond("shopping_buy_goods", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
@@ -225,7 +229,12 @@ void LoopbackGame::serveShop() {
     const Value* goods = s.goodsRow(goodsId);
     if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
-    if (free) return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    if (free) {
+      s.rollDay(*a);
+      if (!a->freeGoodsToday.insert(goodsId).second) return Value::map({{"code", NetCode::SHOP::ALREADY_GET_ORDER}});
+      s.save();
+      return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, (*goods)["items"])}});
+    }
     if (!(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
     const std::int64_t price = intOf((*goods)["diamond"]);
     if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});

@@ -686,6 +686,14 @@ TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
   EXPECT_EQ(service.goldOf(c.uid()), gold + 10000);
   const auto unknown = Value::parseJson(c.postText("/user/order?orderId=what&uid=" + uid));
   EXPECT_EQ(code(*unknown), 3001);
+  // An order the client made for goods it knows, but that no pay channel ever settled (the debug
+  // unknown result), is no order of the pay server: it is not paid.
+  const std::int64_t unpaidBefore = service.goldOf(c.uid());
+  const auto unsettled =
+      Value::parseJson(c.postText("/user/order?orderId=1700000000_999_00" + uid + "_201_0&uid=" + uid));
+  ASSERT_TRUE(unsettled);
+  EXPECT_EQ(code(*unsettled), 3001);
+  EXPECT_EQ(service.goldOf(c.uid()), unpaidBefore);
   EXPECT_EQ(c.call("shopping_get_pay_record", Value::map({{"uid", c.uid()}}))["shops"][0]["id"].asInt(), 201);
 
   // The debug pay types: the result the client names is pushed, and only a success pays.
@@ -707,6 +715,12 @@ TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
     ASSERT_TRUE(pushed);
     EXPECT_EQ((*pushed)["order"]["status"].asInt(), k.pushed);
     expected += k.gold;
+    EXPECT_EQ(service.goldOf(c.uid()), expected);
+    // The pay server knows a settled debug payment as paid (without paying it twice) and a
+    // failed one not at all.
+    const auto asked = Value::parseJson(c.postText("/user/order?orderId=" + orderId + "&uid=" + uid));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(code(*asked), k.status ? 200 : 3001);
     EXPECT_EQ(service.goldOf(c.uid()), expected);
   }
 }

@@ -128,31 +128,39 @@ TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
   client.quit();
 }
 
-// The shop's free gold is a goods without price: its card stays open with its red point, so
-// every claim is given. Each claim is one request that ends in one dialog, whose button closes it
-// and sends nothing more (a refused claim there would send the same refused purchase again).
-TEST(FreeGoldFromTheShop, IsGivenOnEveryClaimAndEachEndsInOneDialogThatCloses) {
+// The shop's free gold is given once a day: a second claim on the same day is refused and pays
+// nothing, so tapping the card again and again never fills the balance. Each claim is one
+// request that ends in one dialog.
+TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
   const std::int64_t uid = service.lastUid();
   const std::int64_t before = service.itemCount(uid, kGold);
   const auto claimsSent = [&] { return service.game().count("shopping_buy_goods"); };
-  for (std::int64_t claim = 1; claim <= 2; ++claim) {
-    SCOPED_TRACE(claim);
+  struct Claim {
+    const char* ends;  // the dialog the claim ends in
+    const char* not_;  // the one it must not end in
+  };
+  const Claim claims[] = {{"购买成功", "购买失败"}, {"购买失败", "购买成功"}, {"购买失败", "购买成功"}};
+  std::size_t sent = 0;
+  for (const Claim& k : claims) {
+    SCOPED_TRACE(sent + 1);
     ASSERT_TRUE(tapButton(client, "免费金币"));
     ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
     ASSERT_TRUE(tapButton(client, "确认购买"));
     ASSERT_TRUE(within(client, 5, [&] { return shows(client, "购买成功") || shows(client, "购买失败"); })) << texts(client);
-    EXPECT_TRUE(shows(client, "购买成功")) << texts(client);
-    EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
-    EXPECT_EQ(service.itemCount(uid, kGold), before + 500 * claim);
-    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+    EXPECT_TRUE(shows(client, k.ends)) << texts(client);
+    EXPECT_FALSE(shows(client, k.not_)) << texts(client);
+    EXPECT_EQ(service.itemCount(uid, kGold), before + 500);
+    EXPECT_EQ(claimsSent(), ++sent) << "one request a claim";
+    // Closed by its cross: the failure dialog's button asks again, as a failed purchase does.
+    clearDialogs(client);
     ASSERT_TRUE(within(client, 3, [&] { return !shows(client, "购买成功") && !shows(client, "购买失败"); })) << texts(client);
     settle(client, 1.0);
-    EXPECT_EQ(claimsSent(), static_cast<std::size_t>(claim)) << "one request a claim";
   }
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 1000); })) << texts(client);
+  EXPECT_EQ(claimsSent(), sent) << "closing a dialog sends nothing";
+  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
   client.quit();
 }
 
