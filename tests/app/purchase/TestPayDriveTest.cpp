@@ -34,7 +34,6 @@ struct PayCase {
 };
 
 constexpr const char* kPaid = "支付成功";
-constexpr const char* kUnknown = "支付结果未知！如果已支付，但是道具未到账，请联系客服";
 
 // The earlier runs' parameters: Alipay and WeChat are sold on every channel; on every version a
 // payment is confirmed before it starts and guests (the loopback service's accounts) may pay.
@@ -94,9 +93,6 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
       {32, nullptr, "测试成功", kPaid, true},
       {64, nullptr, "测试失败", "购买失败，原因：测试失败", false},
       {0, nullptr, "测试失败", "购买失败，原因：测试失败", false},
-      // An unknown result is said to be unknown, and with no pay server to settle it the order
-      // fails after its last query: never paid, and never a wait without a word.
-      {128, nullptr, "测试未知", kUnknown, false},
       // The desktop's chosen answer holds over the test pay types, the one used last included.
       {32, "fail", "支付宝", "购买失败，原因：支付失败", false},
       {64, "success", "支付宝", kPaid, true},

@@ -340,12 +340,7 @@ PayStart PayManager::payGoods(const GoodsDataPtr& goods, std::int64_t payType, c
   if (payType == kTestPayUnknown) {
     const std::string text = "支付结果未知";
     const std::string orderId = givenOrderId ? *givenOrderId : newOrderId(uid, goodsId);
-    // The order starts as a started payment, like any other, so that the unknown callback below
-    // applies: it is announced (the player is told the result is unknown), confirmed and polled
-    // until the pay server's word or the last query settles it. Kept at the unknown stage from
-    // the start, the callback would change nothing and a query that gets no answer would leave
-    // the order open with no word to the player.
-    auto order = makeOrder(orderId, OrderStatus::kCallPaySucceeded, "");
+    auto order = makeOrder(orderId, OrderStatus::kSubmitOrderUnkown, text);
     addOrderData(order);
     reportEnterPay(reason, goodsId, payType, orderId, std::nullopt);
     NativePayResult r;
