@@ -43,8 +43,9 @@
 //   desktop's pretend host submitted (MJ_DESKTOP_PAY=success) and for the debug payments already
 //   settled, and knows no other order (NO_FOUND_ORDER); the pay record and the diamond
 //   shop ("shopping_buy_goods") follow. A fragment chest used from the bag ("backpack_use_item")
-//   opens to equipment fragments drawn at random; a free goods is given once a day (then
-//   ALREADY_GET_ORDER). Advertising (asked for
+//   opens to equipment fragments drawn at random; a sold item ("backpack_sale_item",
+//   "backpack_sale_time_item") leaves the bag for its price in gold, and an item not held or not
+//   for sale is refused; a free goods is given once a day (then ALREADY_GET_ORDER). Advertising (asked for
 //   when the deployment turns ads on) offers the shop's free-gold video, paid 10000 gold five
 //   times a day ("advertisement_get_info_229", "advertisement_get_award_229").
 // - Noble (VIP) level packages (LoopbackVip.cpp): "user_vip_level_package_get_info" lists every

@@ -257,6 +257,37 @@ void LoopbackGame::serveShop() {
     s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
     return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, s.openFragmentChests(*row, count))}});
   });
+  // Selling pieces of a bag item: the pieces leave the bag and their worth in gold, at the item
+  // table's price (not the one the client names), comes in. An item that cannot be sold, or is
+  // not held in that number, is refused and nothing changes.
+  respond("backpack_sale_item", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const Value& item = call.request["item"];
+    const std::int64_t id = intOf(item["id"]);
+    const std::int64_t count = intOf(item["num"]);
+    const Value* row = s.itemRow(id);
+    const bool sellable = row && (*row)["enableSale"].truthy();
+    if (!a || !sellable || count <= 0 || a->items[id] < count) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    a->items[id] -= count;
+    s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
+    const std::int64_t gold = intOf((*row)["price"]) * count;
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
+  });
+  // A timed item is sold whole: every piece held goes, at the table's price each.
+  respond("backpack_sale_time_item", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::int64_t id = intOf(call.request["item"]["id"]);
+    const Value* row = s.itemRow(id);
+    const bool sellable = row && (*row)["enableSale"].truthy();
+    if (!a || !sellable || a->items[id] <= 0) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    const std::int64_t count = a->items[id];
+    a->items[id] = 0;
+    s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", std::int64_t{0}}, {"add", -count}})}));
+    const std::int64_t gold = intOf((*row)["price"]) * count;
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
+  });
   respond("backpack_game_prop_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     if (LoopbackAccount* a = s.find(call.uid)) {

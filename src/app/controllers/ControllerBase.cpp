@@ -18,6 +18,7 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/views/public/DialogParts.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiKit.h"
@@ -61,6 +62,11 @@ std::shared_ptr<ControllerBase> ControllerBase::current() {
 void ControllerBase::build() {
   auto self = selfAs<ControllerBase>();
   for (std::string_view plist : kCommonPlists) addPlist(std::string(plist));
+  // The kit's sheet holds the top bar, the currency bars and the buttons that many screens draw
+  // without loading it (the shop among them). Kept by every screen, it is never unloaded when
+  // one screen replaces another, so a screen reached from one that had no use for it (the shop
+  // from the bag) still finds its pictures.
+  addPlist(dialogs::kKitSheet);
 
   // The new controller becomes current at once, while the old scene is still on screen, so
   // dialogs and toasts asked for from here on land in the new screen.

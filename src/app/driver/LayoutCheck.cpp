@@ -30,6 +30,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 
 namespace mj::drive {
 namespace {
@@ -243,6 +244,20 @@ std::optional<eng::Rect> scrollWindowOf(const eng::Node& node) {
   return window;
 }
 
+// The innermost top-down table the node lies in when nobody has scrolled it (neither a drag nor
+// the program): such a table shows its first rows, so what it cuts at its top edge is a fault.
+const eng::TableView* unscrolledTopDownTableOf(const eng::Node& node) {
+  for (const eng::Node* n = node.getParent(); n; n = n->getParent()) {
+    const auto* list = dynamic_cast<const eng::ScrollView*>(n);
+    if (!list) continue;
+    const auto* table = dynamic_cast<const eng::TableView*>(list);
+    const bool topDown = table && table->getDirection() != eng::ScrollDirection::Horizontal &&
+                         table->getVerticalFillOrder() == eng::VerticalFillOrder::TopDown;
+    return topDown && table->isClippingEnabled() && !table->wasScrolled() ? table : nullptr;
+  }
+  return nullptr;
+}
+
 // Whether the node is part of a news marquee: its lines scroll through the marquee's clipped
 // window from edge to edge, under whatever the screen draws over that window.
 bool inMarquee(const eng::Node& node) {
@@ -381,6 +396,16 @@ class Checker {
         add(t.at, kTextCut,
             quoted + " needs " + fmt(own.size.width) + " x " + fmt(own.size.height) + " and its box is " +
                 fmt(size.width) + " x " + fmt(size.height));
+        return;
+      }
+    }
+    // By the top edge of a table nobody scrolled: it should open at its first rows.
+    if (const eng::TableView* table = unscrolledTopDownTableOf(*t.at.node)) {
+      const float top = worldRect(*table).getMaxY();
+      const eng::Rect whole = textBoxOf(*t.at.node);
+      if (whole.getMaxY() > top + kSlack && whole.getMinY() < top) {
+        add(t.at, kTextCut, quoted + " is cut by the top of " + pathOf(*table, root_) +
+                                ", a list nobody scrolled: it opened away from its first rows");
         return;
       }
     }

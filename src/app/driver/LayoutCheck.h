@@ -26,7 +26,8 @@
 //   - texts of one composite: the characters of a rich-text label, a caption inside its button,
 //     a text and its copy drawn a few points off as a shadow;
 //   - a text or control entirely outside the screen or its clipping parent (slid out, not cut);
-//   - the content of a scrolling list cut at the list's edge (it scrolls into view);
+//   - the content of a scrolling list cut at the list's edge (it scrolls into view), except at
+//     the top of a top-down table nobody has scrolled yet: that one should show its first rows;
 //   - a news marquee's line cut by the marquee's window or passing under a control drawn over
 //     it (it moves on: the line is read as it scrolls).
 // A text belongs to a control when it lies below it in the tree, or when it lies entirely

@@ -127,6 +127,7 @@ void ScrollView::setTouchEnabled(bool on) {
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {
+  scrolled_ = true;
   if (!bounceable_) offset = clampOffset(offset);
   if (animated) {
     setContentOffsetInDuration(offset, kScrollAnimationSeconds);
@@ -137,6 +138,7 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 }
 
 void ScrollView::setContentOffsetInDuration(Vec2 offset, double seconds) {
+  scrolled_ = true;
   if (seconds <= 0.0) {
     stopScrolling();
     applyOffset(offset);
@@ -210,6 +212,7 @@ void ScrollView::touchMoved(const Touch& touch) {
     const Vec2 moved = now - touchStartLocal_;
     if (Vec2{moved.x * mask.x, moved.y * mask.y}.length() < kScrollDragStartDistance) return;
     dragging_ = true;
+    scrolled_ = true;
   }
   // Distances in the window's space move the container in its parent's (this) space.
   const Vec2 delta{(now.x - before.x) * mask.x, (now.y - before.y) * mask.y};

@@ -72,6 +72,10 @@ class ScrollView : public ClippingRectangleNode {
   void setTouchEnabled(bool on);
   bool isTouchEnabled() const { return touchEnabled_; }
   bool isDragging() const { return dragging_; }
+  // Whether the offset was ever chosen, by a drag or by the program (setContentOffset and its
+  // animated form); a table's own layout of its cells does not count. A list nobody scrolled
+  // is expected to show its start.
+  bool wasScrolled() const { return scrolled_; }
   // Gliding, springing back or moving to an animated offset.
   bool isScrolling() const { return motion_ != Motion::None; }
   // Ends any glide or animation where the content stands.
@@ -108,6 +112,7 @@ class ScrollView : public ClippingRectangleNode {
   bool touchEnabled_ = true;
   bool dragging_ = false;
   bool touching_ = false;
+  bool scrolled_ = false;
   Vec2 touchStartLocal_;
   Vec2 velocity_;  // points per 1/60 s
   Motion motion_ = Motion::None;

@@ -167,6 +167,9 @@ void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enable
         httpFailed(code, answer, enableRegister);
         return;
       }
+      // A login without the fall-back to registration is the player's own (switching account):
+      // he typed the password, so it is his, and the profile offers to change it, not to set one.
+      if (!enableRegister) setValue(kOriginalPwd, true);
       sendMsg(kEventDidResponseLogin, Value::map({{"code", code}, {"data", publicAnswer(answer)}}));
       connectGateServer_(answer["ip"].str(), static_cast<int>(answer["port"].asInt()));
       return;

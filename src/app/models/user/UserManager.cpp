@@ -201,6 +201,9 @@ bool UserManager::installProfile(const Value& user) {
   }
   gold_ = userData_->getGold();
   if (user["diamond"].isNumber()) diamond_ = user["diamond"].asInt();
+  // The worn title is the server's: a device that logs in to the account for the first time (or
+  // after another account) shows the title the account wears, not what this device last stored.
+  if (user["newtitle"].isNumber()) setValue(kTitleId, user["newtitle"]);
   const std::int64_t level = userData_->getLevel();
   newLevel_ = level;
   if (!oldLevel_) {

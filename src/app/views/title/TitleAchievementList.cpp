@@ -217,8 +217,13 @@ void TitleAchievementListView::reloadListView(bool keepOffset) {
   tableView_->reloadData();
   const float newHeight = tableView_->getContainerSize().height;
   // The player stays where he was when nothing changed height (a claim); a changed list shows
-  // its first rows.
-  if (keepOffset && oldHeight > 0.0f && newHeight == oldHeight) tableView_->setContentOffset(oldOffset);
+  // its first rows. The table keeps its offset through a reload, so a list first laid out empty
+  // would otherwise open at its far end, its first row cut under the heading.
+  if (keepOffset && oldHeight > 0.0f && newHeight == oldHeight) {
+    tableView_->setContentOffset(oldOffset);
+  } else {
+    tableView_->setContentOffset({0.0f, tableView_->minContainerOffset().y});
+  }
 }
 
 void TitleAchievementListView::setTitleDesc(std::int64_t titleId) {
