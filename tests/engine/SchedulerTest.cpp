@@ -355,5 +355,83 @@ TEST(Scheduler, TimeUntilNextCallAskedDuringAStepCountsTheTimersMadeInIt) {
   EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.25, 1e-9) << "after the step, with the new timers joined";
 }
 
+
+// The wait after a step reflects whatever the step's calls and the code between steps did to the
+// timers: a call that stops a timer the step has already passed, one that stops a later timer or
+// itself, a timer made or stopped between steps.
+TEST(Scheduler, TimeUntilNextCallAfterAStepSeesEveryTimerStoppedOrMade) {
+  struct Case {
+    const char* what;
+    double earlyInterval;   // a repeating timer made first
+    double stopperDelay;    // a one-shot made second, which stops `stops`
+    int stops;              // 0 none, 1 the first timer, 3 the third timer
+    double lateInterval;    // a repeating timer made third
+    std::optional<double> expected;
+  };
+  const std::vector<Case> cases{
+      {"nothing stopped: the soonest lack", 2.0, 0.5, 0, 0.7, 0.2},
+      {"an earlier timer stopped by a later one's call", 2.0, 0.5, 1, 3.0, 2.5},
+      {"a later timer stopped before its turn", 2.0, 0.5, 3, 0.7, 1.5},
+      {"both others stopped", 2.0, 0.5, 1, 0.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock clock;
+    Scheduler& s = clock.scheduler;
+    const eng::TimerId early = s.schedule([](float) {}, c.earlyInterval);
+    eng::TimerId late = eng::kInvalidTimer;
+    s.scheduleOnce([&] {
+      if (c.stops == 1 || c.lateInterval == 0.0) s.unschedule(early);
+      if (c.stops == 3 || c.lateInterval == 0.0) s.unschedule(late);
+    }, c.stopperDelay);
+    late = s.schedule([](float) {}, c.lateInterval == 0.0 ? 9.0 : c.lateInterval);
+    clock.frame(c.stopperDelay);
+    const std::optional<double> wait = s.timeUntilNextCall();
+    ASSERT_EQ(wait.has_value(), c.expected.has_value());
+    if (wait) {
+      EXPECT_NEAR(*wait, *c.expected, 1e-9);
+    }
+  }
+
+  // Between steps.
+  Clock clock;
+  Scheduler& s = clock.scheduler;
+  const eng::TimerId soon = s.schedule([](float) {}, 0.3);
+  s.schedule([](float) {}, 1.0);
+  clock.frame(0.1);
+  EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.2, 1e-9);
+  const eng::TimerId sooner = s.scheduleOnce([] {}, 0.05);
+  EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.05, 1e-9) << "a timer made after the step";
+  s.unschedule(sooner);
+  s.unschedule(soon);
+  EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.9, 1e-9) << "timers stopped after the step";
+  clock.frame(0.1);
+  EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.8, 1e-9);
+  s.unscheduleAll();
+  EXPECT_FALSE(s.timeUntilNextCall().has_value());
+}
+
+// A node's timer counts only while its node runs, which can change between steps without the
+// scheduler being told.
+TEST_F(NodeTimerTest, TimeUntilNextCallLeavesOutTheTimersOfANodePausedAfterTheStep) {
+  Scheduler& s = director().scheduler();
+  s.schedule([](float) {}, 5.0);
+  frames(1);
+  // Whatever else the director keeps, with the global timer.
+  const std::optional<double> withoutNode = s.timeUntilNextCall();
+  ASSERT_TRUE(withoutNode.has_value());
+  auto node = eng::Node::create();
+  scene().addChild(node);
+  node->scheduleTimer([](float) {}, 0.2);
+  frames(1);
+  const std::optional<double> running = s.timeUntilNextCall();
+  ASSERT_TRUE(running.has_value());
+  EXPECT_LE(*running, 0.2 - kFrame + 1e-9);
+  node->pauseSchedulerAndActions();
+  const std::optional<double> paused = s.timeUntilNextCall();
+  ASSERT_TRUE(paused.has_value());
+  EXPECT_NEAR(*paused, std::max(0.0, *withoutNode - kFrame), 1e-9) << "the paused node's timer is left out";
+}
+
 }  // namespace
 }  // namespace engtest
