@@ -148,6 +148,12 @@ void LoadingRootLayer::init() {
         if (auto self = weak.lock()) self->placeVersionLine();
       },
       kVersionLinePlaceInterval);
+  schedule(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->followDialogOpenings();
+      },
+      0.0);
 }
 
 namespace {
@@ -204,6 +210,35 @@ void LoadingRootLayer::placeVersionLine() {
     }
   }
   versionLabel_->setPositionX(place);
+}
+
+namespace {
+
+// Whether a dialog of the screen (one of the root layers' dialogs beside `own`) is scaling in.
+bool aDialogOpens(const eng::Node& controller, const eng::Node& own) {
+  for (const auto& layer : controller.getChildren()) {
+    if (layer.get() == &own) continue;
+    for (const auto& child : layer->getChildren()) {
+      const auto* dialog = dynamic_cast<const AlertLayerBase*>(child.get());
+      if (dialog && dialog->isVisible() && dialog->getShowing()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void LoadingRootLayer::followDialogOpenings() {
+  const eng::Node* controller = getParent();
+  if (!versionLabel_ || !controller) return;
+  if (aDialogOpens(*controller, *this)) {
+    versionLabel_->setVisible(false);
+    framesSinceOpening_ = 0;
+    return;
+  }
+  if (versionLabel_->isVisible() || ++framesSinceOpening_ < kVersionLineSettleFrames) return;
+  placeVersionLine();
+  versionLabel_->setVisible(true);
 }
 
 std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoading(const LoadingOptions& options) {
