@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UpdateAgentFix.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
 #include "app/driver/NodeTree.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -214,14 +215,11 @@ void LoadingRootLayer::placeVersionLine() {
 
 namespace {
 
-// Whether a dialog of the screen (one of the root layers' dialogs beside `own`) is scaling in.
-bool aDialogOpens(const eng::Node& controller, const eng::Node& own) {
-  for (const auto& layer : controller.getChildren()) {
-    if (layer.get() == &own) continue;
-    for (const auto& child : layer->getChildren()) {
-      const auto* dialog = dynamic_cast<const AlertLayerBase*>(child.get());
-      if (dialog && dialog->isVisible() && dialog->getShowing()) return true;
-    }
+// Whether a dialog of the screen's alert stack is scaling in.
+bool aDialogOpens(const AlertRootLayer& alerts) {
+  for (const auto& child : alerts.getChildren()) {
+    const auto* dialog = dynamic_cast<const AlertLayerBase*>(child.get());
+    if (dialog && dialog->isVisible() && dialog->getShowing()) return true;
   }
   return false;
 }
@@ -229,9 +227,10 @@ bool aDialogOpens(const eng::Node& controller, const eng::Node& own) {
 }  // namespace
 
 void LoadingRootLayer::followDialogOpenings() {
-  const eng::Node* controller = getParent();
-  if (!versionLabel_ || !controller) return;
-  if (aDialogOpens(*controller, *this)) {
+  if (!versionLabel_) return;
+  const std::shared_ptr<ControllerBase> controller = controller_.lock();
+  const AlertRootLayer* alerts = controller ? controller->getAlertRootLayer().get() : nullptr;
+  if (alerts && aDialogOpens(*alerts)) {
     versionLabel_->setVisible(false);
     framesSinceOpening_ = 0;
     return;

@@ -117,8 +117,8 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   // Puts the version line at the place along the top edge nearest its home that lies on none
   // of the screen's texts and pictures (run a few times a second while the line shows).
   void placeVersionLine();
-  // Each frame: while a dialog of the screen scales in (its title band sweeping over the top
-  // edge) the line is hidden; it comes back placed by the opened dialog.
+  // Each frame: while a dialog of the screen's alert stack scales in (its title band sweeping
+  // over the top edge) the line is hidden; it comes back placed by the opened dialog.
   void followDialogOpenings();
 
   // Makes the overlay, or applies the options to the one shown; gives it.
