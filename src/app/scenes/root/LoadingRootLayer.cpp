@@ -231,7 +231,7 @@ void LoadingRootLayer::followDialogOpenings() {
   const std::shared_ptr<ControllerBase> controller = controller_.lock();
   const AlertRootLayer* alerts = controller ? controller->getAlertRootLayer().get() : nullptr;
   if (alerts && aDialogOpens(*alerts)) {
-    versionLabel_->setVisible(false);
+    if (versionLabel_->isVisible()) versionLabel_->setVisible(false);
     framesSinceOpening_ = 0;
     return;
   }
