@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UpdateAgentFix.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
 #include "app/driver/NodeTree.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -148,6 +149,12 @@ void LoadingRootLayer::init() {
         if (auto self = weak.lock()) self->placeVersionLine();
       },
       kVersionLinePlaceInterval);
+  schedule(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->followDialogOpenings();
+      },
+      0.0);
 }
 
 namespace {
@@ -204,6 +211,33 @@ void LoadingRootLayer::placeVersionLine() {
     }
   }
   versionLabel_->setPositionX(place);
+}
+
+namespace {
+
+// Whether a dialog of the screen's alert stack is scaling in.
+bool aDialogOpens(const AlertRootLayer& alerts) {
+  for (const auto& child : alerts.getChildren()) {
+    const auto* dialog = dynamic_cast<const AlertLayerBase*>(child.get());
+    if (dialog && dialog->isVisible() && dialog->getShowing()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LoadingRootLayer::followDialogOpenings() {
+  if (!versionLabel_) return;
+  const std::shared_ptr<ControllerBase> controller = controller_.lock();
+  const AlertRootLayer* alerts = controller ? controller->getAlertRootLayer().get() : nullptr;
+  if (alerts && aDialogOpens(*alerts)) {
+    if (versionLabel_->isVisible()) versionLabel_->setVisible(false);
+    framesSinceOpening_ = 0;
+    return;
+  }
+  if (versionLabel_->isVisible() || ++framesSinceOpening_ < kVersionLineSettleFrames) return;
+  placeVersionLine();
+  versionLabel_->setVisible(true);
 }
 
 std::shared_ptr<LoadingLayer> LoadingRootLayer::showLoading(const LoadingOptions& options) {

@@ -97,6 +97,10 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   static constexpr float kVersionLineGap = 3.0f;
   static constexpr float kVersionLineStep = 4.0f;
   static constexpr double kVersionLinePlaceInterval = 0.25;
+  // Frames the line stays hidden after the last dialog's opening has ended, so that it is placed
+  // by the dialog's settled pictures (the scale-in's last step lands after the timers of its
+  // frame).
+  static constexpr int kVersionLineSettleFrames = 2;
 
   static std::shared_ptr<LoadingRootLayer> create(const RootLayerParams& params) {
     return makeView<LoadingRootLayer>(params);
@@ -113,6 +117,9 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   // Puts the version line at the place along the top edge nearest its home that lies on none
   // of the screen's texts and pictures (run a few times a second while the line shows).
   void placeVersionLine();
+  // Each frame: while a dialog of the screen's alert stack scales in (its title band sweeping
+  // over the top edge) the line is hidden; it comes back placed by the opened dialog.
+  void followDialogOpenings();
 
   // Makes the overlay, or applies the options to the one shown; gives it.
   std::shared_ptr<LoadingLayer> showLoading(const LoadingOptions& options = {});
@@ -137,6 +144,7 @@ class LoadingRootLayer : public LayerBase, public DidCloseAlertLayer {
   std::weak_ptr<ControllerBase> controller_;
   std::shared_ptr<LoadingLayer> loading_;
   std::shared_ptr<eng::Label> versionLabel_;
+  int framesSinceOpening_ = 0;
 };
 
 }  // namespace mj

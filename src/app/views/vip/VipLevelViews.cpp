@@ -323,11 +323,14 @@ void VipRewardNode::init() {
   addChild(bg, 0);
 
   const float giftX = 80.0f;
-  // The gift (74 points high) and the title under it (28) take more than the panel's 100: the
-  // gift stands against the panel's top edge and the title just clear of its bottom frame, so
-  // they share only the gift's lowest points and the level's red digits keep off the red gift.
-  giftIcon_ = newSprite("#package_public_icon_gift_1.png", giftX, size_.height / 2.0f + 12.0f);
+  // The title keeps just clear of the panel's bottom frame and the gift (a box wider than it is
+  // high, 62 points at its scale) stands a few points above it, inside the panel's top edge: the
+  // title's words and red digits never touch the red gift.
+  const float wordsY = kTitleMargin + kTitleHalfHeight;
+  giftIcon_ = newSprite("#package_public_icon_gift_1.png");
   giftIcon_->setScale(0.62f);
+  const float giftHeight = giftIcon_->getContentSize().height * giftIcon_->getScale();
+  giftIcon_->setPosition(giftX, wordsY + kTitleHalfHeight + kGiftTitleGap + giftHeight / 2.0f);
   addChild(giftIcon_, 1);
   guizuWordImage_ = newSprite("#vip_word_guizu.png");
   guizuWordImage_->setAnchorPoint({1.0f, 0.5f});
@@ -337,7 +340,6 @@ void VipRewardNode::init() {
   digits.charSpace = -3;
   levelLabel_ = UiRichLabel::create(digits);
   levelLabel_->setAnchorPoint({0.5f, 0.5f});
-  const float wordsY = 18.0f;
   for (const std::shared_ptr<eng::Node>& n : {std::static_pointer_cast<eng::Node>(guizuWordImage_),
                                               std::static_pointer_cast<eng::Node>(libaoWordImage_),
                                               std::static_pointer_cast<eng::Node>(levelLabel_)}) {

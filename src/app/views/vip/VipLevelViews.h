@@ -123,6 +123,11 @@ class VipRewardNode : public NodeBase {
   static constexpr eng::Size kDefaultSize{906, 85};
   static constexpr float kItemScale = 0.6f;
   static constexpr float kItemGap = 32.0f;
+  // Half the height of the package title (its word pictures and digits), the space under it
+  // (the panel's bottom frame) and the clear space between it and the gift picture above it.
+  static constexpr float kTitleHalfHeight = 14.0f;
+  static constexpr float kTitleMargin = 4.0f;
+  static constexpr float kGiftTitleGap = 3.0f;
 
   static std::shared_ptr<VipRewardNode> create(eng::Size size = kDefaultSize) { return makeView<VipRewardNode>(size); }
   explicit VipRewardNode(eng::Size size) : size_(size) {}

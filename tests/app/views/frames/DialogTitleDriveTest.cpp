@@ -1,9 +1,10 @@
 // The large dialogs' title words stand inside their frame's header band, below its top edge,
 // as a player opens them: the settings from the home screen's top bar, the rules from the
 // table's more strip. The rows just under the frame's top edge show the frame's rim and band, never the
-// title's letters.
+// title's letters, and the letters stand on a plate, as the other large dialogs' titles do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,15 @@ TEST_P(DialogTitleDrive, TheTitleStaysBelowTheFrameTopEdge) {
     for (float x = title->x; x <= title->x + title->width; x += 2.0f) letters += isTitleInk(image->at(x, y)) ? 1 : 0;
   }
   EXPECT_GT(letters, 40) << "no title letters in the header band";
+  // ... on a plate of its own, as the other large dialogs' titles stand: left and right of the
+  // letters the title's box shows the plate, not the band around it.
+  const float midY = title->centreY();
+  for (const float side : {title->x + 8.0f, title->x + title->width - 8.0f}) {
+    const SDL_Color plate = image->at(side, midY);
+    const SDL_Color band = image->at(side < title->centreX() ? title->x - 8.0f : title->x + title->width + 8.0f, midY);
+    const int apart = std::abs(plate.r - band.r) + std::abs(plate.g - band.g) + std::abs(plate.b - band.b);
+    EXPECT_GT(apart, 60) << "no plate under the title at x " << side;
+  }
   client.quit();
 }
 
