@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../fakeserver/ServiceDrive.h"
+#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackMiniGame.h"
@@ -25,6 +26,8 @@ namespace {
 using testing::DriverSession;
 using testing::DriveNode;
 using namespace testing::service;
+using testing::backkey::offlineBeginnersRooms;
+using testing::backkey::offlineRoomsByTheNetworkError;
 
 // The controllers ignore the key for one to two whole seconds after a screen has come in; the
 // presses below come later, as a player's do.
@@ -39,17 +42,6 @@ bool backKeyLine(DriverSession& client, const std::string& part) {
 }
 
 // ---- offline: the room list reached by "挑战单机"
-
-// From the home screen without a server: an online hall, the network error, its "挑战单机".
-void offlineRoomsByTheNetworkError(DriverSession& client) {
-  ASSERT_TRUE(hometest::untilHomeReady(client));
-  auto hall = client.findByName("hall_206");
-  ASSERT_TRUE(hall) << texts(client);
-  ASSERT_TRUE(client.tap(*hall));
-  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "挑战单机"));
-  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
-}
 
 TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLeavesAtTheFirstPress) {
   DriverSession client({"--skip-launch"});
@@ -88,17 +80,7 @@ TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLe
 // hands at the first press, for the offline halls.
 TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtTheFirstPress) {
   DriverSession client({"--skip-launch"});
-  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
-  settle(client, 1.0);
-  if (client.findByText("领   取")) {
-    ASSERT_TRUE(tapButton(client, "领   取"));
-    settle(client, 1.0);
-  }
-  auto hall = client.findByName("hall_102");
-  ASSERT_TRUE(hall) << texts(client);
-  ASSERT_TRUE(client.tap(*hall));
-  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  settle(client, 1.0);
+  ASSERT_NO_FATAL_FAILURE(offlineBeginnersRooms(client));
   auto room = testing::namedWithText(client.tree(), "room_102", "初级场");
   ASSERT_TRUE(room) << texts(client);
   ASSERT_TRUE(client.tap(*room));

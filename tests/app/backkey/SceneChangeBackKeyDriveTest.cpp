@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
+#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
 #include "support/HandByTaps.h"
 
@@ -109,34 +110,12 @@ TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
   }
 }
 
-// Home, an online hall's network error, its "挑战单机", the beginners' hall of the room list with
-// its rooms shown.
-void toTheOfflineRooms(DriverSession& client) {
-  ASSERT_TRUE(hometest::untilHomeReady(client));
-  auto hall = client.findByName("hall_206");
-  ASSERT_TRUE(hall) << texts(client);
-  ASSERT_TRUE(client.tap(*hall));
-  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "挑战单机"));
-  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
-  settle(client, 1.0);
-  if (client.findByText("领   取")) {
-    ASSERT_TRUE(tapButton(client, "领   取"));
-    settle(client, 1.0);
-  }
-  auto halls = client.findByName("hall_102");
-  ASSERT_TRUE(halls) << texts(client);
-  ASSERT_TRUE(client.tap(*halls));
-  ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  settle(client, 1.0);
-}
-
 // From the offline room list to a table: the press in the frame of the room's tap is not taken
 // by the leaving list's room picker; the table answers it once it has come in, with its own
 // question whether to leave.
 TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   DriverSession client({"--skip-launch"});
-  ASSERT_NO_FATAL_FAILURE(toTheOfflineRooms(client));
+  ASSERT_NO_FATAL_FAILURE(testing::backkey::offlineBeginnersRooms(client));
   const auto room = client.findByName("room_10211");
   ASSERT_TRUE(room) << texts(client);
   client.log();
@@ -157,7 +136,7 @@ TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
 // them, which would ask whether to leave or leave.
 TEST(TableToSettlementBackKey, EveryPressFromTheHandsEndToTheSettlementIsTakenByWhatShows) {
   DriverSession client({"--skip-launch"});
-  ASSERT_NO_FATAL_FAILURE(toTheOfflineRooms(client));
+  ASSERT_NO_FATAL_FAILURE(testing::backkey::offlineBeginnersRooms(client));
   const auto room = client.findByName("room_10211");
   ASSERT_TRUE(room) << texts(client);
   ASSERT_TRUE(client.tap(*room));
