@@ -167,7 +167,8 @@ TEST(ShopFromTheBag, DrawsEveryPicture) {
   ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
   settle(client, 2.0);
   std::vector<std::string> missing;
-  for (const auto& n : client.tree().nodes()) {
+  const DriveTree tree = client.tree();  // held: the loop reads its nodes
+  for (const auto& n : tree.nodes()) {
     if (n.missing) missing.push_back(n.describe());
   }
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
