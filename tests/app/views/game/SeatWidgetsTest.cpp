@@ -410,13 +410,18 @@ TEST_F(SeatWidgetsTest, TheLackPickerCountsDownAndPicksTheSuggestionByItself) {
     EXPECT_NEAR(at.x, c.x, 1.0f) << text;
     EXPECT_LT(std::abs(at.y - c.y), frame->getContentSize().height / 2) << text;
   }
-  // The frame's top bar carries the prompt; the countdown stands below the bar.
+  // The prompt stands above the middle, clear below the frame's thin top bar (a rule drawn
+  // across the frame, which would strike it through); the countdown stands below the prompt.
   auto frameNode = std::dynamic_pointer_cast<AlertFrameNode>(frame);
   ASSERT_TRUE(frameNode);
   ASSERT_TRUE(frameNode->getThinBar());
-  const eng::Vec2 barCentre = centreOf(*frameNode->getThinBar());
-  EXPECT_NEAR(centreOf(*picker->getRootNode()->getChildByName("lackPrompt")).y, barCentre.y, 1.0f);
-  EXPECT_LT(centreOf(*picker->getRootNode()->getChildByName("lackTime")).y + 20, barCentre.y - 14);
+  const auto& bar = frameNode->getThinBar();
+  const float barBottom = centreOf(*bar).y - bar->getContentSize().height / 2;
+  const auto prompt = picker->getRootNode()->getChildByName("lackPrompt");
+  const float promptTop = centreOf(*prompt).y + prompt->getContentSize().height / 2;
+  EXPECT_GT(centreOf(*prompt).y, centreOf(*frame).y) << "above the middle";
+  EXPECT_LT(promptTop, barBottom) << "below the thin bar";
+  EXPECT_LT(centreOf(*picker->getRootNode()->getChildByName("lackTime")).y + 14, centreOf(*prompt).y - 11);
   tap(centreOf(*picker->getLackButton(CardIdConfig::kTongType)));
   EXPECT_EQ(target_->lacks, std::vector<int>{CardIdConfig::kTongType});
   EXPECT_FALSE(picker->hasGuideHand()) << "never in the tutorial";

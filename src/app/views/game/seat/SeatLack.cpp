@@ -72,11 +72,8 @@ void SeatLackPickerLayer::init() {
   auto prompt = newRZLable({.text = "缺一门，才能胡，请选择...", .size = 22.0f, .color = eng::Color4B{64, 37, 19, 255}});
   prompt->setName("lackPrompt");
   prompt->setAnchorPoint({0.5f, 0.5f});
-  // The prompt heads the panel on the frame's top bar (the bar would stand empty otherwise).
+  // Above the middle, clear of the frame's thin bar along the top, with the countdown below it.
   prompt->setPosition(cx, cy + 30);
-  if (const auto& bar = frame->getThinBar()) {
-    prompt->setPosition(cx, cy - kPanelHeight / 2 + bar->getPositionY());
-  }
   root->addChild(prompt, 2);
   timeLabel_ = newRZLable({.text = "10秒", .size = 28.0f, .color = eng::Color4B{26, 86, 29, 255}});
   timeLabel_->setName("lackTime");
