@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
+#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
@@ -20,6 +21,7 @@ namespace {
 
 using testing::DriverSession;
 using namespace testing::service;
+using testing::backkey::offlineRoomsByTheNetworkError;
 
 // Past the controllers' guard of one to two whole seconds after a screen has come in.
 constexpr double kHomePastTheGuard = 2.5;
@@ -96,21 +98,11 @@ bool loggedBackKey(DriverSession& client, const std::string& part) {
   return false;
 }
 
-void openOfflineHalls(DriverSession& client) {
-  auto hall = client.findByName("hall_206");
-  ASSERT_TRUE(hall) << texts(client);
-  ASSERT_TRUE(client.tap(*hall));
-  ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "挑战单机"));
-  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
-}
-
 // The key is ignored for one to two whole seconds after the list has come in (the second it came
 // in and the next), then the first press leaves it for home.
 TEST(OfflineHallsBackKey, IsIgnoredForOneToTwoSecondsAfterEnteringThenTheFirstPressLeaves) {
   DriverSession client({"--skip-launch"});
-  ASSERT_TRUE(hometest::untilHomeReady(client));
-  ASSERT_NO_FATAL_FAILURE(openOfflineHalls(client));
+  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
   // The new player's bean gift greets the first entry: taken, it does not come back.
   if (within(client, 5, [&] { return client.findByText("领   取").has_value(); })) {
     ASSERT_TRUE(tapButton(client, "领   取"));
@@ -123,7 +115,7 @@ TEST(OfflineHallsBackKey, IsIgnoredForOneToTwoSecondsAfterEnteringThenTheFirstPr
   ASSERT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene() << texts(client);
   settle(client, kHomePastTheGuard);
 
-  ASSERT_NO_FATAL_FAILURE(openOfflineHalls(client));
+  ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
   client.log();
   // A press every quarter second from half a second after the list came in.
   settle(client, 0.5);
