@@ -293,24 +293,17 @@ void ControllerBase::addAndroidKeyboardEventListenter() {
 
 void ControllerBase::backKeyPressed() {
   // The screen that replaces this one is made (it is the app's controller already, and this
-  // screen's dialogs and back action go with this screen): the press is for the screen to come.
+  // screen's dialogs and back action go with this screen): the press is for the screen to come,
+  // which, like any screen, answers nothing before its entry has finished.
   if (auto next = willEnterController_.lock(); next && next.get() != this) {
     next->backKeyPressed();
     return;
   }
   if (!entered_) {
-    if (enteredByBackKey_) {
-      print_app("back key: ignored, the press that brought " + getClassName() + " repeated");
-    } else if (backKeyKept_) {
-      print_app("back key: ignored, a press is kept for " + getClassName() + " already");
-    } else {
-      backKeyKept_ = true;
-      print_app("back key: kept until " + getClassName() + " has come in");
-    }
+    print_app("back key: ignored, " + getClassName() + " is still coming in");
     return;
   }
   didClickedBackKey();
-  if (auto next = willEnterController_.lock(); next && next.get() != this) next->enteredByBackKey_ = true;
 }
 
 void ControllerBase::didClickedBackKey() {
@@ -331,7 +324,7 @@ void ControllerBase::didClickedBackKey() {
   }
   // Whole seconds: the key is ignored for one to two seconds after entering.
   const std::int64_t now = sceneServices().serverSeconds();
-  if (!answeringKeptPress_ && static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(now)) {
+  if (static_cast<double>(enterTime_) + gBackAfterTime >= static_cast<double>(now)) {
     print_app("back key: ignored, entered at " + std::to_string(enterTime_) + ", now " + std::to_string(now));
     return;
   }
@@ -531,23 +524,6 @@ void ControllerBase::onEnterTransitionFinish() {
   sceneServices().autoShowUpdateAlert();
   enterTime_ = sceneServices().serverSeconds();
   entered_ = true;
-  if (backKeyKept_) {
-    backKeyKept_ = false;
-    // Answered in the next frame, once the screen's own entry (a subclass's, after this one) is
-    // done and has opened what it opens.
-    std::weak_ptr<ControllerBase> weak = weakSelfAs<ControllerBase>();
-    performWithDelay(
-        *this,
-        [weak] {
-          auto self = weak.lock();
-          if (!self) return;
-          print_app("back key: " + self->getClassName() + " answers the press kept while it came in");
-          self->answeringKeptPress_ = true;
-          self->backKeyPressed();
-          self->answeringKeptPress_ = false;
-        },
-        0.0);
-  }
 }
 
 void ControllerBase::onExitTransitionStart() {
@@ -555,7 +531,6 @@ void ControllerBase::onExitTransitionStart() {
   NodeBase::onExitTransitionStart();  // stops the actions: delayed work of the screen is dropped
   delayShowNewTitleHandle_.reset();
   enableBack_ = false;
-  backKeyKept_ = false;
   if (keyListener_) {
     eng::Director::instance().eventDispatcher().removeEventListener(keyListener_);
     keyListener_.reset();

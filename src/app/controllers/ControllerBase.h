@@ -228,8 +228,7 @@ class ControllerBase : public NodeBase,
   // Registered when the screen begins to come in, so a press during its fade is heard.
   void addAndroidKeyboardEventListenter();
   // A press of the back key, as the keyboard gives it. Once the screen that replaces this one is
-  // made, the press is that screen's; while a screen comes in, it keeps one press and answers it
-  // when it has come in (a press repeating the one that started the change is dropped);
+  // made, the press is that screen's (never the leaving one's); a screen still coming in drops it;
   // otherwise didClickedBackKey answers it.
   void backKeyPressed();
   // The loading layer first, then the alert stack, then (after the guard) backOnClicked.
@@ -468,16 +467,8 @@ class ControllerBase : public NodeBase,
   bool minEnabled_ = true;
   std::int64_t enterTime_ = 0;
   bool enableBack_ = false;
-  // The entry transition has finished: a press is answered at once.
+  // The entry transition has finished: from then on the key is answered (after the guard).
   bool entered_ = false;
-  // A press came while the screen was coming in; answered once it has come in.
-  bool backKeyKept_ = false;
-  // The back key itself started the change to this screen: a press before it has come in is
-  // that press repeated, which the guard after entering would drop too.
-  bool enteredByBackKey_ = false;
-  // The kept press is being answered: it came before the entry, so the guard after the entry
-  // does not hold it.
-  bool answeringKeptPress_ = false;
   std::weak_ptr<ControllerBase> willEnterController_;
   std::vector<std::string> plistArr_;
   bool willEnterTable_ = false;

@@ -1,9 +1,9 @@
 // The back key pressed while one screen replaces another, in the real client (`mahjong --headless
-// --drive`), offline: the press is the coming screen's. Pressed in the very frame of the tap that
-// leaves, or during the fade, it is kept and answered once the coming screen has come in; it never
-// acts on the screen that goes (whose exit question would then stand over the next screen). A
-// press that repeats the one that started the change is dropped, as the guard after entering
-// drops it; after the fade the guard holds the key for one to two whole seconds.
+// --drive`), offline: the press is the coming screen's, never the screen's that goes (whose exit
+// question would then stand over the next screen, or whose dialog would swallow it). A screen
+// answers nothing before its entry has finished, so a press in the very frame of the tap that
+// leaves, or during the fade, is dropped; after the fade the guard holds the key for one to two
+// whole seconds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,13 +42,17 @@ struct PressCase {
   double after;
   // Where the press leaves the player.
   const char* scene;
+  // The log's word on the press.
+  const char* why;
 };
+
+constexpr const char* kComingIn = "ignored, ChooseMjModeController is still coming in";
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class HallListEntryBackKey : public ::testing::TestWithParam<PressCase> {};
 
-TEST_P(HallListEntryBackKey, APressDuringTheChangeIsTheHallListsAndNeverTheLeavingHomes) {
+TEST_P(HallListEntryBackKey, APressDuringTheChangeIsDroppedByTheHallListAndNeverTheLeavingHomes) {
   const PressCase& c = GetParam();
   DriverSession client({"--skip-launch"});
   ASSERT_TRUE(hometest::untilHomeReady(client));
@@ -64,25 +68,22 @@ TEST_P(HallListEntryBackKey, APressDuringTheChangeIsTheHallListsAndNeverTheLeavi
   EXPECT_EQ(client.scene(), c.scene) << backKeyLines(lines);
   EXPECT_FALSE(shows(client, kExitTitle)) << "the leaving home screen's exit question\n" << backKeyLines(lines);
   EXPECT_FALSE(logged(lines, "HomeController goes back")) << backKeyLines(lines);
-  if (std::string(c.scene) == "HomeScene") {
-    EXPECT_TRUE(logged(lines, "kept until ChooseMjModeController has come in")) << backKeyLines(lines);
-    EXPECT_TRUE(logged(lines, "ChooseMjModeController goes back")) << backKeyLines(lines);
-  } else {
-    EXPECT_TRUE(logged(lines, "ignored, entered at")) << backKeyLines(lines);
-  }
+  EXPECT_FALSE(logged(lines, "ChooseMjModeController goes back")) << backKeyLines(lines);
+  EXPECT_TRUE(logged(lines, c.why)) << backKeyLines(lines);
   client.quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, HallListEntryBackKey,
-    ::testing::Values(PressCase{"InTheFrameOfTheTap", -1, "HomeScene"}, PressCase{"AFrameLater", 1.0 / 60, "HomeScene"},
-                      PressCase{"MidFade", 0.25, "HomeScene"},
+    ::testing::Values(PressCase{"InTheFrameOfTheTap", -1, "ChooseMjModeScene", kComingIn},
+                      PressCase{"AFrameLater", 1.0 / 60, "ChooseMjModeScene", kComingIn},
+                      PressCase{"MidFade", 0.25, "ChooseMjModeScene", kComingIn},
                       // Past the half-second fade the list has come in: its guard holds the key.
-                      PressCase{"InTheGuardAfterTheFade", 1.0, "ChooseMjModeScene"}),
+                      PressCase{"InTheGuardAfterTheFade", 1.0, "ChooseMjModeScene", "ignored, entered at"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two quick presses on the hall list: the first goes home, the second (in the frame of the first,
-// or during the fade) repeats it and is dropped: home shows without its exit question.
+// or during the fade) is dropped by home, still coming in: home shows without its exit question.
 TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
   for (double gap : {0.0, 0.2}) {
     DriverSession client({"--skip-launch"});
@@ -100,8 +101,7 @@ TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
     const auto lines = client.log();
     EXPECT_EQ(client.scene(), "HomeScene") << gap << "\n" << backKeyLines(lines);
     EXPECT_FALSE(shows(client, kExitTitle)) << gap << "\n" << backKeyLines(lines);
-    EXPECT_TRUE(logged(lines, "ignored, the press that brought HomeController repeated")) << gap << "\n"
-                                                                                          << backKeyLines(lines);
+    EXPECT_TRUE(logged(lines, "ignored, HomeController is still coming in")) << gap << "\n" << backKeyLines(lines);
     // Home answers the key again past its guard: the exit question.
     settle(client, kPastTheGuard);
     ASSERT_TRUE(client.key("back"));
@@ -111,8 +111,8 @@ TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
 }
 
 // From the offline room list to a table: the press in the frame of the room's tap is not taken
-// by the leaving list's room picker; the table answers it once it has come in, with its own
-// question whether to leave.
+// by the leaving list's room picker; the table, still coming in, drops it: no question whether
+// to leave.
 TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   DriverSession client({"--skip-launch"});
   ASSERT_NO_FATAL_FAILURE(testing::backkey::offlineBeginnersRooms(client));
@@ -125,9 +125,8 @@ TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   const auto lines = client.log();
   EXPECT_EQ(client.scene(), "GameSingleScene") << backKeyLines(lines);
   EXPECT_FALSE(logged(lines, "taken by the dialog RoomSmallPickerLayer")) << backKeyLines(lines);
-  EXPECT_TRUE(logged(lines, "GameSingleController answers the press kept while it came in")) << backKeyLines(lines);
-  EXPECT_TRUE(client.findByType("NormalAlertLayer")) << "the table's question whether to leave\n"
-                                                     << backKeyLines(lines) << texts(client);
+  EXPECT_TRUE(logged(lines, "ignored, GameSingleController is still coming in")) << backKeyLines(lines);
+  EXPECT_FALSE(client.findByType("NormalAlertLayer")) << backKeyLines(lines) << texts(client);
   client.quit();
 }
 
