@@ -79,24 +79,16 @@ bool waitForService(eng::HeadlessBackend& backend, double seconds, Ready ready) 
 // A service's answer reaches an open screen within this.
 constexpr double kServiceSeconds = 15.0;
 
-// The first node of that class below `node`, or null.
+// The first shown node of that class, or of that name, below `node`, or null.
 eng::Node* findOfType(eng::Node& node, std::string_view type) {
-  for (const auto& child : node.getChildren()) {
-    if (!child->isVisible()) continue;
-    if (child->getDescription() == type) return child.get();
-    if (eng::Node* found = findOfType(*child, type)) return found;
-  }
-  return nullptr;
+  NodeQuery query;
+  query.type = type;
+  return findShownNode(node, query);
 }
-
-// The first shown node of that name below `node`, or null.
 eng::Node* findNamed(eng::Node& node, std::string_view name) {
-  for (const auto& child : node.getChildren()) {
-    if (!child->isVisible()) continue;
-    if (child->getName() == name) return child.get();
-    if (eng::Node* found = findNamed(*child, name)) return found;
-  }
-  return nullptr;
+  NodeQuery query;
+  query.name = name;
+  return findShownNode(node, query);
 }
 
 // The ranked page of a player signed up for its running round, as the page's own sign-up button

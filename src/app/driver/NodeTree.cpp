@@ -131,13 +131,13 @@ eng::Node* findShown(eng::Node& node, std::uint64_t id) {
   return nullptr;
 }
 
-bool anyShown(eng::Node& node, const NodeQuery& query) {
-  if (!node.isVisible()) return false;
-  if (query.matches(node)) return true;
+eng::Node* firstShown(eng::Node& node, const NodeQuery& query) {
+  if (!node.isVisible()) return nullptr;
+  if (query.matches(node)) return &node;
   for (const auto& child : node.getChildren()) {
-    if (anyShown(*child, query)) return true;
+    if (eng::Node* found = firstShown(*child, query)) return found;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -243,9 +243,11 @@ bool hasShownNode(eng::Node& root, std::string_view type, std::string_view name,
   query.type = type;
   query.name = name;
   query.text = text;
-  return anyShown(root, query);
+  return firstShown(root, query) != nullptr;
 }
 
-bool hasShownNode(eng::Node& root, const NodeQuery& query) { return anyShown(root, query); }
+bool hasShownNode(eng::Node& root, const NodeQuery& query) { return firstShown(root, query) != nullptr; }
+
+eng::Node* findShownNode(eng::Node& root, const NodeQuery& query) { return firstShown(root, query); }
 
 }  // namespace mj::drive

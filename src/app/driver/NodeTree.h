@@ -79,5 +79,8 @@ eng::Node* findShownNode(eng::Node& root, std::uint64_t id);
 bool hasShownNode(eng::Node& root, std::string_view type, std::string_view name, std::string_view text);
 // Whether a visible node below `root` meets the query.
 bool hasShownNode(eng::Node& root, const NodeQuery& query);
+// The first visible node below `root` (the root included, parents before children) that meets
+// the query, or nullptr.
+eng::Node* findShownNode(eng::Node& root, const NodeQuery& query);
 
 }  // namespace mj::drive
