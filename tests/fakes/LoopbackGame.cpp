@@ -524,6 +524,13 @@ void LoopbackGame::serveProfile() {
     LoopbackAccount* a = s.find(uid);
     const bool known = a && a->tokenIs(call.request["token"].asString());
     if (!known) return Value::map({{"code", NetCode::USR::TOKEN_ERROR}});
+    // A socket that entered as another account before is that account's no more: its pushes
+    // must not reach the player now using the socket.
+    if (auto before = s.peerUids_.find(call.peer); before != s.peerUids_.end() && before->second != uid) {
+      if (auto back = s.uidPeers_.find(before->second); back != s.uidPeers_.end() && back->second == call.peer) {
+        s.uidPeers_.erase(back);
+      }
+    }
     s.peerUids_[call.peer] = uid;
     s.uidPeers_[uid] = call.peer;
     return Value::map({{"code", kOk}});

@@ -6,6 +6,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/models/UserData.h"
 #include "app/models/account/AccountLinks.h"
+#include "app/models/achievement/AchievementManager.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/activity/LiveOpsServices.h"
@@ -183,6 +184,7 @@ void bindLoginRoad() {
     registry.getPackageManager().clearLocalData();
     registry.getSignManager().clearLocalData();
     registry.getMiniGamesManager().clearLocalData();
+    registry.getAchievementManager().clearLocalData();
   };
   setAccountLinks(std::move(links));
 }

@@ -585,6 +585,32 @@ TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
   EXPECT_EQ(c.takePush("on_usr_achievement").value_or(Value())["id"].asInt(), 602);
 }
 
+// A socket that enters as another account (the client's "切换账号" keeps its connection) hears
+// nothing more of the account it was: news of that account, an achievement its gold reaches,
+// waits for that account's own socket.
+TEST(LoopbackService, ASocketThatEntersAsAnotherAccountGetsNoPushOfTheFormerOne) {
+  LoopbackGameOptions options;
+  options.startGold = 40000;
+  LoopbackGame service(mj::testing::shippedSchema(), options);
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-guest");
+  const std::int64_t guest = c.uid();
+  ASSERT_GT(guest, 0);
+  const Value other = c.post("usr_register", Value::map({{"udid", "phone-other"}, {"channel", 999}}));
+  ASSERT_GT(other["uid"].asInt(), 0);
+  ASSERT_NE(other["uid"].asInt(), guest);
+  ASSERT_EQ(code(c.call("usr_auth_token", Value::map({{"uid", other["uid"]}, {"token", other["token"]}}))), 200);
+  c.clearPushes();
+  // The guest's gold reaches 50000: achievement 201 is the guest's, not this socket's.
+  service.grant(guest, Value::list({Value::map({{"id", 101}, {"count", 10000}})}));
+  EXPECT_FALSE(c.takePush("on_usr_achievement", std::chrono::milliseconds(800)));
+  EXPECT_FALSE(c.takePush("on_user_items", std::chrono::milliseconds(200)));
+  EXPECT_EQ(service.account(guest)->achievementsReached.count(201), 1u) << "reached all the same";
+  // The socket's own account still hears its own news.
+  service.grant(other["uid"].asInt(), Value::list({Value::map({{"id", 101}, {"count", 10000}})}));
+  EXPECT_TRUE(c.takePush("on_user_items"));
+}
+
 TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
   LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -141,6 +142,46 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"exchange", "kActivityButton", "ActivityAlertLayer", "activityTab_1000014", "DiamondChangeInfoNode", 2,
                  saturated, 0.15}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+
+// The pay-type dialog draws each pay type's picture from the icon server: a full account's
+// purchase in the shop that the payment refuses, then "换种方式", lists every pay type it may
+// use, and none of them stays on the loading picture.
+TEST(ServerPicturesPayTypes, ThePayTypeDialogShowsEveryPayTypesPicture) {
+  setenv("MJ_DESKTOP_PAY", "cancel", 1);
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheGuides());
+  ASSERT_TRUE(service.ok());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, "abc123456"));  // a guest may not pay
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  settle(client, 1.5);
+  ASSERT_TRUE(tapButton(client, "3000金币")) << texts(client);
+  ASSERT_TRUE(untilShows(client, "立即购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "立即购买"));
+  if (untilShows(client, "实名认证", 3)) {
+    ASSERT_TRUE(tapButton(client, "取  消"));
+  }
+  ASSERT_TRUE(untilShows(client, "换种方式", 8)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "换种方式"));
+  ASSERT_TRUE(untilShows(client, "请选择支付方式", 5)) << texts(client);
+  std::vector<DriveNode> pictures;
+  std::size_t cells = 0;
+  const bool drawn = withinClientAndRealTime(client, 8, 30, [&] {
+    const DriveTree tree = client.tree();
+    cells = tree.allOfType("PayTypePickerCell").size();
+    pictures = rowPictures(tree, "PayTypePickerCell");
+    return cells >= 2 && pictures.size() == cells && std::all_of(pictures.begin(), pictures.end(), downloaded);
+  });
+  unsetenv("MJ_DESKTOP_PAY");
+  ASSERT_TRUE(drawn) << cells << " pay types, " << pictures.size() << " pictures; first: "
+                     << (pictures.empty() ? std::string("none") : pictures[0].describe());
+  for (const DriveNode& p : pictures) EXPECT_FALSE(p.missing) << p.describe();
+  client.quit();
+}
 
 }  // namespace
 }  // namespace mj

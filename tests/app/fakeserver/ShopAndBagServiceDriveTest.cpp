@@ -3,11 +3,13 @@
 // from the bag and holds equipment fragments; the shop's free gold is given.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
+#include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackValues.h"
 #include "support/ShippedSchema.h"
@@ -161,6 +163,77 @@ TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
   }
   EXPECT_EQ(claimsSent(), sent) << "closing a dialog sends nothing";
   EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  client.quit();
+}
+
+
+// Whether the red point of the shop card titled `title` shows.
+bool cardCalls(DriverSession& client, const std::string& title) {
+  const DriveTree tree = client.tree();
+  for (const DriveNode& n : tree.nodes()) {
+    if (n.text != title) continue;
+    for (auto up = tree.byId(n.parent); up; up = tree.byId(up->parent)) {
+      if (up->type != "GoodsCell") continue;
+      for (const DriveNode& inner : tree.subtree(up->id)) {
+        if (inner.type == "RedPointNode") return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+// The free gold card calls with its red point until the day's claim, and not after it: not on
+// the shop still open, not when the shop is opened again, not after a restart on the same day.
+TEST(FreeGoldFromTheShop, ItsCardStopsCallingOnceTheDaysClaimIsMade) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  std::filesystem::path device;
+  {
+    DriverSession client({"--skip-launch", "--server", service.address()});
+    ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
+    ASSERT_TRUE(cardCalls(client, "免费金币")) << "an unclaimed free goods calls";
+    ASSERT_TRUE(tapButton(client, "免费金币"));
+    ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+    ASSERT_TRUE(tapButton(client, "确认购买"));
+    ASSERT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
+    clearDialogs(client);
+    settle(client, 1.0);
+    EXPECT_FALSE(cardCalls(client, "免费金币")) << "claimed, in the open shop";
+    ASSERT_TRUE(client.key("back"));
+    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+    settle(client, 1.5);  // the home screen's entry ends and takes touches again
+    clearDialogs(client);
+    ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
+    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+    ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
+    settle(client, 1.5);
+    EXPECT_FALSE(cardCalls(client, "免费金币")) << "claimed, in the shop opened again";
+    client.quit();
+    device = client.writableFolder();
+    DriverSession again({"--skip-launch", "--server", service.address()}, device);
+    ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(again));
+    EXPECT_FALSE(cardCalls(again, "免费金币")) << "claimed, after a restart";
+    again.quit();
+  }
+}
+
+// A claim the service refuses as already taken today (made on another device) also ends the
+// card's call.
+TEST(FreeGoldFromTheShop, ItsCardStopsCallingWhenTheServiceSaysItWasTakenToday) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
+  service.handle("shopping_buy_goods", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
+    return Value::map({{"code", NetCode::SHOP::ALREADY_GET_ORDER}});
+  });
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
+  ASSERT_TRUE(cardCalls(client, "免费金币"));
+  ASSERT_TRUE(tapButton(client, "免费金币"));
+  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(tapButton(client, "确认购买"));
+  ASSERT_TRUE(untilShows(client, "购买失败", 5)) << texts(client);
+  clearDialogs(client);
+  settle(client, 1.0);
+  EXPECT_FALSE(cardCalls(client, "免费金币")) << texts(client);
   client.quit();
 }
 

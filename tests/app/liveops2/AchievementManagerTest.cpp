@@ -193,6 +193,32 @@ TEST_F(AchievementManagerTest, PushesFillTheRecordAndListNewAchievementsOnceInId
   EXPECT_TRUE(achievements().getNewAchievementList().empty());
 }
 
+// Another account logs in: what the previous account reached and was not yet told, its progress
+// and its unread mark are not the new account's.
+TEST_F(AchievementManagerTest, AnotherAccountStartsWithoutThePreviousAccountsAchievements) {
+  connect();
+  achievements().initPublishListener();
+  for (std::int64_t id : {102, 201}) server_->push("on_usr_achievement", Value::map({{"id", id}}));
+  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 2));
+  ASSERT_EQ(idsOf(achievements().getNewAchievementList()), (std::vector<std::int64_t>{102, 201}));
+  ASSERT_TRUE(achievements().getIsHasUnread());
+
+  achievements().clearLocalData();
+  EXPECT_TRUE(achievements().getNewAchievementList().empty());
+  EXPECT_FALSE(achievements().getIsHasUnread());
+  EXPECT_EQ(achievements().getUnreadNum(), 0);
+  for (std::int64_t id : {102, 201}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(achievements().getAchievementDataWithId(id)->getProgress(), 0);
+    EXPECT_FALSE(achievements().getAchievementDataWithId(id)->isHasRewardRedPoint());
+  }
+
+  // The new account's own pushes are listed as before.
+  server_->push("on_usr_achievement", Value::map({{"id", 301}}));
+  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 3));
+  EXPECT_EQ(idsOf(achievements().getNewAchievementList()), (std::vector<std::int64_t>{301}));
+}
+
 TEST_F(AchievementManagerTest, TheTitlesAskThroughTheAccountLinks) {
   achievements().updateAchievementInfo(Value::list({entry(102, 5, false), entry(103, 15, true)}));
   const AccountLinks& links = accountLinks();

@@ -90,6 +90,13 @@ void AchievementManager::resetAll() {
   }
 }
 
+void AchievementManager::clearLocalData() {
+  newAchievements_.clear();
+  resetAll();
+  unreadNum_ = 0;
+  setUnread(false);
+}
+
 void AchievementManager::apply(const Value& list) {
   for (const Value& entry : list.items()) {
     auto record = getAchievementDataWithId(entry["id"].isNumber() ? std::optional<std::int64_t>(entry["id"].asInt()) : std::nullopt);

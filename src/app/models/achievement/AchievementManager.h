@@ -65,6 +65,9 @@ class AchievementManager : public ManagerBase, public std::enable_shared_from_th
   // Reached by push since the last announcement, by ascending id.
   const AchievementList& getNewAchievementList() const { return newAchievements_; }
   void didShowNewAchievement() { newAchievements_.clear(); }
+  // Another account logs in: the achievements reached and not yet announced, the server's
+  // progress and claimed flags and the unread flag were the previous account's, and go.
+  void clearLocalData();
   // The list that arrives with the player's system information.
   void updateAchievementInfo(const Value& achievements);
 

@@ -33,6 +33,10 @@ Value awardValue(const AwardDataPtr& award) {
 
 std::string freePackageKey() { return std::to_string(commerceServices().uid()) + "_didReceiveFreePackageGoods"; }
 
+std::string freeGoodsKey(std::int64_t goodsId) {
+  return std::to_string(commerceServices().uid()) + "_didReceiveFreeGoods_" + std::to_string(goodsId);
+}
+
 }  // namespace
 
 StoreManager::StoreManager() = default;
@@ -198,6 +202,12 @@ bool StoreManager::isDidReceiveFreePackageGoods() { return getTodayValue(freePac
 
 void StoreManager::setDidReceiveFreePackageGoods(bool flag) { setTodayValue(freePackageKey(), flag); }
 
+bool StoreManager::isDidReceiveFreeGoods(std::int64_t goodsId) {
+  return getTodayValue(freeGoodsKey(goodsId), Value(false)).truthy();
+}
+
+void StoreManager::setDidReceiveFreeGoods(std::int64_t goodsId, bool flag) { setTodayValue(freeGoodsKey(goodsId), flag); }
+
 std::pair<bool, std::optional<std::string>> StoreManager::getIsHasUnread() {
   CommerceServices& s = commerceServices();
   if (!s.isLogin()) return {false, std::nullopt};
@@ -225,10 +235,12 @@ CommerceSend StoreManager::requestBuyGoods(std::optional<std::int64_t> uid, std:
   return sendCommerceRequest(REQUEST_SHOP_BUY_GOODS, Value::map({{"uid", *uid}, {"goodsId", id}}), alive_,
                              [this, id](RequestBase& answered) {
                                const AwardDataPtr award = AwardData::create(answered.getResponseModel());
-                               if (answered.getCode() == NetCode::OK) {
-                                 if (const auto goods = gMgr().getGoodsManager().getGoodsWithId(id)) {
-                                   commerceServices().marqueeBuyGoods(*goods);
-                                 }
+                               const int code = answered.getCode();
+                               const auto goods = gMgr().getGoodsManager().getGoodsWithId(id);
+                               if (code == NetCode::OK && goods) commerceServices().marqueeBuyGoods(*goods);
+                               if (goods && goods->getIsFree() &&
+                                   (code == NetCode::OK || code == NetCode::SHOP::ALREADY_GET_ORDER)) {
+                                 setDidReceiveFreeGoods(id, true);
                                }
                                bus().sendMsg("responseBuyGoods", Value::map({{"data", awardValue(award)},
                                                                              {"code", answered.getCode()},

@@ -55,6 +55,10 @@ class StoreManager : public ManagerBase {
   void setFreePackageOpen(bool v) { freePackageOpen_ = v; }
   bool isDidReceiveFreePackageGoods();
   void setDidReceiveFreePackageGoods(bool flag);
+  // A free goods of the goods table is given once a day: the day's claim (given, or refused as
+  // already taken) is kept in the day store per player and goods, so its card stops calling.
+  bool isDidReceiveFreeGoods(std::int64_t goodsId);
+  void setDidReceiveFreeGoods(std::int64_t goodsId, bool flag);
 
   // ---- the shop button's red point: a flag and its text
   std::pair<bool, std::optional<std::string>> getIsHasUnread();

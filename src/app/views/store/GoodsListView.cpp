@@ -250,7 +250,9 @@ void GoodsCell::resetData(const GoodsDataPtr& goods) {
   bool redPoint = false;
   if (goods->getIsFree()) {
     flag = 4;
-    redPoint = remainTime_ <= 0;
+    // A free goods of the table calls until the day's claim; the video goods until its countdown.
+    const bool claimedToday = goods->getId() > 0 && gMgr().getStoreManager().isDidReceiveFreeGoods(goods->getId());
+    redPoint = remainTime_ <= 0 && !claimedToday;
   }
   if (flag >= 1 && flag <= 4) {
     char frame[48];

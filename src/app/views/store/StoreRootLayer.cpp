@@ -341,6 +341,11 @@ void StoreRootLayer::handleResponseShopRebateGetInfo(const Value& msg) {
   tabMenuNode_->reloadListView();
 }
 
+void StoreRootLayer::handleResponseBuyGoods(const Value& msg) {
+  const std::int64_t code = msg["code"].asInt(0);
+  if (code == NetCode::OK || code == NetCode::SHOP::ALREADY_GET_ORDER) reloadView(nullptr);
+}
+
 void StoreRootLayer::handleVipChange(const Value&) {
   updateVipInfo();
   reloadView(nullptr);
@@ -354,6 +359,8 @@ void StoreRootLayer::onEnterTransitionFinish() {
   dialogs::listen(*this, "responseAdGetInfo", &StoreRootLayer::handleAdGetInfo);
   dialogs::listen(*this, "responseGetFreePackageAward", &StoreRootLayer::handleResponseGetFreePackageAward);
   dialogs::listen(*this, "responseShopRebateGetInfo", &StoreRootLayer::handleResponseShopRebateGetInfo);
+  // A goods bought or the day's free goods claimed: the cards show what is left to take.
+  dialogs::listen(*this, "responseBuyGoods", &StoreRootLayer::handleResponseBuyGoods);
   // The VIP band and the goods (first-purchase texts, bonuses) follow the player's payments.
   dialogs::listen(*this, kEventOnPublishVipPointChange, &StoreRootLayer::handleVipChange);
   dialogs::listen(*this, "responseGetPayRecord", &StoreRootLayer::handleVipChange);

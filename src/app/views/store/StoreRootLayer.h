@@ -110,6 +110,7 @@ class StoreRootLayer : public SceneRootLayer,
   void handleAdGetInfo(const Value& msg);
   void handleResponseGetFreePackageAward(const Value& msg);
   void handleResponseShopRebateGetInfo(const Value& msg);
+  void handleResponseBuyGoods(const Value& msg);
   void handleVipChange(const Value& msg);
 
   void onEnterTransitionFinish() override;
