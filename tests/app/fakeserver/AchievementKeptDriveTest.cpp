@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
@@ -54,6 +55,57 @@ TEST(AchievementKeptDrive, TheFirstPotReachedWithTheStartingGoldStaysReachedAfte
   ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
   EXPECT_TRUE(within(client, 5, [&] { return service.account(uid)->achievementsClaimed.count(kFirstPot) == 1; }));
   EXPECT_EQ(service.itemCount(uid, 201), diamonds + 10);
+  client.quit();
+}
+
+
+// An achievement stays its account's: a guest reaches "持有金币数达到5万以上" in the middle of a
+// hand (the table announces nothing while a hand runs) and leaves the table; after "切换账号" to
+// another account, that account's own achievement is announced, and the guest's never is.
+TEST(AchievementKeptDrive, AnotherAccountIsNeverToldOfTheGuestsAchievement) {
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.startGold = 40000;
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(service.ok());
+  const std::string password = "abc123456";
+  const std::int64_t other = service.makeAccount("乙", password, 150000);
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
+  ASSERT_TRUE(testing::paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  testing::paced(client, [] { return false; }, 2.5);
+  const std::int64_t guest = service.lastUid();
+  ASSERT_NE(guest, other);
+  service.grant(guest, Value::list({Value::map({{"id", 101}, {"count", 60000}})}));
+  ASSERT_TRUE(within(client, 5, [&] { return service.account(guest)->achievementsReached.count(kFirstPot) == 1; }));
+  settle(client, 1.0);
+
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(testing::paced(client, [&] { return client.findByText("确定退出").has_value(); }, 3));
+  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(tapButton(client, "确定退出"));
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
+  clearDialogs(client);
+
+  ASSERT_NO_FATAL_FAILURE(openProfile(client));
+  ASSERT_TRUE(tapNamed(client, "changeAccount"));
+  ASSERT_TRUE(untilShows(client, "请输入账号", 3)) << texts(client);
+  ASSERT_TRUE(typeInto(client, "请输入账号", std::to_string(other)));
+  ASSERT_TRUE(typeInto(client, "请输入密码", password));
+  ASSERT_TRUE(tapButton(client, "确  定"));
+  ASSERT_TRUE(within(client, 15, [&] { return profileBarShows(client, 150000); })) << texts(client);
+  clearDialogs(client);
+
+  // The account's own achievement: its gold reaches 200000.
+  service.grant(other, Value::list({Value::map({{"id", 101}, {"count", 60000}})}));
+  bool ownShown = false;
+  bool guestsShown = false;
+  (void)within(client, 6, [&] {
+    ownShown = ownShown || shows(client, "恭喜您完成成就：持有金币数达到20万以上");
+    guestsShown = guestsShown || shows(client, "恭喜您完成成就：持有金币数达到5万以上");
+    return false;
+  });
+  EXPECT_TRUE(ownShown) << texts(client);
+  EXPECT_FALSE(guestsShown) << "the guest's achievement, told to another account";
   client.quit();
 }
 
