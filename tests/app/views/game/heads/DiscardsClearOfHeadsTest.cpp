@@ -3,6 +3,8 @@
 // plates) or a hand tile cover: the check is the tour's and the drive's eye on a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ class DiscardsClearOfHeadsTest : public TableUiTest {
     p.playerCount = 4;
     heads_ = GameManagerPlayerLayer::create(std::move(p));
     current_->addChild(heads_, 10);
+    // Seated players: every head shows its name strip and its gold plate below its box.
+    heads_->resetGameRoomData(gameRoom(room(2, 2), {1, 2, 3, 4}));
     settle();
   }
 
@@ -74,8 +78,28 @@ class DiscardsClearOfHeadsTest : public TableUiTest {
 };
 
 TEST_F(DiscardsClearOfHeadsTest, FullDiscardAreasStandClearOfEveryHead) {
+  for (int d : {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex}) ASSERT_TRUE(heads_->getHeadNode(d)->getData()) << d;
   const auto findings = tileFindings();
   EXPECT_TRUE(findings.empty()) << joined(findings);
+  // The far end of the left seat's last column, the place nearest the left head, is drawn with
+  // its face (which reaches a little above the tile) below the head's gold plate.
+  const auto& left = areas_[kLeftIndex]->getCardNodeArr();
+  ASSERT_EQ(left.size(), 28u);
+  const auto& farEnd = left[21];
+  float faceTop = 0;
+  std::function<void(const eng::Node&)> highest = [&](const eng::Node& node) {
+    for (const auto& part : node.getChildren()) {
+      if (!part->isVisible()) continue;
+      faceTop = std::max(faceTop, drive::worldRect(*part).getMaxY());
+      highest(*part);
+    }
+  };
+  highest(*farEnd);
+  EXPECT_GT(faceTop, 0.0f);
+  const eng::Rect head = GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex);
+  // The gold plate is 24 high, centred 10 below the box: its bottom 22 (scaled) below the box.
+  const float plateBottom = head.getMinY() - 22.0f * head.size.height / 90.0f;
+  EXPECT_LE(faceTop, plateBottom) << "the left head's gold plate hides the top of the far column";
 }
 
 TEST_F(DiscardsClearOfHeadsTest, TheCheckFindsADiscardUnderAHeadsDrawnParts) {
