@@ -16,6 +16,12 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/views/game/GameRootLayerBase.h"
+#include "app/views/game/heads/GameHeadNode.h"
+#include "app/views/seat/CardNode.h"
+#include "app/views/seat/HandCardsNodeBase.h"
+#include "app/views/seat/HandNodeBase.h"
+#include "app/views/seat/OutCardsNodeBase.h"
+#include "app/views/seat/PairNode.h"
 #include "app/views/test/TestRootLayer.h"
 #include "app/uikit/UiRichLabel.h"
 #include "engine/Director.h"
@@ -290,6 +296,33 @@ eng::Rect textBoxOf(const eng::Node& node) {
   return worldRect(node);
 }
 
+// The nearest ancestor of the node (or the node) of that class, or nullptr.
+template <class T>
+const T* upTo(const eng::Node& node) {
+  for (const eng::Node* n = &node; n; n = n->getParent()) {
+    if (const auto* found = dynamic_cast<const T*>(n)) return found;
+  }
+  return nullptr;
+}
+
+// A tile lying in a seat's discard area and showing its face: not the tile a throw carries
+// across the table on its way there.
+bool isDiscardTile(const eng::Node& node) {
+  const auto* tile = dynamic_cast<const CardNode*>(&node);
+  return tile && tile->getCardData() && upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node);
+}
+
+// A tile of a seat's hand or of its melds.
+bool isHandTile(const eng::Node& node) {
+  return dynamic_cast<const CardNode*>(&node) && (upTo<HandCardsNodeBase>(node) || upTo<PairNode>(node)) && !upTo<OutCardsNodeBase>(node);
+}
+
+// Whether the node draws something of its own (a picture, a colour, a drawing or a text).
+bool drawsItself(const eng::Node& node) {
+  return dynamic_cast<const eng::Sprite*>(&node) || dynamic_cast<const eng::Scale9Sprite*>(&node) ||
+         dynamic_cast<const eng::LayerColor*>(&node) || dynamic_cast<const eng::DrawNode*>(&node) || isTextNode(node);
+}
+
 class Checker {
  public:
   Checker(eng::Node& root, const LayoutScope& scope) : root_(root), scope_(scope) {}
@@ -303,6 +336,7 @@ class Checker {
     checkOverlaps();
     checkTextsOverControls();
     for (const Control& c : controls_) checkControl(c);
+    checkDiscards();
     for (const Shown& s : pictures_) {
       add(s, kMissingArt, "the picture \"" + nodeImage(*s.node).value_or("") + "\" is missing: the placeholder is drawn");
     }
@@ -352,6 +386,9 @@ class Checker {
       if (window) s.text = intersection(s.text, *window);
     }
     if (nodeImageMissing(node)) pictures_.push_back(s);
+    if (isDiscardTile(node)) discards_.push_back(s);
+    if (isHandTile(node)) handTiles_.push_back(s);
+    if (upTo<GameHeadNode>(node) && drawsItself(node)) headParts_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
       const auto* label = static_cast<eng::Label*>(&node);
       if (!blankText(label->getString()) && label->getTextColor().a > 0 && !isEntryPlaceholder(node)) {
@@ -501,6 +538,21 @@ class Checker {
     }
   }
 
+  // A discard under a drawn part of a head (the heads stand above the table) cannot be read, nor
+  // one whose place a hand or meld tile takes, whichever of the two is drawn over the other.
+  void checkDiscards() {
+    for (const Shown& tile : discards_) {
+      const auto over = [&tile](const Shown& other) { return overlaps(tile.rect, other.rect); };
+      const auto head = std::find_if(headParts_.begin(), headParts_.end(), over);
+      if (head != headParts_.end()) {
+        add(tile, kTileCovered, "the discard lies under " + pathOf(*head->node, root_) + ", a part of a player's head");
+        continue;
+      }
+      const auto hand = std::find_if(handTiles_.begin(), handTiles_.end(), over);
+      if (hand != handTiles_.end()) add(tile, kTileCovered, "the discard shares its place with the tile " + pathOf(*hand->node, root_));
+    }
+  }
+
   // True when the text is reported.
   bool checkContrast(const Shown& s) {
     const auto* label = static_cast<const eng::Label*>(s.node);
@@ -575,6 +627,9 @@ class Checker {
   std::vector<Text> texts_;
   std::vector<Control> controls_;
   std::vector<Shown> pictures_;
+  std::vector<Shown> discards_;
+  std::vector<Shown> handTiles_;
+  std::vector<Shown> headParts_;
   std::vector<Shown> contrastLabels_;
   std::vector<LayoutFinding> findings_;
 };

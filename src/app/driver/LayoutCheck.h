@@ -10,6 +10,8 @@
 //   control-off-screen  a touchable control more than a quarter outside the screen
 //   control-covered     a touchable control partly under another one drawn above it
 //   missing-art         a picture drawn as the missing-art placeholder
+//   tile-covered        a discard on the table under a drawn part of a player's head, or sharing
+//                       its place with a hand or meld tile (either hides the other)
 //   low-contrast        a text whose colour stands out from what it is drawn on by less than 3:1
 //                       (an outlined text that stands out from its own outline is readable)
 //
@@ -57,6 +59,7 @@ inline constexpr const char* kTextUnderControl = "text-under-control";
 inline constexpr const char* kControlOffScreen = "control-off-screen";
 inline constexpr const char* kControlCovered = "control-covered";
 inline constexpr const char* kMissingArt = "missing-art";
+inline constexpr const char* kTileCovered = "tile-covered";
 inline constexpr const char* kLowContrast = "low-contrast";
 
 // The smallest contrast ratio (as the web's accessibility guidelines measure it) a text must

@@ -1,9 +1,12 @@
 // The mini-game scene with its real controller, root layer and game-202 play layer in the scene
 // framework's headless fixture: shots paid, struck and recorded, the strike distance, too little
-// for a shot, a cannon's interval, the summary on leaving and the closed game.
+// for a shot, a cannon's interval, the summary on leaving, the closed game, and the shoot ring clear of the
+// cannons' level words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "../scenes/SceneTestSupport.h"
 #include "../utils/UtilsTestSupport.h"
@@ -18,6 +21,7 @@
 #include "app/utils/TodayManager.h"
 #include "app/views/minigame/MiniGameRootLayer.h"
 #include "app/views/minigame/minigame_202/GameLayer.h"
+#include "support/DrawnSheet.h"
 
 namespace mj {
 namespace {
@@ -251,6 +255,87 @@ TEST_F(MiniGameSceneTest, TheClosedDialogShowsOnlyWhenASuccessfulListDropsTheGam
     if (!c.listed) games().setGamesList(Value::list());
     games().bus().sendMsg(MiniGamesManager::kEventResponseMiniGameList, Value::map({{"code", c.code}}));
     EXPECT_EQ(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kMiniGameClosed) != nullptr, c.closed);
+  }
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The first node below `root` with that name, or nullptr.
+eng::Node* namedBelow(eng::Node& root, const std::string& name) {
+  for (const auto& child : root.getChildren()) {
+    if (child->getName() == name) return child.get();
+    if (eng::Node* found = namedBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A cannon's body shows its level in words ("1级" to "4级") on its plate, and the shoot button's
+// ring stands over the body: no pixel the ring paints falls on the words, at any level. The words
+// are what the plate holds besides its fill, well inside the plate's drawn edge.
+TEST_F(MiniGameSceneTest, TheShootRingLeavesTheCannonsLevelWordsReadableAtEveryLevel) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  testing::DrawnSheet sheet;
+  ASSERT_TRUE(sheet.load("texture/minigame202"));
+  const auto ring = sheet.frame("minigame202_btn_shoot.png");
+  ASSERT_TRUE(ring);
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    const auto body = sheet.frame("minigame202_pt_" + std::to_string(level) + "_1.png");
+    ASSERT_TRUE(body);
+    // The plate's drawn edge (the box of its opaque pixels) and its fill (its middle's colour
+    // below the barrel, at the plate's left third).
+    int left = body->width, right = -1, top = body->height, bottom = -1;
+    for (int y = 0; y < body->height; ++y) {
+      for (int x = 0; x < body->width; ++x) {
+        if (sheet.pixel(*body, x, y).a < 200) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_LT(left, right);
+    const SDL_Color fill = sheet.pixel(*body, left + 10, (top + bottom) / 2);
+    constexpr int kInset = 8;
+    const auto isWord = [&](int x, int y) {
+      if (x < left + kInset || x > right - kInset || y < top + kInset || y > bottom - kInset) return false;
+      const SDL_Color c = sheet.pixel(*body, x, y);
+      return c.a >= 200 && testing::colourDistance(c, fill) > 90;
+    };
+    int words = 0;
+    for (int y = 0; y < body->height; ++y) {
+      for (int x = 0; x < body->width; ++x) words += isWord(x, y) ? 1 : 0;
+    }
+    ASSERT_GT(words, 40) << "the plate shows its level's words";
+
+    // Both cannons: each ring pixel, through the shoot button's place, onto the body's picture.
+    for (int cannon = 1; cannon <= 2; ++cannon) {
+      eng::Node* root = namedBelow(*layer_, "paotai" + std::to_string(cannon));
+      ASSERT_TRUE(root);
+      eng::Node* plate = namedBelow(*root, "ptBody");
+      eng::Node* shoot = namedBelow(*root, "btnShoot" + std::to_string(cannon));
+      ASSERT_TRUE(plate && shoot);
+      ASSERT_EQ(plate->getContentSize().width, static_cast<float>(body->width));
+      int covered = 0;
+      for (int y = 0; y < ring->height; ++y) {
+        for (int x = 0; x < ring->width; ++x) {
+          if (sheet.pixel(*ring, x, y).a < 8) continue;
+          const eng::Size shootSize = shoot->getContentSize();
+          const eng::Vec2 world = shoot->convertToWorldSpace(
+              {(x + 0.5f) * shootSize.width / ring->width, shootSize.height - (y + 0.5f) * shootSize.height / ring->height});
+          const eng::Vec2 at = plate->convertToNodeSpace(world);
+          const int bx = static_cast<int>(std::floor(at.x));
+          const int by = static_cast<int>(std::floor(static_cast<float>(body->height) - at.y));
+          if (bx < 0 || by < 0 || bx >= body->width || by >= body->height) continue;
+          covered += isWord(bx, by) ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(covered, 0) << "cannon " << cannon << ": the shoot ring paints over its level words";
+    }
   }
 }
 

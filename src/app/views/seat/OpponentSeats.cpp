@@ -54,6 +54,7 @@ constexpr std::array<int, 14> kDescending{14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 
 constexpr std::array<int, 14> kAscending{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 constexpr double kSideOutDepth = 0.972972972972973;
+constexpr float kLeftOutAreaY = 262.0f;
 constexpr double kTopOutDepth = 0.9638888888888889;
 
 }  // namespace
@@ -196,7 +197,10 @@ void LeftOutCardsNode::initPosInfo() {
 void LeftOutCardsNode::init() {
   OutCardsNodeBase::init();
   setAnchorPoint({1, 0});
-  setPosition(kCentreX - 140, 268);
+  // Six points below the right seat's area (268): the far end of the last column stands with its
+  // face (2.5 points above the tile) under the left head's gold plate there, which hides the top
+  // of that discard; the head's corner of the table leaves it no room to move up.
+  setPosition(kCentreX - 140, kLeftOutAreaY);
   handNodeCardAnim_->setPosition(-kCentreX, getContentSize().height / 2);
 }
 std::shared_ptr<HandNodeBase> LeftOutCardsNode::getHandNodeCardAnim() {

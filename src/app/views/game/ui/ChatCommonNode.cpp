@@ -1,5 +1,7 @@
 #include "app/views/game/ui/ChatCommonNode.h"
 
+#include <algorithm>
+
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "engine/actions/Actions.h"
@@ -24,8 +26,19 @@ void ChatCommonNode::init() {
   setVisible(false);
 }
 
+namespace {
+
+bool saysNothing(const std::optional<std::string>& text) {
+  return !text || std::all_of(text->begin(), text->end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+}  // namespace
+
 void ChatCommonNode::playAnim(const std::optional<std::string>& text, std::function<void(ChatCommonNode&)> callback) {
-  label_->setString(text.value_or(""));
+  // A bubble with nothing to say would stand empty beside the head for its three seconds: a chat
+  // record without a text (or with only blanks) leaves the bubble as it is.
+  if (saysNothing(text)) return;
+  label_->setString(*text);
   const eng::Size label = label_->getContentSize();
   const eng::Size bubble{label.width + 2 * kMargin, label.height + 2 * kMargin};
   setContentSize(bubble);

@@ -1,9 +1,9 @@
 #pragma once
 // ChatCommonNode: the phrase bubble beside a player's head. playAnim(text) sets the text
-// (size 20, black, wrapped at 160), sizes the bubble to the text plus 12 on every side, grows it
-// sideways out of the corner its owner anchored it at (horizontal scale 0 to 1 over 0.1 s) and
-// hides it 3 s later, or hands it to the callback instead. A replay within 3 s does not cancel
-// the earlier hide.
+// (size 20, black, wrapped at 160; no text, or only blanks, shows no bubble), sizes the bubble
+// to the text plus 12 on every side, grows it sideways out of the corner its owner anchored it
+// at (horizontal scale 0 to 1 over 0.1 s) and hides it 3 s later, or hands it to the callback
+// instead. A replay within 3 s does not cancel the earlier hide.
 //
 // The bubble picture is a nine-slice of "public_qipao_bg_07.png" turned by the rotation given at
 // creation (90 for heads in the left half of the table, 270 in the right half), so it is given

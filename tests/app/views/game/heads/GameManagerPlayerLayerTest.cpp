@@ -177,6 +177,30 @@ TEST_F(HeadsLayerTest, APhraseShowsInTheSendersBubbleAndIsSpokenInTheirVoice) {
   EXPECT_EQ(sounds_.size(), 2u);
 }
 
+// A phrase record that carries no words (none, an empty or a blank text, or something that is no
+// text) has nothing for the bubble to say: the bubble stays hidden instead of standing empty
+// beside the head; the phrase's voice is still spoken.
+TEST_F(HeadsLayerTest, APhraseWithoutWordsShowsNoBubble) {
+  build(4);
+  layer_->resetGameRoomData(gameRoom(room(2, 2), {kOwnUid, 2, 3, 4}));
+  const auto bubble = layer_->getChatCommonNode(1);
+  struct Case {
+    const char* what;
+    Value content;
+  };
+  const Case cases[] = {{"no content", Value()}, {"an empty text", Value("")}, {"blanks", Value("  \n ")}, {"a number", Value(7)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t spoken = sounds_.size();
+    layer_->showChatWithData(2, ChatData{kChat, 2, c.content});
+    settle();
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_EQ(sounds_.size(), spoken + 1) << "the voice of phrase 2";
+  }
+  layer_->showChatWithData(2, ChatData{kChat, 2, Value("快点吧，我等到花儿都谢了！")});
+  EXPECT_TRUE(bubble->isVisible()) << "a phrase with words shows";
+}
+
 TEST_F(HeadsLayerTest, AFacePlaysItsAnimationForTwoSecondsAndAnUnknownFaceNothing) {
   build(4);
   layer_->resetGameRoomData(gameRoom(room(2, 2), {kOwnUid, 2, 3, 4}));
