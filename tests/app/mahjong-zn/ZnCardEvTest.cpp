@@ -579,6 +579,43 @@ TEST_F(ZnOtherPlayersTest, TheDrawsEvsWithoutTheMapAreTheMapsOwn) {
   EXPECT_GT(farFromOwn, 0) << "no level asked the other players: the case shows nothing";
 }
 
+TEST_F(ZnOtherPlayersTest, EachValueAloneIsItsTermsValue) {
+  // The decisions read the values alone, the maps the terms with their texts: for every view,
+  // tile, level and family (the void suit's included: robot 1 is void in characters) the two
+  // must agree, and a void-suit tile is worth the LACK row of the column asked.
+  auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}) + ",\"lack\":1",
+                           discardAction(kUser, 34, {kR1}));
+  int voidTiles = 0;
+  for (int family : {2, 3, 5}) {
+    for (int level : {1, 2, 3, 4}) {
+      auto d = levelObject(family, level);
+      ZnEvContext ctx;
+      ctx.seat = seat.get();
+      for (std::int64_t uid : {kUser, kR1, kR2, kR3}) {
+        const ZnEvView view = d->getDrawCardEvaluationData(*seat, player(*seat, uid));
+        for (int id = 1; id <= 34; ++id) {
+          const std::string where = std::to_string(family) + "/" + std::to_string(level) + " uid " +
+                                    std::to_string(uid) + " tile " + std::to_string(id);
+          const double self = d->getValueForSelf(ctx, view, id);
+          const double otherDraw = d->getValueForOtherDraw(ctx, view, id);
+          const double claim = d->getValueForOtherShang(ctx, view, id, kUser);
+          EXPECT_EQ(self, d->getCardEvaluationForSelf(ctx, view, id).value) << where;
+          EXPECT_EQ(otherDraw, d->getCardEvaluationForOtherDraw(ctx, view, id).value) << where;
+          EXPECT_EQ(claim, d->getCardEvaluationForOtherShang(ctx, view, id, kUser).value) << where;
+          if (family == 3 && uid == kR1 && id <= 9) {
+            ++voidTiles;
+            const ZnEvTable& t = *view.evConfig;
+            EXPECT_EQ(self, t.at(CardEvRow::LACK, data_zn::selfColumn(view), EvColumnSlot::plain)) << where;
+            EXPECT_EQ(otherDraw, t.at(CardEvRow::LACK, EvColumn::otherDrawEv, EvColumnSlot::plain)) << where;
+            EXPECT_EQ(claim, t.at(CardEvRow::LACK, EvColumn::otherChowEv, EvColumnSlot::plain)) << where;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(voidTiles, 4 * 9);
+}
+
 TEST_F(ZnEvaluationTest, TheVoidSuitValueCountsEveryCopy) {
   auto seat = claimTable(kFiller, hand({1, 2, 3, 10, 11, 12, 16, 17, 18, 29, 29, 30, 30}),
                          hand({4, 5, 7, 9, 16, 17, 18, 19, 19, 30, 30, 31, 31}), 3);

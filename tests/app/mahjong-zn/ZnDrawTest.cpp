@@ -3,6 +3,8 @@
 // hold tiles, the sections of the levels, and the empty wall.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
@@ -192,6 +194,37 @@ TEST_F(ZnDrawWeightsTest, WeightsOfOneLevelAndOfNone) {
   }
   const double share = 6.0 / none->getRemainCount();
   EXPECT_NEAR(pairTiles, 400 * share, 30);
+}
+
+TEST_F(ZnDrawWeightsTest, APickedLevelDrawsFromEveryTileOfIt) {
+  // Tile 1 is judged first and fills the best level at once: a pick of the best level must still
+  // draw from all three pair tiles, not from those judged before the pick alone.
+  struct Case {
+    std::initializer_list<int> weights;
+    bool onlyPairTiles;
+  };
+  const Case cases[] = {
+      {{100, 0, 0, 0, 0}, true},
+      {{100, 0, 0, 0, 100}, false},
+      {{0, 0, 0, 0, 100}, false},
+  };
+  for (const Case& c : cases) {
+    auto seat = pairsTable(kRow(c.weights));
+    std::map<int, int> drawn;
+    const int draws = 300;
+    for (int i = 0; i < draws; ++i) {
+      const int tile = zn(*seat, kR1)->getZnDrawCard(*seat, player(*seat, kR1));
+      ASSERT_GT(seat->getRemainCountWithCardId(tile), 0);
+      ++drawn[tile];
+    }
+    const int pairTiles = drawn[1] + drawn[9] + drawn[19];
+    for (int id : {1, 9, 19}) EXPECT_GT(drawn[id], 0) << "tile " << id << ", random weight " << *(c.weights.end() - 1);
+    if (c.onlyPairTiles) {
+      EXPECT_EQ(pairTiles, draws);
+    } else {
+      EXPECT_LT(pairTiles, draws) << "the random level draws from every allowed tile";
+    }
+  }
 }
 
 TEST_F(ZnDrawWeightsTest, ALevelTheRowGivesNoSectionHoldsNoTile) {

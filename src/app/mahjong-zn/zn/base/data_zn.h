@@ -64,6 +64,14 @@ struct ZnEvTerm {
   void appendLog(double amount, std::string_view label);
 };
 
+// One value of a tile alone, as a decision reads it: the same additions in the same order as
+// ZnEvTerm's, with no text to carry from term to term.
+struct ZnEvValue {
+  double value = 0;
+
+  void add(double amount, std::string_view, bool) { value += amount; }
+};
+
 // The evaluation of one tile: `ev`, its parts and, in the maps, the logs of the parts (the
 // others' logs begin with the uid of the player whose term was taken, and are absent when no
 // such term was computed).
@@ -295,13 +303,27 @@ class data_zn {
   }
   // Defined here, so that a family's replacement reaches the own terms without a call between.
   virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
-    return ownTerms(view, tile, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv, true);
+    return ownTerms<ZnEvTerm>(view, tile, selfColumn(view), true);
   }
   virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
-    return ownTerms(other, tile, EvColumn::otherDrawEv, false);
+    return ownTerms<ZnEvTerm>(other, tile, EvColumn::otherDrawEv, false);
   }
   virtual ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
                                                   std::int64_t deciderUid) const;
+  // The three values alone, as the decisions read them (a family that replaces one of the
+  // evaluations above replaces its value too): the same terms, no text made or carried.
+  virtual double getValueForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
+    return ownTerms<ZnEvValue>(view, tile, selfColumn(view), true).value;
+  }
+  virtual double getValueForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
+    return ownTerms<ZnEvValue>(other, tile, EvColumn::otherDrawEv, false).value;
+  }
+  virtual double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                                       std::int64_t deciderUid) const;
+  // The column a player's own value is read from: after ting its own.
+  static EvColumn selfColumn(const ZnEvView& view) {
+    return view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv;
+  }
   ZnEvTerm getCardEvaluationForLack(const ZnEvView& lackView, int tile) const;
   ZnEvRecord getEvaluationForPopCard(const ZnEvContext& ctx, int tile) const;
   ZnEvRecord getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) const;
@@ -430,18 +452,25 @@ class data_zn {
   // ZnEvRecord; ZnEvSums keeps the sums alone).
   template <class Record>
   void lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const;
+  // The decider's own value of the tile, with its log into a ZnEvRecord.
+  template <class Record>
+  void ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const;
   // The terms of a discard and of a draw, into either kind of record.
   template <class Record>
   void popTerms(const ZnEvContext& ctx, int tile, Record& r) const;
   template <class Record>
   void drawTerms(const ZnEvContext& ctx, int tile, Record& r) const;
-  ZnEvTerm ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
-  template <class Classifier>
-  ZnEvTerm ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
-                      bool withEdgeAndNumber) const;
-  template <class Classifier>
-  ZnEvTerm claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                        std::int64_t deciderUid) const;
+  // Into a ZnEvTerm (with its text when the view keeps one) or a ZnEvValue (the value alone).
+  template <class Term>
+  Term ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
+  template <class Term, class Classifier>
+  Term ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
+                  bool withEdgeAndNumber) const;
+  template <class Term>
+  Term claimTerms(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const;
+  template <class Term, class Classifier>
+  Term claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                    std::int64_t deciderUid) const;
 
   void makeSlots() const;
 

@@ -28,10 +28,10 @@ void data_zn::makeSlots() const {
 }
 
 // The variant is opened once per term so that the classifier's tests are inlined for its class.
-template <class Classifier>
-ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
-                             bool withEdgeAndNumber) const {
-  ZnEvTerm term;
+template <class Term, class Classifier>
+Term data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
+                         bool withEdgeAndNumber) const {
+  Term term;
   const bool qys = view.maxType > 0 && view.maxType == tile::typeOf(tile);
   // The term's rows are read in one column, form and set of aims.
   const ZnEvTable::AimedRows& rows =
@@ -55,16 +55,21 @@ ZnEvTerm data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int ti
   return term;
 }
 
-ZnEvTerm data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const {
+template <class Term>
+Term data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const {
   if (!view.evConfig) return {};
-  return std::visit([&](const auto& cls) { return ownTermsOf(cls, view, tile, column, withEdgeAndNumber); },
+  return std::visit([&](const auto& cls) { return ownTermsOf<Term>(cls, view, tile, column, withEdgeAndNumber); },
                     view.cardEvData);
 }
 
-template <class Classifier>
-ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                               std::int64_t deciderUid) const {
-  ZnEvTerm term;
+// Both forms are asked from the header's evaluations.
+template ZnEvTerm data_zn::ownTerms<ZnEvTerm>(const ZnEvView&, int, EvColumn, bool) const;
+template ZnEvValue data_zn::ownTerms<ZnEvValue>(const ZnEvView&, int, EvColumn, bool) const;
+
+template <class Term, class Classifier>
+Term data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                           std::int64_t deciderUid) const {
+  Term term;
   const bool qys = other.maxType > 0 && other.maxType == tile::typeOf(tile);
   const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(
       EvColumn::otherChowEv, slotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
@@ -81,11 +86,21 @@ ZnEvTerm data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, co
   return term;
 }
 
+template <class Term>
+Term data_zn::claimTerms(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const {
+  if (!other.evConfig) return {};
+  return std::visit([&](const auto& cls) { return claimTermsOf<Term>(cls, ctx, other, tile, deciderUid); },
+                    other.cardEvData);
+}
+
 ZnEvTerm data_zn::getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
                                                  std::int64_t deciderUid) const {
-  if (!other.evConfig) return {};
-  return std::visit([&](const auto& cls) { return claimTermsOf(cls, ctx, other, tile, deciderUid); },
-                    other.cardEvData);
+  return claimTerms<ZnEvTerm>(ctx, other, tile, deciderUid);
+}
+
+double data_zn::getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                                      std::int64_t deciderUid) const {
+  return claimTerms<ZnEvValue>(ctx, other, tile, deciderUid).value;
 }
 
 ZnEvTerm data_zn::getCardEvaluationForLack(const ZnEvView& lackView, int tile) const {
@@ -110,23 +125,35 @@ template <class Record>
 void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const {
   std::optional<double> lowest;
   for (const ZnEvView* other : ctx.otherViews()) {
-    ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid);
-    if (!lowest || claim.value < *lowest) {
-      lowest = claim.value;
-      if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+    if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+      ZnEvTerm claim = getCardEvaluationForOtherShang(ctx, *other, tile, self.uid);
+      if (!lowest || claim.value < *lowest) {
+        lowest = claim.value;
         if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
       }
+    } else {
+      const double claim = getValueForOtherShang(ctx, *other, tile, self.uid);
+      if (!lowest || claim < *lowest) lowest = claim;
     }
   }
   r.minOtherChowEv = lowest.value_or(0);
 }
 
 template <class Record>
+void data_zn::ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Record& r) const {
+  if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+    ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
+    r.selfEv = own.value;
+    r.selfEvLog = std::move(own.log);
+  } else {
+    r.selfEv = getValueForSelf(ctx, self, tile);
+  }
+}
+
+template <class Record>
 void data_zn::popTerms(const ZnEvContext& ctx, int tile, Record& r) const {
   const ZnEvView& self = ctx.deciderView();
-  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
-  r.selfEv = own.value;
-  if constexpr (std::is_same_v<Record, ZnEvRecord>) r.selfEvLog = std::move(own.log);
+  ownInto(ctx, self, tile, r);
   if (useOtherChowEvForPop_ && r.selfEv < kOtherPlayersThreshold) lowestClaim(ctx, self, tile, r);
   r.ev = r.selfEv - r.minOtherChowEv;
 }
@@ -134,18 +161,19 @@ void data_zn::popTerms(const ZnEvContext& ctx, int tile, Record& r) const {
 template <class Record>
 void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
   const ZnEvView& self = ctx.deciderView();
-  ZnEvTerm own = getCardEvaluationForSelf(ctx, self, tile);
-  r.selfEv = own.value;
-  if constexpr (std::is_same_v<Record, ZnEvRecord>) r.selfEvLog = std::move(own.log);
+  ownInto(ctx, self, tile, r);
   if (useOtherDrawEvForDraw_ && r.selfEv >= kOtherPlayersThreshold) {
     std::optional<double> highest;
     for (const ZnEvView* other : ctx.otherViews()) {
-      ZnEvTerm gain = getCardEvaluationForOtherDraw(ctx, *other, tile);
-      if (!highest || gain.value > *highest) {
-        highest = gain.value;
-        if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+      if constexpr (std::is_same_v<Record, ZnEvRecord>) {
+        ZnEvTerm gain = getCardEvaluationForOtherDraw(ctx, *other, tile);
+        if (!highest || gain.value > *highest) {
+          highest = gain.value;
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
+      } else {
+        const double gain = getValueForOtherDraw(ctx, *other, tile);
+        if (!highest || gain > *highest) highest = gain;
       }
     }
     r.maxOtherDrawEv = highest.value_or(0);

@@ -34,24 +34,38 @@ class wf_sc : public Level {
 
   ZnEvTerm getCardEvaluationForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const override {
     if (!isLackOf(view, tile)) return Level::getCardEvaluationForSelf(ctx, view, tile);
-    return lackTerm(view, view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv);
+    return lackTerm<ZnEvTerm>(view, data_zn::selfColumn(view));
   }
   ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const override {
     if (!isLackOf(other, tile)) return Level::getCardEvaluationForOtherDraw(ctx, other, tile);
-    return lackTerm(other, EvColumn::otherDrawEv);
+    return lackTerm<ZnEvTerm>(other, EvColumn::otherDrawEv);
   }
   ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
                                           std::int64_t deciderUid) const override {
     if (!isLackOf(other, tile)) return Level::getCardEvaluationForOtherShang(ctx, other, tile, deciderUid);
-    return lackTerm(other, EvColumn::otherChowEv);
+    return lackTerm<ZnEvTerm>(other, EvColumn::otherChowEv);
+  }
+  double getValueForSelf(const ZnEvContext& ctx, const ZnEvView& view, int tile) const override {
+    if (!isLackOf(view, tile)) return Level::getValueForSelf(ctx, view, tile);
+    return lackTerm<ZnEvValue>(view, data_zn::selfColumn(view)).value;
+  }
+  double getValueForOtherDraw(const ZnEvContext& ctx, const ZnEvView& other, int tile) const override {
+    if (!isLackOf(other, tile)) return Level::getValueForOtherDraw(ctx, other, tile);
+    return lackTerm<ZnEvValue>(other, EvColumn::otherDrawEv).value;
+  }
+  double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                               std::int64_t deciderUid) const override {
+    if (!isLackOf(other, tile)) return Level::getValueForOtherShang(ctx, other, tile, deciderUid);
+    return lackTerm<ZnEvValue>(other, EvColumn::otherChowEv).value;
   }
 
  private:
   static bool isLackOf(const ZnEvView& view, int tile) {
     return view.player && util_zn_player::isLackTile(view.lack, tile);
   }
-  static ZnEvTerm lackTerm(const ZnEvView& view, EvColumn column) {
-    ZnEvTerm term;
+  template <class Term>
+  static Term lackTerm(const ZnEvView& view, EvColumn column) {
+    Term term;
     if (!view.evConfig) return term;
     term.add(view.evConfig->at(CardEvRow::LACK, column, EvColumnSlot::plain), " 缺牌", view.withLog);
     return term;
