@@ -620,7 +620,7 @@ void GameRootLayerBase::setFeeLabelVisible(bool visible) {
 }
 
 void GameRootLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& waits, bool showPoints, bool toggle, bool hideMark) {
-  if (seatLayer_) seatLayer_->showTingGroup(waits, showPoints, toggle, getIsSingle(), hideMark);
+  if (seatLayer_) seatLayer_->showTingGroup(waits, showPoints, toggle, getIsSingle(), hideMark, true);
 }
 
 // ---- life cycle

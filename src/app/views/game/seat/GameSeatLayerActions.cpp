@@ -195,7 +195,7 @@ void GameSeatLayerBase::handCardsNodeDidClickedTing(HandCardsNodeBase&) {
     return;
   }
   const auto waits = seat->getPlayerCardsWaitWinArrWithUid(getSelfUid());
-  if (waits && !waits->empty()) showTingGroup(*waits, showPointsOfWaits(), false, getIsSingle());
+  if (waits && !waits->empty()) showTingGroup(*waits, showPointsOfWaits(), false, getIsSingle(), false, true);
 }
 
 void GameSeatLayerBase::handleDidClickedRecommendDiscard(const std::optional<CardData>& tile) {

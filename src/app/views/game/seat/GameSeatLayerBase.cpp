@@ -367,6 +367,7 @@ void GameSeatLayerBase::handleOnLastAction() {
     resetActionTick(seat, action);
     resetOutFlag(seat, action);
     resetGroupNode(seat, action);
+    refreshOwnWaitsGroup(seat);
     resetRemainCardCount(seat, action);
     resetHandOutCardAnimate(seat, action);
   }
@@ -545,17 +546,29 @@ void GameSeatLayerBase::hideGroupNode() {
 }
 
 void GameSeatLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& list, bool showPoints, bool toggle, bool isSingle,
-                                      bool hideMark) {
+                                      bool hideMark, bool ownWaits) {
   tingGroupNode_->setMarkVisible(!hideMark);
-  if (toggle) {
-    if (tingGroupNode_->isVisible()) {
-      tingGroupNode_->hideGroup();
-    } else if (!list.empty()) {
-      tingGroupNode_->showGroup(list, showPoints, isSingle);
-    }
+  if (toggle && tingGroupNode_->isVisible()) {
+    tingGroupNode_->hideGroup();
     return;
   }
-  if (!list.empty()) tingGroupNode_->showGroup(list, showPoints, isSingle);
+  if (list.empty()) return;
+  tingGroupNode_->showGroup(list, showPoints, isSingle);
+  if (ownWaits) {
+    ownWaitsShown_ = OwnWaitsShown{showPoints, isSingle};
+  } else {
+    ownWaitsShown_.reset();
+  }
+}
+
+void GameSeatLayerBase::refreshOwnWaitsGroup(const SeatData::Ptr& seat) {
+  if (!ownWaitsShown_ || !tingGroupNode_->isVisible() || !seat) return;
+  const auto waits = seat->getPlayerCardsWaitWinArrWithUid(getSelfUid());
+  if (!waits || waits->empty()) {
+    tingGroupNode_->hideGroup();
+    return;
+  }
+  tingGroupNode_->showGroup(*waits, ownWaitsShown_->showPoints, ownWaitsShown_->isSingle);
 }
 
 bool GameSeatLayerBase::isVisibleTingGroup() const { return tingGroupNode_->isVisible(); }

@@ -149,8 +149,10 @@ class GameSeatLayerBase : public LayerBase,
   void resetRecommendDiscard(const SeatData::Ptr& seat, bool animated = false);
   // Hides the bubble at once and empties it.
   void dropRecommendDiscard();
+  // `ownWaits`: the list is the hand's own winning tiles; while it shows, every table action
+  // recounts it (a win, a discard or a meld elsewhere changes how many of each are left unseen).
   void showTingGroup(const std::vector<SeatWaitWinData>& list, bool showPoints, bool toggle, bool isSingle,
-                     bool hideMark = false);
+                     bool hideMark = false, bool ownWaits = false);
   bool isVisibleTingGroup() const;
   // Takes the three content layers off the root layer (before the root drops this layer).
   void clearLayer();
@@ -170,6 +172,9 @@ class GameSeatLayerBase : public LayerBase,
   void resetActionTick(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   void resetOutFlag(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   void resetGroupNode(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
+  // A shown list of the own winning tiles takes the table as it now stands; it hides once the
+  // hand waits on nothing.
+  void refreshOwnWaitsGroup(const SeatData::Ptr& seat);
   void resetRemainCardCount(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   virtual void resetHandOutCardAnimate(const SeatData::Ptr& seat, const SeatActionData::Ptr& action);
   // A discard's throw animation has ended (the table refreshes right after); the scripted
@@ -259,6 +264,12 @@ class GameSeatLayerBase : public LayerBase,
   std::shared_ptr<SeatManagerPlayerLayer> managerPlayerLayer_;
   SeatActionData::Ptr lastDiscard_;
   std::optional<std::map<int, std::vector<SeatWaitWinData>>> tingTable_;
+  // How the ting list was last shown, when it shows the own winning tiles.
+  struct OwnWaitsShown {
+    bool showPoints = false;
+    bool isSingle = false;
+  };
+  std::optional<OwnWaitsShown> ownWaitsShown_;
   bool isExited_ = false;
   bool isPlayingDiscardAnim_ = false;
   bool isDelayReload_ = false;

@@ -34,6 +34,8 @@
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
 #include "app/uikit/UiRichLabel.h"
+#include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 
 namespace mj {
@@ -527,6 +529,69 @@ TEST_F(VariantSeatLayersTest, TheWaitsListMovesOffAnOfferedClaimRowAndBack) {
     EXPECT_EQ(list->getPosition(), home) << c.what << ": the row is gone, the list goes back";
     list->hideGroup();
   }
+}
+
+
+// The counts of the waiting-tiles list shown from the table menu (or the hand's ting button)
+// follow the table while it shows: a tile of a wait discarded, or won and laid aside in a
+// blood-flow hand, is seen and counts no more; a hand that waits on nothing hides the list.
+// A list of a raised tile's waits is not recounted as the own waits.
+TEST_F(VariantSeatLayersTest, TheShownOwnWaitsRecountAtEveryTableActionAndHideWhenNoneIsLeft) {
+  // Waits on 20 (three unseen: the hand holds one) and 21 (four unseen).
+  const std::string ready = "\"lack\":2,\"handList\":[1,2,3,4,5,6,7,8,9,19,19,19,20]";
+  const auto countsShown = [&] {
+    std::vector<std::string> counts;
+    const auto& list = layer()->getTingGroupNode();
+    if (!list->isVisible()) return counts;
+    for (const auto& item : list->getGroupNode()->getChildren()) {
+      if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount"))) counts.push_back(c->getString());
+    }
+    return counts;
+  };
+  const auto act = [&](const std::vector<std::string>& cards, const std::string& last) {
+    show(kSeatPlaying, cards, "\"lastAction\":" + last);
+    root_->handleOnLastAction();
+    wait(0.1);
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> cards;
+    std::string last;
+    std::vector<std::string> counts;  // empty: the list hides
+  };
+  const Case cases[] = {
+      {"another player discards a 20",
+       {ready, "\"lack\":1,\"outList\":[{\"card\":20,\"status\":0}]"},
+       "{\"number\":6,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[20]}",
+       {"2张", "4张"}},
+      {"a 21 won on a discard and laid aside, and a 20 self-drawn by another player",
+       {ready + ",\"didWinCards\":[21],\"outList\":[]", "\"lack\":1,\"outList\":[{\"card\":21,\"status\":32}]",
+        "\"lack\":1,\"didWinCards\":[20],\"drawWinCards\":[20]"},
+       "{\"number\":9,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}",
+       {"2张", "3张"}},
+      {"the hand is no longer ready",
+       {"\"lack\":2,\"handList\":[1,2,3,4,5,6,7,8,9,19,23,25,27]"},
+       "{\"number\":7,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[11]}",
+       {}},
+  };
+  for (const auto& c : cases) {
+    makeRoot(kRaVaravXueLiuGame, kFour);
+    auto table = show(kSeatPlaying, {ready}, "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
+    const auto waits = table->getPlayerCardsWaitWinArrWithUid(kSelfRobotId);
+    ASSERT_TRUE(waits && waits->size() == 2u) << c.what;
+    root_->showTingGroup(*waits, false, false, true);
+    ASSERT_EQ(countsShown(), (std::vector<std::string>{"3张", "4张"})) << c.what;
+    act(c.cards, c.last);
+    EXPECT_EQ(countsShown(), c.counts) << c.what;
+  }
+
+  // A raised tile's waits are left as they were shown.
+  makeRoot(kRaVaravXueLiuGame, kFour);
+  show(kSeatPlaying, {ready}, "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
+  layer()->showTingGroup({SeatWaitWinData(7, 0, 1)}, false, false, true);
+  act({ready, "\"lack\":1,\"outList\":[{\"card\":20,\"status\":0}]"},
+      "{\"number\":6,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[20]}");
+  EXPECT_EQ(countsShown(), std::vector<std::string>{"1张"});
 }
 
 }  // namespace
