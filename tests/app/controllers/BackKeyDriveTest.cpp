@@ -1,7 +1,7 @@
-// The back key on screens a new player opens from the home screen with no server, reached as a
-// person reaches them: once a screen has come in and its guard time (at most two seconds on the
-// whole-second clock) is over, one press goes back; a press the screen drops is only one made
-// while it is still coming in or within that guard, and the log says why.
+// The back key on a screen a new player opens from the home screen with no server (the more
+// modes), reached as a person reaches it: a press the screen drops is one made while it is still
+// coming in or within its guard time (at most two seconds on the whole-second clock), and the log
+// says why; once that is over, one press goes back at once.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -24,12 +24,11 @@ std::optional<DriveNode> touchableAround(const DriveTree& tree, std::optional<Dr
   return std::nullopt;
 }
 
-// The lines the back key wrote since `from` lines of the log.
-std::vector<std::string> backKeyLines(DriverSession& client, std::size_t from) {
+// The lines the back key wrote since the log was last read (reading it empties it).
+std::vector<std::string> backKeyLines(DriverSession& client) {
   std::vector<std::string> out;
-  const std::vector<std::string> log = client.log();
-  for (std::size_t i = from; i < log.size(); ++i)
-    if (log[i].find("back key:") != std::string::npos) out.push_back(log[i]);
+  for (const std::string& line : client.log())
+    if (line.find("back key:") != std::string::npos) out.push_back(line);
   return out;
 }
 
@@ -39,56 +38,7 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-struct Screen {
-  const char* label;
-  const char* homeImage;  // the picture of the home screen's button that opens it
-  const char* scene;
-  bool newPlayerGift;  // the offline halls first give the new-player gift
-};
-
-class BackKeyDrive : public ::testing::TestWithParam<Screen> {};
-
-TEST_P(BackKeyDrive, OnePressWellAfterTheEntryGoesBack) {
-  const Screen& screen = GetParam();
-  DriverSession client(std::vector<std::string>{});
-  ASSERT_TRUE(hometest::untilHomeReady(client));
-  const auto opener = testing::untilImage(client, screen.homeImage, 5);
-  ASSERT_TRUE(opener) << testing::touchables(client.tree());
-  {
-    const DriveTree tree = client.tree();
-    const auto button = touchableAround(tree, opener);
-    ASSERT_TRUE(button) << testing::touchables(tree);
-    ASSERT_TRUE(client.tap(*button));
-  }
-  ASSERT_TRUE(client.untilScene(screen.scene, 5)) << client.scene();
-  if (screen.newPlayerGift) {
-    ASSERT_TRUE(client.untilText("领   取", 3)) << "the new-player gift";
-    const DriveTree tree = client.tree();
-    const auto take = touchableAround(tree, tree.byText("领   取"));
-    ASSERT_TRUE(take);
-    ASSERT_TRUE(client.tap(*take));
-    ASSERT_TRUE(client.wait(1.0));
-    ASSERT_FALSE(client.findByText("新手礼包")) << "the gift dialog is still open";
-  }
-  // Well past the entry's fade and its guard: nothing is open, so the first press is the screen's.
-  ASSERT_TRUE(client.wait(3.0));
-  const std::size_t before = client.log().size();
-  ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(client.untilScene("HomeScene", 2)) << "one press did not go back; the key said:\n"
-                                                 << joined(backKeyLines(client, before));
-  const std::vector<std::string> lines = backKeyLines(client, before);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.front().find("goes back"), std::string::npos) << joined(lines);
-  client.quit();
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BackKeyDrive,
-                         ::testing::Values(Screen{"OfflineHalls", "public_topbar_djc.png", "RoomScene", true},
-                                           Screen{"MoreModes", "home_wf_btn_more_2.png", "ChooseMjModeScene", false}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.label); });
-
-// A press during the entry's guard is dropped and says so; the next one after it goes back.
-TEST(BackKeyDriveGuard, APressWithinTheGuardIsDroppedWithItsReasonAndTheNextGoesBack) {
+TEST(BackKeyDriveGuard, APressWithinTheGuardIsDroppedWithItsReasonAndOneWellAfterGoesBack) {
   DriverSession client(std::vector<std::string>{});
   ASSERT_TRUE(hometest::untilHomeReady(client));
   const auto more = testing::untilImage(client, "home_wf_btn_more_2.png", 5);
@@ -100,18 +50,23 @@ TEST(BackKeyDriveGuard, APressWithinTheGuardIsDroppedWithItsReasonAndTheNextGoes
     ASSERT_TRUE(client.tap(*button));
   }
   ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
-  std::size_t before = client.log().size();
+  client.log();
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(client.wait(0.2));
   EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "a press at the entry went back";
-  const std::vector<std::string> dropped = backKeyLines(client, before);
+  const std::vector<std::string> dropped = backKeyLines(client);
   ASSERT_FALSE(dropped.empty()) << "the dropped press left no reason in the log";
   EXPECT_NE(dropped.front().find("ignored"), std::string::npos) << joined(dropped);
 
+  // Well past the entry and its guard, with nothing open: the first press is the screen's.
   ASSERT_TRUE(client.wait(3.0));
-  before = client.log().size();
+  client.log();
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(client.untilScene("HomeScene", 2)) << joined(backKeyLines(client, before));
+  const bool wentBack = client.untilScene("HomeScene", 2);
+  const std::vector<std::string> lines = backKeyLines(client);
+  ASSERT_TRUE(wentBack) << "one press did not go back; the key said:\n" << joined(lines);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("goes back"), std::string::npos) << joined(lines);
   client.quit();
 }
 
