@@ -5,6 +5,7 @@
 // the match's hall. No picture is asked for without a name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -106,6 +107,35 @@ TEST(RankmatchPanelDrive, TheHomeButtonOpensThePanelAndItsEnterSeatsThePlayerInT
   ASSERT_TRUE(client.tap(*enter));
   ASSERT_TRUE(within(client, 30, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene() << "\n" << texts(client);
   expectEveryPictureNamed(drive.service);
+  client.quit();
+}
+
+// The first opening is the guide form: its hand points at the way in, over the button's right
+// part. A press on the button where the hand lies is the button's, and seats the player.
+TEST(RankmatchPanelDrive, TheGuideHandOverTheEnterButtonLetsItsPressThrough) {
+  OnlineDrive drive(pastTheGuides());
+  auto& client = drive.client;
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  std::optional<DriveNode> button;
+  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
+      << texts(client);
+  ASSERT_TRUE(client.tap(*button));
+  ASSERT_TRUE(within(client, 5, [&] { return !modelTabs(client).empty(); })) << texts(client);
+  ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
+  std::optional<DriveNode> enter, hand;
+  ASSERT_TRUE(within(client, 5, [&] {
+    const DriveTree tree = client.tree();
+    enter = tree.byName("rankmatchSelfEnter");
+    hand = tree.byName("guideHand");
+    return enter && hand && hand->sharesAreaWith(*enter);
+  })) << "the guide hand does not point at the enter button\n" << texts(client);
+  // A point of the button that the hand covers.
+  const float left = std::max(enter->x, hand->x), right = std::min(enter->x + enter->width, hand->x + hand->width);
+  const float bottom = std::max(enter->y, hand->y), top = std::min(enter->y + enter->height, hand->y + hand->height);
+  ASSERT_LT(left, right);
+  ASSERT_LT(bottom, top);
+  ASSERT_TRUE(client.tapAt((left + right) / 2, (bottom + top) / 2));
+  ASSERT_TRUE(within(client, 30, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene() << "\n" << texts(client);
   client.quit();
 }
 
