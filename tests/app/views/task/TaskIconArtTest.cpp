@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace mj::task_icon_art_test {
@@ -48,10 +49,17 @@ Shares pictureShares(const fs::path& file) {
   return {static_cast<double>(back) / all, static_cast<double>(face) / all, static_cast<double>(ink) / all};
 }
 
-class TaskIconArt : public ::testing::TestWithParam<const char*> {};
+struct TaskIcon {
+  const char* file = "";
+  const char* task = "";  // what the icon stands for, the case's name
+};
+
+void PrintTo(const TaskIcon& icon, std::ostream* out) { *out << icon.file; }
+
+class TaskIconArt : public ::testing::TestWithParam<TaskIcon> {};
 
 TEST_P(TaskIconArt, ThePictureShowsTileFacesWithTheirSigns) {
-  const fs::path file = iconDir() / GetParam();
+  const fs::path file = iconDir() / GetParam().file;
   ASSERT_TRUE(fs::exists(file)) << file;
   const Shares s = pictureShares(file);
   EXPECT_LT(s.backGreen, 0.35) << "mostly the green of a tile back";
@@ -60,13 +68,14 @@ TEST_P(TaskIconArt, ThePictureShowsTileFacesWithTheirSigns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayTasks, TaskIconArt,
-                         ::testing::Values("icon_task_01.png", "icon_task_02.png", "icon_task_04.png",
-                                           "icon_task_05.png", "icon_task_06.png", "icon_task_08.png",
-                                           "icon_task_10.png"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           return name.substr(10, 2);
-                         });
+                         ::testing::Values(TaskIcon{"icon_task_01.png", "threeRounds"},
+                                           TaskIcon{"icon_task_02.png", "tenRounds"},
+                                           TaskIcon{"icon_task_04.png", "bloodFlowWins"},
+                                           TaskIcon{"icon_task_05.png", "bloodBattleWins"},
+                                           TaskIcon{"icon_task_06.png", "chickenWins"},
+                                           TaskIcon{"icon_task_08.png", "kongs"},
+                                           TaskIcon{"icon_task_10.png", "offlineRounds"}),
+                         [](const ::testing::TestParamInfo<TaskIcon>& info) { return std::string(info.param.task); });
 
 }  // namespace
 }  // namespace mj::task_icon_art_test
