@@ -853,6 +853,7 @@ void LoopbackGame::settleServerTable(LoopbackTable& table, const Value& settle) 
     }
     Value own = row;
     own.set("items", countHand(*a, table.room().hallId, won, points, selfDrawn && won));
+    if (const int kongs = table.kongsOf(a->uid); kongs > 0) addTaskProgress(*a, "kongs", table.room().hallId, kongs);
     rows.push(std::move(own));
   }
   shown.set("settles", std::move(rows));

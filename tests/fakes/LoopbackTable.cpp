@@ -121,6 +121,17 @@ std::vector<int> LoopbackTable::handOf(std::int64_t uid) const {
   return hand;
 }
 
+int LoopbackTable::kongsOf(std::int64_t uid) const {
+  const int i = indexOf(uid);
+  if (i < 0) return 0;
+  int kongs = 0;
+  for (const Value& pair : players_[static_cast<std::size_t>(i)].pairs.items()) {
+    const int c = pair["action"].asInt32();
+    if (c == toInt(MjAction::kChowGang) || c == toInt(MjAction::kMingGang) || c == toInt(MjAction::kAnGang)) ++kongs;
+  }
+  return kongs;
+}
+
 Value LoopbackTable::table() const {
   Value players = Value::list();
   Value cards = Value::list();

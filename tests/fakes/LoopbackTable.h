@@ -71,6 +71,8 @@ class LoopbackTable {
   const Value& lastAction() const { return last_; }
   // The tiles a player holds now (sorted).
   std::vector<int> handOf(std::int64_t uid) const;
+  // The kongs a player has made this hand (claimed, added to a pung or concealed), one a meld.
+  int kongsOf(std::int64_t uid) const;
 
   // The table as the start push and a restore carry it.
   Value table() const;

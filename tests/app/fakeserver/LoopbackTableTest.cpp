@@ -136,6 +136,27 @@ TEST(LoopbackTable, ClaimsOnADiscardWaitForEveryCandidateAndTheHighestCodeWins) 
   EXPECT_GT(passed.applied[0]["cards"][0].asInt(), 0);
 }
 
+// The day task of kongs counts each kong once: a pung that grows into a kong is one kong.
+TEST(LoopbackTable, CountsEachPlayersKongsOnceAMeld) {
+  LoopbackTable t = fourSeats();
+  const int tile = t.handOf(kA).front();
+  ASSERT_EQ(t.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({tile}), Value::list({kRobot1}))).code, 200);
+  ASSERT_EQ(t.request(kA, action(kRobot1, MjAction::kPeng, 3, Value::list({tile, tile, tile}), Value::list({kRobot1})))
+                .code,
+            200);
+  EXPECT_EQ(t.kongsOf(kRobot1), 0) << "a pung is no kong";
+  ASSERT_EQ(t.request(kA, action(kRobot1, MjAction::kMingGang, 4, Value::list({tile}), Value::list({kRobot1}))).code,
+            200);
+  EXPECT_EQ(t.kongsOf(kRobot1), 1) << "the pung grown into a kong";
+  const std::vector<int> hand = t.handOf(kRobot1);
+  ASSERT_GE(hand.size(), 4u);
+  const Value four = Value::list({hand[0], hand[1], hand[2], hand[3]});
+  ASSERT_EQ(t.request(kA, action(kRobot1, MjAction::kAnGang, 5, four, Value::list({kRobot1}))).code, 200);
+  EXPECT_EQ(t.kongsOf(kRobot1), 2) << "and a concealed one";
+  EXPECT_EQ(t.kongsOf(kA), 0);
+  EXPECT_EQ(t.kongsOf(999), 0) << "nobody at the table";
+}
+
 TEST(LoopbackTable, AWinEndsTheHandAndEachWinnerIsPaidNoMoreThanThePayerHolds) {
   struct Case {
     const char* what;
