@@ -17,6 +17,7 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/heads/GameHeadNode.h"
+#include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/seat/CardNode.h"
 #include "app/views/seat/HandCardsNodeBase.h"
 #include "app/views/seat/HandNodeBase.h"
@@ -389,6 +390,7 @@ class Checker {
     if (isDiscardTile(node)) discards_.push_back(s);
     if (isHandTile(node)) handTiles_.push_back(s);
     if (upTo<GameHeadNode>(node) && drawsItself(node)) headParts_.push_back(s);
+    if (upTo<GameToastNode>(node) && drawsItself(node)) hintParts_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
       const auto* label = static_cast<eng::Label*>(&node);
       if (!blankText(label->getString()) && label->getTextColor().a > 0 && !isEntryPlaceholder(node)) {
@@ -538,14 +540,20 @@ class Checker {
     }
   }
 
-  // A discard under a drawn part of a head (the heads stand above the table) cannot be read, nor
-  // one whose place a hand or meld tile takes, whichever of the two is drawn over the other.
+  // A discard under a drawn part of a head or of the table's teaching hint (both stand above the
+  // table) cannot be read, nor one whose place a hand or meld tile takes, whichever of the two is
+  // drawn over the other.
   void checkDiscards() {
     for (const Shown& tile : discards_) {
       const auto over = [&tile](const Shown& other) { return overlaps(tile.rect, other.rect); };
       const auto head = std::find_if(headParts_.begin(), headParts_.end(), over);
       if (head != headParts_.end()) {
         add(tile, kTileCovered, "the discard lies under " + pathOf(*head->node, root_) + ", a part of a player's head");
+        continue;
+      }
+      const auto hint = std::find_if(hintParts_.begin(), hintParts_.end(), over);
+      if (hint != hintParts_.end()) {
+        add(tile, kTileCovered, "the discard lies under " + pathOf(*hint->node, root_) + ", a part of the table's hint");
         continue;
       }
       const auto hand = std::find_if(handTiles_.begin(), handTiles_.end(), over);
@@ -630,6 +638,7 @@ class Checker {
   std::vector<Shown> discards_;
   std::vector<Shown> handTiles_;
   std::vector<Shown> headParts_;
+  std::vector<Shown> hintParts_;
   std::vector<Shown> contrastLabels_;
   std::vector<LayoutFinding> findings_;
 };

@@ -10,8 +10,9 @@
 //   control-off-screen  a touchable control more than a quarter outside the screen
 //   control-covered     a touchable control partly under another one drawn above it
 //   missing-art         a picture drawn as the missing-art placeholder
-//   tile-covered        a discard on the table under a drawn part of a player's head, or sharing
-//                       its place with a hand or meld tile (either hides the other)
+//   tile-covered        a discard on the table under a drawn part of a player's head or of the
+//                       table's teaching hint, or sharing its place with a hand or meld tile
+//                       (either hides the other)
 //   low-contrast        a text whose colour stands out from what it is drawn on by less than 3:1
 //                       (an outlined text that stands out from its own outline is readable)
 //

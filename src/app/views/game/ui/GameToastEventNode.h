@@ -61,8 +61,9 @@ class GameToastNode : public NodeBase {
   // The open bubble is at least this high and grows with its text's lines.
   static constexpr float kMaxHeight = 130.0f;
   static constexpr float kTextPadding = 30.0f;
-  // Narrow enough for the bubble to stand beside the centre panel, so the text runs in more lines.
-  static constexpr float kTextWidth = 300.0f;
+  // Narrow enough for the open bubble to fit between the screen's left edge and the left seat's
+  // discards, so the text runs in more lines (the longest hint in five).
+  static constexpr float kTextWidth = 246.0f;
   static constexpr float kCloseRoom = 64.0f;  // the close button's strip at the open bubble's right
   static constexpr eng::Color3B kTextColour{89, 40, 0};
   static constexpr double kStepSeconds = 0.01;
@@ -118,12 +119,13 @@ class GameToastEventNode : public NodeBase,
                            public SaveToastStatus {
  public:
   static constexpr int kToastNodeTag = 1001;
-  // Where the hint's bubble stands: its lower left corner at the left end, its right edge 6
-  // points left of the own discards' first column (whose tiles start at 421) and so well left of
-  // the centre panel (469 to 669), its bottom above the own discards' nearest row. Lower, or
-  // further right, the open bubble lies on the discards the player has just made or on the
-  // centre panel's countdown.
-  static constexpr float kToastNodeRight = 415.0f;
+  // Where the hint's bubble stands: its lower left corner at the left end, its right edge left of
+  // the left seat's first column of discards (whose tiles start at 372, the column nearest the
+  // centre, filled first) and so left of the own discards (from 421) and the centre panel (469
+  // to 669), its bottom above the own head and the own discards' nearest row, its top below the
+  // left head (from 492). Further right, the open bubble lies on the discards the left player
+  // has just made, the player's own or the centre panel's countdown; lower, on the own head.
+  static constexpr float kToastNodeRight = 370.0f;
   static constexpr float kToastNodeBottom = 281.0f;
   // The gap between a shown claim row and the hint raised above it.
   static constexpr float kRowGap = 6.0f;

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/driver/LayoutCheck.h"
 #include "app/driver/NodeTree.h"
+#include "app/models/gameToast/GameToastManager.h"
 #include "app/models/seat/mahjongLogic/CardData.h"
+#include "app/utils/MsgBus.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
+#include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/BottomOutCardsNode.h"
 #include "app/views/seat/LeftHandCardsNode.h"
@@ -139,6 +143,47 @@ TEST_F(DiscardsClearOfHeadsTest, TheCheckFindsADiscardSharingItsPlaceWithAHandTi
   EXPECT_NE(findings.front().detail.find("LeftHandCardsNode"), std::string::npos) << joined(findings);
   hand->setPosition(40, 200);
   EXPECT_TRUE(tileFindings().empty()) << joined(tileFindings());
+}
+
+// The teaching hint opens at the table's left beside the left seat's discards. With the longest
+// hint open, the column the left player fills first (the one nearest the centre) stays clear of
+// it; and the check sees a discard under the hint's bubble once the bubble reaches that column.
+TEST_F(DiscardsClearOfHeadsTest, TheOpenHintLeavesTheLeftSeatsFirstColumnAndTheCheckSeesItOnIt) {
+  const auto& left = areas_[kLeftIndex];
+  left->resetData(discards(7), {}, std::nullopt, false);
+  gMgr().getGameToastManager().setToastTable(excel::GameToastTable(json(R"([
+    {"id":1,"content":"定缺的牌要尽快打出！牌局结束时手中还有<div fontcolor=#ff0000>缺门牌</div>的玩家会被<div fontcolor=#ff0000>查花猪</div>，赔给每位没有缺门牌的玩家<div fontcolor=#ff0000>16倍</div>底注。",
+     "seq":5,"showEventId":5,"showConditionList":[],"hideEventId":0,"hideConditionList":[],"showTime":[3,60],
+     "eachGameLimit":9,"newUserTimes":9,"returnUserTimes":1}
+  ])")));
+  FakeGameManager manager;
+  manager.mode = kGameOnlineMode;
+  manager.setSeatData(seat(catalogueRoom(20302), {kOwnUid, 2, 3, 4}, kSeatPlaying));
+  auto hints = GameToastEventNode::create(&manager);
+  current_->addChild(hints, 20);
+  settle();
+  sendMsg(EVENT_SEAT_CLICK_CARD);
+  wait(1.0);
+  const auto bubble = hints->getGameToastNode();
+  ASSERT_TRUE(bubble->isVisible());
+  ASSERT_GT(bubble->getContentSize().width, GameToastNode::kMinSize.width) << "the bubble opened";
+  // The bubble stands where the discards lie: the left seat's first column runs beside it.
+  float nearest = 1e9f;
+  for (const auto& tile : left->getCardNodeArr())
+    if (tile->getCardData()) nearest = std::min(nearest, drive::worldRect(*tile).getMinX());
+  EXPECT_GT(drive::worldRect(*bubble).getMaxX(), nearest - 20.0f) << "the case does not stand beside the column";
+  EXPECT_TRUE(tileFindings().empty()) << joined(tileFindings());
+
+  const eng::Vec2 home = bubble->getPosition();
+  bubble->setPosition(home.x + 30.0f, home.y);
+  const auto findings = tileFindings();
+  bubble->setPosition(home);
+  ASSERT_FALSE(findings.empty()) << "the bubble moved onto the column";
+  for (const auto& f : findings) {
+    EXPECT_NE(f.node.find("LeftOutCardsNode"), std::string::npos) << f.node;
+    EXPECT_NE(f.detail.find("the table's hint"), std::string::npos) << f.detail;
+  }
+  hints->removeFromParent();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The open teaching hint at an offline table, in the real client (`mahjong --headless --drive`),
 // the table reached from the command line as a returning tester does and the own seat played by
-// taps: in every look where the bubble is open it lies on none of the own discards, the centre
-// panel (its countdown), the own hand's tiles or a shown claim button, and stays whole on the
-// screen, so the tip can be read without hiding what the player plays with.
+// taps: in every look where the bubble is open it lies on none of the own discards, the left
+// player's discards (the seat beside which it stands), the centre panel (its countdown), the own
+// hand's tiles or a shown claim button, and stays whole on the screen, so the tip can be read
+// without hiding what the player plays with or what the left player has just let go.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -38,9 +39,14 @@ struct KeepFree {
 
 std::vector<KeepFree> keepFree(const DriveTree& tree) {
   std::vector<KeepFree> free;
-  for (const auto& area : tree.allOfKind("BottomOutCardsNode"))
-    for (const auto& n : tree.subtree(area.id))
-      if (n.image && n.width > 0 && n.height > 0 && n.id != area.id) free.push_back({n, "an own discard"});
+  const struct {
+    const char* area;
+    const char* what;
+  } discardAreas[] = {{"BottomOutCardsNode", "an own discard"}, {"LeftOutCardsNode", "a left player's discard"}};
+  for (const auto& [kind, what] : discardAreas)
+    for (const auto& area : tree.allOfKind(kind))
+      for (const auto& n : tree.subtree(area.id))
+        if (n.image && n.width > 0 && n.height > 0 && n.id != area.id) free.push_back({n, what});
   if (const auto centre = tree.byKind("SeatCenterNode")) free.push_back({*centre, "the centre panel"});
   for (const auto& tile : ownHand(tree)) free.push_back({tile, "a tile of the own hand"});
   for (const auto& n : tree.allNamed("actionButton"))
@@ -51,6 +57,7 @@ std::vector<KeepFree> keepFree(const DriveTree& tree) {
 struct Looks {
   int open = 0;       // looks with the bubble open
   int discards = 0;   // own discards on the table in those looks, at most
+  int leftDiscards = 0;  // the left player's discards on the table in those looks, at most
   bool ended = false;
   std::string faults;
 };
@@ -61,8 +68,13 @@ void checkLook(const DriveTree& tree, Looks& seen, DriverSession& client) {
   if (++seen.open == 1) keepShot(client, "hint_open.png");
   const auto free = keepFree(tree);
   int discards = 0;
-  for (const auto& f : free) discards += std::string(f.what) == "an own discard";
+  int leftDiscards = 0;
+  for (const auto& f : free) {
+    discards += std::string(f.what) == "an own discard";
+    leftDiscards += std::string(f.what) == "a left player's discard";
+  }
   seen.discards = std::max(seen.discards, discards);
+  seen.leftDiscards = std::max(seen.leftDiscards, leftDiscards);
   std::ostringstream out;
   for (const auto& part : bubble) {
     if (part.x < -1 || part.y < -1 || part.x + part.width > 1139 || part.y + part.height > 641)
@@ -96,6 +108,25 @@ TEST_P(HintClearOfTableDrive, TheOpenTipCoversNoDiscardNoCentrePanelNoTileAndNoC
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HintClearOfTableDrive, ::testing::Values(7, 11),
+                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+
+// Deals in which the left player has let tiles go while the tip is open: they lie in the row
+// nearest the centre, beside the tip's right edge, and the tip stands clear of them.
+class HintBesideLeftDiscardsDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintBesideLeftDiscardsDrive, TheOpenTipLeavesTheLeftPlayersFirstDiscardsFree) {
+  DriverSession client({"--skip-launch", "--seed", std::to_string(GetParam()), "--enter-table", "103"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  const Looks seen = playCheckingTheHint(client);
+  ASSERT_TRUE(seen.ended);
+  // The check means something only when the left player's discards were on the table while the
+  // tip was open.
+  ASSERT_GE(seen.leftDiscards, 3);
+  EXPECT_EQ(seen.faults, "");
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HintBesideLeftDiscardsDrive, ::testing::Values(7, 13),
                          [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
 
 }  // namespace

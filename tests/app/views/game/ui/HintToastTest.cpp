@@ -62,8 +62,9 @@ TEST_F(HintToastTest, AHintWithoutAHideEventEndsAtItsMaximumShowTime) {
   sendMsg(EVENT_SEAT_CLICK_CARD);
   ASSERT_TRUE(showing());
   EXPECT_EQ(shownId(), 1);
-  // The open bubble ends left of the own discards and the centre panel, above the discards' rows.
-  EXPECT_FLOAT_EQ(toast().getPositionX() + toast().getMaxSize().width, 415.0f);
+  // The open bubble ends left of the left seat's discards (and so of the own discards and the
+  // centre panel), above the own discards' rows.
+  EXPECT_FLOAT_EQ(toast().getPositionX() + toast().getMaxSize().width, 370.0f);
   EXPECT_GE(toast().getPositionX(), 0.0f);
   EXPECT_FLOAT_EQ(toast().getPositionY(), 281.0f);
   EXPECT_EQ(toast().getToastLabel()->getString(), "先打<div fontcolor=#ff0000>缺门</div>的牌");
