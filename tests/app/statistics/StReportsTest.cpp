@@ -216,6 +216,51 @@ TEST_F(StReports, ALaterScreenFallsBackOnTheGameIdOfTheTableLastStarted) {
   EXPECT_EQ(lastLabel(), "7001;;true");
 }
 
+TEST_F(StReports, ATableReportsLabelWrittenWhenReadIsTheOneWrittenAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(STManager&)> report;
+  };
+  const Case cases[] = {
+      {"start", [](STManager& s) { s.stLESeatStart(fourPlayerTable()); }},
+      {"start of two players", [](STManager& s) { s.stLESeatStart(twoPlayerTable()); }},
+      {"local settle", [](STManager& s) { s.stLESeatLocalSettle(fourPlayerTable()); }},
+      {"real settle", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), gangPayment()); }},
+      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), StRealSettlement{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    aiModeSwitches() = AiModeSwitches{1, 0, 1};
+    STManager& atOnce = makeBatching(contextHooks());
+    c.report(atOnce);
+    const std::string expected = lastLabel();
+    const std::int64_t id = lastId();
+    STManager& deferred = makeBatching(contextHooks());
+    deferred.setLabelsWrittenWhenRead(true);
+    c.report(deferred);
+    // The engine's K and switches are read when the record is made, not when its label is.
+    aiModeSwitches() = AiModeSwitches{};
+    ASSERT_EQ(deferred.getAllEvent().size(), 1u);
+    EXPECT_EQ(lastId(), id);
+    EXPECT_EQ(lastLabel(), expected);
+  }
+}
+
+TEST_F(StReports, AWaitingLabelIsWholeWhenSent) {
+  STManager& st = makeBatching(contextHooks());
+  st.setLabelsWrittenWhenRead(true);
+  st.stLESeatRealSettle(fourPlayerTable(), gangPayment());
+  st.stLESeatStart(twoPlayerTable());
+  st.sendEvent();
+  ASSERT_EQ(sent_.size(), 1u);
+  const Value& events = sent_[0].body["events"];
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["label"], Value("1200;7001;2031;8;2;60;11,1,200,5000;12,2,-200,3000;;;nil"));
+  const std::string start = events[1]["label"].toString();
+  EXPECT_EQ(start.rfind("1200;7001;2031;", 0), 0u) << start;
+  EXPECT_TRUE(st.getAllEvent().empty());
+}
+
 TEST_F(StReports, TheStartReadsTheKValueAndSwitchesOfTheEngineInForce) {
   aiModeSwitches() = AiModeSwitches{1, 0, 1};
   STManager& st = makeBatching(contextHooks());

@@ -162,6 +162,29 @@ StRecord STManager::openRecord(const Value& id) {
   return record;
 }
 
+void STManager::addDeferredFields(const Value& id, std::function<void(std::string& label)> write) {
+  StRecord record = openRecord(id);
+  const std::size_t goldEnd = record.label.size() - 1;
+  if (labelsWhenRead_) {
+    record.pendingFields = std::move(write);
+    ++pendingLabels_;
+  } else {
+    write(record.label);
+  }
+  closeRecord(std::move(record), goldEnd);
+}
+
+void STManager::writePendingLabels() const {
+  if (pendingLabels_ == 0) return;
+  for (StRecord& record : queue_) {
+    if (!record.pendingFields) continue;
+    record.pendingFields(record.label);
+    record.pendingFields = nullptr;
+  }
+  // Records dropped from a full queue unread counted too: none waits now.
+  pendingLabels_ = 0;
+}
+
 void STManager::closeRecord(StRecord record, std::size_t goldEnd) {
   print_st("st: event %d %s", record.id, record.label);
   if constexpr (!kIsRelease) {
@@ -189,7 +212,10 @@ void STManager::trimQueue() {
   print_st("st: queue full, %d oldest records dropped", static_cast<int>(dropped));
 }
 
-const std::deque<StRecord>& STManager::getAllEvent() const { return queue_; }
+const std::deque<StRecord>& STManager::getAllEvent() const {
+  writePendingLabels();
+  return queue_;
+}
 
 void STManager::clearAllEvent() {
   queue_.clear();
@@ -266,6 +292,7 @@ void STManager::sendEvent(int minimum) {
   const Value ver(currentVersion());
   const Value chn(currentChannel());
   const Value uuid(hooks_.udid ? hooks_.udid() : std::string());
+  writePendingLabels();
 
   Value events = Value::list();
   Value::List& entries = events.mutableItems();
@@ -285,6 +312,8 @@ void STManager::sendEvent(int minimum) {
 
 void STManager::sendEventCount() {
   if (queue_.empty()) return;
+  // A batch that does not get out comes back whole: its labels are written with the rest.
+  writePendingLabels();
   const Value uid = currentUid();
   const Value ver(currentVersion());
   const Value chn(currentChannel());

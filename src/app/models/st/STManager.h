@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "app/ManagerPaths.h"
+#include "app/configs/BuildFlags.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/st/StInputs.h"
 #include "app/models/st/StLabel.h"
@@ -58,6 +59,9 @@ struct StRecord {
   std::int64_t time = 0;
   std::string label;
   std::int64_t seq = 0;
+  // A record whose label is written when it is first read (sent, or handed out by getAllEvent)
+  // holds here what appends the fields after the gold; empty once the label is whole.
+  std::function<void(std::string& label)> pendingFields;
 };
 
 class STManager : public ManagerBase {
@@ -153,7 +157,12 @@ class STManager : public ManagerBase {
   // (Re)starts the repeating send timer; from then on records are sent in batches.
   void startSendEventScheduler();
   bool isBatchMode() const { return sendHandle_ != eng::kInvalidTimer; }
+  // Every label whole.
   const std::deque<StRecord>& getAllEvent() const;
+  // The table reports' labels are written when their records are read, not when they are made:
+  // most records of a long offline run are dropped unread. A debug build writes each at once, as
+  // it logs every record when it is made; tests switch the deferral on there.
+  void setLabelsWrittenWhenRead(bool deferred) { labelsWhenRead_ = deferred; }
   void clearAllEvent();
   // The queue lives in memory only.
   void saveStData() {}
@@ -216,9 +225,10 @@ class STManager : public ManagerBase {
   // ---- table and settlement
   // Once per finished hand: keeps the win and loss streaks and tells both K engines. No record.
   void stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table);
-  void stLESeatStart(const std::optional<StSeatTable>& table);
-  void stLESeatLocalSettle(const std::optional<StSeatTable>& table);
-  void stLESeatRealSettle(const std::optional<StSeatTable>& table, const std::optional<StRealSettlement>& settlement);
+  // Taken by value: the record may keep them until its label is written.
+  void stLESeatStart(std::optional<StSeatTable> table);
+  void stLESeatLocalSettle(std::optional<StSeatTable> table);
+  void stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement);
   void stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table);
   void stLESeatRestore(const Value& gameId, const Value& detail = Value());
   void stLESeatSettleShareClicked(const Value& gameId = Value());
@@ -368,6 +378,11 @@ class STManager : public ManagerBase {
     st::appendJoined(record.label, ";", fields...);
     closeRecord(std::move(record), goldEnd);
   }
+  // The record of one event whose fields `write` appends after the gold, when the label is
+  // first read (or at once, see setLabelsWrittenWhenRead). `write` owns what it reads.
+  void addDeferredFields(const Value& id, std::function<void(std::string& label)> write);
+  // Completes the labels of the queued records that wait for their fields.
+  void writePendingLabels() const;
   // The two halves of queueing a record: the record of `id` with its context and its label's
   // start (the gold and ";"), and the record queued once its label is written (the gold's text
   // ends at `goldEnd`).
@@ -399,8 +414,11 @@ class STManager : public ManagerBase {
 
   Hooks hooks_;
   // A deque: once full, every new record drops the oldest, which a vector would pay for by
-  // moving every record left.
-  std::deque<StRecord> queue_;
+  // moving every record left. Mutable: reading a label may first complete it.
+  mutable std::deque<StRecord> queue_;
+  // Records in the queue whose labels wait for their fields.
+  mutable std::size_t pendingLabels_ = 0;
+  bool labelsWhenRead_ = kIsRelease;
   eng::TimerId sendHandle_ = eng::kInvalidTimer;
   eng::Scheduler* timerScheduler_ = nullptr;
   std::optional<std::int64_t> oldSendTime_;

@@ -152,33 +152,37 @@ void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable
   if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(RZData(), kSettleSaveDelay);
 }
 
-void STManager::stLESeatStart(const std::optional<StSeatTable>& table) {
+void STManager::stLESeatStart(std::optional<StSeatTable> table) {
   if (!table) return;
-  const auto& s = table->seats;
-  addFields(kLESeatStart, gameIdOf(*table), roomIdOf(*table), startSeat(s[0]), startSeat(s[1]),
-            startSeat(s[2]), startSeat(s[3]), getAiKValue(), Raw{"nil"}, engineSwitches());
   // Later reports of restores and of the settlement screen fall back on this table's game id.
-  stSetStartGameId(table->gameId);
+  Value gameId = table->gameId;
+  // The K and the engine switches are read now; the rest is the table's, kept with the record.
+  addDeferredFields(kLESeatStart, [t = std::move(*table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
+    const auto& s = t.seats;
+    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
+                     startSeat(s[3]), k, Raw{"nil"}, switches);
+  });
+  stSetStartGameId(gameId);
 }
 
-void STManager::stLESeatLocalSettle(const std::optional<StSeatTable>& table) {
+void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
   if (!table || !table->localSettle) return;
-  const auto& d = table->localSettle->byDirection;
-  addFields(kLESeatLocalSettle,
-            gameIdOf(*table), roomIdOf(*table), localSettleSeat(*table, d[0]), localSettleSeat(*table, d[1]),
-            localSettleSeat(*table, d[2]), localSettleSeat(*table, d[3]), Raw{"nil"}, table->showCardCount,
-            table->isChargeProtect);
+  addDeferredFields(kLESeatLocalSettle, [t = std::move(*table)](std::string& out) {
+    const auto& d = t.localSettle->byDirection;
+    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), localSettleSeat(t, d[0]), localSettleSeat(t, d[1]),
+                     localSettleSeat(t, d[2]), localSettleSeat(t, d[3]), Raw{"nil"}, t.showCardCount,
+                     t.isChargeProtect);
+  });
 }
 
-void STManager::stLESeatRealSettle(const std::optional<StSeatTable>& table,
-                                   const std::optional<StRealSettlement>& settlement) {
+void STManager::stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement) {
   if (!table || !settlement) return;
-  const auto& s = table->seats;
-  addFields(kLESeatRealSettle,
-            gameIdOf(*table), roomIdOf(*table), orElse(settlement->action, kZero),
-            orElse(settlement->allPoint, kZero), st::ListField{settlement->points, "$"},
-            realSettleSeat(s[0], *settlement), realSettleSeat(s[1], *settlement),
-            realSettleSeat(s[2], *settlement), realSettleSeat(s[3], *settlement), Raw{"nil"});
+  addDeferredFields(kLESeatRealSettle, [t = std::move(*table), p = std::move(*settlement)](std::string& out) {
+    const auto& s = t.seats;
+    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), orElse(p.action, kZero), orElse(p.allPoint, kZero),
+                     st::ListField{p.points, "$"}, realSettleSeat(s[0], p), realSettleSeat(s[1], p),
+                     realSettleSeat(s[2], p), realSettleSeat(s[3], p), Raw{"nil"});
+  });
 }
 
 void STManager::stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table) {
