@@ -4,6 +4,7 @@
 // streaks and tells both K engines of every finished hand.
 
 #include <cstdio>
+#include <memory>
 
 #include "app/GameApp.h"
 #include "app/configs/IdConfig.h"
@@ -78,6 +79,12 @@ auto bestPointSeat(const std::optional<StSettlePlayer>& player) {
     if (!player) return;
     st::appendJoined(out, ",", player->uid, orElse(player->bestPointName, kEmptyText));
   };
+}
+
+// A report's input kept for the label written later.
+template <typename T>
+std::shared_ptr<const T> kept(T&& input) {
+  return std::make_shared<const T>(std::move(input));
 }
 
 std::string winsKey(bool single, const Value& uid, bool wins) {
@@ -157,9 +164,10 @@ void STManager::stLESeatStart(std::optional<StSeatTable> table) {
   // Later reports of restores and of the settlement screen fall back on this table's game id.
   Value gameId = table->gameId;
   // The K and the engine switches are read now; the rest is the table's, kept with the record.
-  addDeferredFields(kLESeatStart, [t = std::move(*table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
-    const auto& s = t.seats;
-    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
+  // The table is moved once, into its shared place: the writer itself is moved twice more.
+  addDeferredFields(kLESeatStart, [t = kept(std::move(*table)), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
+    const auto& s = t->seats;
+    st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
                      startSeat(s[3]), k, Raw{"nil"}, switches);
   });
   stSetStartGameId(gameId);
@@ -167,21 +175,21 @@ void STManager::stLESeatStart(std::optional<StSeatTable> table) {
 
 void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
   if (!table || !table->localSettle) return;
-  addDeferredFields(kLESeatLocalSettle, [t = std::move(*table)](std::string& out) {
-    const auto& d = t.localSettle->byDirection;
-    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), localSettleSeat(t, d[0]), localSettleSeat(t, d[1]),
-                     localSettleSeat(t, d[2]), localSettleSeat(t, d[3]), Raw{"nil"}, t.showCardCount,
-                     t.isChargeProtect);
+  addDeferredFields(kLESeatLocalSettle, [t = kept(std::move(*table))](std::string& out) {
+    const auto& d = t->localSettle->byDirection;
+    st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), localSettleSeat(*t, d[0]), localSettleSeat(*t, d[1]),
+                     localSettleSeat(*t, d[2]), localSettleSeat(*t, d[3]), Raw{"nil"}, t->showCardCount,
+                     t->isChargeProtect);
   });
 }
 
 void STManager::stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement) {
   if (!table || !settlement) return;
-  addDeferredFields(kLESeatRealSettle, [t = std::move(*table), p = std::move(*settlement)](std::string& out) {
-    const auto& s = t.seats;
-    st::appendJoined(out, ";", gameIdOf(t), roomIdOf(t), orElse(p.action, kZero), orElse(p.allPoint, kZero),
-                     st::ListField{p.points, "$"}, realSettleSeat(s[0], p), realSettleSeat(s[1], p),
-                     realSettleSeat(s[2], p), realSettleSeat(s[3], p), Raw{"nil"});
+  addDeferredFields(kLESeatRealSettle, [t = kept(std::move(*table)), p = kept(std::move(*settlement))](std::string& out) {
+    const auto& s = t->seats;
+    st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), orElse(p->action, kZero), orElse(p->allPoint, kZero),
+                     st::ListField{p->points, "$"}, realSettleSeat(s[0], *p), realSettleSeat(s[1], *p),
+                     realSettleSeat(s[2], *p), realSettleSeat(s[3], *p), Raw{"nil"});
   });
 }
 
