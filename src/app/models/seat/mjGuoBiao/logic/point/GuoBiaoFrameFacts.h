@@ -59,7 +59,6 @@ struct FrameFacts {
   std::uint32_t winFacts = 0;  // the win's facts packed (packWinFacts), as the summary holds them
   // Numbers by suit (index 1-3, bit n-1 for number n) of the pungs and of the sequences' middles.
   std::array<std::uint16_t, 4> keNums{}, chowNums{};
-  SuitLanes keLanes{}, chowLanes{};  // the same side by side
   ChowsAroundWin aroundWin{};  // only for an ordinal win tile
   // For a frame of seven melds, the melds' representative tiles as a set (bit id, ids below 64
   // only); 0 for any other frame.
