@@ -83,23 +83,27 @@ FrameSummary summarise(const FrameFacts& f) {
   const bool edge = ((n == 3) & h.below & !h.above) | ((n == 7) & h.above & !h.below);
   const bool closed = h.centre & !h.below & !h.above;
   put(kKinds, static_cast<std::uint8_t>(kinds.place(f.kinds()) | edgeWait.place(edge) | closedWait.place(closed)));
-  // Two pungs or sequences at least are needed for any of their shapes, so fewer skip them
-  // (and their suits' masks are laid side by side only then).
+  // A shape of two numbers needs two pungs or sequences, one of three numbers three: frames with
+  // fewer skip them (and their suits' masks are laid side by side only then).
   if (f.kes >= 2) {
     const SuitLanes ke = lanesOf(f.keNums);
-    put(kKeShapes, static_cast<std::uint8_t>(keRunInSuit.place(runInOneSuit(ke, 1, 1, 7)) |
-                                             keInThreeSuits.place(inThreeSuits(ke, 1, 9)) |
-                                             keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7)) |
-                                             keInTwoSuits.place(inTwoSuits(ke, 1, 9))));
+    unsigned shapes = keInTwoSuits.place(inTwoSuits(ke, 1, 9));
+    if (f.kes >= 3)
+      shapes |= keRunInSuit.place(runInOneSuit(ke, 1, 1, 7)) | keInThreeSuits.place(inThreeSuits(ke, 1, 9)) |
+                keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
+    put(kKeShapes, shapes);
   }
   if (f.chows >= 2) {
     const SuitLanes chow = lanesOf(f.chowNums);
-    put(kChowShapes, static_cast<std::uint8_t>(
-        chowStraightInSuit.place(runInOneSuit(chow, 3, 2, 2)) |
-        chowShiftedInSuit.place(runInOneSuit(chow, 1, 2, 6) || runInOneSuit(chow, 2, 2, 4)) |
-        chowStraightAcrossSuits.place(runAcrossSuits(f.chowNums, 3, 2, 2)) | chowInThreeSuits.place(inThreeSuits(chow, 2, 8)) |
-        chowShiftedAcrossSuits.place(runAcrossSuits(f.chowNums, 1, 2, 6)) | chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) |
-        chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) | chowTwoTerminal.place(pairInOneSuit(chow, 6, 2, 2))));
+    unsigned shapes = chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) | chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) |
+                      chowTwoTerminal.place(pairInOneSuit(chow, 6, 2, 2));
+    if (f.chows >= 3)
+      shapes |= chowStraightInSuit.place(runInOneSuit(chow, 3, 2, 2)) |
+                chowShiftedInSuit.place(runInOneSuit(chow, 1, 2, 6) || runInOneSuit(chow, 2, 2, 4)) |
+                chowStraightAcrossSuits.place(runAcrossSuits(f.chowNums, 3, 2, 2)) |
+                chowInThreeSuits.place(inThreeSuits(chow, 2, 8)) |
+                chowShiftedAcrossSuits.place(runAcrossSuits(f.chowNums, 1, 2, 6));
+    put(kChowShapes, shapes);
   }
   FrameSummary s;
   static_assert(sizeof s.bytes == sizeof words);
