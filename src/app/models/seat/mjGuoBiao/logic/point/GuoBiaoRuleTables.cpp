@@ -14,9 +14,9 @@ std::unique_ptr<const RuleTables> buildRuleTables() {
   for (std::size_t id = 1; id < catalogue.size(); ++id) {
     const SummaryRule* rule = catalogue[id].rule;
     if (rule == nullptr) continue;
-    for (int b = 0; b < summary_byte::kCount; ++b)
-      for (unsigned v = 0; v < 256; ++v)
-        if (rule->holdsAt(b, v)) t->entries[static_cast<std::size_t>(b)][v].set(static_cast<int>(id));
+    for (unsigned v = 0; v < 256; ++v)  // in the order the entries are kept
+      for (int b = 0; b < summary_byte::kCount; ++b)
+        if (rule->holdsAt(b, v)) t->entry(b, v).set(static_cast<int>(id));
   }
   return t;
 }
