@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "../bench/RulesCorpus.h"
+#include "app/configs/CardIdConfig.h"
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
@@ -121,6 +124,109 @@ TEST(GuoBiaoFrameFactsTest, WholeFramesCountTheirPungsAndJoinTheirMelds) {
       for (const PairData& p : d.getAllPairData())
         if (p.getCardId() < 64) sevenTiles |= std::uint64_t{1} << p.getCardId();
     EXPECT_EQ(f.sevenMeldTiles, sevenTiles) << round;
+  }
+}
+
+// The summary the rule patterns read holds each fact in its field: the frame's counts, the
+// pair's tile, the win's facts, the meld facts and the number shapes, each against the question
+// it stands for, on seeded frames of every meld kind (shapes asked of frames of fewer than two
+// pungs or sequences too, where the summary skips them).
+TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
+  using namespace summary;
+  const std::vector<PairData> melds = everyMeld();
+  bench::rules::CorpusRng rng(2468);
+  for (int round = 0; round < 4000; ++round) {
+    std::vector<PairData> group, shang;
+    const int groupSize = rng.below(8);
+    const int shangSize = rng.below(5);
+    // Every third frame is drawn from a few suited tiles, so that the shapes come often.
+    const auto draw = [&] {
+      for (;;) {
+        const PairData& p = melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))];
+        if (round % 3 != 0 || (p.getCardId() >= 1 && p.getCardId() <= 27)) return p;
+      }
+    };
+    for (int i = 0; i < groupSize; ++i) group.push_back(draw());
+    for (int i = 0; i < shangSize; ++i) shang.push_back(draw());
+    const int win = rng.below(kMaxTileId + 1);
+    MjData d = MjData::createForTest(win, shang, group, {});
+    WinFacts& w = d.facts();
+    bool* const flags[] = {&w.isSelfDraw, &w.isGangWin, &w.isDiscardGangWin, &w.isRobbingGangs, &w.isSelfDrawLastCard,
+                           &w.isWinLastCardClaim, &w.isWinLastCard, &w.isDidTing, &w.isTianTing, &w.isTianHu,
+                           &w.isDiHu, &w.isRenHu, &w.isThirteenOrphans, &w.isQXBK, &w.isQBK, &w.isTianTingHuPai};
+    for (bool* flag : flags) *flag = rng.chance(3);
+    const FrameFacts f(d);
+    const FrameSummary& s = f.summary;
+    const auto count = [&s](CountField c) { return static_cast<int>(c.f.read(s)); };
+    const auto on = [&s](SummaryField field) { return field.read(s) != 0; };
+
+    EXPECT_EQ(count(summary::melds), static_cast<int>(d.getAllPairData().size())) << round;
+    EXPECT_EQ(count(kes), static_cast<int>(d.getAllKeCardData().size())) << round;
+    EXPECT_EQ(count(chows), static_cast<int>(d.getAllShunziCardData().size())) << round;
+    EXPECT_EQ(count(anKes), static_cast<int>(d.getAllAnKeCardData().size())) << round;
+    EXPECT_EQ(count(gangs), static_cast<int>(d.getAllGangCardData().size())) << round;
+    EXPECT_EQ(count(anGangs), static_cast<int>(d.getAllAnGangCardData().size())) << round;
+    EXPECT_EQ(count(exposedGangs), static_cast<int>(d.getAllGangCardData().size() - d.getAllAnGangCardData().size())) << round;
+    EXPECT_EQ(count(claimed), static_cast<int>(d.getAllChowPairData().size())) << round;
+    EXPECT_EQ(count(windKes), f.kesOf(ke_class::kWind)) << round;
+    EXPECT_EQ(count(dragonKes), f.kesOf(ke_class::kDragon)) << round;
+    EXPECT_EQ(count(honourKes), f.kesOf(ke_class::kHonour)) << round;
+    EXPECT_EQ(count(terminalKes), f.kesOf(ke_class::kTerminal)) << round;
+    EXPECT_EQ(count(evenKes), f.kesOf(ke_class::kEven)) << round;
+
+    const int pair = d.getJiangCardData();
+    const int n = tile::numOf(pair);
+    EXPECT_EQ(on(pairWind), tile::isWind(pair)) << round;
+    EXPECT_EQ(on(pairDragon), tile::isDragon(pair)) << round;
+    EXPECT_EQ(on(pairTerminal), tile::isTerminal(pair)) << round;
+    EXPECT_EQ(on(pairOrdinal), tile::isOrdinal(pair)) << round;
+    EXPECT_EQ(on(pairEven), tile::isOrdinal(pair) && n % 2 == 0) << round;
+    EXPECT_EQ(on(pair258), tile::isOrdinal(pair) && (n == 2 || n == 5 || n == 8)) << round;
+
+    for (std::size_t at = 0; at < std::size(flags); ++at)
+      EXPECT_EQ(on(winFact(at)), *flags[at]) << round << " fact at " << at;
+
+    const struct {
+      SummaryField field;
+      bool answer;
+    } meldFacts[] = {
+        {everyGreen, f.everyMeld(kGreen)},       {everyHonour, f.everyMeld(kHonour)},
+        {everyOutside, f.everyMeld(kOutside)},   {everySimple, f.everyMeld(kSimple)},
+        {everyUpper, f.everyMeld(kUpper)},       {everyMiddle, f.everyMeld(kMiddle)},
+        {everyLower, f.everyMeld(kLower)},       {everyUpperFour, f.everyMeld(kUpperFour)},
+        {everyLowerFour, f.everyMeld(kLowerFour)}, {everyReversible, f.everyMeld(kReversible)},
+        {everyFive, f.everyMeld(kFive)},         {everyNotHonourType, f.everyMeld(kNotHonourType)},
+        {someTerminal, (f.some & kTerminal) != 0}, {someHonour, (f.some & kHonour) != 0},
+        {knittedStraight, d.getKnittedStraight() != nullptr},
+    };
+    for (const auto& c : meldFacts) EXPECT_EQ(on(c.field), c.answer) << round << " byte " << c.field.byte << " bit " << c.field.shift;
+    EXPECT_EQ(types.read(s), f.types()) << round;
+    EXPECT_EQ(kinds.read(s), f.kinds()) << round;
+
+    const int wn = tile::numOf(win);
+    const ChowsAroundWin& h = f.aroundWin;
+    EXPECT_EQ(on(edgeWait), (wn == 3 && h.below && !h.above) || (wn == 7 && h.above && !h.below)) << round;
+    EXPECT_EQ(on(closedWait), h.centre && !h.below && !h.above) << round;
+
+    constexpr std::uint64_t kDragons = std::uint64_t{7} << CardIdConfig::ZI_ZHONG;
+    constexpr std::uint64_t kWinds = std::uint64_t{15} << CardIdConfig::ZI_DONG;
+    EXPECT_EQ(on(sevenDragons), (f.sevenMeldTiles & kDragons) == kDragons) << round;
+    EXPECT_EQ(on(sevenWinds), (f.sevenMeldTiles & kWinds) == kWinds) << round;
+
+    const SuitNums& ke = d.getKeNumbers().bySuit;
+    const SuitNums& chow = d.getShunziNumbers().bySuit;
+    EXPECT_EQ(on(keRunInSuit), runInOneSuit(ke, 1, 1, 7)) << round;
+    EXPECT_EQ(on(keInThreeSuits), inThreeSuits(ke, 1, 9)) << round;
+    EXPECT_EQ(on(keRunAcrossSuits), runAcrossSuits(ke, 1, 1, 7)) << round;
+    EXPECT_EQ(on(keInTwoSuits), inTwoSuits(ke, 1, 9)) << round;
+    EXPECT_EQ(on(chowStraightInSuit), runInOneSuit(chow, 3, 2, 2)) << round;
+    EXPECT_EQ(on(chowShiftedInSuit), runInOneSuit(chow, 1, 2, 6) || runInOneSuit(chow, 2, 2, 4)) << round;
+    EXPECT_EQ(on(chowStraightAcrossSuits), runAcrossSuits(chow, 3, 2, 2)) << round;
+    EXPECT_EQ(on(chowInThreeSuits), inThreeSuits(chow, 2, 8)) << round;
+    EXPECT_EQ(on(chowShiftedAcrossSuits), runAcrossSuits(chow, 1, 2, 6)) << round;
+    EXPECT_EQ(on(chowInTwoSuits), inTwoSuits(chow, 2, 8)) << round;
+    EXPECT_EQ(on(chowShortStraight), pairInOneSuit(chow, 3, 2, 5)) << round;
+    EXPECT_EQ(on(chowTwoTerminal), pairInOneSuit(chow, 6, 2, 2)) << round;
   }
 }
 

@@ -38,8 +38,7 @@ std::vector<int> byCatalogue(const MjData& d) {
 std::vector<int> byMatch(const MjData& d) {
   const FrameFacts f(d);
   PointIdSet found;
-  matchMajor(f, found);
-  matchMinor(f, found);
+  matchAll(f, found);
   std::vector<int> out;
   found.forEach([&](int id) { out.push_back(id); });
   return out;

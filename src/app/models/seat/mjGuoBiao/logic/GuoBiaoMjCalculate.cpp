@@ -63,8 +63,7 @@ int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
   // dropped, exactly as if it had not been tried.
   PointIdSet matched;
   const guobiao_point::FrameFacts facts(d);
-  guobiao_point::matchMajor(facts, matched);
-  guobiao_point::matchMinor(facts, matched);
+  guobiao_point::matchAll(facts, matched);
   const auto& mutex = mutexSets();
   static const MjPointConfig::Values& values = MjPointConfig::values();  // built once, never replaced
   // The count is kept in a local and stored once: an id stored into the list could be a store

@@ -1,5 +1,9 @@
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameFacts.h"
 
+#include <cstring>
+#include <initializer_list>
+
+#include "app/configs/CardIdConfig.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
 #include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoPointHelpers.h"
 
@@ -21,6 +25,91 @@ constexpr std::array<std::uint32_t, 256> kKeClassCounts = [] {
   }
   return t;
 }();
+
+// What the pair's tile is, by its id (the summary's pair byte).
+constexpr std::array<std::uint8_t, 256> kPairBits = [] {
+  using namespace summary;
+  std::array<std::uint8_t, 256> t{};
+  for (int id = 0; id < 256; ++id) {
+    const bool ordinal = tile::isOrdinal(id);
+    const int n = tile::numOf(id);
+    t[static_cast<std::size_t>(id)] =
+        static_cast<std::uint8_t>(pairWind.place(tile::isWind(id)) | pairDragon.place(tile::isDragon(id)) |
+                                  pairTerminal.place(tile::isTerminal(id)) | pairOrdinal.place(ordinal) |
+                                  pairEven.place(ordinal && n % 2 == 0) | pair258.place(ordinal && (n == 2 || n == 5 || n == 8)));
+  }
+  return t;
+}();
+
+constexpr std::uint64_t tileSet(std::initializer_list<int> ids) {
+  std::uint64_t set = 0;
+  for (int id : ids) set |= std::uint64_t{1} << id;
+  return set;
+}
+
+// The summary of a frame whose other facts are worked out (see FrameSummary).
+// The bytes are gathered in two words and stored once: sixteen byte stores read back as one
+// word would wait for every store.
+FrameSummary summarise(const FrameFacts& f) {
+  using namespace summary;
+  std::array<std::uint64_t, 2> words{};
+  const auto put = [&words](int byte, unsigned value) {
+    words[static_cast<std::size_t>(byte >> 3)] |= std::uint64_t{value & 0xffu} << (8 * (byte & 7));
+  };
+  put(kMeldsKes, static_cast<std::uint8_t>(melds.f.place(static_cast<unsigned>(f.melds)) | kes.f.place(static_cast<unsigned>(f.kes))));
+  put(kChowsAnKes, static_cast<std::uint8_t>(chows.f.place(static_cast<unsigned>(f.chows)) | anKes.f.place(static_cast<unsigned>(f.anKes))));
+  put(kGangs, static_cast<std::uint8_t>(gangs.f.place(static_cast<unsigned>(f.gangs)) | anGangs.f.place(static_cast<unsigned>(f.anGangs))));
+  put(kExposedClaimed, static_cast<std::uint8_t>(exposedGangs.f.place(static_cast<unsigned>(f.gangs - f.anGangs)) |
+                                                 claimed.f.place(static_cast<unsigned>(f.claimed))));
+  // The pung classes are nibbles already, in the summary's order.
+  static_assert(ke_class::kWind == 0 && ke_class::kDragon == 4 && ke_class::kHonour == 8 && ke_class::kTerminal == 12 &&
+                ke_class::kEven == 16);
+  put(kWindDragonKes, static_cast<std::uint8_t>(f.keClasses));
+  put(kHonourTerminalKes, static_cast<std::uint8_t>(f.keClasses >> 8));
+  constexpr std::uint64_t kDragons = tileSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
+  constexpr std::uint64_t kWinds = tileSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+  put(kEvenKesSeven, static_cast<std::uint8_t>(evenKes.f.place(f.keClasses >> 16) |
+                                               sevenDragons.place((f.sevenMeldTiles & kDragons) == kDragons) |
+                                               sevenWinds.place((f.sevenMeldTiles & kWinds) == kWinds)));
+  put(kPair, static_cast<unsigned>(f.jiang) < kPairBits.size() ? kPairBits[static_cast<std::size_t>(f.jiang)] : 0);
+  put(kWinLow, static_cast<std::uint8_t>(f.winFacts));
+  put(kWinHigh, static_cast<std::uint8_t>(f.winFacts >> 8));
+  put(kEveryLow, static_cast<std::uint8_t>(f.every));
+  put(kEveryHigh, static_cast<std::uint8_t>(((f.every >> 8) & 0x1fu) | someTerminal.place((f.some & meld_fact::kTerminal) != 0) |
+                                            someHonour.place((f.some & meld_fact::kHonour) != 0)));
+  put(kTypes, static_cast<std::uint8_t>(types.place(f.types()) | knittedStraight.place(f.d.getKnittedStraight() != nullptr)));
+  const int n = tile::numOf(f.d.getWinCardData());
+  const ChowsAroundWin& h = f.aroundWin;
+  const bool edge = ((n == 3) & h.below & !h.above) | ((n == 7) & h.above & !h.below);
+  const bool closed = h.centre & !h.below & !h.above;
+  put(kKinds, static_cast<std::uint8_t>(kinds.place(f.kinds()) | edgeWait.place(edge) | closedWait.place(closed)));
+  // A shape of two numbers needs two pungs or sequences, one of three numbers three: frames with
+  // fewer skip them (and their suits' masks are laid side by side only then).
+  if (f.kes >= 2) {
+    const SuitLanes ke = lanesOf(f.keNums);
+    unsigned shapes = keInTwoSuits.place(inTwoSuits(ke, 1, 9));
+    if (f.kes >= 3)
+      shapes |= keRunInSuit.place(runInOneSuit(ke, 1, 1, 7)) | keInThreeSuits.place(inThreeSuits(ke, 1, 9)) |
+                keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
+    put(kKeShapes, shapes);
+  }
+  if (f.chows >= 2) {
+    const SuitLanes chow = lanesOf(f.chowNums);
+    unsigned shapes = chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) | chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) |
+                      chowTwoTerminal.place(pairInOneSuit(chow, 6, 2, 2));
+    if (f.chows >= 3)
+      shapes |= chowStraightInSuit.place(runInOneSuit(chow, 3, 2, 2)) |
+                chowShiftedInSuit.place(runInOneSuit(chow, 1, 2, 6) || runInOneSuit(chow, 2, 2, 4)) |
+                chowStraightAcrossSuits.place(runAcrossSuits(f.chowNums, 3, 2, 2)) |
+                chowInThreeSuits.place(inThreeSuits(chow, 2, 8)) |
+                chowShiftedAcrossSuits.place(runAcrossSuits(f.chowNums, 1, 2, 6));
+    put(kChowShapes, shapes);
+  }
+  FrameSummary s;
+  static_assert(sizeof s.bytes == sizeof words);
+  std::memcpy(s.bytes.data(), words.data(), sizeof words);
+  return s;
+}
 
 ChowsAroundWin chowsAround(const MjData& d, int t) {
   // Read from the numbers of the group's sequences in the win tile's suit, bit k for the middle
@@ -70,10 +159,9 @@ FrameFacts::FrameFacts(const MjData& frame) : d(frame) {
   winFacts = packWinFacts(d.facts());
   keNums = d.getKeNumbers().bySuit;
   chowNums = d.getShunziNumbers().bySuit;
-  keLanes = lanesOf(keNums);
-  chowLanes = lanesOf(chowNums);
   aroundWin = around;
   sevenMeldTiles = sevenTiles;
+  summary = summarise(*this);
 }
 
 }  // namespace mj::guobiao_point

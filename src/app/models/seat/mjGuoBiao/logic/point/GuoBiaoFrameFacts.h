@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameSummary.h"
 
 namespace mj::guobiao_point {
 
@@ -55,14 +56,15 @@ struct FrameFacts {
   std::uint32_t every = 0;  // meld facts that every meld has (0 without melds)
   std::uint32_t some = 0;   // meld facts that some meld has
   std::uint32_t keClasses = 0;
-  std::uint32_t winFacts = 0;  // the win's facts packed (packWinFacts), read by both halves
+  std::uint32_t winFacts = 0;  // the win's facts packed (packWinFacts), as the summary holds them
   // Numbers by suit (index 1-3, bit n-1 for number n) of the pungs and of the sequences' middles.
   std::array<std::uint16_t, 4> keNums{}, chowNums{};
-  SuitLanes keLanes{}, chowLanes{};  // the same side by side
   ChowsAroundWin aroundWin{};  // only for an ordinal win tile
   // For a frame of seven melds, the melds' representative tiles as a set (bit id, ids below 64
   // only); 0 for any other frame.
   std::uint64_t sevenMeldTiles = 0;
+  // The facts above (and a few worked out from them) packed for the rule-table patterns.
+  FrameSummary summary{};
 
   // `every` is 0 without melds, so no fact holds of every meld of an empty frame.
   bool everyMeld(std::uint32_t fact) const { return (every & fact) == fact; }

@@ -102,7 +102,8 @@ namespace mj::guobiao_point::gate {
 // of tests behind one branch on it: most frames have neither seven pairs nor two pungs nor two
 // sequences, and every test of those families is then skipped at once. A gate must follow
 // from the test itself (the catalogue asks the tests ungated, and the match is held to it).
-enum Gate { kAny, kSevenPairs, kTwoKes, kThreeKes, kTwoChows, kThreeChows, kWinFacts, kEveryMeld };
+// kRule: the pattern is a rule over the frame summary, answered from the rule tables.
+enum Gate { kAny, kSevenPairs, kTwoKes, kThreeKes, kTwoChows, kThreeChows, kRule };
 }  // namespace mj::guobiao_point::gate
 
 namespace mj::guobiao_point {
@@ -121,106 +122,51 @@ inline std::uint32_t packWinFacts(const WinFacts& f) {
 }
 }  // namespace mj::guobiao_point
 
-namespace mj::guobiao_point::keyed {
-// Two families of tests are answered from tables rather than one by one: those that read only
-// the win's facts (packWinFacts) and those that read only the facts every meld has (the
-// frame's `every`, its bits kEveryFrom to kEveryFrom + 7). A test of such a family is its
-// class's constexpr `of(key)`. A table holds, for each value of one byte of the key, every
-// answer of the family's tests with the key's other bits clear; the bytes' answers or-ed
-// together are the family's answers when each test turns on its byte alone and is false for a
-// key of no bits, as the one-fact tests are (GuoBiaoMatchTest holds the tables to the tests
-// over every win's facts).
-inline constexpr int kEveryFrom = 3;
-using Table = std::array<PointIdSet, 256>;
-
-constexpr bool anyAnswer(const Table& t) {
-  for (const PointIdSet& s : t)
-    if ((s.words[0] | s.words[1]) != 0) return true;
-  return false;
-}
-
-inline std::uint32_t winKey(const FrameFacts& f) { return f.winFacts; }
-inline std::uint32_t everyKey(const FrameFacts& f) { return f.every; }
-
-// A test's answer for a key when it is of the family Want; no answer for the others (whose
-// classes have no `of`).
-template <gate::Gate G, gate::Gate Want, typename T>
-constexpr bool answer(std::uint32_t key) {
-  if constexpr (G == Want)
-    return T::of(key);
+namespace mj::guobiao_point {
+// A pattern of a rule over the frame summary (a class with a constexpr SummaryRule `rule`):
+// its test reads the rule, condition by condition.
+template <typename T>
+struct ByRule {
+  static bool test(const FrameFacts& f) { return T::rule.holds(f.summary); }
+};
+template <typename T>
+constexpr const SummaryRule* ruleOf() {
+  if constexpr (requires { T::rule; })
+    return &T::rule;
   else
-    return false;
+    return nullptr;
 }
+}  // namespace mj::guobiao_point
 
-// The win fact at byte At of WinFacts (offsetof), from the packed facts.
-template <std::size_t At>
-constexpr bool winHas(std::uint32_t win) {
-  static_assert(At < sizeof(WinFacts));
-  return ((win >> At) & 1u) != 0;
-}
-// Every meld has Fact (one or more meld_fact bits, all within the table's byte).
-template <std::uint32_t Fact>
-constexpr bool everyMeldHas(std::uint32_t every) {
-  static_assert(Fact != 0 && (Fact & ~(0xffu << kEveryFrom)) == 0);
-  return (every & Fact) == Fact;
-}
-}  // namespace mj::guobiao_point::keyed
-
-// Defines a half's registerX (the catalogue: class name and test per id) and matchX (every test
-// inlined in one pass, no call through the catalogue per pattern) from its (id, class, gate)
-// list. The chicken hand and the card hog are given by the scoring loop itself, so matchX skips
-// them. A class's test reads the frame's facts; its catalogue entry works them out for the one
-// frame. The matches gather in a local set stored once at the end: the caller's set could be
-// any of the frame's 64-bit fields as far as the compiler knows, so that every fact read after
-// a store to it would be read again.
-#define MJ_GUOBIAO_REGISTER_PATTERN(id, T, G) t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }};
+// Defines a half's registerX (the catalogue: class name, test and rule per id) and matchX
+// (every test of no rule inlined in one pass, no call through the catalogue per pattern) from
+// its (id, class, gate) list. The chicken hand and the card hog are given by the scoring loop
+// itself, so matchX skips them; the patterns of a rule are read from the rule tables
+// (matchAll). A class's test reads the frame's facts; its catalogue entry works them out for
+// the one frame. The matches gather in a local set stored once at the end: the caller's set
+// could be any of the frame's 64-bit fields as far as the compiler knows, so that every fact
+// read after a store to it would be read again.
+#define MJ_GUOBIAO_REGISTER_PATTERN(id, T, G) \
+  t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }, ruleOf<T>()};
 // A test's answer is or-ed into its bit rather than branched on: which patterns a frame matches
 // follows no pattern, so a jump per test would often be guessed wrong.
 #define MJ_GUOBIAO_MATCH_PATTERN(id, T)                                                      \
   if constexpr (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG)         \
     found.words[static_cast<std::size_t>(id >> 6)] |= std::uint64_t{T::test(f)} << (id & 63);
 // A list's patterns of one gate: the constant kGate in scope names it, so one expansion of the
-// list serves every gate.
-#define MJ_GUOBIAO_MATCH_GATED(id, T, G) \
+// list serves every gate. A pattern of a rule must say so: the match would not ask it.
+#define MJ_GUOBIAO_MATCH_GATED(id, T, G)                                                          \
+  static_assert((gate::G == gate::kRule) == (ruleOf<T>() != nullptr), #T ": a rule's gate is kRule"); \
   if constexpr (gate::G == kGate) MJ_GUOBIAO_MATCH_PATTERN(id, T)
 #define MJ_GUOBIAO_MATCH_GATE(LIST, WHICH)      \
   {                                             \
     constexpr gate::Gate kGate = gate::WHICH;   \
     LIST(MJ_GUOBIAO_MATCH_GATED)                \
   }
-// A keyed family's table for one byte of its key (the byte's bits at SHIFT): every test of the
-// family, asked with that byte's bits only.
-#define MJ_GUOBIAO_KEYED_PATTERN(id, T, G) \
-  found.words[static_cast<std::size_t>(id >> 6)] |= std::uint64_t{keyed::answer<gate::G, kGate, T>(key)} << (id & 63);
-#define MJ_GUOBIAO_KEYED_TABLE(LIST, WHICH, SHIFT)              \
-  [] {                                                          \
-    keyed::Table table{};                                       \
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) { \
-      constexpr gate::Gate kGate = gate::WHICH;                 \
-      const std::uint32_t key = byte << (SHIFT);                \
-      PointIdSet& found = table[byte];                          \
-      LIST(MJ_GUOBIAO_KEYED_PATTERN)                            \
-    }                                                           \
-    return table;                                               \
-  }()
-// Or-s a keyed table's answers for the frame's key into `found`; a table of no answers (a
-// half without tests of that byte) is not read.
-#define MJ_GUOBIAO_KEYED_READ(TABLE, KEY, SHIFT)                                          \
-  if constexpr (keyed::anyAnswer(TABLE)) {                                                \
-    const PointIdSet& answers = TABLE[((KEY) >> (SHIFT)) & 0xffu];                        \
-    found |= answers;                                                                     \
-  }
 #define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
   void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
   void match##Half(const FrameFacts& f, PointIdSet& matched) {                                 \
-    static constexpr keyed::Table kWinLow = MJ_GUOBIAO_KEYED_TABLE(LIST, kWinFacts, 0);        \
-    static constexpr keyed::Table kWinHigh = MJ_GUOBIAO_KEYED_TABLE(LIST, kWinFacts, 8);       \
-    static constexpr keyed::Table kEvery = MJ_GUOBIAO_KEYED_TABLE(LIST, kEveryMeld, keyed::kEveryFrom); \
     PointIdSet found;                                                                          \
-    const std::uint32_t win = keyed::winKey(f);                                                \
-    MJ_GUOBIAO_KEYED_READ(kWinLow, win, 0)                                                     \
-    MJ_GUOBIAO_KEYED_READ(kWinHigh, win, 8)                                                    \
-    MJ_GUOBIAO_KEYED_READ(kEvery, keyed::everyKey(f), keyed::kEveryFrom)                       \
     MJ_GUOBIAO_MATCH_GATE(LIST, kAny)                                                          \
     if (f.melds == 7) MJ_GUOBIAO_MATCH_GATE(LIST, kSevenPairs)                                 \
     if (f.kes >= 2) {                                                                          \

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/models/seat/mahjongLogic/MjData.h"
+#include "app/models/seat/mjGuoBiao/logic/point/GuoBiaoFrameSummary.h"
 
 namespace mj {
 
@@ -16,6 +17,9 @@ using PointTest = bool (*)(const MjData&);
 struct GuoBiaoPointClass {
   std::string_view className;
   PointTest isMatch = nullptr;
+  // The pattern's rule over the frame summary, for a pattern of that form (its test reads the
+  // rule, and the scorer reads it from the rule tables); nullptr for the others.
+  const guobiao_point::SummaryRule* rule = nullptr;
 };
 
 using GuoBiaoPointClassTable = std::array<GuoBiaoPointClass, 93>;
@@ -47,10 +51,14 @@ struct FrameFacts;
 // Each half fills its ids of the catalogue.
 void registerMajor(GuoBiaoPointClassTable& table);  // 1-46
 void registerMinor(GuoBiaoPointClassTable& table);  // 47-92
-// Each half adds the ids of its patterns that the frame (its facts worked out once) matches;
-// the chicken hand and the card hog are not asked (the scoring loop gives them apart).
+// Each half adds the ids of its patterns without a rule that the frame (its facts worked out
+// once) matches; the chicken hand and the card hog are not asked (the scoring loop gives them
+// apart).
 void matchMajor(const FrameFacts& f, PointIdSet& matched);
 void matchMinor(const FrameFacts& f, PointIdSet& matched);
+// Every pattern the frame matches, those of a rule (from the rule tables) and the others, but
+// for the chicken hand and the card hog.
+void matchAll(const FrameFacts& f, PointIdSet& matched);
 }  // namespace guobiao_point
 
 }  // namespace mj

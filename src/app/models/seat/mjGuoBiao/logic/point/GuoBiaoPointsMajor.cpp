@@ -37,32 +37,21 @@ bool climbingPairs(const FrameFacts& f, bool honours, int maxStart) {
   return true;
 }
 
-// The ids as a set; every id given is a tile id (below 64).
-constexpr std::uint64_t idSet(std::initializer_list<int> ids) {
-  std::uint64_t set = 0;
-  for (int id : ids) set |= std::uint64_t{1} << id;
-  return set;
-}
-
-// Seven pairs holding a pair of each wanted tile, read from the seven melds' tiles gathered once.
-bool sevenPairsHold(const FrameFacts& f, std::uint64_t wanted) {
-  return f.melds == 7 && (f.sevenMeldTiles & wanted) == wanted;
-}
-
 using namespace meld_fact;
+using namespace summary;
 
 // The seven-pairs patterns ask the meld count first, so that other frames skip the walk.
 struct SpecialSevenPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f, true, 1); }
 };
-struct BigFourWinds {
-  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kWind) == 4); }
+struct BigFourWinds : ByRule<BigFourWinds> {
+  static constexpr SummaryRule rule = allOf(kes == 4, windKes == 4);
 };
-struct BigThreeDragons {
-  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kDragon) == 3); }
+struct BigThreeDragons : ByRule<BigThreeDragons> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, dragonKes == 3);
 };
-struct AllGreen {
-  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kGreen); }
+struct AllGreen : ByRule<AllGreen> {
+  static constexpr SummaryRule rule = allOf(melds == 5, has(everyGreen));
 };
 // Nine gates: the concealed 1112345678999 of one suit waiting on any tile of that suit. The
 // thirteen tiles beside the win tile must be exactly that shape; a hand that only fits within
@@ -97,48 +86,38 @@ struct NineGate {
     return std::equal(rest.begin() + 1, rest.end(), want.begin() + 1);
   }
 };
-struct FourGangs {
-  static bool test(const FrameFacts& f) { return f.gangs == 4; }
+struct FourGangs : ByRule<FourGangs> {
+  static constexpr SummaryRule rule = allOf(gangs == 4);
 };
 struct SevenShiftedPairs {
   static bool test(const FrameFacts& f) { return f.melds == 7 && climbingPairs(f, false, 3); }
 };
-struct ThirteenOrphans {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isThirteenOrphans)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct ThirteenOrphans : ByRule<ThirteenOrphans> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isThirteenOrphans))));
 };
-struct TianHu {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isTianHu)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct TianHu : ByRule<TianHu> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isTianHu))));
 };
-struct DiHu {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isDiHu)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct DiHu : ByRule<DiHu> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isDiHu))));
 };
-struct RenHu {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isRenHu)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct RenHu : ByRule<RenHu> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isRenHu))));
 };
-struct AllTerminals {
-  static bool test(const FrameFacts& f) {
-    return (f.kes == 4) & tile::isTerminal(f.jiang) & (f.kesOf(ke_class::kTerminal) == 4);
-  }
+struct AllTerminals : ByRule<AllTerminals> {
+  static constexpr SummaryRule rule = allOf(kes == 4, has(pairTerminal), terminalKes == 4);
 };
-struct LittleFourWinds {
-  static bool test(const FrameFacts& f) {
-    return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3) & tile::isWind(f.jiang);
-  }
+struct LittleFourWinds : ByRule<LittleFourWinds> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, windKes == 3, has(pairWind));
 };
-struct LittleThreeDragons {
-  static bool test(const FrameFacts& f) {
-    return (f.kes >= 2) & (f.kesOf(ke_class::kDragon) == 2) & tile::isDragon(f.jiang);
-  }
+struct LittleThreeDragons : ByRule<LittleThreeDragons> {
+  static constexpr SummaryRule rule = allOf(kes >= 2, dragonKes == 2, has(pairDragon));
 };
-struct AllHonors {
-  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kHonour); }
+struct AllHonors : ByRule<AllHonors> {
+  static constexpr SummaryRule rule = allOf(melds == 5, has(everyHonour));
 };
-struct FourAnKe {
-  static bool test(const FrameFacts& f) { return f.anKes == 4; }
+struct FourAnKe : ByRule<FourAnKe> {
+  static constexpr SummaryRule rule = allOf(anKes == 4);
 };
 struct PureTerminalChows {
   static bool test(const FrameFacts& f) {
@@ -171,15 +150,11 @@ struct FourPureShiftedKes {
     return true;
   }
 };
-struct ThreeDragonsSevenPairs {
-  static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f, idSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI}));
-  }
+struct ThreeDragonsSevenPairs : ByRule<ThreeDragonsSevenPairs> {
+  static constexpr SummaryRule rule = allOf(melds == 7, has(sevenDragons));
 };
-struct FourWindsSevenPairs {
-  static bool test(const FrameFacts& f) {
-    return f.melds == 7 && sevenPairsHold(f, idSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI}));
-  }
+struct FourWindsSevenPairs : ByRule<FourWindsSevenPairs> {
+  static constexpr SummaryRule rule = allOf(melds == 7, has(sevenWinds));
 };
 struct FourPureShiftedChows {
   static bool test(const FrameFacts& f) {
@@ -195,23 +170,20 @@ struct FourPureShiftedChows {
     return false;
   }
 };
-struct ThreeGangs {
-  static bool test(const FrameFacts& f) { return f.gangs == 3; }
+struct ThreeGangs : ByRule<ThreeGangs> {
+  static constexpr SummaryRule rule = allOf(gangs == 3);
 };
-struct AllTerminalAndHonors {
-  static bool test(const FrameFacts& f) {
-    return (f.kes == 4) & f.everyMeld(kOutside) & ((f.some & kTerminal) != 0) & ((f.some & kHonour) != 0);
-  }
+struct AllTerminalAndHonors : ByRule<AllTerminalAndHonors> {
+  static constexpr SummaryRule rule = allOf(kes == 4, has(everyOutside), has(someTerminal), has(someHonour));
 };
-struct TianTing {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isTianTing)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct TianTing : ByRule<TianTing> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isTianTing))));
 };
-struct FourHonorsKes {
-  static bool test(const FrameFacts& f) { return (f.kes == 4) & (f.kesOf(ke_class::kHonour) == 4); }
+struct FourHonorsKes : ByRule<FourHonorsKes> {
+  static constexpr SummaryRule rule = allOf(kes == 4, honourKes == 4);
 };
-struct ThreeWinds {
-  static bool test(const FrameFacts& f) { return (f.kes >= 3) & (f.kesOf(ke_class::kWind) == 3); }
+struct ThreeWinds : ByRule<ThreeWinds> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, windKes == 3);
 };
 struct PureTripleChow {
   // Three equal sequences leave at most chows - 2 places in the suit masks (which hold the
@@ -221,44 +193,35 @@ struct PureTripleChow {
     return f.chows >= 3 && placesHeld(f.chowNums) <= f.chows - 2 && mostRepeats(f.d.getAllShunziCardData()) >= 3;
   }
 };
-struct SevenPairs {
-  static bool test(const FrameFacts& f) { return f.melds == 7; }
+struct SevenPairs : ByRule<SevenPairs> {
+  static constexpr SummaryRule rule = allOf(melds == 7);
 };
-struct GreaterHonorsAndKnittedCard {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isQXBK)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct GreaterHonorsAndKnittedCard : ByRule<GreaterHonorsAndKnittedCard> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isQXBK))));
 };
-struct AllEvenKes {
-  static bool test(const FrameFacts& f) {
-    const bool evenPair = tile::isOrdinal(f.jiang) & (numOf(f.jiang) % 2 == 0);
-    return (f.kes == 4) & evenPair & (f.kesOf(ke_class::kEven) == 4);
-  }
+struct AllEvenKes : ByRule<AllEvenKes> {
+  static constexpr SummaryRule rule = allOf(kes == 4, has(pairEven), evenKes == 4);
 };
 // The melds' representative tiles of one type only, and that type not the honours' (the
 // honour type holds exactly the honour tiles, so the first meld is then no honour either).
-struct FullFlush {
-  static bool test(const FrameFacts& f) {
-    const unsigned types = f.types();
-    return (f.melds != 0) & (types != 1u << CardIdConfig::kZiType) & ((types & (types - 1)) == 0);
-  }
+struct FullFlush : ByRule<FullFlush> {
+  static constexpr SummaryRule rule =
+      allOf(melds >= 1, fieldWhere(types, [](unsigned t) { return t != 1u << CardIdConfig::kZiType && (t & (t - 1)) == 0; }));
 };
-struct PureShiftedKes {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && runInOneSuit(f.keLanes, 1, 1, 7); }
+struct PureShiftedKes : ByRule<PureShiftedKes> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, has(keRunInSuit));
 };
-struct UpperCards {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kUpper>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct UpperCards : ByRule<UpperCards> {
+  static constexpr SummaryRule rule = allOf(has(everyUpper));
 };
-struct MiddleCards {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kMiddle>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct MiddleCards : ByRule<MiddleCards> {
+  static constexpr SummaryRule rule = allOf(has(everyMiddle));
 };
-struct LowerCards {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kLower>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct LowerCards : ByRule<LowerCards> {
+  static constexpr SummaryRule rule = allOf(has(everyLower));
 };
-struct PureStraight {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && runInOneSuit(f.chowLanes, 3, 2, 2); }
+struct PureStraight : ByRule<PureStraight> {
+  static constexpr SummaryRule rule = allOf(chows >= 3, has(chowStraightInSuit));
 };
 struct ThreeSuitedTerminalChows {
   static bool test(const FrameFacts& f) {
@@ -280,34 +243,29 @@ struct ThreeSuitedTerminalChows {
     return true;
   }
 };
-struct PureShiftedChows {
-  static bool test(const FrameFacts& f) {
-    return f.chows >= 3 && (runInOneSuit(f.chowLanes, 1, 2, 6) || runInOneSuit(f.chowLanes, 2, 2, 4));
-  }
+struct PureShiftedChows : ByRule<PureShiftedChows> {
+  static constexpr SummaryRule rule = allOf(chows >= 3, has(chowShiftedInSuit));
 };
-struct AllFives {
-  static bool test(const FrameFacts& f) { return (f.melds == 5) & f.everyMeld(kFive); }
+struct AllFives : ByRule<AllFives> {
+  static constexpr SummaryRule rule = allOf(melds == 5, has(everyFive));
 };
-struct TripleKe {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && inThreeSuits(f.keLanes, 1, 9); }
+struct TripleKe : ByRule<TripleKe> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, has(keInThreeSuits));
 };
-struct ThreeAnKes {
-  static bool test(const FrameFacts& f) { return f.anKes == 3; }
+struct ThreeAnKes : ByRule<ThreeAnKes> {
+  static constexpr SummaryRule rule = allOf(anKes == 3);
 };
-struct LesserHonorsAndKnittedCard {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isQBK)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct LesserHonorsAndKnittedCard : ByRule<LesserHonorsAndKnittedCard> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isQBK))));
 };
-struct KnittedStraight {
-  static bool test(const FrameFacts& f) { return f.d.getKnittedStraight() != nullptr; }
+struct KnittedStraight : ByRule<KnittedStraight> {
+  static constexpr SummaryRule rule = allOf(has(knittedStraight));
 };
-struct UpperFour {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kUpperFour>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct UpperFour : ByRule<UpperFour> {
+  static constexpr SummaryRule rule = allOf(has(everyUpperFour));
 };
-struct LowerFour {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kLowerFour>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct LowerFour : ByRule<LowerFour> {
+  static constexpr SummaryRule rule = allOf(has(everyLowerFour));
 };
 
 // The half's catalogue: (pattern id, class, gate), in id order. The class name is the
@@ -315,51 +273,51 @@ struct LowerFour {
 // list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
 #define MJ_GUOBIAO_MAJOR_PATTERNS(X) \
   X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs, kSevenPairs) \
-  X(BIG_FOUR_WINDS, BigFourWinds, kThreeKes) \
-  X(BIG_THREE_DRAGONS, BigThreeDragons, kThreeKes) \
-  X(ALL_GREEN, AllGreen, kAny) \
+  X(BIG_FOUR_WINDS, BigFourWinds, kRule) \
+  X(BIG_THREE_DRAGONS, BigThreeDragons, kRule) \
+  X(ALL_GREEN, AllGreen, kRule) \
   X(NINE_GATE, NineGate, kAny) \
-  X(FOUR_GANGS, FourGangs, kThreeKes) \
+  X(FOUR_GANGS, FourGangs, kRule) \
   X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs, kSevenPairs) \
-  X(THIRTEEN_ORPHANS, ThirteenOrphans, kWinFacts) \
-  X(TIAN_HU, TianHu, kWinFacts) \
-  X(DI_HU, DiHu, kWinFacts) \
-  X(REN_HU, RenHu, kWinFacts) \
-  X(ALL_TERMINALS, AllTerminals, kThreeKes) \
-  X(LITTLE_FOUR_WINDS, LittleFourWinds, kThreeKes) \
-  X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kTwoKes) \
-  X(ALL_HONORS, AllHonors, kAny) \
-  X(FOUR_ANKES, FourAnKe, kThreeKes) \
+  X(THIRTEEN_ORPHANS, ThirteenOrphans, kRule) \
+  X(TIAN_HU, TianHu, kRule) \
+  X(DI_HU, DiHu, kRule) \
+  X(REN_HU, RenHu, kRule) \
+  X(ALL_TERMINALS, AllTerminals, kRule) \
+  X(LITTLE_FOUR_WINDS, LittleFourWinds, kRule) \
+  X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kRule) \
+  X(ALL_HONORS, AllHonors, kRule) \
+  X(FOUR_ANKES, FourAnKe, kRule) \
   X(PURE_TERMINAL_CHOWS, PureTerminalChows, kThreeChows) \
   X(QUADRUPLE_CHOW, QuadrupleChow, kThreeChows) \
   X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes, kThreeKes) \
-  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs, kSevenPairs) \
-  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs, kSevenPairs) \
+  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs, kRule) \
+  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs, kRule) \
   X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows, kThreeChows) \
-  X(THREE_GANGS, ThreeGangs, kThreeKes) \
-  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kThreeKes) \
-  X(TIAN_TING, TianTing, kWinFacts) \
-  X(FOUR_HONORS_KES, FourHonorsKes, kThreeKes) \
-  X(THREE_WINDS, ThreeWinds, kThreeKes) \
+  X(THREE_GANGS, ThreeGangs, kRule) \
+  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kRule) \
+  X(TIAN_TING, TianTing, kRule) \
+  X(FOUR_HONORS_KES, FourHonorsKes, kRule) \
+  X(THREE_WINDS, ThreeWinds, kRule) \
   X(PURE_TRIPLE_CHOW, PureTripleChow, kThreeChows) \
-  X(SEVEN_PAIRS, SevenPairs, kSevenPairs) \
-  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kWinFacts) \
-  X(ALL_EVEN_KES, AllEvenKes, kThreeKes) \
-  X(FULL_FLUSH, FullFlush, kAny) \
-  X(PURE_SHIFTED_KES, PureShiftedKes, kThreeKes) \
-  X(UPPER_CARDS, UpperCards, kEveryMeld) \
-  X(MIDDLE_CARDS, MiddleCards, kEveryMeld) \
-  X(LOWER_CARDS, LowerCards, kEveryMeld) \
-  X(PURE_STRAIGHT, PureStraight, kThreeChows) \
+  X(SEVEN_PAIRS, SevenPairs, kRule) \
+  X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kRule) \
+  X(ALL_EVEN_KES, AllEvenKes, kRule) \
+  X(FULL_FLUSH, FullFlush, kRule) \
+  X(PURE_SHIFTED_KES, PureShiftedKes, kRule) \
+  X(UPPER_CARDS, UpperCards, kRule) \
+  X(MIDDLE_CARDS, MiddleCards, kRule) \
+  X(LOWER_CARDS, LowerCards, kRule) \
+  X(PURE_STRAIGHT, PureStraight, kRule) \
   X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows, kThreeChows) \
-  X(PURE_SHIFTED_CHOWS, PureShiftedChows, kThreeChows) \
-  X(ALL_FIVES, AllFives, kAny) \
-  X(TRIPLE_KE, TripleKe, kThreeKes) \
-  X(THREE_ANKES, ThreeAnKes, kThreeKes) \
-  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kWinFacts) \
-  X(KNITTED_STRAIGHT, KnittedStraight, kAny) \
-  X(UPPER_FOUR, UpperFour, kEveryMeld) \
-  X(LOWER_FOUR, LowerFour, kEveryMeld)
+  X(PURE_SHIFTED_CHOWS, PureShiftedChows, kRule) \
+  X(ALL_FIVES, AllFives, kRule) \
+  X(TRIPLE_KE, TripleKe, kRule) \
+  X(THREE_ANKES, ThreeAnKes, kRule) \
+  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kRule) \
+  X(KNITTED_STRAIGHT, KnittedStraight, kRule) \
+  X(UPPER_FOUR, UpperFour, kRule) \
+  X(LOWER_FOUR, LowerFour, kRule)
 
 }  // namespace
 

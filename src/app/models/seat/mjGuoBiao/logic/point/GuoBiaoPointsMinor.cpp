@@ -12,90 +12,81 @@ using tile::numOf;
 using tile::typeOf;
 
 using namespace meld_fact;
-
-int exposedGangs(const FrameFacts& f) { return f.gangs - f.anGangs; }
+using namespace summary;
 
 // The three-suit patterns need three sequences or pungs at least; the count is asked first.
-struct MixedStraight {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && runAcrossSuits(f.chowNums, 3, 2, 2); }
+struct MixedStraight : ByRule<MixedStraight> {
+  static constexpr SummaryRule rule = allOf(chows >= 3, has(chowStraightAcrossSuits));
 };
-struct ReversibleCards {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kReversible>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct ReversibleCards : ByRule<ReversibleCards> {
+  static constexpr SummaryRule rule = allOf(has(everyReversible));
 };
-struct MixedTripleChow {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && inThreeSuits(f.chowLanes, 2, 8); }
+struct MixedTripleChow : ByRule<MixedTripleChow> {
+  static constexpr SummaryRule rule = allOf(chows >= 3, has(chowInThreeSuits));
 };
-struct MixedShiftedKes {
-  static bool test(const FrameFacts& f) { return f.kes >= 3 && runAcrossSuits(f.keNums, 1, 1, 7); }
+struct MixedShiftedKes : ByRule<MixedShiftedKes> {
+  static constexpr SummaryRule rule = allOf(kes >= 3, has(keRunAcrossSuits));
 };
 struct ChickenHand {
   static bool test(const FrameFacts&) { return true; }
 };
-struct SelfDrawLastCard {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isSelfDrawLastCard)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct SelfDrawLastCard : ByRule<SelfDrawLastCard> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isSelfDrawLastCard))));
 };
-struct LastCardClaim {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isWinLastCardClaim)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct LastCardClaim : ByRule<LastCardClaim> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isWinLastCardClaim))));
 };
-struct OutWithReplacementCard {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isGangWin)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct OutWithReplacementCard : ByRule<OutWithReplacementCard> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isGangWin))));
 };
-struct RobbingGangs {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isRobbingGangs)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct RobbingGangs : ByRule<RobbingGangs> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isRobbingGangs))));
 };
-struct LittleThreeWinds {
-  static bool test(const FrameFacts& f) { return tile::isWind(f.jiang) & (f.kesOf(ke_class::kWind) == 2); }
+struct LittleThreeWinds : ByRule<LittleThreeWinds> {
+  static constexpr SummaryRule rule = allOf(has(pairWind), windKes == 2);
 };
-struct AllKes {
-  static bool test(const FrameFacts& f) { return f.kes == 4; }
+struct AllKes : ByRule<AllKes> {
+  static constexpr SummaryRule rule = allOf(kes == 4);
 };
 // Honours and the tiles of one suit: the melds of suited tiles all of one suit, melds of
 // neither kind (a knitted straight) left out.
-struct HalfFlush {
-  static bool test(const FrameFacts& f) {
-    const unsigned types = f.types();
-    const unsigned suits = types & 0xeu;
-    return ((types & (1u << CardIdConfig::kZiType)) != 0) & (suits != 0) & ((suits & (suits - 1)) == 0);
-  }
+struct HalfFlush : ByRule<HalfFlush> {
+  static constexpr SummaryRule rule = allOf(fieldWhere(types, [](unsigned t) {
+    const unsigned suits = t & 0xeu;
+    return (t & (1u << CardIdConfig::kZiType)) != 0 && suits != 0 && (suits & (suits - 1)) == 0;
+  }));
 };
-struct MixedShiftedChows {
-  static bool test(const FrameFacts& f) { return f.chows >= 3 && runAcrossSuits(f.chowNums, 1, 2, 6); }
+struct MixedShiftedChows : ByRule<MixedShiftedChows> {
+  static constexpr SummaryRule rule = allOf(chows >= 3, has(chowShiftedAcrossSuits));
 };
 // Five melds, one of each kind: each suit, winds and dragons. Five melds cover all five kinds
 // only when no two share one.
-struct AllTypes {
-  static bool test(const FrameFacts& f) { return (f.melds == 5) & (f.kinds() == 0x3eu); }
+struct AllTypes : ByRule<AllTypes> {
+  static constexpr SummaryRule rule = allOf(melds == 5, CountField{kinds} == 0x3eu);
 };
-struct MeldedHand {
-  static bool test(const FrameFacts& f) { return (f.claimed == 4) & !f.d.getIsSelfDraw(); }
+struct MeldedHand : ByRule<MeldedHand> {
+  static constexpr SummaryRule rule = allOf(claimed == 4, lacks(winFact(offsetof(WinFacts, isSelfDraw))));
 };
-struct TwoAnGangs {
-  static bool test(const FrameFacts& f) { return f.anGangs == 2; }
+struct TwoAnGangs : ByRule<TwoAnGangs> {
+  static constexpr SummaryRule rule = allOf(anGangs == 2);
 };
-struct TwoDragonKes {
-  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) == 2; }
+struct TwoDragonKes : ByRule<TwoDragonKes> {
+  static constexpr SummaryRule rule = allOf(dragonKes == 2);
 };
-struct OutsideHand {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kOutside>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct OutsideHand : ByRule<OutsideHand> {
+  static constexpr SummaryRule rule = allOf(has(everyOutside));
 };
-struct FullyConcealed {
-  static bool test(const FrameFacts& f) { return (f.claimed == 0) & f.d.getIsSelfDraw(); }
+struct FullyConcealed : ByRule<FullyConcealed> {
+  static constexpr SummaryRule rule = allOf(claimed == 0, has(winFact(offsetof(WinFacts, isSelfDraw))));
 };
-struct TwoMingGangs {
-  static bool test(const FrameFacts& f) { return exposedGangs(f) == 2; }
+struct TwoMingGangs : ByRule<TwoMingGangs> {
+  static constexpr SummaryRule rule = allOf(exposedGangs == 2);
 };
-struct LastCard {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isWinLastCard)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct LastCard : ByRule<LastCard> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isWinLastCard))));
 };
-struct DragonKe {
-  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kDragon) >= 1; }
+struct DragonKe : ByRule<DragonKe> {
+  static constexpr SummaryRule rule = allOf(dragonKes >= 1);
 };
 struct PrevalentWind {
   static bool test(const FrameFacts&) { return false; }
@@ -103,11 +94,11 @@ struct PrevalentWind {
 struct SeatWind {
   static bool test(const FrameFacts&) { return false; }
 };
-struct ConcealedHand {
-  static bool test(const FrameFacts& f) { return (f.claimed == 0) & !f.d.getIsSelfDraw(); }
+struct ConcealedHand : ByRule<ConcealedHand> {
+  static constexpr SummaryRule rule = allOf(claimed == 0, lacks(winFact(offsetof(WinFacts, isSelfDraw))));
 };
-struct AllChows {
-  static bool test(const FrameFacts& f) { return (f.chows == 4) & tile::isOrdinal(f.jiang); }
+struct AllChows : ByRule<AllChows> {
+  static constexpr SummaryRule rule = allOf(chows == 4, has(pairOrdinal));
 };
 struct CardHog {
   static bool test(const FrameFacts& f) {
@@ -121,62 +112,53 @@ struct CardHog {
     return false;
   }
 };
-struct DoubleKe {
-  static bool test(const FrameFacts& f) { return inTwoSuits(f.keLanes, 1, 9); }
+struct DoubleKe : ByRule<DoubleKe> {
+  static constexpr SummaryRule rule = allOf(has(keInTwoSuits));
 };
-struct TwoAnKes {
-  static bool test(const FrameFacts& f) { return f.anKes == 2; }
+struct TwoAnKes : ByRule<TwoAnKes> {
+  static constexpr SummaryRule rule = allOf(anKes == 2);
 };
-struct AnGang {
-  static bool test(const FrameFacts& f) { return f.anGangs == 1; }
+struct AnGang : ByRule<AnGang> {
+  static constexpr SummaryRule rule = allOf(anGangs == 1);
 };
-struct AllSimples {
-  static constexpr bool of(std::uint32_t every) { return keyed::everyMeldHas<kSimple>(every); }
-  static bool test(const FrameFacts& f) { return of(keyed::everyKey(f)); }
+struct AllSimples : ByRule<AllSimples> {
+  static constexpr SummaryRule rule = allOf(has(everySimple));
 };
 struct PureDoubleChow {
   // As many places in the suit masks as sequences: all of them suited and no two alike.
   static bool test(const FrameFacts& f) { return placesHeld(f.chowNums) < f.chows && anyRepeat(f.d.getAllShunziCardData()); }
 };
-struct MixedDoubleChow {
-  static bool test(const FrameFacts& f) { return inTwoSuits(f.chowLanes, 2, 8); }
+struct MixedDoubleChow : ByRule<MixedDoubleChow> {
+  static constexpr SummaryRule rule = allOf(has(chowInTwoSuits));
 };
-struct ShortStraight {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 3, 2, 5); }
+struct ShortStraight : ByRule<ShortStraight> {
+  static constexpr SummaryRule rule = allOf(has(chowShortStraight));
 };
-struct TwoTerminalChows {
-  static bool test(const FrameFacts& f) { return pairInOneSuit(f.chowLanes, 6, 2, 2); }
+struct TwoTerminalChows : ByRule<TwoTerminalChows> {
+  static constexpr SummaryRule rule = allOf(has(chowTwoTerminal));
 };
-struct KeOfTerminalsOrhHonors {
-  static bool test(const FrameFacts& f) { return f.kesOf(ke_class::kTerminal) >= 1; }
+struct KeOfTerminalsOrhHonors : ByRule<KeOfTerminalsOrhHonors> {
+  static constexpr SummaryRule rule = allOf(terminalKes >= 1);
 };
-struct MingGang {
-  static bool test(const FrameFacts& f) { return exposedGangs(f) == 1; }
+struct MingGang : ByRule<MingGang> {
+  static constexpr SummaryRule rule = allOf(exposedGangs == 1);
 };
 // Melds of exactly two of the three suits.
-struct OneVoidedSuit {
-  static bool test(const FrameFacts& f) {
-    const unsigned suits = f.types() & 0xeu;
+struct OneVoidedSuit : ByRule<OneVoidedSuit> {
+  static constexpr SummaryRule rule = allOf(fieldWhere(types, [](unsigned t) {
+    const unsigned suits = t & 0xeu;
     return suits == 0x6u || suits == 0xau || suits == 0xcu;
-  }
+  }));
 };
-struct NoHonors {
-  static bool test(const FrameFacts& f) { return f.everyMeld(kNotHonourType); }
+struct NoHonors : ByRule<NoHonors> {
+  static constexpr SummaryRule rule = allOf(has(everyNotHonourType));
 };
-// The sequences around the win tile are known only for a suited win tile (none around any
-// other), and the answers are joined without a jump on each.
-struct EdgeWait {
-  static bool test(const FrameFacts& f) {
-    const int n = numOf(f.d.getWinCardData());
-    const ChowsAroundWin& h = f.aroundWin;
-    return ((n == 3) & h.below & !h.above) | ((n == 7) & h.above & !h.below);
-  }
+// The waits around the win tile: see the summary's edgeWait and closedWait.
+struct EdgeWait : ByRule<EdgeWait> {
+  static constexpr SummaryRule rule = allOf(has(edgeWait));
 };
-struct ClosedWait {
-  static bool test(const FrameFacts& f) {
-    const ChowsAroundWin& h = f.aroundWin;
-    return h.centre & !h.below & !h.above;
-  }
+struct ClosedWait : ByRule<ClosedWait> {
+  static constexpr SummaryRule rule = allOf(has(closedWait));
 };
 struct SingleWait {
   static bool test(const FrameFacts& f) {
@@ -194,75 +176,69 @@ struct SingleWait {
     return true;
   }
 };
-struct SelfDraw {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isSelfDraw)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct SelfDraw : ByRule<SelfDraw> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isSelfDraw))));
 };
 struct FlowerCard {
   static bool test(const FrameFacts&) { return false; }
 };
-struct DidTing {
-  static constexpr bool of(std::uint32_t win) { return keyed::winHas<offsetof(WinFacts, isDidTing)>(win); }
-  static bool test(const FrameFacts& f) { return of(keyed::winKey(f)); }
+struct DidTing : ByRule<DidTing> {
+  static constexpr SummaryRule rule = allOf(has(winFact(offsetof(WinFacts, isDidTing))));
 };
-struct Jiang258 {
-  static bool test(const FrameFacts& f) {
-    const int pair = f.jiang;
-    const int n = numOf(pair);
-    return tile::isOrdinal(pair) & ((n == 2) | (n == 5) | (n == 8));
-  }
+struct Jiang258 : ByRule<Jiang258> {
+  static constexpr SummaryRule rule = allOf(has(pair258));
 };
 
 // The half's catalogue: (pattern id, class, gate), in id order. The class name is the
 // catalogue's name of the pattern; the scoring loop and the single lookups both read this one
 // list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
 #define MJ_GUOBIAO_MINOR_PATTERNS(X) \
-  X(MIXED_STRAIGHT, MixedStraight, kThreeChows) \
-  X(REVERSIBLE_CARDS, ReversibleCards, kEveryMeld) \
-  X(MIXED_TRIPLE_CHOW, MixedTripleChow, kThreeChows) \
-  X(MIXED_SHIFTED_KES, MixedShiftedKes, kThreeKes) \
+  X(MIXED_STRAIGHT, MixedStraight, kRule) \
+  X(REVERSIBLE_CARDS, ReversibleCards, kRule) \
+  X(MIXED_TRIPLE_CHOW, MixedTripleChow, kRule) \
+  X(MIXED_SHIFTED_KES, MixedShiftedKes, kRule) \
   X(CHICKEN_HAND, ChickenHand, kAny) \
-  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kWinFacts) \
-  X(LAST_CARD_CLAIM, LastCardClaim, kWinFacts) \
-  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kWinFacts) \
-  X(ROBBING_GANGS, RobbingGangs, kWinFacts) \
-  X(LITTLE_THREE_WINDS, LittleThreeWinds, kTwoKes) \
-  X(ALL_KES, AllKes, kThreeKes) \
-  X(HALF_FLUSH, HalfFlush, kAny) \
-  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows, kThreeChows) \
-  X(ALL_TYPES, AllTypes, kAny) \
-  X(MELDED_HAND, MeldedHand, kAny) \
-  X(TWO_ANGANGS, TwoAnGangs, kTwoKes) \
-  X(TWO_DRAGON_KES, TwoDragonKes, kTwoKes) \
-  X(OUTSIDE_HAND, OutsideHand, kEveryMeld) \
-  X(FULLY_CONCEALED, FullyConcealed, kAny) \
-  X(TWO_MINGGANGS, TwoMingGangs, kTwoKes) \
-  X(LAST_CARD, LastCard, kWinFacts) \
-  X(DRAGON_KE, DragonKe, kAny) \
+  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kRule) \
+  X(LAST_CARD_CLAIM, LastCardClaim, kRule) \
+  X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kRule) \
+  X(ROBBING_GANGS, RobbingGangs, kRule) \
+  X(LITTLE_THREE_WINDS, LittleThreeWinds, kRule) \
+  X(ALL_KES, AllKes, kRule) \
+  X(HALF_FLUSH, HalfFlush, kRule) \
+  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows, kRule) \
+  X(ALL_TYPES, AllTypes, kRule) \
+  X(MELDED_HAND, MeldedHand, kRule) \
+  X(TWO_ANGANGS, TwoAnGangs, kRule) \
+  X(TWO_DRAGON_KES, TwoDragonKes, kRule) \
+  X(OUTSIDE_HAND, OutsideHand, kRule) \
+  X(FULLY_CONCEALED, FullyConcealed, kRule) \
+  X(TWO_MINGGANGS, TwoMingGangs, kRule) \
+  X(LAST_CARD, LastCard, kRule) \
+  X(DRAGON_KE, DragonKe, kRule) \
   X(PREVALENT_WIND, PrevalentWind, kAny) \
   X(SEAT_WIND, SeatWind, kAny) \
-  X(CONCEALED_HAND, ConcealedHand, kAny) \
-  X(ALL_CHOWS, AllChows, kThreeChows) \
+  X(CONCEALED_HAND, ConcealedHand, kRule) \
+  X(ALL_CHOWS, AllChows, kRule) \
   X(CARD_HOG, CardHog, kAny) \
-  X(DOUBLE_KE, DoubleKe, kTwoKes) \
-  X(TWO_ANKES, TwoAnKes, kTwoKes) \
-  X(ANGANG, AnGang, kAny) \
-  X(ALL_SIMPLES, AllSimples, kEveryMeld) \
+  X(DOUBLE_KE, DoubleKe, kRule) \
+  X(TWO_ANKES, TwoAnKes, kRule) \
+  X(ANGANG, AnGang, kRule) \
+  X(ALL_SIMPLES, AllSimples, kRule) \
   X(PURE_DOUBLE_CHOW, PureDoubleChow, kTwoChows) \
-  X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kTwoChows) \
-  X(SHORT_STRAIGHT, ShortStraight, kTwoChows) \
-  X(TWO_TERMINAL_CHOWS, TwoTerminalChows, kTwoChows) \
-  X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors, kAny) \
-  X(MINGGANG, MingGang, kAny) \
-  X(ONE_VOIDED_SUIT, OneVoidedSuit, kAny) \
-  X(NO_HONORS, NoHonors, kAny) \
-  X(EDGE_WAIT, EdgeWait, kAny) \
-  X(CLOSED_WAIT, ClosedWait, kAny) \
+  X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kRule) \
+  X(SHORT_STRAIGHT, ShortStraight, kRule) \
+  X(TWO_TERMINAL_CHOWS, TwoTerminalChows, kRule) \
+  X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors, kRule) \
+  X(MINGGANG, MingGang, kRule) \
+  X(ONE_VOIDED_SUIT, OneVoidedSuit, kRule) \
+  X(NO_HONORS, NoHonors, kRule) \
+  X(EDGE_WAIT, EdgeWait, kRule) \
+  X(CLOSED_WAIT, ClosedWait, kRule) \
   X(SINGLE_WAIT, SingleWait, kAny) \
-  X(SELF_DRAW, SelfDraw, kWinFacts) \
+  X(SELF_DRAW, SelfDraw, kRule) \
   X(FLOWER_CARD, FlowerCard, kAny) \
-  X(DID_TING, DidTing, kWinFacts) \
-  X(JIANG258, Jiang258, kAny)
+  X(DID_TING, DidTing, kRule) \
+  X(JIANG258, Jiang258, kRule)
 
 }  // namespace
 
