@@ -74,6 +74,53 @@ bool sameRect(const DriveNode& a, const DriveNode& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+float sharedArea(const DriveNode& a, const DriveNode& b) {
+  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0.0f;
+}
+
+std::optional<DriveNode> pictureUnder(const DriveTree& tree, std::int64_t id, const std::string& picture) {
+  for (const DriveNode& node : tree.subtree(id)) {
+    if (node.image == picture) return node;
+  }
+  return std::nullopt;
+}
+
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// A tile's face picture ("majiang_<set>_<id>.png"), not its background or its marks.
+std::optional<DriveNode> faceOf(const DriveTree& tree, std::int64_t tileId) {
+  for (const DriveNode& node : tree.subtree(tileId)) {
+    if (!node.image || !startsWith(*node.image, "majiang_")) continue;
+    if (startsWith(*node.image, "majiang_bg_") || startsWith(*node.image, "majiang_icon_")) continue;
+    return node;
+  }
+  return std::nullopt;
+}
+
+// The discards drawn on the table, each seat's, with the marker over the last one.
+std::vector<DriveNode> discardsShown(const DriveTree& tree) {
+  std::vector<DriveNode> shown;
+  for (const char* seat : {"BottomOutCardsNode", "RightOutCardsNode", "TopOutCardsNode", "LeftOutCardsNode"}) {
+    for (const DriveNode& area : tree.allOfType(seat)) {
+      for (const DriveNode& node : tree.subtree(area.id)) {
+        if (node.image && node.width > 0 && startsWith(*node.image, "majiang_")) shown.push_back(node);
+      }
+    }
+  }
+  return shown;
+}
+
+// The player's standing tiles (the full-height tiles along the bottom edge).
+std::vector<DriveNode> standingHand(const DriveTree& tree) {
+  std::vector<DriveNode> tiles;
+  for (const DriveNode& tile : tree.allOfType("CardNode")) {
+    if (tile.width > 70 && tile.height > 95 && tile.y < 40) tiles.push_back(tile);
+  }
+  return tiles;
+}
+
 // The guided button or tile may still be moving in when its overlay shows (the lack picker's
 // buttons fly up from the corner, a drawn tile slides into the hand), and the hole follows it.
 // A person waits until it stands still and touches it where it is: the moment as it is once its
@@ -240,6 +287,64 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         ASSERT_TRUE(hand) << "overlay " << overlays << ": no pointing hand";
         EXPECT_TRUE(still->target->contains(hand->x, hand->y))
             << "overlay " << overlays << ": the hand points at " << hand->x << "," << hand->y;
+        // The hand points at a tile from its corner: the tile's face stays readable.
+        if (guided->type == "CardNode") {
+          const auto face = faceOf(later, guided->id);
+          const auto handPicture = pictureUnder(later, hand->id, "widget_hand.png");
+          ASSERT_TRUE(face && handPicture) << "overlay " << overlays;
+          EXPECT_LE(sharedArea(*face, *handPicture), 0.1f * face->width * face->height)
+              << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the face " << face->describe();
+          // The ready mark keeps to the tile's corner, clear of most of the face's figure.
+          if (const auto ready = pictureUnder(later, guided->id, "majiang_icon_ting.png")) {
+            EXPECT_LE(sharedArea(*face, *ready), 0.1f * face->width * face->height)
+                << "overlay " << overlays << ": the ready mark " << ready->describe() << " covers the face " << face->describe();
+          }
+        }
+        // The speech bubble leaves every discard on the table (the discard to claim among them),
+        // the heads' names and balances and the centre panel's counters in sight.
+        if (auto tip = later.byName("guideTip")) {
+          for (const DriveNode& discard : discardsShown(later)) {
+            EXPECT_FALSE(tip->sharesAreaWith(discard, 1))
+                << "overlay " << overlays << ": the tip " << tip->describe() << " covers the discard " << discard.describe();
+          }
+          for (const DriveNode& text : later.nodes()) {
+            if (text.type != "Label" || !text.text || text.width <= 0) continue;
+            if (!later.ancestorOfType(text, "GameTutorialHeadNode")) continue;
+            EXPECT_FALSE(tip->sharesAreaWith(text, 1))
+                << "overlay " << overlays << ": the tip " << tip->describe() << " covers the head's " << text.describe();
+          }
+          for (const char* name : {"remainIcon", "remainLabel", "tickLabel"}) {
+            if (auto counter = later.byName(name)) {
+              EXPECT_FALSE(tip->sharesAreaWith(*counter, 1)) << "overlay " << overlays << ": the tip covers " << name;
+            }
+          }
+        }
+        // The glow frames its tiles and leaves their faces untinted: as light as a tile's own
+        // ivory, or (when the hand is dimmed while the menu waits) as the other tiles of the hand.
+        if (auto glowNow = later.byName("guideGlow")) {
+          std::optional<DriveNode> lit;
+          std::optional<DriveNode> plain;
+          for (const DriveNode& tile : standingHand(later)) {
+            if (encloses(*glowNow, tile)) {
+              if (!lit) lit = tile;
+            } else if (!glowNow->sharesAreaWith(tile)) {
+              plain = tile;
+            }
+          }
+          ASSERT_TRUE(lit && plain) << "overlay " << overlays << ": no glowing and plain tiles side by side";
+          const auto shot = client.folder() / ("glow_" + std::to_string(overlays) + ".png");
+          ASSERT_TRUE(client.screenshot(shot));
+          auto image = PngImage::load(shot);
+          ASSERT_TRUE(image);
+          const auto at = [&image](const DriveNode& tile) {
+            return image->mean(tile.x + tile.width * 0.1f, tile.y + tile.height * 0.3f, 4, 4);
+          };
+          const SDL_Color colour = at(*lit);
+          const SDL_Color other = at(*plain);
+          EXPECT_TRUE(nearColour(colour, 247, 241, 223, 20) || nearColour(colour, other.r, other.g, other.b, 20))
+              << "overlay " << overlays << ": a glowing tile's face is tinted (" << int(colour.r) << "," << int(colour.g)
+              << "," << int(colour.b) << ") beside (" << int(other.r) << "," << int(other.g) << "," << int(other.b) << ")";
+        }
       }
       const bool tileMoment = guided->type == "CardNode";
       if (still->glowNode) {
