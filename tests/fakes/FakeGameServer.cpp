@@ -124,6 +124,7 @@ void FakeGameServer::enqueue(Command command, std::chrono::milliseconds extraDel
   }
   const auto delay = extraDelay + (frame ? conditions_.latency : std::chrono::milliseconds(0));
   command.due = std::chrono::steady_clock::now() + delay;
+  command.ownTime = extraDelay.count() > 0;
   commands_.push_back(std::move(command));
   wake();
 }
@@ -240,7 +241,8 @@ void FakeGameServer::run() {
     std::deque<Command> commands;
     {
       // Commands keep their order per peer: the first one not due yet holds back the later ones
-      // of its peer (a broadcast not due yet holds back everything after it).
+      // of its peer (a broadcast not due yet holds back everything after it). A delayed push
+      // waiting only for its own time holds back nothing.
       std::lock_guard lock(mutex_);
       const auto now = std::chrono::steady_clock::now();
       std::set<PeerId> held;
@@ -254,8 +256,10 @@ void FakeGameServer::run() {
           continue;
         }
         if (!blocked) nextDue = nextDue ? std::min(*nextDue, c.due) : c.due;
-        if (c.peer == 0) allHeld = true;
-        else held.insert(c.peer);
+        if (blocked || !c.ownTime) {
+          if (c.peer == 0) allHeld = true;
+          else held.insert(c.peer);
+        }
         waiting.push_back(std::move(c));
       }
       commands_ = std::move(waiting);

@@ -92,8 +92,9 @@ class FakeGameServer {
   void reply(const std::string& name, std::int64_t session, const Value& body);
   void push(const std::string& name, const Value& body);
   void pushTo(PeerId peer, const std::string& name, const Value& body);
-  // A push sent once `delay` has passed (a table found after a while); it holds back the later
-  // commands of the peers it goes to, so their order stays.
+  // A push sent once `delay` has passed (a table found after a while). The peers' other answers
+  // and pushes go on meanwhile: a server that is still finding a table answers the heartbeat, and
+  // a client that hears nothing for a while takes the connection for lost.
   void pushAfter(std::chrono::milliseconds delay, const std::string& name, const Value& body);
   void pushToAfter(PeerId peer, std::chrono::milliseconds delay, const std::string& name, const Value& body);
   // Bytes written as they are (frames the client must refuse).
@@ -125,6 +126,8 @@ class FakeGameServer {
     Value body;
     std::string bytes;
     std::chrono::steady_clock::time_point due{};
+    // Held back only by its own time (a delayed push): later commands do not wait for it.
+    bool ownTime = false;
   };
   struct Peer;
 

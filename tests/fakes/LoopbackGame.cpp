@@ -30,6 +30,7 @@ constexpr std::int64_t kRobotGold = 500000;
 // celebration download, the titles' and the day tasks' list icons, the shop goods' and the
 // one-time gifts' (特惠大礼包) pictures, the ranked-match event's button and title), or an
 // item's picture.
+constexpr std::string_view kResourcePrefix = "/kolt/res/";
 constexpr std::string_view kIconPrefix = "/kolt/res/icon_img/";
 constexpr std::string_view kIconFolder = "loopback/icon_img/";
 constexpr std::string_view kItemIconPrefix = "icon_item_";
@@ -342,6 +343,11 @@ void LoopbackGame::pushTo(std::int64_t uid, const std::string& name, const Value
 
 std::int64_t LoopbackGame::goldOf(std::int64_t uid) const { return itemCount(uid, kGold); }
 
+void LoopbackGame::setStartDelay(std::chrono::milliseconds delay) {
+  Lock lock(mutex_);
+  options_.startDelay = delay;
+}
+
 int LoopbackGame::handsStarted() const {
   Lock lock(mutex_);
   return state_.handsStarted;
@@ -396,6 +402,9 @@ void LoopbackGame::serveHttp() {
                             -> std::optional<FakeHttpServer::GetAnswer> {
     if (path == "/version_update") return FakeHttpServer::GetAnswer{200, R"({"code":200,"params":{}})"};
     if (path.rfind(kIconPrefix, 0) == 0) return iconPicture(std::string_view(path).substr(kIconPrefix.size()));
+    if (path.rfind(kResourcePrefix, 0) == 0) {
+      if (auto head = uploadedHead(std::string_view(path).substr(kResourcePrefix.size()))) return head;
+    }
     if (path == "/client_parameter") {
       auto time = query.find("time");
       // The parameters never change while the service runs: a client that holds them hears

@@ -13,7 +13,8 @@
 //   binding a phone ("user_sms_submit_verification_code" with the code kSmsCode).
 // - Profile (socket): "usr_auth_token", "user_self_info" (then the "on_user_system_info" push
 //   with the day's tasks, the achievements, the sign-in wheel and mail counts), "user_info",
-//   the account's own changes (LoopbackAccountAnswers.cpp: nickname, sex, head and title kept),
+//   the account's own changes (LoopbackAccountAnswers.cpp: nickname, sex, head and title kept;
+//   an uploaded head picture is the head at once, served under /kolt/res/upload_head/),
 //   the bag ("backpack_get_info") and every grant pushed as "on_user_items" with the new counts.
 // - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
 //   real player per table (the default) the others are computer players (uids 101 and up) and
@@ -85,6 +86,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fakes/FakeGameServer.h"
@@ -183,6 +185,8 @@ class LoopbackGame {
   std::int64_t makeAccount(const std::string& nickname, const std::string& password, std::int64_t gold);
   // Today's progress of a task (a player who played some hands before).
   void setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress);
+  // How long finding a table takes from now on (`startDelay`).
+  void setStartDelay(std::chrono::milliseconds delay);
   // A mail for the account; its id.
   std::int64_t sendMail(std::int64_t uid, const std::string& title, const std::string& message, const Value& items);
 
@@ -198,6 +202,8 @@ class LoopbackGame {
   // for an unknown uid).
   int testPaymentsSettled() const;
   std::string nicknameOf(std::int64_t uid) const;
+  // The account's head picture as its profile names it ("" for an unknown uid or none).
+  std::string iconOf(std::int64_t uid) const;
   std::optional<LoopbackAccount> account(std::int64_t uid) const;
   // The uid a peer logged in with on the socket (0 before).
   std::int64_t uidOfPeer(FakeGameServer::PeerId peer) const;
@@ -237,6 +243,8 @@ class LoopbackGame {
   Value loginAnswer(LoopbackAccount& a, int code, const std::string& password);
   std::string newToken(std::int64_t uid);
   Value userRecord(const LoopbackAccount& a) const;
+  // GET below /kolt/res/: an uploaded head picture; nothing for other paths.
+  std::optional<FakeHttpServer::GetAnswer> uploadedHead(std::string_view path) const;
   Value systemInfo(LoopbackAccount& a);
   // The day's gold relief offer: as answered to "user_get_relief_info", and under the names the
   // "on_user_system_info" push gives it.
@@ -312,6 +320,9 @@ class LoopbackGame {
   int testPaymentsSettled_ = 0;
   // The first-purchase items each paid order granted, told again in every answer about it.
   std::map<std::string, Value> orderFirstItems_;
+  // Uploaded head pictures by file name (kept in memory only), and how many were uploaded.
+  std::map<std::string, std::string> uploadedHeads_;
+  std::int64_t headUploads_ = 0;
   std::map<FakeGameServer::PeerId, std::int64_t> peerUids_;
   std::map<std::int64_t, FakeGameServer::PeerId> uidPeers_;
   std::vector<Waiting> waiting_;

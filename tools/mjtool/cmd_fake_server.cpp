@@ -4,7 +4,7 @@
 // 127.0.0.1:N+1; start the client with `--server 127.0.0.1:N`. Runs until interrupted (Ctrl-C or
 // SIGTERM).
 //
-//   --start-delay MS   how long finding a table takes (1500)
+//   --start-delay MS   how long finding a table takes (1500; 0 for a driven client)
 //   --gold N           gold of a new account (200000)
 //   --humans N         real players seated together at the GuoBiao-family tables (1)
 //   --data FILE        keep accounts, gold and open tables in FILE across restarts
@@ -44,7 +44,8 @@ constexpr const char* kUsage =
     "  a whole game service on this machine: HTTP (login, version, parameter, pay and log services)\n"
     "  on 127.0.0.1:N, the game socket on 127.0.0.1:N+1; start the client with --server 127.0.0.1:N\n"
     "  --port N           the HTTP port, 1 to 65534 (the game socket takes N+1)\n"
-    "  --start-delay MS   how long finding a table takes (1500)\n"
+    "  --start-delay MS   how long finding a table takes (1500; 0 for a client under the\n"
+    "                     headless driver, whose clock runs ahead of the service's)\n"
     "  --gold N           gold of a new account (200000)\n"
     "  --humans N         real players seated together at the GuoBiao-family tables (1)\n"
     "  --data FILE        keep accounts, gold and open tables in FILE across restarts\n"

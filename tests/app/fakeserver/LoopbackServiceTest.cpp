@@ -319,6 +319,89 @@ TEST(LoopbackService, EveryHandStartChargesEachSeatTheRoomsFee) {
   }
 }
 
+// While a table is being found the service keeps answering: the heartbeat and other requests
+// come back at once, and the table's start follows when it is found, for a first seat and for
+// the next hand at the same table alike. A client that heard nothing for that long would take
+// the connection for lost and leave the table it paid for.
+TEST(LoopbackService, FindingATableHoldsBackNeitherTheHeartbeatNorOtherAnswers) {
+  LoopbackGameOptions options;
+  options.startDelay = std::chrono::milliseconds(1500);
+  LoopbackGame service(mj::testing::shippedSchema(), options);
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  c.drain(std::chrono::milliseconds(100));
+  c.clearPushes();
+  for (const char* message : {"seat_enter_new", "seat_ready_new"}) {
+    SCOPED_TRACE(message);
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(code(c.call(message, Value::map({{"uid", c.uid()}, {"hall", 201}, {"room", 20105}}))), 200);
+    c.notice("keepalive", Value::map());
+    EXPECT_TRUE(c.takePush("heartbeat", std::chrono::milliseconds(700))) << "the heartbeat waited for the table";
+    EXPECT_EQ(code(c.call("seat_hall_online_number", Value::map({{"uid", c.uid()}}), std::chrono::milliseconds(700))),
+              200)
+        << "an answer waited for the table";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1400));
+    const auto table = c.takePush("on_seat_start", std::chrono::seconds(4));
+    ASSERT_TRUE(table) << "the table is found all the same";
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
+    EXPECT_EQ((*table)["room"]["room"].asInt(), 20105);
+    // The hand ends (a draw) before the player continues at the same table.
+    const Value row = Value::map({{"uid", c.uid()}, {"gold", seatGold(*table, c.uid())}, {"deltaGold", 0}, {"winStatus", 0}});
+    ASSERT_EQ(code(c.call("seat_weak_settle", Value::map({{"gameId", (*table)["gameId"]},
+                                                          {"roomId", 20105},
+                                                          {"settles", Value::list({row})}}))),
+              200);
+    c.clearPushes();
+  }
+}
+
+// A head picture upload is the account's head at once, served where its profile names it, and
+// counts as the head's change; an upload without a picture, or for nobody, changes nothing and
+// is refused (the client then says "更改失败", not "更改成功").
+TEST(LoopbackService, AnUploadedHeadPictureIsTheHeadAndAnUploadWithoutOneIsRefused) {
+  constexpr std::int64_t kHeadChanged = 601;  // the achievement "修改一次头像"
+  LoopbackGame service(mj::testing::shippedSchema());
+  ServiceClient c = clientOf(service);
+  c.loginAsGuest("phone-a");
+  const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "head picture";
+  struct Case {
+    const char* what;
+    std::int64_t uid;  // 0: the logged-in account
+    std::string big;
+    bool kept;
+  };
+  const Case cases[] = {{"no picture", 0, "", false},
+                        {"not a picture", 0, "plain text", false},
+                        {"nobody's", 999, picture, false},
+                        {"a picture", 0, picture, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::int64_t uid = k.uid ? k.uid : c.uid();
+    const Value answer = c.post("resource_upload_review_image",
+                                Value::map({{"uid", uid}, {"big", k.big}, {"small", k.big}}));
+    ASSERT_FALSE(answer.isAbsent());
+    const std::string icon = service.iconOf(c.uid());
+    if (!k.kept) {
+      EXPECT_NE(code(answer), 200);
+      EXPECT_EQ(icon, "");
+      EXPECT_EQ(service.account(c.uid())->achievementsReached.count(kHeadChanged), 0u);
+      EXPECT_FALSE(c.takePush("on_user_icon_change", std::chrono::milliseconds(200)));
+      continue;
+    }
+    EXPECT_EQ(code(answer), 200);
+    ASSERT_FALSE(icon.empty());
+    EXPECT_EQ(answer["url"].asString(), icon);
+    const auto changed = c.takePush("on_user_icon_change");
+    ASSERT_TRUE(changed) << "the client hears of its new head";
+    EXPECT_EQ((*changed)["icon"].asString(), icon);
+    EXPECT_FALSE((*changed)["reviewIcon"].truthy()) << "nothing stays under review";
+    EXPECT_EQ(c.getText("/kolt/res/" + icon), k.big) << "the head picture is served where the profile names it";
+    EXPECT_EQ(c.call("user_info", Value::map({{"uid", c.uid()}}))["user"]["icon"].asString(), icon);
+    EXPECT_EQ(service.account(c.uid())->achievementsReached.count(kHeadChanged), 1u);
+  }
+  EXPECT_TRUE(c.getText("/kolt/res/upload_head/none.jpg").empty());
+}
+
 // A table the service runs for several players charges each of them, and plays with what is left.
 TEST(LoopbackService, AServerRunTableChargesEveryPlayerTheFee) {
   LoopbackGameOptions options;

@@ -1,0 +1,65 @@
+// The next hand at the same two-player table, as a player takes it: after the settlement he
+// presses "继续游戏", the service takes the fee and goes on finding the table for a while. The
+// client keeps its connection meanwhile (the service answers its heartbeat), stays at the table
+// and plays the hand once it is found; it never goes home with the fee paid and no hand.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "fakes/LoopbackGame.h"
+#include "support/HandByTaps.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+using testing::DriverSession;
+using testing::paced;
+using testing::touchables;
+
+constexpr const char* kMasterRoom = "room_20115";  // "大师场" of the two-player hall
+
+TEST(ContinuedTableDrive, TheNextHandFoundAfterAWhileIsPlayedAtTheSameTable) {
+  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
+  options.startGold = 812088;
+  testing::service::OnlineDrive drive(options);
+  auto& [service, client] = drive;
+  // The two-player hall's master room, picked from the more-modes screen.
+  ASSERT_NO_FATAL_FAILURE(drive.toHome());
+  ASSERT_TRUE(testing::service::tapNamed(client, "moreModes")) << testing::service::texts(client);
+  ASSERT_TRUE(paced(client, [&] { return client.findByName("hall_201").has_value(); }, 5)) << client.scene();
+  testing::service::settle(client, 1.0);
+  ASSERT_TRUE(testing::service::tapNamed(client, "hall_201")) << touchables(client.tree());
+  ASSERT_TRUE(paced(client, [&] { return client.findByName(kMasterRoom).has_value(); }, 3)) << touchables(client.tree());
+  testing::service::settle(client, 1.0);
+  ASSERT_TRUE(testing::service::tapNamed(client, kMasterRoom)) << touchables(client.tree());
+  ASSERT_TRUE(testing::pacedScene(client, "GameOnlineScene", 25)) << client.scene();
+  ASSERT_TRUE(paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
+  const auto first = testing::playHandByTaps(client);
+  ASSERT_TRUE(first.ended) << first.discards << " discards\n" << touchables(client.tree());
+  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(paced(client, [&] { return client.tree().byText("继续游戏").has_value(); }, 20))
+      << touchables(client.tree());
+
+  // The next table takes longer to find than the client's clock needs to give up a silent
+  // connection when it runs ahead (its heartbeat goes unanswered for two periods).
+  service.setStartDelay(std::chrono::milliseconds(6000));
+  ASSERT_TRUE(testing::service::tapButton(client, "继续游戏")) << testing::service::texts(client);
+  ASSERT_TRUE(paced(client, [&] { return service.handsStarted() == 2; }, 5)) << "the next hand was not asked for";
+  client.wait(30.0);
+  ASSERT_EQ(client.scene(), "GameOnlineScene") << "the client left the table while the next one was found";
+
+  // Found: the new hand is dealt at the table and played to its end.
+  ASSERT_TRUE(paced(client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 60))
+      << client.scene() << "\n" << touchables(client.tree());
+  const auto second = testing::playHandByTaps(client);
+  EXPECT_TRUE(second.ended) << second.discards << " discards\n" << touchables(client.tree());
+  EXPECT_TRUE(paced(client, [&] { return service.handsSettled() == 2; }, 10)) << client.stderrText();
+  client.quit();
+}
+
+}  // namespace
+}  // namespace mj
