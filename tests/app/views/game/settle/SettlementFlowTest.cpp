@@ -16,6 +16,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "support/DriverSession.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::settlement_flow_test {
 namespace {
@@ -444,7 +445,8 @@ TEST(SettlementFlow, TheRaVaravPaymentListShowsTheOwnPaymentsOfTheHandSoFar) {
 
 // Every player's detail, opened from his card as a person does: a list with rows out of its
 // window (half a row or more) shows the scroll bar beside it, a list that fits shows none. The
-// seeded hands give a GuiYang list and a RaVarav payment list longer than their windows.
+// seeded RaVarav hand leaves payment lists longer than their windows; the GuiYang hand's lists
+// fit theirs.
 TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
   int longLists = 0;
   for (const int hall : {105, 103}) {
@@ -484,6 +486,23 @@ TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
           EXPECT_NEAR(bar->height, list->height, 1.0f);
           EXPECT_GE(bar->x, list->x + list->width - 1.0f) << bar->describe() << " beside " << list->describe();
           EXPECT_LE(bar->x + bar->width, panel->x + panel->width);
+          // Drawn: the thumb stands out dark from the track where the thumb is not.
+          std::optional<DriveNode> thumb;
+          for (const auto& node : tree.subtree(bar->id)) {
+            if (node.name == "detailScrollThumb") thumb = node;
+          }
+          ASSERT_TRUE(thumb);
+          const float freeY = thumb->y - bar->y > bar->y + bar->height - (thumb->y + thumb->height)
+                                  ? bar->y + 2.0f
+                                  : bar->y + bar->height - 2.0f;
+          const std::filesystem::path shot = testing::screenshotFolder(s.folder()) / ("detail_" + std::to_string(hall) + "_" + std::to_string(seat) + ".png");
+          ASSERT_TRUE(s.screenshot(shot));
+          auto image = PngImage::load(shot);
+          ASSERT_TRUE(image);
+          const SDL_Color inThumb = image->at(thumb->centreX(), thumb->centreY());
+          const SDL_Color inTrack = image->at(bar->centreX(), freeY);
+          EXPECT_GT((inTrack.r + inTrack.g + inTrack.b) - (inThumb.r + inThumb.g + inThumb.b), 90)
+              << "thumb " << rgb(inThumb) << " on track " << rgb(inTrack);
         }
       } else {
         EXPECT_FALSE(bar) << "a bar without a list";

@@ -52,9 +52,9 @@ std::shared_ptr<eng::Node> blockNode(eng::Size size);
 // with a thumb as long as the share of the list in view, kept where the window stands as the
 // list scrolls (the bar takes the view's scroll callback). Nothing when no more than
 // `slack` points of the list lie outside the window.
-inline constexpr float kScrollBarWidth = 6.0f;
+inline constexpr float kScrollBarWidth = 8.0f;
 inline constexpr float kScrollThumbMinHeight = 16.0f;
-inline constexpr eng::Color4B kScrollTrack{64, 37, 19, 60};
+inline constexpr eng::Color4B kScrollTrack{64, 37, 19, 90};
 inline constexpr eng::Color4B kScrollThumb{64, 37, 19, 210};
 inline constexpr const char* kScrollBarName = "detailScrollBar";
 inline constexpr const char* kScrollThumbName = "detailScrollThumb";
