@@ -345,7 +345,7 @@ void HomeRankmatchNode::build() {
   setupWithNodes({kSize, kSize}, face, nullptr, nullptr, nullptr, nullptr);
   setOnScale(ButtonHelper::kScaleButtonPressScale);
   redPoint_ = RedPointNode::create(BadgeAlign::CentreLeft, Value(""));
-  redPoint_->setPosition(69.0f, 110.0f);
+  redPoint_->setPosition(kBadgePlace);
   addChild(redPoint_, 10);
   redPoint_->show();
   startSparkle();

@@ -158,6 +158,9 @@ class HomeRankmatchNode : public RZButton {
   static constexpr const char* kPlate = "#menu_icon_public_bg.png";
   static constexpr const char* kPlaceholder = "icon_yhf_home_btn.png";
   static constexpr const char* kParticle = "particle/particle_btn_rankmatch.plist";
+  // Where the red point starts (its left middle), in the button's points: low enough that the
+  // point's text stays clear of the player's head frame and the marquee above the column.
+  static constexpr eng::Vec2 kBadgePlace{69.0f, 92.0f};
 
   static std::shared_ptr<HomeRankmatchNode> create(std::string url) {
     auto button = makeView<HomeRankmatchNode>(std::move(url));

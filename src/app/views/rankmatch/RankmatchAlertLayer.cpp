@@ -60,8 +60,10 @@ void RankmatchModelCell::build(eng::Size size) {
     subtitles_[i]->setPosition(size.width / 2.0f, size.height / 2.0f - 16.0f + lift);
     look->addChild(subtitles_[i], 1);
     badges_[i] = newSprite("#public_icon_status_3_ybm.png");
-    badges_[i]->setAnchorPoint({1.0f, 1.0f});
-    badges_[i]->setPosition(size.width, size.height);
+    // The badge stands on the tab's top edge at its right end, where the title, which reaches
+    // up to that edge, leaves it no room beside its last word.
+    badges_[i]->setAnchorPoint({1.0f, 0.0f});
+    badges_[i]->setPosition(size.width, size.height - kBadgeDrop);
     badges_[i]->setVisible(false);
     look->addChild(badges_[i], 2);
     looks[i] = look;

@@ -45,6 +45,10 @@ class RankmatchModelCell : public RZButton {
  public:
   static constexpr eng::Size kSize{168, 78};
   static constexpr const char* kRunning = "比赛进行中";
+  // How far below the cell's top the badge's bottom edge stands: the tab pictures leave the top
+  // 10 points of the cell free for the status line and the badge, and the title reaches up to
+  // the tab's top, so the badge stands just above it.
+  static constexpr float kBadgeDrop = 8.0f;
   static std::shared_ptr<RankmatchModelCell> create(eng::Size size = kSize);
   using RZButton::RZButton;
   const char* getDescription() const override { return "RankmatchModelCell"; }

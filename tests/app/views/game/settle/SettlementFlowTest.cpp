@@ -16,6 +16,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "support/DriverSession.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::settlement_flow_test {
 namespace {
@@ -440,6 +441,78 @@ TEST(SettlementFlow, TheRaVaravPaymentListShowsTheOwnPaymentsOfTheHandSoFar) {
   ASSERT_TRUE(s.key("back"));
   s.wait(0.5);
   EXPECT_FALSE(s.findByType("RealTimeSettleLayer"));
+}
+
+// Every player's detail, opened from his card as a person does: a list with rows out of its
+// window (half a row or more) shows the scroll bar beside it, a list that fits shows none. The
+// seeded RaVarav hand leaves payment lists longer than their windows; the GuiYang hand's lists
+// fit theirs.
+TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
+  int longLists = 0;
+  for (const int hall : {105, 103}) {
+    SCOPED_TRACE("hall " + std::to_string(hall));
+    Client client(hall);
+    DriverSession& s = client.session;
+    ASSERT_TRUE(s.untilScene("GameSingleScene", 5)) << s.stderrText();
+    auto end = playUntil(s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });
+    ASSERT_TRUE(end) << "never reached the settlement";
+    s.wait(3.0);
+    for (int seat = 1; seat <= 4; ++seat) {
+      SCOPED_TRACE("cell " + std::to_string(seat));
+      auto cell = s.tree().byName("cell_" + std::to_string(seat));
+      ASSERT_TRUE(cell);
+      s.tap(*cell);
+      s.wait(1.0);
+      const DriveTree tree = s.tree();
+      std::optional<DriveNode> panel;
+      for (const auto& node : tree.nodes()) {
+        if (node.type.ends_with("PlayerSettleDetailNode")) panel = node;
+      }
+      ASSERT_TRUE(panel) << "the tap opened the detail";
+      std::optional<DriveNode> list;
+      std::optional<DriveNode> bar;
+      int rows = 0;
+      for (const auto& node : tree.subtree(panel->id)) {
+        if (node.type == "GridViewLayer") list = node;
+        if (node.name == "detailScrollBar") bar = node;
+        rows += node.image && (*node.image == "alert_bg_gradual_21.png" || *node.image == "alert_bg_gradual_22.png");
+      }
+      if (list) {
+        const float rowHeight = 34.0f;
+        const bool longer = static_cast<float>(rows) * rowHeight - list->height >= rowHeight / 2.0f;
+        longLists += longer;
+        EXPECT_EQ(bar.has_value(), longer) << rows << " rows in " << list->describe();
+        if (bar) {
+          EXPECT_NEAR(bar->height, list->height, 1.0f);
+          EXPECT_GE(bar->x, list->x + list->width - 1.0f) << bar->describe() << " beside " << list->describe();
+          EXPECT_LE(bar->x + bar->width, panel->x + panel->width);
+          // Drawn: the thumb stands out dark from the track where the thumb is not.
+          std::optional<DriveNode> thumb;
+          for (const auto& node : tree.subtree(bar->id)) {
+            if (node.name == "detailScrollThumb") thumb = node;
+          }
+          ASSERT_TRUE(thumb);
+          const float freeY = thumb->y - bar->y > bar->y + bar->height - (thumb->y + thumb->height)
+                                  ? bar->y + 2.0f
+                                  : bar->y + bar->height - 2.0f;
+          const std::filesystem::path shot = testing::screenshotFolder(s.folder()) / ("detail_" + std::to_string(hall) + "_" + std::to_string(seat) + ".png");
+          ASSERT_TRUE(s.screenshot(shot));
+          auto image = PngImage::load(shot);
+          ASSERT_TRUE(image);
+          const SDL_Color inThumb = image->at(thumb->centreX(), thumb->centreY());
+          const SDL_Color inTrack = image->at(bar->centreX(), freeY);
+          EXPECT_GT((inTrack.r + inTrack.g + inTrack.b) - (inThumb.r + inThumb.g + inThumb.b), 90)
+              << "thumb " << rgb(inThumb) << " on track " << rgb(inTrack);
+        }
+      } else {
+        EXPECT_FALSE(bar) << "a bar without a list";
+      }
+      // A second tap on the card closes its detail.
+      s.tap(*cell);
+      s.wait(1.0);
+    }
+  }
+  EXPECT_GE(longLists, 1) << "no seeded hand left a detail list longer than its window";
 }
 
 TEST(SettlementFlow, TheGuiYangRevealShowsTheChickensTheTableCounted) {

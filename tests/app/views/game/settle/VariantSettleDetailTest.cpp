@@ -237,6 +237,67 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
   EXPECT_EQ(shown, paid) << "the rows' amounts add up to the payments";
 }
 
+// A list with more rows than its window shows carries a scroll bar whose thumb tells the share
+// in view and where the window stands; a list that fits (or whose filler rows only just pass the
+// window) has none.
+TEST_F(VariantSettleDetailTest, ADetailListWithRowsOutOfViewShowsAScrollBarThatFollowsTheList) {
+  using namespace settle;
+  auto seat = raVaravEmptyWall(kRaVaravXueLiuGame);
+  ASSERT_TRUE(seat);
+  auto record = seat->getLocalSettleData();
+  auto pigRow = std::dynamic_pointer_cast<RaVaravSeatLocalSettlePlayerData>(record->getSettlePlayerDataArr()[1]);
+  ASSERT_TRUE(pigRow);
+  const auto parts = pigRow->getRealTimeSettlePlayerDataArr();
+  ASSERT_EQ(parts.size(), 3u);
+  struct Case {
+    std::size_t rows;
+    bool bar;
+  };
+  for (const Case c : {Case{3, false}, Case{4, false}, Case{5, true}, Case{12, true}}) {
+    std::vector<RaVaravRealTimeSettlePlayerData::Ptr> payments;
+    for (std::size_t k = 0; k < c.rows; ++k) payments.push_back(parts[k % parts.size()]);
+    pigRow->setRealTimeSettlePlayerDataArr(payments);
+    auto detail = detailOf(*group(SettleViewPath::kXueLiuChengHeSettleLayer, record, 2));
+    ASSERT_TRUE(detail) << c.rows;
+    auto grid = std::dynamic_pointer_cast<GridViewLayer>(detail->getPointView());
+    ASSERT_TRUE(grid) << c.rows;
+    EXPECT_EQ(grid->getCellNumber(), static_cast<int>(c.rows));
+    auto bar = detail->getScrollBar();
+    EXPECT_EQ(bar != nullptr, c.bar) << c.rows << " rows";
+    if (!bar) continue;
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->getParent(), grid->getParent()) << "drawn with the list";
+    // Beside the list, as high as its window.
+    const eng::Rect list = grid->getBoundingBox();
+    const eng::Rect box = bar->getBoundingBox();
+    EXPECT_GE(box.getMinX(), list.getMaxX()) << c.rows;
+    EXPECT_LE(box.getMaxX(), detail->getContentSize().width) << c.rows;
+    EXPECT_FLOAT_EQ(box.getMinY(), list.getMinY()) << c.rows;
+    EXPECT_FLOAT_EQ(box.size.height, list.size.height) << c.rows;
+    auto thumb = bar->getChildByName(kScrollThumbName);
+    ASSERT_TRUE(thumb) << c.rows;
+    const float window = grid->getViewSize().height;
+    const float content = grid->getContainerSize().height;
+    ASSERT_GT(content, window);
+    EXPECT_NEAR(thumb->getContentSize().height, std::max(kScrollThumbMinHeight, window * window / content), 0.01f) << c.rows;
+    // The list opens on its latest rows: the thumb at the bottom; at the top of the list, at the top.
+    EXPECT_NEAR(thumb->getPositionY(), 0.0f, 0.01f) << c.rows;
+    auto view = grid->getScrollView();
+    view->setContentOffset({0.0f, window - content});
+    EXPECT_NEAR(thumb->getPositionY() + thumb->getContentSize().height, window, 0.01f) << c.rows;
+    view->setContentOffset({0.0f, (window - content) / 2.0f});
+    EXPECT_NEAR(thumb->getPositionY(), (window - thumb->getContentSize().height) / 2.0f, 0.01f) << c.rows;
+  }
+  // The GuoBiao grid fills its window with empty rows, just past its edge: no bar for them.
+  seat_ = daZhongSelfDrawn();
+  auto winner = detailOf(*group(SettleViewPath::kDaZhongSettleLayer, seat_->getLocalSettleData(), 2));
+  ASSERT_TRUE(winner && winner->getPointView());
+  auto filled = std::dynamic_pointer_cast<GridViewLayer>(winner->getPointView());
+  ASSERT_TRUE(filled);
+  EXPECT_GT(filled->getContainerSize().height, filled->getViewSize().height);
+  EXPECT_FALSE(winner->getScrollBar());
+}
+
 TEST_F(VariantSettleDetailTest, RaVaravFiguresAreTheSumOfThePlayersInHandPayments) {
   // Gold moves while the hand is played (kongs, wins, the end checks, refunds): each card's
   // figure is what the player's payments added up to, not a settlement of the last win.

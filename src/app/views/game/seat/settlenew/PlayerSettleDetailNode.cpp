@@ -5,6 +5,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/ButtonHelper.h"
+#include "app/views/game/seat/settlenew/SettleDetailParts.h"
 #include "app/views/game/seat/settlenew/SettleReports.h"
 #include "app/views/seat/BottomPairNode.h"
 #include "app/views/seat/CardNode.h"
@@ -100,6 +101,7 @@ void PlayerSettleDetailNodeBase::init() {
       pointView_->setAnchorPoint({0.5f, 0.0f});
       pointView_->setPosition(width / 2.0f, 172.0f);
       actionNode_->addChild(pointView_, 2);
+      addScrollBar(width);
     }
   }
   totalNode_ = newSettleTotalNode(row, eng::Size{width - 120.0f, 140.0f});
@@ -109,6 +111,17 @@ void PlayerSettleDetailNodeBase::init() {
     actionNode_->addChild(totalNode_, 10);
   }
   shown_ = args_.isDontNeedShowAmin;
+}
+
+void PlayerSettleDetailNodeBase::addScrollBar(float width) {
+  auto grid = std::dynamic_pointer_cast<GridViewLayer>(pointView_);
+  if (!grid) return;
+  // Less than half a row out of the window still shows as a cut row; more needs the bar.
+  scrollBar_ = settle::verticalScrollBar(grid->getScrollView(), getCellHeight() / 2.0f);
+  if (!scrollBar_) return;
+  const eng::Size list = grid->getViewSize();
+  scrollBar_->setPosition(width / 2.0f + list.width / 2.0f + kScrollBarGap, 172.0f);
+  actionNode_->addChild(scrollBar_, 3);
 }
 
 int PlayerSettleDetailNodeBase::getPointLineCount() const {

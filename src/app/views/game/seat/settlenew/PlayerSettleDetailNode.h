@@ -10,7 +10,9 @@
 // second click on the card (settleDetailOnClosed to the target); the hand at (W / 2, H - 94) when
 // the row has lines, else (W / 2, H / 2 + 45), 30 points to the right when the tile count leaves
 // 1 when divided by 3, at scale 0.6; the grid (W - 60 by cell height x 3.8) with its bottom
-// centre at (W / 2, 172); the total block (W - 120 by 140) centred at (W / 2, 88).
+// centre at (W / 2, 172); the total block (W - 120 by 140) centred at (W / 2, 88). A list that
+// holds more rows than its window shows gets a scroll bar just right of it (settle::
+// verticalScrollBar), so the rows out of view are not mistaken for missing.
 //
 // The base grid fills row by row from the top: cells 250 wide (the whole width in one column),
 // the free width shared out as a gap around each column, (floor(height / cell height) + 1) x
@@ -67,6 +69,8 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridCellAtIndex {
  public:
   static constexpr double kSlideSeconds = 0.3;
   static constexpr float kBaseCellWidth = 250.0f;
+  // Between the list's right edge and its scroll bar.
+  static constexpr float kScrollBarGap = 4.0f;
 
   explicit PlayerSettleDetailNodeBase(PlayerSettleDetailArgs args) : args_(std::move(args)) {}
   const char* getDescription() const override { return "PlayerSettleDetailNodeBase"; }
@@ -98,6 +102,8 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridCellAtIndex {
   const std::shared_ptr<eng::Node>& getCardListNode() const { return cardListNode_; }
   const std::shared_ptr<eng::Node>& getPointView() const { return pointView_; }
   const std::shared_ptr<eng::Node>& getTotalNode() const { return totalNode_; }
+  // The list's scroll bar: only when the list holds more rows than its window shows.
+  const std::shared_ptr<eng::Node>& getScrollBar() const { return scrollBar_; }
   const std::shared_ptr<RZButton>& getCloseButton() const { return closeButton_; }
   eng::Size getPointCellSize() const { return pointCellSize_; }
   bool getIsShown() const { return shown_; }
@@ -107,12 +113,15 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridCellAtIndex {
   eng::Vec2 restingPosition() const;
 
  private:
+  void addScrollBar(float width);
+
   PlayerSettleDetailArgs args_;
   std::shared_ptr<eng::ClippingRectangleNode> clip_;
   std::shared_ptr<eng::Node> actionNode_;
   std::shared_ptr<eng::Node> cardListNode_;
   std::shared_ptr<eng::Node> pointView_;
   std::shared_ptr<eng::Node> totalNode_;
+  std::shared_ptr<eng::Node> scrollBar_;
   std::shared_ptr<RZButton> closeButton_;
   eng::Size pointCellSize_;
   bool shown_ = false;
