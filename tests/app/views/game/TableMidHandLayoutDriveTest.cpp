@@ -27,8 +27,9 @@ struct Seen {
   std::string hintFaults;
 };
 
-// What the check must not find: anything of the bubble (its block, its close button), and the
-// cloth's lettering judged against the discards laid over it.
+// What the check must not find: anything of the bubble (its block, its close button), a discard
+// under the open teaching tip, and the cloth's lettering judged against the discards laid over
+// it.
 // A claim's word ("碰", "刮风") and the running settlement's amounts play over the cloth's
 // lettering for a moment and hide it while they play: the lettering is judged in the other looks.
 struct Watched {
@@ -38,6 +39,7 @@ struct Watched {
 };
 const Watched kWatched[] = {
     {"", "SeatRecommendDiscardNode"},
+    {"tile-covered", "GameToastNode"},
     {"low-contrast", "GameBackgroundLayer/roomName", true},
     {"low-contrast", "GameBackgroundLayer/roomBase", true},
 };
