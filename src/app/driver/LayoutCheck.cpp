@@ -389,6 +389,7 @@ class Checker {
     if (nodeImageMissing(node)) pictures_.push_back(s);
     if (isDiscardTile(node)) discards_.push_back(s);
     if (isHandTile(node)) handTiles_.push_back(s);
+    if (upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node) && drawsItself(node)) discardParts_.push_back(s);
     if (upTo<GameHeadNode>(node) && drawsItself(node)) headParts_.push_back(s);
     if (upTo<GameToastNode>(node) && drawsItself(node)) hintParts_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
@@ -581,6 +582,9 @@ class Checker {
       for (int col = 0; col < kColumns; ++col) {
         const eng::Vec2 p{box.getMinX() + box.size.width * (col + 0.5f) / kColumns,
                           box.getMinY() + box.size.height * (row + 0.5f) / kRows};
+        // A discard laid over the text (the cloth's lettering under the tiles) hides that part
+        // of it: what the text is read against is the rest.
+        if (underLaterDiscard(s, p)) continue;
         const auto pixel = scope_.background(p);
         if (!pixel) continue;
         const eng::Color3B under{pixel->r, pixel->g, pixel->b};
@@ -606,6 +610,13 @@ class Checker {
     add(s, kLowContrast,
         "\"" + label->getString() + "\" in " + hex(ink) + " on " + hex(seen[median]) + " has a contrast of " + buf + ":1");
     return true;
+  }
+
+  // Whether a part of a discard area (a tile's face, its edge, its shadow) is drawn over the
+  // text at that point.
+  bool underLaterDiscard(const Shown& text, eng::Vec2 p) const {
+    return std::any_of(discardParts_.begin(), discardParts_.end(),
+                       [&](const Shown& tile) { return tile.order > text.order && tile.rect.containsPoint(p); });
   }
 
   // Whether the pixels the text changed (glyphs and outline) include enough that stand out
@@ -636,6 +647,7 @@ class Checker {
   std::vector<Control> controls_;
   std::vector<Shown> pictures_;
   std::vector<Shown> discards_;
+  std::vector<Shown> discardParts_;  // whatever a discard area draws
   std::vector<Shown> handTiles_;
   std::vector<Shown> headParts_;
   std::vector<Shown> hintParts_;

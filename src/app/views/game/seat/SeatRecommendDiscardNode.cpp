@@ -20,9 +20,9 @@ void SeatRecommendDiscardNode::init() {
   setContentSize(kSize);
   setAnchorPoint({1.0f, 0.0f});
   setCascadeOpacityEnabled(true);
-  auto block = newScale9Sprite("#table_public_recommend_bg.png", 0, 0, eng::Size{110, 120});
+  auto block = newScale9Sprite("#table_public_recommend_bg.png", 0, 0, kBlock);
   block->setCascadeOpacityEnabled(true);
-  button_ = ButtonHelper::createScaleButton(block, 1.0f, eng::Size{110, 120});
+  button_ = ButtonHelper::createScaleButton(block, 1.0f, kBlock);
   button_->setAnchorPoint({0.5f, 0.5f});
   button_->setName("recommendBubble");
   button_->setCascadeOpacityEnabled(true);
@@ -52,7 +52,10 @@ void SeatRecommendDiscardNode::init() {
   close_ = ButtonHelper::createScaleButton(newSprite("#table_public_recommend_close.png"), 1.06f);
   close_->setAnchorPoint({0.5f, 0.5f});
   close_->setName("recommendClose");
-  close_->setPosition(kSize.width - 8, kSize.height - 8);
+  // At the block's top right, beside it rather than over its corner: the block is the button that
+  // discards the advised tile, and a corner under the close button would close the bubble for a
+  // finger meant to discard.
+  close_->setPosition(kBlock.width + close_->getContentSize().width / 2, kSize.height - 8);
   close_->setClickedListener([weak](RZButton&) {
     auto self = weak.lock();
     if (!self) return;
@@ -97,6 +100,11 @@ void SeatRecommendDiscardNode::doHandAnim() {
   // bubble's bottom edge instead.
   const float halfHeight = hint_->getBoundingBox().size.height / 2;
   if (hint_->getPositionY() < halfHeight) hint_->setPositionY(halfHeight);
+  // Nor may it lie on the advised tile, whose face (the suit word in its lower half) the hand
+  // would hide: it stands beside the tile, to its right.
+  const float halfWidth = hint_->getBoundingBox().size.width / 2;
+  const float tileRight = card_->getBoundingBox().getMaxX();
+  if (hint_->getPositionX() - halfWidth < tileRight) hint_->setPositionX(tileRight + halfWidth);
   addChild(hint_, kHintDepth);
   std::weak_ptr<eng::Sprite> weakHint = hint_;
   auto frame = std::make_shared<int>(1);

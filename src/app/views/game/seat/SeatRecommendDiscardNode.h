@@ -39,6 +39,8 @@ struct HandleDidClickedRecommendDiscard {
 class SeatRecommendDiscardNode : public NodeBase {
  public:
   static constexpr eng::Size kSize{112, 124};
+  // The background block, the bubble's button.
+  static constexpr eng::Size kBlock{110, 120};
   static constexpr const char* kHandPlist = "anims/anim_guide_click.plist";
   // Drawing depths inside the bubble: the tapping hand over the tile and the close button, the
   // caption over the hand.

@@ -62,8 +62,8 @@ class GameToastNode : public NodeBase {
   static constexpr float kMaxHeight = 130.0f;
   static constexpr float kTextPadding = 30.0f;
   // Narrow enough for the open bubble to fit between the screen's left edge and the left seat's
-  // discards, so the text runs in more lines (the longest hint in five).
-  static constexpr float kTextWidth = 246.0f;
+  // second column of discards, so the text runs in more lines.
+  static constexpr float kTextWidth = 220.0f;
   static constexpr float kCloseRoom = 64.0f;  // the close button's strip at the open bubble's right
   static constexpr eng::Color3B kTextColour{89, 40, 0};
   static constexpr double kStepSeconds = 0.01;
@@ -120,13 +120,13 @@ class GameToastEventNode : public NodeBase,
  public:
   static constexpr int kToastNodeTag = 1001;
   // Where the hint's bubble stands: its lower left corner at the left end, its right edge left of
-  // the left seat's first column of discards (whose tiles start at 372, the column nearest the
-  // centre, filled first) and so left of the own discards (from 421) and the centre panel (469
-  // to 669), its bottom above the own head and the own discards' nearest row, its top below the
-  // left head (from 492). Further right, the open bubble lies on the discards the left player
-  // has just made, the player's own or the centre panel's countdown; lower, on the own head.
-  static constexpr float kToastNodeRight = 370.0f;
-  static constexpr float kToastNodeBottom = 281.0f;
+  // the left seat's second column of discards (the first, nearest the centre, starts at 372; the
+  // second at 347, filled from the eighth discard) and so left of the own discards
+  // (from 421) and the centre panel (469 to 669), its bottom just above the own head's bonus
+  // badge, its top below the left head (from 492). Further right, the open bubble lies on the
+  // discards the left player has made; lower, on the own head.
+  static constexpr float kToastNodeRight = 344.0f;
+  static constexpr float kToastNodeBottom = 240.0f;
   // The gap between a shown claim row and the hint raised above it.
   static constexpr float kRowGap = 6.0f;
 

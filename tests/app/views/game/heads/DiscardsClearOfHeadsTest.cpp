@@ -148,9 +148,10 @@ TEST_F(DiscardsClearOfHeadsTest, TheCheckFindsADiscardSharingItsPlaceWithAHandTi
 // The teaching hint opens at the table's left beside the left seat's discards. With the longest
 // hint open, the column the left player fills first (the one nearest the centre) stays clear of
 // it; and the check sees a discard under the hint's bubble once the bubble reaches that column.
-TEST_F(DiscardsClearOfHeadsTest, TheOpenHintLeavesTheLeftSeatsFirstColumnAndTheCheckSeesItOnIt) {
+TEST_F(DiscardsClearOfHeadsTest, TheOpenHintLeavesTheLeftSeatsFirstTwoColumnsAndTheCheckSeesItOnThem) {
   const auto& left = areas_[kLeftIndex];
-  left->resetData(discards(7), {}, std::nullopt, false);
+  // Nine discards: the second column, one tile further from the centre, holds two.
+  left->resetData(discards(9), {}, std::nullopt, false);
   gMgr().getGameToastManager().setToastTable(excel::GameToastTable(json(R"([
     {"id":1,"content":"定缺的牌要尽快打出！牌局结束时手中还有<div fontcolor=#ff0000>缺门牌</div>的玩家会被<div fontcolor=#ff0000>查花猪</div>，赔给每位没有缺门牌的玩家<div fontcolor=#ff0000>16倍</div>底注。",
      "seq":5,"showEventId":5,"showConditionList":[],"hideEventId":0,"hideConditionList":[],"showTime":[3,60],
@@ -167,7 +168,7 @@ TEST_F(DiscardsClearOfHeadsTest, TheOpenHintLeavesTheLeftSeatsFirstColumnAndTheC
   const auto bubble = hints->getGameToastNode();
   ASSERT_TRUE(bubble->isVisible());
   ASSERT_GT(bubble->getContentSize().width, GameToastNode::kMinSize.width) << "the bubble opened";
-  // The bubble stands where the discards lie: the left seat's first column runs beside it.
+  // The bubble stands where the discards lie: the left seat's second column runs beside it.
   float nearest = 1e9f;
   for (const auto& tile : left->getCardNodeArr())
     if (tile->getCardData()) nearest = std::min(nearest, drive::worldRect(*tile).getMinX());

@@ -64,9 +64,9 @@ TEST_F(HintToastTest, AHintWithoutAHideEventEndsAtItsMaximumShowTime) {
   EXPECT_EQ(shownId(), 1);
   // The open bubble ends left of the left seat's discards (and so of the own discards and the
   // centre panel), above the own discards' rows.
-  EXPECT_FLOAT_EQ(toast().getPositionX() + toast().getMaxSize().width, 370.0f);
+  EXPECT_FLOAT_EQ(toast().getPositionX() + toast().getMaxSize().width, 344.0f);
   EXPECT_GE(toast().getPositionX(), 0.0f);
-  EXPECT_FLOAT_EQ(toast().getPositionY(), 281.0f);
+  EXPECT_FLOAT_EQ(toast().getPositionY(), 240.0f);
   EXPECT_EQ(toast().getToastLabel()->getString(), "先打<div fontcolor=#ff0000>缺门</div>的牌");
   advance(5.9);
   EXPECT_TRUE(showing());
