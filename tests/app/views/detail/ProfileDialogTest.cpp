@@ -17,6 +17,8 @@
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/Badges.h"
+#include "app/uikit/NetImage.h"
+#include "app/uikit/TableWidgets.h"
 #include "app/utils/MsgBus.h"
 #include "app/utils/UmengConfig.h"
 #include "app/views/detail/CameraChoiceAlertLayer.h"
@@ -25,6 +27,7 @@
 #include "app/views/detail/SwitchAccountLayer.h"
 #include "app/views/pay/certification/CertificationAlertLayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 
 namespace mj::dialogtest {
@@ -529,6 +532,14 @@ TEST_F(ProfileDialogTest, WithoutAProfileTheHeadIsTheDefaultOfTheStoredSex) {
     const char* expected = sex == kMale ? DetailedInfoHeadNode::kMaleDefault : DetailedInfoHeadNode::kFemaleDefault;
     EXPECT_EQ(d->getHeadNode()->getShownPlaceholder(), expected);
     EXPECT_EQ(d->getHeadNode()->getShownUrl(), "");
+    // The default picture is drawn at no more than its own pixels: blown up, its letter shows
+    // blocky steps in the large square.
+    {
+      const auto& picture = d->getHeadNode()->getImageNode()->getHeadImage()->getSprite();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_LE(picture->getScaleX(), 1.0f) << "the default head is stretched from " << picture->getContentSize().width;
+      EXPECT_LE(picture->getScaleY(), 1.0f);
+    }
     auto choice = std::dynamic_pointer_cast<CameraChoiceAlertLayer>(
         c->getAlertRootLayer()->showRegisteredDialog(AlertId::kCameraChoiceAlertLayer, Value::map()));
     EXPECT_EQ(choice->getShownPlaceholder(), expected);
