@@ -47,7 +47,8 @@ class RankmatchModelCell : public RZButton {
   static constexpr const char* kRunning = "比赛进行中";
   // How far below the cell's top the badge's bottom edge stands: the tab pictures leave the top
   // 10 points of the cell free for the status line and the badge, and the title reaches up to
-  // the tab's top, so the badge stands just above it.
+  // the tab's top, so the badge stands just above it, reaching above the cell into the title
+  // band's free top (the badge is as tall as the status line, so it reads like it).
   static constexpr float kBadgeDrop = 8.0f;
   static std::shared_ptr<RankmatchModelCell> create(eng::Size size = kSize);
   using RZButton::RZButton;
@@ -60,6 +61,8 @@ class RankmatchModelCell : public RZButton {
   std::int64_t getStartTimestamp() const { return start_; }
   // The signed-up badge of the normal look (the three looks show it alike).
   bool badgeShown() const;
+  const std::shared_ptr<eng::Sprite>& getBadge() const { return badges_[0]; }
+  const std::shared_ptr<eng::Label>& getTitleLabel() const { return titles_[0]; }
 
  private:
   void build(eng::Size size);

@@ -13,6 +13,7 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Stores.h"
 #include "app/views/rankmatch/RankmatchAlertLayer.h"
+#include "app/views/public/DialogParts.h"
 #include "app/views/rankmatch/RankmatchRuleAlertLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/TableView.h"
@@ -213,6 +214,47 @@ TEST_F(RankmatchDialogTest, SignUpGoesToTheServerOrIsRefusedWithItsMessage) {
     }
     c->getAlertRootLayer()->popAllAlertLayer(false);
     frames(5);
+  }
+}
+
+TEST_F(RankmatchDialogTest, TheSignedUpBadgesReadLikeTheStatusLineAndStandClearOfTheTabsWords) {
+  auto c = enter("ProbeScene");
+  loadEvent(3, 71);
+  auto d = open(*c);
+  ASSERT_NE(d, nullptr);
+  frames(2);
+  const eng::Size screen = eng::Director::instance().getWinSize();
+  const eng::Rect onScreen{0.0f, 0.0f, screen.width, screen.height};
+  auto inside = [&onScreen](const eng::Rect& r) {
+    return r.getMinX() >= onScreen.getMinX() && r.getMaxX() <= onScreen.getMaxX() && r.getMinY() >= onScreen.getMinY() &&
+           r.getMaxY() <= onScreen.getMaxY();
+  };
+  // What the badge says, set in the status line's type: the badge must hold it at that size.
+  auto status = d->getModelMenu()->getCellList()[0]->getStatusLabel();
+  ASSERT_EQ(status->getString(), "比赛进行中");
+  const eng::Size words = dialogs::label("已报名", status->getFontSize(), {255, 255, 255})->getContentSize();
+
+  auto model = d->getModelMenu()->getCellList()[0];
+  ASSERT_TRUE(model->badgeShown());
+  const eng::Rect badge = worldBox(*model->getBadge());
+  EXPECT_GE(badge.size.width, words.width) << "the model tab's badge holds its words at the status line's size";
+  EXPECT_GE(badge.size.height, words.height);
+  EXPECT_TRUE(inside(badge)) << badge.getMinY() << ".." << badge.getMaxY();
+  EXPECT_TRUE(inside(worldBox(*status)));
+  EXPECT_FALSE(sharesStrip(badge, worldBox(*status)));
+  EXPECT_FALSE(sharesStrip(badge, worldBox(*model->getTitleLabel())));
+
+  // The signed-up round's tab: its badge in the corner, clear of the title and the running line.
+  RankmatchRoundCell* round = roundTab(*d->getContentNode(), 71);
+  ASSERT_NE(round, nullptr);
+  ASSERT_TRUE(round->getStatusSprite()->isVisible());
+  const eng::Rect corner = worldBox(*round->getStatusSprite());
+  EXPECT_GE(corner.size.width, words.width) << "the round tab's badge holds its words at the status line's size";
+  EXPECT_GE(corner.size.height, words.height);
+  for (int look = 0; look < 3; ++look) {
+    SCOPED_TRACE(look);
+    EXPECT_FALSE(sharesStrip(corner, worldBox(*round->getTitleLabel(look))));
+    EXPECT_FALSE(sharesStrip(corner, worldBox(*round->getRunningLabel(look))));
   }
 }
 

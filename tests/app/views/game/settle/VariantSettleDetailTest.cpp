@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "SettleTestSupport.h"
 #include "app/configs/IdConfig.h"
@@ -167,6 +168,51 @@ TEST_F(VariantSettleDetailTest, GuoBiaoDetailsListThePatternsAndShowTheTotalOrTh
   });
   EXPECT_FLOAT_EQ(taskY, 0.43f * 140.0f);
   EXPECT_FALSE(doublingRow);
+}
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(eng::Color4B a, eng::Color3B b) {
+  auto lum = [](double r, double g, double b) {
+    auto lin = [](double c) {
+      c /= 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+  };
+  const double x = lum(a.r, a.g, a.b);
+  const double y = lum(b.r, b.g, b.b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(VariantSettleDetailTest, TheDoublingRowReadsOnItsBox) {
+  using namespace settle;
+  seat_ = erRenDoubled();
+  auto doubled = detailOf(*group(SettleViewPath::kErRenSettleLayer, seat_->getLocalSettleData(), 1));
+  ASSERT_TRUE(doubled);
+  // The times of the doubling: the multiplication sign stands as tall as the digit after it.
+  const std::string times = imageMarkup("#font_num_yellow_x.png", 0.25) + formatNumberStr("4", kYellowDigits, 0.42);
+  float signHeight = 0.0f;
+  float digitHeight = 0.0f;
+  eng::Node* box = nullptr;
+  settletest::forEachNode(*doubled->getTotalNode(), [&](eng::Node& n) {
+    if (frameOf(&n) == "alert_bg_gradual_32.png") box = &n;
+    auto* rich = dynamic_cast<UiRichLabel*>(&n);
+    if (!rich || rich->getString() != times) return;
+    settletest::forEachNode(n, [&](eng::Node& part) {
+      const float h = part.getContentSize().height * part.getScaleY();
+      if (frameOf(&part) == "font_num_yellow_x.png") signHeight = h;
+      if (frameOf(&part) == "font_num_yellow_4.png") digitHeight = h;
+    });
+  });
+  ASSERT_GT(digitHeight, 0.0f);
+  EXPECT_GE(signHeight, 0.8f * digitHeight) << "the sign of x4 reads beside its digit";
+  // The row's yellow words and digits stand on the box: the box between them contrasts with them.
+  ASSERT_NE(box, nullptr);
+  headless().renderFrame();
+  const eng::Vec2 between = box->convertToWorldSpace({box->getContentSize().width * 0.58f, box->getContentSize().height * 0.5f});
+  const eng::Color4B under = headless().readDesignPixel(between);
+  constexpr eng::Color3B kDigitYellow{0xFF, 0xD5, 0x4F};
+  EXPECT_GE(contrast(under, kDigitYellow), 3.0) << int(under.r) << "," << int(under.g) << "," << int(under.b);
 }
 
 // ---- RaVarav
