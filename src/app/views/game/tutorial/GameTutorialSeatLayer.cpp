@@ -97,7 +97,14 @@ void GameTutorialSeatLayer::glowOver(const std::vector<std::shared_ptr<CardNode>
   auto guide = guideRoot();
   auto* overlay = guide ? dynamic_cast<GameTutorialGuideLayer*>(guide->getGuideLayer().get()) : nullptr;
   if (!overlay || tiles.empty()) return;
-  std::vector<std::weak_ptr<eng::Node>> targets(tiles.begin(), tiles.end());
+  // A tile is drawn by its root node, which rises when the tile is raised and drops in when it
+  // is drawn; the tile node itself keeps its place in the row. The glow frames what is drawn.
+  std::vector<std::weak_ptr<eng::Node>> targets;
+  for (const auto& tile : tiles) {
+    if (!tile) continue;
+    if (tile->getRootNode()) targets.emplace_back(tile->getRootNode());
+    else targets.emplace_back(tile);
+  }
   overlay->setGlowTargets(std::move(targets));
 }
 

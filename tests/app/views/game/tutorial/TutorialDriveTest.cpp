@@ -401,6 +401,16 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         auto raised = guideOf(client.tree());
         ASSERT_TRUE(raised && raised->overlayId == moment->overlayId && raised->target)
             << "overlay " << overlays << ": the tap on the tile's top did not raise it";
+        // The glow goes up with the raised tile: the tile's face stays inside its frame.
+        if (raised->glowNode) {
+          const DriveTree up = client.tree();
+          const auto face = faceOf(up, guided->id);
+          ASSERT_TRUE(face) << "overlay " << overlays;
+          EXPECT_GT(face->y, guided->y + 10) << "overlay " << overlays << ": the tapped tile did not rise";
+          EXPECT_TRUE(encloses(*raised->glowNode, *face))
+              << "overlay " << overlays << ": the glow " << raised->glowNode->describe() << " stayed below the raised face "
+              << face->describe();
+        }
         ASSERT_TRUE(client.tapAt(raised->target->centreX(), raised->target->centreY()));
       } else {
         ASSERT_TRUE(client.tapAt(still->target->centreX(), still->target->centreY()));
