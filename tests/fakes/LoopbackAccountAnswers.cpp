@@ -44,12 +44,10 @@ void LoopbackGame::serveAccountAnswers() {
     s.save();
     return Value::map({{"code", kOk}, {"user", s.userRecord(*a)}});
   });
-  // The old password is the one the account has (for a first password: the one the device kept
-  // from its registration); the account is a full account from then on.
   // The head picture upload reaches the upload server over HTTP. This service reviews nothing:
   // the big picture is the account's head at once (a changed head for the achievements), served
-  // like the icon server's pictures, pushed as the head's change and named by every profile. An upload without a
-  // picture changes nothing and is refused.
+  // like the icon server's pictures, pushed as the head's change and named by every profile. An
+  // upload without a picture changes nothing and is refused.
   http_.respond("resource_upload_review_image", [this](const Value& request) {
     Lock lock(mutex_);
     LoopbackAccount* a = find(intOf(request["uid"]));
@@ -66,6 +64,8 @@ void LoopbackGame::serveAccountAnswers() {
     save();
     return Value::map({{"code", kOk}, {"url", a->icon}});
   });
+  // The old password is the one the account has (for a first password: the one the device kept
+  // from its registration); the account is a full account from then on.
   respond("user_setting_password", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
