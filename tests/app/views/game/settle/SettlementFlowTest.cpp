@@ -507,9 +507,26 @@ TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
       } else {
         EXPECT_FALSE(bar) << "a bar without a list";
       }
-      // A second tap on the card closes its detail.
-      s.tap(*cell);
+      // A second tap on the card closes its detail, and so does the panel's own close button.
+      if (seat % 2 == 1) {
+        s.tap(*cell);
+      } else {
+        std::optional<DriveNode> close;
+        for (const auto& node : tree.subtree(panel->id)) {
+          if (node.image && *node.image == "btn_close_1.png") close = node;
+        }
+        ASSERT_TRUE(close) << "the detail has its close button";
+        s.tap(*close);
+      }
       s.wait(1.0);
+      // Closed, nothing of the panel stays in the tree: not even its empty frame, which the
+      // layout check would take for a touch box over the cards beside it.
+      const DriveTree after = s.tree();
+      for (const auto& node : after.nodes()) EXPECT_FALSE(node.type.ends_with("PlayerSettleDetailNode")) << node.describe();
+      const Value layout = s.send(Value::map({{"cmd", "layout"}}));
+      ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
+      for (const Value& f : layout["findings"].items())
+        EXPECT_EQ(f["node"].asString().find("SettleDetailNode"), std::string::npos) << f.toJson();
     }
   }
   EXPECT_GE(longLists, 1) << "no seeded hand left a detail list longer than its window";

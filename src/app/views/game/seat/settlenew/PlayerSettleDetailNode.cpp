@@ -191,6 +191,7 @@ void PlayerSettleDetailNodeBase::show(std::function<void()> done) {
     return;
   }
   shown_ = true;
+  setVisible(true);
   actionNode_->stopAllActions();
   actionNode_->setVisible(true);
   actionNode_->setScale(1.0f);
@@ -208,13 +209,17 @@ void PlayerSettleDetailNodeBase::hide(std::function<void()> done) {
   shown_ = false;
   const eng::Vec2 rest = restingPosition();
   std::weak_ptr<eng::Node> weakNode = actionNode_;
+  std::weak_ptr<eng::Node> weakPanel = shared_from_this();
   actionNode_->stopAllActions();
+  // Slid out, the panel hides as a whole: its empty frame would otherwise stay in the tree as a
+  // touch-listening box over the cards beside it.
   actionNode_->runAction(eng::Sequence::create({eng::MoveTo::create(kSlideSeconds, {rest.x - args_.size.width, rest.y}),
-                                                eng::CallFunc::create([weakNode, done] {
+                                                eng::CallFunc::create([weakNode, weakPanel, done] {
                                                   if (auto node = weakNode.lock()) {
                                                     node->setScale(0.0f);
                                                     node->setVisible(false);
                                                   }
+                                                  if (auto panel = weakPanel.lock()) panel->setVisible(false);
                                                   if (done) done();
                                                 })}));
 }
