@@ -161,6 +161,8 @@ RequestSent GameOnlineManager::requestForceLeave(std::int64_t uid) {
 
 bool GameOnlineManager::cancelSearch() {
   if (const auto& seat = gMgr().getSeatManager().getSeatData(); seat && seat->getIsPlaying()) return false;
+  // No enter, ready or change is waiting for its table: there is nothing to call off.
+  if (!(*file_)[kRequestStartTimeKey].isNumber()) return false;
   const std::int64_t uid = ownUid();
   if (uid <= 0) return false;
   return sendLeave(uid, true).sent;

@@ -68,10 +68,12 @@ class GameOnlineManager : public GameManagerBase, public std::enable_shared_from
   RequestSent requestChange(std::int64_t uid, std::int64_t hallId, std::int64_t roomId);
   RequestSent requestLeave(std::int64_t uid);
   RequestSent requestForceLeave(std::int64_t uid);
-  // The search screen gave up before its table started: the server is told to stop finding one
-  // ("seat_leave"), since it would otherwise seat the player and take the room's fee for a hand
-  // he never sees. Nothing is sent when a hand of the player is already being played (its start
-  // came in time; leaving it is the table's business). Whether a leave was sent.
+  // The search screen is left while its enter or ready still waits for its table: the server
+  // is told to stop finding one ("seat_leave"), since it would otherwise seat the player and
+  // take the room's fee for a hand he never sees. Nothing is sent when no such request waits
+  // (the seat file's requestStartTime, which the start push clears) or a hand of the player is
+  // being played (its start came in time; leaving it is the table's business). Whether a leave
+  // was sent.
   bool cancelSearch();
   // Nothing when the record cannot be encoded; a local echo (true) where no server player
   // would hear it.
