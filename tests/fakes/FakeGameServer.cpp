@@ -163,6 +163,14 @@ void FakeGameServer::pushToAfter(PeerId peer, std::chrono::milliseconds delay, c
   enqueue(Command{Command::Kind::Push, peer, name, 0, body, {}, {}}, delay);
 }
 
+void FakeGameServer::runAfter(PeerId peer, std::chrono::milliseconds delay, std::function<void()> work) {
+  if (!work) return;
+  Command c{Command::Kind::Run, peer, {}, 0, Value(), {}, {}};
+  c.work = std::move(work);
+  // At least a millisecond, so that it counts as waiting for its own time and holds back nothing.
+  enqueue(std::move(c), std::max(delay, std::chrono::milliseconds(1)));
+}
+
 void FakeGameServer::sendRaw(std::string bytes) {
   enqueue(Command{Command::Kind::Raw, 0, {}, 0, Value(), std::move(bytes), {}});
 }
@@ -382,6 +390,11 @@ void FakeGameServer::handleFrame(Peer& peer, std::string_view packed) {
 }
 
 void FakeGameServer::carryOut(const Command& command) {
+  // Work is done once, whether or not its peer is still connected.
+  if (command.kind == Command::Kind::Run) {
+    command.work();
+    return;
+  }
   if (command.peer != 0) {
     auto it = peers_.find(command.peer);
     if (it != peers_.end()) carryOutOn(*it->second, command);
@@ -414,6 +427,8 @@ void FakeGameServer::carryOutOn(Peer& peer, const Command& command) {
       flush(peer);
       dropPeer(peer.id, false);
       break;
+    case Command::Kind::Run:
+      break;  // carried out by carryOut
   }
 }
 

@@ -97,6 +97,10 @@ class FakeGameServer {
   // a client that hears nothing for a while takes the connection for lost.
   void pushAfter(std::chrono::milliseconds delay, const std::string& name, const Value& body);
   void pushToAfter(PeerId peer, std::chrono::milliseconds delay, const std::string& name, const Value& body);
+  // Runs `work` on the server thread once `delay` has passed (a table found after a while, whose
+  // start the service may still call off meanwhile). Until then the peer counts as owed
+  // something, as for a delayed push; it holds back nothing else.
+  void runAfter(PeerId peer, std::chrono::milliseconds delay, std::function<void()> work);
   // Bytes written as they are (frames the client must refuse).
   void sendRaw(std::string bytes);
   // Closes every connection (an orderly end), or one.
@@ -119,7 +123,7 @@ class FakeGameServer {
 
  private:
   struct Command {
-    enum class Kind { Push, Reply, Raw, Close } kind = Kind::Raw;
+    enum class Kind { Push, Reply, Raw, Close, Run } kind = Kind::Raw;
     PeerId peer = 0;  // 0: every peer connected when it is carried out
     std::string name;
     std::int64_t session = 0;
@@ -128,6 +132,7 @@ class FakeGameServer {
     std::chrono::steady_clock::time_point due{};
     // Held back only by its own time (a delayed push): later commands do not wait for it.
     bool ownTime = false;
+    std::function<void()> work{};  // Kind::Run
   };
   struct Peer;
 

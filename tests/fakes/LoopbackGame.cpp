@@ -488,8 +488,9 @@ void LoopbackGame::serveGame() {
     auto it = peerUids_.find(peer);
     if (it == peerUids_.end()) return;
     if (auto back = uidPeers_.find(it->second); back != uidPeers_.end() && back->second == peer) uidPeers_.erase(back);
-    // A player who leaves before his table is found stops waiting.
+    // A player who leaves before his table is found stops waiting: nobody would play his hand.
     std::erase_if(waiting_, [&](const Waiting& w) { return w.uid == it->second; });
+    searches_.erase(it->second);
     peerUids_.erase(it);
   });
   game_.respondToOthers([](const std::string&, const Value&) -> std::optional<Value> {
@@ -652,11 +653,17 @@ void LoopbackGame::serveTables() {
     return Value::map({{"code", kOk}, {"seat", tables_.at(it->second)->table()}});
   });
   for (const char* name : {"seat_leave", "seat_force_leave"}) {
-    game_.respondPeer(name, [this](FakeGameServer::PeerId peer, const Value&) -> std::optional<Value> {
+    const bool forced = std::string_view(name) == "seat_force_leave";
+    game_.respondPeer(name, [this, forced](FakeGameServer::PeerId peer, const Value&) -> std::optional<Value> {
       Lock lock(mutex_);
       const std::int64_t uid = uidOfPeer(peer);
+      // A table still being found is called off: no fee, no start.
       std::erase_if(waiting_, [&](const Waiting& w) { return w.uid == uid; });
+      searches_.erase(uid);
       if (LoopbackAccount* a = find(uid); a && a->table && !a->table->serverRun) {
+        // The hand has started and its fee is paid: a plain leave does not take it away from
+        // the client, which was told of the start before this answer.
+        if (!forced) return Value::map({{"code", NetCode::SEAT::LEVAE_FAILURE}});
         a->table.reset();
         save();
       }
@@ -740,13 +747,37 @@ std::optional<Value> LoopbackGame::seat(FakeGameServer::PeerId peer, const Value
     }
     return Value::map({{"code", kOk}});
   }
+  if (options_.startDelay.count() <= 0) {
+    startWeakTable(uid, hall, room);
+    return Value::map({{"code", kOk}});
+  }
+  // The fee is taken when the table is found, not before: a search called off costs nothing.
+  const std::int64_t search = ++lastSearch_;
+  searches_[uid] = search;
+  game_.runAfter(peer, options_.startDelay, [this, uid, hall, room, search] {
+    Lock lock(mutex_);
+    auto it = searches_.find(uid);
+    if (it == searches_.end() || it->second != search) return;
+    searches_.erase(it);
+    startWeakTable(uid, hall, room);
+  });
+  return Value::map({{"code", kOk}});
+}
+
+void LoopbackGame::startWeakTable(std::int64_t uid, std::int64_t hallId, std::int64_t roomId) {
+  LoopbackAccount* a = find(uid);
+  if (!a) return;
   const std::int64_t gameId = state_.nextGameId++;
   ++state_.handsStarted;
-  chargeFee(*a, roomTermsOf(hall, room).fee);
-  a->table = LoopbackOpenTable{gameId, hall, room, false};
+  chargeFee(*a, roomTermsOf(hallId, roomId).fee);
+  a->table = LoopbackOpenTable{gameId, hallId, roomId, false};
   save();
-  game_.pushToAfter(peer, options_.startDelay, "on_seat_start", seatTable(uid, hall, room, gameId));
-  return Value::map({{"code", kOk}});
+  game_.pushTo(peerOf(uid), "on_seat_start", seatTable(uid, hallId, roomId, gameId));
+}
+
+bool LoopbackGame::searching(std::int64_t uid) const {
+  Lock lock(mutex_);
+  return searches_.count(uid) > 0;
 }
 
 std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const Value& request) {

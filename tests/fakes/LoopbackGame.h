@@ -18,7 +18,11 @@
 //   the bag ("backpack_get_info") and every grant pushed as "on_user_items" with the new counts.
 // - Tables: "seat_enter_new", "seat_ready_new" and "seat_change_new" seat the player. With one
 //   real player per table (the default) the others are computer players (uids 101 and up) and
-//   the client deals and plays the hand itself; its settlement ("seat_weak_settle") moves the
+//   the client deals and plays the hand itself. Finding the table takes `startDelay`; the fee is
+//   taken and the start pushed only when it is found, and a "seat_leave" or "seat_force_leave"
+//   meanwhile, or the end of the player's connection, calls the search off (nothing is taken,
+//   nothing pushed). Once the hand has started a "seat_leave" is refused (LEVAE_FAILURE): the
+//   client holds the hand the player paid for. The client's settlement ("seat_weak_settle") moves the
 //   account's gold, told as "on_user_items" like every change of gold, and is announced back as
 //   "on_seat_settle". Every settled hand gives each
 //   player experience (10, a won hand 30; a level takes 100 for each level reached): his row of
@@ -207,6 +211,8 @@ class LoopbackGame {
   std::optional<LoopbackAccount> account(std::int64_t uid) const;
   // The uid a peer logged in with on the socket (0 before).
   std::int64_t uidOfPeer(FakeGameServer::PeerId peer) const;
+  // Whether a table is being found for the player (asked for, not yet started or called off).
+  bool searching(std::int64_t uid) const;
   // The table the service runs for a player, if any (a copy).
   std::optional<LoopbackTable> serverTable(std::int64_t uid) const;
 
@@ -262,6 +268,8 @@ class LoopbackGame {
 
   // Tables.
   std::optional<Value> seat(FakeGameServer::PeerId peer, const Value& request);
+  // The found table of a player alone with computer players: the fee taken, the start pushed.
+  void startWeakTable(std::int64_t uid, std::int64_t hallId, std::int64_t roomId);
   std::optional<Value> weakSettle(FakeGameServer::PeerId peer, const Value& request);
   std::optional<Value> userSettle(const Value& request);
   std::optional<Value> serverAction(FakeGameServer::PeerId peer, const Value& request);
@@ -326,6 +334,10 @@ class LoopbackGame {
   std::map<FakeGameServer::PeerId, std::int64_t> peerUids_;
   std::map<std::int64_t, FakeGameServer::PeerId> uidPeers_;
   std::vector<Waiting> waiting_;
+  // Players whose table (with computer players) is being found: uid -> the search's number, so
+  // that a search called off, or replaced by a newer one, starts nothing when its time comes.
+  std::map<std::int64_t, std::int64_t> searches_;
+  std::int64_t lastSearch_ = 0;
   std::map<std::int64_t, std::shared_ptr<LoopbackTable>> tables_;  // by gameId
   std::map<std::int64_t, std::int64_t> tableOf_;                   // uid -> gameId of a server-run table
   std::map<std::string, std::int64_t> paramsTime_;

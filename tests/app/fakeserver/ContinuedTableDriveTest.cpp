@@ -48,13 +48,16 @@ TEST(ContinuedTableDrive, TheNextHandFoundAfterAWhileIsPlayedAtTheSameTable) {
   // connection when it runs ahead (its heartbeat goes unanswered for two periods).
   service.setStartDelay(std::chrono::milliseconds(6000));
   ASSERT_TRUE(testing::service::tapButton(client, "继续游戏")) << testing::service::texts(client);
-  ASSERT_TRUE(paced(client, [&] { return service.handsStarted() == 2; }, 5)) << "the next hand was not asked for";
+  // The service takes the fee and counts the hand once the table is found; until then it is
+  // looking for one.
+  ASSERT_TRUE(paced(client, [&] { return service.searching(service.lastUid()); }, 5)) << "the next hand was not asked for";
   client.wait(30.0);
   ASSERT_EQ(client.scene(), "GameOnlineScene") << "the client left the table while the next one was found";
 
   // Found: the new hand is dealt at the table and played to its end.
   ASSERT_TRUE(paced(client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 60))
       << client.scene() << "\n" << touchables(client.tree());
+  EXPECT_EQ(service.handsStarted(), 2);
   const auto second = testing::playHandByTaps(client);
   EXPECT_TRUE(second.ended) << second.discards << " discards\n" << touchables(client.tree());
   EXPECT_TRUE(paced(client, [&] { return service.handsSettled() == 2; }, 10)) << client.stderrText();

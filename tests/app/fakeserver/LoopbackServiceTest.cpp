@@ -355,6 +355,87 @@ TEST(LoopbackService, FindingATableHoldsBackNeitherTheHeartbeatNorOtherAnswers) 
   }
 }
 
+// A player whose client gives up the search before the table is found is not seated later: a
+// leave of either kind, or the end of his connection, calls the search off, and when its time
+// comes nothing is started, nothing pushed and no fee taken. Without the call-off the table
+// starts as usual.
+TEST(LoopbackService, ASearchCalledOffBeforeItsTableIsFoundNeverSeatsNorCharges) {
+  enum class Off { kNone, kLeave, kForcedLeave, kConnectionEnds };
+  struct Case {
+    const char* name;
+    Off off;
+  };
+  const Case cases[] = {{"not called off", Off::kNone},
+                        {"seat_leave", Off::kLeave},
+                        {"seat_force_leave", Off::kForcedLeave},
+                        {"the connection ends", Off::kConnectionEnds}};
+  constexpr auto kFinding = std::chrono::milliseconds(400);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    LoopbackGameOptions options;
+    options.startDelay = kFinding;
+    LoopbackGame service(mj::testing::shippedSchema(), options);
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+    const std::int64_t uid = c.uid();
+    const std::int64_t start = service.goldOf(uid);
+    c.drain(std::chrono::milliseconds(50));
+    c.clearPushes();
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", uid}, {"hall", 203}, {"room", 20301}}))), 200);
+    EXPECT_TRUE(service.searching(uid));
+    EXPECT_EQ(service.goldOf(uid), start) << "the fee was taken before the table was found";
+    switch (k.off) {
+      case Off::kNone:
+        break;
+      case Off::kLeave:
+      case Off::kForcedLeave:
+        EXPECT_EQ(code(c.call(k.off == Off::kLeave ? "seat_leave" : "seat_force_leave", Value::map({{"uid", uid}}))), 200);
+        break;
+      case Off::kConnectionEnds:
+        c.disconnect();
+        for (int i = 0; i < 100 && service.searching(uid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        break;
+    }
+    if (k.off == Off::kNone) {
+      ASSERT_TRUE(c.takePush("on_seat_start", std::chrono::seconds(3))) << "the table is found";
+      EXPECT_FALSE(service.searching(uid));
+      EXPECT_EQ(service.handsStarted(), 1);
+      EXPECT_EQ(service.goldOf(uid), start - 200);
+      continue;
+    }
+    EXPECT_FALSE(service.searching(uid));
+    // Past the moment the table would have been found.
+    if (c.connected()) {
+      EXPECT_FALSE(c.takePush("on_seat_start", kFinding * 3)) << "a table started for a search called off";
+    } else {
+      std::this_thread::sleep_for(kFinding * 3);
+    }
+    EXPECT_EQ(service.handsStarted(), 0);
+    EXPECT_EQ(service.goldOf(uid), start) << "the fee was taken for a hand never started";
+  }
+}
+
+// Once the hand has started (its start pushed before the leave came in), a plain leave is
+// refused and the hand stays the player's, as the client holds it; a forced leave gives it up.
+TEST(LoopbackService, ALeaveAfterTheHandStartedKeepsThePaidHandUnlessForced) {
+  for (const char* message : {"seat_leave", "seat_force_leave"}) {
+    SCOPED_TRACE(message);
+    LoopbackGameOptions options;
+    options.startDelay = std::chrono::milliseconds(100);
+    LoopbackGame service(mj::testing::shippedSchema(), options);
+    ServiceClient c = clientOf(service);
+    c.loginAsGuest("phone-a");
+    const std::int64_t start = service.goldOf(c.uid());
+    ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", 203}, {"room", 20301}}))), 200);
+    ASSERT_TRUE(c.takePush("on_seat_start", std::chrono::seconds(3)));
+    const bool forced = std::string(message) == "seat_force_leave";
+    EXPECT_EQ(code(c.call(message, Value::map({{"uid", c.uid()}}))), forced ? 200 : NetCode::SEAT::LEVAE_FAILURE);
+    ASSERT_TRUE(service.account(c.uid()));
+    EXPECT_EQ(service.account(c.uid())->table.has_value(), !forced);
+    EXPECT_EQ(service.goldOf(c.uid()), start - 200) << "the fee is taken once, and kept";
+  }
+}
+
 // A head picture upload is the account's head at once, served where its profile names it, and
 // counts as the head's change; an upload without a picture, or for nobody, changes nothing and
 // is refused (the client then says "更改失败", not "更改成功").

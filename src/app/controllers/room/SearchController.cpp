@@ -42,6 +42,12 @@ void SearchController::onEnterTransitionFinish() {
       kGiveUpSeconds);
 }
 
+void SearchController::onExitTransitionStart() {
+  ControllerBase::onExitTransitionStart();
+  // Leaving for the found table sends nothing: the table model holds a hand in play by then.
+  gMgr().getGameOnlineManager().cancelSearch();
+}
+
 void SearchController::searchTimedOut() {
   gMgr().getSeatManager().setSearchFailed(true);
   if (auto* history = exported<ScenePopper>("clearAllScene")) history->clearAllScene();

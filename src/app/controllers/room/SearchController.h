@@ -6,8 +6,14 @@
 // home screen entered. The start push of the new hand, or a restore answer that carries a table,
 // lets the root layer fly the found players in and go on to the online table; a restore answer
 // without a table goes home. Network failures go home with a failure code (socket closed 4,
-// connection failed 5, HTTP failed 6, network changed 7). The back key does nothing: the search
-// cannot be cancelled. No automatic reconnect.
+// connection failed 5, HTTP failed 6, network changed 7). The back key does nothing: the player
+// cannot cancel the search. No automatic reconnect.
+//
+// Whatever way the screen is left without its table having started (the give-up, a network
+// failure, anything else that changes the scene), the search is called off at the server
+// (`cancelSearch` of the online game manager), which would otherwise seat the player later and
+// take the room's fee for a hand he never sees. A start that crossed the call-off is kept by the
+// table model, and the lobby's room entry leads back to it.
 
 #include <string_view>
 
@@ -32,6 +38,7 @@ class SearchController : public ControllerBase {
   void initSceneRootLayer(const RootLayerParams& params) override;
   void initEventListener() override;
   void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
   void backOnClicked() override {}
 
   void handleOnReloadData(const Value& msg);

@@ -141,10 +141,13 @@ void GameOnlineManager::responseSeat(RequestBase& request) {
   bus().sendMsg(event, Value::map({{"code", code}, {"data", answer}}));
 }
 
-RequestSent GameOnlineManager::requestLeave(std::int64_t uid) {
+RequestSent GameOnlineManager::requestLeave(std::int64_t uid) { return sendLeave(uid, false); }
+
+RequestSent GameOnlineManager::sendLeave(std::int64_t uid, bool searchCalledOff) {
   auto request = std::make_shared<RequestLeave>(Value::map({{"uid", uid}}), [weak = weak_from_this()](RequestBase& done) {
     if (auto self = weak.lock()) self->responseLeave(done, false);
   });
+  if (searchCalledOff) request->extra().set("searchCalledOff", true);
   return gameModeLinks().sendGameServer(request);
 }
 
@@ -156,10 +159,23 @@ RequestSent GameOnlineManager::requestForceLeave(std::int64_t uid) {
   return gameModeLinks().sendGameServer(request);
 }
 
+bool GameOnlineManager::cancelSearch() {
+  if (const auto& seat = gMgr().getSeatManager().getSeatData(); seat && seat->getIsPlaying()) return false;
+  // No enter, ready or change is waiting for its table: there is nothing to call off.
+  if (!(*file_)[kRequestStartTimeKey].isNumber()) return false;
+  const std::int64_t uid = ownUid();
+  if (uid <= 0) return false;
+  return sendLeave(uid, true).sent;
+}
+
 void GameOnlineManager::responseLeave(RequestBase& request, bool forced) {
   const int code = request.getCode();
   if (code == NetCode::OK) {
-    initSeatData();
+    // A hand whose start crossed the call-off on its way keeps its table: its fee is paid and
+    // the lobby offers the way back to it.
+    const auto& seat = gMgr().getSeatManager().getSeatData();
+    const bool startedMeanwhile = request.extra()["searchCalledOff"].truthy() && seat && seat->getIsPlaying();
+    if (!startedMeanwhile) initSeatData();
     clearPlayer();
   } else {
     handleError(code, {});

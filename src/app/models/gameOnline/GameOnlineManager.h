@@ -68,6 +68,13 @@ class GameOnlineManager : public GameManagerBase, public std::enable_shared_from
   RequestSent requestChange(std::int64_t uid, std::int64_t hallId, std::int64_t roomId);
   RequestSent requestLeave(std::int64_t uid);
   RequestSent requestForceLeave(std::int64_t uid);
+  // The search screen is left while its enter or ready still waits for its table: the server
+  // is told to stop finding one ("seat_leave"), since it would otherwise seat the player and
+  // take the room's fee for a hand he never sees. Nothing is sent when no such request waits
+  // (the seat file's requestStartTime, which the start push clears) or a hand of the player is
+  // being played (its start came in time; leaving it is the table's business). Whether a leave
+  // was sent.
+  bool cancelSearch();
   // Nothing when the record cannot be encoded; a local echo (true) where no server player
   // would hear it.
   std::optional<RequestSent> requestChat(std::int64_t uid, const ChatData& chat);
@@ -109,6 +116,8 @@ class GameOnlineManager : public GameManagerBase, public std::enable_shared_from
  private:
   RequestSent requestSeat(std::string_view name, std::int64_t uid, std::int64_t hallId, std::int64_t roomId);
   void responseSeat(RequestBase& request);
+  // `searchCalledOff`: sent by cancelSearch, whose success keeps a hand that started meanwhile.
+  RequestSent sendLeave(std::int64_t uid, bool searchCalledOff);
   void responseLeave(RequestBase& request, bool forced);
   void responseSettle(RequestBase& request);
   void responseUserSettle(RequestBase& request);

@@ -11,6 +11,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
+#include "app/views/seat/CardNode.h"
 #include "app/DisplayTable.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
@@ -170,14 +171,25 @@ eng::Rect GameTutorialGuideLayer::rectInOverlay(const eng::Node& node) const {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+eng::Rect GameTutorialGuideLayer::drawnRectInOverlay(const eng::Node& node) const {
+  // A tile is drawn by its root node, which rises out of the tile's own box when the player
+  // raises it; the raised tile is what he sees and touches.
+  if (const auto* tile = dynamic_cast<const CardNode*>(&node); tile && tile->getRootNode()) {
+    return rectInOverlay(*tile->getRootNode());
+  }
+  return rectInOverlay(node);
+}
+
 void GameTutorialGuideLayer::followGuideNode() {
   followGlowTargets();
   if (!params_.guideNode) return;
-  const eng::Rect node = rectInOverlay(*params_.guideNode);
-  if (hole_ && target_ && *target_ == node) return;
+  const eng::Rect box = rectInOverlay(*params_.guideNode);
+  const eng::Rect node = drawnRectInOverlay(*params_.guideNode);
+  if (hole_ && target_ && *target_ == node && anchor_ == box.origin) return;
   target_ = node;
-  // The guide node's bottom-left corner, in this overlay's space.
-  anchor_ = node.origin;
+  // The guide node's bottom-left corner, in this overlay's space: the row's offsets were
+  // measured from the node's own place, raised or not.
+  anchor_ = box.origin;
   eng::Rect hole = node;
   if (params_.config.stencilRect) {
     hole = hole.unionWithRect({anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),

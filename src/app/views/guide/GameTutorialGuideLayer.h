@@ -4,9 +4,9 @@
 // executeGameTutorialGuide(params, guideNode), which adds the next row's overlay at depth 100.
 //
 // With a guide node (the button or tile the moment expects) the overlay has a touchable hole:
-// the guide node's whole rectangle as it stands on the screen (scale and parents included),
-// widened by the row's stencilRect {x, y, w, h} from the node's bottom-left corner when the row
-// has one, so every point of the node takes a touch. A pointing hand (handOffset from the same
+// the guide node's whole rectangle as it is drawn on the screen (scale and parents included; a
+// tile where its face stands, raised or not), widened by the row's stencilRect {x, y, w, h} from
+// the node's bottom-left corner when the row has one, so every point of the node takes a touch. A pointing hand (handOffset from the same
 // corner, kept on the node) loops there. Without a guide node the overlay is in block mode: it
 // refuses every touch below it.
 // A refused touch shows the row's toast; every touch, refused or not, leaves a ripple where it
@@ -121,6 +121,8 @@ class GameTutorialGuideLayer : public LayerBase, public GuideBlockable {
   void followGlowTargets();
   // A node's bounding box in this overlay's space (its scale and its parents' offsets included).
   eng::Rect rectInOverlay(const eng::Node& node) const;
+  // Where the node is drawn, in this overlay's space: a tile's raised face, else its box.
+  eng::Rect drawnRectInOverlay(const eng::Node& node) const;
 
   GameTutorialGuideParams params_;
   bool isBlock_ = false;

@@ -430,7 +430,9 @@ float BottomHandCardsNode::getTouchY() {
 bool BottomHandCardsNode::insideHand(eng::Vec2 world) const {
   const eng::Vec2 p = convertToNodeSpace(world);
   const auto& size = getContentSize();
-  return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
+  if (p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height) return true;
+  // A raised tile stands partly above the hand's strip; its top is as much the tile as the rest.
+  return selectedCardNode_ && selectedCardNode_->isBounce() && selectedCardNode_->isTouchWithWorldPoint(world);
 }
 
 bool BottomHandCardsNode::onTouchBegan(eng::Vec2 p) {

@@ -78,6 +78,7 @@ class BottomHandCardsNode : public HandCardsNodeBase {
  private:
   void applyDrawStates();
   void clearTouched();
+  // The hand's strip, or the raised tile where it stands above the strip.
   bool insideHand(eng::Vec2 world) const;
   bool isLackTile(const CardNode& node) const;
   void cardOnClicked(const std::shared_ptr<CardNode>& tile, bool wasDragging);

@@ -169,6 +169,24 @@ TEST_F(BottomHandTest, ADragOutWhileDiscardIsRefusedDiscardsNothing) {
   EXPECT_TRUE(seat->discards.empty());
 }
 
+// A raised tile stands partly above the hand's strip: its top there takes the second tap as the
+// rest of it does, while the same height beside it stays outside the hand.
+TEST_F(BottomHandTest, TheTopOfARaisedTileAboveTheHandsStripTakesTheSecondTap) {
+  play(kHand14);
+  tapAt(on(5));
+  ASSERT_TRUE(slot(5)->isBounce());
+  const float top = slot(5)->getContentSize().height + CardNode::kBounceHeight - 6;
+  const eng::Vec2 raisedTop = slot(5)->convertToWorldSpace({20, top});
+  ASSERT_GT(raisedTop.y, hand->convertToWorldSpace({0, hand->getContentSize().height}).y)
+      << "the point lies inside the strip: the case shows nothing";
+  const eng::Vec2 besideIt = slot(7)->convertToWorldSpace({20, top});
+  EXPECT_FALSE(hand->onTouchBegan(besideIt)) << "a touch above a tile that stands in the hand was taken";
+  tapAt(on(5));  // raised again by the tap on its place in the strip
+  ASSERT_TRUE(slot(5)->isBounce());
+  tapAt(raisedTop);
+  EXPECT_EQ(seat->discards, std::vector<int>{6});
+}
+
 TEST_F(BottomHandTest, ATouchOutsideTheHandLowersARaisedTileAndIsNotClaimed) {
   play(kHand14);
   tapAt(on(2));

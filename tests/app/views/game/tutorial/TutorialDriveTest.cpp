@@ -99,6 +99,14 @@ std::optional<DriveNode> faceOf(const DriveTree& tree, std::int64_t tileId) {
   return std::nullopt;
 }
 
+// A tile's background picture ("majiang_bg_..."): the tile's whole drawn body.
+std::optional<DriveNode> bodyOf(const DriveTree& tree, std::int64_t tileId) {
+  for (const DriveNode& node : tree.subtree(tileId)) {
+    if (node.image && startsWith(*node.image, "majiang_bg_")) return node;
+  }
+  return std::nullopt;
+}
+
 // The discards drawn on the table, each seat's, with the marker over the last one.
 std::vector<DriveNode> discardsShown(const DriveTree& tree) {
   std::vector<DriveNode> shown;
@@ -401,17 +409,30 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         auto raised = guideOf(client.tree());
         ASSERT_TRUE(raised && raised->overlayId == moment->overlayId && raised->target)
             << "overlay " << overlays << ": the tap on the tile's top did not raise it";
+        const DriveTree up = client.tree();
+        const auto face = faceOf(up, guided->id);
+        ASSERT_TRUE(face) << "overlay " << overlays;
+        EXPECT_GT(face->y, guided->y + 10) << "overlay " << overlays << ": the tapped tile did not rise";
         // The glow goes up with the raised tile: the tile's face stays inside its frame.
         if (raised->glowNode) {
-          const DriveTree up = client.tree();
-          const auto face = faceOf(up, guided->id);
-          ASSERT_TRUE(face) << "overlay " << overlays;
-          EXPECT_GT(face->y, guided->y + 10) << "overlay " << overlays << ": the tapped tile did not rise";
           EXPECT_TRUE(encloses(*raised->glowNode, *face))
               << "overlay " << overlays << ": the glow " << raised->glowNode->describe() << " stayed below the raised face "
               << face->describe();
         }
-        ASSERT_TRUE(client.tapAt(raised->target->centreX(), raised->target->centreY()));
+        // The touch hole goes up with it: the raised face takes a touch all over, and the hole
+        // reaches no higher than the tile.
+        ASSERT_TRUE(raised->hole) << "overlay " << overlays;
+        EXPECT_TRUE(encloses(*raised->hole, *face))
+            << "overlay " << overlays << ": the hole " << raised->hole->describe() << " leaves part of the raised face "
+            << face->describe() << " dead";
+        if (const auto body = bodyOf(up, guided->id)) {
+          EXPECT_LE(raised->hole->y + raised->hole->height, body->y + body->height + 1)
+              << "overlay " << overlays << ": the hole " << raised->hole->describe() << " reaches above the raised tile "
+              << body->describe();
+        }
+        // The second tap, on the raised tile's top, where the tile stands above its place in the
+        // hand, discards it.
+        ASSERT_TRUE(client.tapAt(face->centreX(), face->y + face->height - 6));
       } else {
         ASSERT_TRUE(client.tapAt(still->target->centreX(), still->target->centreY()));
       }
