@@ -106,17 +106,18 @@ TEST(GuoBiaoFrameFactsTest, WholeFramesCountTheirPungsAndJoinTheirMelds) {
     EXPECT_EQ((f.some & kHonour) != 0, anyHonour);
     EXPECT_EQ(f.types(), types);
 
-    ChowsAroundWin around;
+    bool below = false, centre = false, above = false;
     if (tile::isOrdinal(win))
       for (const PairData& p : d.getHandPairDataArr()) {
         if (p.getAction() != MjPairType::kShunzi || tile::typeOf(p.getCardId()) != tile::typeOf(win)) continue;
-        around.below = around.below || p.getCardId() == win - 1;
-        around.centre = around.centre || p.getCardId() == win;
-        around.above = around.above || p.getCardId() == win + 1;
+        below = below || p.getCardId() == win - 1;
+        centre = centre || p.getCardId() == win;
+        above = above || p.getCardId() == win + 1;
       }
-    EXPECT_EQ(f.aroundWin.below, around.below);
-    EXPECT_EQ(f.aroundWin.centre, around.centre);
-    EXPECT_EQ(f.aroundWin.above, around.above);
+    EXPECT_EQ(f.aroundWin.below(), below);
+    EXPECT_EQ(f.aroundWin.centre(), centre);
+    EXPECT_EQ(f.aroundWin.above(), above);
+    EXPECT_EQ(f.aroundWin.bits & ~7u, 0u);
 
     // The representative tiles of a frame of seven melds, whatever their kinds; none for others.
     std::uint64_t sevenTiles = 0;
@@ -205,8 +206,8 @@ TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
 
     const int wn = tile::numOf(win);
     const ChowsAroundWin& h = f.aroundWin;
-    EXPECT_EQ(on(edgeWait), (wn == 3 && h.below && !h.above) || (wn == 7 && h.above && !h.below)) << round;
-    EXPECT_EQ(on(closedWait), h.centre && !h.below && !h.above) << round;
+    EXPECT_EQ(on(edgeWait), (wn == 3 && h.below() && !h.above()) || (wn == 7 && h.above() && !h.below())) << round;
+    EXPECT_EQ(on(closedWait), h.centre() && !h.below() && !h.above()) << round;
 
     constexpr std::uint64_t kDragons = std::uint64_t{7} << CardIdConfig::ZI_ZHONG;
     constexpr std::uint64_t kWinds = std::uint64_t{15} << CardIdConfig::ZI_DONG;

@@ -56,7 +56,11 @@ PointList GuoBiaoMjCalculate::calulate(const MjData& d) {
   return points;
 }
 
-int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
+// Flattened: the facts of the group, the match and the exclusions are one straight path per
+// group, so the facts are kept in registers where the match reads them, not stored by an
+// out-of-line constructor and read back (the setup behind the one-time guards is inlined too,
+// but never run again).
+[[gnu::flatten]] int GuoBiaoMjCalculate::scoreInto(const MjData& d, PointList& result) {
   using namespace PointIdConfig;
   // Whether a pattern matches does not depend on the others, so every test runs first and the
   // exclusions are then applied in ascending id order: an id struck by an earlier match is

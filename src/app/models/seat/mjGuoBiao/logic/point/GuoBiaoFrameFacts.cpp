@@ -41,6 +41,25 @@ constexpr std::array<std::uint8_t, 256> kPairBits = [] {
   return t;
 }();
 
+// The waits the sequences around the win tile make, by the win tile's number (0 for no ordinal
+// tile) and the three bits of ChowsAroundWin, placed as the summary's kinds byte holds them: an
+// edge wait is a 3 that tops 1-2-3 or a 7 that starts 7-8-9, with no other sequence taking it
+// the other way; a closed wait is a tile in the middle of its sequence and at neither end of
+// another.
+constexpr std::array<std::array<std::uint8_t, 8>, 10> kWaitsAround = [] {
+  using namespace summary;
+  std::array<std::array<std::uint8_t, 8>, 10> t{};
+  for (int n = 0; n < 10; ++n)
+    for (unsigned bits = 0; bits < 8; ++bits) {
+      const bool below = (bits & ChowsAroundWin::kBelow) != 0, centre = (bits & ChowsAroundWin::kCentre) != 0,
+                 above = (bits & ChowsAroundWin::kAbove) != 0;
+      const bool edge = (n == 3 && below && !above) || (n == 7 && above && !below);
+      const bool closed = centre && !below && !above;
+      t[static_cast<std::size_t>(n)][bits] = static_cast<std::uint8_t>(edgeWait.place(edge) | closedWait.place(closed));
+    }
+  return t;
+}();
+
 constexpr std::uint64_t tileSet(std::initializer_list<int> ids) {
   std::uint64_t set = 0;
   for (int id : ids) set |= std::uint64_t{1} << id;
@@ -78,31 +97,36 @@ FrameSummary summarise(const FrameFacts& f) {
   put(kEveryHigh, static_cast<std::uint8_t>(((f.every >> 8) & 0x1fu) | someTerminal.place((f.some & meld_fact::kTerminal) != 0) |
                                             someHonour.place((f.some & meld_fact::kHonour) != 0)));
   put(kTypes, static_cast<std::uint8_t>(types.place(f.types()) | knittedStraight.place(f.d.getKnittedStraight() != nullptr)));
-  const int n = tile::numOf(f.d.getWinCardData());
-  const ChowsAroundWin& h = f.aroundWin;
-  const bool edge = ((n == 3) & h.below & !h.above) | ((n == 7) & h.above & !h.below);
-  const bool closed = h.centre & !h.below & !h.above;
-  put(kKinds, static_cast<std::uint8_t>(kinds.place(f.kinds()) | edgeWait.place(edge) | closedWait.place(closed)));
-  // A shape of two numbers needs two pungs or sequences, one of three numbers three: frames with
-  // fewer skip them (and their suits' masks are laid side by side only then).
+  // No sequence lies around a win tile that is not ordinal: its bits are 0, as are its waits.
+  const unsigned n = static_cast<unsigned>(tile::numOf(f.d.getWinCardData()));
+  const std::uint8_t waits = n < kWaitsAround.size() ? kWaitsAround[n][f.aroundWin.bits & 7u] : 0;
+  put(kKinds, static_cast<std::uint8_t>(kinds.place(f.kinds()) | waits));
+  // A shape of two numbers needs two pungs or sequences, one of three numbers three, and a shape
+  // across three suits a number in each: frames with fewer skip them (and their suits' masks are
+  // laid side by side only then).
+  const auto inEverySuit = [](const SuitNums& m) { return (m[1] != 0) & (m[2] != 0) & (m[3] != 0); };
   if (f.kes >= 2) {
     const SuitLanes ke = lanesOf(f.keNums);
     unsigned shapes = keInTwoSuits.place(inTwoSuits(ke, 1, 9));
-    if (f.kes >= 3)
-      shapes |= keRunInSuit.place(runInOneSuit(ke, 1, 1, 7)) | keInThreeSuits.place(inThreeSuits(ke, 1, 9)) |
-                keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
+    if (f.kes >= 3) {
+      shapes |= keRunInSuit.place(runInOneSuit(ke, 1, 1, 7));
+      if (inEverySuit(f.keNums))
+        shapes |= keInThreeSuits.place(inThreeSuits(ke, 1, 9)) | keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
+    }
     put(kKeShapes, shapes);
   }
   if (f.chows >= 2) {
     const SuitLanes chow = lanesOf(f.chowNums);
     unsigned shapes = chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) | chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) |
                       chowTwoTerminal.place(pairInOneSuit(chow, 6, 2, 2));
-    if (f.chows >= 3)
+    if (f.chows >= 3) {
       shapes |= chowStraightInSuit.place(runInOneSuit(chow, 3, 2, 2)) |
-                chowShiftedInSuit.place(runInOneSuit(chow, 1, 2, 6) || runInOneSuit(chow, 2, 2, 4)) |
-                chowStraightAcrossSuits.place(runAcrossSuits(f.chowNums, 3, 2, 2)) |
-                chowInThreeSuits.place(inThreeSuits(chow, 2, 8)) |
-                chowShiftedAcrossSuits.place(runAcrossSuits(f.chowNums, 1, 2, 6));
+                chowShiftedInSuit.place(runInOneSuit(chow, 1, 2, 6) | runInOneSuit(chow, 2, 2, 4));
+      if (inEverySuit(f.chowNums))
+        shapes |= chowStraightAcrossSuits.place(runAcrossSuits(f.chowNums, 3, 2, 2)) |
+                  chowInThreeSuits.place(inThreeSuits(chow, 2, 8)) |
+                  chowShiftedAcrossSuits.place(runAcrossSuits(f.chowNums, 1, 2, 6));
+    }
     put(kChowShapes, shapes);
   }
   FrameSummary s;
@@ -117,7 +141,8 @@ ChowsAroundWin chowsAround(const MjData& d, int t) {
   // one of 9 none above.
   const unsigned n = static_cast<unsigned>(tile::numOf(t));
   const unsigned middles = static_cast<unsigned>(d.getGroupShunziNumbers().bySuit[static_cast<std::size_t>(tile::typeOf(t))]) << 1;
-  return {((middles >> (n - 1)) & 1u) != 0, ((middles >> n) & 1u) != 0, ((middles >> (n + 1)) & 1u) != 0};
+  static_assert(ChowsAroundWin::kBelow == 1 && ChowsAroundWin::kCentre == 2 && ChowsAroundWin::kAbove == 4);
+  return {(middles >> (n - 1)) & 7u};
 }
 
 }  // namespace

@@ -25,11 +25,17 @@ inline constexpr int kTerminal = 12;
 inline constexpr int kEven = 16;  // a suited tile of an even number
 }  // namespace ke_class
 
-// Which of the group's own sequences lie around an ordinal win tile t (same suit only).
+// Which of the group's own sequences lie around an ordinal win tile t (same suit only), one bit
+// each, so that the waits they make are one table read by the three bits.
 struct ChowsAroundWin {
-  bool below = false;   // centred on t-1: t is the highest tile
-  bool centre = false;  // centred on t: t is the middle tile
-  bool above = false;   // centred on t+1: t is the lowest tile
+  static constexpr unsigned kBelow = 1;   // centred on t-1: t is the highest tile
+  static constexpr unsigned kCentre = 2;  // centred on t: t is the middle tile
+  static constexpr unsigned kAbove = 4;   // centred on t+1: t is the lowest tile
+  unsigned bits = 0;
+
+  bool below() const { return (bits & kBelow) != 0; }
+  bool centre() const { return (bits & kCentre) != 0; }
+  bool above() const { return (bits & kAbove) != 0; }
 };
 
 // The three suits' number masks (index 1-3 of a SuitNums, bit n-1 for number n) side by side in
