@@ -279,6 +279,9 @@ void CardNode::updateHuMark() {
     return;
   }
   if (!huMark_) {
+    // The stamp's place lies on the face (the suit word of the side discards lies right under
+    // it), so its picture draws the seal in the corner of its box that is turned away from the
+    // face on every seat: the tile won on still reads whole.
     huMark_ = eng::Sprite::createWithSpriteFrameName("majiang_icon_hu.png");
     rootNode_->addChild(huMark_, 2);
   }

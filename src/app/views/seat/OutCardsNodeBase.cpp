@@ -102,6 +102,11 @@ void OutCardsNodeBase::showOutFlag(const CardData& tile) {
   const eng::Vec2 pos = last->getPosition();
   const float left = pos.x - anchor.x * size.width * sx;
   const float bottom = pos.y - anchor.y * size.height * sy;
+  if (outFlagOnTile_) {
+    outFalgNode_->setPosition(left + size.width * sx / 2, bottom + size.height * sy * 0.7f + 6);
+    showOutFlagArrow();
+    return;
+  }
   // The arrow stands on the tile's top edge: at the low end of its bob it touches the tile, so it
   // points at the discard without hiding any of its face. The face picture may reach a little
   // above the tile's block, so the highest drawn part of the tile counts as its top.
@@ -120,6 +125,10 @@ void OutCardsNodeBase::showOutFlag(const CardData& tile) {
   };
   highest(*last);
   outFalgNode_->setPosition(left + size.width * sx / 2, top + 6);
+  showOutFlagArrow();
+}
+
+void OutCardsNodeBase::showOutFlagArrow() {
   if (!outFalgNode_->getChildByTag(1)) {
     addPlist(kArrowSheet);
     auto arrow = eng::Sprite::createWithSpriteFrameName(kArrowFrame);

@@ -80,6 +80,8 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   virtual std::shared_ptr<CardNode> newCardNode();
   // Fills outIndex / winIndex along `order` (0-based slot indexes).
   void assignAlongOrder(const std::vector<int>& order, int discards, int wins);
+  // Shows the arrow's holder where it was placed, the bobbing arrow made on the first show.
+  void showOutFlagArrow();
 
   int direction_ = 0;
   std::vector<OutSlotInfo> infoList_;
@@ -91,6 +93,12 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   std::shared_ptr<HandNodeBase> handNodeCardAnim_;
   std::shared_ptr<CardBackgroundData> cardBackgroundData_;
   std::shared_ptr<eng::Node> outFalgNode_;
+  // Where the last-discard arrow stands. By default on the newest tile's top edge, clear of its
+  // face: the own and the top areas fill their rows away from the player, so nothing lies above
+  // the newest tile. Set, it stands 70 % up the tile itself: the side columns lay each tile over
+  // or under the one before, so above the newest tile's top there is the tile before it (left)
+  // or only cloth (right), and only an arrow whose tip is on the tile shows which one is meant.
+  bool outFlagOnTile_ = false;
   std::vector<int> order_;  // reused fill order
 };
 

@@ -9,6 +9,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/UserData.h"
 #include "app/models/account/AccountLinks.h"
+#include "app/uikit/ScrollBar.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 #include "engine/widgets/ScrollView.h"
@@ -152,6 +153,32 @@ TEST_F(NewPlayerGiftTest, FiveItemsStandCentredAndSixScrollWithABar) {
 
   auto none = offlineGift(*c, Value::map({{"items", Value::list()}}));
   EXPECT_EQ(none->getItemStrip(), nullptr);
+}
+
+// Six items scroll: the bar lies under the strip, as wide as it, its thumb the share in view
+// (550 of 624) and at the left end, and it follows the strip to its right end.
+TEST_F(NewPlayerGiftTest, TheScrollBarUnderTheStripFollowsIt) {
+  auto c = enter("RoomScene");
+  auto gift = offlineGift(*c, items(6));
+  settleDialogs();
+  auto bar = gift->getScrollBar();
+  ASSERT_TRUE(bar);
+  const eng::Rect strip = worldBox(*gift->getItemStrip());
+  const eng::Rect track = worldBox(*bar);
+  EXPECT_NEAR(track.getMinX(), strip.getMinX(), 0.01f);
+  EXPECT_NEAR(track.size.width, strip.size.width, 0.01f);
+  EXPECT_NEAR(track.getMidY(), strip.getMinY() - 4.0f, 0.01f);
+  const auto& thumb = *bar->getThumb();
+  EXPECT_NEAR(worldBox(thumb).size.width, 550.0f * 550.0f / 624.0f, 0.01f);
+  EXPECT_NEAR(worldBox(thumb).getMinX(), strip.getMinX(), 0.01f);
+  auto shot = screenshot("new_player_gift_six_items");
+  ASSERT_TRUE(shot->ok());
+  EXPECT_GT(shot->colours(worldBox(thumb)), 1) << "the thumb's picture is drawn";
+  gift->getItemStrip()->setContentOffset({550.0f - 624.0f, 0.0f});
+  EXPECT_NEAR(worldBox(thumb).getMaxX(), strip.getMaxX(), 0.01f);
+  EXPECT_NEAR(worldBox(thumb).getMidY(), track.getMidY(), 0.01f);
+  frames(2);
+  screenshot("new_player_gift_six_items_scrolled");
 }
 
 TEST_F(NewPlayerGiftTest, AbsentFieldsTakeTheDialogsOwnDefaults) {

@@ -1,4 +1,6 @@
 #include "app/views/seat/BottomOutCardsNode.h"
+#include "app/views/seat/LeftOutCardsNode.h"
+#include "app/views/seat/RightOutCardsNode.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,29 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
   area->clear();
   EXPECT_FALSE(flag->isVisible());
   EXPECT_FALSE(area->getCardNodeArr()[0]->getCardData());
+}
+
+// The side columns lay each discard over or under the one before: there the arrow stands 70 %
+// up the newest tile itself (its tip on the tile through the whole bob), not on its top edge.
+TEST_F(OutCardsTest, OnTheSideSeatsTheArrowStandsOnTheNewestTileItself) {
+  const std::vector<std::pair<const char*, std::shared_ptr<OutCardsNodeBase>>> sides{
+      {"left", add<LeftOutCardsNode>()}, {"right", add<RightOutCardsNode>()}};
+  for (const auto& [side, area] : sides) {
+    SCOPED_TRACE(side);
+    for (const int discards : {1, 5, 9}) {
+      area->resetData(ofCount(discards), {}, std::nullopt, false);
+      area->showOutFlag(tile(discards));
+      const auto& flag = area->getOutFlagNode();
+      ASSERT_TRUE(flag->isVisible());
+      const auto& last = area->getLastOutCardNode();
+      ASSERT_TRUE(last);
+      const float scale = last->getScaleY(), height = last->getContentSize().height * scale;
+      EXPECT_FLOAT_EQ(flag->getPositionX(), last->getPositionX()) << discards;
+      EXPECT_NEAR(flag->getPositionY(), last->getPositionY() + height * 0.7f + 6, 0.01f) << discards;
+      // The tip bobs from 6 below the holder's point to 6 above it: within the tile's box.
+      EXPECT_LE(flag->getPositionY() + 6, last->getPositionY() + height) << discards;
+    }
+  }
 }
 
 TEST_F(OutCardsTest, EffectsGoToTheirTilesAndOnlyForTheirDirection) {

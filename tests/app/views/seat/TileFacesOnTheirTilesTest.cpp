@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -92,6 +93,58 @@ TEST(TileFacesOnTheirTiles, EveryShownFaceLiesOnItsTilesIvoryInEveryDisplayState
     EXPECT_TRUE(wrong.empty()) << "state " << state << " on " << bgFrame(row->bgImage)
                                << ": faces inked off the tile's ivory:" << wrong;
   }
+}
+
+// The win stamp stands at the place each discard state gives it, over the face: its seal is drawn
+// where no face has ink, so a tile won on still shows its number and its suit word.
+TEST(TileFacesOnTheirTiles, TheWinStampLeavesEveryDiscardFaceInSight) {
+  DrawnSheet sheet;
+  ASSERT_TRUE(sheet.load("texture/majiang")) << "the tile sheet is drawn by the build";
+  const auto stamp = sheet.frame("majiang_icon_hu.png");
+  ASSERT_TRUE(stamp);
+  using namespace MjConfig;
+  int states = 0;
+  for (int state = 1; state <= 64; ++state) {
+    const CardGeometryRow* row = CardNode::getCardConfigWithState(state);
+    if (!row || row->state != state || (row->hux == 0 && row->huy == 0)) continue;
+    ++states;
+    // The stamp's inked cells in the tile's box (y upward), turned as the row turns it.
+    std::set<std::pair<int, int>> sealed;
+    const float stampTurn = row->hur * static_cast<float>(M_PI) / 180.0f;  // clockwise
+    int stampInk = 0;
+    for (int y = 0; y < stamp->height; ++y) {
+      for (int x = 0; x < stamp->width; ++x) {
+        if (sheet.pixel(*stamp, x, y).a <= 128) continue;
+        ++stampInk;
+        const float lx = x + 0.5f - stamp->width / 2.0f, ly = stamp->height / 2.0f - (y + 0.5f);
+        const float bx = row->hux + lx * std::cos(stampTurn) + ly * std::sin(stampTurn);
+        const float by = row->huy - lx * std::sin(stampTurn) + ly * std::cos(stampTurn);
+        sealed.insert({static_cast<int>(std::floor(bx)), static_cast<int>(std::floor(by))});
+      }
+    }
+    ASSERT_GT(stampInk, 60) << "the stamp is drawn";
+    const float turn = row->r * static_cast<float>(M_PI) / 180.0f;
+    const float cx = row->bgw / 2 + row->px, cy = row->bgh / 2 - row->py;
+    std::string hidden;
+    for (int tile = 1; tile <= 42; ++tile) {
+      const auto face = sheet.frame(faceFrame(row->image, tile));
+      ASSERT_TRUE(face) << faceFrame(row->image, tile);
+      int under = 0;
+      for (int y = 0; y < face->height; ++y) {
+        for (int x = 0; x < face->width; ++x) {
+          if (sheet.pixel(*face, x, y).a <= 128) continue;
+          const float lx = (x + 0.5f - face->width / 2.0f) * (row->flipX ? -1.0f : 1.0f) * row->sw;
+          const float ly = (face->height / 2.0f - (y + 0.5f)) * row->sh;
+          const float bx = cx + lx * std::cos(turn) + ly * std::sin(turn);
+          const float by = cy - lx * std::sin(turn) + ly * std::cos(turn);
+          under += sealed.count({static_cast<int>(std::floor(bx)), static_cast<int>(std::floor(by))}) > 0;
+        }
+      }
+      if (under > 0) hidden += " " + faceFrame(row->image, tile) + "(" + std::to_string(under) + " px)";
+    }
+    EXPECT_TRUE(hidden.empty()) << "state " << state << ": the win stamp hides ink of" << hidden;
+  }
+  EXPECT_EQ(states, 16) << "seven columns of the own and the top discards, the left and the right discards";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "app/engineExt/DisplayFactories.h"
 #include "app/uikit/AlertFrameNode.h"
+#include "app/uikit/ScrollBar.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/public/DialogParts.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj {
@@ -87,22 +87,15 @@ void NewPlayerGiftAlertLayer::buildStrip() {
     strip_->addToContainer(node);
     items_.push_back(std::move(node));
   }
-  if (!scrolls) return;
-  scrollBar_ = newSprite(kScrollBar);
+  // A bar under the strip only when the items scroll.
+  ScrollBar::Look look;
+  look.thumbPicture = kScrollBar;
+  scrollBar_ = ScrollBar::create(strip_, ScrollBar::Axis::Horizontal, look);
+  if (!scrollBar_) return;
+  // Under the strip, its middle 4 points below the strip's foot.
   scrollBar_->setAnchorPoint({0.0f, 0.5f});
-  const float barWidth = kStripWidth * kStripWidth / contentWidth;
-  scrollBar_->setScaleX(barWidth / std::max(1.0f, scrollBar_->getContentSize().width));
   scrollBar_->setPosition((kWidth - kStripWidth) / 2.0f, kStripBottom - 4.0f);
   getRootNode()->addChild(scrollBar_, 2);
-  std::weak_ptr<eng::Sprite> bar = scrollBar_;
-  const float left = (kWidth - kStripWidth) / 2.0f;
-  strip_->setScrollCallback([bar, contentWidth, barWidth, left](eng::ScrollView& view) {
-    auto sprite = bar.lock();
-    if (!sprite) return;
-    const float travel = contentWidth - kStripWidth;
-    const float done = travel > 0.0f ? std::clamp(-view.getContentOffset().x / travel, 0.0f, 1.0f) : 0.0f;
-    sprite->setPositionX(left + done * (kStripWidth - barWidth));
-  });
 }
 
 }  // namespace mj

@@ -26,11 +26,11 @@
 
 namespace eng {
 class ScrollView;
-class Sprite;
 }  // namespace eng
 
 namespace mj {
 
+class ScrollBar;
 class UiRichLabel;
 
 class NewPlayerGiftAlertLayer : public NormalAlertLayer {
@@ -53,7 +53,8 @@ class NewPlayerGiftAlertLayer : public NormalAlertLayer {
   // Nothing when the award has no items.
   const std::shared_ptr<eng::ScrollView>& getItemStrip() const { return strip_; }
   const std::vector<std::shared_ptr<ItemNode>>& getItemNodes() const { return items_; }
-  const std::shared_ptr<eng::Sprite>& getScrollBar() const { return scrollBar_; }
+  // Nothing while the items fit the strip.
+  const std::shared_ptr<ScrollBar>& getScrollBar() const { return scrollBar_; }
 
  private:
   void buildStrip();
@@ -62,7 +63,7 @@ class NewPlayerGiftAlertLayer : public NormalAlertLayer {
   std::shared_ptr<UiRichLabel> message_;
   std::shared_ptr<eng::ScrollView> strip_;
   std::vector<std::shared_ptr<ItemNode>> items_;
-  std::shared_ptr<eng::Sprite> scrollBar_;
+  std::shared_ptr<ScrollBar> scrollBar_;
 };
 
 }  // namespace mj

@@ -5,6 +5,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/ButtonHelper.h"
+#include "app/uikit/ScrollBar.h"
 #include "app/views/game/seat/settlenew/SettleDetailParts.h"
 #include "app/views/game/seat/settlenew/SettleReports.h"
 #include "app/views/seat/BottomPairNode.h"
@@ -117,8 +118,16 @@ void PlayerSettleDetailNodeBase::addScrollBar(float width) {
   auto grid = std::dynamic_pointer_cast<GridViewLayer>(pointView_);
   if (!grid) return;
   // Less than half a row out of the window still shows as a cut row; more needs the bar.
-  scrollBar_ = settle::verticalScrollBar(grid->getScrollView(), getCellHeight() / 2.0f);
-  if (!scrollBar_) return;
+  ScrollBar::Look look;
+  look.thumbColour = settle::kScrollThumb;
+  look.thickness = settle::kScrollBarWidth;
+  look.minThumbLength = settle::kScrollThumbMinHeight;
+  look.trackColour = settle::kScrollTrack;
+  auto bar = ScrollBar::create(grid->getScrollView(), ScrollBar::Axis::Vertical, look, getCellHeight() / 2.0f);
+  if (!bar) return;
+  bar->setName(settle::kScrollBarName);
+  bar->getThumb()->setName(settle::kScrollThumbName);
+  scrollBar_ = bar;
   const eng::Size list = grid->getViewSize();
   scrollBar_->setPosition(width / 2.0f + list.width / 2.0f + kScrollBarGap, 172.0f);
   actionNode_->addChild(scrollBar_, 3);

@@ -11,8 +11,8 @@
 // the row has lines, else (W / 2, H / 2 + 45), 30 points to the right when the tile count leaves
 // 1 when divided by 3, at scale 0.6; the grid (W - 60 by cell height x 3.8) with its bottom
 // centre at (W / 2, 172); the total block (W - 120 by 140) centred at (W / 2, 88). A list that
-// holds more rows than its window shows gets a scroll bar just right of it (settle::
-// verticalScrollBar), so the rows out of view are not mistaken for missing.
+// holds more rows than its window shows gets a scroll bar just right of it (the kit's ScrollBar
+// in the settlement's look), so the rows out of view are not mistaken for missing.
 //
 // The base grid fills row by row from the top: cells 250 wide (the whole width in one column),
 // the free width shared out as a gap around each column, (floor(height / cell height) + 1) x

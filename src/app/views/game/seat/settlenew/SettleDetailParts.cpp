@@ -7,7 +7,6 @@
 #include "app/engineExt/NumberHelpers.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/game/seat/settlenew/SettleCell.h"
-#include "engine/nodes/LayerColor.h"
 
 namespace mj::settle {
 
@@ -68,32 +67,6 @@ std::shared_ptr<eng::Node> blockNode(eng::Size size) {
   node->setContentSize(size);
   node->setAnchorPoint({0.5f, 0.5f});
   return node;
-}
-
-std::shared_ptr<eng::Node> verticalScrollBar(const std::shared_ptr<eng::ScrollView>& view, float slack) {
-  if (!view) return nullptr;
-  const float window = view->getViewSize().height;
-  const float content = view->getContainerSize().height;
-  if (window <= 0.0f || content - window <= slack) return nullptr;
-  auto track = eng::LayerColor::create(kScrollTrack, kScrollBarWidth, window);
-  track->setAnchorPoint({0.0f, 0.0f});
-  track->setName(kScrollBarName);
-  const float thumbHeight = std::clamp(window * window / content, kScrollThumbMinHeight, window);
-  auto thumb = eng::LayerColor::create(kScrollThumb, kScrollBarWidth, thumbHeight);
-  thumb->setAnchorPoint({0.0f, 0.0f});
-  thumb->setName(kScrollThumbName);
-  track->addChild(thumb, 1);
-  std::weak_ptr<eng::Node> weakThumb = thumb;
-  auto follow = [weakThumb, window, content, thumbHeight](eng::ScrollView& scrolled) {
-    auto node = weakThumb.lock();
-    if (!node) return;
-    // The offset runs from window - content (the list's top in view) up to 0 (its bottom).
-    const float down = std::clamp((scrolled.getContentOffset().y - (window - content)) / (content - window), 0.0f, 1.0f);
-    node->setPosition(0.0f, (window - thumbHeight) * (1.0f - down));
-  };
-  follow(*view);
-  view->setScrollCallback(follow);
-  return track;
 }
 
 }  // namespace mj::settle

@@ -12,7 +12,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "engine/widgets/ScrollView.h"
 
 namespace mj::settle {
 
@@ -47,17 +46,14 @@ std::shared_ptr<eng::Node> noWinDataNode(eng::Size size);
 // The node of a total block: `size`, anchored at its centre.
 std::shared_ptr<eng::Node> blockNode(eng::Size size);
 
-// A detail list is only a few rows high, so rows it cannot show would pass unseen without a
-// mark: a thin track as high as the list's window (its bottom-left corner is the node's origin)
-// with a thumb as long as the share of the list in view, kept where the window stands as the
-// list scrolls (the bar takes the view's scroll callback). Nothing when no more than
-// `slack` points of the list lie outside the window.
+// The look of a detail list's scroll bar (the kit's ScrollBar): a detail list is only a few rows
+// high, so rows it cannot show would pass unseen without a mark. A thin dark track as high as the
+// list's window with a darker thumb.
 inline constexpr float kScrollBarWidth = 8.0f;
 inline constexpr float kScrollThumbMinHeight = 16.0f;
 inline constexpr eng::Color4B kScrollTrack{64, 37, 19, 90};
 inline constexpr eng::Color4B kScrollThumb{64, 37, 19, 210};
 inline constexpr const char* kScrollBarName = "detailScrollBar";
 inline constexpr const char* kScrollThumbName = "detailScrollThumb";
-std::shared_ptr<eng::Node> verticalScrollBar(const std::shared_ptr<eng::ScrollView>& view, float slack);
 
 }  // namespace mj::settle
