@@ -586,6 +586,7 @@ TEST_F(ZnOtherPlayersTest, EachValueAloneIsItsTermsValue) {
   auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}) + ",\"lack\":1",
                            discardAction(kUser, 34, {kR1}));
   int voidTiles = 0;
+  int plainVoidTiles = 0;
   for (int family : {2, 3, 5}) {
     for (int level : {1, 2, 3, 4}) {
       auto d = levelObject(family, level);
@@ -602,6 +603,16 @@ TEST_F(ZnOtherPlayersTest, EachValueAloneIsItsTermsValue) {
           EXPECT_EQ(self, d->getCardEvaluationForSelf(ctx, view, id).value) << where;
           EXPECT_EQ(otherDraw, d->getCardEvaluationForOtherDraw(ctx, view, id).value) << where;
           EXPECT_EQ(claim, d->getCardEvaluationForOtherShang(ctx, view, id, kUser).value) << where;
+          if (family != 3 && uid == kR1 && id <= 9) {
+            // The other families value a void-suit tile by its terms, as if no suit were void.
+            ZnEvView noVoid = view;
+            noVoid.lack = 0;
+            const double lackRow = view.evConfig->at(CardEvRow::LACK, data_zn::selfColumn(view), EvColumnSlot::plain);
+            if (self != lackRow) ++plainVoidTiles;
+            EXPECT_EQ(self, d->getValueForSelf(ctx, noVoid, id)) << where;
+            EXPECT_EQ(otherDraw, d->getValueForOtherDraw(ctx, noVoid, id)) << where;
+            EXPECT_EQ(claim, d->getValueForOtherShang(ctx, noVoid, id, kUser)) << where;
+          }
           if (family == 3 && uid == kR1 && id <= 9) {
             ++voidTiles;
             const ZnEvTable& t = *view.evConfig;
@@ -614,6 +625,7 @@ TEST_F(ZnOtherPlayersTest, EachValueAloneIsItsTermsValue) {
     }
   }
   EXPECT_EQ(voidTiles, 4 * 9);
+  EXPECT_GT(plainVoidTiles, 0) << "no void-suit tile of the other families is worth other than its LACK row";
 }
 
 TEST_F(ZnEvaluationTest, TheVoidSuitValueCountsEveryCopy) {

@@ -301,25 +301,27 @@ class data_zn {
                              bool qdz, bool pph) {
     return table.rowsWithAims(column, slot, ZnEvTable::aimSet(qys, qdz, pph))[static_cast<std::size_t>(row)];
   }
-  // Defined here, so that a family's replacement reaches the own terms without a call between.
-  virtual ZnEvTerm getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
+  // A tile's value for its holder, for another player who might draw it and for another who might
+  // claim it. Not virtual: they are asked for every judged tile of every view of every decision,
+  // and what a family changes in them is data (valueSlotOf, voidSuitValuedAlone_), so the judging
+  // loops have them inlined.
+  ZnEvTerm getCardEvaluationForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
     return ownTerms<ZnEvTerm>(view, tile, selfColumn(view), true);
   }
-  virtual ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
+  ZnEvTerm getCardEvaluationForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
     return ownTerms<ZnEvTerm>(other, tile, EvColumn::otherDrawEv, false);
   }
-  virtual ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                                                  std::int64_t deciderUid) const;
-  // The three values alone, as the decisions read them (a family that replaces one of the
-  // evaluations above replaces its value too): the same terms, no text made or carried.
-  virtual double getValueForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
+  ZnEvTerm getCardEvaluationForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                                          std::int64_t deciderUid) const;
+  // The three values alone, as the decisions read them: the same terms, no text made or carried.
+  double getValueForSelf(const ZnEvContext&, const ZnEvView& view, int tile) const {
     return ownTerms<ZnEvValue>(view, tile, selfColumn(view), true).value;
   }
-  virtual double getValueForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
+  double getValueForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
     return ownTerms<ZnEvValue>(other, tile, EvColumn::otherDrawEv, false).value;
   }
-  virtual double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                                       std::int64_t deciderUid) const;
+  double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
+                               std::int64_t deciderUid) const;
   // The column a player's own value is read from: after ting its own.
   static EvColumn selfColumn(const ZnEvView& view) {
     return view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv;
@@ -421,6 +423,9 @@ class data_zn {
   bool useOtherChowEvForPop_ = false;
   bool useZuodapai_ = false;
   bool mingCard_ = true;
+  // A family where a player holds on to no tile of his void suit sets this: such a tile is then
+  // worth only the LACK row of the column asked, to him and to the others.
+  bool voidSuitValuedAlone_ = false;
 
  private:
   void appendLog(std::vector<std::string>& log, std::string_view format, std::span<const log::Arg> args);
@@ -468,6 +473,10 @@ class data_zn {
                   bool withEdgeAndNumber) const;
   template <class Term>
   Term claimTerms(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const;
+  // Whether the family values this tile of the view's player by the LACK row alone, and that term.
+  bool isValuedAsVoidSuit(const ZnEvView& view, int tile) const;
+  template <class Term>
+  static Term voidSuitTerm(const ZnEvView& view, EvColumn column);
   template <class Term, class Classifier>
   Term claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const ZnEvView& other, int tile,
                     std::int64_t deciderUid) const;

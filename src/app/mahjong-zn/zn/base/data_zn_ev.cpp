@@ -55,9 +55,21 @@ Term data_zn::ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, 
   return term;
 }
 
+bool data_zn::isValuedAsVoidSuit(const ZnEvView& view, int tile) const {
+  return voidSuitValuedAlone_ && view.player && util_zn_player::isLackTile(view.lack, tile);
+}
+
+template <class Term>
+Term data_zn::voidSuitTerm(const ZnEvView& view, EvColumn column) {
+  Term term;
+  term.add(view.evConfig->at(CardEvRow::LACK, column, EvColumnSlot::plain), " 缺牌", view.withLog);
+  return term;
+}
+
 template <class Term>
 Term data_zn::ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const {
   if (!view.evConfig) return {};
+  if (isValuedAsVoidSuit(view, tile)) return voidSuitTerm<Term>(view, column);
   return std::visit([&](const auto& cls) { return ownTermsOf<Term>(cls, view, tile, column, withEdgeAndNumber); },
                     view.cardEvData);
 }
@@ -89,6 +101,7 @@ Term data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const 
 template <class Term>
 Term data_zn::claimTerms(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const {
   if (!other.evConfig) return {};
+  if (isValuedAsVoidSuit(other, tile)) return voidSuitTerm<Term>(other, EvColumn::otherChowEv);
   return std::visit([&](const auto& cls) { return claimTermsOf<Term>(cls, ctx, other, tile, deciderUid); },
                     other.cardEvData);
 }
@@ -196,13 +209,15 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   return r;
 }
 
-double data_zn::popEv(const ZnEvContext& ctx, int tile) const {
+// The decisions judge many tiles against several views each: every term of a judged tile is
+// inlined here, so no term pays a call, its saved registers and its arguments on the stack.
+[[gnu::flatten]] double data_zn::popEv(const ZnEvContext& ctx, int tile) const {
   ZnEvSums r;
   popTerms(ctx, tile, r);
   return r.ev;
 }
 
-double data_zn::drawEv(const ZnEvContext& ctx, int tile) const {
+[[gnu::flatten]] double data_zn::drawEv(const ZnEvContext& ctx, int tile) const {
   ZnEvSums r;
   drawTerms(ctx, tile, r);
   return r.ev;
