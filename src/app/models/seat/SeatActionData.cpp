@@ -267,17 +267,17 @@ SeatActionData::Ptr SeatActionData::pushedCopy() const {
   a->number_ = getNumber();
   a->doneTask_ = getDoneTask();
   a->isWaitWin_ = isWaitWin_;
-  // Each win is read back from its own table, by the win table's rules, as an entry of the
-  // whole action's table would be.
+  // Each win is read back by the win table's rules, as an entry of the whole action's table
+  // would be.
   if (hu_) {
-    a->hu_ = SeatWinData::create(hu_->toTable());
+    a->hu_ = hu_->readBack();
     if (!a->hu_) return nullptr;
   }
   if (huList_) {
     a->huList_.emplace();
     a->huList_->reserve(huList_->size());
     for (const SeatWinData& win : *huList_) {
-      auto readBack = SeatWinData::create(win.toTable());
+      auto readBack = win.readBack();
       if (!readBack) return nullptr;
       belongToAction(*readBack, *a);
       a->huList_->push_back(std::move(*readBack));

@@ -1,5 +1,7 @@
 #include "app/models/seat/SeatSmallRecords.h"
 
+#include <algorithm>
+
 #include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiPointDataBase.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoPointDataBase.h"
@@ -9,6 +11,10 @@ namespace mj {
 
 namespace {
 constexpr int kAllStatusBits = 127;
+// The bounds a win's table is read within: its code is one byte, its patterns are pattern ids.
+constexpr int kMaxWinAction = 255;
+constexpr std::int64_t kMaxPatternId = 100000;
+bool isPatternId(std::int64_t id) { return id >= 0 && id <= kMaxPatternId; }
 }
 
 std::optional<SeatOutData> SeatOutData::fromTable(const Value& t) {
@@ -35,13 +41,13 @@ std::optional<SeatWinData> SeatWinData::create(const Value& t) {
   if (t.isAbsent()) return std::nullopt;
   SeatTableReader r(t, "SeatWinData");
   SeatWinData w;
-  w.action_ = r.integerIn("action", 0, 0, 255);
+  w.action_ = r.integerIn("action", 0, 0, kMaxWinAction);
   w.uid_ = r.integer("uid", 0);
   w.fromUid_ = r.integer("fromUid", 0);
   if (auto points = r.integerList("points")) {
     w.points_.emplace();
     for (auto id : *points) {
-      if (id < 0 || id > 100000) {
+      if (!isPatternId(id)) {
         r.refuse("points", "holds an entry that is not a pattern id");
         break;
       }
@@ -50,6 +56,22 @@ std::optional<SeatWinData> SeatWinData::create(const Value& t) {
   }
   w.allPoint_ = r.integer("allPoint", 0);
   if (!r.ok()) return std::nullopt;
+  return w;
+}
+
+std::optional<SeatWinData> SeatWinData::readBack() const {
+  // Every field of the table form reads back as it is, so only the bounds of the reader are
+  // asked; the pattern records are left to be made again, as for a record fresh from a table.
+  if (action_ < 0 || action_ > kMaxWinAction) return std::nullopt;
+  if (points_ && !std::all_of(points_->begin(), points_->end(), [](int id) { return isPatternId(id); })) {
+    return std::nullopt;
+  }
+  SeatWinData w;
+  w.action_ = action_;
+  w.uid_ = uid_;
+  w.fromUid_ = fromUid_;
+  w.points_ = points_;
+  w.allPoint_ = allPoint_;
   return w;
 }
 

@@ -90,6 +90,9 @@ class SeatWinData {
   SeatWinData() = default;
   // Nothing for no table, and (logged) for a malformed one.
   static std::optional<SeatWinData> create(const Value& t);
+  // The record create(toTable()) makes, without the table in between: nothing where the table
+  // would be refused (a code or a pattern id out of bounds, logged when that table is read).
+  std::optional<SeatWinData> readBack() const;
 
   int getAction() const { return action_; }
   void setAction(int v) { action_ = v; }

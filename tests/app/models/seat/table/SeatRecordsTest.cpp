@@ -55,6 +55,41 @@ TEST(SeatWinDataTest, ThePatternListIsMadeOnceWhicheverFamilyAsksFirst) {
   EXPECT_EQ(SeatWaitWinData(5, 8, 3).tostring(), R"({"count":3,"id":5,"point":8})");
 }
 
+// The copy made without a table is the record its table reads back as, at the reader's bounds
+// and past them.
+TEST(SeatWinDataTest, AReadBackIsWhatItsTableReadsBackAs) {
+  struct Case {
+    const char* what;
+    int action;
+    std::optional<std::vector<int>> points;
+    bool readsBack;
+  };
+  const Case cases[] = {
+      {"a win without patterns", 12, std::nullopt, true},
+      {"an empty pattern list", 12, std::vector<int>{}, true},
+      {"the highest code and pattern id", 255, std::vector<int>{0, 100000}, true},
+      {"a code past a byte", 256, std::vector<int>{3}, false},
+      {"a negative code", -1, std::nullopt, false},
+      {"a pattern id past the highest", 11, std::vector<int>{3, 100001}, false},
+      {"a negative pattern id", 11, std::vector<int>{-1}, false},
+  };
+  for (const Case& c : cases) {
+    SeatWinData win;
+    win.setAction(c.action);
+    win.setUid(-1002);
+    win.setFromUid(7);
+    win.setPoints(c.points);
+    win.setAllPoint(88);
+    const auto viaTable = SeatWinData::create(win.toTable());
+    const auto copy = win.readBack();
+    ASSERT_EQ(static_cast<bool>(viaTable), c.readsBack) << c.what;
+    ASSERT_EQ(static_cast<bool>(copy), c.readsBack) << c.what;
+    if (!copy) continue;
+    EXPECT_EQ(copy->toTable(), viaTable->toTable()) << c.what;
+    EXPECT_EQ(copy->getPoints(), viaTable->getPoints()) << c.what;
+  }
+}
+
 class SeatPlayerDataTest : public test::SeatServicesFixture {
  protected:
   void extend(SeatServices& s) override {
