@@ -12,6 +12,7 @@
 #include "app/driver/NodeTree.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/Effects.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
@@ -44,6 +45,12 @@ namespace {
 
 // Less than this much of a point is rounding, not a fault.
 constexpr float kSlack = 1.0f;
+// A control's edge this close to the screen's edge stands on it (float arithmetic of a place set
+// on the edge).
+constexpr float kFlush = 0.01f;
+// The largest picture, each way, that is a mark beside a text rather than something the text is
+// laid on.
+constexpr float kMarkSide = 48.0f;
 // Two boxes overlap when they share at least this much in both directions.
 constexpr float kMinOverlap = 2.0f;
 // A copy of a text this close to it is its drawn shadow.
@@ -324,6 +331,16 @@ bool drawsItself(const eng::Node& node) {
          dynamic_cast<const eng::LayerColor*>(&node) || dynamic_cast<const eng::DrawNode*>(&node) || isTextNode(node);
 }
 
+// A small picture of its own (no piece of a text, no tile): the marks and badges texts keep
+// clear of.
+bool isMark(const eng::Node& node, const eng::Rect& rect) {
+  if (!dynamic_cast<const eng::Sprite*>(&node) || insideRichText(node) || isTextNode(node)) return false;
+  if (dynamic_cast<const CardNode*>(&node) || upTo<CardNode>(node)) return false;
+  // Sparkles drift over whatever stands in their way and are gone a moment later.
+  if (upTo<ImageEffect>(node) || upTo<SparkEffect>(node)) return false;
+  return rect.size.width <= kMarkSide && rect.size.height <= kMarkSide && !empty(rect);
+}
+
 class Checker {
  public:
   Checker(eng::Node& root, const LayoutScope& scope) : root_(root), scope_(scope) {}
@@ -336,6 +353,7 @@ class Checker {
     for (const Text& t : texts_) checkCut(t);
     checkOverlaps();
     checkTextsOverControls();
+    checkTextsOnMarks();
     for (const Control& c : controls_) checkControl(c);
     checkDiscards();
     for (const Shown& s : pictures_) {
@@ -391,6 +409,7 @@ class Checker {
     if (isHandTile(node)) handTiles_.push_back(s);
     if (upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node) && drawsItself(node)) discardParts_.push_back(s);
     if (upTo<GameHeadNode>(node) && drawsItself(node)) headParts_.push_back(s);
+    if (isMark(node, s.rect)) marks_.push_back(s);
     if (upTo<GameToastNode>(node) && drawsItself(node)) hintParts_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
       const auto* label = static_cast<eng::Label*>(&node);
@@ -485,6 +504,21 @@ class Checker {
     }
   }
 
+  // A small picture standing beside a text (a mark, a badge, a socket of a panel) that the text
+  // runs into: the text reads as if it went on under the mark, or the mark as if it were one of
+  // its letters. A picture the text stands on whole (a plate) or that stands whole inside the
+  // text's box (an icon set into a line) is placed there on purpose.
+  void checkTextsOnMarks() {
+    for (const Text& t : texts_) {
+      for (const Shown& m : marks_) {
+        if (!overlaps(t.box, m.rect) || inside(t.box, m.rect) || inside(m.rect, t.box)) continue;
+        if (isAncestor(*m.node, *t.at.node) || isAncestor(*t.at.node, *m.node)) continue;
+        add(t.at, kTextOnMark, "\"" + t.text + "\" runs into the picture " + pathOf(*m.node, root_));
+        break;
+      }
+    }
+  }
+
   // A text belongs to a control below which it lies in the tree, or that holds it entirely
   // (its caption, wherever the caption's node hangs).
   static bool belongsTo(const Text& t, const Control& c) {
@@ -528,6 +562,9 @@ class Checker {
     if (overlaps(r, screen_) && drawn.clippedTo(screen_).area() < 0.75f * area) {
       add(c.at, kControlOffScreen, "the control is partly off the screen (" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " +
                                        fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
+    } else if (const char* edge = edgeGrazed(r)) {
+      add(c.at, kControlOffScreen, std::string("the control grazes the screen's ") + edge + " edge (" + fmt(r.getMinX()) + ", " +
+                                       fmt(r.getMinY()) + ", " + fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
     }
     for (const Control& other : controls_) {
       if (other.at.order <= c.at.order) continue;
@@ -539,6 +576,19 @@ class Checker {
       add(c.at, kControlCovered, "the control is under " + pathOf(*other.at.node, root_) + ", which takes its touches");
       return;
     }
+  }
+
+  // The screen edge a control ends less than a point from, on either side, without standing on
+  // it: a control set on an edge (a bar's button, a corner button) is placed there and ends on it
+  // exactly, while one placed from something else (a frame, a panel) that lands against the edge
+  // by its own size shows its border cut by the edge and grows past it when pressed.
+  const char* edgeGrazed(const eng::Rect& r) const {
+    const auto grazes = [](float gap) { return std::abs(gap) > kFlush && std::abs(gap) < kSlack; };
+    if (grazes(r.getMinY() - screen_.getMinY())) return "bottom";
+    if (grazes(screen_.getMaxY() - r.getMaxY())) return "top";
+    if (grazes(r.getMinX() - screen_.getMinX())) return "left";
+    if (grazes(screen_.getMaxX() - r.getMaxX())) return "right";
+    return nullptr;
   }
 
   // A discard under a drawn part of a head or of the table's teaching hint (both stand above the
@@ -651,6 +701,7 @@ class Checker {
   std::vector<Shown> handTiles_;
   std::vector<Shown> headParts_;
   std::vector<Shown> hintParts_;
+  std::vector<Shown> marks_;  // small pictures outside any text
   std::vector<Shown> contrastLabels_;
   std::vector<LayoutFinding> findings_;
 };

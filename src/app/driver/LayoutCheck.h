@@ -62,6 +62,7 @@ inline constexpr const char* kControlCovered = "control-covered";
 inline constexpr const char* kMissingArt = "missing-art";
 inline constexpr const char* kTileCovered = "tile-covered";
 inline constexpr const char* kLowContrast = "low-contrast";
+inline constexpr const char* kTextOnMark = "text-on-mark";
 
 // The smallest contrast ratio (as the web's accessibility guidelines measure it) a text must
 // keep against what it is drawn on.

@@ -262,6 +262,79 @@ TEST_F(LayoutCheckTest, ATouchBlockerIsCoveredWithoutLossButStillCoversWhatLiesU
   EXPECT_EQ(named(findings, drive::kControlCovered), (std::vector<std::string>{"buried", "catcher"})) << all(findings);
 }
 
+TEST_F(LayoutCheckTest, AControlGrazingAScreenEdgeIsFoundAndOneSetOnTheEdgeIsNot) {
+  const eng::Size screen = director().getVisibleSize();
+  struct Case {
+    const char* name;
+    eng::Rect box;
+    bool found;
+  };
+  const Case cases[] = {
+      {"footAFifthInside", {800, 0.2f, 240, 92}, true},                    // placed from a frame above
+      {"footHalfPast", {800, -0.5f, 240, 92}, true},
+      {"rightSideGrazing", {screen.width - 100.4f, 300, 100, 50}, true},
+      {"topGrazing", {300, screen.height - 50.6f, 100, 50}, true},
+      {"barButtonOnTheFoot", {60.19f, 0, 74, 62}, false},                  // a bar's button set on the edge
+      {"cornerOnTheTopAndLeft", {0, screen.height - 56, 56, 56}, false},
+      {"clearOfTheFoot", {800, 6, 240, 92}, false},
+      {"aPointAndAHalfIn", {800, 1.5f, 240, 92}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().removeAllChildren();
+    control(c.name, c.box);
+    const auto findings = check();
+    EXPECT_EQ(named(findings, drive::kControlOffScreen), c.found ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+        << all(findings);
+  }
+}
+
+TEST_F(LayoutCheckTest, ATextRunningIntoASmallMarkIsFoundButNotOneOnItsPlateOrAroundItsIcon) {
+  const auto picture = [&](const std::string& name, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 90, 90, 255));
+    const std::string file = (tempDir_ / (name + ".png")).string();
+    EXPECT_TRUE(eng::saveImageFile(s, file, eng::ImageFormat::Png));
+    SDL_FreeSurface(s);
+    return file;
+  };
+  const std::string mark = picture("mark", 28, 28);
+  const std::string plate = picture("plate", 400, 90);
+  // Each case: a picture's centre given from the text's box (w by h, its bottom-left corner at
+  // (100, 100)).
+  struct Case {
+    const char* name;
+    const std::string* file;
+    eng::Vec2 (*centre)(eng::Size text);
+    bool found;
+  };
+  const Case cases[] = {
+      {"markIntoTheTextsEnd", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width + 10, 100 + t.height / 2}; }, true},
+      {"markIntoTheTextsFoot", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 - 11}; }, true},
+      {"markBesideTheText", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width + 16, 100 + t.height / 2}; }, false},
+      {"iconInsideTheLine", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 + t.height / 2}; }, false},
+      {"plateUnderTheText", &plate, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 + t.height / 2}; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().removeAllChildren();
+    auto text = eng::Label::createWithTTF("x104", "fonts/font_use.ttf", 40);
+    text->setName("count");
+    text->setAnchorPoint({0, 0});
+    text->setPosition(100, 100);
+    scene().addChild(text, 1);
+    const eng::Size t = text->getContentSize();
+    ASSERT_GT(t.height, 30) << "the icon case needs a line taller than the mark";
+    auto sprite = eng::Sprite::create(*c.file);
+    sprite->setName("picture");
+    sprite->setPosition(c.centre(t));
+    scene().addChild(sprite, std::string(c.name) == "plateUnderTheText" ? 0 : 2);
+    const auto findings = check();
+    EXPECT_EQ(named(findings, drive::kTextOnMark), c.found ? std::vector<std::string>{"count"} : std::vector<std::string>{})
+        << all(findings);
+  }
+}
+
 TEST_F(LayoutCheckTest, PictureDrawnAsTheMissingArtPlaceholder) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 90, 200, 255));
