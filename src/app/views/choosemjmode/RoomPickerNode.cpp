@@ -1,5 +1,6 @@
 #include "app/views/choosemjmode/RoomPickerNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -192,7 +193,11 @@ void RoomPickerNode::init() {
   quick_->setName("quickStart");
   quick_->setScale(kQuickStartScale);
   quick_->setAnchorPoint({1.0f, 1.0f});
-  quick_->setPosition(screen.width - 60, frameOrigin.y + 15);
+  // 15 points above the frame's bottom edge puts the button's foot on the screen's bottom edge
+  // when the screen is the design height (the frame stands low there): it is raised just enough
+  // to keep its border, and its growth when pressed, on the screen.
+  const float quickHeight = QuickStartNode::kDefaultSize.height * kQuickStartScale;
+  quick_->setPosition(screen.width - 60, std::max(frameOrigin.y + 15, kQuickStartEdgeGap + quickHeight));
   quick_->setClickedListener([weak](RZButton& button) {
     auto self = weak.lock();
     if (!self || !self->hall_) return;

@@ -99,6 +99,8 @@ class RoomPickerNode : public NodeBase {
   static constexpr const char* kFrame = "#alert_bg_room_01.png";
   static constexpr const char* kRulesButton = "#btn_help_3.png";
   static constexpr float kQuickStartScale = 0.9f;
+  // The least room between the quick-start button's foot and the screen's bottom edge.
+  static constexpr float kQuickStartEdgeGap = 6.0f;
 
   static std::shared_ptr<RoomPickerNode> create(RoomPickerParams params) { return makeView<RoomPickerNode>(std::move(params)); }
   explicit RoomPickerNode(RoomPickerParams params) : params_(std::move(params)) {}
