@@ -64,7 +64,10 @@ void SeatCenterNode::init() {
 
   remainNode_ = eng::Node::create();
   remainNode_->setName("remainNode");
-  remainNode_->setPosition(kSize.width / 2, 50);
+  // Left of the middle and a little up, so a three-digit count (a full wall at the start of a
+  // hand) ends clear of the right seat's banker mark and the count's foot clear of the bottom
+  // seat's, while the countdown above keeps its own line.
+  remainNode_->setPosition(kSize.width / 2 - 10, 54);
   auto icon = newSprite("#table_public_center_remain.png", -34, 0);
   icon->setName("remainIcon");
   remainNode_->addChild(icon);

@@ -1,0 +1,83 @@
+// The centre panel's wall count as a new player first reads it: at the start of a four-seat
+// hand the wall holds more than a hundred tiles, and the three-digit count the deal counts down
+// stands clear of every seat's banker mark on the panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/road/RoadSteps.h"
+#include "platform/value/Value.h"
+#include "support/DriverSession.h"
+
+namespace mj {
+namespace {
+
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
+
+// The digit pictures a rich label of the table's digits shows ("x" and each digit).
+std::size_t glyphCount(const DriveNode& label) {
+  const std::string& text = label.text.value_or("");
+  std::size_t count = 0;
+  for (std::size_t at = text.find("font_num_table_"); at != std::string::npos; at = text.find("font_num_table_", at + 1)) ++count;
+  return count;
+}
+
+class CentrePanelWallCountDrive : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CentrePanelWallCountDrive, AThreeDigitCountStandsClearOfTheBankerMarks) {
+  DriverSession client({"--seed", "3"});
+  ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, GetParam()));
+  // The spin lands within 5 laps of 1/12 s steps, then the count shows the full wall.
+  std::optional<DriveNode> count;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    count = client.findByName("remainLabel");
+    if (count && glyphCount(*count) == 4) break;
+    client.wait(1.0 / 60);
+  }
+  ASSERT_TRUE(count && glyphCount(*count) == 4) << (count ? count->describe() : std::string("no wall count"));
+
+  const DriveTree tree = client.tree();
+  std::vector<DriveNode> marks;
+  std::vector<DriveNode> counted;
+  for (const auto& node : tree.nodes()) {
+    if (!tree.ancestorOfType(node, "SeatCenterNode")) continue;
+    if (node.name == "bankerGrey" || node.name == "banker") marks.push_back(node);
+    if (node.name == "remainLabel" || node.name == "remainIcon") counted.push_back(node);
+  }
+  ASSERT_EQ(marks.size(), 5u) << "four sockets and the lit mark";
+  ASSERT_EQ(counted.size(), 2u);
+  for (const DriveNode& part : counted) {
+    for (const DriveNode& mark : marks) EXPECT_FALSE(part.sharesAreaWith(mark)) << part.describe() << " on " << mark.describe();
+  }
+
+  // The count still reads from the panel's middle: it stands across the vertical centre line.
+  const auto panel = tree.byType("SeatCenterNode");
+  ASSERT_TRUE(panel);
+  const auto label = std::find_if(counted.begin(), counted.end(), [](const DriveNode& n) { return n.name == "remainLabel"; });
+  EXPECT_LT(label->x, panel->centreX());
+  EXPECT_GT(label->x + label->width, panel->centreX());
+
+  const std::string path = testing::keepShot(client, std::string("wall_count_") + GetParam() + ".png");
+  EXPECT_FALSE(path.empty());
+
+  // The layout check, asked at this moment, finds the count running into no mark.
+  const Value answer = client.send(Value::map({{"cmd", "layout"}}));
+  ASSERT_TRUE(answer["findings"].isList()) << answer.toJson();
+  for (const Value& f : answer["findings"].items()) {
+    const bool aboutTheCount = f["node"].asString().find("remain") != std::string::npos ||
+                               f["detail"].asString().find("remain") != std::string::npos;
+    EXPECT_FALSE(aboutTheCount) << f.toJson();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSeatHalls, CentrePanelWallCountDrive, ::testing::Values("103", "105"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "103" ? std::string("XueLiuChengHe") : std::string("GuiYangZhuoJi");
+                         });
+
+}  // namespace
+}  // namespace mj
