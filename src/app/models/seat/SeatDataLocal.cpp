@@ -68,11 +68,7 @@ std::optional<int> gameTypeOfSeatTable(const Value& seatTable) {
 
 // ---- creation ----------------------------------------------------------------------------------
 
-Value SeatData::createPlayersWithGameRoomData(const SeatGameRoomData& room) const {
-  Value players = Value::list();
-  for (const Value& p : room.players) players.push(p);
-  return players;
-}
+Value SeatData::createPlayersWithGameRoomData(std::vector<Value> players) { return Value(std::move(players)); }
 
 Value SeatData::createPlayerCardsWithPlayers(const Value& players) const {
   Value::List cards;
@@ -90,14 +86,14 @@ Value SeatData::createPlayerCardsWithPlayers(const Value& players) const {
   return Value(std::move(cards));
 }
 
-Value SeatData::createSingleGame(std::int64_t uid, const SeatGameRoomData& room) {
+Value SeatData::createSingleGame(std::int64_t uid, SeatGameRoomData room) {
   Value t = Value::map();
   if constexpr (kIsRelease) {
     t.set("gameId", seatServices().serverTime());
   } else {
     t.set("gameId", excel::uniformInt(1, kMaxDebugGameId, seatServices().random()));
   }
-  Value players = createPlayersWithGameRoomData(room);
+  Value players = createPlayersWithGameRoomData(std::move(room.players));
   t.set("playerCards", createPlayerCardsWithPlayers(players));
   t.set("players", std::move(players));
   t.set("room", Value::map({{"hall", room.room.hallId}, {"room", room.room.roomId}}));
@@ -116,7 +112,7 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
   } else {
     t.set("gameId", excel::uniformInt(1, kMaxDebugGameId, seatServices().random()));
   }
-  Value players = createPlayersWithGameRoomData(room);
+  Value players = createPlayersWithGameRoomData(room.players);
   t.set("playerCards", createPlayerCardsWithPlayers(players));
   t.set("players", std::move(players));
   t.set("room", Value::map({{"hall", room.room.hallId}, {"room", room.room.roomId}}));
