@@ -230,12 +230,14 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
   }
   const std::int64_t bankerUid = uids[static_cast<std::size_t>(banker - 1)];
   table.set("bid", bankerUid);
-  Value start = Value::map({{"number", 1},
-                            {"uid", bankerUid},
-                            {"action", toInt(MjAction::kGameStart)},
-                            {"nextUids", Value::list({Value(bankerUid)})}});
-  start.set("cards", bankerDraw ? Value::list({Value(*bankerDraw)}) : Value::list());
-  table.set("lastAction", std::move(start));
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map start;
+  start.emplace_hint(start.end(), "action", toInt(MjAction::kGameStart));
+  start.emplace_hint(start.end(), "cards", bankerDraw ? Value::list({Value(*bankerDraw)}) : Value::list());
+  start.emplace_hint(start.end(), "nextUids", Value::list({Value(bankerUid)}));
+  start.emplace_hint(start.end(), "number", 1);
+  start.emplace_hint(start.end(), "uid", bankerUid);
+  table.set("lastAction", Value(std::move(start)));
   return true;
 }
 
