@@ -1,6 +1,7 @@
 #include "app/mahjong-zn/SeatZnAdapter.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "app/configs/BuildConfig.h"
@@ -69,20 +70,21 @@ std::string_view debugModelKey(int gameType) {
 
 }  // namespace
 
-std::vector<int> SeatZnAdapter::wallOfGameType(int gameType) {
-  std::vector<int> ids;
-  auto addRange = [&](int from, int to) {
-    for (int id = from; id <= to; ++id) ids.insert(ids.end(), 4, id);
-  };
-  if (gameType == 1) {
-    addRange(1, 9);
-    addRange(28, 34);
-  } else if (gameType == 2) {
-    addRange(1, 34);
-  } else {
-    addRange(1, 27);
-  }
-  return ids;
+const std::vector<int>& SeatZnAdapter::wallOfGameType(int gameType) {
+  // A game type's wall is fixed: the three walls are made once, on first use.
+  static const std::array<std::vector<int>, 3> walls = [] {
+    auto wall = [](std::initializer_list<std::pair<int, int>> ranges) {
+      std::vector<int> ids;
+      for (const auto& [from, to] : ranges) {
+        for (int id = from; id <= to; ++id) ids.insert(ids.end(), 4, id);
+      }
+      return ids;
+    };
+    return std::array<std::vector<int>, 3>{wall({{1, 9}, {28, 34}}), wall({{1, 34}}), wall({{1, 27}})};
+  }();
+  if (gameType == 1) return walls[0];
+  if (gameType == 2) return walls[1];
+  return walls[2];
 }
 
 Value SeatZnAdapter::debugOverrides() {
@@ -110,7 +112,7 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
     return false;
   }
   const int gameType = static_cast<int>(*hall % 10);
-  Value players = Value::list();
+  std::vector<zn::manager_k::HandSeat> seats;
   std::vector<std::int64_t> uids;
   for (const Value& entry : cards.items()) {
     const auto uid = wholeNumberOf(entry["uid"]);
@@ -119,19 +121,18 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
       return false;
     }
     uids.push_back(*uid);
-    players.push(Value::map({{"uid", *uid}, {"robot", SeatData::isRobotUid(*uid)}}));
+    seats.push_back({Value(*uid), SeatData::isRobotUid(*uid)});
   }
   const int n = static_cast<int>(uids.size());
   const bool debugBuild = !kIsRelease;
-  zn::lib_zn::initGameZnParams(players, gameType, debugBuild ? debugOverrides() : Value::map());
+  std::vector<Value> made =
+      zn::lib_zn::engine().k().initGameZnParams(seats, gameType, debugBuild ? debugOverrides() : Value::map());
 
-  // Filled in place: nothing below gives up on the table, and the players' list was made here
-  // only to carry the parameters, which move from it.
+  // Filled in place: nothing below gives up on the table, and each seat's parameters move into it.
   Value& table = seatTable;
   auto& entries = table.slot("playerCards").mutableItems();
-  auto& made = players.mutableItems();
-  for (int i = 0; i < n; ++i) {
-    entries[static_cast<std::size_t>(i)].set("znParams", std::move(made[static_cast<std::size_t>(i)].slot("znParams")));
+  for (int i = 0; i < n && static_cast<std::size_t>(i) < made.size(); ++i) {
+    entries[static_cast<std::size_t>(i)].set("znParams", std::move(made[static_cast<std::size_t>(i)]));
   }
 
   zn::ZnRandom& rng = zn::lib_zn::engine().random();
@@ -229,12 +230,14 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
   }
   const std::int64_t bankerUid = uids[static_cast<std::size_t>(banker - 1)];
   table.set("bid", bankerUid);
-  Value start = Value::map({{"number", 1},
-                            {"uid", bankerUid},
-                            {"action", toInt(MjAction::kGameStart)},
-                            {"nextUids", Value::list({Value(bankerUid)})}});
-  start.set("cards", bankerDraw ? Value::list({Value(*bankerDraw)}) : Value::list());
-  table.set("lastAction", std::move(start));
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map start;
+  start.emplace_hint(start.end(), "action", toInt(MjAction::kGameStart));
+  start.emplace_hint(start.end(), "cards", bankerDraw ? Value::list({Value(*bankerDraw)}) : Value::list());
+  start.emplace_hint(start.end(), "nextUids", Value::list({Value(bankerUid)}));
+  start.emplace_hint(start.end(), "number", 1);
+  start.emplace_hint(start.end(), "uid", bankerUid);
+  table.set("lastAction", Value(std::move(start)));
   return true;
 }
 

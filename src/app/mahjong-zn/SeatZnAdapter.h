@@ -67,7 +67,7 @@ class SeatZnAdapter {
 
   // The tiles of a game type's wall, four copies each: 1 the characters and honours, 2 every
   // suit and honour, 3-6 the three suits.
-  static std::vector<int> wallOfGameType(int gameType);
+  static const std::vector<int>& wallOfGameType(int gameType);
   // The debug overrides of the per-hand params from the player store (empty in release builds).
   static Value debugOverrides();
 };

@@ -309,5 +309,51 @@ TEST(ZnHandParams, TheSameSeedGivesTheSameHandAndTheLastParamsAreKept) {
   EXPECT_GT(different.size(), 1u);
 }
 
+TEST(ZnHandParams, SeatsGivenAsTheyAreGetWhatTheSeatMapsGet) {
+  // The map form and the typed form of the same hand draw alike: each seat's params match, one
+  // map per seat in seat order, and the last params are the same.
+  struct Case {
+    const char* name;
+    std::vector<bool> robots;
+    std::int64_t wfId;
+    double k;
+    std::uint32_t seed;
+  };
+  const Case cases[] = {
+      {"one human, three robots, robot deals", {false, true, true, true}, 2, 7, 42},
+      {"two humans, two robots", {false, true, false, true}, 3, 3, 7},
+      {"a human and a robot", {false, true}, 1, 5, 11},
+      {"robots only", {true, true, true, true}, 2, 0, 5},
+  };
+  for (const Case& c : cases) {
+    auto prepare = [&](ZnFixture& z) {
+      z.engine->k().getUserdata();
+      z.userData().set("k", c.k);
+    };
+    ZnFixture byMaps(c.seed);
+    prepare(byMaps);
+    Value players = Value::list();
+    std::vector<manager_k::HandSeat> given;
+    std::int64_t robotUid = 1;
+    for (bool robot : c.robots) {
+      const std::int64_t uid = robot ? robotUid++ : -1000;
+      players.push(Value::map({{"uid", uid}, {"robot", robot}}));
+      given.push_back({Value(uid), robot});
+    }
+    byMaps.engine->k().initGameZnParams(players, c.wfId);
+
+    ZnFixture typed(c.seed);
+    prepare(typed);
+    const std::vector<Value> made = typed.engine->k().initGameZnParams(given, c.wfId);
+    ASSERT_EQ(made.size(), c.robots.size()) << c.name;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      EXPECT_TRUE(made[i].isMap()) << c.name << " seat " << i;
+      EXPECT_EQ(made[i], params(players, i)) << c.name << " seat " << i;
+    }
+    EXPECT_EQ(typed.engine->k().getLastZnParams(), byMaps.engine->k().getLastZnParams()) << c.name;
+    EXPECT_EQ(typed.engine->random()(), byMaps.engine->random()()) << c.name << ": both drew as many numbers";
+  }
+}
+
 }  // namespace
 }  // namespace mj::zn

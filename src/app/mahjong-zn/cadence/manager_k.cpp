@@ -186,11 +186,14 @@ ZnLogLines manager_k::didCharge(const Value& params) {
 ZnLogLines manager_k::willStartGame(const Value& params) {
   Value& data = getUserdata();
   engine_.utils().clearLog();
-  Value paramMap = Value::map({{"gold", params["gold"]},
-                               {"base", params["base"]},
-                               {"hallId", params["hallId"]},
-                               {"roomId", params["roomId"]},
-                               {"wfId", params["wfId"]}});
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map entries;
+  entries.emplace_hint(entries.end(), "base", params["base"]);
+  entries.emplace_hint(entries.end(), "gold", params["gold"]);
+  entries.emplace_hint(entries.end(), "hallId", params["hallId"]);
+  entries.emplace_hint(entries.end(), "roomId", params["roomId"]);
+  entries.emplace_hint(entries.end(), "wfId", params["wfId"]);
+  Value paramMap(std::move(entries));
   const LastRoom room{params["hallId"].asInt(), params["roomId"].asInt()};
   if (checkUpRoom(lastRoom_, room)) didUpRoom(data, paramMap);
   lastRoom_ = room;
@@ -240,17 +243,20 @@ ZnLogLines manager_k::didSettleGame(const Value& params) {
   const double deltaPoint = base != 0 ? deltaGold / base * winK : 0;
   const bool robotDeal = params["isRobotDeal"].truthy();
   const bool userDeal = params["isUserDeal"].truthy();
-  Value paramMap = Value::map({{"gold", params["gold"]},
-                               {"winStatus", winStatus},
-                               {"oldGold", params["oldGold"]},
-                               {"deltaGold", params["deltaGold"]},
-                               {"deltaPoint", deltaPoint},
-                               {"base", params["base"]},
-                               {"hallId", params["hallId"]},
-                               {"roomId", params["roomId"]},
-                               {"wfId", params["wfId"]},
-                               {"isRobotDeal", robotDeal},
-                               {"isUserDeal", userDeal}});
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map entries;
+  entries.emplace_hint(entries.end(), "base", params["base"]);
+  entries.emplace_hint(entries.end(), "deltaGold", params["deltaGold"]);
+  entries.emplace_hint(entries.end(), "deltaPoint", deltaPoint);
+  entries.emplace_hint(entries.end(), "gold", params["gold"]);
+  entries.emplace_hint(entries.end(), "hallId", params["hallId"]);
+  entries.emplace_hint(entries.end(), "isRobotDeal", robotDeal);
+  entries.emplace_hint(entries.end(), "isUserDeal", userDeal);
+  entries.emplace_hint(entries.end(), "oldGold", params["oldGold"]);
+  entries.emplace_hint(entries.end(), "roomId", params["roomId"]);
+  entries.emplace_hint(entries.end(), "wfId", params["wfId"]);
+  entries.emplace_hint(entries.end(), "winStatus", winStatus);
+  Value paramMap(std::move(entries));
   if (robotDeal) didTouchRobotDeal(data, paramMap);
   if (userDeal) didTouchUserDeal(data, paramMap);
   log("结算后处理数据");

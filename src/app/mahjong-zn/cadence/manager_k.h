@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -143,6 +144,14 @@ class manager_k {
   // the last params. The debug map (k, dealId, dealCount, robotDealWinCount, zhuojiPro,
   // robotDrawPro, robotDrawWinPro, debugAutoZnLevel) counts only in debug builds.
   void initGameZnParams(Value& players, std::int64_t wfId, const Value& debug = Value());
+  // The same for seats given as they are: one params map per seat, in seat order. A table that
+  // deals its own hand asks this way and moves each map into its seat, with no seat maps made
+  // only to carry uid and robot flag in and the params out.
+  struct HandSeat {
+    Value uid{};
+    bool robot = false;
+  };
+  std::vector<Value> initGameZnParams(std::span<const HandSeat> seats, std::int64_t wfId, const Value& debug = Value());
   // A human's deal id from his cadence weights: the robot weights first, then the user weights.
   std::int64_t calculateControlDealId(const Value& robotWeights, const Value& userWeights);
   // Decides the hand's deal and updates the entries; the chosen id, or nothing.

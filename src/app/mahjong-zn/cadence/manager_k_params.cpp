@@ -246,15 +246,24 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
 }
 
 void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value& debugIn) {
+  std::vector<HandSeat> seats;
+  seats.reserve(players.size());
+  for (const auto& seat : players.items()) seats.push_back({seat["uid"], seat["robot"].truthy()});
+  std::vector<Value> params = initGameZnParams(seats, wfId, debugIn);
+  auto& entries = players.mutableItems();
+  for (std::size_t i = 0; i < params.size() && i < entries.size(); ++i) entries[i].set("znParams", std::move(params[i]));
+}
+
+std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, std::int64_t wfId, const Value& debugIn) {
   ZnRandom& rng = engine_.random();
   const Value& debug = ISDEBUGZN() ? debugIn : Value::absent();
   std::vector<ZnSeatEntry> entries;
-  entries.reserve(players.size());
+  entries.reserve(seats.size());
   const data_k* lastHumanRow = nullptr;
-  for (const auto& seat : players.items()) {
+  for (const HandSeat& seat : seats) {
     ZnSeatEntry e;
-    e.uid = seat["uid"];
-    e.robot = seat["robot"].truthy();
+    e.uid = seat.uid;
+    e.robot = seat.robot;
     if (!e.robot) {
       Value& data = getUserdata(e.uid);
       const Value none = Value::map();
@@ -288,22 +297,24 @@ void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value&
   const std::int64_t humanLevel = debug["debugAutoZnLevel"].isNumber() ? debug["debugAutoZnLevel"].asInt() : kDefaultHumanLevel;
 
   Value list = Value::list();
-  auto& seats = players.mutableItems();
+  std::vector<Value> made;
+  made.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Value params = randomZnParams(entries[i], wfId, humanLevel, robotDealFlag);
     if (robotDealFlag) params.set("isControlWin", true);
     if constexpr (kKeepLastZnParams) list.push(params);
-    seats[i].set("znParams", std::move(params));
+    made.push_back(std::move(params));
   }
   if constexpr (!kKeepLastZnParams) {
     lastZnParams_ = Value();
-    return;
+    return made;
   }
   // Set one by one: a brace list would copy every seat's params once more.
   Value last = Value::map({{"wfId", wfId}});
   last.set("znParamsList", std::move(list));
   if (lastHumanRow) last.set("kData", lastHumanRow->totable());
   lastZnParams_ = std::move(last);
+  return made;
 }
 
 }  // namespace mj::zn

@@ -254,6 +254,9 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
     }
     return nullptr;
   };
+  // Without a log line to write, the new value is moved into the store rather than copied (a
+  // weight map is a whole tree).
+  const bool logged = print || kKeepCadenceLog;
   auto applyOnce = [&](std::optional<std::int64_t> wfId) {
     Value old;
     Value stored;
@@ -266,15 +269,15 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
       if (stored.isAbsent()) {
         if (present) members.erase(at);
       } else if (present) {
-        at->second = stored;
+        at->second = logged ? stored : std::move(stored);
       } else {
-        members.emplace_hint(at, row->key, stored);
+        members.emplace_hint(at, row->key, logged ? stored : std::move(stored));
       }
     } else {
       old = valueOf(*row, userData, paramMap, wfId);
       stored = storeValue(*row, engine_.action().doAction(old, action.op, action.value, userData), userData, wfId);
     }
-    if (!print && !kKeepCadenceLog) return;
+    if (!logged) return;
     std::string line = "        " + row->name;
     if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";
     line += "(" + b.def.toString() + ", [" + b.min.toString() + ", " + b.max.toString() + "])：" + tostring(old) + "  " +

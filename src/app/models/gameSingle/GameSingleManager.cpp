@@ -93,7 +93,7 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   }
   SeatManager& seats = gMgr().getSeatManager();
   seats.setRoomData(*room);
-  Value description = seats.createSingleGame(RobotManager::kSelfRobotId, start);
+  Value description = seats.createSingleGame(RobotManager::kSelfRobotId, std::move(start));
   if (!description.isMap()) {
     print_manager("Warning: GameSingleManager:startGame no table could be made for room %d", room->roomId);
     return false;

@@ -272,12 +272,14 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
                                 const TileCounts* handOverride = nullptr);
 
   // ---- local tables: creation and the deal (class-level: they run on an empty table) --------
-  // The seat table of a new single-player hand, dealt.
-  virtual Value createSingleGame(std::int64_t uid, const SeatGameRoomData& room);
+  // The seat table of a new single-player hand, dealt. The room is taken by value: a caller that
+  // gives it up hands its players' tables on to the seat table without a copy.
+  virtual Value createSingleGame(std::int64_t uid, SeatGameRoomData room);
   // The seat table of a new tutorial hand with the tutorial's fixed hands; the banker is the
   // first player.
   virtual Value createTutorialGame(std::int64_t uid, const SeatGameRoomData& room);
-  Value createPlayersWithGameRoomData(const SeatGameRoomData& room) const;
+  // The players' list of a seat table: the room's players' tables as they are.
+  static Value createPlayersWithGameRoomData(std::vector<Value> players);
   // Hook: the state a new local hand starts in (the void-suit variants start in kSeatLack).
   virtual int getStartStatus() const { return kSeatPlaying; }
   virtual Value createPlayerCardsWithPlayers(const Value& players) const;

@@ -68,11 +68,7 @@ std::optional<int> gameTypeOfSeatTable(const Value& seatTable) {
 
 // ---- creation ----------------------------------------------------------------------------------
 
-Value SeatData::createPlayersWithGameRoomData(const SeatGameRoomData& room) const {
-  Value players = Value::list();
-  for (const Value& p : room.players) players.push(p);
-  return players;
-}
+Value SeatData::createPlayersWithGameRoomData(std::vector<Value> players) { return Value(std::move(players)); }
 
 Value SeatData::createPlayerCardsWithPlayers(const Value& players) const {
   Value::List cards;
@@ -90,19 +86,27 @@ Value SeatData::createPlayerCardsWithPlayers(const Value& players) const {
   return Value(std::move(cards));
 }
 
-Value SeatData::createSingleGame(std::int64_t uid, const SeatGameRoomData& room) {
-  Value t = Value::map();
+Value SeatData::createSingleGame(std::int64_t uid, SeatGameRoomData room) {
+  std::int64_t gameId = 0;
   if constexpr (kIsRelease) {
-    t.set("gameId", seatServices().serverTime());
+    gameId = seatServices().serverTime();
   } else {
-    t.set("gameId", excel::uniformInt(1, kMaxDebugGameId, seatServices().random()));
+    gameId = excel::uniformInt(1, kMaxDebugGameId, seatServices().random());
   }
-  Value players = createPlayersWithGameRoomData(room);
-  t.set("playerCards", createPlayerCardsWithPlayers(players));
-  t.set("players", std::move(players));
-  t.set("room", Value::map({{"hall", room.room.hallId}, {"room", room.room.roomId}}));
-  t.set("status", getStartStatus());
-  t.set("uid", uid);
+  Value players = createPlayersWithGameRoomData(std::move(room.players));
+  Value playerCards = createPlayerCardsWithPlayers(players);
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map roomRef;
+  roomRef.emplace_hint(roomRef.end(), "hall", room.room.hallId);
+  roomRef.emplace_hint(roomRef.end(), "room", room.room.roomId);
+  Value::Map fields;
+  fields.emplace_hint(fields.end(), "gameId", gameId);
+  fields.emplace_hint(fields.end(), "playerCards", std::move(playerCards));
+  fields.emplace_hint(fields.end(), "players", std::move(players));
+  fields.emplace_hint(fields.end(), "room", Value(std::move(roomRef)));
+  fields.emplace_hint(fields.end(), "status", getStartStatus());
+  fields.emplace_hint(fields.end(), "uid", uid);
+  Value t(std::move(fields));
   initAi(t);
   // A release build logs nothing; the whole table's text is not made for it either.
   if constexpr (!kIsRelease) print_manager("seatTable %s", t.toJson());
@@ -116,7 +120,7 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
   } else {
     t.set("gameId", excel::uniformInt(1, kMaxDebugGameId, seatServices().random()));
   }
-  Value players = createPlayersWithGameRoomData(room);
+  Value players = createPlayersWithGameRoomData(room.players);
   t.set("playerCards", createPlayerCardsWithPlayers(players));
   t.set("players", std::move(players));
   t.set("room", Value::map({{"hall", room.room.hallId}, {"room", room.room.roomId}}));

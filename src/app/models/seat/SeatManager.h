@@ -235,7 +235,7 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   // Every player but one is a server robot (uids 1 to 999999).
   static bool isWeakGameWithSeatTable(const Value& seatTable);
   bool isOnlineGameWithSeatTable(const Value& seatTable) const;
-  Value createSingleGame(std::int64_t uid, const SeatGameRoomData& room);
+  Value createSingleGame(std::int64_t uid, SeatGameRoomData room);
   Value createTutorialGame(std::int64_t uid, const SeatGameRoomData& room);
   void startRestoreSeatData(SeatData::Ptr seat);
   void stopRestoreSeatData();

@@ -237,11 +237,11 @@ void SeatManager::onPublishUserGold(const Value& model) {
 
 // ---- creation ----------------------------------------------------------------------------------
 
-Value SeatManager::createSingleGame(std::int64_t uid, const SeatGameRoomData& room) {
+Value SeatManager::createSingleGame(std::int64_t uid, SeatGameRoomData room) {
   ai_willStartGameForSingle(seatManagerServices().getBean(), room.room);
   const auto cls = getSeatDataClassWithGameRoomData(room);
   if (!cls) return Value();
-  return cls->blank()->createSingleGame(uid, room);
+  return cls->blank()->createSingleGame(uid, std::move(room));
 }
 
 Value SeatManager::createTutorialGame(std::int64_t uid, const SeatGameRoomData& room) {

@@ -14,11 +14,14 @@
 namespace mj {
 
 std::vector<std::string> noticeEnginesOfGameStart(std::int64_t gold, const excel::RoomRow& room) {
-  const Value params = Value::map({{"gold", gold},
-                                   {"base", room.base},
-                                   {"hallId", room.hallId},
-                                   {"roomId", room.roomId},
-                                   {"wfId", room.gameType}});
+  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
+  Value::Map entries;
+  entries.emplace_hint(entries.end(), "base", room.base);
+  entries.emplace_hint(entries.end(), "gold", gold);
+  entries.emplace_hint(entries.end(), "hallId", room.hallId);
+  entries.emplace_hint(entries.end(), "roomId", room.roomId);
+  entries.emplace_hint(entries.end(), "wfId", room.gameType);
+  const Value params(std::move(entries));
   std::vector<std::string> lines = zn::lib_zn::cadenceWillStartGame(params);
   AiKRoom older;
   older.roomId = room.roomId;
