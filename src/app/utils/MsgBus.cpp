@@ -21,6 +21,11 @@ char foldUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 std::atomic<std::uint64_t> gSlotsChanged{1};
 void slotsChanged() { gSlotsChanged.fetch_add(1, std::memory_order_relaxed); }
 
+// Revisions are numbered across every bus, so a bus made where another was never shows a
+// revision the other had.
+std::atomic<std::uint64_t> gRevisions{0};
+std::uint64_t nextRevision() { return gRevisions.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 // The slot of a name, remembered by the address of the name's text: senders pass their event's
 // constant name, so the same few addresses come back many times an action, and the folded
 // walk of the names is made once. A name nobody listens to is remembered as such too: a table
@@ -137,6 +142,7 @@ void MsgBus::regMsg(MsgListener& listener, MsgHandler handler, std::string_view 
     slotsChanged();
   }
   const MsgHandle handle = nextHandle_++;
+  revision_ = nextRevision();
   slot->second.regs.push_back(
       Registration{handle, &listener, std::make_shared<const MsgHandler>(std::move(handler))});
 
@@ -177,6 +183,7 @@ void MsgBus::removeRegistration(std::string_view name, MsgHandle handle) {
   auto& regs = slot->second.regs;
   auto reg = std::find_if(regs.begin(), regs.end(), [handle](const Registration& r) { return r.handle == handle; });
   if (reg == regs.end()) return;
+  revision_ = nextRevision();
   if (dispatchDepth_ > 0) {
     // A dispatch may be walking this vector: leave the place, drop the handler. The dispatch
     // that is running it holds its own reference.

@@ -87,6 +87,9 @@ class MsgBus {
 
   // Live registrations under `name` (any case).
   std::size_t registrationCount(std::string_view name) const;
+  // Changes whenever a registration on this bus is added or removed, so an answer drawn from the
+  // registrations (their count, who holds which name) stays good while it stays the same.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   friend class MsgListener;
@@ -112,6 +115,7 @@ class MsgBus {
 
   std::map<std::string, Slot, FoldedLess> slots_;
   MsgHandle nextHandle_ = 1;
+  std::uint64_t revision_ = 0;
   int dispatchDepth_ = 0;
   bool needsCompaction_ = false;
 };

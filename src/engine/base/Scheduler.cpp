@@ -24,6 +24,7 @@ bool receivesTime(bool owned, const std::weak_ptr<Node>& owner) {
 
 // Inline: the body of each way to schedule.
 inline Scheduler::Timer& Scheduler::add(Callback&& callback, double interval, std::uint32_t times, double delay) {
+  forgetNextCall();
   return (updating_ ? pending_ : timers_)
       .emplace_back(nextId_++, std::move(callback), std::max(0.0, interval), std::max(0.0, delay), times, frame_);
 }
@@ -67,12 +68,14 @@ bool Scheduler::unschedule(TimerId id) {
   if (!t) return false;
   t->dead = true;
   needsCompaction_ = true;
+  forgetNextCall();
   return true;
 }
 
 bool Scheduler::isScheduled(TimerId id) const { return find(id) != nullptr; }
 
 void Scheduler::unscheduleAllForNode(std::uint64_t nodeId) {
+  forgetNextCall();
   for (std::vector<Timer>* list : {&timers_, &pending_}) {
     for (Timer& t : *list) {
       if (t.owned && t.ownerId == nodeId && !t.dead) {
@@ -89,6 +92,7 @@ void Scheduler::unscheduleAll() {
   }
   needsCompaction_ = true;
   nextFrame_.clear();
+  forgetNextCall();
 }
 
 void Scheduler::performInNextFrame(std::function<void()> call) {
@@ -105,6 +109,7 @@ std::size_t Scheduler::timerCount() const {
 
 std::optional<double> Scheduler::timeUntilNextCall() const {
   if (!nextFrame_.empty()) return 0.0;
+  if (nextCallKnown_) return nextCall_;
   // Called once for every frame the loop jumps to, over the few timers a table keeps: one pass,
   // no optional compared per timer.
   bool any = false;
@@ -157,6 +162,8 @@ inline void Scheduler::step(Timer& t, double dt) {
 }
 
 void Scheduler::update(double dt) {
+  // The calls change every timer's wait; a call that asks for it walks the timers.
+  forgetNextCall();
   if (!nextFrame_.empty()) {
     std::vector<std::function<void()>> calls;
     calls.swap(nextFrame_);
@@ -171,11 +178,37 @@ void Scheduler::update(double dt) {
     step(t, dt);
   }
   updating_ = false;
+  settleAfterStep();
+}
+
+void Scheduler::settleAfterStep() {
+  bool owned = false;
+  bool any = false;
+  double soonest = 0.0;
+  auto note = [&owned, &any, &soonest](const Timer& t) {
+    owned = owned || t.owned;
+    const double lacking = (t.useDelay ? t.delay : t.interval) - t.elapsed;
+    if (!any || lacking < soonest) soonest = lacking;
+    any = true;
+  };
   if (needsCompaction_) {
-    std::erase_if(timers_, [](const Timer& t) { return t.dead; });
+    // One pass keeps the live timers in their order and notes them.
+    auto kept = timers_.begin();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (it->dead) continue;
+      note(*it);
+      if (kept != it) *kept = std::move(*it);
+      ++kept;
+    }
+    timers_.erase(kept, timers_.end());
     if (!pending_.empty()) std::erase_if(pending_, [](const Timer& t) { return t.dead; });
     needsCompaction_ = false;
+  } else {
+    for (const Timer& t : timers_) note(t);
   }
+  for (const Timer& t : pending_) note(t);
+  nextCallKnown_ = !owned;
+  nextCall_ = any ? std::optional<double>(std::max(0.0, soonest)) : std::nullopt;
   if (pending_.empty()) return;
   if (timers_.empty()) {
     // The usual step: the one timer that ran is done and has made the next. The pending list

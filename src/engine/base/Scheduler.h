@@ -100,6 +100,10 @@ class Scheduler {
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;
   void step(Timer& t, double dt);
+  // After the timers' calls: drops the stopped timers, lets in the ones the calls made and notes
+  // the wait before the next call while it walks them.
+  void settleAfterStep();
+  void forgetNextCall() { nextCallKnown_ = false; }
 
   // Sorted by id (ids only grow), so a handle is found by binary search and order of calls
   // within a frame is the order of scheduling.
@@ -112,6 +116,12 @@ class Scheduler {
   std::uint64_t frame_ = 0;
   bool updating_ = false;
   bool needsCompaction_ = false;
+  // The wait timeUntilNextCall answers, noted at the end of a step and good until a timer is made
+  // or stopped. A loop that jumps from call to call asks once a step, and walking the timers for
+  // it cost as much as the step's own walk. Never noted while a node owns a timer: whether a
+  // node runs changes without the scheduler being told.
+  std::optional<double> nextCall_;
+  bool nextCallKnown_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,64 @@ TEST(MsgBus, HandlerGetsTheSentNameAndData) {
   EXPECT_FALSE(absent);
   bus.sendMsg("responseAction");
   EXPECT_TRUE(absent);
+}
+
+// Whatever adds or removes a registration moves the revision on, so an answer kept for a
+// revision is never read after the registrations it was drawn from changed; sending and asking
+// leave it as it is.
+TEST(MsgBus, RevisionMovesWithEveryChangeOfTheRegistrationsAndOnlyThen) {
+  struct Case {
+    const char* what;
+    std::function<void(MsgBus&, Probe&, Probe&)> change;
+    bool moves;
+  };
+  const std::vector<Case> cases{
+      {"a registration added", [](MsgBus& bus, Probe&, Probe& other) { other.listen(bus, "onSeatRev"); }, true},
+      {"a handler replaced under the same spelling",
+       [](MsgBus& bus, Probe& held, Probe&) { held.listen(bus, "onSeatRev", "again"); }, true},
+      {"one name removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregMsg(held, "onSeatRev"); }, true},
+      {"every name removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregAllMsg(held); }, true},
+      {"removed during a dispatch",
+       [](MsgBus& bus, Probe& held, Probe& other) {
+         bus.regMsg(other, [&bus, &held](const MsgEvent&) { bus.unregAllMsg(held); }, "onSeatOther");
+         const std::uint64_t before = bus.revision();
+         bus.sendMsg("onSeatOther");
+         EXPECT_NE(bus.revision(), before) << "the removal inside the dispatch";
+       },
+       true},
+      {"a name sent and counted",
+       [](MsgBus& bus, Probe&, Probe&) {
+         bus.sendMsg("onSeatRev");
+         EXPECT_EQ(bus.registrationCount("ONSEATREV"), 1u);
+       },
+       false},
+      {"a spelling nobody holds removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregMsg(held, "ONSEATREV"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MsgBus bus;
+    Probe held, other;
+    held.listen(bus, "onSeatRev");
+    const std::uint64_t before = bus.revision();
+    c.change(bus, held, other);
+    EXPECT_EQ(bus.revision() != before, c.moves);
+  }
+
+  // A listener that goes away drops its registrations: the revision moves, and a bus made after
+  // another never shows a revision the other showed.
+  MsgBus first;
+  std::uint64_t seen = 0;
+  {
+    Probe gone;
+    gone.listen(first, "onSeatRev");
+    seen = first.revision();
+  }
+  EXPECT_NE(first.revision(), seen);
+  MsgBus second;
+  Probe later;
+  later.listen(second, "onSeatRev");
+  EXPECT_NE(second.revision(), seen);
+  EXPECT_NE(second.revision(), first.revision());
 }
 
 TEST(MsgBus, RegistrationRemovedDuringDispatchIsSkipped) {

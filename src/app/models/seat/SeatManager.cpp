@@ -395,8 +395,15 @@ void SeatManager::postLocalAction(const SeatActionData& winner) {
   // one listener of the push, its handler is given the record it would have read from the push,
   // and the action's table is neither written nor read.
   MsgBus& b = bus();
-  if (b.registrationCount(ON_SEAT_LAST_ACTION) == 1) {
-    if (const auto push = actionPush_.lock(); push && push->holdsMsg(b, ON_SEAT_LAST_ACTION)) {
+  if (const auto push = actionPush_.lock()) {
+    // A listener that goes away drops its registrations, which moves the revision on: an answer
+    // kept for the same object at the same revision is the one the registrations would give.
+    LonePushAnswer& known = lonePushAnswer_;
+    if (known.bus != &b || known.revision != b.revision() || known.push != push.get()) {
+      known = LonePushAnswer{&b, b.revision(), push.get(),
+                             b.registrationCount(ON_SEAT_LAST_ACTION) == 1 && push->holdsMsg(b, ON_SEAT_LAST_ACTION)};
+    }
+    if (known.lone) {
       if (auto pushed = winner.pushedCopy()) {
         onPublishLastAction(std::move(pushed));
         return;

@@ -295,6 +295,15 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   // The manager's own push objects of actions and of the start (among publisherArr_).
   std::weak_ptr<MsgListener> actionPush_{};
   std::weak_ptr<MsgListener> startPush_{};
+  // Whether the action push object is the one listener of the table's last action, as last found
+  // on a bus at one revision of its registrations: every action of an offline hand asks.
+  struct LonePushAnswer {
+    const MsgBus* bus = nullptr;
+    std::uint64_t revision = 0;
+    const MsgListener* push = nullptr;
+    bool lone = false;
+  };
+  LonePushAnswer lonePushAnswer_{};
 
   // The catch-up of a restored weak-network table.
   eng::Scheduler* restoreScheduler_ = nullptr;

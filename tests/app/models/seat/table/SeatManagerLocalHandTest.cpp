@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/seat/table/SeatManagerTestSupport.h"
 #include "app/utils/UtilsTestSupport.h"
@@ -171,6 +173,33 @@ TEST_F(SeatManagerLocalHandTest, ActionPushesAreOnTheBusForAnyOtherListenerAndTh
   ASSERT_EQ(posted.size(), heard.actions.size()) << "one push per applied action";
   for (std::size_t i = 0; i < posted.size(); ++i) {
     for (const char* key : {"number", "action", "uid", "cards"}) EXPECT_EQ(posted[i]["data"][key], heard.actions[i][key]) << i;
+  }
+}
+
+// A listener of the action push that comes or goes in the middle of a hand hears exactly the
+// actions applied while it listens, and the hand goes on as it would unheard.
+TEST_F(SeatManagerLocalHandTest, AListenerJoiningOrLeavingMidHandHearsTheActionsAppliedMeanwhile) {
+  plain_.claimPungs = true;
+  const HandRun unheard = playOffline(11);
+  ASSERT_GT(unheard.actions.size(), 16u);
+
+  newManager();
+  BusRecorder applied({EVENT_PUBLISH_LAST_ACTION});
+  auto seat = startOffline(11);
+  ASSERT_TRUE(seat);
+  ASSERT_EQ(playOn(5).size(), 5u);
+  std::optional<BusRecorder> pushes(std::in_place, std::initializer_list<std::string_view>{ON_SEAT_LAST_ACTION});
+  ASSERT_EQ(playOn(6).size(), 6u);
+  const std::vector<Value> heard = pushes->of(ON_SEAT_LAST_ACTION);
+  pushes.reset();
+  playOn();
+  std::vector<Value> actions;
+  for (const Value& e : applied.of(EVENT_PUBLISH_LAST_ACTION)) actions.push_back(e["actionData"]);
+  EXPECT_EQ(actions, unheard.actions);
+  EXPECT_EQ(withoutTime(seat->toTable()), unheard.end);
+  ASSERT_EQ(heard.size(), 6u) << "one push per action applied while listening";
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    EXPECT_EQ(heard[i]["data"]["number"], unheard.actions[5 + i]["number"]) << i;
   }
 }
 
