@@ -178,6 +178,15 @@ struct ZnDrawTiles {
   int nthIn(TileMask among, int n) const;
 };
 
+// The four levels of a draw: each level's section of ev (an empty one holds none) and the tiles
+// judged so far whose ev lies in it.
+struct ZnDrawLevels {
+  std::array<EvSection, 4> sections{};
+  std::array<TileMask, 4> tiles{};
+  // How many of the four hold a tile.
+  int held = 0;
+};
+
 // A discard that would leave the hand ready: its live winning tiles and how many distinct ones.
 struct ZnTingCandidate {
   int cardAbandon = 0;
@@ -332,6 +341,9 @@ class data_zn {
   // Their ev alone, as the decisions read it: the same terms, no record and no text.
   double popEv(const ZnEvContext& ctx, int tile) const;
   double drawEv(const ZnEvContext& ctx, int tile) const;
+  // Judges `tiles` as draws, lowest id first, and places each in the levels whose section holds
+  // its ev; with `untilAllHeld` it stops once every level holds a tile. The tiles judged.
+  TileMask placeDraws(const ZnEvContext& ctx, TileMask tiles, ZnDrawLevels& levels, bool untilAllHeld) const;
   // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
   ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                         const TileCounts& viewHand);

@@ -2,6 +2,7 @@
 // draw it and for another player who might claim it, how these make a discard's and a draw's ev,
 // and the maps over a hand and over the wall. The classification of a tile against a hand is the
 // classifiers' (data_zn_card_ev.h); the numbers are the game type's value table.
+#include <bit>
 #include <type_traits>
 
 #include "app/mahjong-zn/ZnEngine.h"
@@ -221,6 +222,27 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   ZnEvSums r;
   drawTerms(ctx, tile, r);
   return r.ev;
+}
+
+// One loop over the tiles with every term inlined: what a view reads is then looked up once for
+// all the tiles rather than again on every call.
+[[gnu::flatten]] TileMask data_zn::placeDraws(const ZnEvContext& ctx, TileMask tiles, ZnDrawLevels& levels,
+                                             bool untilAllHeld) const {
+  TileMask judged{};
+  for (std::uint64_t left = tiles.bits; left != 0; left &= left - 1) {
+    if (untilAllHeld && levels.held == 4) break;
+    const int id = std::countr_zero(left);
+    ZnEvSums r;
+    drawTerms(ctx, id, r);
+    for (std::size_t level = 0; level < 4; ++level) {
+      const EvSection& s = levels.sections[level];
+      if (!(s.min <= r.ev && r.ev < s.max)) continue;
+      if (levels.tiles[level].empty()) ++levels.held;
+      levels.tiles[level].set(id);
+    }
+    judged.set(id);
+  }
+  return judged;
 }
 
 // ---- views ---------------------------------------------------------------------------------
