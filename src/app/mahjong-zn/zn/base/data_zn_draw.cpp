@@ -162,7 +162,10 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
   // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
   ZnEvContext ctx;
-  if (row) buildDrawContext(ctx, seat, player);
+  if (row) {
+    buildDrawContext(ctx, seat, player);
+    followMemos(ctx);
+  }
   TileMask unjudged = allowedTiles;
   // The four levels' sections in place, a level the row gives none holding no ev (an empty
   // section): every judged tile is tested against all four.

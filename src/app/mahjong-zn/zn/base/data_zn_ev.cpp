@@ -146,7 +146,8 @@ void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile
         if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
       }
     } else {
-      const double claim = getValueForOtherShang(ctx, *other, tile, self.uid);
+      const double claim = remembered(ctx, *other, ZnViewMemo::claim, tile,
+                                      [&] { return getValueForOtherShang(ctx, *other, tile, self.uid); });
       if (!lowest || claim < *lowest) lowest = claim;
     }
   }
@@ -160,7 +161,7 @@ void data_zn::ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Re
     r.selfEv = own.value;
     r.selfEvLog = std::move(own.log);
   } else {
-    r.selfEv = getValueForSelf(ctx, self, tile);
+    r.selfEv = remembered(ctx, self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
   }
 }
 
@@ -186,7 +187,8 @@ void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
       } else {
-        const double gain = getValueForOtherDraw(ctx, *other, tile);
+        const double gain = remembered(ctx, *other, ZnViewMemo::otherDraw, tile,
+                                       [&] { return getValueForOtherDraw(ctx, *other, tile); });
         if (!highest || gain > *highest) highest = gain;
       }
     }
@@ -243,6 +245,46 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
     judged.set(id);
   }
   return judged;
+}
+
+// ---- memos ---------------------------------------------------------------------------------
+
+void ZnViewMemo::follow(const ZnEvView& view, const SeatData* seat, std::int64_t deciderUid) {
+  const auto* cls = std::get_if<data_zn_draw_card_ev>(&view.cardEvData);
+  const bool same = followed_ && cls && evConfig_ == view.evConfig && hasPlayer_ == (view.player != nullptr) &&
+                    maxType_ == view.maxType && isDoQdz_ == view.isDoQdz && isDoPph_ == view.isDoPph &&
+                    lack_ == view.lack && mayChow_ == view.mayChow && leftUid_ == view.leftUid &&
+                    seated_ == (seat != nullptr) && deciderUid_ == deciderUid;
+  if (same) {
+    const TileMask changed = cls->tilesChangedSince(cls_);
+    for (TileMask& known : known_) known.bits &= ~changed.bits;
+    // Only the own value is read from another column once the player is ready.
+    if (isXiaJiao_ != view.isXiaJiao) known_[own] = {};
+  } else {
+    known_ = {};
+  }
+  followed_ = cls != nullptr;
+  if (!cls) return;
+  cls_ = *cls;
+  evConfig_ = view.evConfig;
+  hasPlayer_ = view.player != nullptr;
+  isXiaJiao_ = view.isXiaJiao;
+  maxType_ = view.maxType;
+  isDoQdz_ = view.isDoQdz;
+  isDoPph_ = view.isDoPph;
+  lack_ = view.lack;
+  mayChow_ = view.mayChow;
+  leftUid_ = view.leftUid;
+  seated_ = seat != nullptr;
+  deciderUid_ = deciderUid;
+}
+
+void data_zn::followMemos(ZnEvContext& ctx) {
+  const std::int64_t deciderUid = ctx.deciderView().uid;
+  for (std::size_t i = 0; i < ctx.count; ++i) {
+    drawMemos_[i].follow(ctx.views[i], ctx.seat, deciderUid);
+    ctx.memos[i] = &drawMemos_[i];
+  }
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -417,8 +459,11 @@ ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, 
 
 void data_zn::drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
                               std::array<double, kMaxTileId + 1>& ev) {
-  forEachDrawContext(seat, player, tiles, false,
-                     [&](const ZnEvContext& ctx, int id) { ev[static_cast<std::size_t>(id)] = drawEv(ctx, id); });
+  // As the draw judges: through the memos of the values earlier draws found.
+  ZnEvContext ctx;
+  buildDrawContext(ctx, seat, player);
+  followMemos(ctx);
+  tiles.forEach([&](int id) { ev[static_cast<std::size_t>(id)] = drawEv(ctx, id); });
 }
 
 double data_zn::getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
