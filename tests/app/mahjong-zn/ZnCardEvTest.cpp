@@ -579,6 +579,165 @@ TEST_F(ZnOtherPlayersTest, TheDrawsEvsWithoutTheMapAreTheMapsOwn) {
   EXPECT_GT(farFromOwn, 0) << "no level asked the other players: the case shows nothing";
 }
 
+TEST_F(ZnOtherPlayersTest, ADrawsValuesKeptFromEarlierDrawsFollowTheHands) {
+  // One decision object judges the draws of a run of tables, as one player's draws of a hand: the
+  // values it keeps from one draw to the next must be those a fresh judgement finds, whatever
+  // changed in between (a tile of a suit for another of it, a tile for one of another suit, an
+  // honour, another player's hand, a hand that becomes ready).
+  const std::string r2 = hand({1, 1, 17, 17, 17, 25, 25, 26, 26, 27, 32, 34, 34});
+  struct State {
+    const char* what;
+    std::string r1;
+    std::string r2;
+  };
+  const State states[] = {
+      {"first", hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), r2},
+      {"same", hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), r2},
+      {"within a suit", hand({2, 5, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), r2},
+      {"across suits", hand({2, 5, 14, 15, 16, 20, 22, 23, 24, 29, 29, 33, 33}), r2},
+      {"another player", hand({2, 5, 14, 15, 16, 20, 22, 23, 24, 29, 29, 33, 33}),
+       hand({1, 1, 17, 17, 18, 25, 25, 26, 26, 27, 32, 34, 34})},
+      {"ready", hand({2, 3, 4, 14, 15, 16, 22, 23, 24, 29, 29, 33, 33}), r2},
+      {"back", hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), r2},
+  };
+  int changedValues = 0;
+  for (int family : {2, 3, 5}) {
+    for (int level : {1, 2, 3, 4}) {
+      auto kept = levelObject(family, level);
+      std::array<double, kMaxTileId + 1> before{};
+      for (const State& state : states) {
+        auto seat = table(3,
+                          {{kUser, 0, hand({7, 8, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31})},
+                           {kR1, 0, state.r1},
+                           {kR2, 0, state.r2},
+                           {kR3, 0, hand({3, 4, 6, 12, 13, 18, 18, 18, 30, 30, 30, 32, 32})}},
+                          discardAction(kUser, 34, {kR1}), kR1);
+        auto& r1 = player(*seat, kR1);
+        TileMask all{};
+        for (int id = 1; id <= 34; ++id) all.set(id);
+        std::array<double, kMaxTileId + 1> ev{};
+        kept->drawEvaluations(*seat, r1, all, ev);
+        const ZnEvMap fresh = levelObject(family, level)->drawEvaluationMap(*seat, r1, all);
+        const std::string where = std::to_string(family) + "/" + std::to_string(level) + " " + state.what;
+        for (int id = 1; id <= 34; ++id) {
+          ASSERT_NE(fresh.find(id), nullptr) << where << " tile " << id;
+          EXPECT_EQ(ev[static_cast<std::size_t>(id)], fresh.find(id)->ev) << where << " tile " << id;
+          if (ev[static_cast<std::size_t>(id)] != before[static_cast<std::size_t>(id)]) ++changedValues;
+        }
+        before = ev;
+      }
+    }
+  }
+  EXPECT_GT(changedValues, 0) << "no change of the tables reached a value: the run shows nothing";
+}
+
+TEST(ZnDrawClassifierTest, TheTilesAChangeReaches) {
+  // What a drawn tile's rows read of the hand: its own count and pung, its run neighbours within
+  // two in its suit, its type's count, and whether it wins; the hand's choice and the aim apply
+  // to every tile.
+  const TileCounts base = [] {
+    TileCounts c{};
+    for (int id : {2, 3, 5, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33}) ++c[static_cast<std::size_t>(id)];
+    return c;
+  }();
+  auto mask = [](std::initializer_list<int> ids) {
+    TileMask m{};
+    for (int id : ids) m.set(id);
+    return m;
+  };
+  auto range = [](int from, int to) {
+    TileMask m{};
+    for (int id = from; id <= to; ++id) m.set(id);
+    return m;
+  };
+  auto with = [&](std::initializer_list<int> add, std::initializer_list<int> remove) {
+    TileCounts c = base;
+    for (int id : add) ++c[static_cast<std::size_t>(id)];
+    for (int id : remove) --c[static_cast<std::size_t>(id)];
+    return c;
+  };
+  const std::vector<PairData> noMelds;
+  const std::vector<PairData> pungOf7 = {*PairData::createPeng(7)};
+  const data_zn_draw_card_ev was(true, base, noMelds, mask({4}), 0, 0);
+  struct Case {
+    const char* what;
+    data_zn_draw_card_ev now;
+    TileMask reached;
+  };
+  const Case cases[] = {
+      {"nothing", data_zn_draw_card_ev(true, base, noMelds, mask({4}), 0, 0), {}},
+      // 6 for 5 in characters: the type's count stands; the tiles within two of either move.
+      {"within a suit", data_zn_draw_card_ev(true, with({6}, {5}), noMelds, mask({4}), 0, 0), range(3, 8)},
+      // The neighbours of a 9 stop at its suit's edge: the 1 and 2 of bamboo (10, 11) stand.
+      {"at a suit's edge", data_zn_draw_card_ev(true, with({9}, {5}), noMelds, mask({4}), 0, 0), range(3, 9)},
+      // A type whose count changed moves whole.
+      {"across suits", data_zn_draw_card_ev(true, with({18}, {22}), noMelds, mask({4}), 0, 0),
+       TileMask{range(10, 18).bits | range(19, 27).bits}},
+      {"an honour", data_zn_draw_card_ev(true, with({29}, {31}), noMelds, mask({4}), 0, 0), mask({29, 31})},
+      {"an honour for a suit tile", data_zn_draw_card_ev(true, with({1}, {33}), noMelds, mask({4}), 0, 0),
+       TileMask{range(1, 9).bits | range(28, 34).bits}},
+      {"the winning tiles", data_zn_draw_card_ev(true, base, noMelds, mask({4, 7}), 0, 0), mask({7})},
+      {"a pung", data_zn_draw_card_ev(true, base, pungOf7, mask({4}), 0, 0), mask({7})},
+      {"the hand's choice", data_zn_draw_card_ev(false, base, noMelds, mask({4}), 0, 0), TileMask{~std::uint64_t{0}}},
+      {"the aim", data_zn_draw_card_ev(true, base, noMelds, mask({4}), 9, 1), TileMask{~std::uint64_t{0}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.now.tilesChangedSince(was), c.reached) << c.what;
+}
+
+TEST_F(ZnOtherPlayersTest, ADrawsLevelsHoldTheTilesWhoseEvLiesInThem) {
+  // The draw places each judged tile in every level whose section holds its ev, and before the
+  // pick stops at the first tile after which every level holds one: the tiles judged must be the
+  // lowest of those given, up to that tile, whatever the level and family.
+  auto seat = turnOfRobot1(hand({2, 3, 14, 15, 16, 22, 23, 24, 29, 29, 31, 33, 33}), discardAction(kUser, 34, {kR1}));
+  TileMask wall{};
+  for (int id = 1; id <= kMaxTileId; ++id) {
+    if (seat->getRemainCountWithCardId(id) > 0) wall.set(id);
+  }
+  // Every tile lies in the last section; the others split the values at 0 and 10.
+  const std::array<EvSection, 4> sections = {{{10, 1e9}, {0, 10}, {-1e9, 0}, {-1e9, 1e9}}};
+  int stoppedEarly = 0;
+  for (int family : {2, 3, 5}) {
+    for (int level : {1, 2, 3, 4}) {
+      auto d = levelObject(family, level);
+      const std::string where = std::to_string(family) + "/" + std::to_string(level);
+      ZnEvContext ctx;
+      ctx.seat = seat.get();
+      for (std::int64_t uid : {kR1, kUser, kR2, kR3}) {
+        ctx.views[ctx.count] = d->getDrawCardEvaluationData(*seat, player(*seat, uid));
+        if (uid != kR1) ctx.others[ctx.otherCount++] = &ctx.views[ctx.count];
+        ++ctx.count;
+      }
+      std::array<TileMask, 4> expected{};
+      TileMask untilAllHeld{};
+      bool allHeld = false;
+      wall.forEach([&](int id) {
+        const double ev = d->drawEv(ctx, id);
+        if (!allHeld) untilAllHeld.set(id);
+        for (std::size_t l = 0; l < 4; ++l) {
+          if (sections[l].min <= ev && ev < sections[l].max) expected[l].set(id);
+        }
+        allHeld = allHeld || std::all_of(expected.begin(), expected.end(), [](TileMask m) { return !m.empty(); });
+      });
+      ZnDrawLevels whole;
+      whole.sections = sections;
+      EXPECT_EQ(d->placeDraws(ctx, wall, whole, false), wall) << where;
+      EXPECT_EQ(whole.tiles, expected) << where;
+      EXPECT_EQ(whole.held, static_cast<int>(std::count_if(expected.begin(), expected.end(),
+                                                           [](TileMask m) { return !m.empty(); })))
+          << where;
+      ZnDrawLevels early;
+      early.sections = sections;
+      EXPECT_EQ(d->placeDraws(ctx, wall, early, true), untilAllHeld) << where;
+      if (untilAllHeld != wall) ++stoppedEarly;
+      // The rest judged after the pick completes every level.
+      const TileMask rest{wall.bits & ~untilAllHeld.bits};
+      d->placeDraws(ctx, rest, early, false);
+      EXPECT_EQ(early.tiles, expected) << where;
+    }
+  }
+  EXPECT_GT(stoppedEarly, 0) << "every case judged the whole wall: the stop is not shown";
+}
+
 TEST_F(ZnOtherPlayersTest, EachValueAloneIsItsTermsValue) {
   // The decisions read the values alone, the maps the terms with their texts: for every view,
   // tile, level and family (the void suit's included: robot 1 is void in characters) the two

@@ -129,6 +129,46 @@ struct ZnEvView {
   bool withLog = false;
 };
 
+// The values of one draw view's tiles found by earlier draws of the same decision object: a
+// player's hand changes by a tile or two between two draws, so most values still hold. Each is
+// kept while everything it was found from is unchanged: the view's classifier (whose
+// tilesChangedSince says which tiles a change reaches) and the view's other fields a value reads.
+struct ZnViewMemo {
+  enum Column : std::size_t { own, otherDraw, claim, columns };
+
+  // Forgets what no longer holds for `view` (the values of the deciding player `deciderUid` at
+  // table `seat`) and takes it as what the values are found from.
+  void follow(const ZnEvView& view, const SeatData* seat, std::int64_t deciderUid);
+  // The value of the tile in the column, found by `find` when not known.
+  template <class Find>
+  double valueOf(Column column, int tile, Find&& find) {
+    TileMask& known = known_[column];
+    double& value = values_[column][static_cast<std::size_t>(tile)];
+    if (!known.test(tile)) {
+      value = find();
+      known.set(tile);
+    }
+    return value;
+  }
+
+ private:
+  bool followed_ = false;
+  data_zn_draw_card_ev cls_{};
+  const ZnEvTable* evConfig_ = nullptr;
+  bool hasPlayer_ = false;
+  bool isXiaJiao_ = false;
+  int maxType_ = 0;
+  bool isDoQdz_ = false;
+  bool isDoPph_ = false;
+  int lack_ = 0;
+  bool mayChow_ = false;
+  std::optional<std::int64_t> leftUid_;
+  bool seated_ = false;
+  std::int64_t deciderUid_ = 0;
+  std::array<TileMask, columns> known_{};
+  std::array<std::array<double, kMaxTileId + 1>, columns> values_{};
+};
+
 // The views of every player of the table for one map or lack evaluation; `decider` is the entry
 // of the deciding player.
 struct ZnEvContext {
@@ -146,7 +186,11 @@ struct ZnEvContext {
   std::array<const ZnEvView*, kZnMaxSeats> others{};
   std::size_t otherCount = 0;
 
+  // The memos of the views' values, entry by entry: only a decision's draw context has them.
+  std::array<ZnViewMemo*, kZnMaxSeats> memos{};
+
   const ZnEvView& deciderView() const { return views[decider]; }
+  ZnViewMemo* memoOf(const ZnEvView& view) const { return memos[static_cast<std::size_t>(&view - views.data())]; }
   std::span<const ZnEvView* const> otherViews() const { return {others.data(), otherCount}; }
   void setWithLog(bool on) {
     for (std::size_t i = 0; i < count; ++i) views[i].withLog = on;
@@ -176,6 +220,15 @@ struct ZnDrawTiles {
   int countIn(TileMask among) const;
   // The tile of the n-th (from 0) of those copies in listed order; 0 past the last.
   int nthIn(TileMask among, int n) const;
+};
+
+// The four levels of a draw: each level's section of ev (an empty one holds none) and the tiles
+// judged so far whose ev lies in it.
+struct ZnDrawLevels {
+  std::array<EvSection, 4> sections{};
+  std::array<TileMask, 4> tiles{};
+  // How many of the four hold a tile.
+  int held = 0;
 };
 
 // A discard that would leave the hand ready: its live winning tiles and how many distinct ones.
@@ -332,6 +385,9 @@ class data_zn {
   // Their ev alone, as the decisions read it: the same terms, no record and no text.
   double popEv(const ZnEvContext& ctx, int tile) const;
   double drawEv(const ZnEvContext& ctx, int tile) const;
+  // Judges `tiles` as draws, lowest id first, and places each in the levels whose section holds
+  // its ev; with `untilAllHeld` it stops once every level holds a tile. The tiles judged.
+  TileMask placeDraws(const ZnEvContext& ctx, TileMask tiles, ZnDrawLevels& levels, bool untilAllHeld) const;
   // `tiles` judged as discards against the hand `viewHand` (the deciding player's discard view).
   ZnEvMap getHandCardEvaluationTableMap(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles,
                                         const TileCounts& viewHand);
@@ -343,7 +399,8 @@ class data_zn {
   ZnEvMap getEvaluationTableMapForPoolCard(SeatData& seat, SeatPlayerCardsData& player);
   // The given tiles judged as the player's draw (the draw judges only the tiles it may hand out).
   ZnEvMap drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles);
-  // The same judgement's ev of each given tile, written at its id (the other entries untouched).
+  // The same judgement's ev of each given tile, written at its id (the other entries untouched),
+  // found as the draw finds it: through the values this object's earlier draws found.
   void drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
                        std::array<double, kMaxTileId + 1>& ev);
   // The void-suit value of a list of tiles (every copy counted).
@@ -482,6 +539,15 @@ class data_zn {
                     std::int64_t deciderUid) const;
 
   void makeSlots() const;
+  // Points the draw context's views at this object's memos, each following its view.
+  void followMemos(ZnEvContext& ctx);
+  // A value through the view's memo when the context has one, else found now.
+  template <class Find>
+  static double remembered(const ZnEvContext& ctx, const ZnEvView& view, ZnViewMemo::Column column, int tile,
+                           Find&& find) {
+    ZnViewMemo* memo = ctx.memoOf(view);
+    return memo ? memo->valueOf(column, tile, find) : find();
+  }
 
   ZnEngine& engine_;
   std::shared_ptr<const data_zn_params> data_;
@@ -490,6 +556,8 @@ class data_zn {
   mutable bool slotsMade_ = false;
   std::vector<std::string> operateLog_;
   std::vector<std::string> drawLog_;
+  // The values the draws found, one memo for each entry of the draw context.
+  std::array<ZnViewMemo, kZnMaxSeats> drawMemos_{};
 
   TileMask beWinCardList_{};
   TileMask enableWinCardList_{};

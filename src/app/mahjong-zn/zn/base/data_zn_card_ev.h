@@ -94,6 +94,10 @@ class data_zn_card_ev {
   using RunShapes = std::array<std::array<std::array<RunShape, 2>, 32>, 10>;
   static constexpr RunShapes makeRunShapes();
   static const RunShapes kRunShapes;
+  // The tiles whose classification reads the count of an id (the id and, for a suited tile, the
+  // ids within two of it in its suit), and the tiles of each type.
+  static constexpr std::array<TileMask, kMaxTileId + 1> makeReaders();
+  static constexpr std::array<TileMask, 6> makeTypeTiles();
 
   TileCounts counts_{};
   std::array<int, 6> typeCounts_{};
@@ -115,6 +119,12 @@ class data_zn_draw_card_ev final : public data_zn_card_ev {
   std::optional<int> getBiankanCount(int t) const override;
   std::optional<int> getNumK(int t) const override;
   RunShape getRunShape(int t) const;
+
+  // The tiles whose rows may differ from those `before` gives them: every tile when what applies
+  // to all of them differs (whether the hand may be chosen from, the aim), else each tile whose
+  // winning or pung state changed, each tile within two of a changed count in its suit (its own
+  // count and its run neighbours are read) and every tile of a type whose count changed.
+  TileMask tilesChangedSince(const data_zn_draw_card_ev& before) const;
 
  private:
   bool enableControlHandCard_ = false;
@@ -193,6 +203,54 @@ constexpr data_zn_card_ev::RunShapes data_zn_card_ev::makeRunShapes() {
 }
 
 inline constinit const data_zn_card_ev::RunShapes data_zn_card_ev::kRunShapes = data_zn_card_ev::makeRunShapes();
+
+constexpr std::array<TileMask, kMaxTileId + 1> data_zn_card_ev::makeReaders() {
+  std::array<TileMask, kMaxTileId + 1> readers{};
+  for (int id = 0; id <= kMaxTileId; ++id) {
+    readers[static_cast<std::size_t>(id)].set(id);
+    if (!tile::isOrdinal(id)) continue;
+    for (int t = id - 2; t <= id + 2; ++t) {
+      if (tile::isOrdinal(t) && tile::typeOf(t) == tile::typeOf(id)) readers[static_cast<std::size_t>(id)].set(t);
+    }
+  }
+  return readers;
+}
+
+constexpr std::array<TileMask, 6> data_zn_card_ev::makeTypeTiles() {
+  std::array<TileMask, 6> tiles{};
+  for (int id = 1; id <= kMaxTileId; ++id) tiles[static_cast<std::size_t>(tile::typeOf(id))].set(id);
+  return tiles;
+}
+
+inline TileMask data_zn_draw_card_ev::tilesChangedSince(const data_zn_draw_card_ev& before) const {
+  if (enableControlHandCard_ != before.enableControlHandCard_ || maxCount_ != before.maxCount_ ||
+      maxType_ != before.maxType_) {
+    return TileMask{~std::uint64_t{0}};
+  }
+  static constexpr std::array<TileMask, kMaxTileId + 1> kReaders = makeReaders();
+  static constexpr std::array<TileMask, 6> kTypeTiles = makeTypeTiles();
+  TileMask changed{(enableWin_.bits ^ before.enableWin_.bits) | (pengs_.bits ^ before.pengs_.bits)};
+  // Compared a word of eight counts at a time: a hand changes between two draws in a tile or two.
+  std::size_t first = 0;
+  for (; first + 8 <= counts_.size(); first += 8) {
+    std::uint64_t now = 0;
+    std::uint64_t then = 0;
+    std::memcpy(&now, counts_.data() + first, sizeof now);
+    std::memcpy(&then, before.counts_.data() + first, sizeof then);
+    for (std::uint64_t diff = now ^ then; diff != 0;) {
+      const int byte = std::countr_zero(diff) / 8;
+      changed.bits |= kReaders[first + static_cast<std::size_t>(byte)].bits;
+      diff &= ~(std::uint64_t{0xFF} << (byte * 8));
+    }
+  }
+  for (; first < counts_.size(); ++first) {
+    if (counts_[first] != before.counts_[first]) changed.bits |= kReaders[first].bits;
+  }
+  for (std::size_t type = 1; type < typeCounts_.size(); ++type) {
+    if (typeCounts_[type] != before.typeCounts_[type]) changed.bits |= kTypeTiles[type].bits;
+  }
+  return changed;
+}
 
 inline unsigned data_zn_card_ev::neighbourWindow(int t) const {
   static_assert(std::endian::native == std::endian::little, "the first count read is the word's low byte");

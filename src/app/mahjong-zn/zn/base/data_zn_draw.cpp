@@ -161,34 +161,24 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (!allowedTiles.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
   // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
   // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
-  std::array<TileMask, 4> levelTiles{};
   ZnEvContext ctx;
-  if (row) buildDrawContext(ctx, seat, player);
+  if (row) {
+    buildDrawContext(ctx, seat, player);
+    followMemos(ctx);
+  }
   TileMask unjudged = allowedTiles;
-  int levelsHeld = 0;  // how many of the four levels hold a tile
   // The four levels' sections in place, a level the row gives none holding no ev (an empty
   // section): every judged tile is tested against all four.
-  std::array<EvSection, 4> levelSections{};
-  std::copy_n(sections.begin(), std::min(levelSections.size(), sections.size()), levelSections.begin());
-  auto judge = [&](int id) {
-    const double ev = drawEv(ctx, id);
-    for (int level = 1; level <= 4; ++level) {
-      if (!inLevelSection(levelSections, level, ev)) continue;
-      TileMask& tiles = levelTiles[static_cast<std::size_t>(level - 1)];
-      if (tiles.empty()) ++levelsHeld;
-      tiles.set(id);
-    }
-    unjudged.reset(id);
-  };
+  ZnDrawLevels levels;
+  std::copy_n(sections.begin(), std::min(levels.sections.size(), sections.size()), levels.sections.begin());
   if (row) {
     // The pick of a level asks only which levels hold tiles, and the random level draws from
     // every allowed tile: once each of the four holds one, the tiles left are judged only when
     // the pick falls on one of the four, whose list must then be whole. Judging has no side
     // effects, so the tiles judged and their order change nothing but the work.
-    allowedTiles.forEach([&](int id) {
-      if (levelsHeld < 4) judge(id);
-    });
+    unjudged.bits &= ~placeDraws(ctx, allowedTiles, levels, true).bits;
   }
+  const std::array<TileMask, 4>& levelTiles = levels.tiles;
   // A copy is picked by its place among the copies drawn from: those of the picked level's
   // tiles in the allowed order, all the allowed ones, or (nothing allowed) the whole wall.
   auto pickIndex = [&](int copies) {
@@ -202,7 +192,7 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
                                         !levelTiles[3].empty()};
       const data_k_player::DrawLevelPick drawn = row->getDrawLevel(held, random());
       level = drawn.level;
-      if (level >= 1 && level <= 4) unjudged.forEach(judge);
+      if (level >= 1 && level <= 4) placeDraws(ctx, unjudged, levels, false);
       if (ISDEBUGZN()) {
         std::string weights;
         for (auto w : drawn.weights) weights += (weights.empty() ? "" : ",") + std::to_string(w);

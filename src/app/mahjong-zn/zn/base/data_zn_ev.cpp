@@ -2,6 +2,7 @@
 // draw it and for another player who might claim it, how these make a discard's and a draw's ev,
 // and the maps over a hand and over the wall. The classification of a tile against a hand is the
 // classifiers' (data_zn_card_ev.h); the numbers are the game type's value table.
+#include <bit>
 #include <type_traits>
 
 #include "app/mahjong-zn/ZnEngine.h"
@@ -145,7 +146,8 @@ void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile
         if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
       }
     } else {
-      const double claim = getValueForOtherShang(ctx, *other, tile, self.uid);
+      const double claim = remembered(ctx, *other, ZnViewMemo::claim, tile,
+                                      [&] { return getValueForOtherShang(ctx, *other, tile, self.uid); });
       if (!lowest || claim < *lowest) lowest = claim;
     }
   }
@@ -159,7 +161,7 @@ void data_zn::ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Re
     r.selfEv = own.value;
     r.selfEvLog = std::move(own.log);
   } else {
-    r.selfEv = getValueForSelf(ctx, self, tile);
+    r.selfEv = remembered(ctx, self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
   }
 }
 
@@ -185,7 +187,8 @@ void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
       } else {
-        const double gain = getValueForOtherDraw(ctx, *other, tile);
+        const double gain = remembered(ctx, *other, ZnViewMemo::otherDraw, tile,
+                                       [&] { return getValueForOtherDraw(ctx, *other, tile); });
         if (!highest || gain > *highest) highest = gain;
       }
     }
@@ -221,6 +224,67 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
   ZnEvSums r;
   drawTerms(ctx, tile, r);
   return r.ev;
+}
+
+// One loop over the tiles with every term inlined: what a view reads is then looked up once for
+// all the tiles rather than again on every call.
+[[gnu::flatten]] TileMask data_zn::placeDraws(const ZnEvContext& ctx, TileMask tiles, ZnDrawLevels& levels,
+                                             bool untilAllHeld) const {
+  TileMask judged{};
+  for (std::uint64_t left = tiles.bits; left != 0; left &= left - 1) {
+    if (untilAllHeld && levels.held == 4) break;
+    const int id = std::countr_zero(left);
+    ZnEvSums r;
+    drawTerms(ctx, id, r);
+    for (std::size_t level = 0; level < 4; ++level) {
+      const EvSection& s = levels.sections[level];
+      if (!(s.min <= r.ev && r.ev < s.max)) continue;
+      if (levels.tiles[level].empty()) ++levels.held;
+      levels.tiles[level].set(id);
+    }
+    judged.set(id);
+  }
+  return judged;
+}
+
+// ---- memos ---------------------------------------------------------------------------------
+
+void ZnViewMemo::follow(const ZnEvView& view, const SeatData* seat, std::int64_t deciderUid) {
+  const auto* cls = std::get_if<data_zn_draw_card_ev>(&view.cardEvData);
+  const bool same = followed_ && cls && evConfig_ == view.evConfig && hasPlayer_ == (view.player != nullptr) &&
+                    maxType_ == view.maxType && isDoQdz_ == view.isDoQdz && isDoPph_ == view.isDoPph &&
+                    lack_ == view.lack && mayChow_ == view.mayChow && leftUid_ == view.leftUid &&
+                    seated_ == (seat != nullptr) && deciderUid_ == deciderUid;
+  if (same) {
+    const TileMask changed = cls->tilesChangedSince(cls_);
+    for (TileMask& known : known_) known.bits &= ~changed.bits;
+    // Only the own value is read from another column once the player is ready.
+    if (isXiaJiao_ != view.isXiaJiao) known_[own] = {};
+  } else {
+    known_ = {};
+  }
+  followed_ = cls != nullptr;
+  if (!cls) return;
+  cls_ = *cls;
+  evConfig_ = view.evConfig;
+  hasPlayer_ = view.player != nullptr;
+  isXiaJiao_ = view.isXiaJiao;
+  maxType_ = view.maxType;
+  isDoQdz_ = view.isDoQdz;
+  isDoPph_ = view.isDoPph;
+  lack_ = view.lack;
+  mayChow_ = view.mayChow;
+  leftUid_ = view.leftUid;
+  seated_ = seat != nullptr;
+  deciderUid_ = deciderUid;
+}
+
+void data_zn::followMemos(ZnEvContext& ctx) {
+  const std::int64_t deciderUid = ctx.deciderView().uid;
+  for (std::size_t i = 0; i < ctx.count; ++i) {
+    drawMemos_[i].follow(ctx.views[i], ctx.seat, deciderUid);
+    ctx.memos[i] = &drawMemos_[i];
+  }
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -395,8 +459,11 @@ ZnEvMap data_zn::drawEvaluationMap(SeatData& seat, SeatPlayerCardsData& player, 
 
 void data_zn::drawEvaluations(SeatData& seat, SeatPlayerCardsData& player, TileMask tiles,
                               std::array<double, kMaxTileId + 1>& ev) {
-  forEachDrawContext(seat, player, tiles, false,
-                     [&](const ZnEvContext& ctx, int id) { ev[static_cast<std::size_t>(id)] = drawEv(ctx, id); });
+  // As the draw judges: through the memos of the values earlier draws found.
+  ZnEvContext ctx;
+  buildDrawContext(ctx, seat, player);
+  followMemos(ctx);
+  tiles.forEach([&](int id) { ev[static_cast<std::size_t>(id)] = drawEv(ctx, id); });
 }
 
 double data_zn::getEvaluationForLack(SeatData& seat, SeatPlayerCardsData& player, const TileCounts& tiles) {
