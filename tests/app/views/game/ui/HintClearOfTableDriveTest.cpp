@@ -176,6 +176,8 @@ struct HallDeal {
   int seed = 0;
 };
 
+void PrintTo(const HallDeal& d, std::ostream* os) { *os << "hall " << d.hall << " seed " << d.seed; }
+
 class HintBesideLeftTilesDrive : public ::testing::TestWithParam<HallDeal> {};
 
 TEST_P(HintBesideLeftTilesDrive, TheTipLeavesTheLeftPlayersOpenTilesFree) {
