@@ -13,6 +13,11 @@
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
+#include "app/engineExt/NodeExtensions.h"
+#include "app/views/seat/CardNode.h"
+#include "app/views/seat/OpponentPlayerCardsNode.h"
+#include "engine/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -185,7 +190,9 @@ void GameToastNode::doScaleMaxAmin() {
   tostNode_->runAction(eng::Sequence::create(std::move(steps)));
 }
 
-void GameToastNode::doScaleMinAmin() {
+bool GameToastNode::isPanelShown() const { return isVisible() && tostNode_->isVisible(); }
+
+void GameToastNode::doScaleMinAmin(bool counted) {
   const eng::Size from = getMaxSize();
   const eng::Size to = getMinSize();
   tostNode_->stopAllActions();
@@ -197,7 +204,7 @@ void GameToastNode::doScaleMinAmin() {
   std::vector<eng::FiniteActionPtr> steps;
   for (int k = 0; k <= 10; ++k) {
     steps.push_back(eng::DelayTime::create(kStepSeconds));
-    steps.push_back(eng::CallFunc::create([weak, k, from, to] {
+    steps.push_back(eng::CallFunc::create([weak, k, from, to, counted] {
       auto self = weak.lock();
       if (!self) return;
       if (k < 10) {
@@ -207,6 +214,7 @@ void GameToastNode::doScaleMinAmin() {
       self->tostNode_->setVisible(false);
       self->tipNode_->setVisible(true);
       self->setPanelSize(to);
+      if (!counted) return;
       auto holder = self->getTarget();
       if (auto* report = self->targetAs<CountToastMinTimes>()) report->countToastMinTimes();
     }));
@@ -285,6 +293,7 @@ void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr 
     const excel::HintRow row = hint->row;
     const auto answer = manager.checkToastEvent(*hint);
     if (answer.shown) {
+      foldedHint_.reset();
       getGameToastNode()->update(row, answer.small);
       // The bubble's place follows its open size, which the new text sets.
       placeToastNode();
@@ -325,6 +334,66 @@ void GameToastEventNode::onEnterTransitionFinish() {
   on(EVENT_SEAT_EXIT_TING, [](GameToastEventNode& n, const Value&) { n.doToastEvent(kExitTing); });
   on(EVENT_SEAT_SELECT_CARD_LONG_TIME, [](GameToastEventNode& n, const Value&) { n.doToastEvent(kSelectLongTime); });
   on(EVENT_SEAT_CLICK_CARD, [](GameToastEventNode& n, const Value&) { n.doToastEvent(kClickCard); });
+  // The left player's tiles turn face up by his own moves and the hand's end, not by an event
+  // of the hints: the open bubble looks every frame.
+  schedule(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->foldOffLeftTiles();
+      },
+      0.0);
+}
+
+std::vector<eng::Rect> GameToastEventNode::leftOpenTiles() {
+  auto seat = leftSeat_.lock();
+  if (!seat || !seat->getParent()) {
+    seat.reset();
+    // The seat layer is rebuilt for another variant: find its left seat again.
+    std::vector<std::shared_ptr<eng::Node>> open;
+    if (auto scene = eng::Director::instance().runningScene()) open.push_back(scene);
+    while (!open.empty() && !seat) {
+      auto node = std::move(open.back());
+      open.pop_back();
+      if (std::dynamic_pointer_cast<LeftPlayerCardsNode>(node)) seat = node;
+      for (const auto& child : node->getChildren()) open.push_back(child);
+    }
+    leftSeat_ = seat;
+  }
+  std::vector<eng::Rect> faces;
+  if (!seat || !isRealVisible(*seat)) return faces;
+  std::vector<std::shared_ptr<eng::Node>> open{seat};
+  while (!open.empty()) {
+    auto node = std::move(open.back());
+    open.pop_back();
+    if (!node->isVisible()) continue;
+    if (const auto tile = std::dynamic_pointer_cast<CardNode>(node)) {
+      const CardGeometryRow* row = tile->getConfigInfo();
+      if (row && row->show && tile->getCardData()) {
+        const eng::Size size = tile->getContentSize();
+        const eng::Vec2 a = convertToNodeSpace(tile->convertToWorldSpace({0.0f, 0.0f}));
+        const eng::Vec2 b = convertToNodeSpace(tile->convertToWorldSpace({size.width, size.height}));
+        faces.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+      }
+      continue;
+    }
+    for (const auto& child : node->getChildren()) open.push_back(child);
+  }
+  return faces;
+}
+
+void GameToastEventNode::foldOffLeftTiles() {
+  if (!toastNode_ || !toastNode_->isPanelShown()) return;
+  const auto& hint = toastNode_->getToastConfig();
+  if (!hint || foldedHint_ == hint->id) return;
+  // Against the open bubble, wherever its growth has reached.
+  const eng::Size open = toastNode_->getMaxSize();
+  const eng::Rect bubble{toastNode_->getPosition(), open};
+  for (const eng::Rect& tile : leftOpenTiles()) {
+    if (!tile.intersectsRect(bubble)) continue;
+    foldedHint_ = hint->id;
+    toastNode_->doScaleMinAmin(false);
+    return;
+  }
 }
 
 void GameToastEventNode::onExitTransitionStart() {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/configs/fromExcel/GameToastTables.h"
 #include "app/models/seat/SeatActionData.h"
@@ -85,7 +86,11 @@ class GameToastNode : public NodeBase {
   void toastEventDone(const excel::HintRow& hint);
   void updateToastLabel(const std::string& text);
   void doScaleMaxAmin();
-  void doScaleMinAmin();
+  // `counted`: the shrink is the player's (the close button), and so counts towards starting
+  // later hints minimised; a shrink the table asks for does not.
+  void doScaleMinAmin(bool counted = true);
+  // The open bubble is on the screen (expanding, expanded or shrinking).
+  bool isPanelShown() const;
   eng::Size getMinSize() const { return kMinSize; }
   eng::Size getMaxSize() const;
   void closeOnClicked();
@@ -166,10 +171,20 @@ class GameToastEventNode : public NodeBase,
 
  private:
   void placeToastNode();
+  // The left player's tiles that show their faces (the sets he claimed, the tiles he won with,
+  // his hand laid open at the end), in this node's space. They lie beside the hint's corner.
+  std::vector<eng::Rect> leftOpenTiles();
+  // While the open bubble would lie on one of them, it folds to its small tip once per hint;
+  // the player may open it again and read it.
+  void foldOffLeftTiles();
 
   GameManagerBase* gameManager_ = nullptr;
   std::shared_ptr<GameToastNode> toastNode_;
   std::optional<eng::Rect> claimRow_;
+  std::weak_ptr<eng::Node> leftSeat_;
+  // The hint folded aside for the left player's tiles, by its id.
+  std::optional<std::int64_t> foldedHint_;
 };
+
 
 }  // namespace mj

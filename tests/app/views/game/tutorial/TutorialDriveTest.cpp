@@ -307,6 +307,20 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
             EXPECT_LE(sharedArea(*face, *ready), 0.1f * face->width * face->height)
                 << "overlay " << overlays << ": the ready mark " << ready->describe() << " covers the face " << face->describe();
           }
+        } else {
+          // At a claim button the hand points from the button's edge: the button's word and the
+          // tiles the claim is about (under the glow) stay in sight.
+          const auto handPicture = pictureUnder(later, hand->id, "widget_hand.png");
+          ASSERT_TRUE(handPicture) << "overlay " << overlays;
+          for (const DriveNode& word : later.allNamed("actionTitle")) {
+            EXPECT_EQ(sharedArea(word, *handPicture), 0.0f)
+                << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the word " << word.describe();
+          }
+          if (const auto glowNow = later.byName("guideGlow")) {
+            EXPECT_EQ(sharedArea(*glowNow, *handPicture), 0.0f)
+                << "overlay " << overlays << ": the hand " << handPicture->describe() << " lies on the claimed tiles "
+                << glowNow->describe();
+          }
         }
         // The speech bubble leaves every discard on the table (the discard to claim among them),
         // the heads' names and balances and the centre panel's counters in sight.

@@ -129,5 +129,77 @@ TEST_P(HintBesideLeftDiscardsDrive, TheOpenTipLeavesTheLeftPlayersFirstDiscardsF
 INSTANTIATE_TEST_SUITE_P(Seeds, HintBesideLeftDiscardsDrive, ::testing::Values(7, 13),
                          [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
 
+// The left player's tiles that show their faces: his claimed sets while the hand runs, and his
+// whole hand once the hands lie open at its end (his discards are counted apart).
+std::vector<DriveNode> leftFaces(const DriveTree& tree) {
+  std::vector<DriveNode> faces;
+  for (const auto& seat : tree.allOfKind("LeftPlayerCardsNode"))
+    for (const auto& n : tree.subtree(seat.id))
+      if (n.image && n.image->starts_with("majiang_") && !n.image->starts_with("majiang_bg") && n.width > 0 && n.height > 0)
+        faces.push_back(n);
+  return faces;
+}
+
+struct LeftLooks {
+  int beside = 0;  // looks with the hint up and the left player's faces where it opens
+  std::string faults;
+};
+
+void checkLeftLook(const DriveTree& tree, LeftLooks& seen, DriverSession& client, const std::string& name) {
+  const auto bubble = openBubble(tree);
+  const auto folded = tree.byName("tipNode");
+  if (bubble.empty() && !(folded && folded->width > 0)) return;
+  // Where the tip opens: from its corner to its right edge left of the left seat's discards, at
+  // least as high as its shortest bubble.
+  DriveNode reach = bubble.empty() ? *folded : bubble.front();
+  reach.width = std::max(reach.width, 344.0f - reach.x);
+  reach.height = std::max(reach.height, 130.0f);
+  const auto faces = leftFaces(tree);
+  bool near = false;
+  for (const auto& face : faces) near = near || reach.sharesAreaWith(face, 1);
+  if (!near) return;
+  if (++seen.beside == 1) keepShot(client, "hint_left_tiles_" + name + ".png");
+  std::vector<DriveNode> parts = bubble;
+  if (bubble.empty()) parts.push_back(*folded);
+  std::ostringstream out;
+  for (const auto& part : parts)
+    for (const auto& face : faces)
+      if (part.sharesAreaWith(face, 1)) out << part.describe() << " lies on the left player's tile " << face.describe() << "\n";
+  if (seen.faults.size() < 4000) seen.faults += out.str();
+}
+
+// Deals of the flowing battle in which the left player wins while the tip is up: his winning
+// tiles stand below his head, where the open tip reaches. The tip, open or folded, leaves them in
+// sight.
+struct HallDeal {
+  const char* hall = "";
+  int seed = 0;
+};
+
+void PrintTo(const HallDeal& d, std::ostream* os) { *os << "hall " << d.hall << " seed " << d.seed; }
+
+class HintBesideLeftTilesDrive : public ::testing::TestWithParam<HallDeal> {};
+
+TEST_P(HintBesideLeftTilesDrive, TheTipLeavesTheLeftPlayersOpenTilesFree) {
+  const HallDeal deal = GetParam();
+  const std::string name = std::string(deal.hall) + "_" + std::to_string(deal.seed);
+  DriverSession client({"--skip-launch", "--seed", std::to_string(deal.seed), "--enter-table", deal.hall});
+  ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
+  LeftLooks seen;
+  const bool ended =
+      playHandLooking(client, [&](const DriveTree& tree, LookMoment) { checkLeftLook(tree, seen, client, name); }).ended;
+  ASSERT_TRUE(ended);
+  // The check means something only when the left player's tiles lay face up where the tip opens
+  // while it was up.
+  ASSERT_GE(seen.beside, 1) << "the left player's tiles never lay face up under the tip";
+  EXPECT_EQ(seen.faults, "");
+  client.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, HintBesideLeftTilesDrive, ::testing::Values(HallDeal{"103", 20}, HallDeal{"103", 27}),
+                         [](const ::testing::TestParamInfo<HallDeal>& info) {
+                           return std::string("hall_") + info.param.hall + "_seed_" + std::to_string(info.param.seed);
+                         });
+
 }  // namespace
 }  // namespace mj::testing
