@@ -186,5 +186,4 @@ class GameToastEventNode : public NodeBase,
   std::optional<std::int64_t> foldedHint_;
 };
 
-
 }  // namespace mj
