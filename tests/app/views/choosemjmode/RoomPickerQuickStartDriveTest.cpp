@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../fakeserver/ServiceDrive.h"
 #include "../../road/RoadSteps.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
@@ -36,10 +37,7 @@ class RoomPickerQuickStartDrive : public ::testing::TestWithParam<const char*> {
 TEST_P(RoomPickerQuickStartDrive, TheButtonStandsClearOfTheScreensFoot) {
   auto schemas = MessageSchemas::loadShipped();
   ASSERT_TRUE(schemas->schema()) << schemas->error();
-  fakes::LoopbackGameOptions options;
-  options.onlineParams["guideOpen"] = "-1";
-  options.onlineParams["tutorialOpen"] = "-1";
-  fakes::LoopbackGame server(schemas->schema(), options);
+  fakes::LoopbackGame server(schemas->schema(), testing::service::pastTheGuides());
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
   ASSERT_NO_FATAL_FAILURE(openRoomPicker(client, GetParam()));
