@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,57 @@ TEST_P(CentrePanelWallCountDrive, AThreeDigitCountStandsClearOfTheBankerMarks) {
     EXPECT_FALSE(aboutTheCount) << f.toJson();
   }
 }
+
+// The count a rich label of the table's digits shows ("x104" as its pictures), or -1.
+int shownCount(const DriveNode& label) {
+  const std::string& text = label.text.value_or("");
+  int count = -1;
+  const std::string digit = "font_num_table_";
+  for (std::size_t at = text.find(digit); at != std::string::npos; at = text.find(digit, at + 1)) {
+    const char c = text[at + digit.size()];
+    if (c >= '0' && c <= '9') count = (count < 0 ? 0 : count * 10) + (c - '0');
+  }
+  return count;
+}
+
+struct DealtWall {
+  const char* hall;
+  int tiles;
+};
+void PrintTo(const DealtWall& w, std::ostream* os) { *os << "hall " << w.hall << ", " << w.tiles << " tiles"; }
+
+class CentrePanelDealCountDrive : public ::testing::TestWithParam<DealtWall> {};
+
+// The deal counts the wall down from its full size: the count never shows the wall as the deal
+// leaves it before the deal has counted down to it (a player saw it jump up at the deal's start).
+TEST_P(CentrePanelDealCountDrive, TheFirstCountIsTheFullWallAndItOnlyGoesDown) {
+  DriverSession client({"--seed", "3"});
+  ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, GetParam().hall));
+  std::vector<int> shown;
+  int still = 0;
+  for (int frame = 0; frame < 60 * 15 && still < 60 * 2; ++frame) {
+    const auto label = client.findByName("remainLabel");
+    const int count = label ? shownCount(*label) : -1;
+    if (count >= 0 && (shown.empty() || shown.back() != count)) {
+      shown.push_back(count);
+      still = 0;
+    } else if (!shown.empty()) {
+      ++still;
+    }
+    client.wait(1.0 / 60);
+  }
+  std::string seen;
+  for (const int n : shown) seen += " " + std::to_string(n);
+  ASSERT_GE(shown.size(), 3u) << "the deal counted:" << seen;
+  EXPECT_EQ(shown.front(), GetParam().tiles) << "counted:" << seen;
+  EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "counted:" << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSeatHalls, CentrePanelDealCountDrive,
+                         ::testing::Values(DealtWall{"103", 108}, DealtWall{"102", 136}),
+                         [](const ::testing::TestParamInfo<DealtWall>& info) {
+                           return std::string(info.param.hall) == "103" ? std::string("XueLiuChengHe") : std::string("DaZhong");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(FourSeatHalls, CentrePanelWallCountDrive, ::testing::Values("103", "105"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

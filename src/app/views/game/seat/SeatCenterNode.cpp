@@ -247,6 +247,8 @@ void SeatCenterNode::showDealRemainCardCount() {
   static const std::vector<int> kFour{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 1, 1, 1};
   const std::vector<int>& steps = two ? kTwo : kFour;
   auto remain = std::make_shared<int>(static_cast<int>(seat_->getAllCardId().size()) * 4);
+  // The full wall at once: until the first step the panel would show the count the deal leaves.
+  setRemainCardCount(*remain, true);
   auto index = std::make_shared<std::size_t>(0);
   std::weak_ptr<SeatCenterNode> weak = weakSelfAs<SeatCenterNode>();
   dealCountTimer_ = scheduleTimer(
