@@ -11,10 +11,6 @@ namespace {
 
 using Numbers = std::array<int, 9>;
 
-// What a count vector splits into, worked out for it from vectors ranked before it.
-constexpr std::uint8_t kSplitsIntoMelds = 1;
-constexpr std::uint8_t kSplitsIntoMeldsAndPair = 2;
-
 }  // namespace
 
 SuitShapes::SuitShapes() {
@@ -50,9 +46,11 @@ SuitShapes::SuitShapes() {
   // Every vector in rank order (number 1 varies slowest), with its place kept as the two keys
   // of its parts, added to number by number. The lowest number a complete vector holds belongs
   // to a pung, to a run starting there or to the pair, and taking any of those away leaves a
-  // vector ranked before it: so whether each vector splits into melds, or into melds and one
-  // pair, is read off vectors already worked out, without splitting any tiles.
-  std::vector<std::uint8_t> splits(total, 0);
+  // vector ranked before it: so whether each vector is complete is read off entries already
+  // made, without splitting any tiles. Taking away a meld keeps the tile count modulo 3, and
+  // taking away the pair leaves 3n tiles, so the entries' own complete bits and counts say all:
+  // 3n+1 tiles are never complete, 3n tiles are when a meld leaves a complete vector, 3n+2 tiles
+  // also when the pair leaves one.
   Numbers c{};
   // The key change of one tile of number n, in the first part's key and in the second's.
   static constexpr std::array<std::uint32_t, 9> kLowStep = {1, 5, 25, 125, 0, 0, 0, 0, 0};
@@ -61,26 +59,21 @@ SuitShapes::SuitShapes() {
   // `lowest` is the lowest number held (9: none), carried down the walk rather than searched.
   auto entry = [&](std::uint32_t low, std::uint32_t high, int tiles, std::size_t lowest) {
     const std::uint32_t place = lowStart_[low] + highPlace_[high];
-    std::uint8_t s = kSplitsIntoMelds;
-    if (tiles > 0) {
+    const int rest = tiles % 3;
+    bool complete = tiles == 0;
+    if (tiles > 0 && rest != 1) {
       const std::size_t n = lowest;
-      auto splitsWithout = [&](std::uint32_t lessLow, std::uint32_t lessHigh) {
-        return splits[lowStart_[low - lessLow] + highPlace_[high - lessHigh]];
+      auto completeWithout = [&](std::uint32_t lessLow, std::uint32_t lessHigh) {
+        return shapes_[lowStart_[low - lessLow] + highPlace_[high - lessHigh]].complete();
       };
       const std::uint32_t lowOne = kLowStep[n];
       const std::uint32_t highOne = kHighStep[n];
-      const std::uint8_t pung = c[n] >= 3 ? splitsWithout(3 * lowOne, 3 * highOne) : 0;
-      const std::uint8_t run =
-          n + 2 < 9 && c[n + 1] > 0 && c[n + 2] > 0
-              ? splitsWithout(lowOne + kLowStep[n + 1] + kLowStep[n + 2], highOne + kHighStep[n + 1] + kHighStep[n + 2])
-              : 0;
-      const bool pair = c[n] >= 2 && (splitsWithout(2 * lowOne, 2 * highOne) & kSplitsIntoMelds) != 0;
-      s = static_cast<std::uint8_t>(((pung | run) & (kSplitsIntoMelds | kSplitsIntoMeldsAndPair)) |
-                                    (pair ? kSplitsIntoMeldsAndPair : 0));
+      complete = (c[n] >= 3 && completeWithout(3 * lowOne, 3 * highOne)) ||
+                 (n + 2 < 9 && c[n + 1] > 0 && c[n + 2] > 0 &&
+                  completeWithout(lowOne + kLowStep[n + 1] + kLowStep[n + 2], highOne + kHighStep[n + 1] + kHighStep[n + 2])) ||
+                 (rest == 2 && c[n] >= 2 && completeWithout(2 * lowOne, 2 * highOne));
     }
-    splits[place] = s;
-    const bool complete = s != 0;
-    shapes_[place].bits |= static_cast<std::uint16_t>((tiles % 3) << SuitShape::kRestShift |
+    shapes_[place].bits |= static_cast<std::uint16_t>(rest << SuitShape::kRestShift |
                                                       (complete ? 1 : 0) << SuitShape::kCompleteShift);
     // One more tile of number n completes a vector exactly when that vector plus the tile is
     // complete, so the wins are marked from the complete vectors, taking one tile off each
