@@ -393,6 +393,17 @@ TEST(Scheduler, TimeUntilNextCallAfterAStepSeesEveryTimerStoppedOrMade) {
     }
   }
 
+  {
+    // A timer made in a step and stopped in the same step is neither kept nor waited for.
+    Clock clock;
+    Scheduler& s = clock.scheduler;
+    s.schedule([](float) {}, 2.0);
+    s.scheduleOnce([&] { s.unschedule(s.schedule([](float) {}, 0.1)); }, 0.5);
+    clock.frame(0.5);
+    EXPECT_EQ(s.timerCount(), 1u);
+    EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 1.5, 1e-9);
+  }
+
   // Between steps.
   Clock clock;
   Scheduler& s = clock.scheduler;

@@ -271,14 +271,21 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     }
     // Frame by frame with the client around the table, or straight to the table clock's next
     // call when nothing else runs: the same calls come on the same frames either way.
-    while (hand.frames < options.maxFramesPerHand && seat->getStatus() != kSeatEnd) {
-      const long frames = advanceFrame ? 1 : framesToNextCall(table->clock, options.maxFramesPerHand - hand.frames);
-      if (advanceFrame) advanceFrame();
-      table->simulatedSeconds = static_cast<double>(hand.frames + frames - 1) * kFrameSeconds;
-      table->clock.beginFrame();
-      table->clock.update(static_cast<double>(frames) * kFrameSeconds);
-      hand.frames += frames;
+    // Read once, not after every step: the calls of a step could reach anything behind a
+    // reference, so the compiler would load these again each time round.
+    const bool framed = static_cast<bool>(advanceFrame);
+    const long limit = options.maxFramesPerHand;
+    eng::Scheduler& clock = table->clock;
+    long frames = 0;
+    while (frames < limit && seat->getStatus() != kSeatEnd) {
+      const long step = framed ? 1 : framesToNextCall(clock, limit - frames);
+      if (framed) advanceFrame();
+      table->simulatedSeconds = static_cast<double>(frames + step - 1) * kFrameSeconds;
+      clock.beginFrame();
+      clock.update(static_cast<double>(step) * kFrameSeconds);
+      frames += step;
     }
+    hand.frames = frames;
     hand.ended = seat->getStatus() == kSeatEnd;
     hand.actions = seats.getNumber();
     if (auto settle = seat->getLocalSettleData()) {

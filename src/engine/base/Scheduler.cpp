@@ -191,22 +191,27 @@ void Scheduler::settleAfterStep() {
     if (!any || lacking < soonest) soonest = lacking;
     any = true;
   };
-  if (needsCompaction_) {
-    // One pass keeps the live timers in their order and notes them.
-    auto kept = timers_.begin();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+  // One pass over each list keeps the live timers in their order and notes them; the pending
+  // list, usually the one timer the step's call made, is walked once, not searched and then
+  // walked again.
+  auto keepLive = [&note](std::vector<Timer>& list) {
+    auto kept = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
       if (it->dead) continue;
       note(*it);
       if (kept != it) *kept = std::move(*it);
       ++kept;
     }
-    timers_.erase(kept, timers_.end());
-    if (!pending_.empty()) std::erase_if(pending_, [](const Timer& t) { return t.dead; });
+    list.erase(kept, list.end());
+  };
+  if (needsCompaction_) {
+    keepLive(timers_);
+    keepLive(pending_);
     needsCompaction_ = false;
   } else {
     for (const Timer& t : timers_) note(t);
+    for (const Timer& t : pending_) note(t);
   }
-  for (const Timer& t : pending_) note(t);
   nextCallKnown_ = !owned;
   nextCall_ = any ? std::optional<double>(std::max(0.0, soonest)) : std::nullopt;
   if (pending_.empty()) return;

@@ -49,10 +49,23 @@ void AiManager::PendingMap::cancelAll() {
 }
 
 bool appliedActionHasReaders(MsgBus& bus) {
+  // Asked for every applied action, while the answer rests on the bus's registrations alone (a
+  // driver that starts or goes away registers or drops its own names, which moves the bus's
+  // revision): it is kept for the bus, its revision and the driver it was drawn for.
+  struct Known {
+    const MsgBus* bus = nullptr;
+    std::uint64_t revision = 0;
+    const AiManager* driver = nullptr;
+    bool readers = false;
+  };
+  static Known known;
+  if (known.bus == &bus && known.revision == bus.revision() && known.driver == gLatestDriver) return known.readers;
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
-  if (listeners != 1) return listeners > 1;
   // A lone listener that is not known to be a driver may read the record.
-  return !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+  const bool readers = listeners != 1 ? listeners > 1
+                                      : !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+  known = Known{&bus, bus.revision(), gLatestDriver, readers};
+  return readers;
 }
 
 AiManager::~AiManager() {

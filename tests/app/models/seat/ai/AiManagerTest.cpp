@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/configs/BuildConfig.h"
@@ -15,6 +16,7 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/models/seat/SeatPlayerCardsData.h"
 #include "app/models/seat/ai/ComputerPlayersTestSupport.h"
+#include "app/utils/MsgBus.h"
 
 namespace mj::ai_manager_test {
 namespace {
@@ -59,6 +61,37 @@ TEST(AiManagerQuickPop, ALoneTileWithoutNeighboursOrAVoidSuitTileIsQuick) {
   auto pung = SeatActionData::create(json(R"({"uid":12,"action":3,"cards":[31]})"));
   ASSERT_TRUE(player && pung);
   EXPECT_FALSE(AiManager::isQuickPop(*player, *pung)) << "only a discard is quick";
+}
+
+// ---- who reads the applied actions ----------------------------------------------------------------
+
+// The table builds the record of every applied action only when somebody besides the latest
+// driver listens. The answer is kept between actions, so each change of the listeners must
+// reach it at once.
+TEST(AiManagerAppliedActionReaders, TheLatestDriverAloneReadsNothingWhateverCameAndWentBefore) {
+  MsgBus& bus = appMsgBus();
+  ASSERT_EQ(bus.registrationCount(EVENT_PUBLISH_LAST_ACTION), 0u) << "the test starts with no listener";
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "nobody listens";
+  auto first = std::make_shared<AiManager>();
+  first->init();
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "the driver alone";
+  {
+    struct Reader : MsgListener {} reader;
+    regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+    EXPECT_TRUE(appliedActionHasReaders(bus)) << "a reader beside the driver";
+    unregMsg(reader, EVENT_PUBLISH_LAST_ACTION);
+    EXPECT_FALSE(appliedActionHasReaders(bus)) << "the reader left";
+    regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+    EXPECT_TRUE(appliedActionHasReaders(bus)) << "the reader back";
+  }
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "the reader gone with its object";
+  auto second = std::make_shared<AiManager>();
+  second->init();
+  EXPECT_TRUE(appliedActionHasReaders(bus)) << "an earlier driver beside the latest may read";
+  second.reset();
+  EXPECT_TRUE(appliedActionHasReaders(bus)) << "the earlier driver alone is not the latest one";
+  first.reset();
+  EXPECT_FALSE(appliedActionHasReaders(bus)) << "nobody listens again";
 }
 
 // ---- at a server table -------------------------------------------------------------------------
