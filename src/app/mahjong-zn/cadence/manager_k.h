@@ -158,6 +158,7 @@ class manager_k {
   std::optional<std::int64_t> calculateDealId(std::vector<ZnSeatEntry>& entries, std::int64_t wfId, const Value& debug);
   static bool checkIsRobotDealId(std::optional<std::int64_t> id);
   static bool checkIsUserDealId(std::optional<std::int64_t> id);
+  // One seat's parameters; a hand whose deal a robot holds marks every seat's as controlled.
   Value randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std::int64_t humanLevel, bool robotDealFlag);
   // {wfId, znParamsList, kData}; the table adapters add the dealt seat's model and tiles.
   const Value& getLastZnParams() const { return lastZnParams_; }

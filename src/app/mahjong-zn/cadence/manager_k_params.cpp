@@ -28,11 +28,6 @@ std::int64_t roundHalfUp(double k) { return static_cast<std::int64_t>(std::floor
 
 Value optionalToValue(const std::optional<std::int64_t>& v) { return v ? Value(*v) : Value(); }
 
-// Absent values are left out of the map rather than stored as absent members.
-void put(Value& map, std::string_view key, Value v) {
-  if (!v.isAbsent()) map.set(key, std::move(v));
-}
-
 // A deal-id key drawn from a weight map, as a number; 0 when none or not numeric.
 std::int64_t drawDealId(const Value& weights, ZnRandom& rng) {
   if (!weights.isMap()) return 0;
@@ -196,8 +191,7 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
     return it == byK.end() ? nullptr : &it->second;
   };
   const data_k* row = tables ? rowOf(tables->k) : nullptr;
-  Value m = Value::map({{"k", entry.k}});
-  put(m, "uid", entry.uid);
+  // The draws in their order: the level, then the chicken flip.
   std::int64_t level = humanLevel;
   if (entry.robot) {
     if (entry.dealId > 0) {
@@ -207,24 +201,10 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
       level = row ? row->getRandomAiLevel(smart && robotDealFlag, rng) : 0;
     }
   }
-  m.set("level", level);
-  m.set("dealId", entry.dealId);
-  if (entry.dealControlType) m.set("dealControlType", *entry.dealControlType);
-  if (entry.dealId > 0) {
-    put(m, "dealCount", entry.dealCount);
-    put(m, "zhuojiPro", entry.zhuojiPro);
-    if (entry.robot) {
-      put(m, "robotDealWinCount", entry.robotDealWinCount);
-      put(m, "robotDrawPro", entry.dealRobotDrawPro);
-      put(m, "robotDrawWinPro", entry.dealRobotDrawWinPro);
-    }
-    if (entry.zhuojiPro.isNumber()) m.set("isZhuoji", util_zn::randomWithPro(entry.zhuojiPro.asInt(), rng));
-  }
-  if (entry.robot) m.set("isRobotMustGiveup", entry.isRobotMustGiveup);
+  const bool dealt = entry.dealId > 0;
+  std::optional<bool> isZhuoji;
+  if (dealt && entry.zhuojiPro.isNumber()) isZhuoji = util_zn::randomWithPro(entry.zhuojiPro.asInt(), rng);
 
-  if (!tables) return m;
-  const data_k_player* normal = rowOf(entry.robot ? tables->normalRobot : tables->normalUser);
-  const data_k_player* ting = rowOf(entry.robot ? tables->tingRobot : tables->tingUser);
   auto attach = [&](const data_k_player* base, bool afterTing) {
     if (!base) return Value();
     const std::vector<EvSection>* sections = !smart ? nullptr : afterTing ? &tables->tingSections : &tables->normalSections;
@@ -240,9 +220,33 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
     }
     return it->second;
   };
-  put(m, "normalKPlayer", attach(normal, false));
-  put(m, "tingKPlayer", attach(ting, true));
-  return m;
+  const data_k_player* normal = tables ? rowOf(entry.robot ? tables->normalRobot : tables->normalUser) : nullptr;
+  const data_k_player* ting = tables ? rowOf(entry.robot ? tables->tingRobot : tables->tingUser) : nullptr;
+
+  // Each member goes in at the map's end in key order: no search for its place. Absent values are
+  // left out rather than stored as absent members.
+  Value::Map m;
+  auto put = [&m](std::string_view key, Value v) {
+    if (!v.isAbsent()) m.emplace_hint(m.end(), key, std::move(v));
+  };
+  if (entry.dealControlType) put("dealControlType", *entry.dealControlType);
+  if (dealt) put("dealCount", entry.dealCount);
+  put("dealId", entry.dealId);
+  if (robotDealFlag) put("isControlWin", true);
+  if (entry.robot) put("isRobotMustGiveup", entry.isRobotMustGiveup);
+  if (isZhuoji) put("isZhuoji", *isZhuoji);
+  put("k", entry.k);
+  put("level", level);
+  put("normalKPlayer", attach(normal, false));
+  if (dealt && entry.robot) {
+    put("robotDealWinCount", entry.robotDealWinCount);
+    put("robotDrawPro", entry.dealRobotDrawPro);
+    put("robotDrawWinPro", entry.dealRobotDrawWinPro);
+  }
+  put("tingKPlayer", attach(ting, true));
+  put("uid", entry.uid);
+  if (dealt) put("zhuojiPro", entry.zhuojiPro);
+  return Value(std::move(m));
 }
 
 void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value& debugIn) {
@@ -301,7 +305,6 @@ std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, 
   made.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Value params = randomZnParams(entries[i], wfId, humanLevel, robotDealFlag);
-    if (robotDealFlag) params.set("isControlWin", true);
     if constexpr (kKeepLastZnParams) list.push(params);
     made.push_back(std::move(params));
   }
