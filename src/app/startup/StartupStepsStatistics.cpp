@@ -1,6 +1,7 @@
 #include "app/startup/StartupStepsStatistics.h"
 
 #include <string>
+#include <vector>
 
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
@@ -195,9 +196,13 @@ void bindTableReports() {
   seat.reportDidDraftedCard = [](std::int64_t gameId, std::int64_t roomId, const Value& dragged) {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
-  seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle,
-                            statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
+  seat.reportSeatSettle = [](const SeatSettleSummary& settle, const SeatData& table) {
+    std::vector<StSettleLine> lines;
+    lines.reserve(settle.lines.size());
+    for (const SeatSettleLine& line : settle.lines) {
+      lines.push_back(StSettleLine{line.uid, line.gold.value_or(0), line.deltaGold, line.winStatus});
+    }
+    gRZSTMgr().stSeatSettle(lines, statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {

@@ -102,23 +102,25 @@ std::string twoDecimals(double value) {
 
 }  // namespace
 
-void STManager::stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table) {
-  if (!table || !settleSummary["settles"].isList() || !table->room) return;
-  seatSettleCounters(settleSummary, *table);
+void STManager::stSeatSettle(std::span<const StSettleLine> settles, const std::optional<StSeatTable>& table) {
+  if (!table || !table->room) return;
+  seatSettleCounters(settles, *table);
 }
 
-void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable& table) {
+void STManager::seatSettleCounters(std::span<const StSettleLine> settles, const StSeatTable& table) {
   const StRoom& room = *table.room;
-  const Value* own = nullptr;
-  for (const Value& entry : settleSummary["settles"].items()) {
-    if (!table.selfUid.isAbsent() && entry["uid"] == table.selfUid) {
-      own = &entry;
-      break;
+  const StSettleLine* own = nullptr;
+  if (!table.selfUid.isAbsent()) {
+    for (const StSettleLine& line : settles) {
+      if (Value(line.uid) == table.selfUid) {
+        own = &line;
+        break;
+      }
     }
   }
-  const std::int64_t gold = own ? (*own)["gold"].asInt(0) : 0;
-  const std::int64_t deltaGold = own ? (*own)["deltaGold"].asInt(0) : 0;
-  const int winStatus = own ? static_cast<int>((*own)["winStatus"].asInt(0)) : 0;
+  const std::int64_t gold = own ? own->gold : 0;
+  const std::int64_t deltaGold = own ? own->deltaGold : 0;
+  const int winStatus = own ? own->winStatus : 0;
 
   if (const std::shared_ptr<Value>& data = RZData()) {
     const Value uid = (*data)[kUid];
