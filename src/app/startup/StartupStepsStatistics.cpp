@@ -81,12 +81,12 @@ struct StTableParts {
   bool tableDetails = true;
 };
 
-// The table of one hand as the reports read it, built where the report takes it (its records
+namespace {
+
+// The table of one hand as the reports read it, filled where the report takes it (its records
 // are a few hundred values; moved about they cost as much as their filling).
-std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}) {
+void fillStatisticsTable(StSeatTable& t, const SeatData& constSeat, const StTableParts& parts) {
   SeatData& seat = const_cast<SeatData&>(constSeat);
-  std::optional<StSeatTable> table(std::in_place);
-  StSeatTable& t = *table;
   t.gameId = Value(seat.getGameId());
   t.selfUid = Value(seat.getSelfUid());
   if (const excel::RoomRow* room = seat.getRoomData()) {
@@ -132,10 +132,25 @@ std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableP
     t.showCardCount = Value(seat.getShowCardCount());
     t.isChargeProtect = Value(seat.getIsChargeProtect());
   }
+}
+
+}  // namespace
+
+// The table for a report that reads it at once.
+std::optional<StSeatTable> statisticsTableOf(const SeatData& seat, StTableParts parts = {}) {
+  std::optional<StSeatTable> table(std::in_place);
+  fillStatisticsTable(*table, seat, parts);
   return table;
 }
 
 namespace {
+
+// The table for a report whose record keeps it, made in its shared place.
+std::shared_ptr<const StSeatTable> keptStatisticsTableOf(const SeatData& seat, StTableParts parts = {}) {
+  auto table = std::make_shared<StSeatTable>();
+  fillStatisticsTable(*table, seat, parts);
+  return table;
+}
 
 // One payment of the hand with the players it moved, as its record holds them (a payment
 // without points has none in its record).
@@ -212,7 +227,7 @@ void bindTableReports() {
   setSeatServices(std::move(seat));
 
   SeatManagerServices manager = seatManagerServices();
-  manager.reportSeatStart = [](const SeatData& table) { gRZSTMgr().stLESeatStart(statisticsTableOf(table)); };
+  manager.reportSeatStart = [](const SeatData& table) { gRZSTMgr().stLESeatStart(keptStatisticsTableOf(table)); };
   manager.reportSeatRestore = [](const std::string& first, const std::string& second) {
     gRZSTMgr().stLESeatRestore(Value(first), Value(second));
   };
@@ -222,11 +237,11 @@ void bindTableReports() {
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const RaVaravRealTimeSettleData& payment) {
     const StTableParts parts{.aiParams = false, .seatDetails = false, .xiaJiao = false, .tableDetails = false};
-    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, parts), realSettlementOf(payment));
+    gRZSTMgr().stLESeatRealSettle(keptStatisticsTableOf(table, parts), realSettlementOf(payment));
   };
   variants.reportLocalSettle = [](const SeatData& table) {
     const StTableParts parts{.settlement = true, .dealParams = false, .seatDetails = false};
-    gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, parts));
+    gRZSTMgr().stLESeatLocalSettle(keptStatisticsTableOf(table, parts));
   };
   setVariantServices(std::move(variants));
 

@@ -227,10 +227,11 @@ class STManager : public ManagerBase {
   // Once per finished hand, with a line per player: keeps the win and loss streaks and tells
   // both K engines of the own line. No record.
   void stSeatSettle(std::span<const StSettleLine> settles, const std::optional<StSeatTable>& table);
-  // Taken by value: the record may keep them until its label is written.
-  void stLESeatStart(std::optional<StSeatTable> table);
-  void stLESeatLocalSettle(std::optional<StSeatTable> table);
-  void stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement);
+  // The record keeps the table until its label is written: the reporter builds it in its shared
+  // place, a table of a few hundred values costing as much to move as to fill.
+  void stLESeatStart(std::shared_ptr<const StSeatTable> table);
+  void stLESeatLocalSettle(std::shared_ptr<const StSeatTable> table);
+  void stLESeatRealSettle(std::shared_ptr<const StSeatTable> table, std::optional<StRealSettlement> settlement);
   void stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table);
   void stLESeatRestore(const Value& gameId, const Value& detail = Value());
   void stLESeatSettleShareClicked(const Value& gameId = Value());

@@ -161,13 +161,12 @@ void STManager::seatSettleCounters(std::span<const StSettleLine> settles, const 
   if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(RZData(), kSettleSaveDelay);
 }
 
-void STManager::stLESeatStart(std::optional<StSeatTable> table) {
+void STManager::stLESeatStart(std::shared_ptr<const StSeatTable> table) {
   if (!table) return;
   // Later reports of restores and of the settlement screen fall back on this table's game id.
   Value gameId = table->gameId;
   // The K and the engine switches are read now; the rest is the table's, kept with the record.
-  // The table is moved once, into its shared place: the writer itself is moved twice more.
-  addDeferredFields(kLESeatStart, [t = kept(std::move(*table)), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
+  addDeferredFields(kLESeatStart, [t = std::move(table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
     const auto& s = t->seats;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
                      startSeat(s[3]), k, Raw{"nil"}, switches);
@@ -175,9 +174,9 @@ void STManager::stLESeatStart(std::optional<StSeatTable> table) {
   stSetStartGameId(gameId);
 }
 
-void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
+void STManager::stLESeatLocalSettle(std::shared_ptr<const StSeatTable> table) {
   if (!table || !table->localSettle) return;
-  addDeferredFields(kLESeatLocalSettle, [t = kept(std::move(*table))](std::string& out) {
+  addDeferredFields(kLESeatLocalSettle, [t = std::move(table)](std::string& out) {
     const auto& d = t->localSettle->byDirection;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), localSettleSeat(*t, d[0]), localSettleSeat(*t, d[1]),
                      localSettleSeat(*t, d[2]), localSettleSeat(*t, d[3]), Raw{"nil"}, t->showCardCount,
@@ -185,9 +184,10 @@ void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
   });
 }
 
-void STManager::stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement) {
+void STManager::stLESeatRealSettle(std::shared_ptr<const StSeatTable> table,
+                                   std::optional<StRealSettlement> settlement) {
   if (!table || !settlement) return;
-  addDeferredFields(kLESeatRealSettle, [t = kept(std::move(*table)), p = kept(std::move(*settlement))](std::string& out) {
+  addDeferredFields(kLESeatRealSettle, [t = std::move(table), p = kept(std::move(*settlement))](std::string& out) {
     const auto& s = t->seats;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), orElse(p->action, kZero), orElse(p->allPoint, kZero),
                      st::ListField{p->points, "$"}, realSettleSeat(s[0], *p), realSettleSeat(s[1], *p),
