@@ -1,6 +1,7 @@
 #include "app/startup/StartupStepsStatistics.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GlobalMgr.h"
@@ -36,6 +37,30 @@ Value optionalInt(const std::optional<int>& value) { return value ? Value(*value
 template <class T>
 Value optionalValue(const std::optional<T>& value) {
   return value ? Value(*value) : Value();
+}
+
+// The fields of a player's parameter record the reports print, taken in one pass over its
+// dozen entries: a search of the map for each costs more than the pass.
+void readAiParams(StAiParams& ai, const Value& params, bool dealParams) {
+  for (const auto& [key, value] : params.entries()) {
+    // Compared as views: their lengths tell most names apart before any byte is compared.
+    const std::string_view name = key;
+    if (name == "level") {
+      ai.level = value;
+    } else if (name == "zhuojiPro") {
+      ai.zhuojiPro = value;
+    } else if (name == "isZhuoji") {
+      ai.isZhuoji = value;
+    } else if (!dealParams) {
+      continue;
+    } else if (name == "dealId") {
+      ai.dealId = value;
+    } else if (name == "dealCount") {
+      ai.dealCount = value;
+    } else if (name == "dealControlType") {
+      ai.dealControlType = value;
+    }
+  }
 }
 
 void fillSettlePlayer(StSettlePlayer& p, const SeatLocalSettlePlayerData& row) {
@@ -108,15 +133,7 @@ void fillStatisticsTable(StSeatTable& t, const SeatData& constSeat, const StTabl
     if (parts.aiParams) {
       const AiParamsRecord record(seat, cards->getUid());
       if (const Value* params = record.get(); params && params->isMap()) {
-        StAiParams& ai = p.ai.emplace();
-        ai.level = (*params)["level"];
-        if (parts.dealParams) {
-          ai.dealId = (*params)["dealId"];
-          ai.dealCount = (*params)["dealCount"];
-          ai.dealControlType = (*params)["dealControlType"];
-        }
-        ai.zhuojiPro = (*params)["zhuojiPro"];
-        ai.isZhuoji = (*params)["isZhuoji"];
+        readAiParams(p.ai.emplace(), *params, parts.dealParams);
       }
     }
   }
