@@ -1,6 +1,8 @@
 #include "app/startup/StartupStepsStatistics.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
@@ -35,6 +37,30 @@ Value optionalInt(const std::optional<int>& value) { return value ? Value(*value
 template <class T>
 Value optionalValue(const std::optional<T>& value) {
   return value ? Value(*value) : Value();
+}
+
+// The fields of a player's parameter record the reports print, taken in one pass over its
+// dozen entries: a search of the map for each costs more than the pass.
+void readAiParams(StAiParams& ai, const Value& params, bool dealParams) {
+  for (const auto& [key, value] : params.entries()) {
+    // Compared as views: their lengths tell most names apart before any byte is compared.
+    const std::string_view name = key;
+    if (name == "level") {
+      ai.level = value;
+    } else if (name == "zhuojiPro") {
+      ai.zhuojiPro = value;
+    } else if (name == "isZhuoji") {
+      ai.isZhuoji = value;
+    } else if (!dealParams) {
+      continue;
+    } else if (name == "dealId") {
+      ai.dealId = value;
+    } else if (name == "dealCount") {
+      ai.dealCount = value;
+    } else if (name == "dealControlType") {
+      ai.dealControlType = value;
+    }
+  }
 }
 
 void fillSettlePlayer(StSettlePlayer& p, const SeatLocalSettlePlayerData& row) {
@@ -80,12 +106,12 @@ struct StTableParts {
   bool tableDetails = true;
 };
 
-// The table of one hand as the reports read it, built where the report takes it (its records
+namespace {
+
+// The table of one hand as the reports read it, filled where the report takes it (its records
 // are a few hundred values; moved about they cost as much as their filling).
-std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableParts parts = {}) {
+void fillStatisticsTable(StSeatTable& t, const SeatData& constSeat, const StTableParts& parts) {
   SeatData& seat = const_cast<SeatData&>(constSeat);
-  std::optional<StSeatTable> table(std::in_place);
-  StSeatTable& t = *table;
   t.gameId = Value(seat.getGameId());
   t.selfUid = Value(seat.getSelfUid());
   if (const excel::RoomRow* room = seat.getRoomData()) {
@@ -107,15 +133,7 @@ std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableP
     if (parts.aiParams) {
       const AiParamsRecord record(seat, cards->getUid());
       if (const Value* params = record.get(); params && params->isMap()) {
-        StAiParams& ai = p.ai.emplace();
-        ai.level = (*params)["level"];
-        if (parts.dealParams) {
-          ai.dealId = (*params)["dealId"];
-          ai.dealCount = (*params)["dealCount"];
-          ai.dealControlType = (*params)["dealControlType"];
-        }
-        ai.zhuojiPro = (*params)["zhuojiPro"];
-        ai.isZhuoji = (*params)["isZhuoji"];
+        readAiParams(p.ai.emplace(), *params, parts.dealParams);
       }
     }
   }
@@ -131,10 +149,25 @@ std::optional<StSeatTable> statisticsTableOf(const SeatData& constSeat, StTableP
     t.showCardCount = Value(seat.getShowCardCount());
     t.isChargeProtect = Value(seat.getIsChargeProtect());
   }
+}
+
+}  // namespace
+
+// The table for a report that reads it at once.
+std::optional<StSeatTable> statisticsTableOf(const SeatData& seat, StTableParts parts = {}) {
+  std::optional<StSeatTable> table(std::in_place);
+  fillStatisticsTable(*table, seat, parts);
   return table;
 }
 
 namespace {
+
+// The table for a report whose record keeps it, made in its shared place.
+std::shared_ptr<const StSeatTable> keptStatisticsTableOf(const SeatData& seat, StTableParts parts = {}) {
+  auto table = std::make_shared<StSeatTable>();
+  fillStatisticsTable(*table, seat, parts);
+  return table;
+}
 
 // One payment of the hand with the players it moved, as its record holds them (a payment
 // without points has none in its record).
@@ -195,9 +228,13 @@ void bindTableReports() {
   seat.reportDidDraftedCard = [](std::int64_t gameId, std::int64_t roomId, const Value& dragged) {
     gRZSTMgr().stLEDidDraftedCard(Value(gameId), Value(roomId), dragged);
   };
-  seat.reportSeatSettle = [](const Value& weakSettle, const SeatData& table) {
-    gRZSTMgr().stSeatSettle(weakSettle,
-                            statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
+  seat.reportSeatSettle = [](const SeatSettleSummary& settle, const SeatData& table) {
+    std::vector<StSettleLine> lines;
+    lines.reserve(settle.lines.size());
+    for (const SeatSettleLine& line : settle.lines) {
+      lines.push_back(StSettleLine{line.uid, line.gold.value_or(0), line.deltaGold, line.winStatus});
+    }
+    gRZSTMgr().stSeatSettle(lines, statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {
@@ -207,7 +244,7 @@ void bindTableReports() {
   setSeatServices(std::move(seat));
 
   SeatManagerServices manager = seatManagerServices();
-  manager.reportSeatStart = [](const SeatData& table) { gRZSTMgr().stLESeatStart(statisticsTableOf(table)); };
+  manager.reportSeatStart = [](const SeatData& table) { gRZSTMgr().stLESeatStart(keptStatisticsTableOf(table)); };
   manager.reportSeatRestore = [](const std::string& first, const std::string& second) {
     gRZSTMgr().stLESeatRestore(Value(first), Value(second));
   };
@@ -217,11 +254,11 @@ void bindTableReports() {
   VariantServices variants = variantServices();
   variants.reportRealTimeSettle = [](const SeatData& table, const RaVaravRealTimeSettleData& payment) {
     const StTableParts parts{.aiParams = false, .seatDetails = false, .xiaJiao = false, .tableDetails = false};
-    gRZSTMgr().stLESeatRealSettle(statisticsTableOf(table, parts), realSettlementOf(payment));
+    gRZSTMgr().stLESeatRealSettle(keptStatisticsTableOf(table, parts), realSettlementOf(payment));
   };
   variants.reportLocalSettle = [](const SeatData& table) {
     const StTableParts parts{.settlement = true, .dealParams = false, .seatDetails = false};
-    gRZSTMgr().stLESeatLocalSettle(statisticsTableOf(table, parts));
+    gRZSTMgr().stLESeatLocalSettle(keptStatisticsTableOf(table, parts));
   };
   setVariantServices(std::move(variants));
 

@@ -121,6 +121,9 @@ StSeatTable twoPlayerTable() {
   return t;
 }
 
+// A table as the reporter takes it for a record that keeps it.
+std::shared_ptr<const StSeatTable> shared(StSeatTable t) { return std::make_shared<const StSeatTable>(std::move(t)); }
+
 StRealSettlement gangPayment() {
   StRealSettlement s;
   s.action = 8;
@@ -139,14 +142,14 @@ TEST_F(StReports, TableAndSettlement) {
   const std::string start4 = "7001;2031;" + bottom + ";" + right + ";" + top + ";" + left + ";0.35;nil;A,A,A";
   const std::string start2 = "7001;2031;" + bottom + ";;" + top + ";;0.35;nil;A,A,A";
   check({
-      {"start", [](STManager& s) { s.stLESeatStart(fourPlayerTable()); }, 192, start4.c_str()},
-      {"start of two players", [](STManager& s) { s.stLESeatStart(twoPlayerTable()); }, 192, start2.c_str()},
-      {"local settle", [](STManager& s) { s.stLESeatLocalSettle(fourPlayerTable()); }, 193,
+      {"start", [](STManager& s) { s.stLESeatStart(shared(fourPlayerTable())); }, 192, start4.c_str()},
+      {"start of two players", [](STManager& s) { s.stLESeatStart(shared(twoPlayerTable())); }, 192, start2.c_str()},
+      {"local settle", [](STManager& s) { s.stLESeatLocalSettle(shared(fourPlayerTable())); }, 193,
        "7001;2031;11,1,24,2,1,true,2400,false,1$5$24,3,0.25,false;12,-1,0,0,0,nil,-2400,true,,nil,nil,nil;;;nil;3;"
        "false"},
-      {"real settle", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), gangPayment()); }, 194,
+      {"real settle", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), gangPayment()); }, 194,
        "7001;2031;8;2;60;11,1,200,5000;12,2,-200,3000;;;nil"},
-      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), StRealSettlement{}); },
+      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); },
        194, "7001;2031;0;0;;;;;;nil"},
       {"best point", [](STManager& s) { s.stLESeatEndBestPointShowed(fourPlayerTable()); }, 396,
        "7001;2031;11,清一色;12,;;"},
@@ -188,10 +191,10 @@ TEST_F(StReports, TableReportsWithoutTheirInputsRecordNothing) {
   StSeatTable noSettle = fourPlayerTable();
   noSettle.localSettle.reset();
   const std::vector<std::pair<const char*, std::function<void(STManager&)>>> cases = {
-      {"start without a table", [](STManager& s) { s.stLESeatStart(std::nullopt); }},
-      {"local settle without one", [noSettle](STManager& s) { s.stLESeatLocalSettle(noSettle); }},
+      {"start without a table", [](STManager& s) { s.stLESeatStart(nullptr); }},
+      {"local settle without one", [noSettle](STManager& s) { s.stLESeatLocalSettle(shared(noSettle)); }},
       {"best point without a settlement", [noSettle](STManager& s) { s.stLESeatEndBestPointShowed(noSettle); }},
-      {"real settle without a payment", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), std::nullopt); }},
+      {"real settle without a payment", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), std::nullopt); }},
       {"drafted card unknown", [](STManager& s) { s.stLEDidDraftedCard(7001, 2031, Value()); }},
       {"recommend rate missing a value", [](STManager& s) { s.stLERecommendDiscardRate(3, Value(), 3, 1, 2); }},
       {"robot without a table", [](STManager& s) { s.stLERobotConfirmLoseGold(std::nullopt, 12, 1, 5, false); }},
@@ -206,7 +209,7 @@ TEST_F(StReports, TableReportsWithoutTheirInputsRecordNothing) {
 
 TEST_F(StReports, ALaterScreenFallsBackOnTheGameIdOfTheTableLastStarted) {
   STManager& st = makeBatching(contextHooks());
-  st.stLESeatStart(fourPlayerTable());
+  st.stLESeatStart(shared(fourPlayerTable()));
   EXPECT_EQ(st.getStartGameId(), Value(7001));
   st.stLESeatSettleShareClicked();
   EXPECT_EQ(lastLabel(), "7001");
@@ -222,11 +225,11 @@ TEST_F(StReports, ATableReportsLabelWrittenWhenReadIsTheOneWrittenAtOnce) {
     std::function<void(STManager&)> report;
   };
   const Case cases[] = {
-      {"start", [](STManager& s) { s.stLESeatStart(fourPlayerTable()); }},
-      {"start of two players", [](STManager& s) { s.stLESeatStart(twoPlayerTable()); }},
-      {"local settle", [](STManager& s) { s.stLESeatLocalSettle(fourPlayerTable()); }},
-      {"real settle", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), gangPayment()); }},
-      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(fourPlayerTable(), StRealSettlement{}); }},
+      {"start", [](STManager& s) { s.stLESeatStart(shared(fourPlayerTable())); }},
+      {"start of two players", [](STManager& s) { s.stLESeatStart(shared(twoPlayerTable())); }},
+      {"local settle", [](STManager& s) { s.stLESeatLocalSettle(shared(fourPlayerTable())); }},
+      {"real settle", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), gangPayment()); }},
+      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,8 +252,8 @@ TEST_F(StReports, ATableReportsLabelWrittenWhenReadIsTheOneWrittenAtOnce) {
 TEST_F(StReports, AWaitingLabelIsWholeWhenSent) {
   STManager& st = makeBatching(contextHooks());
   st.setLabelsWrittenWhenRead(true);
-  st.stLESeatRealSettle(fourPlayerTable(), gangPayment());
-  st.stLESeatStart(twoPlayerTable());
+  st.stLESeatRealSettle(shared(fourPlayerTable()), gangPayment());
+  st.stLESeatStart(shared(twoPlayerTable()));
   st.sendEvent();
   ASSERT_EQ(sent_.size(), 1u);
   const Value& events = sent_[0].body["events"];
@@ -264,7 +267,7 @@ TEST_F(StReports, AWaitingLabelIsWholeWhenSent) {
 TEST_F(StReports, TheStartReadsTheKValueAndSwitchesOfTheEngineInForce) {
   aiModeSwitches() = AiModeSwitches{1, 0, 1};
   STManager& st = makeBatching(contextHooks());
-  st.stLESeatStart(twoPlayerTable());
+  st.stLESeatStart(shared(twoPlayerTable()));
   const std::string label = lastLabel();
   EXPECT_EQ(label.substr(label.rfind(";;") + 2), "0.8;nil;B,A,B");
   st.stLESeatForceExitMenuClicked("确定");

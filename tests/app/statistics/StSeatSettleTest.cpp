@@ -36,14 +36,8 @@ class StSeatSettle : public sttest::StatisticsTest {
     t.room = StRoom{offline ? 1031 : 2031, 100, offline ? 103 : 203, 3, offline};
     return t;
   }
-  static Value summary(int winStatus, std::int64_t gold = 5000, std::int64_t delta = 300) {
-    return Value::map({{"gameId", 9},
-                       {"roomId", 2031},
-                       {"settles", Value::list({
-                                       Value::map({{"uid", 7}, {"gold", 1}, {"deltaGold", -1}, {"winStatus", -1}}),
-                                       Value::map({{"uid", 42}, {"gold", gold}, {"deltaGold", delta},
-                                                   {"winStatus", winStatus}}),
-                                   })}});
+  static std::vector<StSettleLine> summary(int winStatus, std::int64_t gold = 5000, std::int64_t delta = 300) {
+    return {StSettleLine{7, 1, -1, -1}, StSettleLine{42, gold, delta, winStatus}};
   }
   Value counter(const std::string& key) const { return (*RZData())[key]; }
 
@@ -77,8 +71,8 @@ TEST_F(StSeatSettle, AccountsKeepTheirOwnStreaksAndOfflineTablesShareOne) {
   st.stSeatSettle(summary(-1), table(false));  // counted for the account the store names
   StSeatTable other = table(true);
   other.selfUid = 43;
-  Value offlineWin = summary(1);
-  offlineWin.slot("settles").mutableItems()[1].set("uid", 43);
+  std::vector<StSettleLine> offlineWin = summary(1);
+  offlineWin[1].uid = 43;
   st.stSeatSettle(offlineWin, other);
 
   EXPECT_EQ(counter("kWins42"), Value(1));
@@ -127,17 +121,14 @@ TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
   EXPECT_EQ(smartK_[0]["gold"], Value(0));
 }
 
-TEST_F(StSeatSettle, AHandWithoutTableRoomOrSettlementsChangesNothing) {
+TEST_F(StSeatSettle, AHandWithoutTableOrRoomChangesNothing) {
   setUid(42);
   RZData()->set("kWins42", 4);
   STManager& st = reporter();
   StSeatTable noRoom = table(false);
   noRoom.room.reset();
-  Value noSettles = summary(1);
-  noSettles.erase("settles");
   st.stSeatSettle(summary(1), std::nullopt);
   st.stSeatSettle(summary(1), noRoom);
-  st.stSeatSettle(noSettles, table(false));
   EXPECT_EQ(counter("kWins42"), Value(4));
   EXPECT_TRUE(oldK_.empty());
   EXPECT_TRUE(smartK_.empty());

@@ -369,9 +369,11 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool onlineSettle(SeatOnlineSettleData::Ptr settle);
   virtual void guoBiaoSettle();
   SeatLocalSettleData::Ptr getLocalSettleData();
-  // The hand's weak-network settle table, made (and reported) on first use; empty while the hand
-  // has no settlement. A reference: the end of a hand only needs it made.
-  virtual const std::optional<Value>& getWeakSettle();
+  // The hand's settle lines, made (and reported to the statistics) on first use; empty while the
+  // hand has no settlement. A reference: the end of a hand only needs it made.
+  const std::optional<SeatSettleSummary>& getSettleSummary();
+  // The weak-network settle request's table, written from the settle lines on first use.
+  const std::optional<Value>& getWeakSettle();
   void addBeClearUid(std::optional<std::int64_t> uid);
   bool getIsNeedShowSettleLayer() const { return isNeedShowSettleLayer_; }
   void setIsNeedShowSettleLayer(bool v) { isNeedShowSettleLayer_ = v; }
@@ -409,6 +411,9 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // Reads a variant's own keys of the seat table (after the table model's; a wrong kind refuses
   // the table).
   virtual void readFields(SeatTableReader& r) { (void)r; }
+  // Hook: the settle lines of the ended hand, nothing while it has no settlement; the base gives
+  // each player's line of the local settlement.
+  virtual std::optional<SeatSettleSummary> makeSettleSummary();
 
   // The stepped application's parts, shared with the variants' step functions.
   bool applyToPlayers(const SeatActionData& action);
@@ -479,6 +484,7 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<std::int64_t> aiAskingUid_{};
   std::optional<std::int64_t> tipNumber_{};
   std::optional<CardData> tipCard_{};
+  std::optional<SeatSettleSummary> settleSummary_{};
   std::optional<Value> weakSettle_{};
   bool isNeedShowSettleLayer_ = false;
 };

@@ -389,29 +389,37 @@ SeatLocalSettleData::Ptr SeatData::getLocalSettleData() {
   return localSettle_;
 }
 
+std::optional<SeatSettleSummary> SeatData::makeSettleSummary() {
+  auto settle = getLocalSettleData();
+  if (!settle) return std::nullopt;
+  const excel::RoomRow* room = getRoomData();
+  std::optional<SeatSettleSummary> summary(std::in_place);
+  summary->gameId = gameId_;
+  summary->roomId = room ? room->roomId : 0;
+  summary->lines.reserve(players_.size());
+  for (const auto& p : players_) {
+    const std::int64_t uid = p->getUid();
+    const std::int64_t delta = settle->getDeltaGoldWithUid(uid);
+    summary->lines.push_back(SeatSettleLine{uid, p->getGold(), delta,
+                                            delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus),
+                                            settle->getPointsWithUid(uid)});
+  }
+  summary->clearUids = beClearUids_;
+  return summary;
+}
+
+const std::optional<SeatSettleSummary>& SeatData::getSettleSummary() {
+  if (settleSummary_) return settleSummary_;
+  settleSummary_ = makeSettleSummary();
+  if (!settleSummary_) return settleSummary_;
+  seatServices().reportSeatSettle(*settleSummary_, *this);
+  variantServices().reportLocalSettle(*this);
+  return settleSummary_;
+}
+
 const std::optional<Value>& SeatData::getWeakSettle() {
   if (weakSettle_) return weakSettle_;
-  auto settle = getLocalSettleData();
-  if (!settle) return weakSettle_;
-  const excel::RoomRow* room = getRoomData();
-  Value rows = Value::list();
-  for (const auto& p : players_) {
-    const std::int64_t delta = settle->getDeltaGoldWithUid(p->getUid());
-    // Each field goes in at the map's end in key order: no search, no list of entries copied.
-    Value::Map row;
-    row.emplace_hint(row.end(), "deltaGold", delta);
-    row.emplace_hint(row.end(), "gold", p->getGold());
-    row.emplace_hint(row.end(), "points", intListValue(settle->getPointsWithUid(p->getUid())));
-    row.emplace_hint(row.end(), "uid", p->getUid());
-    row.emplace_hint(row.end(), "winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus));
-    rows.push(Value(std::move(row)));
-  }
-  Value t = Value::map({{"gameId", gameId_}, {"roomId", room ? room->roomId : 0}});
-  t.set("settles", std::move(rows));
-  if (beClearUids_) t.set("clearUids", intListValue(*beClearUids_));
-  weakSettle_ = std::move(t);
-  seatServices().reportSeatSettle(*weakSettle_, *this);
-  variantServices().reportLocalSettle(*this);
+  if (const auto& summary = getSettleSummary()) weakSettle_ = summary->toValue();
   return weakSettle_;
 }
 
@@ -441,7 +449,7 @@ void SeatData::didSettle() {
       default: p->didTie(); break;
     }
   }
-  getWeakSettle();
+  getSettleSummary();
   isNeedShowSettleLayer_ = true;
   seatServices().resetToastData();
   // The whole table is written out for the table screen; a table played with nobody listening

@@ -43,6 +43,7 @@ class ModelBase;
 class SeatActionData;
 class SeatData;
 class SeatLocalSettleData;
+struct SeatSettleSummary;
 
 // The prepared hand the table's own dealer gives one seat of a new local table.
 struct SeatDealPlan {
@@ -98,7 +99,7 @@ struct SeatServices {
   Seam<void(const std::string& text)> reportClientError{"SeatServices.reportClientError", SeamOwner::kStatistics};
   Seam<void(std::int64_t gameId, std::int64_t roomId, const Value& drafted)> reportDidDraftedCard{
       "SeatServices.reportDidDraftedCard", SeamOwner::kStatistics};
-  Seam<void(const Value& weakSettle, const SeatData& seat)> reportSeatSettle{
+  Seam<void(const SeatSettleSummary& settle, const SeatData& seat)> reportSeatSettle{
       "SeatServices.reportSeatSettle", SeamOwner::kStatistics};
 
   // Game managers and live operations.

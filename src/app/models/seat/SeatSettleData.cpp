@@ -43,6 +43,29 @@ std::int64_t sumAddItems(const Value& list, std::int64_t itemId, bool (*pick)(co
   return sum;
 }
 
+// ---- the settle request's form -----------------------------------------------------------------
+
+Value SeatSettleLine::toValue() const {
+  // Each field goes in at the map's end in key order: no search, no list of entries copied.
+  Value::Map fields;
+  fields.emplace_hint(fields.end(), "deltaGold", deltaGold);
+  if (gold) fields.emplace_hint(fields.end(), "gold", *gold);
+  fields.emplace_hint(fields.end(), "points", intListValue(points));
+  fields.emplace_hint(fields.end(), "uid", uid);
+  fields.emplace_hint(fields.end(), "winStatus", winStatus);
+  return Value(std::move(fields));
+}
+
+Value SeatSettleSummary::toValue() const {
+  Value rows = Value::list();
+  for (const SeatSettleLine& line : lines) rows.push(line.toValue());
+  // The rows go in by set: Value::map copies what stands in its braces.
+  Value t = Value::map({{"gameId", gameId}, {"roomId", roomId}});
+  t.set("settles", std::move(rows));
+  if (clearUids) t.set("clearUids", intListValue(*clearUids));
+  return t;
+}
+
 // ---- server rows -----------------------------------------------------------------------------
 
 SeatOnlineSettlePlayerData::Ptr SeatOnlineSettlePlayerData::create(const Value& entry) {

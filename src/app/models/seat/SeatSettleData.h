@@ -266,6 +266,33 @@ class SeatLocalSettleData {
   std::vector<SeatLocalSettlePlayerData::Ptr> rows_{};
 };
 
+// One player's line of a finished hand's settlement: what the weak-network settle request sends
+// the server and what the end-of-hand statistics read.
+struct SeatSettleLine {
+  std::int64_t uid = 0;
+  // The player's gold after the hand; none when the table holds no record of the player.
+  std::optional<std::int64_t> gold{};
+  std::int64_t deltaGold = 0;
+  int winStatus = 0;
+  std::vector<int> points{};
+
+  // {deltaGold, gold, points, uid, winStatus}
+  Value toValue() const;
+};
+
+// A finished hand's settlement in that form: one line per player and the players whose gold ran
+// out. Made once by the table, typed, since most hands only report it; the request's record is
+// written from it only for a hand the server settles.
+struct SeatSettleSummary {
+  std::int64_t gameId = 0;
+  std::int64_t roomId = 0;
+  std::vector<SeatSettleLine> lines{};
+  std::optional<std::vector<std::int64_t>> clearUids{};
+
+  // {gameId, roomId, settles, clearUids (when any was noted)}
+  Value toValue() const;
+};
+
 // The buffs sorted in effect first (status 1), then by ascending showing priority.
 Value sortedBuffList(Value list);
 // The counts of the `addItems` of `itemId` over the entries of `list` that `pick` accepts.

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -223,12 +224,14 @@ class STManager : public ManagerBase {
                    const Value& new3, const Value& old3, const Value& parameter4, const Value& new4);
 
   // ---- table and settlement
-  // Once per finished hand: keeps the win and loss streaks and tells both K engines. No record.
-  void stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table);
-  // Taken by value: the record may keep them until its label is written.
-  void stLESeatStart(std::optional<StSeatTable> table);
-  void stLESeatLocalSettle(std::optional<StSeatTable> table);
-  void stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement);
+  // Once per finished hand, with a line per player: keeps the win and loss streaks and tells
+  // both K engines of the own line. No record.
+  void stSeatSettle(std::span<const StSettleLine> settles, const std::optional<StSeatTable>& table);
+  // The record keeps the table until its label is written: the reporter builds it in its shared
+  // place, a table of a few hundred values costing as much to move as to fill.
+  void stLESeatStart(std::shared_ptr<const StSeatTable> table);
+  void stLESeatLocalSettle(std::shared_ptr<const StSeatTable> table);
+  void stLESeatRealSettle(std::shared_ptr<const StSeatTable> table, std::optional<StRealSettlement> settlement);
   void stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table);
   void stLESeatRestore(const Value& gameId, const Value& detail = Value());
   void stLESeatSettleShareClicked(const Value& gameId = Value());
@@ -410,7 +413,7 @@ class STManager : public ManagerBase {
   eng::Scheduler& scheduler();
 
   void recordOrder(int eventId, const OrderReport& order);
-  void seatSettleCounters(const Value& settleSummary, const StSeatTable& table);
+  void seatSettleCounters(std::span<const StSettleLine> settles, const StSeatTable& table);
 
   Hooks hooks_;
   // A deque: once full, every new record drops the oldest, which a vector would pay for by

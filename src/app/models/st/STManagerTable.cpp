@@ -102,23 +102,25 @@ std::string twoDecimals(double value) {
 
 }  // namespace
 
-void STManager::stSeatSettle(const Value& settleSummary, const std::optional<StSeatTable>& table) {
-  if (!table || !settleSummary["settles"].isList() || !table->room) return;
-  seatSettleCounters(settleSummary, *table);
+void STManager::stSeatSettle(std::span<const StSettleLine> settles, const std::optional<StSeatTable>& table) {
+  if (!table || !table->room) return;
+  seatSettleCounters(settles, *table);
 }
 
-void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable& table) {
+void STManager::seatSettleCounters(std::span<const StSettleLine> settles, const StSeatTable& table) {
   const StRoom& room = *table.room;
-  const Value* own = nullptr;
-  for (const Value& entry : settleSummary["settles"].items()) {
-    if (!table.selfUid.isAbsent() && entry["uid"] == table.selfUid) {
-      own = &entry;
-      break;
+  const StSettleLine* own = nullptr;
+  if (!table.selfUid.isAbsent()) {
+    for (const StSettleLine& line : settles) {
+      if (Value(line.uid) == table.selfUid) {
+        own = &line;
+        break;
+      }
     }
   }
-  const std::int64_t gold = own ? (*own)["gold"].asInt(0) : 0;
-  const std::int64_t deltaGold = own ? (*own)["deltaGold"].asInt(0) : 0;
-  const int winStatus = own ? static_cast<int>((*own)["winStatus"].asInt(0)) : 0;
+  const std::int64_t gold = own ? own->gold : 0;
+  const std::int64_t deltaGold = own ? own->deltaGold : 0;
+  const int winStatus = own ? own->winStatus : 0;
 
   if (const std::shared_ptr<Value>& data = RZData()) {
     const Value uid = (*data)[kUid];
@@ -159,13 +161,12 @@ void STManager::seatSettleCounters(const Value& settleSummary, const StSeatTable
   if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(RZData(), kSettleSaveDelay);
 }
 
-void STManager::stLESeatStart(std::optional<StSeatTable> table) {
+void STManager::stLESeatStart(std::shared_ptr<const StSeatTable> table) {
   if (!table) return;
   // Later reports of restores and of the settlement screen fall back on this table's game id.
   Value gameId = table->gameId;
   // The K and the engine switches are read now; the rest is the table's, kept with the record.
-  // The table is moved once, into its shared place: the writer itself is moved twice more.
-  addDeferredFields(kLESeatStart, [t = kept(std::move(*table)), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
+  addDeferredFields(kLESeatStart, [t = std::move(table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
     const auto& s = t->seats;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
                      startSeat(s[3]), k, Raw{"nil"}, switches);
@@ -173,9 +174,9 @@ void STManager::stLESeatStart(std::optional<StSeatTable> table) {
   stSetStartGameId(gameId);
 }
 
-void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
+void STManager::stLESeatLocalSettle(std::shared_ptr<const StSeatTable> table) {
   if (!table || !table->localSettle) return;
-  addDeferredFields(kLESeatLocalSettle, [t = kept(std::move(*table))](std::string& out) {
+  addDeferredFields(kLESeatLocalSettle, [t = std::move(table)](std::string& out) {
     const auto& d = t->localSettle->byDirection;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), localSettleSeat(*t, d[0]), localSettleSeat(*t, d[1]),
                      localSettleSeat(*t, d[2]), localSettleSeat(*t, d[3]), Raw{"nil"}, t->showCardCount,
@@ -183,9 +184,10 @@ void STManager::stLESeatLocalSettle(std::optional<StSeatTable> table) {
   });
 }
 
-void STManager::stLESeatRealSettle(std::optional<StSeatTable> table, std::optional<StRealSettlement> settlement) {
+void STManager::stLESeatRealSettle(std::shared_ptr<const StSeatTable> table,
+                                   std::optional<StRealSettlement> settlement) {
   if (!table || !settlement) return;
-  addDeferredFields(kLESeatRealSettle, [t = kept(std::move(*table)), p = kept(std::move(*settlement))](std::string& out) {
+  addDeferredFields(kLESeatRealSettle, [t = std::move(table), p = kept(std::move(*settlement))](std::string& out) {
     const auto& s = t->seats;
     st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), orElse(p->action, kZero), orElse(p->allPoint, kZero),
                      st::ListField{p->points, "$"}, realSettleSeat(s[0], *p), realSettleSeat(s[1], *p),

@@ -11,6 +11,7 @@
 // some kilobytes for a table; their members start as their initialisers say either way.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,14 @@ struct StSettlePlayer {
   Value beClear{};
   Value points{};            // list of fan ids
   Value bestPointName{};     // name of the best fan shown at the table; absent when none
+};
+
+// One player's result of a finished hand: his gold after it, what it moved and how it ended.
+struct StSettleLine {
+  std::int64_t uid = 0;
+  std::int64_t gold = 0;
+  std::int64_t deltaGold = 0;
+  int winStatus = 0;  // 1 win, 0 tie, -1 loss
 };
 
 // The hand's local settlement, by direction.

@@ -448,7 +448,8 @@ std::optional<Value> RaVaravSeatData::getSettleGameInfo() {
   return Value::map({{"gameId", getGameId()}, {"roomId", room->roomId}});
 }
 
-std::optional<Value> RaVaravSeatData::getWeakSettleByUid(const SeatLocalSettleData* settle, std::int64_t uid) {
+std::optional<SeatSettleLine> RaVaravSeatData::getSettleLineByUid(const SeatLocalSettleData* settle,
+                                                                   std::int64_t uid) {
   if (auto it = userSettles_.find(uid); it != userSettles_.end()) return it->second;
   SeatLocalSettleData::Ptr built;
   if (!settle) {
@@ -465,22 +466,21 @@ std::optional<Value> RaVaravSeatData::getWeakSettleByUid(const SeatLocalSettleDa
     settle = built.get();
   }
   const std::int64_t delta = settle->getDeltaGoldWithUid(uid);
-  // Each field goes in at the map's end in key order: no search, no list of entries copied.
-  Value::Map fields;
-  fields.emplace_hint(fields.end(), "deltaGold", delta);
-  if (auto player = getPlayerDataWithUid(uid)) fields.emplace_hint(fields.end(), "gold", player->getGold());
-  fields.emplace_hint(fields.end(), "points", intListValue(settle->getPointsWithUid(uid)));
-  fields.emplace_hint(fields.end(), "uid", uid);
-  fields.emplace_hint(fields.end(), "winStatus", delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus));
-  return userSettles_[uid] = Value(std::move(fields));
+  SeatSettleLine line;
+  line.uid = uid;
+  if (auto player = getPlayerDataWithUid(uid)) line.gold = player->getGold();
+  line.deltaGold = delta;
+  line.winStatus = delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus);
+  line.points = settle->getPointsWithUid(uid);
+  return userSettles_[uid] = std::move(line);
 }
 
 void RaVaravSeatData::userSettle(std::int64_t uid) {
   auto info = getSettleGameInfo();
-  auto record = info ? getWeakSettleByUid(nullptr, uid) : std::nullopt;
-  if (!info || !record) return;
+  auto line = info ? getSettleLineByUid(nullptr, uid) : std::nullopt;
+  if (!info || !line) return;
   variantServices().requestUserSettle(
-      Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}, {"settle", *record}}));
+      Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}, {"settle", line->toValue()}}));
 }
 
 void RaVaravSeatData::selfSettleAfterWin(const SeatActionData& win) {
@@ -509,23 +509,19 @@ void RaVaravSeatData::didUserSettle(std::int64_t uid) {
   setUserSettleFlagByUid(uid, true);
 }
 
-const std::optional<Value>& RaVaravSeatData::getWeakSettle() {
-  if (weakSettle_) return weakSettle_;
+std::optional<SeatSettleSummary> RaVaravSeatData::makeSettleSummary() {
   auto settle = getLocalSettleData();
-  auto info = getSettleGameInfo();
-  if (!settle || !info) return weakSettle_;
-  Value rows = Value::list();
+  const excel::RoomRow* room = getRoomData();
+  // A tutorial hand settles nothing.
+  if (!settle || !room || room->modeType == kGameTutorialMode) return std::nullopt;
+  std::optional<SeatSettleSummary> summary(std::in_place);
+  summary->gameId = getGameId();
+  summary->roomId = room->roomId;
   for (const auto& p : getPlayerDataArr()) {
-    if (auto record = getWeakSettleByUid(settle.get(), p->getUid())) rows.push(std::move(*record));
+    if (auto line = getSettleLineByUid(settle.get(), p->getUid())) summary->lines.push_back(std::move(*line));
   }
-  // The rows go in by set: Value::map copies what stands in its braces.
-  Value t = Value::map({{"gameId", (*info)["gameId"]}, {"roomId", (*info)["roomId"]}});
-  t.set("settles", std::move(rows));
-  if (const auto& cleared = getBeClearUids()) t.set("clearUids", intListValue(*cleared));
-  weakSettle_ = std::move(t);
-  seatServices().reportSeatSettle(*weakSettle_, *this);
-  variantServices().reportLocalSettle(*this);
-  return weakSettle_;
+  summary->clearUids = getBeClearUids();
+  return summary;
 }
 
 // ---- factories -------------------------------------------------------------------------------

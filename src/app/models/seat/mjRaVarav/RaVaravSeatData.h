@@ -53,7 +53,6 @@ class RaVaravSeatData : public SeatData {
   // The payments that have a row for the uid.
   std::vector<std::shared_ptr<SeatRealTimeSettle>> getRealTimeSettleListWithUid(std::int64_t uid) const override;
   std::vector<int> ai_beChowWinCardIdList(const SeatPlayerCardsData::Ptr& asker) override;
-  const std::optional<Value>& getWeakSettle() override;
 
   // ---- payments --------------------------------------------------------------------------------
   const std::vector<RaVaravRealTimeSettleData::Ptr>& getPayments() const { return payments_; }
@@ -71,9 +70,9 @@ class RaVaravSeatData : public SeatData {
 
   // ---- early and final settles -----------------------------------------------------------------
   std::optional<Value> getSettleGameInfo();
-  // The uid's settle record {uid, gold, deltaGold, points, winStatus}: built once from
-  // `settle` (this table's settlement class when none is given) and kept.
-  std::optional<Value> getWeakSettleByUid(const SeatLocalSettleData* settle, std::int64_t uid);
+  // The uid's settle line: built once from `settle` (this table's settlement class when none is
+  // given) and kept, so the line a player settled alone is the one the hand's end sends again.
+  std::optional<SeatSettleLine> getSettleLineByUid(const SeatLocalSettleData* settle, std::int64_t uid);
   void userSettle(std::int64_t uid);
   bool getUserSettleFlagByUid(std::int64_t uid) const;
   void setUserSettleFlagByUid(std::int64_t uid, bool settled);
@@ -85,6 +84,7 @@ class RaVaravSeatData : public SeatData {
 
  protected:
   void initData() override;
+  std::optional<SeatSettleSummary> makeSettleSummary() override;
   bool validate() override;
 
  private:
@@ -96,9 +96,8 @@ class RaVaravSeatData : public SeatData {
 
   std::vector<RaVaravRealTimeSettleData::Ptr> payments_{};
   std::vector<RaVaravRealTimeSettleData::Ptr> storedPayments_{};
-  std::map<std::int64_t, Value> userSettles_{};
+  std::map<std::int64_t, SeatSettleLine> userSettles_{};
   std::map<std::int64_t, bool> userSettleFlags_{};
-  std::optional<Value> weakSettle_{};
   bool immediate_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/fromExcel/MjSCPointConfig.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatPlayerCardsData.h"
 #include "app/utils/Log.h"
@@ -33,7 +34,9 @@ RaVaravSeatLocalSettleData::Ptr RaVaravSeatLocalSettleData::createWithSeatData(S
     return nullptr;
   }
   std::map<std::int64_t, std::vector<RaVaravRealTimeSettlePlayerData::Ptr>> rowsByUid;
-  std::map<std::int64_t, RaVaravPointDataBase> bestByWinner;
+  // Each winner's headline pattern, read in place in the pattern table: a record made of every
+  // pattern of every payment would copy its texts for one flag.
+  std::map<std::int64_t, const MjSCPointConfigRow*> bestByWinner;
   for (const auto& s : seat->getRealTimeSettleDataArr()) {
     const auto* payment = dynamic_cast<const RaVaravRealTimeSettleData*>(s.get());
     if (!payment) continue;
@@ -42,16 +45,16 @@ RaVaravSeatLocalSettleData::Ptr RaVaravSeatLocalSettleData::createWithSeatData(S
     }
     if (!payment->getPoints()) continue;
     for (int id : *payment->getPoints()) {
-      auto point = RaVaravPointDataBase::create(id);
+      const MjSCPointConfigRow* point = MjSCPointConfig::row(id);
       if (!point || !point->isBestShow) continue;
       auto it = bestByWinner.find(payment->getUid());
-      if (it == bestByWinner.end()) bestByWinner.emplace(payment->getUid(), *point);
-      else if (point->sortId < it->second.sortId) it->second = *point;
+      if (it == bestByWinner.end()) bestByWinner.emplace(payment->getUid(), point);
+      else if (point->sortId < it->second->sortId) it->second = point;
     }
   }
   std::optional<int> tableBest;
   for (const auto& [uid, best] : bestByWinner) {
-    if (!tableBest || best.point > *tableBest) tableBest = best.point;
+    if (!tableBest || best->point > *tableBest) tableBest = best->point;
   }
 
   std::vector<SeatLocalSettlePlayerData::Ptr> rows;
@@ -90,8 +93,8 @@ RaVaravSeatLocalSettleData::Ptr RaVaravSeatLocalSettleData::createWithSeatData(S
     row->setWinCardDataArr(cards->getDidWinCardDataArr().value_or(std::vector<CardData>{}));
     row->setSeatEndStatus(RaVaravSeatLocalSettlePlayerData::seatEndStatusOf(*cards));
     auto best = bestByWinner.find(uid);
-    if (best != bestByWinner.end() && tableBest && best->second.point == *tableBest) {
-      row->setBestPointNameInTable(best->second.name);
+    if (best != bestByWinner.end() && tableBest && best->second->point == *tableBest) {
+      row->setBestPointNameInTable(best->second->name);
     }
     rows.push_back(std::move(row));
   }

@@ -399,6 +399,60 @@ TEST_F(SeatEndTest, SingleTablesPayAtOnceMarkBrokePlayersAndAnnounceTheEnd) {
   for (const auto& p : seat->getPlayerDataArr()) EXPECT_EQ(p->getIsDidSettle(), std::optional<bool>(true));
 }
 
+// The statistics hear the settle lines of a hand once, typed, as the weak-network request
+// would carry them.
+class SeatSettleLinesTest : public SeatEndTest {
+ protected:
+  void extend(SeatServices& s) override {
+    s.reportSeatSettle = [this](const SeatSettleSummary& settle, const SeatData&) { reported_.push_back(settle); };
+  }
+  std::vector<SeatSettleSummary> reported_;
+};
+
+TEST_F(SeatSettleLinesTest, ASingleHandReportsEachPlayersLineOnceAndWritesTheRequestFromThem) {
+  auto seat = userWinsTable(roomJson(test::room(kGameSingleMode, 2)), -1000, -1001, -1002, -1003, R"("gold":50)");
+  ASSERT_TRUE(seat);
+  ASSERT_TRUE(win(*seat, -1000));
+  ASSERT_EQ(reported_.size(), 1u);
+  const SeatSettleSummary& settle = reported_[0];
+  EXPECT_EQ(settle.gameId, 77);
+  ASSERT_EQ(settle.lines.size(), 4u);
+  const auto local = seat->getLocalSettleData();
+  ASSERT_TRUE(local);
+  for (const SeatSettleLine& line : settle.lines) {
+    EXPECT_EQ(line.gold, std::optional<std::int64_t>(seat->getGoldWithUid(line.uid))) << line.uid;
+    EXPECT_EQ(line.deltaGold, local->getDeltaGoldWithUid(line.uid)) << line.uid;
+    EXPECT_EQ(line.points, local->getPointsWithUid(line.uid)) << line.uid;
+  }
+  EXPECT_EQ(settle.lines[0].uid, -1000);
+  EXPECT_EQ(settle.lines[0].winStatus, kWinStatus);
+  EXPECT_EQ(settle.lines[1].winStatus, kTieStatus);
+  EXPECT_EQ(settle.lines[3].winStatus, kLoseStatus);
+  EXPECT_EQ(settle.clearUids, (std::optional<std::vector<std::int64_t>>{{-1003}}));
+
+  // Asked again, the table gives the lines it made, reports nothing more, and writes the
+  // request's table from them.
+  EXPECT_TRUE(seat->getSettleSummary());
+  const auto& request = seat->getWeakSettle();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(reported_.size(), 1u);
+  EXPECT_EQ(*request, settle.toValue());
+  EXPECT_EQ((*request)["settles"][3], Value::map({{"uid", -1003},
+                                                  {"gold", seat->getGoldWithUid(-1003)},
+                                                  {"deltaGold", settle.lines[3].deltaGold},
+                                                  {"points", Value::list()},
+                                                  {"winStatus", kLoseStatus}}));
+  EXPECT_EQ((*request)["clearUids"], Value::list({-1003}));
+}
+
+TEST_F(SeatSettleLinesTest, ATutorialHandReportsNoLines) {
+  auto seat = userWinsTable(roomJson(test::room(kGameTutorialMode, 3)), -1000, -1001, -1002, -1003);
+  ASSERT_TRUE(win(*seat, -1000));
+  EXPECT_TRUE(reported_.empty());
+  EXPECT_FALSE(seat->getSettleSummary());
+  EXPECT_FALSE(seat->getWeakSettle());
+}
+
 TEST_F(SeatEndTest, TheReportsDuringTheHandLeaveTheSettlementToItsEnd) {
   // The real reports: the start of the hand is reported while nobody has won yet.
   const SeatManagerServices managerBefore = seatManagerServices();
