@@ -132,7 +132,7 @@ struct ZnEvView {
 // The values of one draw view's tiles found by earlier draws of the same decision object: a
 // player's hand changes by a tile or two between two draws, so most values still hold. Each is
 // kept while everything it was found from is unchanged: the view's classifier (whose
-// tilesChangedSince says which tiles a change reaches) and the view's other fields a value reads.
+// changesSince says which tiles a change reaches) and the view's other fields a value reads.
 struct ZnViewMemo {
   enum Column : std::size_t { own, otherDraw, claim, columns };
 

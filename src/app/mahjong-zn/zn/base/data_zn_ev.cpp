@@ -256,8 +256,14 @@ void ZnViewMemo::follow(const ZnEvView& view, const SeatData* seat, std::int64_t
                     lack_ == view.lack && mayChow_ == view.mayChow && leftUid_ == view.leftUid &&
                     seated_ == (seat != nullptr) && deciderUid_ == deciderUid;
   if (same) {
-    const TileMask changed = cls->tilesChangedSince(cls_);
-    for (TileMask& known : known_) known.bits &= ~changed.bits;
+    const data_zn_draw_card_ev::Changes changed = cls->changesSince(cls_);
+    for (TileMask& known : known_) known.bits &= ~changed.rows.bits;
+    // A type's count is read by the same-type term alone: never by a claim, and by the other
+    // values only where the table gives that term a value (a player's values after ting, and what
+    // a tile is worth to another who draws it, mostly have none).
+    const ZnEvTable* table = view.evConfig;
+    if (table && table->readsTypeCount(data_zn::selfColumn(view))) known_[own].bits &= ~changed.types.bits;
+    if (table && table->readsTypeCount(EvColumn::otherDrawEv)) known_[otherDraw].bits &= ~changed.types.bits;
     // Only the own value is read from another column once the player is ready.
     if (isXiaJiao_ != view.isXiaJiao) known_[own] = {};
   } else {
