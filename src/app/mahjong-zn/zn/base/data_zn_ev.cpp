@@ -146,7 +146,7 @@ void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile
         if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
       }
     } else {
-      const double claim = remembered(ctx, *other, ZnViewMemo::claim, tile,
+      const double claim = remembered(*other, ZnViewMemo::claim, tile,
                                       [&] { return getValueForOtherShang(ctx, *other, tile, self.uid); });
       if (!lowest || claim < *lowest) lowest = claim;
     }
@@ -161,7 +161,7 @@ void data_zn::ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Re
     r.selfEv = own.value;
     r.selfEvLog = std::move(own.log);
   } else {
-    r.selfEv = remembered(ctx, self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
+    r.selfEv = remembered(self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
   }
 }
 
@@ -187,7 +187,7 @@ void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
       } else {
-        const double gain = remembered(ctx, *other, ZnViewMemo::otherDraw, tile,
+        const double gain = remembered(*other, ZnViewMemo::otherDraw, tile,
                                        [&] { return getValueForOtherDraw(ctx, *other, tile); });
         if (!highest || gain > *highest) highest = gain;
       }
@@ -289,7 +289,7 @@ void data_zn::followMemos(ZnEvContext& ctx) {
   const std::int64_t deciderUid = ctx.deciderView().uid;
   for (std::size_t i = 0; i < ctx.count; ++i) {
     drawMemos_[i].follow(ctx.views[i], ctx.seat, deciderUid);
-    ctx.memos[i] = &drawMemos_[i];
+    ctx.views[i].memo = &drawMemos_[i];
   }
 }
 
@@ -301,6 +301,7 @@ const ZnEvTable& data_zn::evTableOf(SeatData& seat) const {
 
 void data_zn::setPlayerView(ZnEvView& v, SeatPlayerCardsData& player) {
   v.player = &player;
+  v.memo = nullptr;
   v.uid = player.getUid();
   v.lack = util_zn_player::getLackCardType(player);
   v.mayChow = util_zn_player::getEnableRequestChow(player);
