@@ -49,10 +49,23 @@ void AiManager::PendingMap::cancelAll() {
 }
 
 bool appliedActionHasReaders(MsgBus& bus) {
+  // The table asks for every action it applies, and the answer is drawn from the bus's
+  // registrations and the latest driver alone: it holds while the bus's revision and the
+  // driver stay the same (screens and drivers come and go between hands, not between actions).
+  struct Answer {
+    const MsgBus* bus = nullptr;
+    std::uint64_t revision = 0;
+    const AiManager* driver = nullptr;
+    bool readers = false;
+  };
+  static Answer last;
+  if (last.bus == &bus && last.revision == bus.revision() && last.driver == gLatestDriver) return last.readers;
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
-  if (listeners != 1) return listeners > 1;
   // A lone listener that is not known to be a driver may read the record.
-  return !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+  const bool readers = listeners != 1 ? listeners > 1
+                                      : !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+  last = Answer{&bus, bus.revision(), gLatestDriver, readers};
+  return readers;
 }
 
 AiManager::~AiManager() {
