@@ -557,6 +557,9 @@ class data_zn {
   std::vector<std::string> drawLog_;
   // The values the draws found, one memo for each entry of the draw context.
   std::array<ZnViewMemo, kZnMaxSeats> drawMemos_{};
+  // The context every draw builds its views in: built again in place for each draw (every field
+  // of each view it uses is written), rather than a fresh one cleared for every draw.
+  ZnEvContext drawContext_{};
 
   TileMask beWinCardList_{};
   TileMask enableWinCardList_{};
