@@ -104,6 +104,29 @@ TEST(RobotOperateTimeTable, RowsByGameTypeAndDelays) {
   EXPECT_EQ(drawDelay({{1, 2, 0}}, rng), 0);
 }
 
+TEST(RobotOperateTimeTable, ARangeHoldsItsEndsInWholeHundredths) {
+  // The draw reads the ends as steps of 0.01 s: each end is its nearest hundredth, even where
+  // the seconds times 100 fall just below it.
+  struct Case {
+    double low;
+    double high;
+    std::int64_t lowSteps;
+    std::int64_t highSteps;
+  };
+  const Case cases[] = {{0.8, 1.2, 80, 120}, {0.29, 0.57, 29, 57}, {0, 3.5, 0, 350}, {1.25, 2.004, 125, 200}};
+  for (const Case& c : cases) {
+    const DelayRange r(c.low, c.high, 1);
+    EXPECT_EQ(r.lowSteps, c.lowSteps) << c.low;
+    EXPECT_EQ(r.highSteps, c.highSteps) << c.high;
+    Random rng(7);
+    for (int i = 0; i < 50; ++i) {
+      const double d = drawDelay({r}, rng);
+      EXPECT_GE(std::lround(d * 100), c.lowSteps);
+      EXPECT_LT(std::lround(d * 100), c.highSteps);
+    }
+  }
+}
+
 TEST(RobotConfirmLoseTable, BrokeRobotsAnswers) {
   const auto online = RobotConfirmLoseTable::load(false);
   const auto single = RobotConfirmLoseTable::load(true);

@@ -226,6 +226,19 @@ TEST(ZnCardEvTables, RowsAndCompanionsAreReadTyped) {
   EXPECT_EQ(points[3]->pph, 2);
 }
 
+TEST(ZnCardEvTables, AColumnReadsATypesCountWhereItsSameTypeRowHasAValue) {
+  // The kept draw values of a column are kept across a change of a type's count only when the
+  // column's same-type row is 0 in every form and with every aim.
+  const ZnEvTable t = ZnEvTable::fromRows(parse(R"({
+    "TONG_HUA": {"normalSelfEv": 1, "tingSelfEv": 0, "otherDrawEvQys": 2},
+    "OTHER": {"otherChowEv": 3}})"));
+  EXPECT_TRUE(t.readsTypeCount(EvColumn::normalSelfEv));
+  EXPECT_FALSE(t.readsTypeCount(EvColumn::tingSelfEv));
+  EXPECT_TRUE(t.readsTypeCount(EvColumn::otherDrawEv)) << "an aim's addition alone is read";
+  EXPECT_FALSE(t.readsTypeCount(EvColumn::otherChowEv)) << "another row's value is not";
+  EXPECT_FALSE(ZnEvTable::fromRows(parse("{}")).readsTypeCount(EvColumn::normalSelfEv));
+}
+
 TEST(ZnCardEvTables, EveryGameTypeShipsItsTables) {
   ZnFixture z;
   const std::map<int, int> walls = {{1, 64 - 27}, {2, 136 - 53}, {3, 108 - 53}, {4, 108 - 53}, {5, 108 - 53}, {6, 108 - 53}};
@@ -682,6 +695,15 @@ TEST(ZnDrawClassifierTest, TheTilesAChangeReaches) {
       {"the aim", data_zn_draw_card_ev(true, base, noMelds, mask({4}), 9, 1), TileMask{~std::uint64_t{0}}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.now.tilesChangedSince(was), c.reached) << c.what;
+  // Apart: a changed count reaches its neighbours, a changed type count every tile of the type.
+  const data_zn_draw_card_ev::Changes split =
+      data_zn_draw_card_ev(true, with({18}, {22}), noMelds, mask({4}), 0, 0).changesSince(was);
+  EXPECT_EQ(split.rows, TileMask{range(16, 18).bits | range(20, 24).bits});
+  EXPECT_EQ(split.types, TileMask{range(10, 18).bits | range(19, 27).bits});
+  const data_zn_draw_card_ev::Changes inSuit =
+      data_zn_draw_card_ev(true, with({6}, {5}), noMelds, mask({4}), 0, 0).changesSince(was);
+  EXPECT_EQ(inSuit.rows, range(3, 8));
+  EXPECT_TRUE(inSuit.types.empty());
 }
 
 TEST_F(ZnOtherPlayersTest, ADrawsLevelsHoldTheTilesWhoseEvLiesInThem) {

@@ -72,9 +72,7 @@ double drawDelay(const std::vector<DelayRange>& ranges, Random& rng) {
   auto picked = pickWeightedBy(ranges, [](const DelayRange& r) { return r.weight; }, rng);
   if (!picked) return 0;
   const DelayRange& range = ranges[*picked];
-  const auto lowSteps = std::llround(range.low * 100);
-  const auto highSteps = std::llround(range.high * 100);
-  return static_cast<double>(uniformInt(lowSteps, highSteps - 1, rng)) / 100.0;
+  return static_cast<double>(uniformInt(range.lowSteps, range.highSteps - 1, rng)) / 100.0;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // faces (the phrases and faces are also the player's quick chat).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -71,9 +72,18 @@ class SingleRoomRobotTable {
 
 // A range of delays in seconds with its weight.
 struct DelayRange {
+  DelayRange() = default;
+  DelayRange(double lowSeconds, double highSeconds, std::int64_t w)
+      : low(lowSeconds), high(highSeconds), weight(w), lowSteps(std::llround(lowSeconds * 100)),
+        highSteps(std::llround(highSeconds * 100)) {}
+
   double low = 0;
   double high = 0;
   std::int64_t weight = 0;
+  // The ends in whole hundredths of a second, the steps a delay is drawn in: rounded once when
+  // the range is made, not for every decision cycle of a table.
+  std::int64_t lowSteps = 0;
+  std::int64_t highSteps = 0;
 };
 
 // A delay drawn by choosing a range by weight, then a value from low up to high - 0.01 in

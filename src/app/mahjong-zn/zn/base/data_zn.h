@@ -106,6 +106,8 @@ struct ZnEvMap {
   Value toValue() const;
 };
 
+struct ZnViewMemo;
+
 // The view of one player's hand during one evaluation: what he wins on, the deciding player's
 // aims, the classifier over his tiles and the game type's value table.
 struct ZnEvView {
@@ -127,12 +129,15 @@ struct ZnEvView {
   std::optional<std::int64_t> leftUid;
   // Whether the terms' texts are kept (the evaluation maps; never the decisions).
   bool withLog = false;
+  // The values of this view that earlier draws found (only a decision's draw views have them):
+  // held by the view, as every term of every judged tile asks for it.
+  ZnViewMemo* memo = nullptr;
 };
 
 // The values of one draw view's tiles found by earlier draws of the same decision object: a
 // player's hand changes by a tile or two between two draws, so most values still hold. Each is
 // kept while everything it was found from is unchanged: the view's classifier (whose
-// tilesChangedSince says which tiles a change reaches) and the view's other fields a value reads.
+// changesSince says which tiles a change reaches) and the view's other fields a value reads.
 struct ZnViewMemo {
   enum Column : std::size_t { own, otherDraw, claim, columns };
 
@@ -186,11 +191,7 @@ struct ZnEvContext {
   std::array<const ZnEvView*, kZnMaxSeats> others{};
   std::size_t otherCount = 0;
 
-  // The memos of the views' values, entry by entry: only a decision's draw context has them.
-  std::array<ZnViewMemo*, kZnMaxSeats> memos{};
-
   const ZnEvView& deciderView() const { return views[decider]; }
-  ZnViewMemo* memoOf(const ZnEvView& view) const { return memos[static_cast<std::size_t>(&view - views.data())]; }
   std::span<const ZnEvView* const> otherViews() const { return {others.data(), otherCount}; }
   void setWithLog(bool on) {
     for (std::size_t i = 0; i < count; ++i) views[i].withLog = on;
@@ -541,12 +542,10 @@ class data_zn {
   void makeSlots() const;
   // Points the draw context's views at this object's memos, each following its view.
   void followMemos(ZnEvContext& ctx);
-  // A value through the view's memo when the context has one, else found now.
+  // A value through the view's memo when it has one, else found now.
   template <class Find>
-  static double remembered(const ZnEvContext& ctx, const ZnEvView& view, ZnViewMemo::Column column, int tile,
-                           Find&& find) {
-    ZnViewMemo* memo = ctx.memoOf(view);
-    return memo ? memo->valueOf(column, tile, find) : find();
+  static double remembered(const ZnEvView& view, ZnViewMemo::Column column, int tile, Find&& find) {
+    return view.memo ? view.memo->valueOf(column, tile, find) : find();
   }
 
   ZnEngine& engine_;
@@ -558,6 +557,9 @@ class data_zn {
   std::vector<std::string> drawLog_;
   // The values the draws found, one memo for each entry of the draw context.
   std::array<ZnViewMemo, kZnMaxSeats> drawMemos_{};
+  // The context every draw builds its views in: built again in place for each draw (every field
+  // of each view it uses is written), rather than a fresh one cleared for every draw.
+  ZnEvContext drawContext_{};
 
   TileMask beWinCardList_{};
   TileMask enableWinCardList_{};

@@ -124,7 +124,18 @@ class data_zn_draw_card_ev final : public data_zn_card_ev {
   // to all of them differs (whether the hand may be chosen from, the aim), else each tile whose
   // winning or pung state changed, each tile within two of a changed count in its suit (its own
   // count and its run neighbours are read) and every tile of a type whose count changed.
-  TileMask tilesChangedSince(const data_zn_draw_card_ev& before) const;
+  TileMask tilesChangedSince(const data_zn_draw_card_ev& before) const {
+    const Changes c = changesSince(before);
+    return TileMask{c.rows.bits | c.types.bits};
+  }
+  // The same tiles in two parts: those whose rows read a changed count, pung or winning state
+  // (every tile when what applies to all of them differs), and the tiles of a type whose count
+  // changed, which only the same-type term reads.
+  struct Changes {
+    TileMask rows{};
+    TileMask types{};
+  };
+  Changes changesSince(const data_zn_draw_card_ev& before) const;
 
  private:
   bool enableControlHandCard_ = false;
@@ -222,10 +233,10 @@ constexpr std::array<TileMask, 6> data_zn_card_ev::makeTypeTiles() {
   return tiles;
 }
 
-inline TileMask data_zn_draw_card_ev::tilesChangedSince(const data_zn_draw_card_ev& before) const {
+inline data_zn_draw_card_ev::Changes data_zn_draw_card_ev::changesSince(const data_zn_draw_card_ev& before) const {
   if (enableControlHandCard_ != before.enableControlHandCard_ || maxCount_ != before.maxCount_ ||
       maxType_ != before.maxType_) {
-    return TileMask{~std::uint64_t{0}};
+    return {TileMask{~std::uint64_t{0}}, {}};
   }
   static constexpr std::array<TileMask, kMaxTileId + 1> kReaders = makeReaders();
   static constexpr std::array<TileMask, 6> kTypeTiles = makeTypeTiles();
@@ -246,10 +257,11 @@ inline TileMask data_zn_draw_card_ev::tilesChangedSince(const data_zn_draw_card_
   for (; first < counts_.size(); ++first) {
     if (counts_[first] != before.counts_[first]) changed.bits |= kReaders[first].bits;
   }
+  TileMask types{};
   for (std::size_t type = 1; type < typeCounts_.size(); ++type) {
-    if (typeCounts_[type] != before.typeCounts_[type]) changed.bits |= kTypeTiles[type].bits;
+    if (typeCounts_[type] != before.typeCounts_[type]) types.bits |= kTypeTiles[type].bits;
   }
-  return changed;
+  return {changed, types};
 }
 
 inline unsigned data_zn_card_ev::neighbourWindow(int t) const {

@@ -161,7 +161,7 @@ int data_zn::getDrawCard(SeatData& seat, SeatPlayerCardsData& player) {
   if (!allowedTiles.empty()) addDrawLog("===== 有允许摸的牌，则根据牌评分摸牌");
   // Every allowed copy of a tile has its ev, so each distinct tile is judged and placed in its
   // levels once; a level's list is then the allowed copies of its tiles, in the allowed order.
-  ZnEvContext ctx;
+  ZnEvContext& ctx = drawContext_;
   if (row) {
     buildDrawContext(ctx, seat, player);
     followMemos(ctx);

@@ -146,7 +146,7 @@ void data_zn::lowestClaim(const ZnEvContext& ctx, const ZnEvView& self, int tile
         if (other->withLog) r.minOtherChowEvLog = std::to_string(other->uid) + claim.log;
       }
     } else {
-      const double claim = remembered(ctx, *other, ZnViewMemo::claim, tile,
+      const double claim = remembered(*other, ZnViewMemo::claim, tile,
                                       [&] { return getValueForOtherShang(ctx, *other, tile, self.uid); });
       if (!lowest || claim < *lowest) lowest = claim;
     }
@@ -161,7 +161,7 @@ void data_zn::ownInto(const ZnEvContext& ctx, const ZnEvView& self, int tile, Re
     r.selfEv = own.value;
     r.selfEvLog = std::move(own.log);
   } else {
-    r.selfEv = remembered(ctx, self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
+    r.selfEv = remembered(self, ZnViewMemo::own, tile, [&] { return getValueForSelf(ctx, self, tile); });
   }
 }
 
@@ -187,7 +187,7 @@ void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
       } else {
-        const double gain = remembered(ctx, *other, ZnViewMemo::otherDraw, tile,
+        const double gain = remembered(*other, ZnViewMemo::otherDraw, tile,
                                        [&] { return getValueForOtherDraw(ctx, *other, tile); });
         if (!highest || gain > *highest) highest = gain;
       }
@@ -256,8 +256,14 @@ void ZnViewMemo::follow(const ZnEvView& view, const SeatData* seat, std::int64_t
                     lack_ == view.lack && mayChow_ == view.mayChow && leftUid_ == view.leftUid &&
                     seated_ == (seat != nullptr) && deciderUid_ == deciderUid;
   if (same) {
-    const TileMask changed = cls->tilesChangedSince(cls_);
-    for (TileMask& known : known_) known.bits &= ~changed.bits;
+    const data_zn_draw_card_ev::Changes changed = cls->changesSince(cls_);
+    for (TileMask& known : known_) known.bits &= ~changed.rows.bits;
+    // A type's count is read by the same-type term alone: never by a claim, and by the other
+    // values only where the table gives that term a value (a player's values after ting, and what
+    // a tile is worth to another who draws it, mostly have none).
+    const ZnEvTable* table = view.evConfig;
+    if (table && table->readsTypeCount(data_zn::selfColumn(view))) known_[own].bits &= ~changed.types.bits;
+    if (table && table->readsTypeCount(EvColumn::otherDrawEv)) known_[otherDraw].bits &= ~changed.types.bits;
     // Only the own value is read from another column once the player is ready.
     if (isXiaJiao_ != view.isXiaJiao) known_[own] = {};
   } else {
@@ -283,7 +289,7 @@ void data_zn::followMemos(ZnEvContext& ctx) {
   const std::int64_t deciderUid = ctx.deciderView().uid;
   for (std::size_t i = 0; i < ctx.count; ++i) {
     drawMemos_[i].follow(ctx.views[i], ctx.seat, deciderUid);
-    ctx.memos[i] = &drawMemos_[i];
+    ctx.views[i].memo = &drawMemos_[i];
   }
 }
 
@@ -295,6 +301,7 @@ const ZnEvTable& data_zn::evTableOf(SeatData& seat) const {
 
 void data_zn::setPlayerView(ZnEvView& v, SeatPlayerCardsData& player) {
   v.player = &player;
+  v.memo = nullptr;
   v.uid = player.getUid();
   v.lack = util_zn_player::getLackCardType(player);
   v.mayChow = util_zn_player::getEnableRequestChow(player);

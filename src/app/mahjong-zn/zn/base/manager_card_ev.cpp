@@ -47,6 +47,7 @@ ZnEvTable ZnEvTable::fromRows(const Value& rows) {
 }
 
 void ZnEvTable::sumAims() {
+  typeCountRead = {};
   for (std::size_t r = 0; r < kCardEvRowCount; ++r) {
     for (std::size_t c = 0; c < kEvColumnCount; ++c) {
       const auto& forms = values[r][c];
@@ -57,6 +58,7 @@ void ZnEvTable::sumAims() {
           if (aims & aimSet(false, true, false)) v += forms[static_cast<std::size_t>(EvColumnSlot::Qdz)];
           if (aims & aimSet(false, false, true)) v += forms[static_cast<std::size_t>(EvColumnSlot::Pph)];
           withAims[c][s][aims][r] = v;
+          if (r == static_cast<std::size_t>(CardEvRow::TONG_HUA) && v != 0) typeCountRead[c] = true;
         }
       }
     }

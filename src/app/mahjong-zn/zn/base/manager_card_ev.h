@@ -47,8 +47,12 @@ struct ZnEvTable {
   const AimedRows& rowsWithAims(EvColumn column, EvColumnSlot slot, std::size_t aims) const {
     return withAims[static_cast<std::size_t>(column)][static_cast<std::size_t>(slot)][aims];
   }
+  // Whether a column's values read how many tiles of a tile's type are held: its same-type row is
+  // not 0 in some form with some aims (where it is 0 the term adds nothing, whatever the count).
+  std::array<bool, kEvColumnCount> typeCountRead{};
+  bool readsTypeCount(EvColumn column) const { return typeCountRead[static_cast<std::size_t>(column)]; }
   bool has(CardEvRow row) const { return hasRow[static_cast<std::size_t>(row)]; }
-  // Sums `withAims` from `values`; whoever sets the values calls it.
+  // Sums `withAims` from `values` and marks `typeCountRead`; whoever sets the values calls it.
   void sumAims();
   // Rows with unknown keys and non-numeric entries are ignored (and logged).
   static ZnEvTable fromRows(const Value& rows);

@@ -251,6 +251,27 @@ TEST_F(ComputerPlayersTest, TheRecordOfAnAppliedActionIsBuiltOnlyForAListenerBes
   EXPECT_TRUE(appliedActionHasReaders(bus)) << "one listener that is not the driver";
 }
 
+TEST_F(ComputerPlayersTest, TheAnswerForOneBusIsNeverAnotherBussOrAnEarlierOne) {
+  // The answer is kept from one applied action to the next: it must follow each bus's own
+  // registrations, asked alternately, and every change of them.
+  MsgBus& app = appMsgBus();
+  AiManager::getInstance();
+  MsgBus other;
+  struct Listener : MsgListener {};
+  Listener reader;
+  EXPECT_FALSE(appliedActionHasReaders(app));
+  EXPECT_FALSE(appliedActionHasReaders(other));
+  other.regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_FALSE(appliedActionHasReaders(app)) << "the reader is on the other bus";
+  EXPECT_TRUE(appliedActionHasReaders(other));
+  EXPECT_FALSE(appliedActionHasReaders(app));
+  other.unregMsg(reader, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_FALSE(appliedActionHasReaders(other)) << "the reader left";
+  other.regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+  EXPECT_TRUE(appliedActionHasReaders(other)) << "and came back";
+  other.unregAllMsg(reader);
+}
+
 TEST_F(ComputerPlayersTest, AWholeOfflineHandNeedsNoActionRecordsWhenTheDriverListensAlone) {
   newManager();
   usePayingTables(2);
