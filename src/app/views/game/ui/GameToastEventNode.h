@@ -84,6 +84,8 @@ class GameToastNode : public NodeBase {
   void updateHideEvent(const excel::HintRow& hint);
   // Ends the hint shown: hidden, back to the minimum size, the delegate told.
   void toastEventDone(const excel::HintRow& hint);
+  // Ends the hint shown at once, its scheduled end dropped; nothing when none is shown.
+  void endNow();
   void updateToastLabel(const std::string& text);
   void doScaleMaxAmin();
   // `counted`: the shrink is the player's (the close button), and so counts towards starting
