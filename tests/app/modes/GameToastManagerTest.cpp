@@ -196,6 +196,31 @@ TEST_F(GameToastManagerTest, EachWinnerOfADoubleWinIsTested) {
   EXPECT_FALSE(util.checkCondition(condition(1, 3, true, 9), ctx)) << "not self-drawn";
 }
 
+// A hint that offers a move ("the player may now chow") has been followed once the player's own
+// action is that move; another player's move, a plain discard or a hint that offers nothing is not.
+TEST_F(GameToastManagerTest, AnOfferedMoveIsMadeOnlyByThePlayersOwnActionOfThatMove) {
+  auto& util = GameToastConditionUtil::shared();
+  struct Case {
+    const char* what;
+    std::vector<excel::HintCondition> show;
+    const char* action;
+    bool made;
+  } cases[] = {
+      {"own chow after the chow hint", {condition(1, 1, true), condition(1, 2, true, 2)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", true},
+      {"own peng after a peng hint", {condition(1, 2, true, 3)}, R"({"uid":1000007,"action":7,"cards":[2]})", true},
+      {"another player's chow", {condition(1, 2, true, 2)}, R"({"uid":34,"action":6,"cards":[2,1,3]})", false},
+      {"own discard after the chow hint", {condition(1, 2, true, 2)}, R"({"uid":1000007,"action":4,"cards":[2]})", false},
+      {"own discard after a discard hint", {condition(1, 2, true, 1), condition(1, 4, true)}, R"({"uid":1000007,"action":4,"cards":[2]})", false},
+      {"a chow the hint says cannot be made", {condition(1, 2, false, 2)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", false},
+      {"a hint that offers no move", {condition(1, 6, true)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", false},
+  };
+  for (const Case& c : cases) {
+    excel::HintRow hint;
+    hint.showConditionList = c.show;
+    EXPECT_EQ(util.offeredMoveMade(hint, tableWith("", "", c.action)), c.made) << c.what;
+  }
+}
+
 TEST_F(GameToastManagerTest, TheEndOfAHandStartsTheNextGamesCounts) {
   toasts().setGameId(1);
   ASSERT_TRUE(showOnce(1));

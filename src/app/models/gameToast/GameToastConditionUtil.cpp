@@ -163,6 +163,21 @@ bool GameToastConditionUtil::checkCondition(const excel::HintCondition& conditio
   return result;
 }
 
+bool GameToastConditionUtil::offeredMoveMade(const excel::HintRow& hint, const GameToastContext& context) {
+  if (!conditions_) conditions_.emplace(excel::GameToastConditionTable::load());
+  constexpr std::int64_t kPlainDiscard = 1;
+  for (const auto& offer : hint.showConditionList) {
+    if (offer.who != excel::HintCondition::kSelf || !offer.expected || !offer.argument || *offer.argument == kPlainDiscard)
+      continue;
+    if (conditions_->testOf(offer.conditionId) != std::optional<std::string_view>("isEnableOperateWithType")) continue;
+    const bool made = checkWho(context.seatData.get(), excel::HintCondition::kSelf, [&](SeatPlayerCardsData& cards) {
+      return runTest("lastActionIsOperateWithType", offer, context, cards);
+    });
+    if (made) return true;
+  }
+  return false;
+}
+
 bool GameToastConditionUtil::checkWho(SeatData* seat, std::int64_t who, const Test& test) {
   const bool tested = who == excel::HintCondition::kSelf || who == excel::HintCondition::kAnyOther ||
                       who == excel::HintCondition::kAnyPlayer;

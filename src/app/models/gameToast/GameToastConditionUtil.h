@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/fromExcel/GameToastTables.h"
@@ -38,6 +40,10 @@ class GameToastConditionUtil {
   bool checkConfigForShow(const excel::HintRow& hint, const GameToastContext& context, bool evaluateAll = false);
   bool checkConfigForHide(const excel::HintRow& hint, const GameToastContext& context, bool evaluateAll = false);
   bool checkCondition(const excel::HintCondition& condition, const GameToastContext& context);
+  // Whether the context's action is the player's own making of a move the hint offers (a show
+  // condition "the player may now ..." of a claim, a gang, a win, the ting or the double): the
+  // hint has then been followed and has nothing left to teach. A plain discard is no such move.
+  bool offeredMoveMade(const excel::HintRow& hint, const GameToastContext& context);
   bool checkWho(SeatData* seat, std::int64_t who, const Test& test);
 
   const std::vector<std::string>& getLog() const { return log_; }

@@ -8,6 +8,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/game/GameManagerBase.h"
+#include "app/models/gameToast/GameToastConditionUtil.h"
 #include "app/models/gameToast/GameToastManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
@@ -151,6 +152,13 @@ void GameToastNode::updateHideEvent(const excel::HintRow& hint) {
   scheduleEnd(static_cast<double>(elapsed) < toastConfig_->minShowTime ? toastConfig_->minShowTime : 0.0);
 }
 
+void GameToastNode::endNow() {
+  if (!toastConfig_) return;
+  stopAllActions();
+  const excel::HintRow hint = *toastConfig_;
+  toastEventDone(hint);
+}
+
 void GameToastNode::toastEventDone(const excel::HintRow& hint) {
   setVisible(false);
   tostNode_->stopAllActions();
@@ -285,8 +293,12 @@ void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr 
   if (seat->getIsHostWithUid(seat->getSelfUid())) return;
   GameToastContext context{seat, actionData ? std::move(actionData) : seat->getLastActionData()};
 
-  if (const GameToastEntry* shown = manager.getCurToastConfig();
-      shown && shown->row.hideEventId == eventId && manager.handleHideEvent(*shown, context)) {
+  const GameToastEntry* shown = manager.getCurToastConfig();
+  if (shown && eventId == kAfterAction && GameToastConditionUtil::shared().offeredMoveMade(shown->row, context)) {
+    // The player has just made the move the hint offers ("点击吃即可吃牌" and a chow): the hint
+    // goes at once, without the minimum time a hint ended by another move keeps.
+    getGameToastNode()->endNow();
+  } else if (shown && shown->row.hideEventId == eventId && manager.handleHideEvent(*shown, context)) {
     getGameToastNode()->updateHideEvent(shown->row);
   }
   if (const GameToastEntry* hint = manager.handleEvent(eventId, context)) {

@@ -16,7 +16,8 @@
 // bubble with the text and a close button) or minimised (a small bubble "提示"). A hint ends
 // after its maximum show time; a hide event ends it once its minimum show time has passed (or
 // the minimum counted again from the hide, when it came earlier; elapsed time in whole seconds
-// of the server-synchronised clock). Expanding and shrinking take 11 steps of 0.01 s on the
+// of the server-synchronised clock); the player's own making of the move a hint offers (a chow
+// after the chow hint) ends it at once. Expanding and shrinking take 11 steps of 0.01 s on the
 // panel and never move the hint's scheduled end, which is an action of the node itself.
 
 #include <cstdint>
@@ -84,6 +85,8 @@ class GameToastNode : public NodeBase {
   void updateHideEvent(const excel::HintRow& hint);
   // Ends the hint shown: hidden, back to the minimum size, the delegate told.
   void toastEventDone(const excel::HintRow& hint);
+  // Ends the hint shown at once, its scheduled end dropped; nothing when none is shown.
+  void endNow();
   void updateToastLabel(const std::string& text);
   void doScaleMaxAmin();
   // `counted`: the shrink is the player's (the close button), and so counts towards starting

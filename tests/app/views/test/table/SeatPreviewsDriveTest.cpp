@@ -152,6 +152,8 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   ASSERT_TRUE(topNamed(tree, "settleBackground"));
   const auto win = topNamed(tree, "胜利动画");
   ASSERT_TRUE(win);
+  // The home screen's offline toast, which stands above every layer, has faded from the panel.
+  ASSERT_TRUE(testing::paced(client, [&] { return !client.findByType("ToastNode"); }, 5));
   ASSERT_TRUE(client.screenshot(client.folder() / "settle_panel.png"));
   auto shot = PngImage::load(client.folder() / "settle_panel.png");
   ASSERT_TRUE(shot);
