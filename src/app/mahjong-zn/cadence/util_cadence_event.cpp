@@ -1,7 +1,6 @@
 #include "app/mahjong-zn/cadence/util_cadence_event.h"
 
 #include <array>
-#include <cmath>
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/mahjong-zn/ZnEngine.h"
@@ -53,17 +52,7 @@ std::string util_cadence_event::getZnEvent(std::int64_t eventId) {
   return it == events.end() ? std::string("nil") : it->second;
 }
 
-std::string util_cadence_event::reportText(const Value& value) {
-  // Most reported numbers are whole (K steps, counts, weights): below 10^14 their "%.14g" text
-  // is their integer's digits, made here without the formatted print (-0 keeps its sign there).
-  if (value.type() == Value::Type::Double) {
-    const double v = value.asDouble();
-    if (v == std::trunc(v) && std::fabs(v) < 1e14 && !(v == 0 && std::signbit(v))) {
-      return std::to_string(static_cast<std::int64_t>(v));
-    }
-  }
-  return value.toString();
-}
+std::string util_cadence_event::reportText(const Value& value) { return value.toString(); }
 
 std::string util_cadence_event::robotWeightToString(const Value& weights) {
   return weightText(weights, {"0", "11", "12", "13"});

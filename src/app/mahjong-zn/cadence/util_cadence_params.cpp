@@ -266,11 +266,10 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   // Without a log line to write, the new value is moved into the store rather than copied (a
   // weight map is a whole tree).
   const bool logged = print || kKeepCadenceLog;
-  // Without a log line either, equal and the four operations on numbers need no Value of the
-  // current value (equal does not read it, the others read it as a number): most applied actions
-  // are of these.
-  const util_cadence_action::NumberOp numberOp =
-      logged ? util_cadence_action::NumberOp::kOther : engine_.action().numberOp(action.op);
+  // Equal and the four operations on numbers need no Value of the current value (equal does not
+  // read it, the others read it as a number): most applied actions are of these, and only the log
+  // line shows the current value.
+  const util_cadence_action::NumberOp numberOp = engine_.action().numberOp(action.op);
   auto applyOnce = [&](std::optional<std::int64_t> wfId) {
     Value old;
     Value stored;
@@ -278,9 +277,11 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
       Value::Map& members = holder->mutableEntries();
       const auto at = members.lower_bound(row->key);
       const bool present = at != members.end() && at->first == row->key;
+      if (logged || numberOp == util_cadence_action::NumberOp::kOther) {
+        old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
+      }
       switch (numberOp) {
         case util_cadence_action::NumberOp::kOther:
-          old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
           stored = exchangeValue(engine_.action().doAction(old, action.op, action.value, userData), &row->bounds);
           break;
         case util_cadence_action::NumberOp::kEqual: stored = exchangeValue(action.value, &row->bounds); break;
