@@ -132,6 +132,18 @@ TEST_F(ZnParamsTest, ActionsReadAndWriteTheMemberOfTheirKind) {
       {"no default removes", {51, "=", Value(), 0}, R"({"noDefault": 8, "k": 1})", R"({"k": 1})"},
       {"no default, nothing there", {51, "=", Value(), 0}, R"({"k": 1})", R"({"k": 1})"},
       {"live stores nothing", {306, "=", Value(5), 0}, R"({"k": 1})", R"({"k": 1})"},
+      // The operations on numbers read the current value as a number: text that is one counts,
+      // other text and flags count 0, a missing one is the read's default; the result is bounded
+      // by the row.
+      {"numeric text current", {1, "+", Value(1), 0}, R"({"k": "4"})", R"({"k": 5})"},
+      {"other text current counts 0", {1, "-", Value(2), 0}, R"({"k": "abc"})", R"({"k": -2})"},
+      {"flag current counts 0", {1, "max", Value(-3), 0}, R"({"k": true})", R"({"k": 0})"},
+      {"missing current takes the read default", {201, "min", Value(3), 3}, R"({})", R"({"wf": {"3": {"kA": 2}}})"},
+      {"stored number bounded before the operation", {201, "-", Value(1), 3}, R"({"wf": {"3": {"kA": 9}}})",
+       R"({"wf": {"3": {"kA": 3}}})"},
+      {"result bounded by the row", {1, "+", Value("20"), 0}, R"({"k": 5})", R"({"k": 11})"},
+      {"numeric text operand of min", {1, "min", Value("-4"), 0}, R"({"k": 5})", R"({"k": -4})"},
+      {"an op the table lacks gives the default", {1, "*", Value(2), 0}, R"({"k": 5})", R"({"k": 0})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,28 +11,48 @@
 namespace mj::zn {
 namespace {
 
-// An operand that is not a number (absent, a flag, other text) counts 0.
-double operand(const Value& v) {
-  if (v.isBool()) return 0;
-  return v.toNumber().value_or(0);
-}
+using NumberOp = util_cadence_action::NumberOp;
 
 struct NamedOp {
   std::string_view fun;
   Value (util_cadence_action::*op)(const Value&, const Value&, const Value&);
+  NumberOp numberOp;
 };
 constexpr std::array<NamedOp, 8> kOps = {{
-    {"equal", &util_cadence_action::equal},
-    {"add", &util_cadence_action::add},
-    {"subtract", &util_cadence_action::subtract},
-    {"min", &util_cadence_action::min},
-    {"max", &util_cadence_action::max},
-    {"weight", &util_cadence_action::weight},
-    {"weightNum", &util_cadence_action::weightNum},
-    {"q", &util_cadence_action::q},
+    {"equal", &util_cadence_action::equal, NumberOp::kEqual},
+    {"add", &util_cadence_action::add, NumberOp::kAdd},
+    {"subtract", &util_cadence_action::subtract, NumberOp::kSubtract},
+    {"min", &util_cadence_action::min, NumberOp::kMin},
+    {"max", &util_cadence_action::max, NumberOp::kMax},
+    {"weight", &util_cadence_action::weight, NumberOp::kOther},
+    {"weightNum", &util_cadence_action::weightNum, NumberOp::kOther},
+    {"q", &util_cadence_action::q, NumberOp::kOther},
 }};
 
 }  // namespace
+
+double util_cadence_action::operand(const Value& v) {
+  if (v.isBool()) return 0;
+  return v.toNumber().value_or(0);
+}
+
+double util_cadence_action::applyNumber(NumberOp op, double current, double value) {
+  switch (op) {
+    case NumberOp::kAdd: return current + value;
+    case NumberOp::kSubtract: return current - value;
+    case NumberOp::kMin: return std::min(current, value);
+    case NumberOp::kMax: return std::max(current, value);
+    case NumberOp::kEqual:
+    case NumberOp::kOther: break;
+  }
+  return value;
+}
+
+util_cadence_action::NumberOp util_cadence_action::numberOp(std::string_view op) {
+  getZnActionConfig();  // reads the table on first use
+  auto it = numberOps_.find(op);
+  return it == numberOps_.end() ? NumberOp::kOther : it->second;
+}
 
 const std::map<std::string, std::string, std::less<>>& util_cadence_action::getZnActionConfig() {
   if (!loaded_) {
@@ -42,7 +62,9 @@ const std::map<std::string, std::string, std::less<>>& util_cadence_action::getZ
     }
     for (const auto& [op, fun] : ops_) {
       for (const auto& named : kOps) {
-        if (named.fun == fun) operations_.emplace(op, named.op);
+        if (named.fun != fun) continue;
+        operations_.emplace(op, named.op);
+        numberOps_.emplace(op, named.numberOp);
       }
     }
   }
@@ -66,19 +88,19 @@ Value util_cadence_action::doAction(const Value& current, std::string_view op, c
 Value util_cadence_action::equal(const Value&, const Value& value, const Value&) { return value; }
 
 Value util_cadence_action::add(const Value& current, const Value& value, const Value&) {
-  return operand(current) + operand(value);
+  return applyNumber(NumberOp::kAdd, operand(current), operand(value));
 }
 
 Value util_cadence_action::subtract(const Value& current, const Value& value, const Value&) {
-  return operand(current) - operand(value);
+  return applyNumber(NumberOp::kSubtract, operand(current), operand(value));
 }
 
 Value util_cadence_action::min(const Value& current, const Value& value, const Value&) {
-  return std::min(operand(current), operand(value));
+  return applyNumber(NumberOp::kMin, operand(current), operand(value));
 }
 
 Value util_cadence_action::max(const Value& current, const Value& value, const Value&) {
-  return std::max(operand(current), operand(value));
+  return applyNumber(NumberOp::kMax, operand(current), operand(value));
 }
 
 Value util_cadence_action::weight(const Value&, const Value& value, const Value&) {

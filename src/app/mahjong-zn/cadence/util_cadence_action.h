@@ -16,7 +16,19 @@ class ZnEngine;
 
 class util_cadence_action {
  public:
+  // The operations whose result follows from the two operands as numbers alone (or, for
+  // equal, from the action's value alone): an applied action of these needs no Value built for
+  // the param's current value.
+  enum class NumberOp { kOther, kEqual, kAdd, kSubtract, kMin, kMax };
+
   explicit util_cadence_action(ZnEngine& engine) : engine_(engine) {}
+
+  // An operand that is not a number (absent, a flag, other text) counts 0.
+  static double operand(const Value& v);
+  // The op's operation of the kinds above; kOther for the rest and for an op the table lacks.
+  NumberOp numberOp(std::string_view op);
+  // add, subtract, min or max of two operands (not kEqual nor kOther).
+  static double applyNumber(NumberOp op, double current, double value);
 
   // op text -> operation name.
   const std::map<std::string, std::string, std::less<>>& getZnActionConfig();
@@ -50,6 +62,7 @@ class util_cadence_action {
   // The op texts whose name is one of the operations, each with its operation: found once when
   // the table is read, since every applied action asks.
   std::map<std::string, Operation, std::less<>> operations_;
+  std::map<std::string, NumberOp, std::less<>> numberOps_;
 };
 
 }  // namespace mj::zn

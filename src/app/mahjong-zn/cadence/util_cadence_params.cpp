@@ -142,14 +142,23 @@ const ParamBounds* util_cadence_params::getWfZnParam(std::string_view key, std::
   return it == wf->second.end() ? nullptr : &it->second;
 }
 
+double util_cadence_params::boundedNumber(double v, const ParamBounds& bounds) {
+  if (bounds.max.isNumber()) v = std::min(v, bounds.max.asDouble());
+  if (bounds.min.isNumber()) v = std::max(v, bounds.min.asDouble());
+  return v;
+}
+
 Value util_cadence_params::exchangeValue(Value value, const ParamBounds* bounds) {
   if (!bounds) return value;
   if (value.isAbsent()) return bounds->def;
   if (!value.isNumber()) return value;
-  double v = value.asDouble();
-  if (bounds->max.isNumber()) v = std::min(v, bounds->max.asDouble());
-  if (bounds->min.isNumber()) v = std::max(v, bounds->min.asDouble());
-  return Value(v);
+  return Value(boundedNumber(value.asDouble(), *bounds));
+}
+
+double util_cadence_params::boundedOperand(const Value* value, const ParamBounds* bounds) {
+  if (!value || value->isAbsent()) return util_cadence_action::operand(bounds ? bounds->def : Value::absent());
+  if (!bounds || !value->isNumber()) return util_cadence_action::operand(*value);
+  return boundedNumber(value->asDouble(), *bounds);
 }
 
 const Value& util_cadence_params::getValue(const Value& userData, std::string_view key) { return userData[key]; }
@@ -257,6 +266,10 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
   // Without a log line to write, the new value is moved into the store rather than copied (a
   // weight map is a whole tree).
   const bool logged = print || kKeepCadenceLog;
+  // Equal and the four operations on numbers need no Value of the current value (equal does not
+  // read it, the others read it as a number): most applied actions are of these, and only the log
+  // line shows the current value.
+  const util_cadence_action::NumberOp numberOp = engine_.action().numberOp(action.op);
   auto applyOnce = [&](std::optional<std::int64_t> wfId) {
     Value old;
     Value stored;
@@ -264,8 +277,21 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
       Value::Map& members = holder->mutableEntries();
       const auto at = members.lower_bound(row->key);
       const bool present = at != members.end() && at->first == row->key;
-      old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
-      stored = exchangeValue(engine_.action().doAction(old, action.op, action.value, userData), &row->bounds);
+      if (logged || numberOp == util_cadence_action::NumberOp::kOther) {
+        old = exchangeValue(present ? at->second : Value::absent(), readBounds(*row, wfId));
+      }
+      switch (numberOp) {
+        case util_cadence_action::NumberOp::kOther:
+          stored = exchangeValue(engine_.action().doAction(old, action.op, action.value, userData), &row->bounds);
+          break;
+        case util_cadence_action::NumberOp::kEqual: stored = exchangeValue(action.value, &row->bounds); break;
+        default: {
+          const double current = boundedOperand(present ? &at->second : nullptr, readBounds(*row, wfId));
+          const double result =
+              util_cadence_action::applyNumber(numberOp, current, util_cadence_action::operand(action.value));
+          stored = Value(boundedNumber(result, row->bounds));
+        }
+      }
       if (stored.isAbsent()) {
         if (present) members.erase(at);
       } else if (present) {

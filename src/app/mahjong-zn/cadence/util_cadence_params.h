@@ -40,6 +40,11 @@ class util_cadence_params {
   // Lowered to max, then raised to min (so min wins when they cross); an absent value becomes
   // the default. Only numbers are bounded. No bounds: the value passes unchanged.
   static Value exchangeValue(Value value, const ParamBounds* bounds);
+  // exchangeValue on a number.
+  static double boundedNumber(double value, const ParamBounds& bounds);
+  // exchangeValue of the stored value (null: none) read as an action's operand, without the
+  // Value in between.
+  static double boundedOperand(const Value* value, const ParamBounds* bounds);
 
   // The bounded value; nothing for an unknown id.
   Value getParams(ParamId id, const Value& userData, const Value& paramMap, std::optional<std::int64_t> wfId = std::nullopt);
