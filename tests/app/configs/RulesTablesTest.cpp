@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/configs/CardIdConfig.h"
@@ -148,6 +149,22 @@ TEST(RulesTablesTest, GuiYangTableAndItsCombinedRows) {
   EXPECT_FALSE(MjGYZJPointConfig::row(2200)->isBestShow);
   EXPECT_TRUE(MjGYZJPointConfig::row(2001)->isBestShow);
   EXPECT_EQ(MjGYZJPointConfig::row(2017)->point, 6);
+}
+
+// Rows are looked up by id through an index, not in their sortId order: every row of the table
+// is the one found for its id (the first of that id), and an id the table lacks finds nothing.
+TEST(RulesTablesTest, GuiYangRowsAreFoundByTheirId) {
+  const auto& rows = MjGYZJPointConfig::rows();
+  for (const auto& r : rows) {
+    const auto first = std::find_if(rows.begin(), rows.end(), [&r](const auto& o) { return o.id == r.id; });
+    EXPECT_EQ(MjGYZJPointConfig::row(r.id), &*first) << r.id;
+  }
+  const auto [lowest, highest] =
+      std::minmax_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+  for (int missing : {0, -1, lowest->id - 1, highest->id + 1, 2029, 2099}) {
+    if (std::any_of(rows.begin(), rows.end(), [missing](const auto& r) { return r.id == missing; })) continue;
+    EXPECT_EQ(MjGYZJPointConfig::row(missing), nullptr) << missing;
+  }
 }
 
 }  // namespace

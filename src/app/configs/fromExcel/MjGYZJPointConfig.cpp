@@ -1,5 +1,7 @@
 #include "app/configs/fromExcel/MjGYZJPointConfig.h"
 
+#include <algorithm>
+
 #include "app/configs/fromExcel/ExcelTable.h"
 
 namespace mj::MjGYZJPointConfig {
@@ -22,9 +24,16 @@ const std::vector<MjGYZJPointConfigRow>& rows() {
 }
 
 const MjGYZJPointConfigRow* row(int id) {
-  for (const auto& r : rows())
-    if (r.id == id) return &r;
-  return nullptr;
+  // The rows stand in sortId order, and a settlement asks for a row for every payment line:
+  // they are found through an index by id, made once, that keeps the first row of an id first.
+  static const std::vector<const MjGYZJPointConfigRow*> byId = [] {
+    std::vector<const MjGYZJPointConfigRow*> index;
+    for (const auto& r : rows()) index.push_back(&r);
+    std::stable_sort(index.begin(), index.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    return index;
+  }();
+  auto it = std::lower_bound(byId.begin(), byId.end(), id, [](const auto* r, int wanted) { return r->id < wanted; });
+  return it != byId.end() && (*it)->id == id ? *it : nullptr;
 }
 
 int combinedRowId(std::span<const int> pointIds) {

@@ -185,7 +185,7 @@ void STManager::writePendingLabels() const {
   pendingLabels_ = 0;
 }
 
-void STManager::closeRecord(StRecord record, std::size_t goldEnd) {
+void STManager::closeRecord(StRecord&& record, std::size_t goldEnd) {
   print_st("st: event %d %s", record.id, record.label);
   if constexpr (!kIsRelease) {
     printEvent("%s;%d;%s;%s", RZTime::GetTimeString("%H:%M:%S", RZTime::deviceTime()), record.id,
@@ -198,7 +198,7 @@ void STManager::closeRecord(StRecord record, std::size_t goldEnd) {
   }
 }
 
-void STManager::addEventTable(StRecord record) {
+void STManager::addEventTable(StRecord&& record) {
   queue_.push_back(std::move(record));
   trimQueue();
   saveStData();

@@ -390,8 +390,9 @@ class STManager : public ManagerBase {
   // start (the gold and ";"), and the record queued once its label is written (the gold's text
   // ends at `goldEnd`).
   StRecord openRecord(const Value& id);
-  void closeRecord(StRecord record, std::size_t goldEnd);
-  void addEventTable(StRecord record);
+  // Both take the record by reference: it is moved once, into the queue.
+  void closeRecord(StRecord&& record, std::size_t goldEnd);
+  void addEventTable(StRecord&& record);
   // Hands a record message to the HTTP client; false with the reason when it was refused.
   bool requestEvent(const Value& uid, const Value& ver, const Value& chn, Value events, const Value& uuid,
                     std::vector<StRecord> batch, std::string* refusal = nullptr);

@@ -266,9 +266,10 @@ GuiYangZhuoJiLocalSettlePlayerShowData::Ptr GuiYangZhuoJiLocalSettlePlayerShowDa
     }
   }
   if (!status && (pointId == kMenDou || pointId == kZhuanWanDou || pointId == kDianDou)) point->name = "被" + point->name;
-  row->pointData_ = *point;
+  // The record was made for this row alone: moved, its name and description are not copied.
+  row->pointData_ = std::move(*point);
   row->status_ = status;
-  row->allPoint_ = static_cast<std::int64_t>(point->point) * static_cast<std::int64_t>(fromUids.size());
+  row->allPoint_ = static_cast<std::int64_t>(row->pointData_.point) * static_cast<std::int64_t>(fromUids.size());
   row->deltaGold_ = (status ? 1 : -1) * room->base * row->allPoint_;
   row->num_ = 1;
   return row;

@@ -136,9 +136,16 @@ std::map<std::int64_t, int> GuoBiaoSeatLocalSettleData::getDoubleCountMap(const 
   return out;
 }
 
+namespace {
+
+// A player's double count as the factor his win is multiplied by.
+std::int64_t doubleTimes(int count) { return std::int64_t{1} << std::clamp(count, 0, 62); }
+
+}  // namespace
+
 std::map<std::int64_t, std::int64_t> GuoBiaoSeatLocalSettleData::getDoubleTimesMap(const SeatData& seat) {
   std::map<std::int64_t, std::int64_t> out;
-  for (const auto& [uid, n] : getDoubleCountMap(seat)) out[uid] = std::int64_t{1} << std::clamp(n, 0, 62);
+  for (const auto& [uid, n] : getDoubleCountMap(seat)) out[uid] = doubleTimes(n);
   return out;
 }
 
@@ -164,16 +171,22 @@ std::map<std::int64_t, SeatWinData> GuoBiaoSeatLocalSettleData::getWinDataDict(c
 
 GuoBiaoSeatLocalSettleData::WinPoints GuoBiaoSeatLocalSettleData::getWinPointMapAndWinActionName(
     const SeatData& seat, const SeatActionData& win) {
+  return getWinPointMapAndWinActionName(seat, win, getDoubleCountMap(seat), getTaskTimesMap(seat));
+}
+
+GuoBiaoSeatLocalSettleData::WinPoints GuoBiaoSeatLocalSettleData::getWinPointMapAndWinActionName(
+    const SeatData& seat, const SeatActionData& win, const std::map<std::int64_t, int>& doubleCounts,
+    const std::map<std::int64_t, std::int64_t>& taskTimes) {
   WinPoints out;
   for (const auto& c : seat.getPlayerCardsDataArr()) {
     out.points[c->getUid()] = 0;
     out.parts[c->getUid()] = "";
   }
-  const auto doubles = getDoubleTimesMap(seat);
-  const auto tasks = getTaskTimesMap(seat);
   for (const SeatWinData& w : win.getWinDataArr()) {
     const std::int64_t winner = w.getUid();
-    const std::int64_t amount = w.getAllPoint() * lookup(doubles, winner, 1) * lookup(tasks, winner, 1);
+    auto counted = doubleCounts.find(winner);
+    const std::int64_t times = counted == doubleCounts.end() ? 1 : doubleTimes(counted->second);
+    const std::int64_t amount = w.getAllPoint() * times * lookup(taskTimes, winner, 1);
     const auto& fans = w.getGuoBiaoPointDataArr();
     if (const PointDataBase* head = bestShow(std::span<const PointDataBase>(fans))) out.headlines[winner] = *head;
     const int code = w.getAction() != 0 ? w.getAction() : win.getActionCode();
@@ -221,8 +234,11 @@ GuoBiaoSeatLocalSettleData::Ptr GuoBiaoSeatLocalSettleData::createWithSeatData(S
   const std::int64_t base = room->base;
   const auto doubles = getDoubleCountMap(*seat);
   const auto taskTimes = getTaskTimesMap(*seat);
-  const WinPoints wins = getWinPointMapAndWinActionName(*seat, *last);
-  const auto winData = getWinDataDict(*last);
+  const WinPoints wins = getWinPointMapAndWinActionName(*seat, *last, doubles, taskTimes);
+  // Each winner's record as the action holds it (the last one of a uid, as in getWinDataDict),
+  // read in place: a copy of each would copy its pattern records too.
+  std::map<std::int64_t, const SeatWinData*> winData;
+  for (const SeatWinData& w : last->getWinDataArr()) winData[w.getUid()] = &w;
 
   std::map<std::int64_t, std::int64_t> deltas;
   std::map<std::int64_t, bool> cleared;
@@ -268,8 +284,8 @@ GuoBiaoSeatLocalSettleData::Ptr GuoBiaoSeatLocalSettleData::createWithSeatData(S
     auto won = winData.find(uid);
     row->setCurrentWins(won != winData.end() ? player->getCurWins() + 1 : 0);
     if (won != winData.end()) {
-      row->setPointDataArr(won->second.getGuoBiaoPointDataArr());
-      row->setAllPoint(won->second.getAllPoint());
+      row->setPointDataArr(won->second->getGuoBiaoPointDataArr());
+      row->setAllPoint(won->second->getAllPoint());
       auto hand = row->getHandCardDataArr();
       if (hand.size() % 3 == 1) {
         hand.push_back(*last->getFirstCard());

@@ -54,6 +54,11 @@ class GuoBiaoSeatLocalSettleData : public SeatLocalSettleData {
     std::map<std::int64_t, PointDataBase> headlines;         // each winner's headline fan
   };
   static WinPoints getWinPointMapAndWinActionName(const SeatData& seat, const SeatActionData& win);
+  // The same, from the table's double counts and task times already taken (getDoubleCountMap,
+  // getTaskTimesMap): the settlement reads them for its rows too.
+  static WinPoints getWinPointMapAndWinActionName(const SeatData& seat, const SeatActionData& win,
+                                                  const std::map<std::int64_t, int>& doubleCounts,
+                                                  const std::map<std::int64_t, std::int64_t>& taskTimes);
   static std::map<std::int64_t, SeatWinData> getWinDataDict(const SeatActionData& win);
 
   SeatLocalSettlePlayerData::Ptr getWinSettleData() const override;
