@@ -283,7 +283,7 @@ void AiManager::finishCycle(SeatData& seat) {
   const auto weak = weakSelf();
   // The cycle ends here: each decision moves into the timer that sends it.
   for (auto& [uid, decision] : cycle.decisions) {
-    auto player = seat.getPlayerCardsDataWithUid(uid);
+    const SeatPlayerCardsData* player = seat.findPlayerCardsWithUid(uid);
     if (!player) continue;
     DelayKind kind = DelayKind::kOther;
     double time = cycle.times.otherTime;
