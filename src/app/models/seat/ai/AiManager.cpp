@@ -185,7 +185,8 @@ void AiManager::didAction(const Value&) {
       }
     });
   }
-  delayedDecision_.once(kDelayedDecision, [weak] {
+  // Its last use: the handle moves into the timer (one per applied action).
+  delayedDecision_.once(kDelayedDecision, [weak = std::move(weak)] {
     if (auto self = weak.lock()) {
       self->delayedDecision_.cancel();
       self->delayAction();
@@ -215,8 +216,7 @@ void AiManager::delayAction() {
       cycle_ = DecisionCycle{};
       cycle_->seat = seat;
       cycle_->decisions = std::move(spareDecisions_);
-      auto weak = weakSelf();
-      stepper_.every(kDecisionStep, [weak] {
+      stepper_.every(kDecisionStep, [weak = weakSelf()] {
         if (auto self = weak.lock()) self->stepCycle();
       });
       break;
@@ -283,7 +283,7 @@ void AiManager::finishCycle(SeatData& seat) {
   const auto weak = weakSelf();
   // The cycle ends here: each decision moves into the timer that sends it.
   for (auto& [uid, decision] : cycle.decisions) {
-    auto player = seat.getPlayerCardsDataWithUid(uid);
+    const SeatPlayerCardsData* player = seat.findPlayerCardsWithUid(uid);
     if (!player) continue;
     DelayKind kind = DelayKind::kOther;
     double time = cycle.times.otherTime;
