@@ -4,6 +4,7 @@
 // keep them), so their values are fixed. The settings keys are in SettingKeyConfig.h.
 
 #include <array>
+#include <cstdint>
 
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/MjGameTypeConfig.h"
@@ -61,6 +62,10 @@ inline constexpr int kSeatEnd = 3;
 inline constexpr int kWinStatus = 1;
 inline constexpr int kTieStatus = 0;
 inline constexpr int kLoseStatus = -1;
+// The result a hand's gold change means.
+inline constexpr int winStatusOfDelta(std::int64_t deltaGold) {
+  return deltaGold == 0 ? kTieStatus : (deltaGold > 0 ? kWinStatus : kLoseStatus);
+}
 
 inline constexpr int kFemale = 0;
 inline constexpr int kMale = 1;

@@ -21,6 +21,9 @@ namespace {
 // The chicken tile of GuiYang ZhuoJi: the one of bamboo.
 constexpr int kYaoJi = 10;
 
+// Condition 3's argument of the plain discard (a hint that offers it is not ended by one).
+constexpr std::int64_t kDiscardOperate = 1;
+
 // Condition 3's arguments: the action codes each one stands for.
 struct OperateCodes {
   std::int64_t argument;
@@ -28,7 +31,7 @@ struct OperateCodes {
   std::size_t count;
 };
 constexpr std::array<OperateCodes, 12> kOperateCodes = {{
-    {1, {MjAction::kDiscard}, 1},
+    {kDiscardOperate, {MjAction::kDiscard}, 1},
     {2, {MjAction::kChow}, 1},
     {3, {MjAction::kPeng}, 1},
     {4, {MjAction::kChowGang}, 1},
@@ -165,9 +168,8 @@ bool GameToastConditionUtil::checkCondition(const excel::HintCondition& conditio
 
 bool GameToastConditionUtil::offeredMoveMade(const excel::HintRow& hint, const GameToastContext& context) {
   if (!conditions_) conditions_.emplace(excel::GameToastConditionTable::load());
-  constexpr std::int64_t kPlainDiscard = 1;
   for (const auto& offer : hint.showConditionList) {
-    if (offer.who != excel::HintCondition::kSelf || !offer.expected || !offer.argument || *offer.argument == kPlainDiscard)
+    if (offer.who != excel::HintCondition::kSelf || !offer.expected || !offer.argument || *offer.argument == kDiscardOperate)
       continue;
     if (conditions_->testOf(offer.conditionId) != std::optional<std::string_view>("isEnableOperateWithType")) continue;
     const bool made = checkWho(context.seatData.get(), excel::HintCondition::kSelf, [&](SeatPlayerCardsData& cards) {
@@ -215,7 +217,7 @@ bool GameToastConditionUtil::runTest(std::string_view test, const excel::HintCon
     const bool gang = cards.getEnableGang();
     const bool discard = cards.getEnableDiscard();
     switch (argument) {
-      case 1: return discard;
+      case kDiscardOperate: return discard;
       case 2: return cards.getEnableChow();
       case 3: return cards.getEnablePeng();
       case 4: return gang && !discard;

@@ -414,6 +414,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // Hook: the settle lines of the ended hand, nothing while it has no settlement; the base gives
   // each player's line of the local settlement.
   virtual std::optional<SeatSettleSummary> makeSettleSummary();
+  // A debug build's forced gold change of the own player (a setting), put into a settlement.
+  void applyDebugDeltaGold(SeatLocalSettleData& settle);
 
   // The stepped application's parts, shared with the variants' step functions.
   bool applyToPlayers(const SeatActionData& action);

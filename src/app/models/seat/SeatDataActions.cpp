@@ -378,15 +378,19 @@ SeatLocalSettleData::Ptr SeatData::getLocalSettleData() {
   if (room->modeType == kGameTutorialMode) return nullptr;
   localSettle_ = newLocalSettleData();
   if (!localSettle_) return nullptr;
+  applyDebugDeltaGold(*localSettle_);
+  return localSettle_;
+}
+
+void SeatData::applyDebugDeltaGold(SeatLocalSettleData& settle) {
   if constexpr (!kIsRelease) {
     if (auto delta = seatServices().debugDeltaGold()) {
-      if (auto row = localSettle_->getSettlePlayerDataWithUid(getSelfUid())) {
+      if (auto row = settle.getSettlePlayerDataWithUid(getSelfUid())) {
         row->setDeltaGold(*delta);
-        row->setWinStatus(*delta > 0 ? kWinStatus : (*delta == 0 ? kTieStatus : kLoseStatus));
+        row->setWinStatus(winStatusOfDelta(*delta));
       }
     }
   }
-  return localSettle_;
 }
 
 std::optional<SeatSettleSummary> SeatData::makeSettleSummary() {
@@ -397,13 +401,7 @@ std::optional<SeatSettleSummary> SeatData::makeSettleSummary() {
   summary->gameId = gameId_;
   summary->roomId = room ? room->roomId : 0;
   summary->lines.reserve(players_.size());
-  for (const auto& p : players_) {
-    const std::int64_t uid = p->getUid();
-    const std::int64_t delta = settle->getDeltaGoldWithUid(uid);
-    summary->lines.push_back(SeatSettleLine{uid, p->getGold(), delta,
-                                            delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus),
-                                            settle->getPointsWithUid(uid)});
-  }
+  for (const auto& p : players_) summary->lines.push_back(SeatSettleLine::of(*settle, p->getUid(), p->getGold()));
   summary->clearUids = beClearUids_;
   return summary;
 }

@@ -45,6 +45,12 @@ std::int64_t sumAddItems(const Value& list, std::int64_t itemId, bool (*pick)(co
 
 // ---- the settle request's form -----------------------------------------------------------------
 
+SeatSettleLine SeatSettleLine::of(const SeatLocalSettleData& settle, std::int64_t uid,
+                                  std::optional<std::int64_t> gold) {
+  const std::int64_t delta = settle.getDeltaGoldWithUid(uid);
+  return SeatSettleLine{uid, gold, delta, winStatusOfDelta(delta), settle.getPointsWithUid(uid)};
+}
+
 Value SeatSettleLine::toValue() const {
   // Each field goes in at the map's end in key order: no search, no list of entries copied.
   Value::Map fields;
@@ -168,7 +174,7 @@ void SeatLocalSettlePlayerData::setOnlineSettlePlayerData(const SeatOnlineSettle
   addGold_ = server->getEquipAddGold();
   beClear_ = server->getGold() == 0;
   deltaHeart_.reset();
-  winStatus_ = deltaGold_ == 0 ? kTieStatus : (deltaGold_ > 0 ? kWinStatus : kLoseStatus);
+  winStatus_ = winStatusOfDelta(deltaGold_);
   setBuffList(server->getBuffList());
   equipAddGoldList_ = server->getEquipAddGoldList();
   equipAddExpList_ = server->getEquipAddExpList();

@@ -276,6 +276,8 @@ struct SeatSettleLine {
   int winStatus = 0;
   std::vector<int> points{};
 
+  // The uid's line of a settlement; `gold` is the player's gold after the hand.
+  static SeatSettleLine of(const SeatLocalSettleData& settle, std::int64_t uid, std::optional<std::int64_t> gold);
   // {deltaGold, gold, points, uid, winStatus}
   Value toValue() const;
 };

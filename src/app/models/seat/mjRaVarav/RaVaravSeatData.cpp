@@ -442,9 +442,15 @@ void RaVaravSeatData::tuiShui() {
 
 // ---- settles ---------------------------------------------------------------------------------
 
-std::optional<Value> RaVaravSeatData::getSettleGameInfo() {
+const excel::RoomRow* RaVaravSeatData::settledRoom() {
   const excel::RoomRow* room = getRoomData();
-  if (!room || room->modeType == kGameTutorialMode) return std::nullopt;
+  // A tutorial hand settles nothing.
+  return room && room->modeType != kGameTutorialMode ? room : nullptr;
+}
+
+std::optional<Value> RaVaravSeatData::getSettleGameInfo() {
+  const excel::RoomRow* room = settledRoom();
+  if (!room) return std::nullopt;
   return Value::map({{"gameId", getGameId()}, {"roomId", room->roomId}});
 }
 
@@ -455,24 +461,12 @@ std::optional<SeatSettleLine> RaVaravSeatData::getSettleLineByUid(const SeatLoca
   if (!settle) {
     built = newLocalSettleData();
     if (!built) return std::nullopt;
-    if constexpr (!kIsRelease) {
-      if (auto delta = seatServices().debugDeltaGold()) {
-        if (auto row = built->getSettlePlayerDataWithUid(getSelfUid())) {
-          row->setDeltaGold(*delta);
-          row->setWinStatus(*delta > 0 ? kWinStatus : (*delta == 0 ? kTieStatus : kLoseStatus));
-        }
-      }
-    }
+    applyDebugDeltaGold(*built);
     settle = built.get();
   }
-  const std::int64_t delta = settle->getDeltaGoldWithUid(uid);
-  SeatSettleLine line;
-  line.uid = uid;
-  if (auto player = getPlayerDataWithUid(uid)) line.gold = player->getGold();
-  line.deltaGold = delta;
-  line.winStatus = delta == 0 ? kTieStatus : (delta > 0 ? kWinStatus : kLoseStatus);
-  line.points = settle->getPointsWithUid(uid);
-  return userSettles_[uid] = std::move(line);
+  const auto player = getPlayerDataWithUid(uid);
+  return userSettles_[uid] =
+             SeatSettleLine::of(*settle, uid, player ? std::optional(player->getGold()) : std::nullopt);
 }
 
 void RaVaravSeatData::userSettle(std::int64_t uid) {
@@ -511,9 +505,8 @@ void RaVaravSeatData::didUserSettle(std::int64_t uid) {
 
 std::optional<SeatSettleSummary> RaVaravSeatData::makeSettleSummary() {
   auto settle = getLocalSettleData();
-  const excel::RoomRow* room = getRoomData();
-  // A tutorial hand settles nothing.
-  if (!settle || !room || room->modeType == kGameTutorialMode) return std::nullopt;
+  const excel::RoomRow* room = settledRoom();
+  if (!settle || !room) return std::nullopt;
   std::optional<SeatSettleSummary> summary(std::in_place);
   summary->gameId = getGameId();
   summary->roomId = room->roomId;

@@ -69,6 +69,8 @@ class RaVaravSeatData : public SeatData {
   void tuiShui();
 
   // ---- early and final settles -----------------------------------------------------------------
+  // The table's room when its hands are settled (not a tutorial's).
+  const excel::RoomRow* settledRoom();
   std::optional<Value> getSettleGameInfo();
   // The uid's settle line: built once from `settle` (this table's settlement class when none is
   // given) and kept, so the line a player settled alone is the one the hand's end sends again.
