@@ -1,17 +1,26 @@
 // The built-in panels of the activity centre on the scene framework: the exchange centre (the
 // redeem against a loopback game server, the tips of refused codes and their 3 seconds, the entry
 // box's limit and its place off the screen while another tab shows) and the daily draw (the
-// report and the closing of the centre).
+// report, the closing of the centre, and the wheel it opens in the art of the player's register
+// day).
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../dialogs/DialogsTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/models/account/AccountNames.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/RZTime.h"
+#include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleDesktop.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
@@ -19,7 +28,11 @@
 #include "app/views/activity/ActivityPackageLayer.h"
 #include "app/views/activity/ActivitySignLayer.h"
 #include "app/views/activity/ActivityViews.h"
+#include "app/views/sign/SignAlertLayer.h"
+#include "app/views/sign/SignViews.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/widgets/EditBox.h"
 
 namespace mj::dialogtest {
@@ -158,6 +171,52 @@ TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
   bool reported = false;
   for (const std::string& label : stLabels(110)) reported = reported || label.find("每日抽奖;false") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+// The frame names of the sprites under `node`.
+void collectFrames(const eng::Node& node, std::vector<std::string>& out) {
+  if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node); sprite && sprite->getSpriteFrame()) {
+    out.push_back(sprite->getSpriteFrame()->getName());
+  }
+  for (const auto& child : node.getChildren()) collectFrames(*child, out);
+}
+
+// The daily-draw tab opens the one sign-in wheel; a player in his first seven register days sees
+// it in the newcomers' art (its title plate reads "新手签到"), every other player in the daily art.
+TEST_F(ActivityPanelsTest, TheDrawButtonOpensTheWheelInTheArtOfTheRegisterDay) {
+  registerSignViews();
+  struct Case {
+    const char* name;
+    std::optional<std::int64_t> daysAgo;  // registered so many days before now; none: not known
+    bool newcomersArt;
+  };
+  for (const Case& k : {Case{"registered today", 0, true}, Case{"register day 7", 6, true},
+                        Case{"register day 8", 7, false}, Case{"no register time", std::nullopt, false}}) {
+    SCOPED_TRACE(k.name);
+    if (k.daysAgo) {
+      setValue(kAkRegisterTime, Value(RZTime::GetCurrentTime() - *k.daysAgo * RZTime::kSecondsPerDay));
+    } else {
+      setValue(kAkRegisterTime, Value());
+    }
+    auto c = enter("HomeScene");
+    auto tab = tabOf<ActivitySignLayer>(*c, kSignId);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->getOpenButton(), nullptr);
+    tapNode(*tab->getOpenButton());
+    frames(20);
+    EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
+    auto wheel = std::dynamic_pointer_cast<SignAlertLayer>(
+        c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kShouQiHongBaoAlertLayer));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->usesNewPlayerArt(), k.newcomersArt);
+    std::vector<std::string> shown;
+    collectFrames(*wheel, shown);
+    const auto has = [&](const char* name) { return std::find(shown.begin(), shown.end(), name) != shown.end(); };
+    EXPECT_EQ(has("sign_title_02.png"), k.newcomersArt);
+    EXPECT_EQ(has("sign_title_01.png"), !k.newcomersArt);
+    EXPECT_EQ(has("sign_bg_02.png"), k.newcomersArt);
+    EXPECT_EQ(has("sign_bg_01.png"), !k.newcomersArt);
+  }
 }
 
 Value packageRecord(const Value& gifts, const std::string& giftText) {
