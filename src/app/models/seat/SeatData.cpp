@@ -1,7 +1,6 @@
 #include "app/models/seat/SeatData.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "app/GameApp.h"
@@ -236,10 +235,13 @@ bool SeatData::validate() {
   const auto limit = static_cast<std::size_t>(getPlayerCount());
   if (players_.size() > limit || playerCards_.size() > limit) return refuse("more players than seats");
   if (getDirectionList().size() < limit) return refuse("fewer directions than seats");
+  // The lists hold no more than the seats (checked above): a pass over the earlier entries finds
+  // a repeat without a set's allocations.
   auto uniqueUids = [](const auto& list) {
-    std::set<std::int64_t> seen;
-    for (const auto& r : list) {
-      if (!seen.insert(r->getUid()).second) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (list[j]->getUid() == list[i]->getUid()) return false;
+      }
     }
     return true;
   };
@@ -254,11 +256,17 @@ bool SeatData::validate() {
     if (given.asInt(0) < 0 || given.asInt(0) > getPlayerCount()) return refuse("a player's position outside the seats");
   }
   auto positionsFit = [&](const auto& list) {
-    std::set<int> seen;
+    // An unset position counts as the entry's place in the list.
+    auto positionOf = [&](std::size_t i) {
+      const int p = list[i]->getPosition();
+      return p <= 0 ? static_cast<int>(i) + 1 : p;
+    };
     for (std::size_t i = 0; i < list.size(); ++i) {
-      int p = list[i]->getPosition();
-      if (p <= 0) p = static_cast<int>(i) + 1;
-      if (p > getPlayerCount() || !seen.insert(p).second) return false;
+      const int p = positionOf(i);
+      if (p > getPlayerCount()) return false;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (positionOf(j) == p) return false;
+      }
     }
     return true;
   };
