@@ -152,10 +152,11 @@ bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* tak
   const Value& playerCards = t["playerCards"];
   if (!players.isAbsent() && !isListLike(players)) r.refuse("players", "is not a list");
   if (!playerCards.isAbsent() && !isListLike(playerCards)) r.refuse("playerCards", "is not a list");
-  lastActionTable_ = t["lastAction"];
-  exLastActionTable_ = t["exLastAction"];
-  if (!lastActionTable_.isAbsent() && !lastActionTable_.isMap()) r.refuse("lastAction", "is not a table");
-  if (!exLastActionTable_.isAbsent() && !exLastActionTable_.isMap()) r.refuse("exLastAction", "is not a table");
+  // Read where they lie: the actions are built from them below and nothing keeps their maps.
+  const Value& lastActionTable = t["lastAction"];
+  const Value& exLastActionTable = t["exLastAction"];
+  if (!lastActionTable.isAbsent() && !lastActionTable.isMap()) r.refuse("lastAction", "is not a table");
+  if (!exLastActionTable.isAbsent() && !exLastActionTable.isMap()) r.refuse("exLastAction", "is not a table");
   lastTime_ = r.optInteger("lastTime");
   beClearUids_ = r.integerList("beClearUids");
   needDeal_ = r.boolean("needDeal", false);
@@ -197,15 +198,15 @@ bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* tak
       if (!params.znParams.isAbsent()) playerCards_[i]->setZnParams(std::move(params.znParams));
     }
   }
-  if (built && lastActionTable_.isMap()) {
-    lastAction_ = newActionData(lastActionTable_);
+  if (built && lastActionTable.isMap()) {
+    lastAction_ = newActionData(lastActionTable);
     if (!lastAction_) {
       r.refuse("lastAction", "is not an action");
       built = false;
     }
   }
-  if (built && exLastActionTable_.isMap()) {
-    exLastAction_ = newActionData(exLastActionTable_);
+  if (built && exLastActionTable.isMap()) {
+    exLastAction_ = newActionData(exLastActionTable);
     if (!exLastAction_) {
       r.refuse("exLastAction", "is not an action");
       built = false;
