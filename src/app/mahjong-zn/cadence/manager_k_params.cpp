@@ -265,7 +265,9 @@ std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, 
   entries.reserve(seats.size());
   const data_k* lastHumanRow = nullptr;
   for (const HandSeat& seat : seats) {
-    ZnSeatEntry e;
+    // Filled where it is kept (the list is reserved): an entry is a score of values, each moved
+    // and destroyed once more when built aside.
+    ZnSeatEntry& e = entries.emplace_back();
     e.uid = seat.uid;
     e.robot = seat.robot;
     if (!e.robot) {
@@ -293,7 +295,6 @@ std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, 
       e.dealId = 0;
       lastHumanRow = e.kData;
     }
-    entries.push_back(std::move(e));
   }
 
   const auto chosen = calculateDealId(entries, wfId, debug);

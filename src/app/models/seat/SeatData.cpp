@@ -1,7 +1,6 @@
 #include "app/models/seat/SeatData.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "app/GameApp.h"
@@ -153,10 +152,11 @@ bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* tak
   const Value& playerCards = t["playerCards"];
   if (!players.isAbsent() && !isListLike(players)) r.refuse("players", "is not a list");
   if (!playerCards.isAbsent() && !isListLike(playerCards)) r.refuse("playerCards", "is not a list");
-  lastActionTable_ = t["lastAction"];
-  exLastActionTable_ = t["exLastAction"];
-  if (!lastActionTable_.isAbsent() && !lastActionTable_.isMap()) r.refuse("lastAction", "is not a table");
-  if (!exLastActionTable_.isAbsent() && !exLastActionTable_.isMap()) r.refuse("exLastAction", "is not a table");
+  // Read where they lie: the actions are built from them below and nothing keeps their maps.
+  const Value& lastActionTable = t["lastAction"];
+  const Value& exLastActionTable = t["exLastAction"];
+  if (!lastActionTable.isAbsent() && !lastActionTable.isMap()) r.refuse("lastAction", "is not a table");
+  if (!exLastActionTable.isAbsent() && !exLastActionTable.isMap()) r.refuse("exLastAction", "is not a table");
   lastTime_ = r.optInteger("lastTime");
   beClearUids_ = r.integerList("beClearUids");
   needDeal_ = r.boolean("needDeal", false);
@@ -198,15 +198,15 @@ bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* tak
       if (!params.znParams.isAbsent()) playerCards_[i]->setZnParams(std::move(params.znParams));
     }
   }
-  if (built && lastActionTable_.isMap()) {
-    lastAction_ = newActionData(lastActionTable_);
+  if (built && lastActionTable.isMap()) {
+    lastAction_ = newActionData(lastActionTable);
     if (!lastAction_) {
       r.refuse("lastAction", "is not an action");
       built = false;
     }
   }
-  if (built && exLastActionTable_.isMap()) {
-    exLastAction_ = newActionData(exLastActionTable_);
+  if (built && exLastActionTable.isMap()) {
+    exLastAction_ = newActionData(exLastActionTable);
     if (!exLastAction_) {
       r.refuse("exLastAction", "is not an action");
       built = false;
@@ -236,10 +236,13 @@ bool SeatData::validate() {
   const auto limit = static_cast<std::size_t>(getPlayerCount());
   if (players_.size() > limit || playerCards_.size() > limit) return refuse("more players than seats");
   if (getDirectionList().size() < limit) return refuse("fewer directions than seats");
+  // The lists hold no more than the seats (checked above): a pass over the earlier entries finds
+  // a repeat without a set's allocations.
   auto uniqueUids = [](const auto& list) {
-    std::set<std::int64_t> seen;
-    for (const auto& r : list) {
-      if (!seen.insert(r->getUid()).second) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (list[j]->getUid() == list[i]->getUid()) return false;
+      }
     }
     return true;
   };
@@ -254,11 +257,17 @@ bool SeatData::validate() {
     if (given.asInt(0) < 0 || given.asInt(0) > getPlayerCount()) return refuse("a player's position outside the seats");
   }
   auto positionsFit = [&](const auto& list) {
-    std::set<int> seen;
+    // An unset position counts as the entry's place in the list.
+    auto positionOf = [&](std::size_t i) {
+      const int p = list[i]->getPosition();
+      return p <= 0 ? static_cast<int>(i) + 1 : p;
+    };
     for (std::size_t i = 0; i < list.size(); ++i) {
-      int p = list[i]->getPosition();
-      if (p <= 0) p = static_cast<int>(i) + 1;
-      if (p > getPlayerCount() || !seen.insert(p).second) return false;
+      const int p = positionOf(i);
+      if (p > getPlayerCount()) return false;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (positionOf(j) == p) return false;
+      }
     }
     return true;
   };

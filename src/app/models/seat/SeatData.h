@@ -453,8 +453,6 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::optional<std::int64_t> minGold_{};
   Value taskTable_{};
   bool isChargeProtect_ = false;
-  Value lastActionTable_{};
-  Value exLastActionTable_{};
 
   std::vector<std::shared_ptr<SeatPlayerData>> players_{};
   std::vector<SeatPlayerCardsData::Ptr> playerCards_{};
