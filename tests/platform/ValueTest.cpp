@@ -214,7 +214,7 @@ void expectReadAsTheLibraryReadsIt(const std::string& text) {
     ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->toJson(), want.toJson());
     EXPECT_TRUE(*parsed == want);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax fault, or a number out of range
     EXPECT_FALSE(parsed) << parsed->toJson();
     EXPECT_EQ(error, e.what());
   }
