@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace mj {
 namespace {
@@ -168,6 +174,159 @@ TEST(Value, ParsedDocumentsHoldWhatTheTextSays) {
     ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->toJson(), *c.printed);
   }
+}
+
+// What the JSON library's own document makes of a text, by the rules a parsed value follows (a
+// null is absent, whole numbers are integers while they fit, a repeated key keeps its last
+// value): the answer every document must read as.
+Value valueOfLibraryDocument(const nlohmann::json& j) {
+  using Kind = nlohmann::json::value_t;
+  switch (j.type()) {
+    case Kind::boolean: return Value(j.get<bool>());
+    case Kind::number_integer: return Value(j.get<std::int64_t>());
+    case Kind::number_unsigned: {
+      const auto u = j.get<std::uint64_t>();
+      return u <= static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<std::int64_t>(u)) : Value(static_cast<double>(u));
+    }
+    case Kind::number_float: return Value(j.get<double>());
+    case Kind::string: return Value(j.get<std::string>());
+    case Kind::array: {
+      Value::List items;
+      for (const auto& e : j) items.push_back(valueOfLibraryDocument(e));
+      return Value(std::move(items));
+    }
+    case Kind::object: {
+      Value::Map members;
+      for (const auto& [k, e] : j.items()) members[k] = valueOfLibraryDocument(e);
+      return Value(std::move(members));
+    }
+    default: return Value();
+  }
+}
+
+// A text parses as the library's document of it, printed and compared alike, or is refused with
+// the library's own error text.
+void expectReadAsTheLibraryReadsIt(const std::string& text) {
+  std::string error;
+  const std::optional<Value> parsed = Value::parseJson(text, &error);
+  try {
+    const Value want = valueOfLibraryDocument(nlohmann::json::parse(text));
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->toJson(), want.toJson());
+    EXPECT_TRUE(*parsed == want);
+  } catch (const nlohmann::json::exception& e) {  // a syntax fault, or a number out of range
+    EXPECT_FALSE(parsed) << parsed->toJson();
+    EXPECT_EQ(error, e.what());
+  }
+}
+
+// Texts at every edge of the grammar: spacing, escapes and surrogate pairs, raw UTF-8 well and
+// ill formed, control bytes, numbers of every form and range, literals, structure faults,
+// repeated keys, a byte-order mark and stray bytes after the document.
+TEST(Value, DocumentsReadAsTheLibraryReadsThem) {
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"spacing", " \t\r\n{ \"a\" : [ 1 , 2 ] ,\"b\":{ } }\n"},
+      {"simple escapes", R"("\" \\ \/ \b \f \n \r \t")"},
+      {"unicode escapes", R"("\u0000\u001f\u00e9\u4E2D\uffff\u0041")"},
+      {"surrogate pair", R"("\ud83d\ude00 \uD834\uDD1E")"},
+      {"lone high surrogate", R"("\ud83d")"},
+      {"high surrogate then a letter", R"("\ud83d\u0041")"},
+      {"high surrogate then text", R"("\ud83dx")"},
+      {"lone low surrogate", R"("\ude00")"},
+      {"bad hex digit", R"("\u12g4")"},
+      {"short unicode escape", R"("\u12")"},
+      {"unknown escape", R"("\x")"},
+      {"backslash at the end", "\"\\"},
+      {"utf-8 of every length", "\"\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80 \xef\xbf\xbf \xf4\x8f\xbf\xbf\""},
+      {"overlong two bytes", "\"\xc0\xaf\""},
+      {"overlong three bytes", "\"\xe0\x80\xaf\""},
+      {"overlong four bytes", "\"\xf0\x80\x80\xaf\""},
+      {"encoded surrogate", "\"\xed\xa0\x80\""},
+      {"past U+10FFFF", "\"\xf4\x90\x80\x80\""},
+      {"cut-off sequence", "\"\xe4\xb8\""},
+      {"cut-off at the end", "\"\xe4"},
+      {"stray continuation byte", "\"\x80\""},
+      {"byte ff", "\"\xff\""},
+      {"raw control byte", "\"a\x01z\""},
+      {"raw tab", "\"a\tb\""},
+      {"delete byte", "\"\x7f\""},
+      {"zero byte in a text", std::string("\"a\0b\"", 5)},
+      {"zero byte after", std::string("{}\0", 3)},
+      {"zero", "0"},
+      {"minus zero", "-0"},
+      {"minus zero point zero", "-0.0"},
+      {"fraction", "1.5"},
+      {"exponent", "1e5"},
+      {"signed exponent", "[1E+5,1.25e-3,-2.5E-2]"},
+      {"eighteen digits", "123456789012345678"},
+      {"nineteen digits", "1234567890123456789"},
+      {"lowest integer", "-9223372036854775808"},
+      {"below the lowest integer", "-9223372036854775809"},
+      {"past the unsigned range", "99999999999999999999"},
+      {"overflowing exponent", "[1e400,-1e400]"},
+      {"underflowing exponent", "1e-400"},
+      {"smallest subnormal", "4.9e-324"},
+      {"long fraction", "3.141592653589793238462643383279"},
+      {"whole double", "4.000"},
+      {"leading zero", "01"},
+      {"point without digits", "1."},
+      {"point first", ".5"},
+      {"minus alone", "-"},
+      {"plus sign", "+1"},
+      {"exponent without digits", "1e"},
+      {"exponent sign without digits", "1e+"},
+      {"two minus signs", "--1"},
+      {"hex number", "0x10"},
+      {"two points", "1.5.5"},
+      {"number then letter", "[1x]"},
+      {"literals", "[true,false,null]"},
+      {"cut-off literal", "tru"},
+      {"literal then letters", "truex"},
+      {"null member", R"({"a":null,"b":[null]})"},
+      {"empty containers", "[{},[],{\"a\":[]}]"},
+      {"trailing comma in a list", "[1,2,]"},
+      {"trailing comma in a map", R"({"a":1,})"},
+      {"missing colon", R"({"a" 1})"},
+      {"bare key", "{a:1}"},
+      {"missing comma in a map", R"({"a":1 "b":2})"},
+      {"missing comma in a list", "[1 2]"},
+      {"non-text key", "{1:2}"},
+      {"repeated key", R"({"a":1,"b":2,"a":[3]})"},
+      {"keys out of order", R"({"b":1,"a":2,"c":{"z":[],"y":{}}})"},
+      {"byte-order mark", "\xef\xbb\xbf{\"a\":1}"},
+      {"closing bracket alone", "]"},
+      {"empty text", ""},
+      {"only spaces", "   "},
+      {"two documents", "{} {}"},
+      {"unterminated text", "\"abc"},
+      {"unclosed list", "[\"a\""},
+      {"unclosed map", "{\"k\":"},
+      {"nested to the bound", std::string(256, '[') + "\"x\"" + std::string(256, ']')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectReadAsTheLibraryReadsIt(c.text);
+  }
+}
+
+// Every document the program ships (tables, layouts, atlases, recipes) reads as the library
+// reads it.
+TEST(Value, ShippedDocumentsReadAsTheLibraryReadsThem) {
+  int documents = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MJ_SOURCE_DIR "/res")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    SCOPED_TRACE(entry.path().string());
+    expectReadAsTheLibraryReadsIt(text);
+    if (::testing::Test::HasFailure()) return;
+    ++documents;
+  }
+  EXPECT_GT(documents, 100);
 }
 
 // The compact text of values of every kind, as stores, messages and logs have always had it:

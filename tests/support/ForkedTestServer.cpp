@@ -19,7 +19,6 @@
 
 #include "app/models/seat/mahjongLogic/LogicLog.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
-#include "app/models/seat/mahjongLogic/SuitShapes.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
@@ -103,13 +102,12 @@ struct Running {
   std::string filter;   // the case's --gtest_filter argument, for the processor-time record
 };
 
-// The rules' start-up tables (every suit's splits, the shapes of every suit's counts) made here,
-// once: each case forked later finds them made instead of making them again. Quietly, since
-// nobody reads this process's streams.
+// The rules' start-up table (every suit's splits) made here, once: each case forked later finds
+// it made instead of making it again. Quietly, since nobody reads this process's streams. (The
+// shapes of every suit's counts are constant data, made by the build.)
 void makeSharedTables() {
   const LogicLogSilence quiet;
   MjFenZu::init();
-  [[maybe_unused]] const SuitShapes& shapes = SuitShapes::shared();
 }
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }

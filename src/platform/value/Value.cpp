@@ -1,5 +1,6 @@
 #include "platform/value/Value.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -87,6 +88,289 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
   // open: its later siblings are added only after it closes.
   std::vector<Value*> open_;
   std::string key_;
+};
+
+// Reads a document into a value directly, byte by byte, at a fraction of the library parser's
+// cost (that one keeps every byte of a token for its error texts and reads through a
+// character-at-a-time adapter; the configuration tables read at each start are its biggest
+// input). It takes only documents the library parser takes and builds the values that one's
+// events build (ValueBuilder); whatever it does not read itself (a byte-order mark, an integer
+// of more than eighteen digits, a number out of range, a document nested past the bound,
+// anything malformed) it leaves to the library parser, which gives its own answer and its own
+// error text.
+class DirectReader {
+ public:
+  explicit DirectReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+  // False: the library parser is to read the document.
+  bool read(Value& out) {
+    skipSpace();
+    if (!value(out, 0)) return false;
+    skipSpace();
+    return at_ == end_;
+  }
+
+ private:
+  // The bytes a text holds as they are: printable ASCII but the quote and the backslash.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
+  bool more() const { return at_ != end_; }
+  unsigned char peek() const { return static_cast<unsigned char>(*at_); }
+
+  void skipSpace() {
+    while (more() && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  }
+
+  // `depth`: the containers open around this value (the root has none).
+  bool value(Value& out, int depth) {
+    if (!more() || depth > kMaxDepth) return false;
+    switch (*at_) {
+      case '{': return object(out, depth);
+      case '[': return array(out, depth);
+      case '"': {
+        std::string text;
+        if (!string(text)) return false;
+        out = Value(std::move(text));
+        return true;
+      }
+      case 't': return word("true", Value(true), out);
+      case 'f': return word("false", Value(false), out);
+      case 'n': return word("null", Value(), out);
+      default: return number(out);
+    }
+  }
+
+  bool word(std::string_view w, Value v, Value& out) {
+    if (static_cast<std::size_t>(end_ - at_) < w.size() || std::string_view(at_, w.size()) != w) return false;
+    at_ += w.size();
+    out = std::move(v);
+    return true;
+  }
+
+  bool object(Value& out, int depth) {
+    ++at_;
+    Value::Map map;
+    skipSpace();
+    if (more() && *at_ == '}') {
+      ++at_;
+      out = Value(std::move(map));
+      return true;
+    }
+    for (;;) {
+      if (!more() || *at_ != '"') return false;
+      std::string key;
+      if (!string(key)) return false;
+      skipSpace();
+      if (!more() || *at_ != ':') return false;
+      ++at_;
+      skipSpace();
+      Value member;
+      if (!value(member, depth + 1)) return false;
+      // A repeated key keeps its last value. Keys written in order (most tables) go in at the end
+      // without a search.
+      map.insert_or_assign(map.end(), std::move(key), std::move(member));
+      skipSpace();
+      if (!more()) return false;
+      if (*at_ == ',') {
+        ++at_;
+        skipSpace();
+        continue;
+      }
+      if (*at_ != '}') return false;
+      ++at_;
+      out = Value(std::move(map));
+      return true;
+    }
+  }
+
+  bool array(Value& out, int depth) {
+    ++at_;
+    Value::List items;
+    skipSpace();
+    if (more() && *at_ == ']') {
+      ++at_;
+      out = Value(std::move(items));
+      return true;
+    }
+    for (;;) {
+      if (!value(items.emplace_back(), depth + 1)) return false;
+      skipSpace();
+      if (!more()) return false;
+      if (*at_ == ',') {
+        ++at_;
+        skipSpace();
+        continue;
+      }
+      if (*at_ != ']') return false;
+      ++at_;
+      out = Value(std::move(items));
+      return true;
+    }
+  }
+
+  bool digit() const { return more() && *at_ >= '0' && *at_ <= '9'; }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?: a whole number of up to eighteen digits
+  // becomes the integer, any other the double the library parser makes of it (correctly rounded
+  // both ways).
+  bool number(Value& out) {
+    const char* start = at_;
+    const bool negative = *at_ == '-';
+    if (negative) ++at_;
+    const char* digits = at_;
+    if (!digit()) return false;
+    if (*at_ == '0') {
+      ++at_;
+    } else {
+      while (digit()) ++at_;
+    }
+    const char* digitsEnd = at_;
+    bool whole = true;
+    if (more() && *at_ == '.') {
+      whole = false;
+      ++at_;
+      if (!digit()) return false;
+      while (digit()) ++at_;
+    }
+    if (more() && (*at_ == 'e' || *at_ == 'E')) {
+      whole = false;
+      ++at_;
+      if (more() && (*at_ == '+' || *at_ == '-')) ++at_;
+      if (!digit()) return false;
+      while (digit()) ++at_;
+    }
+    if (whole) {
+      if (digitsEnd - digits > 18) return false;
+      std::int64_t n = 0;
+      for (const char* d = digits; d != digitsEnd; ++d) n = n * 10 + (*d - '0');
+      out = Value(negative ? -n : n);
+      return true;
+    }
+    double d = 0;
+    const auto [end, ec] = std::from_chars(start, at_, d);
+    if (ec != std::errc() || end != at_) return false;
+    out = Value(d);
+    return true;
+  }
+
+  // Four hex digits of a \u escape.
+  bool hex4(std::uint32_t& code) {
+    if (end_ - at_ < 4) return false;
+    code = 0;
+    for (int i = 0; i < 4; ++i, ++at_) {
+      const char c = *at_;
+      std::uint32_t v = 0;
+      if (c >= '0' && c <= '9') v = static_cast<std::uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f') v = static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') v = static_cast<std::uint32_t>(c - 'A' + 10);
+      else return false;
+      code = code << 4 | v;
+    }
+    return true;
+  }
+
+  // The escape after a backslash, appended to `out` (a \u escape as UTF-8; a surrogate only as
+  // the first of a pair).
+  bool escape(std::string& out) {
+    if (!more()) return false;
+    const char c = *at_++;
+    switch (c) {
+      case '"': out += '"'; return true;
+      case '\\': out += '\\'; return true;
+      case '/': out += '/'; return true;
+      case 'b': out += '\b'; return true;
+      case 'f': out += '\f'; return true;
+      case 'n': out += '\n'; return true;
+      case 'r': out += '\r'; return true;
+      case 't': out += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    std::uint32_t code = 0;
+    if (!hex4(code)) return false;
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u') return false;
+      at_ += 2;
+      if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | code >> 6);
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      out += static_cast<char>(0xE0 | code >> 12);
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | code >> 18);
+      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return true;
+  }
+
+  // The bytes of one well-formed UTF-8 sequence from a lead byte of 0x80 or more (no overlong
+  // forms, no surrogates, nothing past U+10FFFF); 0 when it is not one.
+  std::size_t sequence() const {
+    const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(at_[i]); };
+    const std::ptrdiff_t left = end_ - at_;
+    const unsigned char lead = byte(0);
+    auto follows = [&](std::ptrdiff_t i, unsigned char lo, unsigned char hi) {
+      return i < left && byte(i) >= lo && byte(i) <= hi;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+      const unsigned char lo = lead == 0xE0 ? 0xA0 : 0x80;
+      const unsigned char hi = lead == 0xED ? 0x9F : 0xBF;
+      return follows(1, lo, hi) && follows(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      const unsigned char lo = lead == 0xF0 ? 0x90 : 0x80;
+      const unsigned char hi = lead == 0xF4 ? 0x8F : 0xBF;
+      return follows(1, lo, hi) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+  }
+
+  // A text from its opening quote: plain runs are copied whole; escapes are decoded; control
+  // bytes and ill-formed UTF-8 are left to the library parser to refuse.
+  bool string(std::string& out) {
+    ++at_;
+    const char* run = at_;
+    for (;;) {
+      while (more() && kPlain[peek()]) ++at_;
+      if (!more()) return false;
+      const unsigned char c = peek();
+      if (c == '"') {
+        out.append(run, at_);
+        ++at_;
+        return true;
+      }
+      if (c == '\\') {
+        out.append(run, at_);
+        ++at_;
+        if (!escape(out)) return false;
+        run = at_;
+        continue;
+      }
+      if (c < 0x80) return false;  // a control byte
+      const std::size_t n = sequence();
+      if (n == 0) return false;
+      at_ += n;
+    }
+  }
+
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
 };
 
 Json toJsonTree(const Value& v) {
@@ -317,6 +601,7 @@ bool Value::operator==(const Value& other) const {
 }
 
 std::optional<Value> Value::parseJson(std::string_view text, std::string* error) {
+  if (Value direct; DirectReader(text).read(direct)) return direct;
   ValueBuilder builder;
   if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
     if (error) *error = builder.error.empty() ? std::string("not a JSON document") : builder.error;

@@ -78,6 +78,11 @@ void installRecordServices() {
 void UserManager::init() {
   ManagerBase::init();
   installRecordServices();
+}
+
+const Value& UserManager::getAreaConfigs() const {
+  if (areaConfigs_) return *areaConfigs_;
+  areaConfigs_ = Value::map();
   const auto text = eng::FileUtils::instance().getDataFromFile(std::string(kAreaConfigsPath));
   if (text && !text->empty()) {
     if (auto parsed = Value::parseJson(*text); parsed && parsed->isMap()) {
@@ -86,6 +91,7 @@ void UserManager::init() {
       print_manager("user: the area table is not a table");
     }
   }
+  return *areaConfigs_;
 }
 
 void UserManager::initPublishListener() {

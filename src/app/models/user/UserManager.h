@@ -109,8 +109,9 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   bool getIsCertificationHomeShowed() const { return certificationHomeShowed_; }
   void setIsCertificationHomeShowed(bool shown) { certificationHomeShowed_ = shown; }
   // Province key -> {name, child: city key -> {name, child: district key -> name}}; empty when
-  // the file is missing or not such a table.
-  const Value& getAreaConfigs() const { return areaConfigs_; }
+  // the file is missing or not such a table. Read on the first ask: only the area picker asks,
+  // and the table is the largest a start would otherwise parse.
+  const Value& getAreaConfigs() const;
 
  private:
   void responseSelfInfo(RequestBase& request);
@@ -132,7 +133,7 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   std::string bindingPhone_;
   std::optional<std::string> reviewIconUrl_;
   bool certificationHomeShowed_ = false;
-  Value areaConfigs_ = Value::map();
+  mutable std::optional<Value> areaConfigs_{};
 };
 
 }  // namespace mj

@@ -11,13 +11,17 @@
 // analysed. A vector's place is the sum of two small reads: one by the counts of numbers 1-4,
 // one by those of numbers 5-9 (each read as a base-5 number). The second part ranks its
 // vectors by their tile count first, so that the vectors that fit beside a given first part
-// are the first ones of that ranking and the places are dense. The entries are worked out in
-// rank order, each from the vectors its melds and pair leave, once on first use.
+// are the first ones of that ranking and the places are dense. The places are worked out by the
+// compiler. The entries are worked out in rank order, each from the vectors its melds and pair
+// leave, by the builder (SuitShapesBuild.cpp); the build runs it once (tools/suittable) and the
+// program carries its entries as constant data, so no start pays for them and the shared table
+// needs no first-use test.
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "app/models/seat/mahjongLogic/SuitKey.h"
@@ -46,16 +50,65 @@ struct SuitShape {
   constexpr unsigned kind() const { return static_cast<unsigned>(bits >> kKindShift); }
 };
 
-class SuitShapes {
- public:
+// Where each count vector's entry stands: by the base-5 number of the counts of numbers 1-4, the
+// first place of the vectors that start so; by that of numbers 5-9, its place among the vectors of
+// numbers 5-9, ranked by tile count and then by that number; and how many vectors there are.
+struct SuitShapePlaces {
   static constexpr int kMaxTiles = 14;
 
-  // The shared table, built on the first call (always inlined: every hand asks for it, and
-  // past the first call the question is one test).
+  std::array<std::uint32_t, 625> lowStart{};
+  std::array<std::uint16_t, 3125> highPlace{};
+  std::uint32_t total = 0;
+
+  static constexpr SuitShapePlaces make() {
+    SuitShapePlaces p;
+    // Numbers 5-9: every vector by tile count, then by its base-5 number; `upTo[t]` of them hold
+    // at most t tiles. Each key's tile count is worked out once, from the key a fifth its size.
+    std::array<std::uint8_t, 3125> highTiles{};
+    for (std::uint32_t key = 1; key < highTiles.size(); ++key)
+      highTiles[key] = static_cast<std::uint8_t>(highTiles[key / 5] + key % 5);
+    std::array<std::uint32_t, 4 * 5 + 1> upTo{};
+    std::array<std::uint32_t, 4 * 5 + 1> ofTiles{};
+    for (const std::uint8_t tiles : highTiles) ++ofTiles[tiles];
+    std::array<std::uint32_t, 4 * 5 + 1> next{};
+    std::uint32_t place = 0;
+    for (std::size_t tiles = 0; tiles < ofTiles.size(); ++tiles) {
+      next[tiles] = place;
+      place += ofTiles[tiles];
+      upTo[tiles] = place;
+    }
+    // Keys ascending within each tile count: the order of a pass per count, in one pass.
+    for (std::uint32_t key = 0; key < p.highPlace.size(); ++key)
+      p.highPlace[key] = static_cast<std::uint16_t>(next[highTiles[key]]++);
+    // Numbers 1-4: each first part is followed by the second parts that fit beside it.
+    for (std::uint32_t key = 0; key < p.lowStart.size(); ++key) {
+      p.lowStart[key] = p.total;
+      const int tiles = highTiles[key];  // a key below 625 counts the same tiles in either part
+      if (tiles <= kMaxTiles) p.total += upTo[static_cast<std::size_t>(kMaxTiles - tiles)];
+    }
+    return p;
+  }
+};
+
+inline constexpr SuitShapePlaces kSuitShapePlaces = SuitShapePlaces::make();
+
+class SuitShapes {
+ public:
+  static constexpr int kMaxTiles = SuitShapePlaces::kMaxTiles;
+  // Every count vector of at most 14 tiles has one entry.
+  static constexpr std::size_t kEntryCount = kSuitShapePlaces.total;
+  using Entries = std::array<SuitShape, kEntryCount>;
+
+  // The shared table: the carried entries, read through constant places (always inlined: every
+  // hand asks for it).
   [[gnu::always_inline]] static const SuitShapes& shared() {
-    static const SuitShapes table = build();
+    static constexpr SuitShapes table;
     return table;
   }
+
+  // The entries in place order, worked out afresh by the builder: what the build tool writes
+  // out as the carried entries, and what a test holds them to.
+  static std::vector<SuitShape> build();
 
   // The entry of `suit` (1-3) of a hand; an empty entry when that suit holds more than 14
   // tiles or a count above 4.
@@ -78,7 +131,7 @@ class SuitShapes {
     const SuitKey key = suitKeyOf(counts, firstOf(suit));
     tiles = key.tiles;
     if (tiles > kMaxTiles) return {};
-    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+    return entryAt(key);
   }
 
   // The entries of the three suits of a hand whose suits hold at most 14 tiles each, each count
@@ -107,13 +160,21 @@ class SuitShapes {
   // count outside 0-4.
   SuitShape ofNumbers(const std::array<int, 9>& numbers) const;
 
-  std::size_t size() const { return shapes_.size(); }
+  // The entries in place order.
+  std::span<const SuitShape, kEntryCount> entries() const { return kCarried; }
+  std::size_t size() const { return kEntryCount; }
 
  private:
-  SuitShapes();
-  static SuitShapes build();
+  constexpr SuitShapes() = default;
+
+  // The entries the build tool wrote from build(), defined in the source it generates.
+  static const Entries kCarried;
 
   static std::size_t firstOf(int suit) { return static_cast<std::size_t>(9 * (suit - 1) + 1); }
+
+  static SuitShape entryAt(const SuitKey& key) {
+    return kCarried[kSuitShapePlaces.lowStart[key.low] + kSuitShapePlaces.highPlace[key.high]];
+  }
 
   // Counts `first` to first+7 as one little-endian word.
   static std::uint64_t countsWord(const TileCounts& counts, std::size_t first) {
@@ -125,24 +186,15 @@ class SuitShapes {
   }
   static_assert(sizeof(TileCounts) - 16 == 27, "the last store starts at number 9 of suit 3");
   // Suit 3: ids 19-26 lie in the store of ids 16-31, id 27 is the first of the last store.
-  SuitShape lastSuitEntry(const TileCounts& counts) const {
-    const SuitKey key = suitKeyOfWord(countsWord(counts, 19), counts[27]);
-    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+  static SuitShape lastSuitEntry(const TileCounts& counts) {
+    return entryAt(suitKeyOfWord(countsWord(counts, 19), counts[27]));
   }
   // The entry of suit s (0-1) from the words s and s+1 of the counts: it starts at id 9s+1,
   // byte s+1 of word s.
-  SuitShape entryOf(std::uint64_t first, std::uint64_t second, std::size_t s) const {
+  static SuitShape entryOf(std::uint64_t first, std::uint64_t second, std::size_t s) {
     const auto at = static_cast<unsigned>(8 * (s + 1));
-    const SuitKey key = suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu));
-    return shapes_[lowStart_[key.low] + highPlace_[key.high]];
+    return entryAt(suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu)));
   }
-
-  // By the base-5 number of the counts of numbers 1-4: the first place of the vectors that
-  // start so. By that of numbers 5-9: its place among the vectors of numbers 5-9, ranked by
-  // tile count and then by that number.
-  std::array<std::uint32_t, 625> lowStart_{};
-  std::array<std::uint16_t, 3125> highPlace_{};
-  std::vector<SuitShape> shapes_;
 };
 
 }  // namespace mj

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/models/seat/RulesTestSupport.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
@@ -67,6 +69,44 @@ TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
   EXPECT_EQ(vectors, shapes.size());
   EXPECT_GT(complete, 10000);
   EXPECT_GT(waiting, 50000);
+}
+
+// The program carries the entries the build wrote out: they are the builder's own, entry for
+// entry, so the search above holds the builder too.
+TEST(SuitShapesTest, CarriedEntriesAreWhatTheBuilderMakes) {
+  const std::vector<SuitShape> built = SuitShapes::build();
+  const auto carried = SuitShapes::shared().entries();
+  ASSERT_EQ(built.size(), carried.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (built[i].bits == carried[i].bits) continue;
+    if (differ++ == 0) ADD_FAILURE() << "entry " << i << ": carried " << carried[i].bits << ", built " << built[i].bits;
+  }
+  EXPECT_EQ(differ, 0u);
+}
+
+// Every count vector of at most 14 tiles has a place of its own, and every place is some
+// vector's: the table is dense and no two vectors share an entry.
+TEST(SuitShapesTest, EveryCountVectorHasAPlaceOfItsOwn) {
+  std::vector<int> owners(SuitShapes::kEntryCount, 0);
+  std::size_t vectors = 0;
+  auto walk = [&](auto& self, std::size_t n, std::uint32_t low, std::uint32_t high, int tiles) -> void {
+    if (n == 9) {
+      ++vectors;
+      const std::uint32_t place = kSuitShapePlaces.lowStart[low] + kSuitShapePlaces.highPlace[high];
+      ASSERT_LT(place, owners.size()) << low << " " << high;
+      ++owners[place];
+      return;
+    }
+    for (std::uint32_t k = 0; k <= 4 && tiles + static_cast<int>(k) <= SuitShapes::kMaxTiles; ++k) {
+      if (n < 4) self(self, n + 1, low + k * kPow5[n], high, tiles + static_cast<int>(k));
+      else self(self, n + 1, low, high + k * kPow5[n - 4], tiles + static_cast<int>(k));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  };
+  walk(walk, 0, 0, 0, 0);
+  EXPECT_EQ(vectors, SuitShapes::kEntryCount);
+  EXPECT_EQ(std::count(owners.begin(), owners.end(), 1), static_cast<std::ptrdiff_t>(owners.size()));
 }
 
 TEST(SuitShapesTest, TilesNoHandCanHoldHaveAnEmptyEntry) {
