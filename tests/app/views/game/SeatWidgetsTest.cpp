@@ -143,6 +143,56 @@ TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
   EXPECT_TRUE(missingPictures(*menu).empty()) << missingPictures(*menu).front();
 }
 
+// The seat's refreshes show the row again while the player decides. The same offer leaves the
+// row as it is: a standing row stays live (a press made before the refresh is taken at its
+// release), a sliding one goes on and unlocks when its own slide ends. Another offer is laid out
+// anew and locked for its slide.
+TEST_F(SeatWidgetsTest, TheSameOfferShownAgainKeepsTheRowLive) {
+  struct Case {
+    const char* what;
+    double againAfter;  // seconds after the first show
+    std::vector<MjAction> again;
+    bool sameButtons;
+    double liveAfterAgain;  // seconds after the second show by which the buttons take taps
+  };
+  const std::vector<MjAction> offer = {MjAction::kPeng, MjAction::kPass};
+  // Two buttons: 10 + 2 x 120 + 5 = 255 points, slid in 255 x 0.1 / 200 = 0.1275 s.
+  const Case cases[] = {
+      {"the same offer on a standing row", 0.3, offer, true, 0.0},
+      {"the same offer while the row slides in", 0.05, offer, true, 0.1275 - 0.05 + 0.02},
+      {"another offer on a standing row", 0.3, {MjAction::kChow, MjAction::kPeng, MjAction::kPass}, false, 0.1875 + 0.02},
+  };
+  for (const auto& c : cases) {
+    target_->actions.clear();
+    target_->showDone = 0;
+    auto menu = place(SeatActionMenuNode::create(std::nullopt));
+    menu->show(offer);
+    wait(c.againAfter);
+    const auto before = menu->getButtons();
+    const bool standing = before.back()->getEnabled();
+    // A finger already on the pass button when the refresh comes.
+    const eng::Vec2 finger = centreOf(*menu->getActionButtonByActionId(MjAction::kPass));
+    if (standing) press(finger);
+    menu->show(c.again);
+    EXPECT_EQ(menu->getButtons() == before, c.sameButtons) << c.what;
+    if (c.liveAfterAgain > 0) {
+      for (const auto& b : menu->getButtons()) EXPECT_FALSE(b->getEnabled()) << c.what << ": live before its slide ends";
+      wait(c.liveAfterAgain);
+    }
+    for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled()) << c.what;
+    EXPECT_EQ(target_->showDone, c.sameButtons ? 1 : (standing ? 2 : 1)) << c.what;
+    if (standing) {
+      release(finger);
+      const std::vector<int> taken = c.sameButtons ? std::vector<int>{toInt(MjAction::kPass)} : std::vector<int>{};
+      EXPECT_EQ(target_->actions, taken) << c.what << ": the press made before the refresh";
+    }
+    tap(centreOf(*menu->getActionButtonByActionId(MjAction::kPeng)));
+    ASSERT_FALSE(target_->actions.empty()) << c.what << ": a tap on the laid-out row";
+    EXPECT_EQ(target_->actions.back(), toInt(MjAction::kPeng)) << c.what;
+    menu->removeFromParent();
+  }
+}
+
 // What lies near the row (the hint bubble) is told where the row stands; the row counts as gone
 // only once it has faded out, so nothing moves over buttons that are still drawn, and a hide cut
 // short by a new show never frees the room of the row that stands again.

@@ -65,6 +65,16 @@ std::optional<MjAction> SeatActionMenuNode::actionOf(const RZButton& button) {
 
 void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
   if (!rootNode_) return;
+  // The seat refreshes offer the row again and again while the player decides. The same offer
+  // leaves the row as it stands: its slide is not started over (which kept every button locked
+  // for a further slide's time), a standing row is not locked again, and the button under a
+  // finger is not replaced between its press and its release.
+  if (isShowing_ && !buttons_.empty() && actions == shownActions_) {
+    if (restingRow_) tellRow(restingRow_);
+    return;
+  }
+  shownActions_ = actions;
+  restingRow_.reset();
   for (auto& button : buttons_) button->removeFromParent();
   buttons_.clear();
   float x = kFirstX;
@@ -102,7 +112,8 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
     // Where the row comes to rest, in world space: from its first button to the last one's end.
     const eng::Vec2 from = convertToWorldSpace({-x - extra + kFirstX, 0});
     const eng::Vec2 to = convertToWorldSpace({-extra + kOverlap, height});
-    tellRow(eng::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
+    restingRow_ = eng::Rect(from.x, from.y, to.x - from.x, to.y - from.y);
+    tellRow(restingRow_);
   }
 }
 

@@ -8,10 +8,12 @@
 // first at x 10, each next one 120 points further: neighbours overlap by 20), stops the running
 // slide and moves the container to -(width + extra) in width x 0.1 / 200 s (extra 65 on
 // screens wider than 2:1, plus what brings the last button's overhang and a small gap inside the
-// screen, plus the right keep-free strip); the buttons stay disabled until the move ends, when the delegate
-// hears actionMenuNodeDidShowDone. hide() fades the container out in 0.1 s and puts it back off
-// screen, opaque, for the next show. While visible the container takes every touch that starts
-// inside it, so a tap on the menu never reaches the tiles below.
+// screen, plus the right keep-free strip); the buttons stay disabled until the move ends, when
+// the delegate hears actionMenuNodeDidShowDone. A show of the codes the row already offers while
+// it is shown leaves it as it stands (sliding on, or standing with its buttons live). hide()
+// fades the container out in 0.1 s and puts it back off screen, opaque, for the next show. While
+// visible the container takes every touch that starts inside it, so a tap on the menu never
+// reaches the tiles below.
 //
 // A click tells the delegate actionMenuNodeDidSelectedAction(menu, code). The row listener hears
 // where a shown row comes to rest (world space) and, when it hides, nothing: views that would
@@ -86,6 +88,9 @@ class SeatActionMenuNode : public NodeBase {
   std::optional<int> gameType_;
   std::shared_ptr<eng::Node> rootNode_;
   std::vector<std::shared_ptr<RZButton>> buttons_;
+  // The codes the standing row was laid out for, and where it comes to rest (world space).
+  std::vector<MjAction> shownActions_;
+  std::optional<eng::Rect> restingRow_;
   bool isShowing_ = false;
   float rightKeepFree_ = 0.0f;
   RowListener rowListener_;
