@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,18 @@ std::optional<std::string> recommendedFace(const DriveTree& tree) {
   return std::nullopt;
 }
 
-// Plays the own seat by taps until the meld choice shows while the right-hand player has a meld
-// on the table: claims prefer the ting, then a chow (the first meld of a choice taken), and pass
-// otherwise; the own turn lets the recommended tile go (after the ting, the rightmost tile the
-// ready hand lets go). The screen at that moment, or nothing when the hand ended first.
-std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& client) {
+// Plays the own seat by taps until the meld choice shows, with melds to choose from or with its
+// back button alone as `withMelds` asks, while the right-hand player has a meld on the table:
+// claims prefer the ting, then a chow (the first meld of a choice taken), and pass otherwise;
+// the own turn lets the recommended tile go (after the ting, the rightmost tile the ready hand
+// lets go). The screen at that moment, or nothing when the hand ended first.
+std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& client, bool withMelds) {
   for (int look = 0; look < 800; ++look) {
     DriveTree tree = client.tree();
     if (testing::handEnded(tree)) return std::nullopt;
     const bool choiceShown = tree.byName("pairBack").has_value();
-    if (choiceShown && !rightMeldTiles(tree).empty()) return tree;
+    const bool meldsOffered = tree.byName("pairChoice").has_value();
+    if (choiceShown && meldsOffered == withMelds && !rightMeldTiles(tree).empty()) return tree;
     std::map<std::string, DriveNode> offered;
     std::optional<DriveNode> lastButton;
     for (const auto& button : tree.allNamed("actionButton")) {
@@ -103,14 +106,24 @@ std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& 
   return std::nullopt;
 }
 
-TEST(MeldChoiceClearOfRightSeatDrive, TheChoiceAndItsBackButtonKeepOffTheRightPlayersMeldsAndHead) {
-  // In this deal the own seat is offered two chows while the right-hand player has a pung down.
-  DriverSession client({"--seed", "11"});
+struct ChoiceCase {
+  const char* name;
+  const char* seed;  // a deal in which the choice comes while the right-hand player has a pung down
+  bool withMelds;    // melds to choose from, or the ting's back button alone
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name << ", seed " << c.seed; }
+
+class MeldChoiceClearOfRightSeatDrive : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(MeldChoiceClearOfRightSeatDrive, TheChoiceAndItsBackButtonKeepOffTheRightPlayersMeldsAndHead) {
+  const ChoiceCase& c = GetParam();
+  DriverSession client({"--seed", c.seed});
   ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "102"));
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
-  const auto seen = playUntilTheChoiceShowsBesideARightMeld(client);
+  const auto seen = playUntilTheChoiceShowsBesideARightMeld(client, c.withMelds);
   ASSERT_TRUE(seen) << "the hand ended before the meld choice showed beside a right-hand meld";
-  client.screenshot(testing::screenshotFolder(client.folder()) / "meld_choice_right_seat.png");
+  client.screenshot(testing::screenshotFolder(client.folder()) / (std::string("meld_choice_") + c.name + ".png"));
 
   const auto melds = rightMeldTiles(*seen);
   ASSERT_FALSE(melds.empty());
@@ -135,13 +148,18 @@ TEST(MeldChoiceClearOfRightSeatDrive, TheChoiceAndItsBackButtonKeepOffTheRightPl
   }
   EXPECT_TRUE(sawBack) << "the back button's title is drawn";
 
-  // The back button still answers: the choice goes and the claim row comes back.
+  // The back button still answers where it stands: the choice closes.
   const auto back = seen->byName("pairBack");
   ASSERT_TRUE(back);
   client.tap(*back);
   client.wait(0.5);
   EXPECT_FALSE(client.findByName("pairBack")) << "the choice closes on its back button";
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, MeldChoiceClearOfRightSeatDrive,
+                         ::testing::Values(ChoiceCase{"TwoChowsOffered", "11", true},
+                                           ChoiceCase{"TingBackButtonAlone", "20", false}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::meld_choice_clear_of_right_seat_drive_test
