@@ -82,11 +82,11 @@ void GameHeadNode::init() {
   content->addChild(glow_, 4);
 
   goldStrip_ = eng::Node::create();
-  goldStrip_->setContentSize({kBox, 24});
+  goldStrip_->setContentSize({kBox, kGoldStripHeight});
   goldStrip_->setAnchorPoint({0.5f, 0.5f});
-  goldStrip_->setPosition(kCentre, -10);
+  goldStrip_->setPosition(kCentre, kGoldStripY);
   goldStrip_->setCascadeColorEnabled(true);
-  goldBacking_ = newScale9Sprite(kGoldBgFrame, kCentre, 12, eng::Size{kBox, 24});
+  goldBacking_ = newScale9Sprite(kGoldBgFrame, kCentre, kGoldStripHeight / 2, eng::Size{kBox, kGoldStripHeight});
   goldStrip_->addChild(goldBacking_, 0);
   RichLabelParams goldParams;
   goldParams.fontSize = 18;
@@ -94,7 +94,7 @@ void GameHeadNode::init() {
   goldLabel_ = UiRichLabel::create(goldParams);
   goldLabel_->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
   goldLabel_->setAnchorPoint(0.5f, 0.5f);
-  goldLabel_->setPosition(kCentre, 12);
+  goldLabel_->setPosition(kCentre, kGoldStripHeight / 2);
   goldStrip_->addChild(goldLabel_, 1);
   goldStrip_->setVisible(false);
   content->addChild(goldStrip_, 20);

@@ -39,6 +39,11 @@ class GameHeadNode : public HeadButtonNode {
   static constexpr float kPicture = 83.0f;
   static constexpr float kNicknameRoom = 80.0f;  // the box width less 10
   static constexpr int kNicknameSize = 18;
+  // The gold strip, just under the box: its centre's height and its height, in the box's points
+  // (origin at the box's bottom left), and so its foot, which marks laid under a head keep below.
+  static constexpr float kGoldStripY = -10.0f;
+  static constexpr float kGoldStripHeight = 24.0f;
+  static constexpr float kGoldStripFoot = kGoldStripY - kGoldStripHeight / 2;
   static constexpr const char* kBackingFrame = "#public_head_table_bg.png";
   static constexpr const char* kGlowFrame = "#public_head_table_glow.png";
   static constexpr const char* kFrameFrame = "#public_head_table_frame.png";

@@ -120,6 +120,9 @@ void GameSeatLayerBase::init() {
     });
   }
   pairGroupNode_ = newPairGroupNode();
+  // The meld choice follows the claim row it replaces: its back button, alone while a ting
+  // tile is picked, would otherwise stand over the right-hand player's melds.
+  pairGroupNode_->setRightKeepFree(actionMenuNode_->getRightKeepFree());
   topLayer_->addChild(pairGroupNode_, 20);
 
   hostNode_ = newHostNode();

@@ -44,8 +44,7 @@ std::shared_ptr<RZButton> lookButton(MjAction action, const char* name) {
 
 void SeatPairGroupNode::init() {
   addPlist(kTablePublicPlist);
-  const float inset = isTableScreenWide() ? 65.0f : 0.0f;
-  setPosition(static_cast<float>(displayTable.right) + tableSideMargin() - inset, static_cast<float>(displayTable.cy) - 130);
+  setPosition(rightEndX(), static_cast<float>(displayTable.cy) - 130);
   setScale(static_cast<float>(DESIGN_WIDTH) / 1136.0f);
   list_ = eng::Node::create();
   list_->setName("pairList");
@@ -69,6 +68,16 @@ void SeatPairGroupNode::init() {
   });
   addChild(backButton_, 2);
   setVisible(false);
+}
+
+float SeatPairGroupNode::rightEndX() const {
+  const float inset = isTableScreenWide() ? 65.0f : 0.0f;
+  return static_cast<float>(displayTable.right) + tableSideMargin() - inset - rightKeepFree_;
+}
+
+void SeatPairGroupNode::setRightKeepFree(float width) {
+  rightKeepFree_ = std::max(0.0f, width);
+  setPositionX(rightEndX());
 }
 
 std::optional<PairData> SeatPairGroupNode::pairOf(const eng::Node& choice) {

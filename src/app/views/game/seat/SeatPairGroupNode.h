@@ -7,7 +7,9 @@
 // button while the player picks the tile to discard.
 //
 // It stands at the right edge of the screen (65 points further in on screens wider than 2:1),
-// 130 points below the middle of the design area, scaled by the design width over 1136. The
+// 130 points below the middle of the design area, scaled by the design width over 1136; a
+// width kept free at the right (setRightKeepFree: the right-hand seat's head, hand and melds at
+// a table that has one) moves it that much further in. The
 // list is built 0.01 s after showGroup: a hidden panel becomes visible only then, and a panel
 // already shown offers only its back button during that moment. A click on a meld (its action
 // button or its tiles) hides the panel, then calls onSelect with the meld; the back button
@@ -45,6 +47,11 @@ class SeatPairGroupNode : public NodeBase {
   void hideGroup();
   bool isShown() const { return shown_; }
 
+  // The width at the screen's right edge the panel keeps free: its right end stands that much
+  // further in.
+  void setRightKeepFree(float width);
+  float getRightKeepFree() const { return rightKeepFree_; }
+
   const std::shared_ptr<RZButton>& getBackButton() const { return backButton_; }
   // The choices shown now, right to left (the first stands next to the back button).
   const std::vector<std::shared_ptr<eng::Node>>& getChoiceNodes() const { return choices_; }
@@ -56,8 +63,12 @@ class SeatPairGroupNode : public NodeBase {
   std::shared_ptr<eng::Node> newChoice(const PairData& pair);
   void select(const PairData& pair);
   void back();
+  // The right end's place: the screen's right edge less the wide screens' inset and the width
+  // kept free.
+  float rightEndX() const;
 
   bool shown_ = false;
+  float rightKeepFree_ = 0.0f;
   std::vector<PairData> pairs_;
   OnSelect onSelect_;
   OnBack onBack_;

@@ -371,7 +371,11 @@ TEST_F(VariantSeatLayersTest, TheTwoPlayerTableShowsItsTaskDoneMarksAndDoubleCou
   EXPECT_NE(own->getLabel()->getString().find("font_num_table_word_y_1"), std::string::npos) << own->getLabel()->getString();
   EXPECT_NE(other->getLabel()->getString().find("font_num_table_word_y_2"), std::string::npos);
   EXPECT_EQ(own->getPosition(), eng::Vec2(225, 207));
-  EXPECT_EQ(other->getPosition(), eng::Vec2(823, 499.75f));
+  // The opponent's hangs 2 points under the gold strip under his head (its foot 22 points under
+  // the box, at the head's scale 0.85), not over it.
+  EXPECT_FLOAT_EQ(other->getPosition().x, 823.0f);
+  EXPECT_FLOAT_EQ(other->getPosition().y, 501.75f - 22 * 0.85f - 2);
+  EXPECT_EQ(other->getAnchorPoint(), eng::Vec2(0.5f, 1.0f)) << "hanging by its top";
   EXPECT_FLOAT_EQ(other->getScale(), 0.85f);
 
   // The opponent fulfils it too; nobody has doubled in the next hand's first refresh.

@@ -2,6 +2,7 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjGameTypeConfig.h"
+#include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
 #include "app/views/game/seat/mjErRen/ErRenSeatTaskNode.h"
 #include "app/views/game/seat/settlenew/VariantSeatLayers.h"
@@ -22,8 +23,10 @@ ERSeatManagerPlayerLayer::DoublePlace ERSeatManagerPlayerLayer::getDoubleNodeCen
   const Rect head = getHeadNodeRect(direction);
   const float half = head.side / 2.0f;
   if (direction == kTopIndex) {
-    // Under the opponent's head, hanging from 2 points below its bottom edge.
-    return {{{head.centre.x, head.centre.y - half - 2.0f}, 0.85f}, {0.5f, 1.0f}};
+    // Under the opponent's head, hanging from 2 points below the gold strip under its box: from
+    // the box's own edge the count would lie over the opponent's gold, which the player reads.
+    const float stripFoot = head.centre.y - half + GameHeadNode::kGoldStripFoot * head.scale;
+    return {{{head.centre.x, stripFoot - 2.0f}, 0.85f}, {0.5f, 1.0f}};
   }
   // Over the own head's lower part: standing 18 points below its top edge.
   return {{{head.centre.x, head.centre.y + half - 18.0f}, 1.0f}, {0.5f, 0.0f}};
