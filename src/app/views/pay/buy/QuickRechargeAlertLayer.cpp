@@ -277,7 +277,8 @@ void QuickRechargeAlertLayer::handleAdPlayEnd(const Value& msg) {
 }
 
 void QuickRechargeAlertLayer::handleDidUpdateOrderResult(const Value& msg) {
-  // A table closes its dialogs on a paid order before this dialog hears it; hidden already then.
+  // At a table the controller, listening since before this dialog opened, has closed its dialogs
+  // on the paid order already.
   if (getHiding() || !goods_) return;
   const Value& order = msg["data"];
   if (order["status"].asInt(-1) != OrderStatus::kPaySucceeded) return;
