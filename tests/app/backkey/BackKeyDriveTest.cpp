@@ -1,10 +1,10 @@
 // The back key on the screens and dialogs a new player meets, in the real client (`mahjong
 // --headless --drive`), each opened the way a player opens it: what the key does there, and that
 // a press after the screen's first seconds is never lost. Dialogs whose only way out is their own
-// buttons keep refusing the key (the sign-in wheel, the account switch form); the offline bean
-// gift closes by it and comes back on the next entry, since it was not taken; the mini-game
-// leaves by it before a shot and asks with its summary after one; the ranked match's search for
-// players ignores it and gives up by itself.
+// buttons keep refusing the key (the sign-in wheel, the account switch form, the activity
+// centre); the offline bean gift closes by it and comes back on the next entry, since it was not
+// taken; the mini-game leaves by it before a shot and asks with its summary after one; the ranked
+// match's search for players ignores it and gives up by itself.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -171,6 +171,14 @@ void openMiniGameAfterAShot(DriverSession& client) {
   ASSERT_EQ(client.scene(), "MiniGameScene");
 }
 
+// The activity centre, opened by the home screen's activity button.
+void openActivityCentre(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
+  clearDialogs(client);
+  ASSERT_TRUE(tapNamed(client, "kActivityButton")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "ActivityAlertLayer"); })) << texts(client);
+}
+
 // After a shot, with the catch records open over the play: the first press closes the records,
 // the play itself stays.
 void openMiniGameRecordsAfterAShot(DriverSession& client) {
@@ -210,6 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [](DriverSession& client) {
                      EXPECT_TRUE(showsType(client, "SwitchAccountLayer")) << texts(client);
                      EXPECT_TRUE(showsType(client, "DetailedInfoAlertLayer")) << texts(client);
+                   }},
+        // The centre closes by its close cross only; the key, taken by it, never reaches the
+        // home screen (no exit dialog under it). Once it is closed, the key asks to exit again.
+        OnlineCase{"ActivityCentreStaysOpenUntilItsCross", openActivityCentre,
+                   [](DriverSession& client) {
+                     EXPECT_TRUE(showsType(client, "ActivityAlertLayer")) << texts(client);
+                     EXPECT_TRUE(backKeyLine(client, "taken by the dialog ActivityAlertLayer"));
+                     EXPECT_FALSE(shows(client, "退出游戏")) << texts(client);
+                     EXPECT_EQ(client.scene(), "HomeScene");
+                     ASSERT_TRUE(tapNamed(client, "activityClose")) << texts(client);
+                     ASSERT_TRUE(within(client, 3, [&] { return !showsType(client, "ActivityAlertLayer"); }))
+                         << texts(client);
+                     settle(client, 1.0);
+                     ASSERT_TRUE(client.key("back"));
+                     EXPECT_TRUE(within(client, 3, [&] { return shows(client, "退出游戏"); })) << texts(client);
                    }},
         OnlineCase{"MiniGameBeforeAShotLeavesForHome", openMiniGame,
                    [](DriverSession& client) {

@@ -332,12 +332,13 @@ TEST_F(RechargeCarnivalLayerTest, ABackFillPurchaseGivenUpOrFailedEnablesTheMiss
     const char* event;
     Value data;
     bool enables;
+    bool offerStays;  // a paid order of the package closes its offer
   };
-  const Case cases[] = {{"didCancelPay", Value::map({{"id", 554}}), false},
-                        {"didCancelPay", Value::map({{"id", 553}}), true},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPaySucceeded}}), false},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 552}, {"status", OrderStatus::kPayFailed}}), false},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPayFailed}}), true}};
+  const Case cases[] = {{"didCancelPay", Value::map({{"id", 554}}), false, true},
+                        {"didCancelPay", Value::map({{"id", 553}}), true, true},
+                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPaySucceeded}}), false, false},
+                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 552}, {"status", OrderStatus::kPayFailed}}), false, true},
+                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPayFailed}}), true, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.event) + " " + k.data.toJson());
     auto backup = tab->cellAt(2)->getBackupButton();
@@ -349,7 +350,8 @@ TEST_F(RechargeCarnivalLayerTest, ABackFillPurchaseGivenUpOrFailedEnablesTheMiss
     settleDialogs();
     // The offer of the back-fill package opened on the tap; it (and a paid order's result)
     // goes again here.
-    EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRechargeCarnivalBackupPackage), nullptr);
+    EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRechargeCarnivalBackupPackage) != nullptr,
+              k.offerStays);
     const auto open = c->getAlertRootLayer()->getAlertArr();
     for (const auto& alert : open) {
       if (alert != dialog_) alert->hide(false);

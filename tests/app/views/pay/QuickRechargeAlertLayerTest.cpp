@@ -3,6 +3,7 @@
 
 #include "PurchaseTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/models/room/RoomManager.h"
 #include "app/views/pay/buy/QuickRechargeAlertLayer.h"
@@ -173,6 +174,38 @@ TEST_F(QuickRechargeTest, AVideoThatEndsClosesTheOfferWithoutAnAnswer) {
   EXPECT_FALSE(QuickRechargeAlertLayer::isNoAdId(AlertId::kQuickChargeGold));
   for (int id : {AlertId::kSingleDownRoom, AlertId::kSingleBroke, AlertId::kQuickChargeBean})
     EXPECT_TRUE(QuickRechargeAlertLayer::isNoAdId(id)) << id;
+}
+
+// An offer of goods an order just paid for closes without an answer (it was not refused); an
+// order of other goods, or one that did not pay, leaves it open.
+TEST_F(QuickRechargeTest, APaidOrderOfItsGoodsClosesTheOfferWithoutAnAnswer) {
+  struct Case {
+    const char* what;
+    Value order;
+    bool closes;
+  };
+  const std::vector<Case> cases = {
+      {"paid, these goods", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 201}}), true},
+      {"paid, other goods", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 202}}), false},
+      {"failed, these goods", Value::map({{"status", OrderStatus::kPayFailed}, {"goodsId", 201}}), false},
+      {"submitted, these goods", Value::map({{"status", OrderStatus::kSubmitOrderSucceeded}, {"goodsId", 201}}), false},
+      {"paid, no goods named", Value::map({{"status", OrderStatus::kPaySucceeded}}), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MsgListener listener;
+    int cancels = 0;
+    regMsg(listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
+    auto dialog = offer(AlertId::kPayAlert, 201, Value::map({{"leftBtnTitle", "取   消"}, {"rightBtnTitle", "立即购买"}}));
+    frames(30);
+    sendMsg("kDidUpdateOrderResult", Value::map({{"data", k.order}}));
+    EXPECT_EQ(dialog->getHiding(), k.closes);
+    EXPECT_EQ(cancels, 0);
+    frames(12);
+    EXPECT_EQ(dialog->getParent() == nullptr, k.closes);
+    if (!k.closes) dialog->hide(false);
+    frames(3);
+  }
 }
 
 TEST_F(QuickRechargeTest, TheGiveUpOfferDeclinesItselfAtItsDeadline) {

@@ -3,6 +3,7 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/ButtonIdConfig.h"
+#include "app/configs/OrderStatusConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -246,6 +247,7 @@ void QuickRechargeAlertLayer::onEnterTransitionFinish() {
   regMsg(*this, [this](const MsgEvent& e) { handleAdClicked(e.msg); }, "e_middle_ad_clicked");
   regMsg(*this, [](const MsgEvent&) {}, "e_middle_ad_closed");
   regMsg(*this, [this](const MsgEvent& e) { handleAdPlayEnd(e.msg); }, "e_middle_ad_play_end");
+  regMsg(*this, [this](const MsgEvent& e) { handleDidUpdateOrderResult(e.msg); }, "kDidUpdateOrderResult");
 }
 
 void QuickRechargeAlertLayer::onExitTransitionStart() {
@@ -272,6 +274,16 @@ void QuickRechargeAlertLayer::handleAdClicked(const Value& msg) {
 void QuickRechargeAlertLayer::handleAdPlayEnd(const Value& msg) {
   // The ads service grants the reward itself; nobody is told the offer went.
   if (msg["code"].asInt() == 200 && msg["positionId"].asInt() == kVideoPosition) hide(false);
+}
+
+void QuickRechargeAlertLayer::handleDidUpdateOrderResult(const Value& msg) {
+  // At a table the controller, listening since before this dialog opened, has closed its dialogs
+  // on the paid order already.
+  if (getHiding() || !goods_) return;
+  const Value& order = msg["data"];
+  if (order["status"].asInt(-1) != OrderStatus::kPaySucceeded) return;
+  if (!order["goodsId"].isNumber() || order["goodsId"].asInt() != goods_->getId()) return;
+  hide(true);
 }
 
 }  // namespace mj

@@ -21,7 +21,10 @@
 // The dialog only reports: each button's statistics, then alertDidClickedLeft / Right to its
 // target (the controller, whose alert routing answers by id); a pay type chosen in the picker
 // goes to payTypePickerDidSelectedPayType (dropped without the answer). A video that ends, or a
-// non-video ad clicked, hides the dialog at once without telling anybody.
+// non-video ad clicked, hides the dialog at once without telling anybody. So does a paid order of
+// its goods: an offer opened while an earlier purchase of them waited for the pay server would
+// otherwise stay under that purchase's success dialog, asking for what was just bought; it is
+// not a refusal, so the controller hears nothing.
 
 #include <cstdint>
 #include <memory>
@@ -94,6 +97,7 @@ class QuickRechargeAlertLayer : public PurchaseAlertLayer,
   void handleAdShowed(const Value& msg);
   void handleAdClicked(const Value& msg);
   void handleAdPlayEnd(const Value& msg);
+  void handleDidUpdateOrderResult(const Value& msg);
 
  private:
   enum class Area { Buttons, Picker, Contact };
