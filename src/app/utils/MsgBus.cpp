@@ -220,9 +220,25 @@ void MsgBus::compact() {
 void MsgBus::sendMsg(std::string_view name, const Value& data) {
   auto found = findSlot(slots_, name);
   if (found == slots_.end()) return;
+  dispatch(found->second, name, data);
+}
+
+void MsgBus::sendMsg(Channel& channel, const Value& data) {
+  // Map nodes never move, and a place is dropped only with the stamp moving on: a place kept
+  // under the current stamp is the one a search would find.
+  const std::uint64_t stamp = gSlotsChanged.load(std::memory_order_relaxed);
+  if (channel.bus_ != this || channel.stamp_ != stamp) {
+    auto found = slots_.find(channel.name_);
+    channel.bus_ = this;
+    channel.stamp_ = stamp;
+    channel.slot_ = found == slots_.end() ? nullptr : &found->second;
+  }
+  if (channel.slot_) dispatch(*channel.slot_, channel.name_, data);
+}
+
+void MsgBus::dispatch(Slot& slot, std::string_view name, const Value& data) {
   // Map nodes never move and no slot is erased while a dispatch runs, so the slot stays valid;
   // its vector may grow (registrations added by handlers), so entries are re-read by index.
-  Slot& slot = found->second;
   const MsgEvent event{name, data};
 
   struct DepthGuard {

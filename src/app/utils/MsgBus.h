@@ -66,6 +66,8 @@ class MsgListener {
 };
 
 class MsgBus {
+  struct Slot;
+
  public:
   MsgBus() = default;
   MsgBus(const MsgBus&) = delete;
@@ -84,6 +86,27 @@ class MsgBus {
   // order they were registered, which no caller may rely on. An exception thrown
   // by a handler leaves the dispatch, skipping the handlers not yet called, and reaches the caller.
   void sendMsg(std::string_view name, const Value& data = Value::absent());
+
+  // A name one sender posts again and again (the table manager announces every applied action
+  // of a hand): it keeps the place the bus found for its name, so a send through it neither
+  // searches the names nor compares letters while the bus's names stay as they were. A send
+  // through a channel is the send of its name: the same handlers, in the same order, with the
+  // channel's name as the event's.
+  class Channel {
+   public:
+    explicit Channel(std::string_view name) : name_(name) {}
+    const std::string& name() const { return name_; }
+
+   private:
+    friend class MsgBus;
+    std::string name_;
+    // Where the name was found, on which bus and while which names were kept (the stamp moves
+    // whenever any bus adds or drops a name's place, or goes away); no place: nobody listened.
+    const MsgBus* bus_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    Slot* slot_ = nullptr;
+  };
+  void sendMsg(Channel& channel, const Value& data = Value::absent());
 
   // Live registrations under `name` (any case).
   std::size_t registrationCount(std::string_view name) const;
@@ -111,6 +134,7 @@ class MsgBus {
   };
 
   void removeRegistration(std::string_view name, MsgHandle handle);
+  void dispatch(Slot& slot, std::string_view name, const Value& data);
   void compact();
 
   std::map<std::string, Slot, FoldedLess> slots_;

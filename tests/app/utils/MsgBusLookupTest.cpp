@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +136,73 @@ TEST(MsgBusLookup, RemovalsDuringADispatchAreSeenByTheNextSendOfTheSameText) {
   bus.sendMsg(name);
   EXPECT_EQ(keeper.heard, (std::vector<std::string>{"keeper", "back"}));
   EXPECT_EQ(quitter.heard, (std::vector<std::string>{"quitter"}));
+}
+
+// A channel keeps the place of its name: each send through it must reach exactly what a send of
+// the name reaches, while the registrations, the bus they are on and the bus itself change.
+TEST(MsgBusLookup, AChannelReachesWhatASendOfItsNameReaches) {
+  const std::string name = "onSeatApplied";
+  std::optional<MsgBus> bus;
+  bus.emplace();
+  MsgBus other;
+  MsgBus::Channel channel(name);
+  std::vector<std::string> heard;
+  std::vector<std::string> names;
+  struct Listener : MsgListener {};
+  Listener a;
+  Listener b;
+  Listener c;
+  auto listen = [&](MsgBus& on, Listener& who, std::string_view as, std::string tag) {
+    on.regMsg(who, [&heard, &names, tag](const MsgEvent& e) {
+      heard.push_back(tag);
+      names.emplace_back(e.name);
+    }, as);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool onOther;  // sent through the channel on the other bus
+  };
+  const Step steps[] = {
+      {"nobody listens yet", [] {}, false},
+      {"a listener comes", [&] { listen(*bus, a, name, "a"); }, false},
+      {"another, writing the name in other letters", [&] { listen(*bus, b, "ONSEATAPPLIED", "b"); }, false},
+      {"the first leaves", [&] { bus->unregMsg(a, name); }, false},
+      {"the last leaves and the name's place goes", [&] { bus->unregMsg(b, "ONSEATAPPLIED"); }, false},
+      {"the name comes back in a new place", [&] { listen(*bus, a, name, "a"); }, false},
+      {"the same channel on another bus", [&] { listen(other, c, name, "c"); }, true},
+      {"back on the first bus", [] {}, false},
+      {"a listener leaves during a dispatch",
+       [&] {
+         bus->regMsg(b, [&](const MsgEvent& e) {
+           heard.push_back("b-quits");
+           names.emplace_back(e.name);
+           bus->unregMsg(b, name);
+         }, name);
+       },
+       false},
+      {"the bus is made again where it was",
+       [&] {
+         bus.reset();
+         bus.emplace();
+         listen(*bus, c, name, "c-new");
+       },
+       false},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    MsgBus& target = s.onOther ? other : *bus;
+    // Twice: the second send goes by the place the first one kept.
+    for (int send = 0; send < 2; ++send) {
+      const std::size_t before = heard.size();
+      const std::size_t expected = target.registrationCount(name);
+      target.sendMsg(channel, Value(3));
+      EXPECT_EQ(heard.size(), before + expected) << s.what << ", send " << send;
+    }
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "a", "a", "b", "a", "b", "b", "b", "a", "a", "c", "c", "a", "a",
+                                             "a", "b-quits", "a", "c-new", "c-new"}));
+  EXPECT_EQ(names, std::vector<std::string>(heard.size(), name)) << "the event carries the channel's name";
 }
 
 }  // namespace

@@ -59,12 +59,18 @@ void belongToAction(SeatWinData& win, const SeatActionData& action) {
   win.setAction(action.getActionCode());
 }
 
-// The win records of an action: those of its list when it is not empty, else its one win.
-std::vector<SeatWinData> winRecordsOf(const std::optional<SeatWinData>& hu,
-                                      const std::optional<std::vector<SeatWinData>>& list) {
-  if (list && !list->empty()) return *list;
-  if (hu) return {*hu};
-  return {};
+// The win records of an action: those of its list when it is not empty, else its one win. Filled
+// into the new record's own list: most actions win nothing, and a list made to be moved in and
+// dropped cost more than the action's other fields.
+void fillWinRecords(std::vector<SeatWinData>& into, const std::optional<SeatWinData>& hu,
+                    const std::optional<std::vector<SeatWinData>>& list) {
+  if (list && !list->empty()) {
+    into = *list;
+  } else if (hu) {
+    into.assign(1, *hu);
+  } else {
+    into.clear();
+  }
 }
 
 std::optional<SeatWinData> readWin(const Value& t, SeatTableReader& r, std::string_view key) {
@@ -113,7 +119,7 @@ SeatActionData::Ptr SeatActionData::create(const Value& t) {
     }
   }
   if (!r.ok()) return nullptr;
-  a->winDataArr_ = winRecordsOf(a->hu_, a->huList_);
+  fillWinRecords(a->winDataArr_, a->hu_, a->huList_);
   return a;
 }
 
@@ -283,7 +289,7 @@ SeatActionData::Ptr SeatActionData::pushedCopy() const {
       a->huList_->push_back(std::move(*readBack));
     }
   }
-  a->winDataArr_ = winRecordsOf(a->hu_, a->huList_);
+  fillWinRecords(a->winDataArr_, a->hu_, a->huList_);
   return a;
 }
 

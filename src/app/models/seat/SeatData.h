@@ -41,6 +41,7 @@
 #include "app/models/seat/SeatSmallRecords.h"
 #include "app/models/seat/mahjongLogic/PointList.h"
 #include "app/models/seat/mahjongLogic/SeatWinContext.h"
+#include "engine/base/InlineCallback.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 
@@ -97,7 +98,9 @@ class SeatActionStep {
 class SeatData : public std::enable_shared_from_this<SeatData> {
  public:
   using Ptr = std::shared_ptr<SeatData>;
-  using Completion = std::function<void(bool applied)>;
+  // The end of a stepped action, told whether it was applied: one is made for every action of a
+  // hand, so it is held in place (a weak handle, a number and the action fit).
+  using Completion = eng::InlineCallback<void(bool applied)>;
   using UidList = std::vector<std::int64_t>;
   static constexpr double kStepInterval = 0.05;
 

@@ -203,28 +203,36 @@ SeatActionData::Ptr SeatData::competeAction(SeatActionData::Ptr claim) {
       if (isIn(i) && drop(next[i])) candidates &= ~(1u << i);
     }
   };
-  // Once one candidate is left, later choices change nothing but his own pass, which leaves
-  // nobody: every claimant passed.
-  for (const auto& c : playerCards_) {
-    const std::int64_t uid = c->getUid();
-    bool candidate = false;
-    for (std::size_t i = 0; i < places; ++i) {
-      if (next[i] != uid) continue;
-      if (!holders[i]) holders[i] = c.get();
-      candidate = candidate || isIn(i);
+  if (places == 1) {
+    // The last action names the claimant alone (his own draw before his discard, about every
+    // other action): he is its one candidate, with the choice just given, and no walk of the
+    // table is needed to see it.
+    holders[0] = claimantCards;
+    if (claim->getAction() == MjAction::kPass) return nullptr;
+  } else {
+    // Once one candidate is left, later choices change nothing but his own pass, which leaves
+    // nobody: every claimant passed.
+    for (const auto& c : playerCards_) {
+      const std::int64_t uid = c->getUid();
+      bool candidate = false;
+      for (std::size_t i = 0; i < places; ++i) {
+        if (next[i] != uid) continue;
+        if (!holders[i]) holders[i] = c.get();
+        candidate = candidate || isIn(i);
+      }
+      if (candidates == 0) break;
+      const auto& choice = c->getTmpChangeActionData();
+      if (!candidate || !choice) continue;
+      if (choice->getAction() == MjAction::kPass) {
+        dropIf([uid](std::int64_t other) { return other == uid; });
+        continue;
+      }
+      // A claim that names nobody it competes with leaves its claimant alone.
+      const auto& compete = choice->getCompeteUids();
+      dropIf([&](std::int64_t other) {
+        return other != uid && (!compete || std::find(compete->begin(), compete->end(), other) == compete->end());
+      });
     }
-    if (candidates == 0) break;
-    const auto& choice = c->getTmpChangeActionData();
-    if (!candidate || !choice) continue;
-    if (choice->getAction() == MjAction::kPass) {
-      dropIf([uid](std::int64_t other) { return other == uid; });
-      continue;
-    }
-    // A claim that names nobody it competes with leaves its claimant alone.
-    const auto& compete = choice->getCompeteUids();
-    dropIf([&](std::int64_t other) {
-      return other != uid && (!compete || std::find(compete->begin(), compete->end(), other) == compete->end());
-    });
   }
   if (candidates == 0) return nullptr;
   auto choiceAt = [&](std::size_t i) -> const SeatActionData::Ptr& { return holders[i]->getTmpChangeActionData(); };

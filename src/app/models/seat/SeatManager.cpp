@@ -332,11 +332,11 @@ void SeatManager::didApplyAction(std::uint64_t generation, const SeatActionData:
     if (appliedActionHasReaders(bus())) {
       Value applied = Value::map();
       applied.set("actionData", action->toTable());
-      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, applied);
+      bus().sendMsg(appliedActionChannel_, applied);
     } else {
       // Nobody reads the record: the one empty payload serves every action.
       static const Value kNoRecord = Value::map();
-      bus().sendMsg(EVENT_PUBLISH_LAST_ACTION, kNoRecord);
+      bus().sendMsg(appliedActionChannel_, kNoRecord);
     }
     if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
   }

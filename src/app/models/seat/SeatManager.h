@@ -37,12 +37,14 @@
 #include <vector>
 
 #include "app/ManagerPaths.h"
+#include "app/configs/EventConfig.h"
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/models/ManagerBase.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/network/RequestBase.h"
+#include "app/utils/MsgBus.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 #include "app/utils/Seam.h"
@@ -304,6 +306,8 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
     bool lone = false;
   };
   LonePushAnswer lonePushAnswer_{};
+  // The announcement of every applied action, sent through its kept place on the bus.
+  MsgBus::Channel appliedActionChannel_{EVENT_PUBLISH_LAST_ACTION};
 
   // The catch-up of a restored weak-network table.
   eng::Scheduler* restoreScheduler_ = nullptr;

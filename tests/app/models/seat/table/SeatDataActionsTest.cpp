@@ -307,6 +307,10 @@ TEST_F(SeatDataActionsTest, WhichClaimAnswersOnceAllAreIn) {
       {"a next player who is not seated never decides", "-1001,-1009", {{-1001, MjAction::kChow, {{-1009}}}},
        std::nullopt},
       {"a claim that names no unseated player leaves him out", "-1001,-1009", {{-1001, MjAction::kChow, none}}, 0},
+      {"the one next player passes: nothing is decided", "-1002", {{-1002, MjAction::kPass, std::nullopt}},
+       std::nullopt},
+      {"the one next player's claim answers at once, whoever it names", "-1002",
+       {{-1002, MjAction::kPeng, {{-1001, -1003}}}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
