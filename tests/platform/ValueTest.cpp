@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LibraryJsonDocument.h"
+
 namespace mj {
 namespace {
 
@@ -176,41 +178,13 @@ TEST(Value, ParsedDocumentsHoldWhatTheTextSays) {
   }
 }
 
-// What the JSON library's own document makes of a text, by the rules a parsed value follows (a
-// null is absent, whole numbers are integers while they fit, a repeated key keeps its last
-// value): the answer every document must read as.
-Value valueOfLibraryDocument(const nlohmann::json& j) {
-  using Kind = nlohmann::json::value_t;
-  switch (j.type()) {
-    case Kind::boolean: return Value(j.get<bool>());
-    case Kind::number_integer: return Value(j.get<std::int64_t>());
-    case Kind::number_unsigned: {
-      const auto u = j.get<std::uint64_t>();
-      return u <= static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<std::int64_t>(u)) : Value(static_cast<double>(u));
-    }
-    case Kind::number_float: return Value(j.get<double>());
-    case Kind::string: return Value(j.get<std::string>());
-    case Kind::array: {
-      Value::List items;
-      for (const auto& e : j) items.push_back(valueOfLibraryDocument(e));
-      return Value(std::move(items));
-    }
-    case Kind::object: {
-      Value::Map members;
-      for (const auto& [k, e] : j.items()) members[k] = valueOfLibraryDocument(e);
-      return Value(std::move(members));
-    }
-    default: return Value();
-  }
-}
-
 // A text parses as the library's document of it, printed and compared alike, or is refused with
 // the library's own error text.
 void expectReadAsTheLibraryReadsIt(const std::string& text) {
   std::string error;
   const std::optional<Value> parsed = Value::parseJson(text, &error);
   try {
-    const Value want = valueOfLibraryDocument(nlohmann::json::parse(text));
+    const Value want = testing::valueOfLibraryDocument(nlohmann::json::parse(text));
     ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->toJson(), want.toJson());
     EXPECT_TRUE(*parsed == want);
