@@ -41,6 +41,8 @@
 #include "app/utils/Stores.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
+#include "engine/files/FileUtils.h"
+#include "engine/text/FontLibrary.h"
 #include "app/utils/bridge/BridgeStartup.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/utils/DebugTrace.h"
@@ -328,6 +330,9 @@ int runClient(const ClientOptions& options) {
     std::fprintf(stderr, "mahjong: no window could be opened (try --headless)\n");
     return 1;
   }
+  // The system font found at one start is taken at the next while it is the same file: finding
+  // it again costs fontconfig's whole configuration load.
+  eng::FontLibrary::instance().rememberSystemFontsIn(eng::FileUtils::instance().getWritablePath());
 
   int status = 0;
   if (options.demo == "engine" || options.demo == "widgets") {

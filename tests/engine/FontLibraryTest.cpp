@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "EngineFixture.h"
 #include "engine/text/FontLibrary.h"
@@ -38,6 +41,69 @@ class FontLibraryTest : public EngineTest {
   }
   std::string system_;
 };
+
+// The system font found once is remembered in the named folder and taken again, without
+// fontconfig, while the file is there with the size and time of change it had; a file changed,
+// grown or gone is looked up again, and the new answer remembered. A copy of the system font
+// stands for the remembered file: fontconfig never answers a file in the case's folder.
+TEST_F(FontLibraryTest, ARememberedSystemFontIsTakenWhileItIsTheSameFile) {
+  FontLibrary& fonts = FontLibrary::instance();
+  const std::filesystem::path remembered = tempDir_ / FontLibrary::kRememberedFonts;
+  const auto readRemembered = [&] {
+    std::ifstream in(remembered, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // As a new start of the program: nothing found in this run yet.
+  const auto restart = [&] {
+    fonts.stop();
+    ASSERT_TRUE(fonts.start());
+    fonts.rememberSystemFontsIn(tempDir_.string());
+  };
+  restart();
+  ASSERT_EQ(fonts.systemFontPath("Family A"), system_);
+  const std::string written = readRemembered();
+  ASSERT_EQ(written.rfind("Family A\t" + system_ + "\t", 0), 0u) << written;
+
+  struct Case {
+    const char* name;
+    void (*edit)(const std::filesystem::path& copy);
+    bool taken;
+  };
+  for (const Case& c : {
+           Case{"Unchanged", [](const std::filesystem::path&) {}, true},
+           Case{"ChangedSince",
+                [](const std::filesystem::path& copy) {
+                  std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+                },
+                false},
+           Case{"GrownAtTheSameTime",
+                [](const std::filesystem::path& copy) {
+                  const auto time = std::filesystem::last_write_time(copy);
+                  std::ofstream(copy, std::ios::binary | std::ios::app) << '\0';
+                  std::filesystem::last_write_time(copy, time);
+                },
+                false},
+           Case{"Gone", [](const std::filesystem::path& copy) { std::filesystem::remove(copy); }, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    // The remembered line pointing at a copy with the system font's size and time of change.
+    const std::filesystem::path copy = copyOfSystemFont(std::string(c.name) + ".ttc");
+    std::filesystem::last_write_time(copy, std::filesystem::last_write_time(system_));
+    std::string text = written;
+    text.replace(text.find(system_), system_.size(), copy.string());
+    std::ofstream(remembered, std::ios::binary | std::ios::trunc) << text;
+    c.edit(copy);
+    restart();
+    EXPECT_EQ(fonts.systemFontPath("Family A"), c.taken ? copy.string() : system_);
+    EXPECT_EQ(readRemembered(), c.taken ? text : written);
+  }
+  // Without a folder nothing is read or written.
+  fonts.stop();
+  ASSERT_TRUE(fonts.start());
+  std::filesystem::remove(remembered);
+  EXPECT_EQ(fonts.systemFontPath("Family B"), system_);
+  EXPECT_FALSE(std::filesystem::exists(remembered));
+}
 
 TEST_F(FontLibraryTest, SizesOpenedAfterTheFileIsGoneComeFromTheBytesReadOnce) {
   FontLibrary& fonts = FontLibrary::instance();

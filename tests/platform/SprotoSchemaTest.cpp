@@ -120,6 +120,11 @@ TEST(SprotoSchema, RefusesBadTextWithTheLine) {
       {"p 1 { answer A }", "expected request or response"},
       {"p 1 { request Nope }", "unknown type 'Nope' in protocol 'p'"},
       {".A { x 0 : integer } $", "unexpected character '$'"},
+      // Names are ASCII letters, digits and '_': a letter of another script is no name character.
+      {".A { x\xC3\xA9 0 : integer }", "unexpected character '\xC3'"},
+      {".A { 1x 0 : integer }", "bad name '1x'"},
+      {".A { x 0 : integer }\n.B_9 { y 0 : A.. }", "line 2: bad name 'A..'"},
+      {".1A { }", "bad type name '.1A'"},
       {"{ }", "expected a type or a protocol"},
   };
   for (const auto& c : cases) {
@@ -127,6 +132,21 @@ TEST(SprotoSchema, RefusesBadTextWithTheLine) {
     EXPECT_FALSE(r.schema) << c.text;
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.text << "\n  error: " << r.error;
   }
+}
+
+// Every ASCII space character parts tokens, and only the line feed counts a line; names may hold
+// digits and '_' past their first character.
+TEST(SprotoSchema, SpacesOfEveryKindPartTokens) {
+  auto schema = parseOk(".A\t{\v_x1\f0\r:\tinteger\n}\n.B { y 0 : A }");
+  ASSERT_TRUE(schema);
+  const Type* a = schema->findType("A");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->fields.size(), 1u);
+  EXPECT_EQ(a->fields[0].name, "_x1");
+  EXPECT_EQ(a->fields[0].kind, FieldKind::Integer);
+  const auto late = Schema::parse(".A {\v}\r\n.A { }");
+  EXPECT_FALSE(late.schema);
+  EXPECT_NE(late.error.find("line 2: type 'A' defined twice"), std::string::npos) << late.error;
 }
 
 TEST(SprotoSchema, EmptyTextIsAnEmptySchema) {

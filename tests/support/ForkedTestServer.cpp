@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/models/seat/mahjongLogic/LogicLog.h"
-#include "app/models/seat/mahjongLogic/MjFenZu.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
 #include "support/ForkedTestsWire.h"
@@ -102,14 +100,6 @@ struct Running {
   std::string filter;   // the case's --gtest_filter argument, for the processor-time record
 };
 
-// The rules' start-up table (every suit's splits) made here, once: each case forked later finds
-// it made instead of making it again. Quietly, since nobody reads this process's streams. (The
-// shapes of every suit's counts are constant data, made by the build.)
-void makeSharedTables() {
-  const LogicLogSilence quiet;
-  MjFenZu::init();
-}
-
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 }  // namespace
@@ -146,7 +136,6 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
     ready(false);
     return 1;
   }
-  makeSharedTables();
   sigset_t unblocked;
   sigset_t children;
   sigemptyset(&children);

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -32,6 +33,9 @@ void FontLibrary::stop() {
   // fontconfig keeps its configuration and match caches for the process; release them with
   // the fonts so each run of the engine ends clean.
   systemFonts_.clear();
+  // The folder belongs to this run of the engine: a later run names its own.
+  remembered_.reset();
+  rememberedFile_.clear();
   fallbackFonts_.clear();
   FcFini();
 }
@@ -44,8 +48,81 @@ std::string FontLibrary::resolveFontFile(const std::string& fontFile) {
   return systemFontPath(fontFile);
 }
 
+namespace {
+
+// A file's size and time of change as the remembered line writes them; empty when it is not a
+// regular file.
+std::string stampOf(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return {};
+  const auto changed = std::filesystem::last_write_time(path, ec);
+  if (ec) return {};
+  return std::to_string(size) + '\t' + std::to_string(changed.time_since_epoch().count());
+}
+
+bool fitsALine(const std::string& text) { return text.find_first_of("\t\n") == std::string::npos; }
+
+}  // namespace
+
 std::string FontLibrary::systemFontPath(const std::string& name) {
   if (auto it = systemFonts_.find(name); it != systemFonts_.end()) return it->second;
+  std::string path = rememberedSystemFont(name);
+  if (path.empty()) {
+    path = askedSystemFontPath(name);
+    if (!path.empty()) rememberSystemFont(name, path);
+  }
+  if (path.empty()) logErrorOnce("font:" + name, "no system font can draw Chinese text (asked for '" + name + "')");
+  systemFonts_.emplace(name, path);
+  return path;
+}
+
+void FontLibrary::rememberSystemFontsIn(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  rememberedFile_ = folder.empty() ? std::string() : folder + kRememberedFonts;
+  remembered_.reset();
+}
+
+std::string FontLibrary::rememberedSystemFont(const std::string& name) {
+  if (rememberedFile_.empty()) return {};
+  if (!remembered_) {
+    remembered_.emplace();
+    const std::string text = FileUtils::instance().getStringFromFile(rememberedFile_);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      start = end + 1;
+      if (const std::size_t tab = line.find('\t'); tab != std::string::npos) (*remembered_)[line.substr(0, tab)] = line;
+    }
+  }
+  const auto it = remembered_->find(name);
+  if (it == remembered_->end()) return {};
+  // name, path, size, time: the path and the stamp it had when remembered.
+  const std::string& line = it->second;
+  const std::size_t pathStart = name.size() + 1;
+  const std::size_t pathEnd = line.find('\t', pathStart);
+  if (pathEnd == std::string::npos) return {};
+  std::string path = line.substr(pathStart, pathEnd - pathStart);
+  const std::string stamp = stampOf(path);
+  if (path.empty() || stamp.empty() || line.compare(pathEnd + 1, std::string::npos, stamp) != 0) return {};
+  return path;
+}
+
+void FontLibrary::rememberSystemFont(const std::string& name, const std::string& path) {
+  const std::string stamp = stampOf(path);
+  if (rememberedFile_.empty() || stamp.empty() || !fitsALine(name) || !fitsALine(path)) return;
+  if (!remembered_) remembered_.emplace();
+  (*remembered_)[name] = name + '\t' + path + '\t' + stamp;
+  std::string text;
+  for (const auto& [key, line] : *remembered_) text += line + '\n';
+  // Only a saving of work: a file that cannot be written means fontconfig is asked next time.
+  FileUtils::instance().writeDataToFile(text, rememberedFile_);
+}
+
+std::string FontLibrary::askedSystemFontPath(const std::string& name) {
   std::string path;
   FcPattern* pattern = FcPatternCreate();
   if (pattern) {
@@ -78,8 +155,6 @@ std::string FontLibrary::systemFontPath(const std::string& name) {
     FcCharSetDestroy(cjk);
     FcPatternDestroy(pattern);
   }
-  if (path.empty()) logErrorOnce("font:" + name, "no system font can draw Chinese text (asked for '" + name + "')");
-  systemFonts_.emplace(name, path);
   return path;
 }
 

@@ -26,7 +26,14 @@ class FontLibrary {
   std::string resolveFontFile(const std::string& fontFile);
   // A system font of the family `name` that can draw Chinese text (fontconfig is asked for
   // a font covering CJK ideographs, preferring that family); empty when none is installed.
+  // Once rememberSystemFontsIn named a folder, the answer is remembered there (kRememberedFonts)
+  // with the file's size and time of change: a later start whose remembered file is still there
+  // and unchanged takes it without asking fontconfig, whose first question loads its whole
+  // configuration; any other start asks again.
   std::string systemFontPath(const std::string& name);
+  // The folder of the remembered answers (the app's writable folder); empty: none remembered.
+  void rememberSystemFontsIn(std::string folder);
+  static constexpr const char* kRememberedFonts = "system_fonts.txt";
   // The font file that draws the character `cp` when a text's own font lacks it: the system CJK
   // font when it has it, else the font fontconfig finds covering that character; empty when no
   // installed font has it. Looked up once per character.
@@ -66,11 +73,20 @@ class FontLibrary {
   // The bytes of `path`, shared with the sizes of it already open; null (with the reason in
   // `why`) when the file cannot be read.
   std::shared_ptr<const FileBytes> fileBytes(const std::string& path, std::string& why);
+  // fontconfig's answer for systemFontPath.
+  static std::string askedSystemFontPath(const std::string& name);
+  // The remembered answer for `name` when its file is still the same; empty otherwise.
+  std::string rememberedSystemFont(const std::string& name);
+  void rememberSystemFont(const std::string& name, const std::string& path);
 
   std::map<std::tuple<std::string, int, int, int>, OpenFont> fonts_;
   // Weak: a file's bytes live exactly as long as some open size holds them.
   std::map<std::string, std::weak_ptr<const FileBytes>> files_;
   std::map<std::string, std::string> systemFonts_;
+  // The remembered answers as read from the writable folder's file (once a run), by name: the
+  // line written for it, "name<TAB>path<TAB>size<TAB>time of change".
+  std::optional<std::map<std::string, std::string>> remembered_;
+  std::string rememberedFile_;
   std::map<char32_t, std::string> fallbackFonts_;
   bool started_ = false;
 };

@@ -1,7 +1,6 @@
 #include "platform/sproto/SprotoSchema.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace mj::sproto {
@@ -36,14 +35,20 @@ namespace {
 
 enum class TokenKind : std::uint8_t { End, Word, TypeDef, Number, Symbol };
 
+// A token's text is a view of the schema text, which outlives the parse.
 struct Token {
   TokenKind kind = TokenKind::End;
-  std::string text;
+  std::string_view text;
   int line = 1;
 };
 
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
-bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+// The schema's characters are ASCII by its grammar: classed directly, not through the locale's
+// tables one call a character.
+constexpr bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isWordChar(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '.'; }
+bool isNameStart(char c) { return isAsciiLetter(c) || c == '_'; }
 
 struct Builtin {
   const char* name;
@@ -93,10 +98,11 @@ class SchemaParser {
   }
 
  private:
+  // A struct field whose type is looked up once every type is known, from the scope of the
+  // type that holds it (that type's full name).
   struct Pending {
     int typeIndex = 0;
     std::size_t fieldIndex = 0;
-    std::string scope;
     int line = 0;
   };
 
@@ -113,27 +119,27 @@ class SchemaParser {
       if (c == '\n') {
         ++line;
         ++i;
-      } else if (std::isspace(static_cast<unsigned char>(c))) {
+      } else if (isAsciiSpace(c)) {
         ++i;
       } else if (c == '#') {
         while (i < text_.size() && text_[i] != '\n') ++i;
       } else if (c == '{' || c == '}' || c == ':' || c == '*' || c == '(' || c == ')') {
-        tokens_.push_back({TokenKind::Symbol, std::string(1, c), line});
+        tokens_.push_back({TokenKind::Symbol, text_.substr(i, 1), line});
         ++i;
       } else if (c == '.' || isWordChar(c)) {
         const bool typeDef = c == '.';
         std::size_t j = typeDef ? i + 1 : i;
         while (j < text_.size() && isWordChar(text_[j])) ++j;
-        std::string word(text_.substr(typeDef ? i + 1 : i, j - (typeDef ? i + 1 : i)));
+        const std::string_view word = text_.substr(typeDef ? i + 1 : i, j - (typeDef ? i + 1 : i));
         i = j;
         if (typeDef) {
-          if (!isPlainName(word)) return fail(line, "bad type name '." + word + "'");
-          tokens_.push_back({TokenKind::TypeDef, std::move(word), line});
-        } else if (std::all_of(word.begin(), word.end(), [](char d) { return std::isdigit(static_cast<unsigned char>(d)); })) {
-          tokens_.push_back({TokenKind::Number, std::move(word), line});
+          if (!isPlainName(word)) return fail(line, "bad type name '." + std::string(word) + "'");
+          tokens_.push_back({TokenKind::TypeDef, word, line});
+        } else if (std::all_of(word.begin(), word.end(), isAsciiDigit)) {
+          tokens_.push_back({TokenKind::Number, word, line});
         } else {
-          if (!isTypeName(word)) return fail(line, "bad name '" + word + "'");
-          tokens_.push_back({TokenKind::Word, std::move(word), line});
+          if (!isTypeName(word)) return fail(line, "bad name '" + std::string(word) + "'");
+          tokens_.push_back({TokenKind::Word, word, line});
         }
       } else {
         return fail(line, std::string("unexpected character '") + c + "'");
@@ -156,13 +162,13 @@ class SchemaParser {
     return true;
   }
   static std::string found(const Token& t) {
-    return t.kind == TokenKind::End ? " at the end of the text" : ", found '" + t.text + "'";
+    return t.kind == TokenKind::End ? " at the end of the text" : ", found '" + std::string(t.text) + "'";
   }
   bool number(const Token& t, std::int64_t max, std::int64_t& out, const char* what) {
     if (t.kind != TokenKind::Number) return fail(t.line, std::string("expected ") + what + found(t));
     if (t.text.size() > 10) return fail(t.line, std::string(what) + " out of range");
-    const std::int64_t v = std::stoll(t.text);
-    if (v > max) return fail(t.line, std::string(what) + " " + t.text + " out of range (0.." + std::to_string(max) + ")");
+    const std::int64_t v = std::stoll(std::string(t.text));
+    if (v > max) return fail(t.line, std::string(what) + " " + std::string(t.text) + " out of range (0.." + std::to_string(max) + ")");
     out = v;
     return true;
   }
@@ -175,7 +181,7 @@ class SchemaParser {
       } else if (t.kind == TokenKind::Word) {
         if (!parseProtocol(t)) return false;
       } else {
-        return fail(t.line, "expected a type or a protocol, found '" + t.text + "'");
+        return fail(t.line, "expected a type or a protocol, found '" + std::string(t.text) + "'");
       }
     }
     return true;
@@ -193,7 +199,7 @@ class SchemaParser {
   }
 
   bool parseType(const std::string& scope, const Token& nameToken) {
-    const std::string fullName = scope.empty() ? nameToken.text : scope + "." + nameToken.text;
+    const std::string fullName = scope.empty() ? std::string(nameToken.text) : scope + "." + std::string(nameToken.text);
     const int index = addType(fullName, nameToken.line);
     if (index < 0) return false;
     return expectSymbol('{') && parseBody(fullName, index);
@@ -209,11 +215,11 @@ class SchemaParser {
         continue;
       }
       if (t.kind != TokenKind::Word || !isPlainName(t.text)) return fail(t.line, "expected a field name" + found(t));
-      if (!parseField(scope, typeIndex, t)) return false;
+      if (!parseField(typeIndex, t)) return false;
     }
   }
 
-  bool parseField(const std::string& scope, int typeIndex, const Token& nameToken) {
+  bool parseField(int typeIndex, const Token& nameToken) {
     Field field;
     field.name = nameToken.text;
     std::int64_t tag = 0;
@@ -253,7 +259,7 @@ class SchemaParser {
       if (other.tag == field.tag)
         return fail(nameToken.line, "tag " + std::to_string(field.tag) + " used twice in '" + type.name + "'");
     }
-    if (field.kind == FieldKind::Struct) pending_.push_back({typeIndex, type.fields.size(), scope, nameToken.line});
+    if (field.kind == FieldKind::Struct) pending_.push_back({typeIndex, type.fields.size(), nameToken.line});
     type.fields.push_back(std::move(field));
     return true;
   }
@@ -261,10 +267,10 @@ class SchemaParser {
   // request/response: a type name, `nil`, or an inline body.
   bool parseMessageType(const Token& protoName, const std::string& role, bool& seen, int& slot) {
     const Token& t = next();
-    if (seen) return fail(t.line, role + " given twice in '" + protoName.text + "'");
+    if (seen) return fail(t.line, role + " given twice in '" + std::string(protoName.text) + "'");
     seen = true;
     if (isSymbol(t, '{')) {
-      const std::string fullName = protoName.text + "." + role;
+      const std::string fullName = std::string(protoName.text) + "." + role;
       const int index = addType(fullName, t.line);
       if (index < 0) return false;
       slot = index;
@@ -272,13 +278,13 @@ class SchemaParser {
     }
     if (t.kind != TokenKind::Word) return fail(t.line, "expected a type for " + role + found(t));
     if (t.text == "nil") return true;
-    protoRefs_.push_back({static_cast<int>(schema_->protocols_.size()), role == "request", t.text, t.line});
+    protoRefs_.push_back({static_cast<int>(schema_->protocols_.size()), role == "request", std::string(t.text), t.line});
     slot = -2;  // resolved later
     return true;
   }
 
   bool parseProtocol(const Token& nameToken) {
-    if (!isPlainName(nameToken.text)) return fail(nameToken.line, "bad protocol name '" + nameToken.text + "'");
+    if (!isPlainName(nameToken.text)) return fail(nameToken.line, "bad protocol name '" + std::string(nameToken.text) + "'");
     Protocol proto;
     proto.name = nameToken.text;
     std::int64_t tag = 0;
@@ -308,22 +314,26 @@ class SchemaParser {
   }
 
   // A reference from inside `scope` ("A.B") is tried as A.B.name, A.name, then name.
-  int lookUp(std::string scope, const std::string& name) const {
+  int lookUp(std::string_view scope, const std::string& name) const {
+    std::string candidate;
     while (true) {
-      const std::string candidate = scope.empty() ? name : scope + "." + name;
+      candidate.assign(scope);
+      if (!scope.empty()) candidate += '.';
+      candidate += name;
       auto it = schema_->typeByName_.find(candidate);
       if (it != schema_->typeByName_.end()) return it->second;
       if (scope.empty()) return -1;
       const std::size_t dot = scope.rfind('.');
-      scope = dot == std::string::npos ? std::string() : scope.substr(0, dot);
+      scope = dot == std::string_view::npos ? std::string_view() : scope.substr(0, dot);
     }
   }
 
   bool resolve() {
     for (const Pending& p : pending_) {
-      Field& field = schema_->types_[static_cast<std::size_t>(p.typeIndex)].fields[p.fieldIndex];
+      Type& holder = schema_->types_[static_cast<std::size_t>(p.typeIndex)];
+      Field& field = holder.fields[p.fieldIndex];
       if (field.kind == FieldKind::Struct) {
-        field.typeIndex = lookUp(p.scope, field.typeName);
+        field.typeIndex = lookUp(holder.name, field.typeName);
         if (field.typeIndex < 0) return fail(p.line, "unknown type '" + field.typeName + "' of field '" + field.name + "'");
       }
       if (!field.keyName.empty()) {

@@ -1,7 +1,6 @@
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
 
 #include <algorithm>
-#include <map>
 
 #include "app/models/seat/mahjongLogic/CountPlanes.h"
 #include "app/models/seat/mahjongLogic/LogicLog.h"
@@ -9,219 +8,24 @@
 
 namespace mj {
 
-namespace {
-
-using Numbers = std::vector<int>;
-
-// Sets in the order of the content rule: depth-first, a list before its own extensions.
-void listSets(int from, int last, bool distinct, std::size_t maxSize, Numbers& current,
-              std::vector<Numbers>& out) {
-  for (int n = from; n <= last; ++n) {
-    current.push_back(n);
-    out.push_back(current);
-    if (current.size() < maxSize) listSets(distinct ? n + 1 : n, last, distinct, maxSize, current, out);
-    current.pop_back();
-  }
-}
-
-std::uint32_t keyOf(const std::array<int, 10>& counts) {
-  std::uint32_t key = 0;
-  for (int n = 1; n <= 9; ++n) key += static_cast<std::uint32_t>(counts[n]) * kPow5[n - 1];
-  return key;
-}
-
-// Numbers 1-9 covered by a split, counted.
-std::array<int, 10> countsOf(const FenZuSplit& s) {
-  std::array<int, 10> counts{};
-  for (std::size_t i = 0; i < s.size; ++i) {
-    const int kind = s.codes[i] / 10;
-    const int n = s.codes[i] % 10;
-    if (kind == 1) {
-      counts[n] += 2;
-    } else if (kind == 2) {
-      counts[n] += 3;
-    } else if (n >= 2 && n <= 8) {
-      ++counts[n - 1];
-      ++counts[n];
-      ++counts[n + 1];
-    }
-  }
-  return counts;
-}
-
-// The codes as text, two digits each.
-void appendCodes(std::string& text, const FenZuSplit& s) {
-  for (std::size_t i = 0; i < s.size; ++i) {
-    text += static_cast<char>('0' + s.codes[i] / 10);
-    text += static_cast<char>('0' + s.codes[i] % 10);
-  }
-}
-
-}  // namespace
-
-std::string MjFenZu::generateConfigText() {
-  std::vector<Numbers> pungSets{{}};
-  std::vector<Numbers> sequenceSets{{}};
-  Numbers scratch;
-  listSets(1, 9, true, 4, scratch, pungSets);
-  listSets(2, 8, false, 4, scratch, sequenceSets);
-
-  // The pungs and sequences that may start a run, as the codes of a split without its pair
-  // (pungs, then sequences ascending), each with the numbers it covers.
-  struct Combo {
-    FenZuSplit melds;
-    std::array<int, 10> counts{};
-  };
-  auto comboOf = [](const Numbers& pungs, const Numbers& sequences) {
-    Combo c;
-    for (int p : pungs) c.melds.codes[c.melds.size++] = static_cast<std::uint8_t>(20 + p);
-    for (int q : sequences) c.melds.codes[c.melds.size++] = static_cast<std::uint8_t>(30 + q);
-    c.counts = countsOf(c.melds);
-    return c;
-  };
-  auto startsLow = [](int lowest) { return lowest == 1 || lowest == 2; };
-  std::vector<Combo> combos;
-  for (const Numbers& p : pungSets) {
-    if (p.size() == 4) {
-      if (startsLow(p[0])) combos.push_back(comboOf(p, {}));
-      continue;
-    }
-    for (const Numbers& q : sequenceSets) {
-      if (p.empty() && q.empty()) {
-        combos.push_back(Combo{});
-        continue;
-      }
-      const bool low = (!p.empty() && startsLow(p[0])) || (!q.empty() && startsLow(q[0] - 1));
-      if (low && p.size() + q.size() <= 4) combos.push_back(comboOf(p, q));
-    }
-  }
-
-  // Every pair with every combination, then the combinations without a pair; a split is kept
-  // when its numbers make one run from 1 with at most four of each.
-  std::vector<std::uint32_t> order;
-  std::map<std::uint32_t, std::vector<FenZuSplit>> byKey;
-  auto consider = [&](int pair, const Combo& c) {
-    std::array<int, 10> counts = c.counts;
-    if (pair) counts[static_cast<std::size_t>(pair)] += 2;
-    if (counts[1] == 0) return;
-    for (int n = 1; n <= 9; ++n) {
-      if (counts[n] > 4) return;
-      if (n > 1 && counts[n] > 0 && counts[n - 1] == 0) return;
-    }
-    FenZuSplit s;
-    if (pair) s.codes[s.size++] = static_cast<std::uint8_t>(10 + pair);
-    for (std::size_t i = 0; i < c.melds.size; ++i) s.codes[s.size++] = c.melds.codes[i];
-    const std::uint32_t key = keyOf(counts);
-    auto [it, added] = byKey.try_emplace(key);
-    if (added) order.push_back(key);
-    it->second.push_back(s);
-  };
-  for (int pair = 1; pair <= 9; ++pair)
-    for (const Combo& c : combos) consider(pair, c);
-  for (const Combo& c : combos) consider(0, c);
-
-  std::string text;
-  text.reserve(32 * 1024);
-  for (std::uint32_t key : order) {
-    const auto& splits = byKey[key];
-    for (std::size_t i = 0; i < splits.size(); ++i) {
-      if (i) text += ';';
-      appendCodes(text, splits[i]);
-    }
-    text += '\n';
-  }
-  return text;
-}
-
-MjFenZu MjFenZu::fromConfigText(std::string_view text) {
-  MjFenZu table;
-  std::map<std::uint32_t, std::size_t> lineOfKey;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty()) continue;
-    std::vector<FenZuSplit> splits;
-    std::size_t pieceStart = 0;
-    while (pieceStart <= line.size()) {
-      std::size_t pieceEnd = line.find(';', pieceStart);
-      if (pieceEnd == std::string_view::npos) pieceEnd = line.size();
-      const std::string_view piece = line.substr(pieceStart, pieceEnd - pieceStart);
-      pieceStart = pieceEnd + 1;
-      FenZuSplit s;
-      for (std::size_t i = 0; i + 1 < piece.size() && s.size < s.codes.size(); i += 2) {
-        int kind = piece[i] - '0';
-        const int n = piece[i + 1] - '0';
-        if (n < 1 || n > 9) continue;
-        if (kind != 1 && kind != 2) kind = 3;
-        s.codes[s.size++] = static_cast<std::uint8_t>(kind * 10 + n);
-      }
-      if (s.size) splits.push_back(s);
-    }
-    if (splits.empty()) continue;
-    const std::uint32_t key = keyOf(countsOf(splits.front()));
-    if (auto it = lineOfKey.find(key); it != lineOfKey.end()) {
-      table.lines_[it->second].splits = std::move(splits);
-    } else {
-      lineOfKey[key] = table.lines_.size();
-      table.lines_.push_back({key, std::move(splits)});
-    }
-  }
-  table.buildIndex();
-  return table;
-}
-
-namespace {
-
-constexpr std::uint32_t kEmptySlot = 0xffffffffu;
-
-}  // namespace
-
-void MjFenZu::buildIndex() {
-  splitTotal_ = 0;
-  for (const Line& line : lines_) splitTotal_ += line.splits.size();
-  // At least four slots a line, so that a lookup rarely probes past its first slot.
-  std::uint32_t bits = 12;
-  while ((std::size_t{1} << bits) < 4 * lines_.size() && bits < 31) ++bits;
-  slotShift_ = 32 - bits;
-  slotKeys_.assign(std::size_t{1} << bits, 0);
-  slotLines_.assign(std::size_t{1} << bits, kEmptySlot);
-  const std::size_t mask = slotKeys_.size() - 1;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    std::size_t slot = keySlot(lines_[i].key, slotShift_);
-    while (slotLines_[slot] != kEmptySlot) slot = (slot + 1) & mask;
-    slotKeys_[slot] = lines_[i].key;
-    slotLines_[slot] = static_cast<std::uint32_t>(i);
-  }
-  buildSuitIndex();
-}
-
-namespace {
-
-// Built out of line, so that the accessor every analysis calls is a test of the guard and a load
-// instead of the build's own frame (six registers saved and restored on every call).
-[[gnu::noinline]] MjFenZu buildSharedTable() {
-  logicLog("MjFenZu: building the split table");
-  MjFenZu t = MjFenZu::fromConfigText(MjFenZu::generateConfigText());
-  logicLog("inited fenzu");
-  return t;
-}
-
-}  // namespace
-
-const MjFenZu& MjFenZu::shared() {
-  static const MjFenZu table = buildSharedTable();
-  return table;
+bool MjFenZu::sameTablesAs(const MjFenZu& other) const {
+  const Tables& a = tables_;
+  const Tables& b = other.tables_;
+  const auto same = [](auto x, auto y) { return std::equal(x.begin(), x.end(), y.begin(), y.end()); };
+  return same(a.lineKeys, b.lineKeys) && same(a.lineStarts, b.lineStarts) && same(a.lineSplits, b.lineSplits) &&
+         same(a.slotKeys, b.slotKeys) && same(a.slotLines, b.slotLines) && a.slotShift == b.slotShift &&
+         same(a.suitSlots, b.suitSlots) && same(a.suitSplits, b.suitSplits) && a.suitShift == b.suitShift &&
+         a.singleEntry == b.singleEntry;
 }
 
 std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
-  if (slotKeys_.empty()) return {};
-  const std::size_t mask = slotKeys_.size() - 1;
-  for (std::size_t slot = keySlot(key, slotShift_);; slot = (slot + 1) & mask) {
-    if (slotLines_[slot] == kEmptySlot) return {};
-    if (slotKeys_[slot] == key) return lines_[slotLines_[slot]].splits;
+  const Tables& t = tables_;
+  if (t.slotKeys.empty()) return {};
+  const std::size_t mask = t.slotKeys.size() - 1;
+  for (std::size_t slot = keySlot(key, t.slotShift);; slot = (slot + 1) & mask) {
+    const std::uint32_t line = t.slotLines[slot];
+    if (line == kNoLine) return {};
+    if (t.slotKeys[slot] == key) return t.lineSplits.subspan(t.lineStarts[line], t.lineStarts[line + 1] - t.lineStarts[line]);
   }
 }
 
@@ -344,7 +148,7 @@ std::optional<MjFenZu::SplitList> MjFenZu::getMatchSuitArrListWithNumIdList(cons
     if (n < 1 || n > 9 || (i > 0 && n < numbers[i - 1])) return std::nullopt;
     if (++counts[n] > 4) return std::nullopt;
   }
-  const auto splits = splitsOfRunKey(keyOf(counts));
+  const auto splits = splitsOfRunKey(runKeyOf(counts));
   if (splits.empty()) return std::nullopt;
   SplitList out;
   for (const auto& s : splits) out.push_back(codesToSplit(s, 0));

@@ -7,11 +7,14 @@
 // are read one suit at a time.
 //
 // The table text is generated in code by the content rule (generateConfigText) and read back by
-// the same reader a shipped text would go through. The shared object is built synchronously on
-// first use, so no hand is ever analysed against a half-loaded table.
+// the same reader a shipped text would go through (MjFenZuBuild.cpp). The build runs that builder
+// once (tools/fenzutable) and the program carries the tables it makes as constant data: the
+// shared object is those tables, ready before any code runs, so no start builds them and no
+// hand is ever analysed against a half-built table.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +30,7 @@ namespace mj {
 struct FenZuSplit {
   std::uint8_t size = 0;
   std::array<std::uint8_t, 5> codes{};
+  friend bool operator==(const FenZuSplit&, const FenZuSplit&) = default;
 };
 
 // A meld of a hand split: kind 1 pair, 2 pung, 3 sequence; id is the pair's or pung's tile, or
@@ -34,6 +38,7 @@ struct FenZuSplit {
 struct FenZuMeld {
   std::uint8_t kind = 0;
   std::uint8_t id = 0;
+  friend bool operator==(const FenZuMeld&, const FenZuMeld&) = default;
 };
 
 struct FenZuHandSplit {
@@ -53,14 +58,14 @@ struct FenZuHandSplits {
 
 class MjFenZu {
  public:
+  // An empty table: no run splits.
+  MjFenZu() = default;
   using Meld = std::vector<int>;
   using Split = std::vector<Meld>;
   using SplitList = std::vector<Split>;
 
-  // The shared decomposition, built on the first call.
-  static const MjFenZu& shared();
-  // Builds the shared table now (start-up calls it so that the first hand does not wait).
-  static void init() { shared(); }
+  // The shared decomposition: the carried tables.
+  static const MjFenZu& shared() { return kShared; }
 
   // The table text by the content rule: one line per splittable run pattern, splits separated
   // by ";", each split written as its two-digit codes.
@@ -68,8 +73,13 @@ class MjFenZu {
   // Reads a table text; lines whose first split repeats an earlier key replace that line.
   static MjFenZu fromConfigText(std::string_view text);
 
-  std::size_t lineCount() const { return lines_.size(); }
-  std::size_t splitCount() const { return splitTotal_; }
+  std::size_t lineCount() const { return tables_.lineKeys.size(); }
+  std::size_t splitCount() const { return tables_.lineSplits.size(); }
+  // Whether every table of the two is the same, entry for entry and slot for slot (the carried
+  // tables against a fresh build).
+  bool sameTablesAs(const MjFenZu& other) const;
+  // The tables as the source of constant data: what the build tool writes as the carried ones.
+  std::string tablesSource() const;
 
   // --- hot path ---------------------------------------------------------------------------
   // The key of a run: sum of count[n] * 5^(n-1) over numbers 1-9.
@@ -105,20 +115,17 @@ class MjFenZu {
   static std::optional<Meld> getShunziSuit(int n);
 
  private:
-  struct Line {
-    std::uint32_t key = 0;
-    std::vector<FenZuSplit> splits;
-  };
   // One split of one suit's tiles: the melds of its runs in run order, each id the number in
   // the suit (at most the seven melds a hand split holds).
   struct SuitSplit {
     std::uint8_t size = 0;
     std::array<FenZuMeld, 7> melds{};
+    friend bool operator==(const SuitSplit&, const SuitSplit&) = default;
   };
   // A suit's count vector and its splits in one slot, so that a suit held costs one read: its
   // base-5 key (0 for an empty slot), its runs of 3n+2 tiles (0 or 1: more never splits), and
   // then either its one split itself, for a suit that splits only one way into at most four
-  // melds (nearly every suit a hand holds), or where its splits are listed in suitSplits_.
+  // melds (nearly every suit a hand holds), or where its splits are listed in suitSplits.
   struct SuitEntry {
     static constexpr std::size_t kMaxKept = 4;
     std::uint32_t key = 0;
@@ -126,26 +133,48 @@ class MjFenZu {
     std::uint8_t kept = 0;    // melds of the split kept in `split`; 0 when the splits are listed
     std::uint8_t count = 0;   // splits (1 when kept)
     std::uint64_t split = 0;  // kept: its melds as FenZuMeld bytes; listed: the first's place
+    friend bool operator==(const SuitEntry&, const SuitEntry&) = default;
   };
+  // Every table a lookup reads, as views: of the carried constant data for the shared object,
+  // of the storage a table read from text owns (Built) otherwise.
+  struct Tables {
+    // The lines in text order: their keys, and the splits of line i from lineStarts[i] to
+    // lineStarts[i + 1] of lineSplits.
+    std::span<const std::uint32_t> lineKeys;
+    std::span<const std::uint32_t> lineStarts;
+    std::span<const FenZuSplit> lineSplits;
+    // Open addressing by key, for lookups: a slot holds a line's key and index (or kNoLine).
+    std::span<const std::uint32_t> slotKeys;
+    std::span<const std::uint32_t> slotLines;
+    std::uint32_t slotShift = 32;
+    // The suit index, by open addressing on the suit's key.
+    std::span<const SuitEntry> suitSlots;
+    std::span<const SuitSplit> suitSplits;
+    std::uint32_t suitShift = 32;
+    // The entry of a single number held 0-4 times (an honour's run, its splits read as those of
+    // number 1), empty for none.
+    std::array<SuitEntry, 5> singleEntry{};
+  };
+  struct Built;
+  // The carried tables' arrays (in the source the build tool writes).
+  struct Carried;
+  static constexpr std::uint32_t kNoLine = 0xffffffffu;
+  static constexpr int kMaxTiles = 14;  // a hand that splits holds at most 14 tiles
 
-  void buildIndex();
-  void buildSuitIndex();
+  constexpr explicit MjFenZu(const Tables& tables) : tables_(tables) {}
+
+  // The key of a run's counts of numbers 1-9.
+  static std::uint32_t runKeyOf(const std::array<int, 10>& counts);
   const SuitEntry* suitEntry(std::uint32_t key) const;
   static Split codesToSplit(const FenZuSplit& s, int offset);
 
-  std::vector<Line> lines_;                // in text order
-  // Open addressing by key, for lookups: a slot holds a line's key and index (or no line).
-  std::vector<std::uint32_t> slotKeys_;
-  std::vector<std::uint32_t> slotLines_;
-  std::uint32_t slotShift_ = 32;
-  std::size_t splitTotal_ = 0;
-  // The suit index, by open addressing on the suit's key.
-  std::vector<SuitEntry> suitSlots_;
-  std::vector<SuitSplit> suitSplits_;
-  std::uint32_t suitShift_ = 32;
-  // The entry of a single number held 0-4 times (an honour's run, its splits read as those of
-  // number 1), empty for none.
-  std::array<SuitEntry, 5> singleEntry_{};
+  // The tables the build tool wrote (defined in the source it generates).
+  static const MjFenZu kShared;
+
+  Tables tables_;
+  // What the views show, for a table read from text: shared, never changed, so that a copy
+  // keeps the views valid. Null for the carried tables.
+  std::shared_ptr<const Built> built_;
 };
 
 }  // namespace mj

@@ -18,129 +18,12 @@
 
 namespace mj {
 
-namespace {
-
-constexpr int kMaxTiles = 14;  // a hand that splits holds at most 14 tiles
-// A line as a run can meet it: its counts from number 1 on with no number left out between.
-struct RunLine {
-  std::uint32_t line = 0;
-  std::uint32_t key = 0;
-  int span = 0;  // numbers covered
-  int tiles = 0;
-};
-
-// A split code read as its kind and number (tens and units), for every byte a code can hold.
-constexpr std::array<FenZuMeld, 256> kCodeMelds = [] {
-  std::array<FenZuMeld, 256> t{};
-  for (int code = 0; code < 256; ++code)
-    t[static_cast<std::size_t>(code)] = {static_cast<std::uint8_t>(code / 10), static_cast<std::uint8_t>(code % 10)};
-  return t;
-}();
-
-}  // namespace
-
-void MjFenZu::buildSuitIndex() {
-  suitSlots_.clear();
-  suitSplits_.clear();
-  singleEntry_.fill(SuitEntry{});
-  // The lines a run can look up, by the numbers they cover, fewest tiles first.
-  std::array<std::vector<RunLine>, 10> bySpan{};
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    RunLine r{static_cast<std::uint32_t>(i), lines_[i].key, 0, 0};
-    std::uint32_t rest = r.key;
-    while (rest % 5 != 0) {
-      r.tiles += static_cast<int>(rest % 5);
-      ++r.span;
-      rest /= 5;
-    }
-    // A key with a number left out, or not starting at number 1, is no run's.
-    if (r.span == 0 || rest != 0) continue;
-    bySpan[static_cast<std::size_t>(r.span)].push_back(r);
-  }
-  for (auto& lines : bySpan) std::stable_sort(lines.begin(), lines.end(), [](const RunLine& a, const RunLine& b) { return a.tiles < b.tiles; });
-
-  // Every vector of runs, each a line placed at a start, with a number left free between runs
-  // (touching runs would be one run), at most 14 tiles and at most one run of 3n+2 tiles. Each
-  // vector has one cut into runs, so it is reached once.
-  struct Placed {
-    std::uint32_t line = 0;
-    int start = 0;  // number - 1 of the run's first tile
-  };
-  std::vector<SuitEntry> entries;
-  std::array<Placed, 9> placed{};
-  std::vector<SuitSplit> product, next;
-  // The entry of the suit whose splits `product` holds: the one split itself when it fits the
-  // entry, else its splits listed. Only a hand's first four splits are ever made, which take
-  // no unit past its fourth choice, so a count above what the entry holds is held at that.
-  static_assert(SuitEntry::kMaxKept * sizeof(FenZuMeld) == sizeof(SuitEntry{}.split));
-  auto entryOf = [&](std::uint32_t key, int pairRuns) {
-    SuitEntry e{key, static_cast<std::uint8_t>(pairRuns)};
-    const SuitSplit& only = product.front();
-    if (product.size() == 1 && only.size >= 1 && only.size <= SuitEntry::kMaxKept) {
-      e.kept = only.size;
-      e.count = 1;
-      std::memcpy(&e.split, only.melds.data(), sizeof e.split);
-      return e;
-    }
-    e.count = static_cast<std::uint8_t>(std::min<std::size_t>(product.size(), 255));
-    e.split = suitSplits_.size();
-    suitSplits_.insert(suitSplits_.end(), product.begin(), product.end());
-    return e;
-  };
-  auto record = [&](std::size_t runs, std::uint32_t key, int pairRuns) {
-    // The product of the runs' splits, the first run varying slowest.
-    product.assign(1, SuitSplit{});
-    for (std::size_t i = 0; i < runs; ++i) {
-      const auto& splits = lines_[placed[i].line].splits;
-      next.clear();
-      for (const SuitSplit& before : product)
-        for (const FenZuSplit& s : splits) {
-          SuitSplit joined = before;
-          for (std::size_t k = 0; k < s.size && joined.size < joined.melds.size(); ++k) {
-            const FenZuMeld m = kCodeMelds[s.codes[k]];
-            joined.melds[joined.size++] = {m.kind, static_cast<std::uint8_t>(m.id + placed[i].start)};
-          }
-          next.push_back(joined);
-        }
-      product.swap(next);
-    }
-    entries.push_back(entryOf(key, pairRuns));
-  };
-  auto place = [&](auto& self, int from, std::size_t runs, int tilesLeft, std::uint32_t key, int pairRuns) -> void {
-    for (int start = from; start < 9; ++start)
-      for (int span = 1; span <= 9 - start; ++span)
-        for (const RunLine& r : bySpan[static_cast<std::size_t>(span)]) {
-          if (r.tiles > tilesLeft) break;
-          const int pairs = pairRuns + (r.tiles % 3 == 2 ? 1 : 0);
-          if (pairs > 1) continue;
-          placed[runs] = {r.line, start};
-          const std::uint32_t withRun = key + r.key * kPow5[static_cast<std::size_t>(start)];
-          record(runs + 1, withRun, pairs);
-          self(self, start + span + 1, runs + 1, tilesLeft - r.tiles, withRun, pairs);
-        }
-  };
-  place(place, 0, 0, kMaxTiles, 0, 0);
-
-  // At least two slots an entry.
-  std::uint32_t bits = 4;
-  while ((std::size_t{1} << bits) < 2 * entries.size() && bits < 31) ++bits;
-  suitShift_ = 32 - bits;
-  suitSlots_.assign(std::size_t{1} << bits, SuitEntry{});
-  const std::size_t mask = suitSlots_.size() - 1;
-  for (const SuitEntry& e : entries) {
-    std::size_t slot = keySlot(e.key, suitShift_);
-    while (suitSlots_[slot].key != 0) slot = (slot + 1) & mask;
-    suitSlots_[slot] = e;
-    // A key of at most 4 is number 1 alone: the splits of an honour held that many times.
-    if (e.key < singleEntry_.size()) singleEntry_[e.key] = e;
-  }
-}
-
 const MjFenZu::SuitEntry* MjFenZu::suitEntry(std::uint32_t key) const {
-  if (suitSlots_.empty()) return nullptr;
-  const std::size_t mask = suitSlots_.size() - 1;
-  for (std::size_t slot = keySlot(key, suitShift_);; slot = (slot + 1) & mask) {
-    const SuitEntry& e = suitSlots_[slot];
+  const Tables& t = tables_;
+  if (t.suitSlots.empty()) return nullptr;
+  const std::size_t mask = t.suitSlots.size() - 1;
+  for (std::size_t slot = keySlot(key, t.suitShift);; slot = (slot + 1) & mask) {
+    const SuitEntry& e = t.suitSlots[slot];
     if (e.key == key) return &e;
     if (e.key == 0) return nullptr;
   }
@@ -182,7 +65,7 @@ bool MjFenZu::splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSpl
   // Each unit's kept split as ids, and how its splits are read; two records of at most eight
   // bytes a unit, so that each is cleared by a few wide stores rather than a string store.
   struct UnitForm {
-    std::uint32_t first = 0;  // a listed unit's first split in suitSplits_
+    std::uint32_t first = 0;  // a listed unit's first split in suitSplits
     std::uint8_t count = 0;   // splits
     std::uint8_t kept = 0;    // a kept split's melds; 0 for a listed unit
     std::uint8_t offset = 0;  // added to a split's number for its tile id
@@ -218,7 +101,7 @@ bool MjFenZu::splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSpl
   past.bits &= ~((std::uint64_t{1} << 28) - 1);
   bool fits = true;
   past.forEach([&](int id) {
-    const SuitEntry& e = singleEntry_[counts[static_cast<std::size_t>(id)]];
+    const SuitEntry& e = tables_.singleEntry[counts[static_cast<std::size_t>(id)]];
     if (e.key == 0 || size == units.size()) {
       fits = false;
       return;
@@ -255,7 +138,7 @@ bool MjFenZu::splitCountedHand(const TileCounts& counts, int tiles, FenZuHandSpl
     for (std::size_t i = 0; i < size; ++i) {
       const UnitForm& u = units[i];
       const bool listed = u.kept == 0;
-      const SuitSplit& s = suitSplits_[listed ? u.first + choice[i] : 0];
+      const SuitSplit& s = tables_.suitSplits[listed ? u.first + choice[i] : 0];
       // Melds 0-3 and 3-6 as two words; each id byte gains the unit's offset (no id passes a
       // byte).
       const std::uint64_t lift = (std::uint64_t{u.offset} << 8) * kLanes;

@@ -69,6 +69,59 @@ TEST(MjFenZuTest, GeneratedTextIsTheRecordedOne) {
   EXPECT_EQ(digest, 2742264094261036610ull);
 }
 
+// The shared tables are the constant data the build tool wrote from the builder: every line,
+// split, slot, shift and entry of them is what a fresh build from the rule's text makes.
+TEST(MjFenZuTest, CarriedTablesAreTheBuildersOwn) {
+  const MjFenZu fresh = MjFenZu::fromConfigText(MjFenZu::generateConfigText());
+  EXPECT_TRUE(MjFenZu::shared().sameTablesAs(fresh));
+  EXPECT_TRUE(fresh.sameTablesAs(MjFenZu::shared()));
+  EXPECT_EQ(MjFenZu::shared().lineCount(), fresh.lineCount());
+}
+
+// The comparison tells apart tables that differ in one line, in one line's order of splits or
+// in having no lines; a text whose later line repeats an earlier one makes the same
+// tables, since the later line replaces it.
+TEST(MjFenZuTest, TablesCompareUnequalWhereALineDiffers) {
+  const std::string text = MjFenZu::generateConfigText();
+  const std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
+  const std::size_t twoSplits = text.find("\n113333;143232\n") + 1;
+  ASSERT_NE(twoSplits, std::string::npos + 1);
+  std::string swapped = text;
+  swapped.replace(twoSplits, 13, "143232;113333");
+  struct Case {
+    const char* name;
+    std::string text;
+    bool same;
+  };
+  for (const Case& c : {
+           Case{"AsWritten", text, true},
+           Case{"LastLineLeftOut", text.substr(0, lastLine), false},
+           Case{"TwoSplitsOfALineSwapped", swapped, false},
+           Case{"FirstLineRepeatedAtTheEnd", text + text.substr(0, text.find('\n') + 1), true},
+           Case{"Empty", "", false},
+       }) {
+    SCOPED_TRACE(c.name);
+    const MjFenZu table = MjFenZu::fromConfigText(c.text);
+    EXPECT_EQ(MjFenZu::shared().sameTablesAs(table), c.same);
+    EXPECT_EQ(table.sameTablesAs(MjFenZu::shared()), c.same);
+  }
+}
+
+// A table read from text shares what it owns with its copies: a copy outliving the table read
+// still finds its lines.
+TEST(MjFenZuTest, ACopyOutlivesTheTableItWasCopiedFrom) {
+  const MjFenZu copy = [] {
+    const MjFenZu read = MjFenZu::fromConfigText("11\n1132;1432\n");
+    return MjFenZu(read);
+  }();
+  EXPECT_EQ(lineFor(copy, {1, 1}), "11");
+  EXPECT_EQ(lineFor(copy, {1, 1, 1, 2, 3}), "1132;1432");
+  EXPECT_EQ(lineFor(copy, {1, 1, 1}), "none");
+  FenZuHandSplits splits;
+  EXPECT_TRUE(copy.splitHand(TileCounts{0, 3, 1, 1}, splits));
+  EXPECT_EQ(splits.size, 2u);
+}
+
 TEST(MjFenZuTest, LinesListSplitsInRuleOrder) {
   const MjFenZu& fz = MjFenZu::shared();
   struct Case {
