@@ -7,10 +7,9 @@ namespace mj {
 
 namespace {
 
-// Field names are short and many share a length: their first letters settle most comparisons
-// before the names are compared whole (records are made and read many times a hand).
+// Names compared within a chain of one first letter: most are told apart by length alone.
 bool isNamed(const std::string& name, std::string_view key) {
-  return name.size() == key.size() && (key.empty() || name.front() == key.front()) && std::string_view(name) == key;
+  return name.size() == key.size() && std::string_view(name) == key;
 }
 
 }  // namespace
@@ -35,25 +34,43 @@ bool fieldAccepts(FieldType type, const Value& value) {
   return false;
 }
 
+int Schema::indexOf(std::string_view name) const {
+  if (name.empty()) {
+    auto it = std::find_if(fields_.begin(), fields_.end(), [](const Field& f) { return f.name.empty(); });
+    return it == fields_.end() ? -1 : static_cast<int>(it - fields_.begin());
+  }
+  for (int i = firstWithLetter_[static_cast<unsigned char>(name.front())]; i != kNoField;
+       i = nextWithLetter_[static_cast<std::size_t>(i)]) {
+    if (isNamed(fields_[static_cast<std::size_t>(i)].name, name)) return i;
+  }
+  return -1;
+}
+
 const Schema::Field* Schema::find(std::string_view name) const {
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, name); });
-  return it == fields_.end() ? nullptr : &*it;
+  const int i = indexOf(name);
+  return i < 0 ? nullptr : &fields_[static_cast<std::size_t>(i)];
 }
 
 void Schema::put(Field field) {
   // A redeclaration keeps the field's place in the declaration order.
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, field.name); });
-  if (it != fields_.end()) {
-    *it = std::move(field);
-  } else {
-    fields_.push_back(std::move(field));
+  if (const int i = indexOf(field.name); i >= 0) {
+    fields_[static_cast<std::size_t>(i)] = std::move(field);
+    return;
   }
+  const auto index = static_cast<std::int16_t>(fields_.size());
+  nextWithLetter_.push_back(kNoField);
+  if (!field.name.empty()) {
+    // Chained at the front: names are unique, so the order within a chain does not matter.
+    std::int16_t& first = firstWithLetter_[static_cast<unsigned char>(field.name.front())];
+    nextWithLetter_.back() = first;
+    first = index;
+  }
+  fields_.push_back(std::move(field));
 }
 
 Schema& Schema::redeclare(std::string_view name, Value def) {
-  auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return isNamed(f.name, name); });
-  if (it != fields_.end()) {
-    it->defaultValue = std::move(def);
+  if (const int i = indexOf(name); i >= 0) {
+    fields_[static_cast<std::size_t>(i)].defaultValue = std::move(def);
   } else {
     std::fprintf(stderr, "[record] redeclared field '%.*s' is not inherited\n", static_cast<int>(name.size()), name.data());
   }
@@ -66,18 +83,23 @@ const Schema& ModelBase::schema() {
 }
 
 ModelBase& ModelBase::setProperties(const Value& properties) {
-  const auto fields = recordSchema().fields();
+  const Schema& schema = recordSchema();
+  const auto fields = schema.fields();
   // Each field's value, found from the map's side: a pass over its keys, each matched against
-  // the few field names (mostly told apart by length alone), costs less than one map search
-  // per field, and records are made from whole server and seat maps many times a hand.
-  std::vector<const Value*> found(fields.size(), &Value::absent());
+  // the field names that start with its letter, costs less than one map search per field, and
+  // records are made from whole server and seat maps many times a hand. The found values of a
+  // usual record are kept on the stack.
+  constexpr std::size_t kStackFields = 64;
+  std::array<const Value*, kStackFields> stackFound{};
+  std::vector<const Value*> heapFound;
+  const Value** found = stackFound.data();
+  if (fields.size() > kStackFields) {
+    heapFound.resize(fields.size());
+    found = heapFound.data();
+  }
+  std::fill(found, found + fields.size(), &Value::absent());
   for (const auto& [key, value] : properties.entries()) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (isNamed(fields[i].name, key)) {
-        found[i] = &value;
-        break;
-      }
-    }
+    if (const int i = schema.indexOf(key); i >= 0) found[i] = &value;
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Schema::Field& field = fields[i];

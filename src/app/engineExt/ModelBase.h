@@ -30,6 +30,7 @@
 // (`redeclare`: another default, same member); the base's schema, and records of the base
 // class, never change.
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -100,6 +101,8 @@ class Schema {
   Schema& redeclare(std::string_view name, Value def);
 
   const Field* find(std::string_view name) const;
+  // The place in fields() of the field named `name`, or -1.
+  int indexOf(std::string_view name) const;
   std::span<const Field> fields() const { return fields_; }
 
  private:
@@ -113,7 +116,19 @@ class Schema {
   }
   void put(Field field);
 
+  static constexpr std::int16_t kNoField = -1;
+  static constexpr std::array<std::int16_t, 256> noFields() {
+    std::array<std::int16_t, 256> none{};
+    none.fill(kNoField);
+    return none;
+  }
+
   std::vector<Field> fields_;
+  // The fields chained by the first letter of their names, so that a name is compared only with
+  // the few that start alike: records are made from whole maps and read by name many times a
+  // hand. The empty name, which has no first letter, is looked for in the whole list.
+  std::array<std::int16_t, 256> firstWithLetter_ = noFields();
+  std::vector<std::int16_t> nextWithLetter_{};
 };
 
 class ModelBase {

@@ -150,6 +150,60 @@ TEST(SchemaRecord, NamesOfOneLengthOrFirstLetterAreToldApart) {
   EXPECT_EQ(r->getProperties(), PlainRecord::make(Value::map())->getProperties());
 }
 
+// Names sharing a first letter, some of one length, split between a base and a subclass, and
+// a name whose first byte is not ASCII.
+class LetterRecord : public SchemaRecord<LetterRecord, PlainRecord> {
+ public:
+  static constexpr std::string_view kClassName = "LetterRecord";
+  static const Schema& schema() {
+    static const Schema s = Schema(PlainRecord::schema())
+                                .number("ic", &LetterRecord::ic_, 1)
+                                .number("in", &LetterRecord::in_, 2)
+                                .number("index", &LetterRecord::index_, 3)
+                                .text("\u91d1", &LetterRecord::gold_)
+                                .redeclare("items", Value::list({1}));
+    return s;
+  }
+
+ private:
+  Value ic_;
+  Value in_;
+  Value index_;
+  Value gold_;
+};
+
+TEST(SchemaRecord, NamesOfOneFirstLetterAcrossASubclassAreToldApart) {
+  const char* const gold = "\u91d1";
+  const std::string goldCoin = std::string(gold) + "\u5e01";
+  struct Lookup {
+    std::string name;
+    bool inBase;
+    bool inSubclass;
+  };
+  const Lookup lookups[] = {{"id", true, true},     {"items", true, true},    {"ic", false, true},
+                            {"in", false, true},    {"index", false, true},   {"ie", false, false},
+                            {"i", false, false},    {"indez", false, false},  {gold, false, true},
+                            {goldCoin, false, false}, {"ratio", true, true},  {"", false, false}};
+  for (const Lookup& l : lookups) {
+    const Schema::Field* base = PlainRecord::schema().find(l.name);
+    const Schema::Field* sub = LetterRecord::schema().find(l.name);
+    EXPECT_EQ(base != nullptr, l.inBase) << l.name;
+    EXPECT_EQ(sub != nullptr, l.inSubclass) << l.name;
+    if (sub) {
+      EXPECT_EQ(sub->name, l.name);
+      EXPECT_EQ(LetterRecord::schema().indexOf(l.name), static_cast<int>(sub - LetterRecord::schema().fields().data())) << l.name;
+    }
+  }
+  // The redeclaration kept its place; the new fields follow the base's.
+  EXPECT_EQ(LetterRecord::schema().indexOf("items"), 3);
+  EXPECT_EQ(LetterRecord::schema().indexOf("ic"), 6);
+  const Value props = parse(R"({"id":4,"ic":5,"in":6,"index":7,"ie":8,"indez":9,"\u91d1":"g","\u91d1\u5e01":"c"})");
+  auto r = LetterRecord::make(props);
+  EXPECT_EQ(r->getProperties(),
+            parse(R"({"id":4,"flag":false,"items":[1],"ratio":-1,"ic":5,"in":6,"index":7,"\u91d1":"g"})"));
+  EXPECT_EQ(PlainRecord::make(props)->getProperties(), parse(R"({"id":4,"flag":false,"items":[],"ratio":-1})"));
+}
+
 TEST(SchemaRecord, PartialUpdateKeepsEverythingElse) {
   auto r = PlainRecord::make(parse(R"({"id":3,"name":"old","flag":true,"items":[1]})"));
   r->setProperties(parse(R"({"name":"new"})"));
