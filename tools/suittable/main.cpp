@@ -3,12 +3,10 @@
 // once, so no start of the program pays for the table.
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "tablegen/WriteGeneratedSource.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
 
 namespace {
@@ -42,25 +40,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "suittable: %zu entries built, %zu expected\n", entries.size(), mj::SuitShapes::kEntryCount);
     return 1;
   }
-  // Written beside the output and moved over it, so that a build stopped halfway never leaves
-  // a cut-off source that looks up to date.
-  const std::filesystem::path out = argv[1];
-  std::filesystem::path partial = out;
-  partial += ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file << sourceOf(entries);
-    file.close();
-    if (!file) {
-      std::fprintf(stderr, "suittable: cannot write %s\n", partial.c_str());
-      return 1;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, out, ec);
-  if (ec) {
-    std::fprintf(stderr, "suittable: cannot move %s to %s: %s\n", partial.c_str(), out.c_str(), ec.message().c_str());
-    return 1;
-  }
-  return 0;
+  return mj::tablegen::writeGeneratedSource("suittable", argv[1], sourceOf(entries));
 }
