@@ -6,6 +6,9 @@
 //     testing::writePlayerStore(writable, [] { setValue(kDebugAutoGame, true); });
 //   });
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/DelayScheduler.h"
+#include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDataPath.h"
@@ -51,6 +55,16 @@ inline void writePlayerStore(const std::filesystem::path& writable, const std::f
     bindStores(nullptr, nullptr);
   }
   setDelayScheduler(nullptr);
+  setUserDataSavePath("");
+}
+
+// A player who has taken the offline gift and holds `beans` at the offline tables: his record in
+// the offline balances' file, with no streaks.
+inline void writeOfflinePlayer(const std::filesystem::path& writable, std::int64_t beans) {
+  writePlayerStore(writable, [] { setValue(kTutorialIds, Value::map({{"singlereward", true}})); });
+  setUserDataSavePath(writable.string() + "/");
+  const Value self = Value::map({{"uid", std::int64_t{-1000}}, {"gold", beans}, {"wins", std::int64_t{0}}, {"curWins", std::int64_t{0}}});
+  EXPECT_TRUE(createUserDataState(store::kRobotDataFileName)->save(Value::map({{"playerArr", Value::map({{"-1000", self}})}})));
   setUserDataSavePath("");
 }
 

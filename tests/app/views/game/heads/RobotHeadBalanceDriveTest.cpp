@@ -7,11 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/configs/SettingKeyConfig.h"
 #include "app/road/RoadSteps.h"
-#include "app/utils/StoreSettings.h"
-#include "app/utils/Stores.h"
-#include "app/utils/UserDataPath.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 #include "support/PlayerStoreFile.h"
@@ -62,16 +58,7 @@ bool untilDealt(DriverSession& client) {
 
 // A player with the offline gift taken and 30000 beans: enough to stay in the beginners' room
 // (1000 to 50000) after a lost hand, so "继续游戏" deals the next hand at once.
-void wellOffPlayer(const std::filesystem::path& writable) {
-  testing::writePlayerStore(writable, [] { setValue(kTutorialIds, Value::map({{"singlereward", true}})); });
-  setUserDataSavePath(writable.string() + "/");
-  EXPECT_TRUE(createUserDataState(store::kRobotDataFileName)
-                  ->save(Value::map({{"playerArr", Value::map({{"-1000", Value::map({{"uid", std::int64_t{-1000}},
-                                                                                      {"gold", std::int64_t{30000}},
-                                                                                      {"wins", std::int64_t{0}},
-                                                                                      {"curWins", std::int64_t{0}}})}})}})));
-  setUserDataSavePath("");
-}
+void wellOffPlayer(const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, 30000); }
 
 // From the start-up through the home screen and the room list into the beginners' room of the
 // blood battle (robots topped up to 10000 beans, fee 200), plays the first hand of a seed and taps
