@@ -10,6 +10,7 @@
 
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj::online_broke_drive_test {
 namespace {
@@ -35,18 +36,8 @@ void beginUnlessOffered(testing::DriverSession& client) {
   service::settle(client, 1.5);
 }
 
-TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) {
-  service::OnlineDrive drive(brokeGuest(2));
-  auto& [loopback, client] = drive;
-  ASSERT_TRUE(loopback.ok());
-  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  const std::int64_t uid = loopback.lastUid();
-  ASSERT_EQ(loopback.goldOf(uid), 0);
-  ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
-  ASSERT_TRUE(service::within(client, 3, [&] { return client.findByType("ReliefAlertLayer").has_value(); }))
-      << "no relief offered to a broke guest: " << service::texts(client);
-  EXPECT_FALSE(service::shows(client, "去低倍场"));
-
+// Opens the first gift box of the relief dialog on the screen.
+void openReliefBox(testing::DriverSession& client) {
   const DriveTree dialog = client.tree();
   const auto relief = dialog.byType("ReliefAlertLayer");
   ASSERT_TRUE(relief);
@@ -59,6 +50,21 @@ TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) 
   }
   ASSERT_TRUE(box) << touchables(dialog);
   ASSERT_TRUE(client.tap(*box));
+}
+
+TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) {
+  service::OnlineDrive drive(brokeGuest(2));
+  auto& [loopback, client] = drive;
+  ASSERT_TRUE(loopback.ok());
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
+  const std::int64_t uid = loopback.lastUid();
+  ASSERT_EQ(loopback.goldOf(uid), 0);
+  ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
+  ASSERT_TRUE(service::within(client, 3, [&] { return client.findByType("ReliefAlertLayer").has_value(); }))
+      << "no relief offered to a broke guest: " << service::texts(client);
+  EXPECT_FALSE(service::shows(client, "去低倍场"));
+
+  ASSERT_NO_FATAL_FAILURE(openReliefBox(client));
   ASSERT_TRUE(service::within(client, 5, [&] { return loopback.goldOf(uid) > 0; })) << service::texts(client);
   EXPECT_GE(loopback.goldOf(uid), 1000) << "the relief does not admit the cheapest room";
   // Its "马上打牌" starts the hand in the room it paid for.
@@ -72,6 +78,36 @@ TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) 
       << "the relief dialog stays over the hand";
   EXPECT_FALSE(service::shows(client, "破产啦"));
   EXPECT_FALSE(service::shows(client, "金币不足")) << service::texts(client);
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+  client.quit();
+}
+
+// The first box of the day pays 1000, short of the 2000 the cheapest room of hall 202 admits:
+// the begin after the relief offers the recharge, in words that do not say the gold was all lost
+// while the seat shows what the relief paid.
+TEST(OnlineBrokeDrive, AReliefShortOfTheCheapestRoomIsFollowedByAnOfferThatDoesNotCallTheGoldLost) {
+  service::OnlineDrive drive(brokeGuest(2));
+  auto& [loopback, client] = drive;
+  ASSERT_TRUE(loopback.ok());
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
+  const std::int64_t uid = loopback.lastUid();
+  ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
+  ASSERT_TRUE(service::within(client, 3, [&] { return client.findByType("ReliefAlertLayer").has_value(); }))
+      << "no relief offered to a broke guest: " << service::texts(client);
+  ASSERT_NO_FATAL_FAILURE(openReliefBox(client));
+  ASSERT_TRUE(service::within(client, 5, [&] { return loopback.goldOf(uid) > 0; })) << service::texts(client);
+  const std::int64_t paid = loopback.goldOf(uid);
+  ASSERT_GT(paid, 0);
+  ASSERT_LT(paid, 2000) << "the fixture's relief must fall short of the room";
+  ASSERT_TRUE(service::untilShows(client, "马上打牌", 5)) << service::texts(client);
+  service::settle(client, 1.0);
+  ASSERT_TRUE(service::tapButton(client, "马上打牌"));
+  service::settle(client, 1.5);
+  client.screenshot(testing::screenshotFolder(client.folder()) / "relief_short_offer.png");
+  EXPECT_TRUE(service::shows(client, "立即购买")) << service::texts(client);
+  EXPECT_TRUE(service::shows(client, "离开牌桌")) << "the cheapest room has no room below to move to";
+  EXPECT_FALSE(service::shows(client, "输光")) << "the offer says the gold is gone while the seat shows " << paid
+                                              << ": " << service::texts(client);
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   client.quit();
 }
