@@ -130,11 +130,16 @@ void GameSeatLayerBase::showLackingLayer(const SeatLackPickerParams& params) {
   auto picker = SeatLackPickerLayer::create(params);
   alerts->pushAlertLayer(picker);
   picker->setTarget(selfAs<GameSeatLayerBase>());
-  std::weak_ptr<GameRootLayerBase> weakRoot = getRootLayer();
-  picker->setBackListener([weakRoot] {
-    auto root = weakRoot.lock();
-    if (auto controller = root ? root->getController() : nullptr) controller->backOnClicked();
-  });
+  // The tutorial's controller answers the back key itself (nothing until its way out shows, then
+  // leaving the tutorial): a leave question asked here would stand under the tutorial's guide,
+  // which is drawn above every dialog.
+  if (!params.isTutorial) {
+    std::weak_ptr<GameRootLayerBase> weakRoot = getRootLayer();
+    picker->setBackListener([weakRoot] {
+      auto root = weakRoot.lock();
+      if (auto controller = root ? root->getController() : nullptr) controller->backOnClicked();
+    });
+  }
   picker->show(true);
 }
 

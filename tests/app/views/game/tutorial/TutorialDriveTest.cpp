@@ -11,6 +11,7 @@
 
 #include "app/road/RoadSteps.h"
 #include "support/DriverSession.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -564,6 +565,28 @@ TEST(TutorialDriveWaysOut, PlayGameOnTheOfferAndTheExitButtonLeaveForTheChosenHa
   const auto exits = statisticLabels(log, 352);
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_TRUE(endsWith(exits[0], ";904;主动退出教学")) << exits[0];
+}
+
+// The lack prompt comes with the first guide (its hand on the suggested suit) before the way out
+// shows: the back key there does nothing either. It used to ask the ordinary table's leave
+// question ("退出牌局"), under the guide's hand and bubble, which stand above every dialog.
+TEST(TutorialDriveWaysOut, TheBackKeyOnTheLackPromptBeforeTheWayOutShowsAsksNothing) {
+  DriverSession client(argsFor(TutorialHall{"204", "疯狂血战", 0, 0}));
+  ASSERT_TRUE(client.untilName("tutorialStart", 60)) << client.stderrText();
+  ASSERT_TRUE(client.tap(*client.findByName("tutorialStart")));
+  ASSERT_TRUE(client.untilType("SeatLackPickerLayer", 10));
+  ASSERT_TRUE(client.untilName("guide.GameTutorialGuideLayer", 5));
+  ASSERT_TRUE(client.wait(0.5));  // the prompt's entrance
+  ASSERT_FALSE(client.findByText("退出教学")) << "the way out already shows: the case needs the time before it";
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(client.wait(0.8));
+  client.screenshot(testing::screenshotFolder(client.folder()) / "tutorial_lack_back.png");
+  const DriveTree after = client.tree();
+  EXPECT_FALSE(after.byText("退出牌局")) << "the back key asked to leave before the way out shows";
+  EXPECT_FALSE(after.byType("NormalAlertLayer"));
+  EXPECT_TRUE(after.byType("SeatLackPickerLayer")) << "the prompt stays";
+  EXPECT_TRUE(after.byName("guide.GameTutorialGuideLayer")) << "the guide stays";
+  EXPECT_EQ(client.scene(), "GameTutorialScene");
 }
 
 // Once the way out shows, the back key during the hand (a guide overlay up) leaves exactly as
