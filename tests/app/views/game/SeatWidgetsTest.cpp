@@ -3,6 +3,10 @@
 // discard, the lack picker, the gang counters, the real-time payment mark and the trustee panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -340,6 +344,45 @@ TEST_F(SeatWidgetsTest, TheMeldChoiceListsTheHighestNextToTheBackAndAnswersThrou
   EXPECT_EQ(backs, 1);
   EXPECT_FALSE(panel->isShown());
   EXPECT_TRUE(missingPictures(*panel).empty());
+}
+
+// What floats over the table keeps off the choices by where the panel says its list stands.
+TEST_F(SeatWidgetsTest, TheMeldChoiceTellsWhereItsListStandsOnceBuiltAndWhenItGoes) {
+  auto panel = place(SeatPairGroupNode::create());
+  std::vector<std::optional<eng::Rect>> told;
+  panel->setListListener([&](std::optional<eng::Rect> list) { told.push_back(list); });
+  panel->showGroup({*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
+                   [](const PairData&) {}, [] {});
+  EXPECT_TRUE(told.empty()) << "nothing stands before the list is built";
+  wait(0.05);
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_TRUE(told[0]);
+  EXPECT_EQ(panel->getListRect(), told[0]);
+  const auto worldLow = [](const eng::Node& n) { return n.convertToWorldSpace({0, 0}); };
+  const auto worldHigh = [](const eng::Node& n) {
+    return n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+  };
+  const auto& leftmost = *panel->getChoiceNodes().back();
+  const auto& back = *panel->getBackButton();
+  EXPECT_NEAR(told[0]->getMinX(), worldLow(leftmost).x, 0.5f);
+  EXPECT_NEAR(told[0]->getMaxX(), worldHigh(back).x, 0.5f);
+  EXPECT_NEAR(told[0]->getMinY(), std::min(worldLow(leftmost).y, worldLow(back).y), 0.5f);
+  EXPECT_NEAR(told[0]->getMaxY(), std::max(worldHigh(leftmost).y, worldHigh(back).y), 0.5f);
+
+  panel->hideGroup();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_FALSE(told[1]);
+  EXPECT_FALSE(panel->getListRect());
+  panel->hideGroup();
+  EXPECT_EQ(told.size(), 2u) << "a hidden panel tells nothing again";
+
+  // The ting declaration's lone back button is the whole list.
+  panel->showGroup({}, nullptr, [] {});
+  wait(0.05);
+  ASSERT_EQ(told.size(), 3u);
+  ASSERT_TRUE(told[2]);
+  EXPECT_NEAR(told[2]->getMinX(), worldLow(back).x, 0.5f);
+  EXPECT_NEAR(told[2]->getMaxX(), worldHigh(back).x, 0.5f);
 }
 
 TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {
