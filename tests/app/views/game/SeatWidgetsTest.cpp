@@ -385,6 +385,41 @@ TEST_F(SeatWidgetsTest, TheMeldChoiceTellsWhereItsListStandsOnceBuiltAndWhenItGo
   EXPECT_NEAR(told[2]->getMaxX(), worldHigh(back).x, 0.5f);
 }
 
+// The waits of a raised tile open above it, not over its top; a tile beside the list or none
+// leaves the list at its home.
+TEST_F(SeatWidgetsTest, TheTingListStandsAboveTheRaisedTileItIsShownFor) {
+  auto list = place(SeatTingGroupNode::create());
+  const std::vector<SeatWaitWinData> waits{{5, 8, 2}, {8, 8, 1}};
+  list->showGroup(waits, false, true);
+  const eng::Vec2 home = list->getPosition();
+  const auto worldBottom = [&] { return list->getFrame()->convertToWorldSpace({0, 0}).y; };
+  const eng::Vec2 homeLow = list->getFrame()->convertToWorldSpace({0, 0});
+
+  struct Case {
+    const char* name;
+    eng::Rect tile;  // world space
+    bool raises;
+  };
+  const Case cases[] = {
+      {"UnderTheListsBottom", {homeLow.x + 10, homeLow.y - 90, 80, 106}, true},
+      {"BesideTheList", {homeLow.x - 200, homeLow.y - 90, 80, 106}, false},
+      {"BelowTheList", {homeLow.x + 10, homeLow.y - 120, 80, 106}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->standAbove(c.tile);
+    list->showGroup(waits, false, true);
+    if (c.raises) {
+      EXPECT_NEAR(worldBottom(), c.tile.getMaxY() + SeatTingGroupNode::kRowGap, 0.5f);
+    } else {
+      EXPECT_EQ(list->getPosition(), home);
+    }
+    EXPECT_EQ(list->getPositionX(), home.x) << "the list keeps its column";
+  }
+  list->standAbove(std::nullopt);
+  EXPECT_EQ(list->getPosition(), home);
+}
+
 TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {
   auto list = place(SeatTingGroupNode::create());
   std::vector<SeatWaitWinData> waits;

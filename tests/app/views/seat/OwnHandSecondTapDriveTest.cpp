@@ -1,9 +1,11 @@
 // The second tap of a discard at the four-seat offline table, reached the way a player goes (the
 // home's offline entry, the four-player GuoBiao hall's room): the first tap raises a tile, and the
 // second, 0.3 s later, lets it go even when the finger moves a point or two while it is down, or
-// rests on the spot where the tile stood before it was raised.
+// rests on the spot where the tile stood before it was raised; and a tile of a ready hand, whose
+// waits the list above the hand shows while it is raised, takes the second tap on its top.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <ostream>
@@ -128,6 +130,58 @@ INSTANTIATE_TEST_SUITE_P(
                         return Press{right - 2, r.centreY(), right + 2, r.centreY()};
                       }}),
     [](const ::testing::TestParamInfo<SecondTapCase>& info) { return std::string(info.param.name); });
+
+// Whether the tile shows the ready-hand mark (its discard leaves the hand waiting).
+bool showsTingMark(const DriveTree& tree, const DriveNode& tile) {
+  for (const auto& part : tree.subtree(tile.id)) {
+    if (part.image == "majiang_icon_ting.png") return true;
+  }
+  return false;
+}
+
+TEST(OwnHandReadyTileDrive, TheWaitsOfARaisedTileLeaveItsTopToTheSecondTap) {
+  DriverSession client({"--seed", "20"});
+  ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "102"));
+  ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
+  // The own turns let the rightmost tile go until the hand holds tiles whose discard leaves it
+  // ready; the one nearest the middle of the screen is raised (its waits open over the middle).
+  std::optional<DriveNode> marked;
+  std::size_t handSize = 0;
+  for (int turn = 0; turn < 40 && !marked; ++turn) {
+    const auto seen = untilOwnTurn(client);
+    ASSERT_TRUE(seen) << "the hand ended before it was ever ready";
+    client.wait(1.0);
+    const DriveTree tree = client.tree();
+    const auto hand = testing::ownHand(tree);
+    for (const auto& tile : hand) {
+      if (!showsTingMark(tree, tile)) continue;
+      if (!marked || std::abs(tile.centreX() - 569) < std::abs(marked->centreX() - 569)) marked = tile;
+    }
+    handSize = hand.size();
+    if (marked) break;
+    client.tap(hand.back());
+    client.wait(0.2);
+    client.tap(hand.back());
+    client.wait(0.6);
+  }
+  ASSERT_TRUE(marked) << "the hand was never one discard from ready";
+  const auto before = pictureOf(client.tree(), *marked);
+  ASSERT_TRUE(before);
+  client.tapAt(before->centreX(), before->centreY());
+  client.wait(0.3);
+  const DriveTree shown = client.tree();
+  client.screenshot(testing::screenshotFolder(client.folder()) / "second_tap_ready_tile.png");
+  const auto raised = shown.byId(marked->id) ? pictureOf(shown, *shown.byId(marked->id)) : std::nullopt;
+  ASSERT_TRUE(raised);
+  ASSERT_GT(raised->y, before->y + 20) << "the first tap did not raise the tile";
+  const auto waits = shown.byName("tingFrame");
+  ASSERT_TRUE(waits) << "the waits of the raised tile are not shown: the case shows nothing";
+  EXPECT_FALSE(waits->sharesAreaWith(*raised)) << waits->describe() << " lies over the raised tile " << raised->describe();
+
+  client.tapAt(raised->centreX(), raised->y + raised->height - 6);
+  client.wait(1.0);
+  EXPECT_EQ(testing::ownHand(client.tree()).size(), handSize - 1) << "the tap on the raised tile's top was not taken";
+}
 
 }  // namespace
 }  // namespace mj::own_hand_second_tap_drive_test
