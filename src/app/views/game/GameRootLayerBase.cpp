@@ -33,6 +33,7 @@
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatPairGroupNode.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
@@ -320,6 +321,14 @@ void GameRootLayerBase::immediateReloadData(bool needDeal) {
           auto self = weak.lock();
           if (!self || !self->uiLayer_) return;
           if (const auto& hints = self->uiLayer_->getGameToastEventNode()) hints->keepClearOf(row);
+        });
+      }
+      if (const auto& choice = seatLayer_->getPairGroupNode()) {
+        std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
+        choice->setListListener([weak](std::optional<eng::Rect> list) {
+          auto self = weak.lock();
+          if (!self || !self->uiLayer_) return;
+          if (const auto& hints = self->uiLayer_->getGameToastEventNode()) hints->keepClearOfMeldChoice(list);
         });
       }
     }

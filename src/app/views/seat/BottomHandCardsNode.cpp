@@ -471,7 +471,16 @@ void BottomHandCardsNode::onTouchMove(eng::Vec2 p) {
     clearTouched();
     return;
   }
-  if (dragging_ && selectedCardNode_) setSelectedCardNode(nullptr);
+  if (dragging_ && selectedCardNode_) {
+    // The raised tile drops while it is dragged, but the first tap stays: a drag let go inside
+    // the hand on the first-tap tile is its second tap. A finger that moves a point or two during
+    // the second tap (or rests below the raised picture, where the tile stood) would otherwise
+    // start the tap count again and the discard would be lost. The long-selection signal stays
+    // off: nothing stands raised.
+    const auto firstTap = oldClickedCardNode_;
+    setSelectedCardNode(nullptr);
+    oldClickedCardNode_ = firstTap;
+  }
   if (!touchedCardNode_ || !touchedCardNode_->getCardData()) return;
   if (insideHand(p)) {
     if (getEnableTouchCardNodeWithWorldPoint(p) != touchedCardNode_ || dragging_) {

@@ -1,9 +1,13 @@
 // The meld choice at a four-seat offline table, reached the way a player goes (the home's offline
 // entry, the four-player GuoBiao hall's room) and played by taps: when it shows (several chows
 // on a discard, or the ting declaration's lone back button) no drawn part of it, its "返回"
-// button least of all, lies over the right-hand player's melds or his head.
+// button least of all, lies over the right-hand player's melds or his head. And every choice
+// stays in sight: neighbouring choices share only a strip of their backgrounds, and the
+// newcomer's hint on chows ("点击吃即可吃牌") moves off the choices it would open over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -41,18 +45,21 @@ std::optional<std::string> recommendedFace(const DriveTree& tree) {
   return std::nullopt;
 }
 
-// Plays the own seat by taps until the meld choice shows, with melds to choose from or with its
-// back button alone as `withMelds` asks, while the right-hand player has a meld on the table:
-// claims prefer the ting, then a chow (the first meld of a choice taken), and pass otherwise;
-// the own turn lets the recommended tile go (after the ting, the rightmost tile the ready hand
-// lets go). The screen at that moment, or nothing when the hand ended first.
-std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& client, bool withMelds) {
+// Plays the own seat by taps until the meld choice shows, with melds to choose from (at least
+// `fewestMelds` of them) or with its back button alone as `withMelds` asks, while the right-hand
+// player has a meld on the table: claims prefer the ting, then a chow (the first meld of a
+// choice taken), and pass otherwise; the own turn lets the recommended tile go (after the ting,
+// the rightmost tile the ready hand lets go). The screen at that moment, or nothing when the
+// hand ended first.
+std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& client, bool withMelds,
+                                                                std::size_t fewestMelds = 0) {
   for (int look = 0; look < 800; ++look) {
     DriveTree tree = client.tree();
     if (testing::handEnded(tree)) return std::nullopt;
     const bool choiceShown = tree.byName("pairBack").has_value();
-    const bool meldsOffered = tree.byName("pairChoice").has_value();
-    if (choiceShown && meldsOffered == withMelds && !rightMeldTiles(tree).empty()) return tree;
+    const std::size_t melds = tree.allNamed("pairChoice").size();
+    const bool meldsOffered = melds > 0;
+    if (choiceShown && meldsOffered == withMelds && melds >= fewestMelds && !rightMeldTiles(tree).empty()) return tree;
     std::map<std::string, DriveNode> offered;
     std::optional<DriveNode> lastButton;
     for (const auto& button : tree.allNamed("actionButton")) {
@@ -160,6 +167,73 @@ INSTANTIATE_TEST_SUITE_P(Choices, MeldChoiceClearOfRightSeatDrive,
                          ::testing::Values(ChoiceCase{"TwoChowsOffered", "11", true},
                                            ChoiceCase{"TingBackButtonAlone", "20", false}),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+struct InSightCase {
+  const char* name;
+  const char* seed;  // a deal in which the newcomer's chow hint is up when the choice comes
+  std::size_t melds;
+};
+
+void PrintTo(const InSightCase& c, std::ostream* os) { *os << c.name << ", seed " << c.seed; }
+
+class MeldChoiceInSightDrive : public ::testing::TestWithParam<InSightCase> {};
+
+TEST_P(MeldChoiceInSightDrive, EveryChoiceShowsItsButtonAndTilesUncovered) {
+  const InSightCase& c = GetParam();
+  DriverSession client({"--seed", c.seed});
+  ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "102"));
+  ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
+  const auto seen = playUntilTheChoiceShowsBesideARightMeld(client, true, c.melds);
+  ASSERT_TRUE(seen) << "the hand ended before the meld choice showed " << c.melds << " melds";
+  client.screenshot(testing::screenshotFolder(client.folder()) / (std::string("meld_choice_in_sight_") + c.name + ".png"));
+
+  // The choices, right to left: each is drawn over the one left of it.
+  std::vector<DriveNode> choices = seen->allNamed("pairChoice");
+  ASSERT_EQ(choices.size(), c.melds);
+  std::sort(choices.begin(), choices.end(), [](const DriveNode& a, const DriveNode& b) { return a.x > b.x; });
+  // What a player reads on a choice: its action button and its tiles, with their frame.
+  const auto readParts = [&](const DriveNode& choice) {
+    std::vector<DriveNode> parts;
+    for (const auto& part : seen->subtree(choice.id)) {
+      if (!part.image || part.width <= 0 || part.height <= 0) continue;
+      if (*part.image == "table_public_pair_choice_bg.png") continue;
+      parts.push_back(part);
+    }
+    return parts;
+  };
+  for (std::size_t i = 0; i + 1 < choices.size(); ++i) {
+    std::optional<DriveNode> above;
+    for (const auto& part : seen->subtree(choices[i].id)) {
+      if (part.image == "table_public_pair_choice_bg.png") above = part;
+    }
+    ASSERT_TRUE(above);
+    const auto parts = readParts(choices[i + 1]);
+    ASSERT_FALSE(parts.empty());
+    for (const auto& part : parts) {
+      EXPECT_FALSE(part.sharesAreaWith(*above, 1)) << part.describe() << " lies under the next choice " << above->describe();
+    }
+  }
+
+  // The hint on chows is up (the case is about it) and lies over no choice.
+  const auto hint = seen->byType("GameToastNode");
+  ASSERT_TRUE(hint) << "no hint on the screen: the case shows nothing";
+  std::vector<DriveNode> bubble;
+  for (const auto& part : seen->subtree(hint->id)) {
+    if ((part.image || part.text) && part.width > 0 && part.height > 0) bubble.push_back(part);
+  }
+  ASSERT_FALSE(bubble.empty());
+  for (const auto& choice : choices) {
+    for (const auto& part : readParts(choice)) {
+      for (const auto& cover : bubble) {
+        EXPECT_FALSE(cover.sharesAreaWith(part)) << cover.describe() << " of the hint lies over " << part.describe();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, MeldChoiceInSightDrive,
+                         ::testing::Values(InSightCase{"TwoChows", "11", 2}, InSightCase{"ThreeChows", "151", 3}),
+                         [](const ::testing::TestParamInfo<InSightCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::meld_choice_clear_of_right_seat_drive_test

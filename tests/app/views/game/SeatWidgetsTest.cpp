@@ -3,6 +3,10 @@
 // discard, the lack picker, the gang counters, the real-time payment mark and the trustee panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -340,6 +344,80 @@ TEST_F(SeatWidgetsTest, TheMeldChoiceListsTheHighestNextToTheBackAndAnswersThrou
   EXPECT_EQ(backs, 1);
   EXPECT_FALSE(panel->isShown());
   EXPECT_TRUE(missingPictures(*panel).empty());
+}
+
+// What floats over the table keeps off the choices by where the panel says its list stands.
+TEST_F(SeatWidgetsTest, TheMeldChoiceTellsWhereItsListStandsOnceBuiltAndWhenItGoes) {
+  auto panel = place(SeatPairGroupNode::create());
+  std::vector<std::optional<eng::Rect>> told;
+  panel->setListListener([&](std::optional<eng::Rect> list) { told.push_back(list); });
+  panel->showGroup({*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
+                   [](const PairData&) {}, [] {});
+  EXPECT_TRUE(told.empty()) << "nothing stands before the list is built";
+  wait(0.05);
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_TRUE(told[0]);
+  EXPECT_EQ(panel->getListRect(), told[0]);
+  const auto worldLow = [](const eng::Node& n) { return n.convertToWorldSpace({0, 0}); };
+  const auto worldHigh = [](const eng::Node& n) {
+    return n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+  };
+  const auto& leftmost = *panel->getChoiceNodes().back();
+  const auto& back = *panel->getBackButton();
+  EXPECT_NEAR(told[0]->getMinX(), worldLow(leftmost).x, 0.5f);
+  EXPECT_NEAR(told[0]->getMaxX(), worldHigh(back).x, 0.5f);
+  EXPECT_NEAR(told[0]->getMinY(), std::min(worldLow(leftmost).y, worldLow(back).y), 0.5f);
+  EXPECT_NEAR(told[0]->getMaxY(), std::max(worldHigh(leftmost).y, worldHigh(back).y), 0.5f);
+
+  panel->hideGroup();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_FALSE(told[1]);
+  EXPECT_FALSE(panel->getListRect());
+  panel->hideGroup();
+  EXPECT_EQ(told.size(), 2u) << "a hidden panel tells nothing again";
+
+  // The ting declaration's lone back button is the whole list.
+  panel->showGroup({}, nullptr, [] {});
+  wait(0.05);
+  ASSERT_EQ(told.size(), 3u);
+  ASSERT_TRUE(told[2]);
+  EXPECT_NEAR(told[2]->getMinX(), worldLow(back).x, 0.5f);
+  EXPECT_NEAR(told[2]->getMaxX(), worldHigh(back).x, 0.5f);
+}
+
+// The waits of a raised tile open above it, not over its top; a tile beside the list or none
+// leaves the list at its home.
+TEST_F(SeatWidgetsTest, TheTingListStandsAboveTheRaisedTileItIsShownFor) {
+  auto list = place(SeatTingGroupNode::create());
+  const std::vector<SeatWaitWinData> waits{{5, 8, 2}, {8, 8, 1}};
+  list->showGroup(waits, false, true);
+  const eng::Vec2 home = list->getPosition();
+  const auto worldBottom = [&] { return list->getFrame()->convertToWorldSpace({0, 0}).y; };
+  const eng::Vec2 homeLow = list->getFrame()->convertToWorldSpace({0, 0});
+
+  struct Case {
+    const char* name;
+    eng::Rect tile;  // world space
+    bool raises;
+  };
+  const Case cases[] = {
+      {"UnderTheListsBottom", {homeLow.x + 10, homeLow.y - 90, 80, 106}, true},
+      {"BesideTheList", {homeLow.x - 200, homeLow.y - 90, 80, 106}, false},
+      {"BelowTheList", {homeLow.x + 10, homeLow.y - 120, 80, 106}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->standAbove(c.tile);
+    list->showGroup(waits, false, true);
+    if (c.raises) {
+      EXPECT_NEAR(worldBottom(), c.tile.getMaxY() + SeatTingGroupNode::kRowGap, 0.5f);
+    } else {
+      EXPECT_EQ(list->getPosition(), home);
+    }
+    EXPECT_EQ(list->getPositionX(), home.x) << "the list keeps its column";
+  }
+  list->standAbove(std::nullopt);
+  EXPECT_EQ(list->getPosition(), home);
 }
 
 TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "TileViewsTestSupport.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/MjConfig.h"
@@ -186,6 +191,57 @@ TEST_F(BottomHandTest, TheTopOfARaisedTileAboveTheHandsStripTakesTheSecondTap) {
   tapAt(raisedTop);
   EXPECT_EQ(seat->discards, std::vector<int>{6});
 }
+
+// A second tap on the raised tile during which the finger moves a little: it rests below the
+// raised picture, where the tile stood (a move there finds no tile at its real height), slips
+// off the picture's edge onto the next tile or drags along the hand and back. Let go inside the
+// hand on the first-tap tile, it is the second tap all the same. Points are in the raised
+// slot's own space (its picture stands 25 up, from 25 to 131; slots step by 76, 80 wide).
+struct MovedSecondTap {
+  const char* name;
+  eng::Vec2 press;
+  std::vector<eng::Vec2> moves;  // the finger lifts at the last one
+  std::optional<int> discarded;  // the tile id asked for, none when the tap asks for nothing
+  int raisedAfter = 0;           // the slot raised after it, 0 for none
+};
+
+void PrintTo(const MovedSecondTap& c, std::ostream* os) { *os << c.name; }
+
+class BottomHandMovedSecondTapTest : public BottomHandTest, public ::testing::WithParamInterface<MovedSecondTap> {};
+
+TEST_P(BottomHandMovedSecondTapTest, TheFirstTapTileLetGoInsideTheHandIsDiscarded) {
+  const MovedSecondTap& c = GetParam();
+  play(kHand14);
+  tapAt(on(5));  // raises the 6
+  ASSERT_TRUE(slot(5)->isBounce());
+  ASSERT_EQ(hand->getOldClickedCardNode(), slot(5));
+  const auto world = [&](eng::Vec2 p) { return slot(5)->convertToWorldSpace(p); };
+  wait(0.3);
+  headless().touchBegan(world(c.press));
+  for (const auto& p : c.moves) {
+    headless().touchMoved(world(p));
+    wait(1.0 / 60);
+  }
+  headless().touchEnded(world(c.moves.back()));
+  if (c.discarded) {
+    EXPECT_EQ(seat->discards, std::vector<int>{*c.discarded});
+  } else {
+    EXPECT_TRUE(seat->discards.empty());
+  }
+  EXPECT_FALSE(hand->getDraftingCardNode()->isVisible()) << "the drag copy is left on the table";
+  for (int n = 1; n <= 14; ++n) EXPECT_EQ(slot(n)->isBounce(), n == c.raisedAfter) << "slot " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, BottomHandMovedSecondTapTest,
+    ::testing::Values(
+        MovedSecondTap{"RestingBelowTheRaisedPicture", {20, 10}, {{20, 10}, {20, 10}, {20, 10}}, 6},
+        MovedSecondTap{"TwoPointsDownOffItsLowerEdge", {20, 27}, {{20, 26}, {20, 24}, {20, 23}}, 6},
+        MovedSecondTap{"TwoPointsSidewaysOntoTheNextTile", {77, 60}, {{79, 60}, {81, 60}, {82, 60}}, 6},
+        MovedSecondTap{"AlongTheHandAndBack", {20, 60}, {{100, 60}, {248, 60}, {100, 60}, {20, 60}}, 6},
+        // A drag that starts on another tile raises that one and asks for nothing.
+        MovedSecondTap{"FromAnotherTileAndBackOntoIt", {248, 40}, {{330, 40}, {400, 40}, {248, 40}}, std::nullopt, 8}),
+    [](const ::testing::TestParamInfo<MovedSecondTap>& info) { return std::string(info.param.name); });
 
 TEST_F(BottomHandTest, ATouchOutsideTheHandLowersARaisedTileAndIsNotClaimed) {
   play(kHand14);

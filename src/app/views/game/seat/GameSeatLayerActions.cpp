@@ -184,12 +184,22 @@ void GameSeatLayerBase::handCardsNodeDidSelectedCard(PlayerCardsNodeBase&, HandC
     tingGroupNode_->hideGroup();
     return;
   }
+  // The list stands above the raised tile: its top is where the second tap that discards it goes.
+  std::optional<eng::Rect> raised;
+  if (const auto& picture = tile->getCardBg()) {
+    const eng::Vec2 low = picture->convertToWorldSpace({0, 0});
+    const eng::Vec2 high = picture->convertToWorldSpace({picture->getContentSize().width, picture->getContentSize().height});
+    raised = eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  }
+  tingGroupNode_->standAbove(raised);
   showTingGroup(it->second, showPointsOfWaits(), false, getIsSingle());
 }
 
 void GameSeatLayerBase::handCardsNodeDidClickedTing(HandCardsNodeBase&) {
   SeatData::Ptr seat = getSeatData();
   if (!seat) return;
+  // The hand's own waits: no tile stands raised for them.
+  if (tingGroupNode_) tingGroupNode_->standAbove(std::nullopt);
   if (isVisibleTingGroup()) {
     hideGroupNode();
     return;

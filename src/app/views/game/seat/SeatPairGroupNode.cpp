@@ -102,6 +102,7 @@ void SeatPairGroupNode::showGroup(std::vector<PairData> pairs, OnSelect onSelect
                                                      if (!self->shown_) return;
                                                      self->setGroup();
                                                      self->setVisible(true);
+                                                     if (self->listListener_) self->listListener_(self->getListRect());
                                                    })}));
 }
 
@@ -111,6 +112,17 @@ void SeatPairGroupNode::hideGroup() {
   if (pendingBuild_) stopAction(pendingBuild_);
   pendingBuild_.reset();
   setVisible(false);
+  if (listListener_) listListener_(std::nullopt);
+}
+
+std::optional<eng::Rect> SeatPairGroupNode::getListRect() const {
+  if (!shown_ || !isVisible()) return std::nullopt;
+  // In the panel's space: the back button and every choice (the list stands at the origin).
+  eng::Rect box = backButton_->getBoundingBox();
+  for (const auto& choice : choices_) box = box.unionWithRect(choice->getBoundingBox());
+  const eng::Vec2 low = convertToWorldSpace(box.origin);
+  const eng::Vec2 high = convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+  return eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void SeatPairGroupNode::setGroup() {

@@ -47,6 +47,14 @@ class SeatPairGroupNode : public NodeBase {
   void hideGroup();
   bool isShown() const { return shown_; }
 
+  // Told where the shown list stands (world space: from the leftmost choice to the back button's
+  // end) once it is built, and none when the panel hides, so what floats over the table (the
+  // hint bubble) keeps off the choices.
+  using ListListener = std::function<void(std::optional<eng::Rect>)>;
+  void setListListener(ListListener listener) { listListener_ = std::move(listener); }
+  // Where the shown list stands (world space), or none while the panel is hidden or not built.
+  std::optional<eng::Rect> getListRect() const;
+
   // The width at the screen's right edge the panel keeps free: its right end stands that much
   // further in.
   void setRightKeepFree(float width);
@@ -73,6 +81,7 @@ class SeatPairGroupNode : public NodeBase {
   OnSelect onSelect_;
   OnBack onBack_;
   FlagOf flagOf_;
+  ListListener listListener_;
   std::shared_ptr<eng::Node> list_;
   std::shared_ptr<RZButton> backButton_;
   std::vector<std::shared_ptr<eng::Node>> choices_;

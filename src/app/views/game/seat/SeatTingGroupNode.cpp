@@ -88,7 +88,21 @@ void SeatTingGroupNode::place() {
       }
     }
   }
+  if (keptAbove_ && size.width > 0 && size.height > 0) {
+    const auto* parent = getParent();
+    auto toLocal = [parent](eng::Vec2 world) { return parent ? parent->convertToNodeSpace(world) : world; };
+    const eng::Vec2 low = toLocal(keptAbove_->origin);
+    const eng::Vec2 high = toLocal({keptAbove_->getMaxX(), keptAbove_->getMaxY()});
+    const float halfW = size.width / 2, halfH = size.height / 2;
+    const bool covers = low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
+    if (covers) home.y = high.y + kRowGap + halfH;
+  }
   setPosition(home);
+}
+
+void SeatTingGroupNode::standAbove(std::optional<eng::Rect> tile) {
+  keptAbove_ = tile;
+  place();
 }
 
 void SeatTingGroupNode::showGroup(const std::vector<SeatWaitWinData>& entries, bool showPoint, bool isSingle) {

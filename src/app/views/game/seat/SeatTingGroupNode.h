@@ -9,7 +9,9 @@
 //
 // A claim row on the screen (keepClearOf, world space) moves the list off it, to the nearer of
 // the place just left of the row and the place just above it that stays on the screen; with no
-// row the list goes back to its home.
+// row the list goes back to its home. The raised tile whose waits it lists (standAbove, world
+// space) keeps the list above it: the list would otherwise cover the tile's top and take the
+// second tap that discards it.
 //
 // While shown, a touch that begins outside the list hides it and goes on to the hand below; a
 // touch inside is taken. Hidden, it takes no touches.
@@ -48,6 +50,8 @@ class SeatTingGroupNode : public NodeBase {
   void setMarkVisible(bool visible);
   // The rectangle (world space) the list keeps off, or nothing.
   void keepClearOf(std::optional<eng::Rect> row);
+  // The raised own tile the list is shown for (world space), or none.
+  void standAbove(std::optional<eng::Rect> tile);
   // The gap the list keeps from a row it moved off.
   static constexpr float kRowGap = 8.0f;
 
@@ -69,6 +73,7 @@ class SeatTingGroupNode : public NodeBase {
   std::shared_ptr<eng::Sprite> mark_;
   bool markVisible_ = true;
   std::optional<eng::Rect> keptClearOf_;
+  std::optional<eng::Rect> keptAbove_;
 };
 
 }  // namespace mj

@@ -273,15 +273,21 @@ void GameToastEventNode::placeToastNode() {
   // left of the centre panel however wide its text is.
   const eng::Size open = toastNode_->getMaxSize();
   eng::Vec2 place{std::max(0.0f, kToastNodeRight - open.width), kToastNodeBottom};
-  if (claimRow_) {
+  for (const auto& row : {claimRow_, meldChoice_}) {
+    if (!row) continue;
     // Against the open bubble, as it grows and shrinks in place.
-    const eng::Vec2 low = convertToNodeSpace(claimRow_->origin);
-    const eng::Vec2 high = convertToNodeSpace({claimRow_->getMaxX(), claimRow_->getMaxY()});
+    const eng::Vec2 low = convertToNodeSpace(row->origin);
+    const eng::Vec2 high = convertToNodeSpace({row->getMaxX(), row->getMaxY()});
     const float right = place.x + open.width;
     const float top = place.y + open.height;
     if (low.x < right && high.x > place.x && low.y < top && high.y > place.y) place.y = high.y + kRowGap;
   }
   toastNode_->setPosition(place);
+}
+
+void GameToastEventNode::keepClearOfMeldChoice(std::optional<eng::Rect> choices) {
+  meldChoice_ = choices;
+  placeToastNode();
 }
 
 void GameToastEventNode::doToastEvent(std::int64_t eventId, SeatActionData::Ptr actionData) {

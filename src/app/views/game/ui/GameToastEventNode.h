@@ -161,6 +161,9 @@ class GameToastEventNode : public NodeBase,
   // The claim row the player is offered (world space), or none: while a row stands where the
   // hint would open, the hint stands above it, so it never covers a button the player is timed on.
   void keepClearOf(std::optional<eng::Rect> claimRow);
+  // The same for the meld choice that replaces the claim row when several melds are possible:
+  // its leftmost choices stand where the hint opens.
+  void keepClearOfMeldChoice(std::optional<eng::Rect> choices);
   virtual std::shared_ptr<GameToastNode> newGameToastNode();
   SeatData::Ptr getSeatData() const;
 
@@ -184,6 +187,7 @@ class GameToastEventNode : public NodeBase,
   GameManagerBase* gameManager_ = nullptr;
   std::shared_ptr<GameToastNode> toastNode_;
   std::optional<eng::Rect> claimRow_;
+  std::optional<eng::Rect> meldChoice_;
   std::weak_ptr<eng::Node> leftSeat_;
   // The hint folded aside for the left player's tiles, by its id.
   std::optional<std::int64_t> foldedHint_;
