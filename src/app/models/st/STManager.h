@@ -136,8 +136,7 @@ class STManager : public ManagerBase {
         "STManager::Hooks.oldKDidSettle", SeamOwner::kComputerPlayers};
     // The same for the smart engine, which gives the lines it wants logged.
     Seam<std::vector<std::string>(std::int64_t gold, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)>
-        smartDidSettle{
-        "STManager::Hooks.smartDidSettle", SeamOwner::kSmartEngine};
+        smartDidSettle{"STManager::Hooks.smartDidSettle", SeamOwner::kSmartEngine};
   };
 
   // The hooks of the running app: the device bridge, the HTTP client's log server, the
