@@ -1,6 +1,7 @@
 // The smart engine's cadence around one local hand: the hooks at the hand's start and at its
-// settlement (param updates, the fired rules and their reports), and the read-back of a seat's
-// draw row from its map form, which every seat does at every hand's start.
+// settlement (param updates, the fired rules and their reports), told as records or as the
+// notices the table gives, and the read-back of a seat's draw row from its map form, which every
+// seat does at every hand's start.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,6 +52,32 @@ void BM_ZnCadenceHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ZnCadenceHand);
+
+// The same hands told as the table tells them: the notices of a hand's start and settlement.
+void BM_ZnCadenceHandNotices(benchmark::State& state) {
+  auto engine = makeBenchEngine();
+  manager_k& k = engine->k();
+  auto start = [](std::int64_t gold) {
+    return HandStartNotice{Value(100), Value(gold), Value(1), Value(10102), Value(2)};
+  };
+  auto settle = [](std::int64_t gold, std::int64_t delta) {
+    return HandSettleNotice{Value(100), Value(delta), Value(gold + delta), Value(1), Value(gold), Value(10102), Value(2)};
+  };
+  const HandStartNotice startWin = start(20000);
+  const HandSettleNotice settleWin = settle(20000, 1500);
+  const HandStartNotice startLoss = start(21500);
+  const HandSettleNotice settleLoss = settle(21500, -1500);
+  k.willStartGame(startWin);  // tables read once, as in a running app
+  k.didSettleGame(settleWin);
+  bench::AllocReport report(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(k.willStartGame(startWin));
+    benchmark::DoNotOptimize(k.didSettleGame(settleWin));
+    benchmark::DoNotOptimize(k.willStartGame(startLoss));
+    benchmark::DoNotOptimize(k.didSettleGame(settleLoss));
+  }
+}
+BENCHMARK(BM_ZnCadenceHandNotices);
 
 // A draw row with the four evaluation sections of the smart engine, as a seat's parameters hold it.
 void BM_ZnKPlayerRowFromTable(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/mahjong-zn/cadence/CadenceTypes.h"
 #include "app/mahjong-zn/deal/DealTypes.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/ZnOperate.h"
@@ -57,6 +58,9 @@ class lib_zn {
   static ZnLogLines cadenceDidSettleGame(const Value& params);
   // {gold, base, hallId, roomId, wfId}
   static ZnLogLines cadenceWillStartGame(const Value& params);
+  // The same from the fields the table has at hand.
+  static ZnLogLines cadenceDidSettleGame(HandSettleNotice settle);
+  static ZnLogLines cadenceWillStartGame(HandStartNotice start);
   static ZnLogLines cadenceDidRelief(const Value& params = Value());
   static ZnLogLines cadenceDidExitTable(const Value& params = Value());
 

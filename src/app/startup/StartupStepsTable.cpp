@@ -116,7 +116,17 @@ void bindEngineAnswers() {
     AiKParamsManager::getInstance().didSettle(winStatus, static_cast<double>(oldGold), static_cast<double>(deltaGold),
                                               olderEngineRoom(room));
   };
-  st.smartDidSettle = [](const Value& record) { return zn::lib_zn::cadenceDidSettleGame(record); };
+  // The smart engine's settle takes the room's fields as the record of a hand it does not deal
+  // (no robot or user deal).
+  st.smartDidSettle = [](std::int64_t gold, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room) {
+    return zn::lib_zn::cadenceDidSettleGame(zn::HandSettleNotice{.base = room.base,
+                                                                 .deltaGold = Value(deltaGold),
+                                                                 .gold = Value(gold),
+                                                                 .hallId = room.hallId,
+                                                                 .oldGold = Value(oldGold),
+                                                                 .roomId = room.roomId,
+                                                                 .wfId = room.gameType});
+  };
   st.oldKValue = [] { return Value(AiKParamsManager::getInstance().getK()); };
   st.oldTodayGameCount = [] { return Value(AiKParamsManager::getInstance().getTodayGameCount()); };
   st.smartKValue = [] { return Value(zn::lib_zn::engine().k().getK()); };

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
@@ -290,6 +293,71 @@ TEST(ZnManagerKRooms, PointsOfASettlementFollowTheRoomsCoefficient) {
   z.engine->k().didSettleGame(settle);
   EXPECT_DOUBLE_EQ(z.userData()["today"]["realWinPoint"].asDouble(), 3 * *winK);
   EXPECT_FALSE(z.engine->room().getSettlePointK(99901));
+}
+
+}  // namespace
+}  // namespace mj::zn
+
+namespace mj::zn {
+namespace {
+
+// A table tells the engine of a hand with the fields it has at hand; the engine must act on them
+// exactly as on the record it was given before: the same user data, log lines and statistics
+// events, an absent field included.
+struct NoticeCase {
+  std::string_view name;
+  std::int64_t roomId = 10201;
+  std::int64_t deltaGold = 0;
+  std::optional<std::int64_t> base;
+  bool robotDeal = false;
+  bool userDeal = false;
+};
+
+const NoticeCase kNoticeCases[] = {
+    {.name = "win", .deltaGold = 300, .base = 100},
+    {.name = "lossInAHigherRoom", .roomId = 10203, .deltaGold = -200, .base = 100},
+    {.name = "tieWithARobotDeal", .deltaGold = 0, .base = 100, .robotDeal = true},
+    {.name = "winWithBothDeals", .deltaGold = 400, .base = 100, .robotDeal = true, .userDeal = true},
+    {.name = "lossWithoutABase", .deltaGold = -300, .base = std::nullopt, .userDeal = true},
+};
+
+TEST(ZnManagerKNotices, TheNoticesActAsTheRecordsTheyStandFor) {
+  ZnFixture byRecord;
+  ZnFixture byNotice;
+  constexpr std::int64_t kOldGold = 5000;
+  for (const NoticeCase& c : kNoticeCases) {
+    SCOPED_TRACE(std::string(c.name));
+    const Value base = c.base ? Value(*c.base) : Value();
+    Value start = Value::map({{"gold", kOldGold}, {"hallId", 102}, {"roomId", c.roomId}, {"wfId", 2}});
+    if (c.base) start.set("base", *c.base);
+    const auto startLines = byRecord.engine->k().willStartGame(start);
+    EXPECT_EQ(byNotice.engine->k().willStartGame(
+                  HandStartNotice{base, Value(kOldGold), Value(102), Value(c.roomId), Value(2)}),
+              startLines);
+    EXPECT_NE(indexOf(startLines, "将要开局处理数据"), -1);
+
+    Value settle = Value::map({{"gold", kOldGold + c.deltaGold},
+                               {"oldGold", kOldGold},
+                               {"deltaGold", c.deltaGold},
+                               {"hallId", 102},
+                               {"roomId", c.roomId},
+                               {"wfId", 2},
+                               {"isRobotDeal", c.robotDeal},
+                               {"isUserDeal", c.userDeal}});
+    if (c.base) settle.set("base", *c.base);
+    const auto settleLines = byRecord.engine->k().didSettleGame(settle);
+    EXPECT_EQ(byNotice.engine->k().didSettleGame(HandSettleNotice{base, Value(c.deltaGold), Value(kOldGold + c.deltaGold),
+                                                                  Value(102), Value(kOldGold), Value(c.roomId), Value(2),
+                                                                  c.robotDeal, c.userDeal}),
+              settleLines);
+    EXPECT_EQ(indexOf(settleLines, "触发节奏：机器人发牌结算") != -1, c.robotDeal);
+    EXPECT_EQ(indexOf(settleLines, "触发节奏：用户发牌结算") != -1, c.userDeal);
+    EXPECT_EQ(byNotice.userData(), byRecord.userData());
+    EXPECT_EQ(byNotice.stats, byRecord.stats);
+  }
+  // The hands moved the counters the records move.
+  EXPECT_EQ(byNotice.userData()["gameCount"], Value(static_cast<std::int64_t>(std::size(kNoticeCases))));
+  EXPECT_FALSE(byNotice.stats.empty());
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ struct OldKCall {
   Value roomId;
 };
 
+struct SmartKCall {
+  std::int64_t gold = 0;
+  std::int64_t oldGold = 0;
+  std::int64_t deltaGold = 0;
+  StRoom room;
+};
+
 class StSeatSettle : public sttest::StatisticsTest {
  protected:
   STManager& reporter() {
@@ -22,8 +29,8 @@ class StSeatSettle : public sttest::StatisticsTest {
     h.oldKDidSettle = [this](int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room) {
       oldK_.push_back(OldKCall{winStatus, oldGold, deltaGold, room.roomId});
     };
-    h.smartDidSettle = [this](const Value& record) {
-      smartK_.push_back(record);
+    h.smartDidSettle = [this](std::int64_t gold, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room) {
+      smartK_.push_back(SmartKCall{gold, oldGold, deltaGold, room});
       return std::vector<std::string>{"k 0.4 -> 0.5"};
     };
     return makeBatching(h);
@@ -42,7 +49,7 @@ class StSeatSettle : public sttest::StatisticsTest {
   Value counter(const std::string& key) const { return (*RZData())[key]; }
 
   std::vector<OldKCall> oldK_;
-  std::vector<Value> smartK_;
+  std::vector<SmartKCall> smartK_;
 };
 
 TEST_F(StSeatSettle, WinsAndLossesCountInARowAndATieBreaksBoth) {
@@ -93,15 +100,13 @@ TEST_F(StSeatSettle, BothEnginesHearTheOwnResult) {
   EXPECT_EQ(oldK_[0].deltaGold, 300);
   EXPECT_EQ(oldK_[0].roomId, Value(2031));
   ASSERT_EQ(smartK_.size(), 1u);
-  EXPECT_EQ(smartK_[0], Value::map({{"gold", 5000},
-                                    {"oldGold", 4700},
-                                    {"deltaGold", 300},
-                                    {"base", 100},
-                                    {"hallId", 203},
-                                    {"roomId", 2031},
-                                    {"wfId", 3},
-                                    {"isRobotDeal", false},
-                                    {"isUserDeal", false}}));
+  EXPECT_EQ(smartK_[0].gold, 5000);
+  EXPECT_EQ(smartK_[0].oldGold, 4700);
+  EXPECT_EQ(smartK_[0].deltaGold, 300);
+  EXPECT_EQ(smartK_[0].room.base, Value(100));
+  EXPECT_EQ(smartK_[0].room.hallId, Value(203));
+  EXPECT_EQ(smartK_[0].room.roomId, Value(2031));
+  EXPECT_EQ(smartK_[0].room.gameType, Value(3));
 }
 
 TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
@@ -118,7 +123,9 @@ TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
   EXPECT_EQ(oldK_[0].oldGold, 0);
   EXPECT_EQ(oldK_[0].deltaGold, 0);
   ASSERT_EQ(smartK_.size(), 1u);
-  EXPECT_EQ(smartK_[0]["gold"], Value(0));
+  EXPECT_EQ(smartK_[0].gold, 0);
+  EXPECT_EQ(smartK_[0].oldGold, 0);
+  EXPECT_EQ(smartK_[0].deltaGold, 0);
 }
 
 TEST_F(StSeatSettle, AHandWithoutTableOrRoomChangesNothing) {

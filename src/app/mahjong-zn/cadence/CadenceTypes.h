@@ -1,6 +1,6 @@
 #pragma once
 // The pieces of the cadence's tables in typed form: a param row, the bounds of a value, one
-// condition and one action of a rule.
+// condition and one action of a rule; the notices of a hand's start and end.
 
 #include <cstdint>
 #include <optional>
@@ -58,6 +58,29 @@ struct CadenceAction {
 
   static CadenceAction fromValue(const Value& list);
   Value toValue() const;
+};
+
+// A hand's start as the table tells it: the fields of the record the map form of willStartGame
+// reads, each as it goes into the event's parameter map (an absent one stays absent).
+struct HandStartNotice {
+  Value base{};
+  Value gold{};
+  Value hallId{};
+  Value roomId{};
+  Value wfId{};
+};
+
+// A settled hand as the table tells it, the fields of the map form of didSettleGame the same way.
+struct HandSettleNotice {
+  Value base{};
+  Value deltaGold{};
+  Value gold{};
+  Value hallId{};
+  Value oldGold{};
+  Value roomId{};
+  Value wfId{};
+  bool isRobotDeal = false;
+  bool isUserDeal = false;
 };
 
 }  // namespace mj::zn

@@ -85,10 +85,12 @@ std::int64_t manager_k::now() { return engine_.adapter().getCurrentTime(); }
 
 Value& manager_k::getUserdata(const Value& uid) {
   Value& data = engine_.adapter().getUserdata(uid);
+  // Asked several times a hand: the clock is read once, and the day's stamp found once.
+  const std::int64_t t = now();
   const Value& today = data["today"];
-  if (!today.isMap() || !util_zn::isSameDay(today["__time"].isNumber() ? std::optional(today["__time"].asInt()) : std::nullopt,
-                                            now())) {
-    data.set("today", Value::map({{"__time", now()}}));
+  const Value& stamp = today["__time"];
+  if (!today.isMap() || !util_zn::isSameDay(stamp.isNumber() ? std::optional(stamp.asInt()) : std::nullopt, t)) {
+    data.set("today", Value::map({{"__time", t}}));
     for (const auto& line : initCadence()) print_zn(line);
   }
   return data;
@@ -183,25 +185,31 @@ ZnLogLines manager_k::didCharge(const Value& params) {
   return logLines();
 }
 
-ZnLogLines manager_k::willStartGame(const Value& params) {
+HandStartNotice manager_k::startNoticeOf(const Value& params) {
+  return HandStartNotice{params["base"], params["gold"], params["hallId"], params["roomId"], params["wfId"]};
+}
+
+ZnLogLines manager_k::willStartGame(const Value& params) { return willStartGame(startNoticeOf(params)); }
+
+ZnLogLines manager_k::willStartGame(HandStartNotice start) {
   Value& data = getUserdata();
   engine_.utils().clearLog();
+  const LastRoom room{start.hallId.asInt(), start.roomId.asInt()};
   // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
   Value::Map entries;
-  entries.emplace_hint(entries.end(), "base", params["base"]);
-  entries.emplace_hint(entries.end(), "gold", params["gold"]);
-  entries.emplace_hint(entries.end(), "hallId", params["hallId"]);
-  entries.emplace_hint(entries.end(), "roomId", params["roomId"]);
-  entries.emplace_hint(entries.end(), "wfId", params["wfId"]);
+  entries.emplace_hint(entries.end(), "base", start.base);
+  entries.emplace_hint(entries.end(), "gold", std::move(start.gold));
+  entries.emplace_hint(entries.end(), "hallId", start.hallId);
+  entries.emplace_hint(entries.end(), "roomId", start.roomId);
+  entries.emplace_hint(entries.end(), "wfId", start.wfId);
   Value paramMap(std::move(entries));
-  const LastRoom room{params["hallId"].asInt(), params["roomId"].asInt()};
   if (checkUpRoom(lastRoom_, room)) didUpRoom(data, paramMap);
   lastRoom_ = room;
   log("将要开局处理数据");
-  set(KK::lastBase, params["base"], data, paramMap);
-  set(KK::lastHallId, params["hallId"], data, paramMap);
-  set(KK::lastRoomId, params["roomId"], data, paramMap);
-  set(KK::lastWfId, params["wfId"], data, paramMap);
+  set(KK::lastBase, std::move(start.base), data, paramMap);
+  set(KK::lastHallId, std::move(start.hallId), data, paramMap);
+  set(KK::lastRoomId, std::move(start.roomId), data, paramMap);
+  set(KK::lastWfId, std::move(start.wfId), data, paramMap);
   add(KK::gameCount, 1, data, paramMap);
   add(KT::realGameCount, 1, data, paramMap);
   add(KT::gameCount, 1, data, paramMap);
@@ -232,29 +240,37 @@ void manager_k::didTouchUserDeal(Value& data, Value& paramMap) {
   engine_.event().touchEvent(kEventUserDeal, data, paramMap);
 }
 
-ZnLogLines manager_k::didSettleGame(const Value& params) {
+HandSettleNotice manager_k::settleNoticeOf(const Value& params) {
+  return HandSettleNotice{params["base"],   params["deltaGold"], params["gold"],
+                          params["hallId"], params["oldGold"],   params["roomId"],
+                          params["wfId"],   params["isRobotDeal"].truthy(), params["isUserDeal"].truthy()};
+}
+
+ZnLogLines manager_k::didSettleGame(const Value& params) { return didSettleGame(settleNoticeOf(params)); }
+
+ZnLogLines manager_k::didSettleGame(HandSettleNotice settle) {
   Value& data = getUserdata();
   engine_.utils().clearLog();
-  const double deltaGold = number(params["deltaGold"]);
-  const double base = number(params["base"]);
+  const double deltaGold = number(settle.deltaGold);
+  const double base = number(settle.base);
   const int winStatus = deltaGold > 0 ? 1 : deltaGold == 0 ? 0 : -1;
-  const double winK = engine_.room().getSettlePointK(params["roomId"].asInt()).value_or(1);
+  const double winK = engine_.room().getSettlePointK(settle.roomId.asInt()).value_or(1);
   // A base of 0 turns no gold into points (the K step says so in the log).
   const double deltaPoint = base != 0 ? deltaGold / base * winK : 0;
-  const bool robotDeal = params["isRobotDeal"].truthy();
-  const bool userDeal = params["isUserDeal"].truthy();
+  const bool robotDeal = settle.isRobotDeal;
+  const bool userDeal = settle.isUserDeal;
   // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
   Value::Map entries;
-  entries.emplace_hint(entries.end(), "base", params["base"]);
-  entries.emplace_hint(entries.end(), "deltaGold", params["deltaGold"]);
+  entries.emplace_hint(entries.end(), "base", std::move(settle.base));
+  entries.emplace_hint(entries.end(), "deltaGold", std::move(settle.deltaGold));
   entries.emplace_hint(entries.end(), "deltaPoint", deltaPoint);
-  entries.emplace_hint(entries.end(), "gold", params["gold"]);
-  entries.emplace_hint(entries.end(), "hallId", params["hallId"]);
+  entries.emplace_hint(entries.end(), "gold", std::move(settle.gold));
+  entries.emplace_hint(entries.end(), "hallId", std::move(settle.hallId));
   entries.emplace_hint(entries.end(), "isRobotDeal", robotDeal);
   entries.emplace_hint(entries.end(), "isUserDeal", userDeal);
-  entries.emplace_hint(entries.end(), "oldGold", params["oldGold"]);
-  entries.emplace_hint(entries.end(), "roomId", params["roomId"]);
-  entries.emplace_hint(entries.end(), "wfId", params["wfId"]);
+  entries.emplace_hint(entries.end(), "oldGold", std::move(settle.oldGold));
+  entries.emplace_hint(entries.end(), "roomId", std::move(settle.roomId));
+  entries.emplace_hint(entries.end(), "wfId", std::move(settle.wfId));
   entries.emplace_hint(entries.end(), "winStatus", winStatus);
   Value paramMap(std::move(entries));
   if (robotDeal) didTouchRobotDeal(data, paramMap);

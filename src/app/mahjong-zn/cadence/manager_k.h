@@ -88,6 +88,12 @@ class manager_k {
   ZnLogLines didCharge(const Value& params);
   ZnLogLines willStartGame(const Value& params);
   ZnLogLines didSettleGame(const Value& params);
+  // The same for a table that has the fields at hand: no record is built to be searched by key.
+  ZnLogLines willStartGame(HandStartNotice start);
+  ZnLogLines didSettleGame(HandSettleNotice settle);
+  // The records of the map forms read into the notices.
+  static HandStartNotice startNoticeOf(const Value& params);
+  static HandSettleNotice settleNoticeOf(const Value& params);
   ZnLogLines didRelief(const Value& params = Value());
   ZnLogLines didExitTable(const Value& params = Value());
   // Sub-events run inside the handlers; they neither load nor save.

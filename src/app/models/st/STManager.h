@@ -134,9 +134,9 @@ class STManager : public ManagerBase {
     // -- the two K engines, told of every finished hand by stSeatSettle
     Seam<void(int winStatus, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)> oldKDidSettle{
         "STManager::Hooks.oldKDidSettle", SeamOwner::kComputerPlayers};
-    // Gives the lines it wants logged.
-    Seam<std::vector<std::string>(const Value& record)> smartDidSettle{
-        "STManager::Hooks.smartDidSettle", SeamOwner::kSmartEngine};
+    // The same for the smart engine, which gives the lines it wants logged.
+    Seam<std::vector<std::string>(std::int64_t gold, std::int64_t oldGold, std::int64_t deltaGold, const StRoom& room)>
+        smartDidSettle{"STManager::Hooks.smartDidSettle", SeamOwner::kSmartEngine};
   };
 
   // The hooks of the running app: the device bridge, the HTTP client's log server, the

@@ -136,19 +136,7 @@ void STManager::seatSettleCounters(std::span<const StSettleLine> settles, const 
   const std::int64_t oldGold = gold - deltaGold;
   if (hooks_.oldKDidSettle) hooks_.oldKDidSettle(winStatus, oldGold, deltaGold, room);
   if (hooks_.smartDidSettle) {
-    // Each member goes in at the map's end in key order: no search, no list of entries copied.
-    Value::Map members;
-    members.emplace_hint(members.end(), "base", room.base);
-    members.emplace_hint(members.end(), "deltaGold", deltaGold);
-    members.emplace_hint(members.end(), "gold", gold);
-    members.emplace_hint(members.end(), "hallId", room.hallId);
-    members.emplace_hint(members.end(), "isRobotDeal", false);
-    members.emplace_hint(members.end(), "isUserDeal", false);
-    members.emplace_hint(members.end(), "oldGold", oldGold);
-    members.emplace_hint(members.end(), "roomId", room.roomId);
-    members.emplace_hint(members.end(), "wfId", room.gameType);
-    const Value record(std::move(members));
-    const std::vector<std::string> lines = hooks_.smartDidSettle(record);
+    const std::vector<std::string> lines = hooks_.smartDidSettle(gold, oldGold, deltaGold, room);
     if (!lines.empty()) {
       std::string text;
       for (const std::string& line : lines) {

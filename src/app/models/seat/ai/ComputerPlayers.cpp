@@ -14,15 +14,8 @@
 namespace mj {
 
 std::vector<std::string> noticeEnginesOfGameStart(std::int64_t gold, const excel::RoomRow& room) {
-  // Each entry is put at the map's end in key order: no search, no copy of a list of entries.
-  Value::Map entries;
-  entries.emplace_hint(entries.end(), "base", room.base);
-  entries.emplace_hint(entries.end(), "gold", gold);
-  entries.emplace_hint(entries.end(), "hallId", room.hallId);
-  entries.emplace_hint(entries.end(), "roomId", room.roomId);
-  entries.emplace_hint(entries.end(), "wfId", room.gameType);
-  const Value params(std::move(entries));
-  std::vector<std::string> lines = zn::lib_zn::cadenceWillStartGame(params);
+  std::vector<std::string> lines = zn::lib_zn::cadenceWillStartGame(
+      zn::HandStartNotice{Value(room.base), Value(gold), Value(room.hallId), Value(room.roomId), Value(room.gameType)});
   AiKRoom older;
   older.roomId = room.roomId;
   older.hallId = room.hallId;
