@@ -77,8 +77,11 @@ SeatGameRoomData GameRoomData::toSeatGameRoomData() {
     // holds only fields of the records' table form makes the same record as that form does, so
     // the hand is made from the tables without a record and its table form made in between (a
     // new offline table's players, made from the robot rows, are such tables). They carry no
-    // robot flag unless they were given one: the offline start puts each record's in.
+    // robot flag unless they were given one: the offline start puts each record's in. The
+    // records are made from these tables now, and handed on with them: the hand seats them
+    // rather than making each player from his table a second time.
     out.players = players_;
+    out.records = getPlayerDataArr();
     return out;
   }
   out.players.reserve(playerDataArr_->size());

@@ -77,7 +77,8 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   }
   // The players' tables are taken before the records are topped up and charged: a room fresh from
   // the robot rows has made no record yet and hands its tables as they are, instead of each
-  // record's table form. Each table then takes its record's gold and robot flag.
+  // record's table form, with the records it makes from them. Each table then takes its record's
+  // gold and robot flag.
   SeatGameRoomData start = gameRoomData_->toSeatGameRoomData();
   updateRobotBean(*gameRoomData_);
   const auto& records = gameRoomData_->getPlayerDataArr();
@@ -91,6 +92,9 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
     start.players[i].set("gold", records[i]->property("gold"));
     start.players[i].set("isRobot", records[i]->getRobot());
   }
+  // Records made from the tables above now differ from them only in what was just copied in:
+  // they are the hand's players as its table would make them.
+  std::vector<GameRoomData::PlayerPtr> made = std::move(start.records);
   SeatManager& seats = gMgr().getSeatManager();
   seats.setRoomData(*room);
   Value description = seats.createSingleGame(RobotManager::kSelfRobotId, std::move(start));
@@ -99,7 +103,7 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
     return false;
   }
   // The table is given up to its start: it is not copied to be read.
-  seats.postLocalStart(std::move(description));
+  seats.postLocalStart(std::move(description), std::move(made));
   return true;
 }
 

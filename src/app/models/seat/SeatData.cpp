@@ -63,6 +63,12 @@ SeatData::Ptr SeatDataClass::create(const Value& seatTable) const { return built
 
 SeatData::Ptr SeatDataClass::create(Value&& seatTable) const { return builtFrom(blank(), std::move(seatTable)); }
 
+SeatData::Ptr SeatDataClass::create(Value&& seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players) const {
+  SeatData::Ptr seat = blank();
+  if (!seat || !seat->construct(std::move(seatTable), std::move(players))) return nullptr;
+  return seat;
+}
+
 void registerSeatDataClass(int gameType, SeatDataClass::Blank blank) { blanks()[gameType] = std::move(blank); }
 
 std::optional<SeatDataClass> getSeatDataClassForGameType(int gameType) {
@@ -129,7 +135,13 @@ bool SeatData::construct(Value&& seatTable) {
   return constructFrom(std::as_const(seatTable), &taken);
 }
 
-bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* taken) {
+bool SeatData::construct(Value&& seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players) {
+  std::vector<TakenEngineParams> taken = takeEngineParams(seatTable);
+  return constructFrom(std::as_const(seatTable), &taken, &players);
+}
+
+bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* taken,
+                             std::vector<std::shared_ptr<SeatPlayerData>>* given) {
   SeatTableReader r(t, "SeatData");
   bid_ = r.integer("bid", 0);
   status_ = r.integerIn("status", kSeatInit, kSeatInit, kSeatEnd);
@@ -172,7 +184,13 @@ bool SeatData::constructFrom(const Value& t, std::vector<TakenEngineParams>* tak
   setRandomSeed(static_cast<std::uint32_t>(gameId_));
 
   bool built = true;
+  // Records made from these entries are seated as they are: making each player again from its
+  // entry would give the same record.
+  const bool seatGiven = given && !given->empty() && given->size() == players.size() &&
+                         std::none_of(given->begin(), given->end(), [](const auto& p) { return !p; });
+  if (seatGiven) players_ = std::move(*given);
   for (const Value& entry : players.items()) {
+    if (seatGiven) break;
     auto player = newPlayerData(entry);
     if (!player) {
       r.refuse("players", "holds an entry that is not a player");

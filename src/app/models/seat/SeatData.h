@@ -63,6 +63,11 @@ struct SeatRoomRef {
 struct SeatGameRoomData {
   excel::RoomRow room{};
   std::vector<Value> players{};
+  // The same players as records, one per table and in the same order, when the room made them
+  // from these very tables for this hand (the tables then differ from the records only in the
+  // gold and robot flag the start copies into them): a hand started at once takes them as its
+  // players instead of making each player again from its table. Empty otherwise.
+  std::vector<std::shared_ptr<SeatPlayerData>> records{};
 };
 
 // A robot's answer when it runs out of gold: the gold it goes on with (0 or less: it gives up)
@@ -124,6 +129,10 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // The same from a table given up by its maker: the players' engine parameters, the bulk of a
   // dealt table, are taken from it instead of copied.
   bool construct(Value&& seatTable);
+  // The same, seating `players` (one per entry of the table's `players`, in its order, each the
+  // record that entry makes) instead of making them from the entries again; with another count
+  // the entries are read as above.
+  bool construct(Value&& seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players);
 
   // ---- fields ----------------------------------------------------------------------------------
   std::int64_t getBid() const { return bid_; }
@@ -437,9 +446,11 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // Each entry's parameters, moved out (their keys left without a value, which reads as
   // absent); a value of another kind stays for the reader to refuse.
   static std::vector<TakenEngineParams> takeEngineParams(Value& seatTable);
-  // Both constructions: `taken` (one per entry of `playerCards`) goes to the players' tiles as
-  // soon as they are built, before anything reads them.
-  bool constructFrom(const Value& seatTable, std::vector<TakenEngineParams>* taken);
+  // Every construction: `taken` (one per entry of `playerCards`) goes to the players' tiles as
+  // soon as they are built, before anything reads them; `players`, when given and as many as the
+  // table's entries, are seated instead of entries read.
+  bool constructFrom(const Value& seatTable, std::vector<TakenEngineParams>* taken,
+                     std::vector<std::shared_ptr<SeatPlayerData>>* players = nullptr);
   std::optional<int> gameTypeForDealer() const;
   void onStepTick();
   void stopStepping();
@@ -508,6 +519,8 @@ class SeatDataClass {
   SeatData::Ptr create(const Value& seatTable) const;
   // The same from a table its maker gives up (see SeatData::construct).
   SeatData::Ptr create(Value&& seatTable) const;
+  // The same, seating the players' records made from its entries (see SeatData::construct).
+  SeatData::Ptr create(Value&& seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players) const;
 
  private:
   int gameType_ = 0;

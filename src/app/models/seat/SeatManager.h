@@ -220,6 +220,10 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   // manager's own push object is the one listener of the push, the table is built from the given
   // one, which it takes from, and no push is posted.
   void postLocalStart(Value seatTable);
+  // The same with the players' records the table's player entries were made from for this hand
+  // (see SeatGameRoomData::records): a table built at once seats them; a posted one carries only
+  // the entries.
+  void postLocalStart(Value seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players);
   void onPublishLastAction(SeatActionData::Ptr action);
   void onPublishHost(const Value& model);
   void onPublishNohost(const Value& model);

@@ -105,7 +105,9 @@ void SeatManager::onPublishStart(const Value& seatTable) {
   startBuiltTable(std::move(seat));
 }
 
-void SeatManager::postLocalStart(Value seatTable) {
+void SeatManager::postLocalStart(Value seatTable) { postLocalStart(std::move(seatTable), {}); }
+
+void SeatManager::postLocalStart(Value seatTable, std::vector<std::shared_ptr<SeatPlayerData>> players) {
   // Offline, every hand starts this way: the table the push would carry is built from directly,
   // and its players' engine parameters are moved into the built table rather than copied.
   MsgBus& b = bus();
@@ -114,7 +116,7 @@ void SeatManager::postLocalStart(Value seatTable) {
       SeatData::Ptr seat;
       if (const auto cls = startTableClass(seatTable)) {
         if (isWeakGameWithSeatTable(seatTable)) cls->blank()->initAi(seatTable);
-        seat = cls->create(std::move(seatTable));
+        seat = players.empty() ? cls->create(std::move(seatTable)) : cls->create(std::move(seatTable), std::move(players));
       }
       startBuiltTable(std::move(seat));
       return;

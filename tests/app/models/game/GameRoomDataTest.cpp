@@ -90,5 +90,26 @@ TEST(GameRoomDataPlain, ARoomOfTablesCountsAndReadsThem) {
   EXPECT_EQ(room.getPlayerDataWithUid(-1001)->getGold(), 20);
 }
 
+TEST(GameRoomDataPlain, AHandFromTheTablesTakesThemWithTheRoomsRecordsMadeFromThem) {
+  const std::vector<Value> players = {json(R"({"uid":-1000,"gold":10})"), json(R"({"uid":-1001,"gold":20})")};
+  GameRoomData room(nullptr, players);
+  const SeatGameRoomData start = room.toSeatGameRoomData();
+  EXPECT_EQ(start.players, players);
+  // The room's own records, so that what the start sets on them is in the hand's players too.
+  ASSERT_EQ(start.records.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(start.records[i], room.getPlayerDataArr()[i]);
+  EXPECT_EQ(start.records[1]->getGold(), 20);
+}
+
+TEST_F(GameRoomDataTest, AHandFromTheRecordsTakesTheirTablesAndNoRecords) {
+  auto seat = runningTable();
+  ASSERT_TRUE(seat);
+  auto room = GameRoomData::fromSeat(*seat);
+  const SeatGameRoomData start = room->toSeatGameRoomData();
+  // The records belong to the hand before: the new hand makes its players from their tables.
+  EXPECT_EQ(start.players, tablesOf(seat->getPlayerDataArr()));
+  EXPECT_TRUE(start.records.empty());
+}
+
 }  // namespace
 }  // namespace mj

@@ -142,6 +142,84 @@ TEST_F(SeatDataLocalTest, ANewSingleGameIsDealtAndBuildsATable) {
   EXPECT_NE(other["playerCards"], t["playerCards"]);
 }
 
+// The records a start makes from the table's player entries, one per entry.
+std::vector<std::shared_ptr<SeatPlayerData>> recordsOfEntries(const Value& seatTable) {
+  std::vector<std::shared_ptr<SeatPlayerData>> records;
+  for (const Value& entry : seatTable["players"].items()) records.push_back(SeatPlayerData::make(entry));
+  return records;
+}
+
+// What a seated player is at the start of a hand, beyond his table form: what the table sets on
+// him when it is built.
+void expectSamePlayers(SeatData& read, SeatData& given) {
+  ASSERT_EQ(read.getPlayerDataArr().size(), given.getPlayerDataArr().size());
+  for (std::size_t i = 0; i < read.getPlayerDataArr().size(); ++i) {
+    const SeatPlayerData& a = *read.getPlayerDataArr()[i];
+    const SeatPlayerData& b = *given.getPlayerDataArr()[i];
+    EXPECT_EQ(a.toTable(), b.toTable()) << "player " << i;
+    EXPECT_EQ(a.getIsLocalSettle(), b.getIsLocalSettle()) << "player " << i;
+    EXPECT_EQ(a.getSettleGold(), b.getSettleGold()) << "player " << i;
+  }
+  EXPECT_EQ(read.toTable(), given.toTable());
+}
+
+TEST_F(SeatDataLocalTest, ANewHandSeatsThePlayersRecordsMadeFromItsEntriesAsTheEntriesWouldMakeThem) {
+  Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
+  // The robot's gold differs from the room's tables, as a charged fee leaves it.
+  t.slot("players").mutableItems()[2].set("gold", 4800);
+  auto read = std::make_shared<SeatData>();
+  ASSERT_TRUE(read->construct(Value(t)));
+  const auto records = recordsOfEntries(t);
+  auto given = std::make_shared<SeatData>();
+  ASSERT_TRUE(given->construct(Value(t), records));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(given->getPlayerDataArr()[i], records[i]) << "the record is seated, not made again";
+  }
+  EXPECT_EQ(given->getPlayerDataWithUid(-1002)->getGold(), 4800);
+  expectSamePlayers(*read, *given);
+}
+
+struct UnusableRecordsCase {
+  const char* name;
+  // Spoils the records made from the entries.
+  void (*spoil)(std::vector<std::shared_ptr<SeatPlayerData>>&);
+};
+
+void PrintTo(const UnusableRecordsCase& c, std::ostream* os) { *os << c.name; }
+
+class SeatDataUnusableRecordsTest : public SeatDataLocalTest, public ::testing::WithParamInterface<UnusableRecordsCase> {};
+
+TEST_P(SeatDataUnusableRecordsTest, RecordsThatDoNotMatchTheEntriesOneByOneLeaveTheEntriesToBeRead) {
+  const Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
+  auto records = recordsOfEntries(t);
+  GetParam().spoil(records);
+  auto read = std::make_shared<SeatData>();
+  ASSERT_TRUE(read->construct(Value(t)));
+  auto given = std::make_shared<SeatData>();
+  ASSERT_TRUE(given->construct(Value(t), records));
+  for (const auto& seated : given->getPlayerDataArr()) {
+    ASSERT_TRUE(seated);
+    for (const auto& r : records) EXPECT_NE(seated, r) << "a player is made from his entry";
+  }
+  expectSamePlayers(*read, *given);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SeatDataUnusableRecordsTest,
+    ::testing::Values(UnusableRecordsCase{"FewerThanTheEntries", [](auto& r) { r.pop_back(); }},
+                      UnusableRecordsCase{"MoreThanTheEntries", [](auto& r) { r.push_back(SeatPlayerData::make(Value::map({{"uid", -1009}}))); }},
+                      UnusableRecordsCase{"OneMissing", [](auto& r) { r[1] = nullptr; }},
+                      UnusableRecordsCase{"None", [](auto& r) { r.clear(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeatDataLocalTest, ATableThatSeatsAUidTwiceIsRefusedWithTheRecordsOfItsEntriesToo) {
+  Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
+  t.slot("players").mutableItems()[3].set("uid", -1001);
+  auto given = std::make_shared<SeatData>();
+  EXPECT_FALSE(given->construct(Value(t), recordsOfEntries(t)));
+  EXPECT_TRUE(given->getPlayerDataArr().empty());
+}
+
 TEST_F(SeatDataLocalTest, TheDealPlanGivesOneSeatAPreparedHandFromTheTablesModels) {
   plan_ = SeatDealPlan{2, 21, std::nullopt, 3};
   const Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
