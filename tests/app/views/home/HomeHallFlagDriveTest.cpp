@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "HomeDriveSupport.h"
@@ -64,6 +65,8 @@ struct FlagCase {
   const char* name;
   bool loggedIn;
 };
+
+void PrintTo(const FlagCase& k, std::ostream* os) { *os << k.name; }
 
 class HallFlagDrive : public ::testing::TestWithParam<FlagCase> {};
 
