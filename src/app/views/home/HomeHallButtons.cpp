@@ -23,6 +23,12 @@ constexpr eng::Color4B kWhite{255, 255, 255, 255};
 constexpr eng::Color4B kTitleBrown{40, 15, 0, 255};
 // The right end of the small face's count plate, from the face's right edge.
 constexpr float kCountPlateInset = 24.0f;
+// The most-played flag's centre, 13 points above the face's middle: its 40-point picture ends
+// 7 points below the middle, over the right end of the count plate.
+constexpr float kFlagAboveMiddle = 13.0f;
+// The small face's count line (24 points high) stands wholly below the flag's lower edge, 2
+// points clear, so the flag never sits on the digits; the plate's top may pass under the flag.
+constexpr float kCountBelowMiddle = 21.0f;
 
 // A clipping node whose stencil is the picture `stencil`, centred on a face of `size`.
 std::shared_ptr<eng::ClippingNode> pictureClip(const std::string& stencil, eng::Size size, float threshold) {
@@ -75,11 +81,11 @@ void HomeMjHallNode::init() {
     // up to a little right of the face's middle.
     countPlate_ = newScale9Sprite(kCountPlate, std::nullopt, std::nullopt, eng::Size{52, 38}, eng::Rect{26, 19, 1, 1});
     countPlate_->setAnchorPoint({1.0f, 0.5f});
-    countPlate_->setPosition(size.width - kCountPlateInset, size.height / 2.0f - 15.5f);
+    countPlate_->setPosition(size.width - kCountPlateInset, size.height / 2.0f - kCountBelowMiddle);
     addChild(countPlate_, 3);
     countLabel_ = newRZLable({.text = "0", .size = 20, .color = kWhite});
     countLabel_->setAnchorPoint({1.0f, 0.5f});
-    countLabel_->setPosition(size.width - kCountPlateInset - 26.0f, size.height / 2.0f - 15.5f);
+    countLabel_->setPosition(size.width - kCountPlateInset - 26.0f, size.height / 2.0f - kCountBelowMiddle);
     addChild(countLabel_, 4);
   }
   countIcon_->setPosition(size.width, 80.0f);
@@ -198,7 +204,7 @@ void HomeMjHallNode::showZCWFlag() {
   const eng::Size size = getContentSize();
   if (!zcw_) {
     zcw_ = newSprite(kFlag);
-    zcw_->setPosition(size.width - 50.0f, size.height / 2.0f + 13.0f);
+    zcw_->setPosition(size.width - 50.0f, size.height / 2.0f + kFlagAboveMiddle);
     addChild(zcw_, 6);
   }
   if (!zcwStar_) {
