@@ -12,7 +12,8 @@
 namespace mj::fakes {
 namespace {
 
-// The three boxes of the relief dialog; each pays enough for the cheapest rooms.
+// The three boxes of the relief dialog; each pays at least the 1000 most halls' cheapest rooms
+// admit. A hall whose cheapest room admits more (202: 2000) can leave a relieved player short.
 constexpr std::array<std::int64_t, 3> kReliefSlots = {1000, 1500, 2000};
 // Below this much gold (the cheapest rooms' minimum) an account may take relief; an account
 // with more is told no offer (an answer without counts, which the client never offers).
