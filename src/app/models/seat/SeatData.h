@@ -234,6 +234,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::vector<CardData> getRemainCardDataArr();
   int getRemainCount();
   int getRemainCountWithCardId(int id);
+  // Every id's count at once (as getRemainCountWithCardId gives each; 0 for an id the game lacks).
+  const TileCounts& getRemainCounts();
   int getRemainShowCountWithCardId(std::int64_t uid, int id);
   // A wall tile: the wanted id when the wall holds it, else a random one; none for an empty wall.
   std::optional<int> getOneRemainCardId(std::optional<int> wantedId);
