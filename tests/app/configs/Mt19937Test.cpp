@@ -43,6 +43,7 @@ TEST(Mt19937Test, ASeedInTheMiddleOfARoundStartsTheStreamAgain) {
 // A sequence that gives the same word for every state word: all zeros make the standard engine
 // set the state's top bit, or it would give zeros for ever.
 struct SameWords {
+  using result_type = std::uint_least32_t;
   std::uint32_t word = 0;
   template <class It>
   void generate(It first, It last) const {
@@ -100,6 +101,8 @@ TEST(Mt19937Test, WholeNumbersDrawnAsTheStandardDistributionDrawsThem) {
       {"negative span", -50, 50},          {"a whole 32-bit span", 0, 0xffffffffll},
       {"past 32 bits", 0, 1ll << 40},      {"delay hundredths", 150, 299},
       {"a single value", 9, 9},            {"high below low", 10, 3},
+      // Wide enough that about one word in three is drawn again: the threshold is exercised.
+      {"three billion values", -1000, 2999998999ll},
   };
   for (const Range& r : ranges) {
     Random ours(77);
