@@ -13,9 +13,5 @@ bool chancePercent(std::int64_t percent, Random& rng) {
   return uniformInt(1, 100, rng) <= percent;
 }
 
-std::int64_t uniformInt(std::int64_t low, std::int64_t high, Random& rng) {
-  if (high <= low) return low;
-  return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
-}
 
 }  // namespace mj::excel

@@ -8,9 +8,11 @@
 #include <random>
 #include <span>
 
+#include "app/configs/fromExcel/Mt19937.h"
+
 namespace mj::excel {
 
-using Random = std::mt19937;
+using Random = Mt19937;
 
 // Draws a whole number from 1 to the sum of `weights` and takes the first index whose running
 // total reaches it, so each index wins in proportion to its weight. Nothing when the weights
@@ -25,8 +27,27 @@ std::optional<std::size_t> pickWeightedBy(const Range& items, WeightOf weightOf,
 // True with chance `percent` in 100 (0 or less never, 100 or more always).
 bool chancePercent(std::int64_t percent, Random& rng);
 
-// A whole number from `low` to `high`, both included (`low` when `high` is below it).
-std::int64_t uniformInt(std::int64_t low, std::int64_t high, Random& rng);
+// A whole number from `low` to `high`, both included (`low` when `high` is below it): the number
+// std::uniform_int_distribution draws from the same generator. Inline with the generator: the
+// decisions draw several hundred a hand, and through the distribution each paid two calls.
+inline std::int64_t uniformInt(std::int64_t low, std::int64_t high, Random& rng) {
+  if (high <= low) return low;
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span >= Random::max()) return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
+  // A span narrower than the generator's words: as the distribution scales one 32-bit word by
+  // multiplication, drawing again below the threshold that keeps every result equally likely.
+  const auto range = static_cast<std::uint32_t>(span + 1);
+  std::uint64_t product = static_cast<std::uint64_t>(rng()) * range;
+  auto below = static_cast<std::uint32_t>(product);
+  if (below < range) {
+    const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
+    while (below < threshold) {
+      product = static_cast<std::uint64_t>(rng()) * range;
+      below = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + (product >> 32));
+}
 
 template <class Range, class WeightOf>
 std::optional<std::size_t> pickWeightedBy(const Range& items, WeightOf weightOf, Random& rng) {

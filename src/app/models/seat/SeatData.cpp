@@ -769,6 +769,11 @@ int SeatData::getRemainCountWithCardId(int id) {
   return tile::isValid(id) ? wallCounts_[static_cast<std::size_t>(id)] : 0;
 }
 
+const TileCounts& SeatData::getRemainCounts() {
+  ensureWall();
+  return wallCounts_;
+}
+
 int SeatData::getRemainShowCountWithCardId(std::int64_t uid, int id) {
   int n = getRemainCountWithCardId(id);
   for (const auto& c : playerCards_) {

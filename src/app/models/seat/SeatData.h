@@ -243,6 +243,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   std::vector<CardData> getRemainCardDataArr();
   int getRemainCount();
   int getRemainCountWithCardId(int id);
+  // Every id's count at once (as getRemainCountWithCardId gives each; 0 for an id the game lacks).
+  const TileCounts& getRemainCounts();
   int getRemainShowCountWithCardId(std::int64_t uid, int id);
   // A wall tile: the wanted id when the wall holds it, else a random one; none for an empty wall.
   std::optional<int> getOneRemainCardId(std::optional<int> wantedId);
@@ -250,7 +252,7 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool removeRemainCard(int id);
   // The random source of the wall picks; seeded with the game id at construction (a table never
   // constructed draws from the generator's default seed).
-  std::mt19937& random() {
+  excel::Random& random() {
     if (!random_) random_.emplace();
     return *random_;
   }
@@ -480,7 +482,7 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   TileCounts wallCounts_{};
   // Seeded when first needed: seeding fills the whole state, and the empty tables the class-level
   // operations run on (and every table before its construction) would seed it for nothing.
-  std::optional<std::mt19937> random_{};
+  std::optional<excel::Random> random_{};
 
   eng::Scheduler* stepScheduler_ = nullptr;
   eng::TimerId stepTimer_ = eng::kInvalidTimer;

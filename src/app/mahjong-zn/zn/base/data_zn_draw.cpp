@@ -49,18 +49,19 @@ ZnDrawTiles data_zn::enableDrawTiles(SeatData& seat, SeatPlayerCardsData&) {
   addDrawLog(">==== 计算“牌墙中允许摸的牌列表”");
   // Worked on counts: the wall lists the copies of a tile together and in id order, and the
   // copies held back are a tile's first ones, so how many of each tile stay is all that matters.
-  // Only the game's own tiles are ever in its wall: the other ids keep no copy to count.
+  // The wall's counts are read whole, one pass over the ids with no call per id: an id the game
+  // lacks keeps no copy there.
   CardCountMap pool{};
   ZnDrawTiles kept;
-  bool anyKept = false;
   const CardCountMap held = util_zn_game::getDisableDrawCardCountMap(seat);
-  for (int id : seat.getAllCardId()) {
-    if (!tile::isValid(id)) continue;
-    const auto i = static_cast<std::size_t>(id);
-    pool[i] = util_zn_game::getCountInPoolCards(seat, id);
+  const TileCounts& wall = seat.getRemainCounts();
+  int keptCopies = 0;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(kMaxTileId); ++i) {
+    pool[i] = wall[i];
     kept.counts[i] = std::max(0, pool[i] - held[i]);
-    anyKept = anyKept || kept.counts[i] > 0;
+    keptCopies += kept.counts[i];
   }
+  const bool anyKept = keptCopies > 0;
   addDrawLog(">===== 除去“预留的不可以摸的牌”，剩余的牌：%s", listText(kept));
   if (!anyKept) {
     kept.counts = pool;

@@ -178,6 +178,43 @@ TEST_F(SeatDataTest, TheWallIsEveryTileNobodyHoldsOrShows) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(seat->getOneRemainCardId(std::nullopt), again->getOneRemainCardId(std::nullopt));
 }
 
+// The wall's counts read whole are each id's count, 0 for an id the game lacks, and follow the
+// tiles taken from the wall.
+TEST_F(SeatDataTest, TheWallsCountsReadWholeAreEachIdsCount) {
+  auto full = SeatData::create(seatTable(single(), -1000,
+                                         {{-1000, 0, kHandA},
+                                          {-1001, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}],"pairList":[{"action":7,"cards":[33]}])"},
+                                          {-1002, 0, kHandC}, {-1003, 0, kHandD}}));
+  auto nine = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
+      single(), -1000, {{-1000, 0, R"("handList":[1,1,2,3,4,5,6,7,8,9,9,9,5,5])"}, {-1001, 0, R"("handList":[2,2,3,3,4,4,6,6,7,7,8,8,1])"}}));
+  struct Case {
+    const char* name;
+    SeatData* seat;
+    int taken;
+  };
+  for (const Case& c : {Case{"every tile of the game", full.get(), 34}, Case{"the nine characters alone", nine.get(), 5}}) {
+    ASSERT_TRUE(c.seat) << c.name;
+    auto agree = [&](const char* when) {
+      const TileCounts& whole = c.seat->getRemainCounts();
+      int total = 0;
+      for (int id = 0; id <= kMaxTileId; ++id) {
+        EXPECT_EQ(whole[static_cast<std::size_t>(id)], id == 0 ? 0 : c.seat->getRemainCountWithCardId(id))
+            << c.name << ", " << when << ", id " << id;
+        total += whole[static_cast<std::size_t>(id)];
+      }
+      EXPECT_EQ(total, c.seat->getRemainCount()) << c.name << ", " << when;
+    };
+    agree("as dealt");
+    const int before = c.seat->getRemainCountWithCardId(c.taken);
+    ASSERT_GT(before, 0) << c.name;
+    ASSERT_TRUE(c.seat->removeRemainCard(c.taken)) << c.name;
+    EXPECT_EQ(c.seat->getRemainCounts()[static_cast<std::size_t>(c.taken)], before - 1) << c.name;
+    agree("after a tile left the wall");
+  }
+  EXPECT_EQ(nine->getRemainCounts()[10], 0) << "an id the game lacks keeps no copy";
+  EXPECT_EQ(nine->getRemainCounts()[34], 0) << "an id the game lacks keeps no copy";
+}
+
 // The wall picks follow the game id: a table is seeded with it when it is built, and one never
 // built draws from the generator's default seed.
 TEST_F(SeatDataTest, TheRandomSourceIsSeededWithTheGameId) {
