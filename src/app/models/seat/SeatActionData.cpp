@@ -266,7 +266,8 @@ bool SeatActionData::readsBackAsItIs() const {
   // Only the merged record of several winners leaves its uid out, and the fields create reads
   // as defaults when their keys are missing are never emptied otherwise: without wins, the
   // table form carries every field as it stands.
-  return !isWinAction() && !hu_ && !huList_ && winDataArr_.empty() && uid_ && fromUid_ && number_ && doneTask_ && fieldsReadBack();
+  return !isWinAction() && !hu_ && !huList_ && winDataArr_.empty() && uid_ && fromUid_ && number_ && doneTask_ &&
+         fieldsReadBack();
 }
 
 SeatActionData::Ptr SeatActionData::pushedCopy() const {

@@ -90,7 +90,9 @@ void SeatData::swapDrawnTile(SeatActionData& action) {
 
 void SeatData::keepClaimsApart(const SeatActionData& action) {
   for (const auto& c : playerCards_) {
-    if (c->getTmpChangeActionData().get() == &action) c->setTmpChangeActionData(std::make_shared<SeatActionData>(action));
+    if (c->getTmpChangeActionData().get() == &action) {
+      c->setTmpChangeActionData(std::make_shared<SeatActionData>(action));
+    }
   }
 }
 
