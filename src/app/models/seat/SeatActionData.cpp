@@ -257,9 +257,21 @@ Value SeatActionData::toTable() const {
   return Value(std::move(t));
 }
 
+bool SeatActionData::fieldsReadBack() const {
+  if (cards_ && !tilesReadBack(*cards_)) return false;
+  return !refusedField(getActionCode(), cards_, getNumber());
+}
+
+bool SeatActionData::readsBackAsItIs() const {
+  // Only the merged record of several winners leaves its uid out, and the fields create reads
+  // as defaults when their keys are missing are never emptied otherwise: without wins, the
+  // table form carries every field as it stands.
+  return !isWinAction() && !hu_ && !huList_ && winDataArr_.empty() && uid_ && fromUid_ && number_ && doneTask_ &&
+         fieldsReadBack();
+}
+
 SeatActionData::Ptr SeatActionData::pushedCopy() const {
-  if (cards_ && !tilesReadBack(*cards_)) return nullptr;
-  if (refusedField(getActionCode(), cards_, getNumber())) return nullptr;
+  if (!fieldsReadBack()) return nullptr;
   // A field the table form leaves out is read back as its default.
   auto a = std::make_shared<SeatActionData>();
   a->uid_ = getUid();

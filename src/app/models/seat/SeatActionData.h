@@ -115,6 +115,11 @@ class SeatActionData {
   // it). Its wins are read back from their own tables, by the rules of the win table. Nothing
   // for an action whose table create would refuse.
   Ptr pushedCopy() const;
+  // Whether create(toTable()) gives this very record back, field for field: an action that wins
+  // nothing (a win's records are read back by the win table's rules, which may change them) and
+  // whose table create accepts. Such a record may be handed to the listener of its push as it
+  // is, once nobody else changes it.
+  bool readsBackAsItIs() const;
 
   // ---- builders ------------------------------------------------------------------------------
   static Ptr createWillAction(SeatData* seat, std::int64_t uid, int code, std::optional<CardData> tile,
@@ -140,6 +145,9 @@ class SeatActionData {
   // The read paths above are asked several times an action by every player of the table; what
   // they do once is kept out of line.
   void storeDefaultNextUids() const;
+  // Whether create accepts the fields of this record's table (its tiles and the values of its
+  // code, tiles and number); the wins are asked apart.
+  bool fieldsReadBack() const;
   std::optional<CardData> makeFirstCard() const;
 
   static Ptr claimWin(SeatData& seat, std::int64_t uid, MjAction code, const char* name);

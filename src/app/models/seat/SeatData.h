@@ -435,6 +435,10 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool applyToPlayers(const SeatActionData& action);
   void acceptAppliedAction(const SeatActionData::Ptr& action);
   void swapDrawnTile(SeatActionData& action);
+  // The applied record may be the settled claim itself, still held as the choice of the players
+  // who made it until the application clears their choices: before the table changes it, each
+  // of them is given a copy of his own, so a choice stays what its player sent.
+  void keepClaimsApart(const SeatActionData& action);
   void ensureWall();
   void clearBuilt();
 

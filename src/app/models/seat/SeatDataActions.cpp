@@ -82,7 +82,18 @@ void SeatData::swapDrawnTile(SeatActionData& action) {
   const int wanted = action.getFirstCardId();
   if (wanted == 0) return;
   const std::optional<int> id = getOneRemainCardId(wanted);
-  if (!id || *id != wanted) action.setFirstCardId(id);
+  if (!id || *id != wanted) {
+    keepClaimsApart(action);
+    action.setFirstCardId(id);
+  }
+}
+
+void SeatData::keepClaimsApart(const SeatActionData& action) {
+  for (const auto& c : playerCards_) {
+    if (c->getTmpChangeActionData().get() == &action) {
+      c->setTmpChangeActionData(std::make_shared<SeatActionData>(action));
+    }
+  }
 }
 
 bool SeatData::applyToPlayers(const SeatActionData& action) {
@@ -107,6 +118,9 @@ bool SeatData::applyToPlayers(const SeatActionData& action) {
 }
 
 void SeatData::acceptAppliedAction(const SeatActionData::Ptr& action) {
+  // Applied, the choices are cleared; a player out of play keeps his, which from now on is not
+  // the table's last action.
+  keepClaimsApart(*action);
   if (action->isDrawAction()) {
     if (const int drawn = action->getFirstCardId(); drawn != 0) removeRemainCard(drawn);
   }

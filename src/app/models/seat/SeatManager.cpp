@@ -390,10 +390,13 @@ void SeatManager::postLocal(std::string_view pushName, Value data) {
   bus().sendMsg(pushName, push);
 }
 
-void SeatManager::postLocalAction(const SeatActionData& winner) {
+void SeatManager::postLocalAction(SeatActionData::Ptr winner) {
   // Offline, every action of a hand comes this way. When the manager's own push object is the
   // one listener of the push, its handler is given the record it would have read from the push,
-  // and the action's table is neither written nor read.
+  // and the action's table is neither written nor read. A record that reads back as it is goes
+  // on itself: the claim it was is settled and its requester has let it go, and the table gives
+  // each player still holding it as his choice a record of his own before it changes it (see
+  // SeatData::keepClaimsApart), so the pushed record is the listener's own as a copy would be.
   MsgBus& b = bus();
   if (const auto push = actionPush_.lock()) {
     // A listener that goes away drops its registrations, which moves the revision on: an answer
@@ -404,13 +407,17 @@ void SeatManager::postLocalAction(const SeatActionData& winner) {
                              b.registrationCount(ON_SEAT_LAST_ACTION) == 1 && push->holdsMsg(b, ON_SEAT_LAST_ACTION)};
     }
     if (known.lone) {
-      if (auto pushed = winner.pushedCopy()) {
+      if (winner->readsBackAsItIs()) {
+        onPublishLastAction(std::move(winner));
+        return;
+      }
+      if (auto pushed = winner->pushedCopy()) {
         onPublishLastAction(std::move(pushed));
         return;
       }
     }
   }
-  postLocal(ON_SEAT_LAST_ACTION, winner.toTable());
+  postLocal(ON_SEAT_LAST_ACTION, winner->toTable());
 }
 
 std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number) {
@@ -479,7 +486,7 @@ std::optional<bool> SeatManager::requestAction(SeatActionData::Ptr action, std::
   if (isLocalPublish()) {
     // Settled here, the request is not read again.
     if (auto winner = seat->competeAction(std::move(action))) {
-      postLocalAction(*winner);
+      postLocalAction(std::move(winner));
     } else {
       // The same answer to every claim still waiting for the others': made once.
       static const Value kTaken = Value::map({{"code", NetCode::OK}});

@@ -262,7 +262,7 @@ class SeatManager : public ManagerBase, public std::enable_shared_from_this<Seat
   void didApplyAction(std::uint64_t generation, const SeatActionData::Ptr& action, bool ok);
   void postLocal(std::string_view pushName, Value data);
   // The push of an action the device settled, as the server would have sent it.
-  void postLocalAction(const SeatActionData& winner);
+  void postLocalAction(SeatActionData::Ptr winner);
   SendResult send(const std::shared_ptr<RequestBase>& request);
   void requestEquipmentOfPlayers(SeatData& seat);
   // The start's steps before its table is built (the online notices, the props reset); the class

@@ -43,6 +43,7 @@ class GuiYangZhuoJiActionStep final : public SeatActionStep {
           if (!found || *found != wanted) {
             print_manager("找到摸的牌：%s，改为摸：%s", action_->getFirstCard()->getName(),
                           found ? CardData::create(*found)->getName() : std::string("nil"));
+            seat_.keepClaimsApart(*action_);
             action_->setFirstCardId(found);
           }
         }

@@ -227,6 +227,63 @@ TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
   }
 }
 
+// A record handed on as it is must be what its table reads back as: anything that reading would
+// change (a win's records, a field left out of the table, a table create refuses) is copied.
+TEST(SeatActionDataTest, ARecordReadsBackAsItIsOnlyWhenItsTableGivesItBackUnchanged) {
+  struct Case {
+    const char* what;
+    const char* table;
+    std::function<void(SeatActionData&)> change;
+    bool asItIs;
+  };
+  const auto keep = [](SeatActionData&) {};
+  const Case cases[] = {
+      {"a discard with every field",
+       R"({"uid":-1000,"action":4,"cards":[5],"fromUid":-1003,"nextUids":[-1001,-1002],"competeUids":[-1002],
+           "number":7,"doneTask":true,"isWaitWin":false})",
+       keep, true},
+      {"a hidden draw", R"({"uid":-1001,"action":2,"cards":[0],"number":3})", keep, true},
+      {"a pung made by a builder", R"({"uid":-1000,"action":1})",
+       [](SeatActionData& a) {
+         a.setAction(MjAction::kPeng);
+         a.setCards(std::vector<int>{5, 5, 5});
+         a.setFromUid(-1003);
+         a.setNextUids(std::vector<std::int64_t>{-1000});
+         a.setNumber(8);
+       },
+       true},
+      {"the merged action of several players, whose table leaves the uid out", R"({"action":7,"cards":[5,5,5],"number":4})",
+       [](SeatActionData& a) { a.setUid(std::nullopt); }, false},
+      {"a win", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"points":[3,0],"allPoint":9}})", keep,
+       false},
+      {"a win code without its win", R"({"uid":2,"action":12,"cards":[5]})", keep, false},
+      {"win records set apart, which the table form leaves out", R"({"uid":2,"action":4,"cards":[5]})",
+       [](SeatActionData& a) { a.setWinDataArr(std::vector<SeatWinData>(1)); }, false},
+      {"tiles that no longer make the pung", R"({"uid":-1000,"action":7,"cards":[5,5,5]})",
+       [](SeatActionData& a) { a.setCards(std::vector<int>{5, 6}); }, false},
+      {"a tile that is not a tile id", R"({"uid":-1000,"action":4,"cards":[5]})",
+       [](SeatActionData& a) { a.setCards(std::vector<int>{43}); }, false},
+      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); }, false},
+  };
+  for (const Case& c : cases) {
+    auto a = SeatActionData::create(json(c.table));
+    ASSERT_TRUE(a) << c.what;
+    c.change(*a);
+    EXPECT_EQ(a->readsBackAsItIs(), c.asItIs) << c.what;
+    if (!c.asItIs) continue;
+    const auto readBack = SeatActionData::create(a->toTable());
+    ASSERT_TRUE(readBack) << c.what;
+    EXPECT_EQ(readBack->toTable(), a->toTable()) << c.what;
+    EXPECT_EQ(readBack->getUid(), a->getUid()) << c.what;
+    EXPECT_EQ(readBack->getFromUid(), a->getFromUid()) << c.what;
+    EXPECT_EQ(readBack->getNumber(), a->getNumber()) << c.what;
+    EXPECT_EQ(readBack->getDoneTask(), a->getDoneTask()) << c.what;
+    EXPECT_EQ(readBack->getNextUids(), a->getNextUids()) << c.what;
+    EXPECT_EQ(readBack->getFirstCardId(), a->getFirstCardId()) << c.what;
+    EXPECT_TRUE(readBack->getWinDataArr().empty()) << c.what;
+  }
+}
+
 TEST(SeatActionDataTest, MergedWinLogTextShowsUidZero) {
   auto a = SeatActionData::create(json(R"({"action":11,"fromUid":4,"cards":[5],"number":7,"huList":[{"uid":3}]})"));
   const std::string text = a->tostring();

@@ -171,6 +171,50 @@ TEST_F(SeatDataActionsTest, ADrawOfATileNoLongerInTheWallTakesARandomWallTile) {
   EXPECT_EQ(seat->getShowCardCount(), 136);
 }
 
+// The record the table applies may be the claim itself, still held as its player's choice until
+// the choices are cleared. A choice stays what its player sent: the table's swap of a drawn tile
+// no longer in the wall reaches neither a refused draw's choice nor, while the players' options
+// are worked out again one per tick, the choice of a player out of play, whose choice the
+// application itself leaves in place.
+TEST_F(SeatDataActionsTest, TheTablesChangesOfAnAppliedClaimLeaveItsPlayersChoiceAlone) {
+  struct Case {
+    const char* what;
+    std::int64_t uid;
+    bool outOfPlay;
+    int ticks;  // until the choice is looked at
+    bool applied;
+  };
+  const Case cases[] = {
+      {"a draw refused to a player who holds fourteen tiles", -1000, false, 1, false},
+      {"a draw of a player out of play, once accepted", -1001, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto seat = startTable();
+    ASSERT_TRUE(seat);
+    ASSERT_EQ(seat->getRemainCountWithCardId(1), 0) << "every 1 of characters is held";
+    auto draw = SeatActionData::make(MjAction::kDraw, c.uid, {1});
+    draw->setNumber(2);
+    auto player = seat->getPlayerCardsDataWithUid(c.uid);
+    player->setTmpChangeActionData(draw);
+    if (c.outOfPlay) player->confirmLose(true);
+    std::optional<bool> applied;
+    ASSERT_TRUE(seat->action(draw, [&applied](bool ok) { applied = ok; }));
+    for (int i = 0; i < c.ticks; ++i) tick();
+    EXPECT_NE(draw->getFirstCardId(), 1) << "the table took another tile";
+    const auto choice = player->getTmpChangeActionData();
+    ASSERT_TRUE(choice);
+    EXPECT_NE(choice, draw);
+    EXPECT_EQ(choice->getFirstCardId(), 1);
+    EXPECT_EQ(choice->toTable()["cards"], json("[1]"));
+    for (int i = 0; i < 10 && !applied; ++i) tick();
+    EXPECT_EQ(applied, std::optional<bool>(c.applied));
+    if (c.applied) {
+      EXPECT_EQ(seat->getLastActionData(), draw);
+    }
+  }
+}
+
 TEST_F(SeatDataActionsTest, ADrawFromAnEmptyWallEndsTheHandAsAFlow) {
   test::EventRecorder ends(EVENT_SEAT_END);
   auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
