@@ -17,11 +17,8 @@ target_compile_definitions(mj_sdl INTERFACE SDL_DISABLE_MMINTRIN_H SDL_DISABLE_X
   SDL_DISABLE_EMMINTRIN_H SDL_DISABLE_PMMINTRIN_H SDL_DISABLE_IMMINTRIN_H)
 
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
-# Compiled against its headers, opened at run time with the first request (http/CurlLibrary.cpp):
-# an offline session never maps it and the libraries it needs.
 add_library(mj_curl INTERFACE)
-target_include_directories(mj_curl INTERFACE ${CURL_INCLUDE_DIRS})
-target_link_libraries(mj_curl INTERFACE ${CMAKE_DL_LIBS})
+target_link_libraries(mj_curl INTERFACE PkgConfig::CURL)
 
 find_package(Fontconfig REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <link.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,7 +8,6 @@
 #include <cstdlib>
 
 #include "fakes/LoopbackHttpServer.h"
-#include "platform/http/CurlLibrary.h"
 #include "platform/http/HttpService.h"
 
 namespace mj {
@@ -41,23 +39,6 @@ int closedPort() {
   return ntohs(a.sin_port);
 }
 
-// Whether a library whose file name holds `part` is mapped into this process.
-bool isMapped(const char* part) {
-  bool found = false;
-  struct Search {
-    const char* part;
-    bool* found;
-  } search{part, &found};
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        auto* s = static_cast<Search*>(data);
-        if (info->dlpi_name && std::string_view(info->dlpi_name).find(s->part) != std::string_view::npos) *s->found = true;
-        return 0;
-      },
-      &search);
-  return found;
-}
-
 class Http : public ::testing::Test {
  protected:
   // Loopback tests must not go through a proxy the machine may have configured.
@@ -80,26 +61,6 @@ class Http : public ::testing::Test {
   fakes::LoopbackHttpServer server_;
   HttpService service_;
 };
-
-// Run in a process of its own (the death test's), so no earlier test has sent a request.
-TEST(HttpLibrary, IsOpenedByTheFirstRequestNotByTheService) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        setenv("no_proxy", "127.0.0.1,localhost,::1,.invalid", 1);
-        if (isMapped("libcurl") || CurlLibrary::isOpen()) std::_Exit(2);
-        HttpService service;
-        if (isMapped("libcurl") || CurlLibrary::isOpen() || service.pending() != 0) std::_Exit(3);
-        auto request = HttpRequest::create(HttpMethod::Get, "http://127.0.0.1:" + std::to_string(closedPort()) + "/");
-        bool done = false;
-        request->setOnComplete([&](HttpRequest&) { done = true; });
-        if (!service.send(request)) std::_Exit(4);
-        if (!isMapped("libcurl") || !CurlLibrary::isOpen()) std::_Exit(5);
-        if (!pollUntil(service, [&] { return done; }) || request->error() != HttpError::ConnectFailed) std::_Exit(6);
-        std::_Exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
-}
 
 TEST_F(Http, GetSendsHeadersAndQueryAndReadsTheTextAnswer) {
   auto request = HttpRequest::create(HttpMethod::Get, server_.url("/echo?platform=desktop&channel=3"));

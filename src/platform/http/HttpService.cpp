@@ -1,6 +1,7 @@
 #include "platform/http/HttpService.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 #include "platform/http/HttpTransfer.h"
@@ -8,6 +9,11 @@
 
 namespace mj {
 namespace {
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 // Header names and values go on the wire as they are: a line break inside one would let the
 // text start a header or a body of its own, so such a header is refused.
@@ -82,8 +88,7 @@ size_t WriteTarget::onHeader(char* data, size_t size, size_t count, void* user) 
 
 HttpServiceCore::~HttpServiceCore() {
   for (auto& request : active) {
-    if (request->transfer_ && request->transfer_->easy)
-      CurlLibrary::get()->multi_remove_handle(multi, request->transfer_->easy);
+    if (request->transfer_ && request->transfer_->easy) curl_multi_remove_handle(multi, request->transfer_->easy);
     request->transfer_.reset();
     request->finish(0, HttpError::Cancelled, "cancelled: the HTTP service was shut down");
     request->onComplete_ = nullptr;
@@ -91,14 +96,7 @@ HttpServiceCore::~HttpServiceCore() {
   for (auto& request : finishedEarly) request->onComplete_ = nullptr;
   active.clear();
   finishedEarly.clear();
-  if (multi) CurlLibrary::get()->multi_cleanup(multi);
-}
-
-CURLM* HttpServiceCore::ensureMulti() {
-  if (!multi) {
-    if (const CurlLibrary* curl = CurlLibrary::get()) multi = curl->multi_init();
-  }
-  return multi;
+  if (multi) curl_multi_cleanup(multi);
 }
 
 std::shared_ptr<HttpRequest> HttpServiceCore::detach(HttpRequest& request) {
@@ -106,8 +104,7 @@ std::shared_ptr<HttpRequest> HttpServiceCore::detach(HttpRequest& request) {
   if (it == active.end()) return nullptr;
   std::shared_ptr<HttpRequest> owned = std::move(*it);
   active.erase(it);
-  if (request.transfer_ && request.transfer_->easy)
-    CurlLibrary::get()->multi_remove_handle(multi, request.transfer_->easy);
+  if (request.transfer_ && request.transfer_->easy) curl_multi_remove_handle(multi, request.transfer_->easy);
   return owned;
 }
 
@@ -124,7 +121,10 @@ void HttpServiceCore::cancel(HttpRequest& request) {
   request.onComplete_ = nullptr;
 }
 
-HttpService::HttpService() : core_(std::make_shared<HttpServiceCore>()) {}
+HttpService::HttpService() : core_(std::make_shared<HttpServiceCore>()) {
+  initCurlOnce();
+  core_->multi = curl_multi_init();
+}
 
 HttpService::~HttpService() = default;
 
@@ -147,36 +147,35 @@ bool HttpService::send(const std::shared_ptr<HttpRequest>& request) {
     core_->finishedEarly.push_back(request);
     return true;
   };
-  if (!core_->ensureMulti()) return refuse("HTTP engine unavailable");
-  const CurlLibrary& curl = *CurlLibrary::get();
+  if (!core_->multi) return refuse("HTTP engine unavailable");
 
   auto transfer = std::make_unique<HttpRequest::Transfer>();
-  transfer->easy = curl.easy_init();
+  transfer->easy = curl_easy_init();
   if (!transfer->easy) return refuse("could not create a transfer");
   CURL* easy = transfer->easy;
 
-  curl.easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
-  curl.easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(&r));
-  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteTarget::onBody);
-  curl.easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&r));
-  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteTarget::onHeader);
-  curl.easy_setopt(easy, CURLOPT_HEADERDATA, static_cast<void*>(&r));
+  curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(&r));
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteTarget::onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&r));
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteTarget::onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, static_cast<void*>(&r));
   // Only web addresses: a URL built from server data must not reach files or other schemes.
-  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  if (r.timeout_.count() > 0) curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout_.count()));
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  if (r.timeout_.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout_.count()));
 
   if (r.method_ == HttpMethod::Post) {
-    curl.easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
     // The body lives in the request, which the service holds until the transfer ends.
-    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body_.size()));
-    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body_.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
   } else {
-    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   }
 
   for (const auto& [name, value] : r.requestHeaders_) {
@@ -186,13 +185,13 @@ bool HttpService::send(const std::shared_ptr<HttpRequest>& request) {
     }
     // libcurl drops "Name:" with nothing after it; "Name;" sends it with an empty value.
     const std::string line = value.empty() ? name + ";" : name + ": " + value;
-    transfer->headers = curl.slist_append(transfer->headers, line.c_str());
+    transfer->headers = curl_slist_append(transfer->headers, line.c_str());
   }
   // Without this libcurl waits for a "100 Continue" before sending larger bodies.
-  if (r.method_ == HttpMethod::Post) transfer->headers = curl.slist_append(transfer->headers, "Expect:");
-  if (transfer->headers) curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  if (r.method_ == HttpMethod::Post) transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+  if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-  if (curl.multi_add_handle(core_->multi, easy) != CURLM_OK) return refuse("the HTTP engine refused the transfer");
+  if (curl_multi_add_handle(core_->multi, easy) != CURLM_OK) return refuse("the HTTP engine refused the transfer");
   r.transfer_ = std::move(transfer);
   core_->active.push_back(request);
   return true;
@@ -200,18 +199,17 @@ bool HttpService::send(const std::shared_ptr<HttpRequest>& request) {
 
 void HttpServiceCore::collectFinished(std::vector<std::shared_ptr<HttpRequest>>& done) {
   if (!multi || active.empty()) return;
-  const CurlLibrary& curl = *CurlLibrary::get();
   int running = 0;
-  curl.multi_perform(multi, &running);
+  curl_multi_perform(multi, &running);
   int queued = 0;
-  while (CURLMsg* msg = curl.multi_info_read(multi, &queued)) {
+  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     void* user = nullptr;
-    curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &user);
     auto* request = static_cast<HttpRequest*>(user);
     const CURLcode code = msg->data.result;
     long status = 0;
-    curl.easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     std::string curlText = request && request->transfer_ ? request->transfer_->errorBuffer : "";
     if (!request) continue;
     std::shared_ptr<HttpRequest> owned = detach(*request);
@@ -224,7 +222,7 @@ void HttpServiceCore::collectFinished(std::vector<std::shared_ptr<HttpRequest>>&
       else
         request->finish(st, HttpError::None, {});
     } else {
-      std::string text = curlText.empty() ? curl.easy_strerror(code) : curlText;
+      std::string text = curlText.empty() ? curl_easy_strerror(code) : curlText;
       platformLog(PlatformLogArea::Http, "request failed: " + text);
       request->finish(0, errorFor(code), std::move(text));
     }
@@ -266,7 +264,7 @@ std::size_t HttpService::settle(std::chrono::milliseconds limit) {
     if (!core.anyUnsettled()) break;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    CurlLibrary::get()->multi_poll(core.multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 10)), nullptr);
+    curl_multi_poll(core.multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 10)), nullptr);
   }
   core.markSettled();
   return core.finishedEarly.size() - before;
@@ -274,7 +272,7 @@ std::size_t HttpService::settle(std::chrono::milliseconds limit) {
 
 std::size_t HttpService::waitAndPoll(std::chrono::milliseconds limit) {
   if (core_->finishedEarly.empty() && !core_->active.empty() && core_->multi)
-    CurlLibrary::get()->multi_poll(core_->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+    curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
   return poll();
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/http/CurlLibrary.h"
 #include "platform/http/HttpRequest.h"
 
 namespace mj {
@@ -21,17 +20,13 @@ struct HttpRequest::Transfer {
   Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  // A transfer holds handles only once the library is open: they were made through it.
   ~Transfer() {
-    if (!easy && !headers) return;
-    const CurlLibrary& curl = *CurlLibrary::get();
-    if (easy) curl.easy_cleanup(easy);
-    if (headers) curl.slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
   }
 };
 
 struct HttpServiceCore {
-  // Made with the first request: the library is opened then, not when the service is.
   CURLM* multi = nullptr;
   // Requests whose transfer is in the multi handle.
   std::vector<std::shared_ptr<HttpRequest>> active;
@@ -39,8 +34,6 @@ struct HttpServiceCore {
   std::vector<std::shared_ptr<HttpRequest>> finishedEarly;
 
   ~HttpServiceCore();
-  // The multi handle, made on first use; null when the library is not there.
-  CURLM* ensureMulti();
   // Takes the request out of the multi handle and frees its transfer; returns the owning
   // pointer (empty when the service did not hold it).
   std::shared_ptr<HttpRequest> detach(HttpRequest& request);
