@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -420,6 +421,88 @@ TEST(Scheduler, TimeUntilNextCallAfterAStepSeesEveryTimerStoppedOrMade) {
   EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.8, 1e-9);
   s.unscheduleAll();
   EXPECT_FALSE(s.timeUntilNextCall().has_value());
+}
+
+// The wait as a plain number is the optional one (never: kNever; due: 0 or less) after every kind
+// of step: one where a repeating timer alone ran, one whose call ended its timer and made the
+// next, one that made a timer between the start of the frame and the step (it gets no time from
+// that frame), one that stopped a timer, and between steps.
+TEST(Scheduler, SecondsToNextCallIsTheWaitTimeUntilNextCallGives) {
+  struct Case {
+    const char* what;
+    std::function<void(Clock&)> play;
+    std::optional<double> expected;
+  };
+  const std::vector<Case> cases{
+      {"no timer", [](Clock&) {}, std::nullopt},
+      {"a repeating timer alone, stepped",
+       [](Clock& c) {
+         c.scheduler.schedule([](float) {}, 0.05);
+         c.frames(4);  // called on the third frame, one frame into the next period
+       },
+       0.05 - kFrame},
+      {"a one-shot whose call made the next",
+       [](Clock& c) {
+         Scheduler& s = c.scheduler;
+         s.scheduleOnce([&s] { s.scheduleOnce([] {}, 0.4); }, 0.1);
+         c.frame(0.1);
+       },
+       0.4},
+      {"a timer made after the frame began and before its step",
+       [](Clock& c) {
+         c.scheduler.schedule([](float) {}, 1.0);
+         c.scheduler.beginFrame();
+         c.scheduler.schedule([](float) {}, 0.3);
+         c.scheduler.update(0.2);
+       },
+       0.3},
+      {"a timer stopped by another's call",
+       [](Clock& c) {
+         Scheduler& s = c.scheduler;
+         const eng::TimerId soon = s.schedule([](float) {}, 0.5);
+         s.schedule([](float) {}, 2.0);
+         s.scheduleOnce([&s, soon] { s.unschedule(soon); }, 0.25);
+         c.frame(0.25);
+       },
+       1.75},
+      {"every timer ended",
+       [](Clock& c) {
+         c.scheduler.schedule([](float) {}, 0.1, 2);
+         c.frames(2, 0.1);
+       },
+       std::nullopt},
+      {"a per-frame update",
+       [](Clock& c) {
+         c.scheduler.schedule([](float) {}, 0.0);
+         c.frame(kFrame);
+       },
+       0.0},
+      {"a next-frame call asked for between steps",
+       [](Clock& c) {
+         c.scheduler.schedule([](float) {}, 3.0);
+         c.frame(kFrame);
+         c.scheduler.performInNextFrame([] {});
+       },
+       0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock clock;
+    c.play(clock);
+    const std::optional<double> wait = clock.scheduler.timeUntilNextCall();
+    const double seconds = clock.scheduler.secondsToNextCall();
+    ASSERT_EQ(wait.has_value(), c.expected.has_value());
+    if (!c.expected) {
+      EXPECT_EQ(seconds, Scheduler::kNever);
+      continue;
+    }
+    EXPECT_NEAR(*wait, *c.expected, 1e-9);
+    if (*c.expected > 0.0) {
+      EXPECT_NEAR(seconds, *c.expected, 1e-9);
+    } else {
+      EXPECT_LE(seconds, 0.0);
+    }
+  }
 }
 
 // A node's timer counts only while its node runs, which can change between steps without the

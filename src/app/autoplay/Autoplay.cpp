@@ -52,11 +52,10 @@ constexpr std::int64_t kAutoplayEpoch = 1700000000;
 
 // Frames until the table clock's next call, at least one and at most `limit`.
 long framesToNextCall(const eng::Scheduler& clock, long limit) {
-  const std::optional<double> lacking = clock.timeUntilNextCall();
-  if (!lacking) return limit;
   // Multiplied, not divided: a division is a long wait at every jump. The two differ by a unit
-  // in the last place at most, and the epsilon keeps the wait well clear of a whole frame.
-  const double frames = (*lacking - eng::kTimeEpsilon) * kFramesPerSecond;
+  // in the last place at most, and the epsilon keeps the wait well clear of a whole frame. No
+  // call ever (an endless wait) is the limit.
+  const double frames = (clock.secondsToNextCall() - eng::kTimeEpsilon) * kFramesPerSecond;
   if (!(frames < static_cast<double>(limit))) return limit;
   // Rounded up by hand: std::ceil is a long sequence on the baseline processor, and this runs at
   // every jump. Below the limit the whole part fits a long; at or below zero it is one frame.

@@ -108,25 +108,24 @@ std::size_t Scheduler::timerCount() const {
 }
 
 std::optional<double> Scheduler::timeUntilNextCall() const {
-  if (!nextFrame_.empty()) return 0.0;
-  if (nextCallKnown_) return nextCall_;
-  // Called once for every frame the loop jumps to, over the few timers a table keeps: one pass,
-  // no optional compared per timer.
-  bool any = false;
-  double soonest = 0.0;
-  auto scan = [&any, &soonest](const std::vector<Timer>& list) {
+  const double wait = secondsToNextCall();
+  if (wait == kNever) return std::nullopt;
+  return std::max(0.0, wait);
+}
+
+double Scheduler::waitOfTimers() const {
+  // Over the few timers a table keeps: one pass.
+  double soonest = kNever;
+  auto scan = [&soonest](const std::vector<Timer>& list) {
     for (const Timer& t : list) {
       if (t.dead || !receivesTime(t.owned, t.owner)) continue;
-      const double lacking = (t.useDelay ? t.delay : t.interval) - t.elapsed;
-      if (!any || lacking < soonest) soonest = lacking;
-      any = true;
+      soonest = std::min(soonest, lacking(t));
     }
   };
   scan(timers_);
   // Between steps, where the loop asks, the pending list is empty.
   if (!pending_.empty()) scan(pending_);
-  if (!any) return std::nullopt;
-  return std::max(0.0, soonest);
+  return soonest;
 }
 
 // Inline: called from the one loop in update, once for every timer at every frame.
@@ -161,59 +160,28 @@ inline void Scheduler::step(Timer& t, double dt) {
   guardedInvoke("timer", [&] { t.callback(static_cast<float>(sinceLast)); });
 }
 
-void Scheduler::update(double dt) {
-  // The calls change every timer's wait; a call that asks for it walks the timers.
-  forgetNextCall();
-  if (!nextFrame_.empty()) {
-    std::vector<std::function<void()>> calls;
-    calls.swap(nextFrame_);
-    for (auto& call : calls) guardedInvoke("next-frame call", call);
-  }
-  updating_ = true;
-  const std::uint64_t frame = frame_;
-  // Nothing joins or leaves this list while its timers are called (new ones wait in the pending
-  // list, stopped ones are only marked), so it is walked as it stands.
-  for (Timer& t : timers_) {
-    if (t.dead || t.addedFrame >= frame) continue;
-    step(t, dt);
-  }
-  updating_ = false;
-  settleAfterStep();
-}
-
-void Scheduler::settleAfterStep() {
+// Inline: the end of the one loop in update, for the steps that stopped or made a timer.
+inline void Scheduler::settleAfterStep() {
   bool owned = false;
-  bool any = false;
-  double soonest = 0.0;
-  auto note = [&owned, &any, &soonest](const Timer& t) {
-    owned = owned || t.owned;
-    const double lacking = (t.useDelay ? t.delay : t.interval) - t.elapsed;
-    if (!any || lacking < soonest) soonest = lacking;
-    any = true;
-  };
+  double soonest = kNever;
   // One pass over each list keeps the live timers in their order and notes them; the pending
   // list, usually the one timer the step's call made, is walked once, not searched and then
   // walked again.
-  auto keepLive = [&note](std::vector<Timer>& list) {
+  auto keepLive = [&owned, &soonest](std::vector<Timer>& list) {
     auto kept = list.begin();
     for (auto it = list.begin(); it != list.end(); ++it) {
       if (it->dead) continue;
-      note(*it);
+      owned = owned || it->owned;
+      soonest = std::min(soonest, lacking(*it));
       if (kept != it) *kept = std::move(*it);
       ++kept;
     }
     list.erase(kept, list.end());
   };
-  if (needsCompaction_) {
-    keepLive(timers_);
-    keepLive(pending_);
-    needsCompaction_ = false;
-  } else {
-    for (const Timer& t : timers_) note(t);
-    for (const Timer& t : pending_) note(t);
-  }
-  nextCallKnown_ = !owned;
-  nextCall_ = any ? std::optional<double>(std::max(0.0, soonest)) : std::nullopt;
+  keepLive(timers_);
+  keepLive(pending_);
+  needsCompaction_ = false;
+  noteNextCall(owned, soonest);
   if (pending_.empty()) return;
   if (timers_.empty()) {
     // The usual step: the one timer that ran is done and has made the next. The pending list
@@ -223,6 +191,44 @@ void Scheduler::settleAfterStep() {
   }
   for (Timer& t : pending_) timers_.push_back(std::move(t));
   pending_.clear();
+}
+
+void Scheduler::runNextFrameCalls() {
+  std::vector<std::function<void()>> calls;
+  calls.swap(nextFrame_);
+  for (auto& call : calls) guardedInvoke("next-frame call", call);
+}
+
+void Scheduler::update(double dt) {
+  // The calls change every timer's wait; a call that asks for it walks the timers.
+  forgetNextCall();
+  if (!nextFrame_.empty()) runNextFrameCalls();
+  updating_ = true;
+  const std::uint64_t frame = frame_;
+  // The wait before the next call is noted as the timers are stepped: a timer's own call can
+  // change only its own timing, so once a timer is past, its wait stands, unless a later call
+  // stops it or makes another, which the walk at the end sees to. On a table one timer or two
+  // are live at a time and nearly every step is one such call, so a second walk to note the wait
+  // cost as much as the step.
+  bool owned = false;
+  double soonest = kNever;
+  // Nothing joins or leaves this list while its timers are called (new ones wait in the pending
+  // list, stopped ones are only marked), so it is walked as it stands.
+  for (Timer& t : timers_) {
+    if (t.dead) continue;
+    if (t.addedFrame < frame) {
+      step(t, dt);
+      if (t.dead) continue;
+    }
+    owned = owned || t.owned;
+    soonest = std::min(soonest, lacking(t));
+  }
+  updating_ = false;
+  if (needsCompaction_ || !pending_.empty()) {
+    settleAfterStep();
+    return;
+  }
+  noteNextCall(owned, soonest);
 }
 
 }  // namespace eng

@@ -14,8 +14,10 @@
 // - A timer owned by a node only runs while the node is running (in the running scene) and not
 //   paused; it is dropped when the node is cleaned up or destroyed.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +74,14 @@ class Scheduler {
   // ever fire. Timers of nodes that are not running, or are paused, receive no time and are left
   // out. One frame of that length (or more) gives exactly the calls the frames in between would.
   std::optional<double> timeUntilNextCall() const;
+  // The same wait as a plain number, for the loop that asks at every jump (building and reading
+  // back an optional there cost a sixth of its round): at or below 0 when something runs in the
+  // next frame, kNever when no timer would ever fire.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  double secondsToNextCall() const {
+    if (!nextFrame_.empty()) return 0.0;
+    return nextCallKnown_ ? nextCall_ : waitOfTimers();
+  }
 
  private:
   struct Timer {
@@ -100,10 +110,22 @@ class Scheduler {
   Timer* find(TimerId id);
   const Timer* find(TimerId id) const;
   void step(Timer& t, double dt);
-  // After the timers' calls: drops the stopped timers, lets in the ones the calls made and notes
-  // the wait before the next call while it walks them.
+  // Time the timer still needs before its next call (at or below zero: due).
+  static double lacking(const Timer& t) { return (t.useDelay ? t.delay : t.interval) - t.elapsed; }
+  // Out of the step's way: next-frame calls are rare on a table's clock.
+  void runNextFrameCalls();
+  // After the timers' calls, when they stopped or made any: drops the stopped timers, lets in the
+  // ones the calls made and notes the wait before the next call while it walks them.
   void settleAfterStep();
   void forgetNextCall() { nextCallKnown_ = false; }
+  // Notes the wait after a step: the least time a live timer lacks (kNever: none), unless a
+  // node owns one of them.
+  void noteNextCall(bool ownedTimers, double soonest) {
+    nextCallKnown_ = !ownedTimers;
+    nextCall_ = soonest;
+  }
+  // The wait as secondsToNextCall answers it, found by walking the timers.
+  double waitOfTimers() const;
 
   // Sorted by id (ids only grow), so a handle is found by binary search and order of calls
   // within a frame is the order of scheduling.
@@ -116,11 +138,11 @@ class Scheduler {
   std::uint64_t frame_ = 0;
   bool updating_ = false;
   bool needsCompaction_ = false;
-  // The wait timeUntilNextCall answers, noted at the end of a step and good until a timer is made
-  // or stopped. A loop that jumps from call to call asks once a step, and walking the timers for
+  // The wait secondsToNextCall answers, noted during a step and good until a timer is made or
+  // stopped. A loop that jumps from call to call asks once a step, and walking the timers for
   // it cost as much as the step's own walk. Never noted while a node owns a timer: whether a
   // node runs changes without the scheduler being told.
-  std::optional<double> nextCall_;
+  double nextCall_ = kNever;
   bool nextCallKnown_ = false;
 };
 
