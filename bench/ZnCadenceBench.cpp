@@ -19,7 +19,22 @@ namespace {
 using namespace mj;
 using namespace mj::zn;
 
-// A hand won and a hand lost in turn, so that K and the day's sums stay in their usual range.
+// A hand won and a hand lost in turn, so that K and the day's sums stay in their usual range;
+// the hooks' tables are read once before, as in a running app.
+template <class Start, class Settle>
+void playWonAndLostHands(benchmark::State& state, manager_k& k, const Start& startWin, const Settle& settleWin,
+                         const Start& startLoss, const Settle& settleLoss) {
+  k.willStartGame(startWin);
+  k.didSettleGame(settleWin);
+  bench::AllocReport report(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(k.willStartGame(startWin));
+    benchmark::DoNotOptimize(k.didSettleGame(settleWin));
+    benchmark::DoNotOptimize(k.willStartGame(startLoss));
+    benchmark::DoNotOptimize(k.didSettleGame(settleLoss));
+  }
+}
+
 void BM_ZnCadenceHand(benchmark::State& state) {
   auto engine = makeBenchEngine();
   manager_k& k = engine->k();
@@ -41,15 +56,7 @@ void BM_ZnCadenceHand(benchmark::State& state) {
   const Value settleWin = settle(20000, 1500);
   const Value startLoss = start(21500);
   const Value settleLoss = settle(21500, -1500);
-  k.willStartGame(startWin);  // tables read once, as in a running app
-  k.didSettleGame(settleWin);
-  bench::AllocReport report(state);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(k.willStartGame(startWin));
-    benchmark::DoNotOptimize(k.didSettleGame(settleWin));
-    benchmark::DoNotOptimize(k.willStartGame(startLoss));
-    benchmark::DoNotOptimize(k.didSettleGame(settleLoss));
-  }
+  playWonAndLostHands(state, k, startWin, settleWin, startLoss, settleLoss);
 }
 BENCHMARK(BM_ZnCadenceHand);
 
@@ -67,15 +74,7 @@ void BM_ZnCadenceHandNotices(benchmark::State& state) {
   const HandSettleNotice settleWin = settle(20000, 1500);
   const HandStartNotice startLoss = start(21500);
   const HandSettleNotice settleLoss = settle(21500, -1500);
-  k.willStartGame(startWin);  // tables read once, as in a running app
-  k.didSettleGame(settleWin);
-  bench::AllocReport report(state);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(k.willStartGame(startWin));
-    benchmark::DoNotOptimize(k.didSettleGame(settleWin));
-    benchmark::DoNotOptimize(k.willStartGame(startLoss));
-    benchmark::DoNotOptimize(k.didSettleGame(settleLoss));
-  }
+  playWonAndLostHands(state, k, startWin, settleWin, startLoss, settleLoss);
 }
 BENCHMARK(BM_ZnCadenceHandNotices);
 

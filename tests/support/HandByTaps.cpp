@@ -37,6 +37,14 @@ std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
   return {};
 }
 
+std::optional<DriveNode> shownActionButtonWithWord(const DriveTree& tree, std::string_view word) {
+  std::optional<DriveNode> found;
+  for (const auto& button : tree.allNamed("actionButton")) {
+    if (shownActionButton(button) && actionButtonWord(tree, button) == word) found = button;
+  }
+  return found;
+}
+
 std::string endAlert(const DriveTree& tree) {
   for (const char* type : {"SeatEndWinAlertLayer", "SeatEndTieAlertLayer", "SeatEndLoseAlertLayer"}) {
     if (tree.byType(type)) return type;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/DriverSession.h"
@@ -30,6 +31,8 @@ std::vector<DriveNode> ownHand(const DriveTree& tree);
 bool shownActionButton(const DriveNode& button);
 // The word of an action button ("peng", "qi", ...): its title picture.
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button);
+// The shown action button with that word, the last one when several show it.
+std::optional<DriveNode> shownActionButtonWithWord(const DriveTree& tree, std::string_view word);
 // The result alert of the hand (win, tie or loss) is on the screen.
 bool handEnded(const DriveTree& tree);
 

@@ -45,19 +45,22 @@ void brokePlayer(const std::filesystem::path& writable) {
 
 bool shows(const DriveTree& tree, const std::string& text) { return tree.byText(text).has_value(); }
 
+// The room's begin, unless the table already offered the recharge when it came in.
+void beginUnlessOffered(DriverSession& client) {
+  if (shows(client.tree(), "立即购买")) return;
+  const auto begin = client.findByText("开   始");
+  ASSERT_TRUE(begin) << testing::touchables(client.tree());
+  client.tap(*begin);
+  client.wait(1.0);
+}
+
 TEST(OfflineBrokeDrive, TheLowestRoomOffersTheBrokeRechargeNotAMoveDown) {
   DriverSession client({"--seed", "3"}, brokePlayer);
   ASSERT_TRUE(client.untilScene("LoginScene", 5)) << client.stderrText();
   ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "101"));
   client.wait(2.0);
 
-  // The begin of the lowest room (unless the table already asked).
-  if (!shows(client.tree(), "立即购买")) {
-    const auto begin = client.findByText("开   始");
-    ASSERT_TRUE(begin) << testing::touchables(client.tree());
-    client.tap(*begin);
-    client.wait(1.0);
-  }
+  ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
   const DriveTree offer = client.tree();
   EXPECT_FALSE(shows(offer, "去低倍场")) << "a move down offered where no room is lower";
   EXPECT_TRUE(shows(offer, "破产啦")) << testing::touchables(offer);
@@ -77,12 +80,7 @@ TEST(OfflineBrokeDrive, ThePlayerShortOfTheCheapestRoomIsNotToldHisBeansAreAllLo
   ASSERT_TRUE(client.untilScene("LoginScene", 5)) << client.stderrText();
   ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, "102"));
   client.wait(2.0);
-  if (!shows(client.tree(), "立即购买")) {
-    const auto begin = client.findByText("开   始");
-    ASSERT_TRUE(begin) << testing::touchables(client.tree());
-    client.tap(*begin);
-    client.wait(1.0);
-  }
+  ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
   client.screenshot(testing::screenshotFolder(client.folder()) / "offline_short_broke.png");
   const DriveTree offer = client.tree();
   EXPECT_TRUE(shows(offer, "1500")) << "the seat shows the player's beans";

@@ -47,11 +47,7 @@ std::optional<DriveTree> untilOwnTurn(DriverSession& client) {
   for (int look = 0; look < 200; ++look) {
     DriveTree tree = client.tree();
     if (testing::handEnded(tree)) return std::nullopt;
-    std::optional<DriveNode> pass;
-    for (const auto& button : tree.allNamed("actionButton")) {
-      if (testing::shownActionButton(button) && testing::actionButtonWord(tree, button) == "qi") pass = button;
-    }
-    if (pass) {
+    if (const auto pass = testing::shownActionButtonWithWord(tree, "qi")) {
       client.tap(*pass);
       client.wait(0.5);
       continue;
