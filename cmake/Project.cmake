@@ -168,8 +168,10 @@ if(MJ_PGO)
     message(FATAL_ERROR "MJ_PGO needs MJ_PGO_DIR, the folder of the profile record")
   endif()
   if(MJ_PGO STREQUAL "generate")
-    # One thread plays the hands: plain counters are enough and cost less than atomic ones.
-    add_compile_options(-fprofile-generate=${MJ_PGO_DIR} -fprofile-update=single
+    # Atomic counters: the build's own sound generator, which the training build also runs, works
+    # on several threads, and plain counters raced there make a record the release build refuses
+    # as corrupt. The one thread that plays the hands pays a little more for its training run.
+    add_compile_options(-fprofile-generate=${MJ_PGO_DIR} -fprofile-update=atomic
                         -fprofile-prefix-path=${CMAKE_BINARY_DIR})
     add_link_options(-fprofile-generate=${MJ_PGO_DIR})
   elseif(MJ_PGO STREQUAL "use")
