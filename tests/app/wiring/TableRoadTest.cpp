@@ -60,9 +60,10 @@ class TableRoadTest : public RealClientTest {
     for (long f = 0; f < maxFrames && seat->getStatus() != kSeatEnd; ++f) frames(1);
     // A batch of records sent meanwhile is out of the queue until its answer (with no log
     // server, a refusal) puts it back; on a loaded machine that answer can come after the hand's
-    // last frame, and the checks read the queue.
-    pump([] { return gRZSTMgr().pendingBatches() == 0; });
-    return seat->getStatus() == kSeatEnd;
+    // last frame, and the checks read the queue. Under the sanitizers on a busy machine the
+    // refusal was seen to take over 8 seconds: the wait is long, and a batch still out fails here.
+    const bool recordsBack = pump([] { return gRZSTMgr().pendingBatches() == 0; }, std::chrono::seconds(60));
+    return recordsBack && seat->getStatus() == kSeatEnd;
   }
 
   static std::size_t recordsOf(int eventId) {
