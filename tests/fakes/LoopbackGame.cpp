@@ -1,5 +1,6 @@
 #include "fakes/LoopbackGame.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <random>
@@ -206,8 +207,15 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   LoopbackAccount& a = state_.accounts[uid];
   a.uid = uid;
   a.udid = request["udid"].asString();
-  a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
-                                                                                    : "游客" + std::to_string(uid);
+  // A new player is named as his client asks (the device's name until he names himself), unless
+  // another account carries that name already: every guest of one machine brings the same
+  // device name, and two of them at one table must be told apart. Such a guest, and one whose
+  // client asks for no name, is "游客" with the account's number on this service, short enough
+  // to show whole where names are cut.
+  const std::string asked = request["nickname"].isString() ? request["nickname"].str() : std::string();
+  const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(),
+                                 [&](const auto& entry) { return entry.first != uid && entry.second.nickname == asked; });
+  a.nickname = asked.empty() || taken ? "游客" + std::to_string(uid - options_.firstUid + 1) : asked;
   a.sex = intOf(request["sex"]);
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
   a.items[kGold] = options_.startGold;
