@@ -412,7 +412,7 @@ void GameOnlineUiLayer::refreshGoldenEggsIconNode() {
     const eng::Size screen = screenSize();
     const float bottom = -(screen.height - static_cast<float>(displayTable.height)) / 2.0f;
     goldenEggsNode_->setPosition(static_cast<float>(displayTable.left) + 100.0f, bottom + 176.0f);
-    if (const auto& tip = goldenEggsNode_->getTalkTip()) tip->setPosition(tip->getPosition() + eng::Vec2{-30, 30});
+    goldenEggsNode_->setTalkTipOffestPos(-30.0f, 30.0f);
     getMiddleLayer()->addChild(goldenEggsNode_, 100);
   }
   if (!goldenEggsNode_) return;
