@@ -171,6 +171,7 @@ TEST_F(TableUiLayersTest, TheCouponButtonComesWithATableCouponAndGoesWhenClaimed
   ASSERT_TRUE(button);
   EXPECT_EQ(button->getParent(), layer->getBottomLayer().get());
   EXPECT_EQ(button->getPosition(), (eng::Vec2{300, 135}));
+  EXPECT_EQ(button->getAnchorPoint(), (eng::Vec2{0, 0})) << "the place is the button's lower left corner";
   EXPECT_EQ(button->couponId, 77);
   // A coupon shown elsewhere only: the button goes.
   bag.setCouponInfo(Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1})}}));
