@@ -2,7 +2,7 @@
 // against the loopback game service: a player signs up from the home's ranked-match button,
 // plays one hand of the match's hall, and both the table's panel and the match's page name the
 // cups and the place the service counted, in the podium and in the own bar alike. The page's way
-// in, opened from that table, keeps the player where he is; the podium's champion opens his
+// in, opened at that table, keeps the player where he is; the podium's champion opens his
 // player card, a vacant place says "虚位以待".
 #include <gtest/gtest.h>
 
@@ -86,6 +86,22 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_TRUE(within(client, 30, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }))
       << client.scene() << "\n" << texts(client);
 
+  // At the table of the match, the table's panel opens the match's page; its way in finds the
+  // player there already: the page closes with "已经在本玩法", nobody moves.
+  std::optional<DriveNode> info;
+  ASSERT_TRUE(paced(client, [&] { return (info = client.findByType("GameRankmatchInfoNode")).has_value(); }, 5))
+      << touchables(client.tree());
+  ASSERT_TRUE(client.tap(*info));
+  ASSERT_TRUE(paced(client, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
+      << touchables(client.tree());
+  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.tap(*enter));
+  EXPECT_TRUE(paced(client, [&] { return shows(client, "已经在本玩法"); }, 3)) << texts(client);
+  EXPECT_TRUE(paced(client, [&] { return !client.findByType("RankmatchAlertLayer").has_value(); }, 3))
+      << "the match's page is still open";
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+  EXPECT_EQ(service.handsStarted(), 1) << "no second table was asked for";
+
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
   ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
@@ -101,25 +117,9 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   }, 10)) << panel;
   EXPECT_FALSE(holds(panel, "未上榜")) << panel;
 
-  // Back at the table between hands, the panel opens the match's page; its way in finds the
-  // player at a table of the match already: the page closes with "已经在本玩法", nobody moves.
+  // Back home, the match's page: the podium's first and the own bar say the same place and cups.
   ASSERT_NO_FATAL_FAILURE(backToTheTable(client));
   paced(client, [] { return false; }, 1.0);
-  std::optional<DriveNode> info;
-  ASSERT_TRUE(paced(client, [&] { return (info = client.findByType("GameRankmatchInfoNode")).has_value(); }, 5))
-      << touchables(client.tree());
-  ASSERT_TRUE(client.tap(*info));
-  ASSERT_TRUE(paced(client, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
-      << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
-  ASSERT_TRUE(client.tap(*enter));
-  EXPECT_TRUE(paced(client, [&] { return shows(client, "已经在本玩法"); }, 3)) << texts(client);
-  EXPECT_TRUE(paced(client, [&] { return !client.findByName("rankmatchSelfEnter").has_value(); }, 3))
-      << "the match's page is still open";
-  EXPECT_EQ(client.scene(), "GameOnlineScene");
-  EXPECT_EQ(service.handsStarted(), 1) << "no second table was asked for";
-
-  // Back home, the match's page: the podium's first and the own bar say the same place and cups.
   ASSERT_TRUE(client.key("back"));
   // A player whom the hand left short of the room's gold is offered gold first; he leaves.
   if (paced(client, [&] { return client.scene() == "HomeScene" || shows(client, "离开牌桌"); }, 5) && shows(client, "离开牌桌")) {
