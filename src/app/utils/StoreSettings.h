@@ -38,6 +38,8 @@ inline constexpr std::string_view kMessageRecordFileName = "msgrecord_%s.data";
 inline constexpr std::string_view kQianyiConfigFileName = "qianyi.data";
 inline constexpr std::string_view kCadenceFileName = "cadence.data";
 inline constexpr std::string_view kSeatDataFileName = "seat.data";
+// The offline hand the player is in (GameSingleManager): what leaving it would cost.
+inline constexpr std::string_view kSingleGameFileName = "singlegame.data";
 inline constexpr std::string_view kRoomConfigFileName = "roomconfig.data";
 inline constexpr std::string_view kRobotDataFileName = "robot.data";
 inline constexpr std::string_view kGameTypeGuideDataFileName = "gametypeguide.data";
