@@ -5,6 +5,7 @@
 #include "app/utils/Crypto.h"
 #include "app/utils/Log.h"
 #include "app/utils/StoreLossNotice.h"
+#include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Utils.h"
 
@@ -176,7 +177,8 @@ std::optional<Value> GameState::restoreFromBackup(int fileError) {
       return std::move(copy.decoded.values);
     }
   }
-  // Neither file there is a first run; anything else had data that is now gone.
+  // Neither file there is a first run (or, for lasting data, a loss the store roster tells);
+  // anything else had data that is now gone.
   if ((fileThere || backupThere) && kind_ != StoreKind::kCache) {
     StoreLossNotice::instance().noteLoss(dataFilename__);
   }
@@ -223,6 +225,7 @@ bool GameState::save(const Value& values) {
     reportError("GameState.save() - the last good copy could not be written: \"" + dataFilename__ + "\"");
   }
   print_app("GameState.save() - update file \"%s\"", dataFilename__);
+  if (kind_ == StoreKind::kLastingPlayerData) StoreRoster::instance().noteWritten(dataFilename__);
   return true;
 }
 

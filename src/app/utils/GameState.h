@@ -23,7 +23,8 @@
 // the file written there. A write that still fails (a read-only folder, a full disk) is noted
 // (StoreLossNotice) so the player learns that progress is not being saved. Neither notice is
 // given for a catalogue or cache (StoreKind::kCache), whose loss takes nothing the
-// player has.
+// player has. Each successful save of lasting player data is noted in the store roster
+// (StoreRoster), so that a later run tells the loss of that file from a first run.
 
 #include <functional>
 #include <memory>

@@ -80,6 +80,13 @@ inline constexpr std::string_view kJtDeltaTime = "jtdeltatime";
 inline constexpr std::string_view kTestDeltaTime = "testDeltaTime";
 // The day store's time of its last write.
 inline constexpr std::string_view kLastTime = "lastTime";
+// The state files of lasting player data written on this device (a list of file names), kept in
+// the player store and, as the account's second copy, in the launcher's store.
+inline constexpr std::string_view kStoreRoster = "storeRoster";
+inline constexpr std::string_view kLuanchStoreRoster = "kLuanchStoreRoster";
+// The launcher store's copy of the offline new player's gift mark (the player store keeps it as
+// kTutorialIds.singlereward).
+inline constexpr std::string_view kLuanchSingleReward = "kLuanchSingleReward";
 
 }  // namespace mj::storekey
 
