@@ -1,10 +1,9 @@
 #include "app/utils/StoreRoster.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "app/utils/Log.h"
+#include "app/utils/StateFileIo.h"
 #include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
@@ -25,10 +24,8 @@ bool onRosterByKind(std::string_view name) {
   return !name.empty() && nameOf(name) == name && storeKindOf(name) == StoreKind::kLastingPlayerData;
 }
 
-bool isFileAt(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+// A state file there: a regular file, as a load reads it (a directory in its place is none).
+bool isFileAt(const std::string& path) { return StateFileIo::system()->exists(path); }
 
 Value listOf(const std::vector<std::string>& names) {
   Value list = Value::list();
