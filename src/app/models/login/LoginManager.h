@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 
