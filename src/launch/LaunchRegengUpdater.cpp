@@ -6,10 +6,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/utils/LaunchMsgBus.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchEvents.h"
 #include "launch/LaunchLog.h"
-#include "launch/LaunchMsgBus.h"
 #include "launch/RegengFiles.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpRequest.h"
