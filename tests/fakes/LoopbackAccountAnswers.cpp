@@ -5,6 +5,7 @@
 // "user_sms_submit_verification_code" with the code kSmsCode: a bound phone makes a full
 // account and names it at login) and the head picture ("resource_upload_review_image" on the
 // upload server: the picture is the account's head at once, served under /kolt/res/).
+#include "app/models/account/NicknameText.h"
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackValues.h"
@@ -30,8 +31,10 @@ void LoopbackGame::serveAccountAnswers() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     const Value& r = call.request;
-    if (r["nickname"].isString() && !r["nickname"].str().empty() && r["nickname"].str() != a->nickname) {
-      a->nickname = r["nickname"].str();
+    // What the client's form strips the service strips too: another client may not.
+    const std::string nickname = cleanNickname(r["nickname"].asString());
+    if (!nickname.empty() && nickname != a->nickname) {
+      a->nickname = nickname;
       a->changedNickname = true;
     }
     if (r["sex"].isNumber()) a->sex = r["sex"].asInt();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/account/NicknameText.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StateFileIo.h"
 #include "engine/files/FileUtils.h"
@@ -206,8 +207,12 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   LoopbackAccount& a = state_.accounts[uid];
   a.uid = uid;
   a.udid = request["udid"].asString();
-  a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
-                                                                                    : "游客" + std::to_string(uid);
+  // A device offers its own name as the first nickname (every desktop build is "Simulator Mac"):
+  // two guests of one kind of device would sit at a table under one name. A guest is named by
+  // his number instead; a name the player chose is kept, cleaned of hidden characters.
+  const std::string offered = cleanNickname(request["nickname"].asString());
+  const bool deviceName = offered == cleanNickname(request["deviceName"].asString());
+  a.nickname = !offered.empty() && !deviceName ? offered : "游客" + std::to_string(uid);
   a.sex = intOf(request["sex"]);
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
   a.items[kGold] = options_.startGold;
