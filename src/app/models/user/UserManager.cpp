@@ -320,7 +320,12 @@ bool UserManager::requestSubmitSmsVerificationCode(std::int64_t uid, const std::
       [weak = weak_from_this(), data, phone, type](RequestBase& done) {
         auto self = weak.lock();
         if (!self) return;
-        if (done.getCode() == NetCode::OK && type == kSmsCodeTypeBindPhone) self->bindingPhone_ = phone;
+        if (done.getCode() == NetCode::OK && type == kSmsCodeTypeBindPhone) {
+          self->bindingPhone_ = phone;
+          // A bound phone makes a full account, as a password of its own does: the guest mark
+          // and the guest limits (the shop's among them) go at once, not at the next login.
+          setValue(kIsGuest, false);
+        }
         self->bus().sendMsg(kEventResponseSubmitSmsVerificationCode, Value::map({{"data", data}, {"code", done.getCode()}}));
       },
       std::string(kMsgSmsSubmitVerificationCode)));
