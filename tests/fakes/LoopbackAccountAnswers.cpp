@@ -67,18 +67,21 @@ void LoopbackGame::serveAccountAnswers() {
     save();
     return Value::map({{"code", kOk}, {"url", a->icon}});
   });
-  // The old password is the one the account has (for a first password: the one the device kept
-  // from its registration); the account is a full account from then on.
+  // The old password is the one the account has. For a first password (the account still has
+  // the one the service made) it is the credential the device keeps: that password from an
+  // older client, or the token of its login. The account is a full account from then on.
   respond("user_setting_password", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (!a->passwordIs(call.request["oldPassword"].asString())) {
+    const std::string old = call.request["oldPassword"].asString();
+    if (!a->passwordIs(old) && (a->passwordChosen || !a->tokenIs(old))) {
       return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
     }
     const std::string password = call.request["newPassword"].asString();
     if (password.size() < 6) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
     a->setPassword(password);
+    a->passwordChosen = true;
     a->guest = false;
     s.save();
     return Value::map({{"code", kOk}});

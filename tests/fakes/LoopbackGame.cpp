@@ -225,8 +225,9 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   return a;
 }
 
-Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password) {
-  const std::string token = newToken(a.uid);
+Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password,
+                               const std::string& keptToken) {
+  const std::string token = keptToken.empty() ? newToken(a.uid) : keptToken;
   a.setToken(token);
   lastUid_ = a.uid;
   Value answer = Value::map({{"code", code},
@@ -308,6 +309,7 @@ std::int64_t LoopbackGame::makeAccount(const std::string& nickname, const std::s
   LoopbackAccount& a = newAccount(Value::map({{"nickname", nickname}}));
   a.setPassword(password);
   a.guest = false;
+  a.passwordChosen = true;
   a.items[kGold] = gold;
   pushReached(a);
   save();
@@ -462,9 +464,16 @@ void LoopbackGame::serveAccounts() {
       }
     }
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    // A device logs in with the token of its last login, which stays its token; a password
+    // (typed by the player, or kept by an older client) gets a new one.
+    const std::string token = request["token"].asString();
+    if (!token.empty()) {
+      if (!a->tokenIs(token)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+      return loginAnswer(*a, kOk, std::string(), token);
+    }
     const std::string password = request["password"].asString();
     if (!a->passwordIs(password)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
-    return loginAnswer(*a, kOk, a->guest ? password : std::string());
+    return loginAnswer(*a, kOk, a->passwordChosen ? std::string() : password);
   });
   // The account moves to the device's new id when it is the device's account under the old one.
   http_.respond("usr_uuid_banding", [this](const Value& request) {

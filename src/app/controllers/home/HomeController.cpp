@@ -93,12 +93,16 @@ void HomeController::onEnterTransitionFinish() {
   s.requestHallOnlineNum();
   const Value sysNum = s.mailSysNum();
   if (!sysNum.isNumber() || sysNum.asInt() == 0) s.requestMailUnread();
-  if (toast_) {
+  // One state of the login is shown. A login screen that gave up while the account manager's
+  // login still runs (its lost answers being asked again) is not the end of it: the overlay of
+  // the running login shows, not the "not logged in" toast beside it.
+  const bool logining = sceneServices().isLogining();
+  if (toast_ && !logining) {
     showHomeToast(*toast_, kToastSeconds);
-  } else if (failedCode_ && getAlertRootLayer()) {
+  } else if (failedCode_ && !toast_ && getAlertRootLayer()) {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
-  if (sceneServices().isLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  if (logining && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
   s.updateBagInfo();
   s.updateStorageInfo();
   reloadPackageBtn();  // as when the stored-packages button's countdown ends
