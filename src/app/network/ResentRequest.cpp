@@ -5,21 +5,22 @@
 namespace mj {
 
 std::shared_ptr<ResentRequest> ResentRequest::start(eng::Scheduler& scheduler, Plan plan, Make make, Send send,
-                                                    Answered answered, GaveUp gaveUp) {
+                                                    Answered answered, GaveUp gaveUp, Final final) {
   auto resent = std::make_shared<ResentRequest>(MadeByStart{}, scheduler, plan, std::move(make), std::move(send),
-                                                std::move(answered), std::move(gaveUp));
+                                                std::move(answered), std::move(gaveUp), std::move(final));
   if (!resent->sendNext()) return nullptr;
   return resent;
 }
 
 ResentRequest::ResentRequest(MadeByStart, eng::Scheduler& scheduler, Plan plan, Make make, Send send,
-                             Answered answered, GaveUp gaveUp)
+                             Answered answered, GaveUp gaveUp, Final final)
     : scheduler_(&scheduler),
       plan_(plan),
       make_(std::move(make)),
       send_(std::move(send)),
       answered_(std::move(answered)),
       gaveUp_(std::move(gaveUp)),
+      final_(std::move(final)),
       wait_(plan.firstWait) {}
 
 void ResentRequest::cancel() { finish(); }
@@ -46,7 +47,7 @@ bool ResentRequest::sendNext() {
 
 void ResentRequest::completed(int send, RequestBase& request) {
   if (!running_) return;
-  if (!request.getFailReason().empty()) {
+  if (!request.getFailReason().empty() && !(final_ && final_(request))) {
     // The exchange failed fast (no HTTP answer): the next send waits, so a service that is
     // briefly away is not asked many times a second.
     if (send == sendCount_) waitThen(wait_, send, true);

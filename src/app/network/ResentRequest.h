@@ -8,7 +8,8 @@
 // - an answer completes it: `answered` runs once with that request, and any later answer of an
 //   earlier send is dropped;
 // - an exchange that completed without an answer (getFailReason not empty: the HTTP client's
-//   failed exchange) is sent again after the current wait;
+//   failed exchange) is sent again after the current wait, unless `final` says that failure is
+//   the end (a server that is not there at all): then `answered` gets it as the answer;
 // - with `answerWait` on, no completion within the current wait sends it again at once (the game
 //   socket completes nothing whose answer was lost);
 // - each wait is twice the one before, from `firstWait`; after `sends` sends in all, the next
@@ -37,13 +38,15 @@ class ResentRequest : public std::enable_shared_from_this<ResentRequest> {
   using Send = std::function<bool(const std::shared_ptr<RequestBase>&)>;
   using Answered = std::function<void(RequestBase& answer)>;
   using GaveUp = std::function<void()>;
+  // Whether a failed completion ends it at once; empty: none does.
+  using Final = std::function<bool(const RequestBase& failed)>;
 
   // Sends the first request; nothing (and no call) when `send` refuses it.
   static std::shared_ptr<ResentRequest> start(eng::Scheduler& scheduler, Plan plan, Make make, Send send,
-                                              Answered answered, GaveUp gaveUp);
+                                              Answered answered, GaveUp gaveUp, Final final = {});
 
   ResentRequest(MadeByStart, eng::Scheduler& scheduler, Plan plan, Make make, Send send, Answered answered,
-                GaveUp gaveUp);
+                GaveUp gaveUp, Final final);
   ResentRequest(const ResentRequest&) = delete;
   ResentRequest& operator=(const ResentRequest&) = delete;
 
@@ -66,6 +69,7 @@ class ResentRequest : public std::enable_shared_from_this<ResentRequest> {
   Send send_;
   Answered answered_;
   GaveUp gaveUp_;
+  Final final_;
   bool running_ = true;
   int sendCount_ = 0;
   double wait_ = 0.0;

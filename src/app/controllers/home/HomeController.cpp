@@ -95,9 +95,11 @@ void HomeController::onEnterTransitionFinish() {
   if (!sysNum.isNumber() || sysNum.asInt() == 0) s.requestMailUnread();
   // One state of the login is shown. A login screen that gave up while the account manager's
   // login still runs (its lost answers being asked again) is not the end of it: the overlay of
-  // the running login shows, not the "not logged in" toast beside it.
+  // the running login shows, not the "not logged in" toast beside it; and a player whose socket
+  // login held while his own information was still being asked again is logged in, not told
+  // otherwise (the profile bar fills when the answer comes).
   const bool logining = sceneServices().isLogining();
-  if (toast_ && !logining) {
+  if (toast_ && !logining && !sceneServices().isLogin()) {
     showHomeToast(*toast_, kToastSeconds);
   } else if (failedCode_ && !toast_ && getAlertRootLayer()) {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));

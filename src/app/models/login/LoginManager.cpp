@@ -181,7 +181,9 @@ bool LoginManager::sendHttp(HttpKind kind, Value data, bool enableRegister) {
   httpSend_ = ResentRequest::start(
       *timerScheduler_, kLoginServerPlan, std::move(make),
       [](const std::shared_ptr<RequestBase>& request) { return accountLinks().http().sendLoginServer(request); },
-      std::move(answered), std::move(gaveUp));
+      std::move(answered), std::move(gaveUp),
+      // No login server there at all: the start goes on offline at once, as it always did.
+      [](const RequestBase& failed) { return HttpClient::reachedNoServer(failed.getFailReason()); });
   // A refused send never completes: nothing is running then.
   if (!httpSend_) {
     isLogining_ = false;

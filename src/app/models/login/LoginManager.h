@@ -8,8 +8,8 @@
 //    player store (an enciphered, signed state file), never logged. No password is ever kept:
 //    one the player types (switching account) is sent once and the answer's token stands for
 //    it; an older version's stored password is used for one more login and then removed.
-//    An exchange that gets no answer is sent again after 1, 2 and 4 seconds before the login
-//    counts as failed (kLoginServerPlan).
+//    An exchange whose answer is lost is sent again after 1, 2 and 4 seconds before the login
+//    counts as failed (kLoginServerPlan); one that reached no server at all fails at once.
 // 2. On the game socket: connect to that address (one retry 1.1 s later when the connect is
 //    refused or fails), then enter with the token ("usr_auth_token", sent again when no answer
 //    comes within 2 and then 4 seconds, kEntryPlan; unanswered at the end, the login ends with

@@ -40,9 +40,9 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   static constexpr std::string_view kModulePath = ManagerPath::kUserManager;
   static constexpr std::string_view kAreaConfigsPath = "json/AreaConfigs.json";
   static constexpr std::string_view kUploadArgumentError = "参数错误";
-  // The own information unanswered after 2 seconds is asked again, then after 4 more; after the
-  // third ask goes unanswered "didResponseSelfInfo" comes with code 0.
-  static constexpr ResentRequest::Plan kSelfInfoPlan{2.0, 3, true};
+  // The own information unanswered after 1.5 seconds is asked again, then after 3 and 6 more;
+  // after the fourth ask goes unanswered "didResponseSelfInfo" comes with code 0.
+  static constexpr ResentRequest::Plan kSelfInfoPlan{1.5, 4, true};
 
   struct SendAnswer {
     bool sent = false;

@@ -261,6 +261,22 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
   }
 }
 
+// Nothing listens where the login server should be: no answer was lost, there is no server. The
+// login fails at once (the start goes on offline), without waiting to send it again.
+TEST_F(LoginManagerTest, ALoginServerThatIsNotThereFailsTheLoginAtOnce) {
+  endpoints_.LoginHttpIp = "127.0.0.1";
+  endpoints_.LoginHttpPort = closedPort();
+  ASSERT_TRUE(login().quickLoginRegister());
+  // No time passes on the client's clock.
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+  EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(-1), 0);
+  EXPECT_FALSE(login().getIsLogining());
+  nettest::advanceSeconds(headless(), 10.0);
+  pump([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 1u);
+  EXPECT_EQ(loginServer_->hits(), 0u);
+}
+
 TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
   loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5005); });
   gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> {
