@@ -99,7 +99,8 @@ void HomeController::onEnterTransitionFinish() {
   // login held while his own information was still being asked again is logged in, not told
   // otherwise (the profile bar fills when the answer comes).
   const bool logining = sceneServices().isLogining();
-  if (toast_ && !logining && !sceneServices().isLogin()) {
+  const bool loginScreenFailure = failedCode_.has_value();
+  if (toast_ && !(loginScreenFailure && (logining || sceneServices().isLogin()))) {
     showHomeToast(*toast_, kToastSeconds);
   } else if (failedCode_ && !toast_ && getAlertRootLayer()) {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));
