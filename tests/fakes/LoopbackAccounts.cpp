@@ -144,6 +144,8 @@ Value LoopbackAccount::toJson() const {
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
                           {"freeGoodsToday", numberSet(freeGoodsToday)},
+                          {"freePackageToday", freePackageToday},
+                          {"couponPackageTaken", couponPackageTaken},
                           {"questionnaireAnswered", questionnaireAnswered},
                           {"giftCodesRedeemed", textList(giftCodesRedeemed)},
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
@@ -204,6 +206,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();
   a.freeGoodsToday = numberSetOf(v["freeGoodsToday"]);
+  a.freePackageToday = v["freePackageToday"].truthy();
+  a.couponPackageTaken = v["couponPackageTaken"].truthy();
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
   for (const Value& code : v["giftCodesRedeemed"].items()) {

@@ -1,5 +1,6 @@
 #include "fakes/LoopbackGame.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <random>
@@ -124,6 +125,15 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
   titles_ = excel::tableCopy("TitleConfig");
   halls_ = excel::tableCopy("HallConfig");
   items_ = excel::tableCopy("ItemConfig");
+  if (options_.itemCatalogueUpdate) {
+    std::int64_t newest = 0;
+    for (const Value& row : items_.items()) newest = std::max(newest, intOf(row["ver"]));
+    for (Value& row : items_.mutableItems()) {
+      if (intOf(row["id"]) != kUpdatedItemId) continue;
+      row.set("detail", std::string(kUpdatedItemDetail));
+      row.set("ver", newest + 1);
+    }
+  }
   vipLevels_ = excel::tableCopy("PlayerVipLevelConfig");
   vipBoxes_ = excel::tableCopy("PlayerVipLevelBoxConfig");
   points_ = Value::list();
@@ -516,6 +526,7 @@ void LoopbackGame::serveGame() {
   serveDaily();
   serveActivityTabs();
   serveShop();
+  serveSwitchedOffers();
   serveActivities();
   serveRelief();
   serveVip();
