@@ -157,7 +157,8 @@ Value LoopbackAccount::toJson() const {
     out.set("table", Value::map({{"gameId", table->gameId},
                                  {"hallId", table->hallId},
                                  {"roomId", table->roomId},
-                                 {"serverRun", table->serverRun}}));
+                                 {"serverRun", table->serverRun},
+                                 {"fee", table->fee}}));
   }
   return out;
 }
@@ -222,7 +223,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.rankmatchRound = v["rankmatchRound"].asInt();
   a.rankmatchCups = v["rankmatchCups"].asInt();
   if (const Value& t = v["table"]; t.isMap() && t["gameId"].asInt() > 0) {
-    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool()};
+    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool(),
+                                t["fee"].asInt(0)};
   }
   return a;
 }

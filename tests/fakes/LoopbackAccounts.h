@@ -36,6 +36,9 @@ struct LoopbackOpenTable {
   std::int64_t hallId = 0;
   std::int64_t roomId = 0;
   bool serverRun = false;
+  // The gold its start took from the account (the room's fee, or what was left of it): a hand
+  // that is never settled gives it back.
+  std::int64_t fee = 0;
 };
 
 struct LoopbackAccount {

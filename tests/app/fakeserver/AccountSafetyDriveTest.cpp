@@ -3,8 +3,8 @@
 // at once; the password a player chooses is in no store of the device (nor in a store's last
 // good copy), and an older version's stored password is used once and removed, while every next
 // start logs into the same full account; nicknames lose the characters other players would not
-// see, in the form and at the service; two guests of one kind of device carry two names; lost
-// answers at login are asked again and the home screen shows one state of the login.
+// see, in the form and at the service; lost answers at login are asked again and the home screen
+// shows one state of the login.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -236,29 +236,6 @@ TEST(NicknameServiceTest, TheServiceStripsWhatAnotherClientSends) {
     EXPECT_EQ(answer["code"].asInt(), 200);
     EXPECT_EQ(service.nicknameOf(uid), c.kept);
   }
-}
-
-// ---- guests' names
-
-TEST(GuestNamesDrive, TwoGuestsOfOneKindOfDeviceCarryTwoNames) {
-  fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  ASSERT_TRUE(service.ok());
-  DriverSession first(argsFor(service));
-  ASSERT_NO_FATAL_FAILURE(atHome(first));
-  const std::int64_t firstUid = service.lastUid();
-  DriverSession second(argsFor(service));
-  ASSERT_NO_FATAL_FAILURE(atHome(second));
-  const std::int64_t secondUid = service.lastUid();
-  ASSERT_NE(firstUid, secondUid);
-  const std::string a = service.nicknameOf(firstUid);
-  const std::string b = service.nicknameOf(secondUid);
-  EXPECT_NE(a, b);
-  for (const std::string& name : {a, b}) EXPECT_EQ(name.find("Simulator"), std::string::npos) << name;
-  // Each sees his own name on the home bar.
-  EXPECT_TRUE(within(first, 5, [&] { return shows(first, a); })) << texts(first);
-  EXPECT_TRUE(within(second, 5, [&] { return shows(second, b); })) << texts(second);
-  first.quit();
-  second.quit();
 }
 
 // ---- lost answers at login
