@@ -37,7 +37,8 @@ constexpr double kFadeSeconds = 0.3;
   if (!client.untilType("FeedbackAlertLayer", 2) || !client.wait(0.5)) return ::testing::AssertionFailure() << "no feedback dialog";
   if (!text.empty()) {
     std::optional<DriveNode> box;
-    for (const DriveNode& n : client.tree().nodes()) {
+    const DriveTree dialog = client.tree();
+    for (const DriveNode& n : dialog.nodes()) {
       if (DriveTree::isKind(n.type, "EditBox")) box = n;
     }
     if (!box || !client.tap(*box) || !client.text(text) || !client.wait(0.3)) return ::testing::AssertionFailure() << "no text box";
