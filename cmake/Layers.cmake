@@ -15,13 +15,18 @@
 
 set(MJ_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 
-# mj_add_layer(name FOLDERS folder... [FILES path-without-extension...] [LINKS layer...])
-#   FOLDERS: folders below src/ whose .cpp and .h files, all their subfolders included, are the
-#   layer's. FILES: single files of a folder the layer does not hold (src/app/GameApp: its .h
-#   and .cpp). LINKS: the layers directly below, linked PUBLIC (their headers are the layer's
-#   headers' includes).
+# mj_add_layer(name FOLDERS folder... [FILES path-without-extension...] [LINKS layer...] [BASE folder])
+#   FOLDERS: folders whose .cpp and .h files, all their subfolders included, are the layer's.
+#   FILES: single files of a folder the layer does not hold (src/app/GameApp: its .h and .cpp).
+#   LINKS: the layers directly below, linked PUBLIC (their headers are the layer's headers'
+#   includes). BASE: the folder the includes name the layer's files from (src when not given; the
+#   one-machine service's "fakes/LoopbackGame.h" is named from service/).
 function(mj_add_layer name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;FILES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE" "FOLDERS;FILES;LINKS" ${ARGN})
+  if(NOT ARG_BASE)
+    set(ARG_BASE src)
+  endif()
+  set(base ${CMAKE_SOURCE_DIR}/${ARG_BASE})
   set(root ${MJ_LAYER_ROOTS}/${name})
   # Links of an earlier configuration are made again, so a folder that moved to another layer
   # leaves none behind (the removal takes the links, never what they point to).
@@ -32,8 +37,11 @@ function(mj_add_layer name)
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
       message(FATAL_ERROR "layer ${name}: no folder ${folder}")
     endif()
-    file(RELATIVE_PATH below_src ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${folder})
-    mj_layer_link(${CMAKE_SOURCE_DIR}/${folder} ${root}/${below_src})
+    file(RELATIVE_PATH below_base ${base} ${CMAKE_SOURCE_DIR}/${folder})
+    if(below_base MATCHES "^\\.\\.(/|$)")
+      message(FATAL_ERROR "layer ${name}: folder ${folder} is not below ${ARG_BASE}")
+    endif()
+    mj_layer_link(${CMAKE_SOURCE_DIR}/${folder} ${root}/${below_base})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     list(APPEND files ${found})
   endforeach()
@@ -44,8 +52,8 @@ function(mj_add_layer name)
         set(any ON)
         list(APPEND files ${CMAKE_SOURCE_DIR}/${stem}${extension})
         if(extension STREQUAL ".h")
-          file(RELATIVE_PATH below_src ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/${stem}.h)
-          mj_layer_link(${CMAKE_SOURCE_DIR}/${stem}.h ${root}/${below_src})
+          file(RELATIVE_PATH below_base ${base} ${CMAKE_SOURCE_DIR}/${stem}.h)
+          mj_layer_link(${CMAKE_SOURCE_DIR}/${stem}.h ${root}/${below_base})
         endif()
       endif()
     endforeach()
@@ -94,6 +102,7 @@ function(mj_add_layer name)
   set_property(GLOBAL APPEND PROPERTY MJ_LAYERS ${name})
   set_property(GLOBAL PROPERTY MJ_LAYER_FILES_${name} ${files})
   set_property(GLOBAL PROPERTY MJ_LAYER_LINKS_${name} ${ARG_LINKS})
+  set_property(GLOBAL PROPERTY MJ_LAYER_BASE_${name} ${base})
 endfunction()
 
 # mj_layers_below(result name): the layer and every layer below it (those it links, directly or
