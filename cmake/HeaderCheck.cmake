@@ -50,7 +50,7 @@ function(mj_add_header_check)
       target_compile_definitions(mj_header_check_tests PRIVATE MJ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/platform/data"
                                  MJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       pkg_check_modules(MJ_HEADER_CHECK_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-      target_link_libraries(mj_header_check_tests PRIVATE startup GTest::gtest GTest::gmock PkgConfig::MJ_HEADER_CHECK_HTTPLIB)
+      target_link_libraries(mj_header_check_tests PRIVATE startup service GTest::gtest GTest::gmock PkgConfig::MJ_HEADER_CHECK_HTTPLIB)
       list(APPEND check_targets mj_header_check_tests)
     endif()
   endif()
