@@ -138,22 +138,11 @@ void Package30AlertLayer::playCat(const std::string& name) {
 void Package30AlertLayer::startDraw(RZButton& button, std::string_view label) {
   button.setEnabled(false);
   drawing_ = true;
-  shakeTimePassed_ = false;
-  dataWaiting_ = false;
   playCat("animation1");
-  stopActionByTag(kShakeTimerTag);
   std::weak_ptr<Package30AlertLayer> weak = selfAs<Package30AlertLayer>();
-  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeSeconds), eng::CallFunc::create([weak] {
-                                       auto self = weak.lock();
-                                       if (!self) return;
-                                       self->shakeTimePassed_ = true;
-                                       if (self->dataWaiting_) {
-                                         self->dataWaiting_ = false;
-                                         self->reload(false);
-                                       }
-                                     })});
-  wait->setTag(kShakeTimerTag);
-  runAction(wait);
+  answerWait_.start(*this, kShakeSeconds, kShakeTimerTag, [weak] {
+    if (auto self = weak.lock()) self->reload(false);
+  });
   package::requestDraw(kPid, data_);
   steps_.reportTap(label);
 }
@@ -173,11 +162,7 @@ void Package30AlertLayer::onUpdate(const Value& msg) {
   // Only a draw of this dialog shows its answer; the data is kept either way.
   if (!drawing_) return;
   drawing_ = false;
-  if (shakeTimePassed_) {
-    reload(false);
-  } else {
-    dataWaiting_ = true;
-  }
+  if (answerWait_.answerNow()) reload(false);
 }
 
 void Package30AlertLayer::onUpdateFailed() {

@@ -83,8 +83,7 @@ class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
   GoodsDataPtr goods_;
   package::PackageDialogSteps steps_;
   bool drawing_ = false;
-  bool shakeTimePassed_ = true;
-  bool dataWaiting_ = false;
+  package::DrawAnswerWait answerWait_;
   std::string catAnimation_;
   std::shared_ptr<eng::Node> root_;
   std::shared_ptr<eng::Node> anim_;

@@ -150,7 +150,7 @@ void Package31AlertLayer::openButtonOnClicked(RZButton& button) {
   accelerometer_ = false;
   button.setEnabled(false);
   // The first shake has no minimum time.
-  shakeTimePassed_ = true;
+  answerWait_.skip();
   sendShake();
   steps_.reportTap("摇一摇");
 }
@@ -160,21 +160,10 @@ void Package31AlertLayer::openAgainButtonOnClicked(RZButton& button) {
   button.setEnabled(false);
   box_->setVisible(false);
   playShake();
-  shakeTimePassed_ = false;
-  dataWaiting_ = false;
-  stopActionByTag(kWaitTag);
   std::weak_ptr<Package31AlertLayer> weak = selfAs<Package31AlertLayer>();
-  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeAgainSeconds), eng::CallFunc::create([weak] {
-                                       auto self = weak.lock();
-                                       if (!self) return;
-                                       self->shakeTimePassed_ = true;
-                                       if (self->dataWaiting_) {
-                                         self->dataWaiting_ = false;
-                                         self->reload(false);
-                                       }
-                                     })});
-  wait->setTag(kWaitTag);
-  runAction(wait);
+  answerWait_.start(*this, kShakeAgainSeconds, kWaitTag, [weak] {
+    if (auto self = weak.lock()) self->reload(false);
+  });
   sendShake();
   steps_.reportTap(kAgainTitle);
 }
@@ -188,11 +177,7 @@ void Package31AlertLayer::onUpdate(const Value& msg) {
   if (!msg["data"].isMap()) return;
   data_ = msg["data"];
   if (auto goods = pay::goodsFromArgs(data_)) goods_ = std::move(goods);
-  if (shakeTimePassed_) {
-    reload(false);
-  } else {
-    dataWaiting_ = true;
-  }
+  if (answerWait_.answerNow()) reload(false);
 }
 
 void Package31AlertLayer::onUpdateFailed() {

@@ -85,8 +85,7 @@ class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
   double low_[3] = {0, 0, 0};
   double high_[3] = {0, 0, 0};
   bool accelerometer_ = false;
-  bool shakeTimePassed_ = true;
-  bool dataWaiting_ = false;
+  package::DrawAnswerWait answerWait_;
   std::shared_ptr<eng::Node> root_;
   std::shared_ptr<RZButton> open_;
   std::shared_ptr<RZButton> again_;

@@ -10,6 +10,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/Stores.h"
 #include "app/views/pay/PayDialogArgs.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj::package {
@@ -62,6 +63,26 @@ void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, c
   button->setAnchorPoint({0.5f, 0.5f});
   button->setPosition(x, y);
   root.addChild(button, 2);
+}
+
+void DrawAnswerWait::start(eng::Node& owner, double seconds, int tag, std::function<void()> show) {
+  state_->waiting = true;
+  state_->held = false;
+  owner.stopActionByTag(tag);
+  auto wait = eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create([state = state_, show = std::move(show)] {
+                                       state->waiting = false;
+                                       if (!state->held) return;
+                                       state->held = false;
+                                       show();
+                                     })});
+  wait->setTag(tag);
+  owner.runAction(wait);
+}
+
+bool DrawAnswerWait::answerNow() {
+  if (!state_->waiting) return true;
+  state_->held = true;
+  return false;
 }
 
 void requestDraw(std::int64_t pid, const Value& data) {

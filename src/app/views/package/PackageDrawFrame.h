@@ -13,11 +13,15 @@
 // The button row (placeDrawButton): the first draw in the middle, the draw again 130 to the left
 // and the buy button 130 to the right, all at one height the dialog gives.
 //
+// A shown answer may wait (DrawAnswerWait): the fortune cat shakes and the phone of the lucky
+// shake swings a while before the amount drawn shows, however soon the server answers.
+//
 // A draw (requestDraw) asks the package manager for {pid, level, wid} of the dialog data; a draw
 // again first checks the diamonds held against its cost (lacksDiamondsFor), opening the
 // not-enough-diamonds offer with the shortfall when they do not suffice.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +68,26 @@ DrawFrame buildDrawFrame(Dialog& dialog, PackageDialogSteps& steps, const DrawFr
 
 // Names `button` and puts it in its slot of the row `y` above the root's bottom.
 void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, const char* name, DrawSlot slot, float y);
+
+// The wait before a draw's answer shows. `start` begins it, as the action `tag` of `owner`
+// (replacing a wait under way); an answer that comes sooner is held (answerNow is false) and
+// `show` shows it when the wait ends. Without a wait, every answer shows at once.
+class DrawAnswerWait {
+ public:
+  void start(eng::Node& owner, double seconds, int tag, std::function<void()> show);
+  // The next answer shows at once, a wait under way or not.
+  void skip() { state_->waiting = false; }
+  // An answer came: whether it shows now.
+  bool answerNow();
+
+ private:
+  struct State {
+    bool waiting = false;
+    bool held = false;
+  };
+  // Shared with the wait's action, which may end after a new wait began.
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 // Asks the server to draw the package's gold again.
 void requestDraw(std::int64_t pid, const Value& data);
