@@ -29,10 +29,14 @@ class AchievementData : public SchemaRecord<AchievementData, GoalRecord> {
   std::string getName() const { return name_.asString(); }
 
   // Reached its target.
-  bool isReward() const { return goalState() != GoalState::InProgress; }
+  bool isReward() const { return getProgress() >= getMaxProgress(); }
   // Reached and not claimed yet.
   bool isHasRewardRedPoint() const { return goalState() == GoalState::Claimable; }
-  GoalState goalState() const { return goalStateOf(getProgress(), getMaxProgress(), getDone()); }
+  // The goal's state, but an achievement marked claimed is claimed even short of its target
+  // (a day task marked so is still in progress): its row shows the stamp, not the go button.
+  GoalState goalState() const {
+    return getDone() ? GoalState::Claimed : goalStateOf(getProgress(), getMaxProgress(), false);
+  }
 
  private:
   Value type_;

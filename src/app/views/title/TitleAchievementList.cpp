@@ -103,8 +103,8 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
   const bool rewards = has && hasRewards(*achievement);
   const std::int64_t progress = has ? achievement->getProgress() : 0;
   const std::int64_t max = has ? achievement->getMaxProgress() : 0;
-  const GoalState state = rewards ? goalStateOf(progress, max, achievement->getDone()) : GoalState::Claimed;
-  const bool reached = state != GoalState::InProgress;
+  const GoalState state = rewards ? achievement->goalState() : GoalState::Claimed;
+  const bool reached = !rewards || achievement->isReward();
   std::string text = has ? achievement->getContent() : std::string();
   if (max != 0) {
     if (reached) {
