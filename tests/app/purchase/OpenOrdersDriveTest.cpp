@@ -5,7 +5,11 @@
 // server has not refused.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "../fakeserver/ServiceDrive.h"
@@ -54,13 +58,17 @@ class OpenOrdersDrive : public ::testing::Test {
   std::int64_t uid = service.makeAccount("阿付", "pw_open_1", kStartGold);
 };
 
-TEST_F(OpenOrdersDrive, APaymentTheClientDiedAfterIsDeliveredAtTheNextStartOnceAndThePlayerIsTold) {
+// How long after the channel took the payment the app dies: soon after, and a little before the
+// pay server would first be asked.
+class ClientKilledAfterThePayment : public OpenOrdersDrive, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ClientKilledAfterThePayment, IsDeliveredAtTheNextStartOnceAndThePlayerIsTold) {
   DriverSession client(argsFor(service), deviceOf(uid, "pw_open_1"));
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
-  // Paid on the pay screen; a second later, long before the pay server is asked, the app dies.
-  settle(client, 1.0);
+  // Paid on the pay screen; before the pay server is asked, the app dies.
+  settle(client, GetParam());
   client.kill();
   ASSERT_EQ(orderQueries(service), 0u) << "the pay server was asked before the kill";
   ASSERT_EQ(service.itemCount(uid, kGold), kStartGold) << "delivered before the kill";
@@ -99,6 +107,11 @@ TEST_F(OpenOrdersDrive, APaymentTheClientDiedAfterIsDeliveredAtTheNextStartOnceA
   third.quit();
 }
 
+INSTANTIATE_TEST_SUITE_P(Delays, ClientKilledAfterThePayment, ::testing::Values(0.4, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "After" + std::to_string(static_cast<int>(info.param * 1000)) + "ms";
+                         });
+
 TEST_F(OpenOrdersDrive, WhileThePayServerIsDownThePaymentIsBeingConfirmedNeverFailedAndThenDelivered) {
   DriverSession client(argsFor(service), deviceOf(uid, "pw_open_1"));
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
@@ -128,6 +141,62 @@ TEST_F(OpenOrdersDrive, WhileThePayServerIsDownThePaymentIsBeingConfirmedNeverFa
   settle(client, 25);
   EXPECT_EQ(orderQueries(service), asked) << "the settled order is still asked about";
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
+  client.quit();
+}
+
+// The whole service stopped in the seconds after the payment (its pay server, its game socket)
+// and started again on the same ports with its data a while later: the player is told the
+// payment is being confirmed, never that it failed, and the goods come once the pay server is back.
+TEST(OpenOrdersServiceRestart, APaymentMadeJustBeforeTheServiceStoppedIsDeliveredWhenItIsBack) {
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  struct Unset {
+    ~Unset() { unsetenv("MJ_DESKTOP_PAY"); }
+  } unset;
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / ("open-orders-" + std::to_string(::getpid()) + ".json");
+  fs::remove(data);
+  struct Remove {
+    fs::path path;
+    ~Remove() { fs::remove(path); }
+  } remove{data};
+  fakes::LoopbackGameOptions options = pastTheTutorial();
+  options.dataFile = data.string();
+  auto service = std::make_unique<fakes::LoopbackGame>(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(service->ok());
+  options.httpPort = service->httpPort();
+  options.gamePort = service->gamePort();
+  const std::int64_t uid = service->makeAccount("阿停", "pw_open_2", kStartGold);
+
+  DriverSession client(argsFor(*service), deviceOf(uid, "pw_open_2"));
+  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  clearDialogs(client);
+  ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
+  ASSERT_EQ(orderQueries(*service), 0u);
+  service.reset();
+
+  // The first query finds nobody: being confirmed.
+  ASSERT_TRUE(untilShows(client, "支付结果确认中", 10)) << texts(client);
+  bool failed = false;
+  within(client, 40, [&] {
+    failed = failed || failedDialogShows(client) || shows(client, "查询不到结果") || shows(client, "支付失败");
+    return false;
+  });
+  EXPECT_FALSE(failed) << texts(client);
+  EXPECT_FALSE(successDialogShows(client));
+
+  service = std::make_unique<fakes::LoopbackGame>(mj::testing::shippedSchema(), options);
+  ASSERT_TRUE(service->ok());
+  ASSERT_EQ(service->itemCount(uid, kGold), kStartGold);
+  ASSERT_TRUE(within(client, 20, [&] { return successDialogShows(client); })) << texts(client);
+  EXPECT_FALSE(failedDialogShows(client));
+  EXPECT_TRUE(shows(client, "您已成功支付6.00元")) << texts(client);
+  const std::int64_t delivered = service->itemCount(uid, kGold);
+  EXPECT_GT(delivered, kStartGold);
+  // Delivered once: the settled order is asked about no more.
+  const std::size_t asked = orderQueries(*service);
+  settle(client, 25);
+  EXPECT_EQ(orderQueries(*service), asked);
+  EXPECT_EQ(service->itemCount(uid, kGold), delivered);
   client.quit();
 }
 

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "../fakeserver/ServiceDrive.h"
 #include "app/configs/RZEventKeyConfig.h"
 #include "fakes/LoopbackGame.h"
+#include "platform/log/PlatformLog.h"
 #include "support/ShippedSchema.h"
 
 namespace mj::purchase_service_drive_test {
@@ -61,9 +64,41 @@ class PurchaseServiceDrive : public ::testing::Test {
   std::unique_ptr<DriverSession> client;
 };
 
+// What the service's message layer says while it lives in this process (the client runs in its
+// own): every line of the refusals it would print.
+class ServiceMessageLog {
+ public:
+  ServiceMessageLog() {
+    // The sink owns what it writes to: a line from a server thread may still be on its way out.
+    setPlatformLogSink([seen = seen_](PlatformLogArea area, std::string_view line) {
+      if (area != PlatformLogArea::Sproto) return;
+      std::lock_guard lock(seen->mutex);
+      seen->lines.emplace_back(line);
+    });
+  }
+  ~ServiceMessageLog() { setPlatformLogSink({}); }
+  ServiceMessageLog(const ServiceMessageLog&) = delete;
+  ServiceMessageLog& operator=(const ServiceMessageLog&) = delete;
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(seen_->mutex);
+    return seen_->lines;
+  }
+
+ private:
+  struct Seen {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+  };
+  std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
+};
+
 TEST_F(PurchaseServiceDrive, TheServiceReadsEveryMessageOfAPurchase) {
+  ServiceMessageLog log;
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   ASSERT_NO_FATAL_FAILURE(buyGold());
+  // The success dialog comes on the pay server's word; the messages after it too.
+  settle(*client, 3.0);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{});
   bool asked = false;
   for (const auto& seen : service.http().seen()) asked = asked || seen.path == "/user/order";
   EXPECT_TRUE(asked) << "the order was never queried";
