@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
-#include "app/network/MessageSchemas.h"
 #include "app/network/NetCode.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/ScriptedHost.h"
 #include "platform/http/HttpService.h"
+#include "support/ShippedSchema.h"
 #include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
@@ -27,6 +29,11 @@ class PayTest : public CommerceTest {
     params["payTypeListSupport"] = "2,4";
     commerceServices().releaseBuild = true;
     gMgr().getPayManager().initPublishListener();
+  }
+  // The pay server goes before the client's services, as a test's own would.
+  void TearDown() override {
+    payServer_.reset();
+    CommerceTest::TearDown();
   }
   PayManager& pay() { return gMgr().getPayManager(); }
   GoodsDataPtr goods(std::int64_t id) { return gMgr().getGoodsManager().getGoodsWithId(id); }
@@ -48,6 +55,13 @@ class PayTest : public CommerceTest {
     frames(18);  // handled 0.2 s after it arrives
   }
   int status(const std::string& orderId) { return pay().getProperOrderData(orderId)->getStatus(); }
+  // A pay server of its own on a loopback port, which the order queries really go to.
+  fakes::FakeHttpServer& realPayServer() {
+    payServer_ = std::make_unique<fakes::FakeHttpServer>(mj::testing::shippedSchema());
+    payBase = payServer_->url("");
+    realHttp = true;
+    return *payServer_;
+  }
   // Until the pay server's answers to the queries out have been read.
   void answersCome() {
     const auto out = [this] {
@@ -67,6 +81,9 @@ class PayTest : public CommerceTest {
     for (const auto& r : httpRequests) n += r->url().find("orderId=" + orderId + "&") != std::string::npos ? 1 : 0;
     return n;
   }
+
+ private:
+  std::unique_ptr<fakes::FakeHttpServer> payServer_;
 };
 
 TEST_F(PayTest, OfferedPayTypeLists) {
@@ -193,10 +210,7 @@ TEST_F(PayTest, LocalOrderIdsAndTheRandomPool) {
 }
 
 TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
-  payBase = payServer.url("");
-  realHttp = true;
+  fakes::FakeHttpServer& payServer = realPayServer();
   const std::string orderId = "ORD&uid=2#000001";
   bridge->payAnswer = orderId;
   BusRecorder events({"kDidUpdateOrderResult"});
@@ -251,11 +265,8 @@ TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
 }
 
 TEST_F(PayTest, OpenOrdersAreQueriedOneATickAndFailAfterThreeAnswersOfNoSuchOrder) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setRawAnswer(Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson());
-  payBase = payServer.url("");
-  realHttp = true;
   BusRecorder events({"kDidUpdateOrderResult", "kOrderResultPending"});
   hostPays("200", 201, 600, 2, "FIRST-ORDER-001");
   hostPays("200", 202, 1200, 2, "SECOND-ORDER-01");
@@ -292,11 +303,8 @@ TEST_F(PayTest, OpenOrdersAreQueriedOneATickAndFailAfterThreeAnswersOfNoSuchOrde
 }
 
 TEST_F(PayTest, AnOrderThePayServerDoesNotAnswerAboutStaysOpenAndIsPaidWhenItAnswers) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setStatus(503);
-  payBase = payServer.url("");
-  realHttp = true;
   BusRecorder events({"kDidUpdateOrderResult", "kOrderResultPending"});
   hostPays("200", 201, 600, 2, "FIRST-ORDER-001");
   hostPays("200", 202, 1200, 2, "SECOND-ORDER-01");
@@ -412,11 +420,8 @@ TEST_F(PayTest, PushedResultsAreAlwaysFinal) {
 }
 
 TEST_F(PayTest, AnUnknownOutcomeIsQueriedAtOnceAndAnUnknownOrderFails) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setRawAnswer(Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson());
-  payBase = payServer.url("");
-  realHttp = true;
   const std::string orderId = "UNKNOWN-000001";
   hostPays("202", 201, 600, 2, orderId);
   EXPECT_EQ(status(orderId), OrderStatus::kSubmitOrderUnkown);
@@ -430,11 +435,8 @@ TEST_F(PayTest, AnUnknownOutcomeIsQueriedAtOnceAndAnUnknownOrderFails) {
 }
 
 TEST_F(PayTest, AnswersThatAreNoJsonChangeNothing) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setRawAnswer("<html>not json</html>");
-  payBase = payServer.url("");
-  realHttp = true;
   hostPays("200", 201, 600, 2, "GARBLED-000001");
   passSeconds(5);
   for (int i = 0; i < 200 && payServer.hits() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
