@@ -178,7 +178,9 @@ void OpponentPlayerCardsNode::updateHandAdorns() {
 
 // ---- the three directions ---------------------------------------------------------------------
 
-LeftPlayerCardsNode::LeftPlayerCardsNode() : OpponentPlayerCardsNode(3, Layout{{0, 0}, {50, 165}, 1, 2, 1}) {}
+// The melds over the hand: the column's first standing tile reaches up into the slots the first
+// meld lies in and would hide its nearest tile's face; the backs it covers tell nothing.
+LeftPlayerCardsNode::LeftPlayerCardsNode() : OpponentPlayerCardsNode(3, Layout{{0, 0}, {50, 165}, 1, 1, 2}) {}
 std::shared_ptr<LeftPlayerCardsNode> LeftPlayerCardsNode::create() { return makeView<LeftPlayerCardsNode>(); }
 std::shared_ptr<HandCardsNodeBase> LeftPlayerCardsNode::newHandCardsNode() { return LeftHandCardsNode::create(); }
 std::shared_ptr<PairListNode> LeftPlayerCardsNode::newPairListNode() { return LeftPairListNode::create(); }
