@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TileViewsTestSupport.h"
@@ -96,6 +97,18 @@ TEST_F(OpponentSeatGroupTest, NoHandTileHidesAMeldsFace) {
           }
         }
         EXPECT_EQ(faces, 3 * melds);
+        if (std::string_view(name) == "left") {
+          // The first meld lies where the seat says its tiles go, which the corner widgets keep
+          // clear of.
+          const eng::Rect r = LeftPlayerCardsNode::getFirstMeldRect();
+          for (const auto& t : group->getPairListNode()->getPairNodeArr().front()->getCardNodeArr()) {
+            if (!t->getCardData()) continue;
+            const eng::Rect b = worldBox(*t);
+            EXPECT_TRUE(b.getMinX() >= r.getMinX() - 0.01f && b.getMaxX() <= r.getMaxX() + 0.01f &&
+                        b.getMinY() >= r.getMinY() - 0.01f && b.getMaxY() <= r.getMaxY() + 0.01f);
+          }
+          EXPECT_NEAR(r.getMaxY(), worldBox(*group->getPairListNode()->getPairNodeArr().front()->getCardNodeArr()[0]).getMaxY(), 0.01f);
+        }
       }
     }
     group->removeFromParent();
