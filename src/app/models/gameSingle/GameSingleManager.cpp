@@ -107,11 +107,13 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   return true;
 }
 
+std::int64_t GameSingleManager::getLeavePenalty(const RoomData* room) {
+  return room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
+}
+
 void GameSingleManager::didExitScene(bool keepRoom) {
   if (seatData_ && seatData_->getIsPlaying() && seatData_->getIsPlayingWithUid(RobotManager::kSelfRobotId)) {
-    const RoomData* room = seatData_->getRoomData();
-    const std::int64_t penalty = room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
-    gMgr().getRobotManager().addBean(-penalty);
+    gMgr().getRobotManager().addBean(-getLeavePenalty(seatData_->getRoomData()));
   }
   if (!keepRoom) gameRoomData_.reset();
   dropSeatData();

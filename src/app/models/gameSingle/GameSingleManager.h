@@ -27,6 +27,8 @@ class GameSingleManager : public GameManagerBase {
   // The leave penalty is this many bases of the room; without a room record kNoRoomPenalty.
   static constexpr std::int64_t kLeavePenaltyBases = 16;
   static constexpr std::int64_t kNoRoomPenalty = 1000;
+  // What leaving a running hand of that room costs (the leave question names it).
+  static std::int64_t getLeavePenalty(const RoomData* room);
 
   GameSingleManager() = default;
 

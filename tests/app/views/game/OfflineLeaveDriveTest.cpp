@@ -1,8 +1,8 @@
 // Leaving the offline table in the real client after the way a new player gets there: a hand
 // lost, the settlement's "继续游戏", the move down a room, the day's relief and its "马上打牌".
-// The leave question's "确定退出" then leaves the table at once and takes the leaving charge
-// (16 times the room's base) once, whether it is asked by the table menu or the back key, during
-// the deal or later.
+// The leave question names the leaving charge (16 times the room's base); its "确定退出" then
+// leaves the table at once and takes that charge once, whether it is asked by the table menu or
+// the back key, during the deal or later.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,8 @@ TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
   client.wait(1.0);
   auto leave = client.tree().byText("确定退出");
   ASSERT_TRUE(leave) << texts(client);
+  // The question names what leaving costs.
+  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(kLeaveCharge) + "金豆")) << texts(client);
   client.tap(*leave);
   client.wait(3.0);
   EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
