@@ -110,6 +110,7 @@ Value LoopbackAccount::toJson() const {
                           {"tokenHash", tokenHash},
                           {"udid", udid},
                           {"guest", guest},
+                          {"passwordChosen", passwordChosen},
                           {"phone", phone},
                           {"nickname", nickname},
                           {"sex", sex},
@@ -143,6 +144,8 @@ Value LoopbackAccount::toJson() const {
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
                           {"freeGoodsToday", numberSet(freeGoodsToday)},
+                          {"freePackageToday", freePackageToday},
+                          {"couponPackageTaken", couponPackageTaken},
                           {"questionnaireAnswered", questionnaireAnswered},
                           {"giftCodesRedeemed", textList(giftCodesRedeemed)},
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
@@ -154,7 +157,8 @@ Value LoopbackAccount::toJson() const {
     out.set("table", Value::map({{"gameId", table->gameId},
                                  {"hallId", table->hallId},
                                  {"roomId", table->roomId},
-                                 {"serverRun", table->serverRun}}));
+                                 {"serverRun", table->serverRun},
+                                 {"fee", table->fee}}));
   }
   return out;
 }
@@ -169,6 +173,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.udid = v["udid"].asString();
   a.guest = v["guest"].asBool(true);
   a.phone = v["phone"].asString();
+  // Data files of earlier versions: a full account without a phone got there by a password.
+  a.passwordChosen = v["passwordChosen"].isBool() ? v["passwordChosen"].asBool() : !a.guest && a.phone.empty();
   a.nickname = v["nickname"].asString();
   a.sex = v["sex"].asInt();
   a.icon = v["icon"].asString();
@@ -201,6 +207,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();
   a.freeGoodsToday = numberSetOf(v["freeGoodsToday"]);
+  a.freePackageToday = v["freePackageToday"].truthy();
+  a.couponPackageTaken = v["couponPackageTaken"].truthy();
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
   for (const Value& code : v["giftCodesRedeemed"].items()) {
@@ -215,7 +223,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.rankmatchRound = v["rankmatchRound"].asInt();
   a.rankmatchCups = v["rankmatchCups"].asInt();
   if (const Value& t = v["table"]; t.isMap() && t["gameId"].asInt() > 0) {
-    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool()};
+    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool(),
+                                t["fee"].asInt(0)};
   }
   return a;
 }

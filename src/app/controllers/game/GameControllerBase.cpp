@@ -381,7 +381,7 @@ void GameControllerBase::backOnClicked() {
   if (getIsSingle()) {
     id = AlertId::kSingleForceExit;
     // The question names what leaving costs.
-    fields = Value::map({{"cost", GameSingleManager::getLeavePenalty(getSeatData()->getRoomData())}});
+    fields = Value::map({{"cost", GameSingleManager::leavePenalty(getSeatData()->getRoomData())}});
   } else if (gMgr().getSurpassManager().isInSurpassRoom()) {
     id = AlertId::kSurpassForceExit;
   }

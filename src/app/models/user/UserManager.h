@@ -7,16 +7,17 @@
 // beans (the offline currency) live with the robot balances of offline games.
 //
 // Requests and the events posted with their answers (code 200 is success):
-//   requestSelfInfo          "didResponseSelfInfo" {data, code}
+//   requestSelfInfo          "didResponseSelfInfo" {data, code} (code 0: never answered)
 //   requestUserInfo (uid)    "didResponseUserInfo" {data, code, isSelfInfo}
 //   requestSetUserInfo       "responseSetUserInfo" {data = the fields, code}
 //   requestSetPassword       "responseSetPassword" {data = {uid}, code}
 //   requestUploadImage       "responseUploadImage" {code}
 //   requestGetSmsVerificationCode     "responseGetSmsVerificationCode" {code}
 //   requestSubmitSmsVerificationCode  "responseSubmitSmsVerificationCode" {data = the request, code}
-// Pushes: "on_user_system_info" (handed on to the live-operation managers, then
-// EVENT_ON_USER_SYSTEM_INFO {data}), "on_user_icon_change" (EVENT_ON_USER_ICON_CHANGE {data}),
-// "on_user_info" (EVENT_ON_USER_INFO {data}). A profile with a higher level than the remembered
+// Pushes: "on_user_system_info" (newer room and item rows asked for, the commerce switches set,
+// the rest handed on to the live-operation managers, then EVENT_ON_USER_SYSTEM_INFO {data}),
+// "on_user_icon_change" (EVENT_ON_USER_ICON_CHANGE {data}), "on_user_info" (EVENT_ON_USER_INFO
+// {data}). A profile with a higher level than the remembered
 // one posts EVENT_DID_LEVEL_UP {oldLevel, newLevel}; a change of gold posts "user_gold_change".
 
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "app/ManagerPaths.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/UserData.h"
+#include "app/network/ResentRequest.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -39,6 +41,9 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   static constexpr std::string_view kModulePath = ManagerPath::kUserManager;
   static constexpr std::string_view kAreaConfigsPath = "json/AreaConfigs.json";
   static constexpr std::string_view kUploadArgumentError = "参数错误";
+  // The own information unanswered after 1.5 seconds is asked again, then after 3 and 6 more;
+  // after the fourth ask goes unanswered "didResponseSelfInfo" comes with code 0.
+  static constexpr ResentRequest::Plan kSelfInfoPlan{1.5, 4, true};
 
   struct SendAnswer {
     bool sent = false;
@@ -134,6 +139,7 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   std::optional<std::string> reviewIconUrl_;
   bool certificationHomeShowed_ = false;
   mutable std::optional<Value> areaConfigs_{};
+  std::shared_ptr<ResentRequest> selfInfoSend_;
 };
 
 }  // namespace mj

@@ -212,25 +212,34 @@ TEST_F(UserManagerTest, ProfileSettingsApplyOnlyWhenTheServerAccepts) {
   EXPECT_EQ(last(kEventResponseSetUserInfo)->msg["code"].asInt(), 500);
 }
 
-TEST_F(UserManagerTest, ANewPasswordBecomesTheLoginCredentialOnSuccessOnly) {
+// A password set goes to the server and nowhere else: the device keeps logging in with its
+// token, the account counts as a full account from the answer on, and an older version's stored
+// password goes from the store with it.
+TEST_F(UserManagerTest, ANewPasswordIsKeptByNoStoreAndMakesAFullAccountOnSuccessOnly) {
   connect();
-  setValue(kPassword, "old");
+  setValue(kPassword, "older-version-pw");
+  setValue(kToken, "tok-kept");
+  setValue(kIsGuest, true);
   int code = NetCode::USR::LOGIN_PASSWORD_ERROR;
   gameServer_->respond("user_setting_password", [&code](const Value&) -> std::optional<Value> {
     return Value::map({{"code", code}});
   });
   ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "wrong-old"));
   ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 1; }));
-  EXPECT_EQ(getValue(kPassword).str(), "old");
+  EXPECT_EQ(getValue(kPassword).str(), "older-version-pw") << "a refusal changes nothing";
+  EXPECT_TRUE(getValue(kIsGuest).asBool());
   EXPECT_EQ(last(kEventResponseSetPassword)->msg["code"].asInt(), NetCode::USR::LOGIN_PASSWORD_ERROR);
 
   code = 200;
-  ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "old"));
+  ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "tok-kept"));
   ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 2; }));
-  EXPECT_EQ(getValue(kPassword).str(), "brand-new");
+  EXPECT_EQ(getValue(kPassword).asString(), "");
+  EXPECT_EQ(getValue(kToken).str(), "tok-kept");
   EXPECT_TRUE(getValue(kOriginalPwd).asBool());
+  EXPECT_FALSE(getValue(kIsGuest).asBool(true));
+  EXPECT_EQ(RZData()->toJson().find("brand-new"), std::string::npos) << "in no value of the player store";
   const auto sent = gameServer_->received().back().body;
-  EXPECT_EQ(sent["oldPassword"].str(), "old");
+  EXPECT_EQ(sent["oldPassword"].str(), "tok-kept");
   EXPECT_EQ(sent["newPassword"].str(), "brand-new");
   // The event carries no password.
   EXPECT_EQ(last(kEventResponseSetPassword)->msg.toJson().find("brand-new"), std::string::npos);
@@ -344,6 +353,55 @@ TEST_F(UserManagerTest, TheSystemInformationPushIsHandedOnInOrder) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "noNotice"), 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "room"), 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "hongbao:off"), 1);
+}
+
+// The server's commerce switches of the same push. A push without the coupon flag leaves coupons
+// unset (the online parameter decides); only a true flag asks for the coupon package; newer item
+// rows are asked for only when the push names a newer version than the item file's (24 here).
+TEST_F(UserManagerTest, TheSystemInformationPushSetsTheCommerceSwitches) {
+  struct Seen {
+    std::optional<bool> props, freePackage;
+    std::optional<std::optional<bool>> coupons;
+    int couponQueries = 0;
+    std::vector<std::int64_t> itemRequests;
+  } seen;
+  AccountLinks links;
+  links.setSeatPropsOpen = [&seen](bool open) { seen.props = open; };
+  links.setCouponEnabled = [&seen](std::optional<bool> enabled) { seen.coupons = enabled; };
+  links.requestQueryCoupon = [&seen] { ++seen.couponQueries; };
+  links.setFreePackageOpen = [&seen](bool open) { seen.freePackage = open; };
+  links.itemConfigVer = [] { return std::int64_t{24}; };
+  links.requestItemConfig = [&seen](std::int64_t uid) { seen.itemRequests.push_back(uid); };
+  setAccountLinks(std::move(links));
+  struct Case {
+    const char* name;
+    Value push;
+    bool props;
+    std::optional<bool> coupons;
+    int couponQueries;
+    bool freePackage;
+    bool itemRows;
+  };
+  const Case cases[] = {
+      {"all on, a newer item version",
+       Value::map({{"isOpenGameProp", true}, {"couponEnabled", true}, {"isShoppingFreePackage", true}, {"maxItemVersion", 25}}),
+       true, true, 1, true, true},
+      {"all off, the same item version",
+       Value::map({{"isOpenGameProp", false}, {"couponEnabled", false}, {"isShoppingFreePackage", false}, {"maxItemVersion", 24}}),
+       false, false, 0, false, false},
+      {"none named", Value::map(), false, std::nullopt, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen = Seen{};
+    sendMsg("on_user_system_info", Value::map({{"data", c.push}}));
+    EXPECT_EQ(seen.props, c.props);
+    ASSERT_TRUE(seen.coupons.has_value());
+    EXPECT_EQ(*seen.coupons, c.coupons);
+    EXPECT_EQ(seen.couponQueries, c.couponQueries);
+    EXPECT_EQ(seen.freePackage, c.freePackage);
+    EXPECT_EQ(seen.itemRequests, c.itemRows ? std::vector<std::int64_t>{kOwnUid} : std::vector<std::int64_t>{});
+  }
 }
 
 TEST_F(UserManagerTest, TheBoundPhoneIsMaskedOnlyWhenItIsAMobileNumber) {
