@@ -100,6 +100,11 @@ void HomeController::onEnterTransitionFinish() {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
   if (logining && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  // Beans a start took for an offline hand the last run left running: the player hears why they
+  // dropped, on the first home screen he sees after it.
+  if (const std::int64_t charged = s.takeUntoldSingleCharge(); charged > 0 && getAlertRootLayer()) {
+    getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kSingleUnfinishedHandCharged, Value::map({{"cost", charged}}));
+  }
   s.updateBagInfo();
   s.updateStorageInfo();
   reloadPackageBtn();  // as when the stored-packages button's countdown ends

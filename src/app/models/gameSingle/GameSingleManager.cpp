@@ -24,6 +24,7 @@ constexpr std::array<int, 2> kTwoSeats = {kBottomIndex, kTopIndex};
 constexpr std::array<int, 4> kFourSeats = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
 
 constexpr std::string_view kHandKey = "hand";
+constexpr std::string_view kUntoldChargeKey = "untoldCharge";
 constexpr double kSaveDelay = 0.1;
 
 // The player plays on in this offline hand (not the tutorial's, which costs nothing to leave).
@@ -57,10 +58,14 @@ std::optional<Value> GameSingleManager::runningHand() const {
   return hand;
 }
 
+void GameSingleManager::save() {
+  if (state_) state_->delaySave(file_, kSaveDelay);
+}
+
 void GameSingleManager::saveRunningHand(std::optional<Value> hand) {
   if (hand) file_->set(kHandKey, std::move(*hand));
   else file_->erase(kHandKey);
-  if (state_) state_->delaySave(file_, kSaveDelay);
+  save();
 }
 
 void GameSingleManager::keepRunningHand(SeatData& seat) {
@@ -84,8 +89,19 @@ std::int64_t GameSingleManager::chargeInterruptedHand() {
   print_manager("GameSingleManager: the offline hand %d of room %d was left running: leave penalty %d",
                 (*kept)["gameId"].asInt(0), (*kept)["roomId"].asInt(0), penalty);
   gMgr().getRobotManager().addBean(-penalty);
+  // The charge and the dropped hand go out in one write: a kill between them can neither charge
+  // the hand twice nor leave the charge untold.
+  if (penalty > 0) file_->set(kUntoldChargeKey, std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0)) + penalty);
   saveRunningHand(std::nullopt);
   return penalty;
+}
+
+std::int64_t GameSingleManager::takeUntoldCharge() {
+  const std::int64_t untold = std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0));
+  if ((*file_)[kUntoldChargeKey].isAbsent()) return 0;
+  file_->erase(kUntoldChargeKey);
+  save();
+  return untold;
 }
 
 std::optional<int> GameSingleManager::getModeType() const { return kGameSingleMode; }
