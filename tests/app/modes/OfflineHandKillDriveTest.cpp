@@ -49,9 +49,11 @@ Start startAsAPlayer(DriverSession& client) {
   Start start;
   EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
-  client.wait(3);  // the loading curtain lifts and lets touches through
+  // The loading curtain lifts, and the entry toast of a player not logged in has gone.
+  client.wait(4);
   const testing::DriveTree tree = client.tree();
   if (const auto dialog = tree.byType("NormalAlertLayer")) {
+    EXPECT_FALSE(tree.byType("ToastNode")) << "a toast stands over the dialog's words";
     for (const auto& n : tree.subtree(dialog->id)) {
       if (n.text) start.notice += *n.text + " | ";
     }
