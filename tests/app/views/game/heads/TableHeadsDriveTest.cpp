@@ -45,6 +45,26 @@ std::optional<DriveNode> headAt(const DriveTree& tree, float x, float y) {
   return std::nullopt;
 }
 
+// A player card opened by a tap on its head: the table's tree after the tap, the card and its
+// frame (where it is drawn); nothing when no card opened.
+struct OpenCard {
+  DriveTree tree;
+  DriveNode card;
+  DriveNode frame;
+};
+
+std::optional<OpenCard> tapForCard(DriverSession& client, const DriveNode& head) {
+  if (!client.tap(head)) return std::nullopt;
+  client.wait(1.0);
+  DriveTree tree = client.tree();
+  const auto card = tree.byType("SeatPlayerInfoAlertLayer");
+  if (!card) return std::nullopt;
+  for (const auto& n : tree.subtree(card->id)) {
+    if (n.type == "AlertFrameNode") return OpenCard{tree, *card, n};
+  }
+  return std::nullopt;
+}
+
 TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
@@ -70,16 +90,11 @@ TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
     ASSERT_FALSE(nickname.empty());
     ASSERT_FALSE(before.byType("SeatPlayerInfoAlertLayer"));
 
-    ASSERT_TRUE(client.tap(*head));
-    client.wait(1.0);
-    const DriveTree open = client.tree();
-    const auto card = open.byType("SeatPlayerInfoAlertLayer");
-    ASSERT_TRUE(card) << "the tap opens the player card";
-    std::optional<DriveNode> frame;
-    for (const auto& n : open.subtree(card->id)) {
-      if (n.type == "AlertFrameNode") frame = n;
-    }
-    ASSERT_TRUE(frame);
+    const auto opened = tapForCard(client, *head);
+    ASSERT_TRUE(opened) << "the tap opens the player card";
+    const DriveTree& open = opened->tree;
+    const DriveNode* const card = &opened->card;
+    const DriveNode* const frame = &opened->frame;
     // Filled with the head's player: the nickname, and at this offline table the beans row
     // with the beans the head shows.
     const auto cardTexts = textsUnder(open, *card);
@@ -119,16 +134,9 @@ TEST(TableHeadsDriveTest, TheTableStaysInSightAroundAPlayersCard) {
   ASSERT_TRUE(client.screenshot(shots / "card_before.png"));
   const auto head = headAt(client.tree(), 823, 540);  // the opponent at the top right
   ASSERT_TRUE(head);
-  ASSERT_TRUE(client.tap(*head));
-  client.wait(1.0);
-  const DriveTree open = client.tree();
-  const auto card = open.byType("SeatPlayerInfoAlertLayer");
-  ASSERT_TRUE(card) << "the tap opens the player card";
-  std::optional<DriveNode> frame;
-  for (const auto& n : open.subtree(card->id)) {
-    if (n.type == "AlertFrameNode") frame = n;
-  }
-  ASSERT_TRUE(frame);
+  const auto opened = tapForCard(client, *head);
+  ASSERT_TRUE(opened) << "the tap opens the player card";
+  const DriveNode* const frame = &opened->frame;
   ASSERT_TRUE(client.screenshot(shots / "card_open.png"));
   const auto before = testing::PngImage::load(shots / "card_before.png");
   const auto after = testing::PngImage::load(shots / "card_open.png");
