@@ -12,6 +12,7 @@
 #include "../road/RoadSteps.h"
 #include "ServiceDrive.h"
 #include "support/HandByTaps.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -45,7 +46,8 @@ TEST(OnlineTableClearDrive, NoArrowOverAFaceAndNoBubbleOverAControlOrAMeldAtABlo
     const auto badge = tree.byType("GameRankmatchInfoNode");
     if (badge && badge->width > 0) ++badgeLooks;
     if (!claimOffered(tree) && !meldsLaidDown(tree)) return;
-    ++checks;
+    // A picture of the table at its first such look, the corner's badge over the west melds.
+    if (checks++ == 0) client.screenshot(testing::screenshotFolder(client.folder()) / "online_table_clear_203.png");
     const Value answer = client.send(Value::map({{"cmd", "layout"}}));
     ASSERT_TRUE(answer["findings"].isList()) << answer.toJson();
     for (const Value& f : answer["findings"].items()) {
@@ -89,6 +91,7 @@ TEST(OnlineTableClearDrive, AfterATrusteesHandContinueStandsApartFromWhereCancel
     return false;
   })) << "the settlement came with its buttons";
   EXPECT_FALSE(next->sharesAreaWith(*cancel, 1)) << next->describe() << " stands where " << cancel->describe() << " stood";
+  client.screenshot(testing::screenshotFolder(client.folder()) / "online_trustee_settlement_202.png");
   // A tap where "取消托管" stood does not skip the settlement.
   ASSERT_TRUE(client.tapAt(cancel->centreX(), cancel->centreY()));
   testing::service::settle(client, 1.0);
