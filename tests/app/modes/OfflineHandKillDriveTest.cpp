@@ -7,6 +7,7 @@
 // later one) says nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,10 @@ struct KillCase {
   const char* seed;
   int looks;           // own looks (and moves) before the kill; 0: the whole hand
   bool leaveFirst;      // the player leaves by the back key's "确定退出" before the kill
-  std::int64_t charge;  // what the next start takes (and names on the home screen; 0: no notice)
+  std::int64_t charge;  // what the next start charges (0: nothing, and no notice)
+  // Where he sits: the blood-flow hall's second room with kBeans; else the four-player hall's
+  // room for the first start's own beans (base 2000), more than he holds.
+  bool shortOfTheCharge = false;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
@@ -69,8 +73,10 @@ Start startAsAPlayer(DriverSession& client) {
 
 TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnce) {
   const KillCase& k = GetParam();
-  DriverSession first({"--skip-launch", "--seed", k.seed, "--enter-table", "103"},
-                      [](const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, kBeans); });
+  DriverSession first({"--skip-launch", "--seed", k.seed, "--enter-table", k.shortOfTheCharge ? "102" : "103"},
+                      [&k](const std::filesystem::path& writable) {
+                        if (!k.shortOfTheCharge) testing::writeOfflinePlayer(writable, kBeans);
+                      });
   ASSERT_TRUE(first.untilKind("BottomPlayerCardsNode", 10)) << first.stderrText();
   if (k.looks > 0) {
     const testing::LookedHand played =
@@ -85,7 +91,7 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
   first.wait(1.0);
   auto shown = testing::ownBeansAtTable(first.tree());
   ASSERT_TRUE(shown) << testing::shownTexts(first);
-  if (k.looks > 0) {
+  if (k.looks > 0 && !k.shortOfTheCharge) {
     // Seed 2's hand has a concealed kong of the player's before the kill: its payment is his.
     EXPECT_NE(*shown, kBeans - kFee) << "the seed's hand paid or received in play before the kill";
   }
@@ -102,11 +108,17 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
   }
   first.kill();
 
+  // A balance never goes below 0: a player short of the charge loses what he has, and is told
+  // that, not the whole charge.
+  const std::int64_t taken = std::min(k.charge, *shown);
+  if (k.shortOfTheCharge) {
+    ASSERT_LT(*shown, k.charge) << "the player holds less than the charge";
+  }
   DriverSession next({"--skip-launch"}, first.writableFolder());
   const Start told = startAsAPlayer(next);
-  EXPECT_EQ(told.beans, std::to_string(*shown - k.charge));
-  if (k.charge > 0) {
-    EXPECT_NE(told.notice.find("扣除" + std::to_string(k.charge) + "金豆"), std::string::npos)
+  EXPECT_EQ(told.beans, std::to_string(*shown - taken));
+  if (taken > 0) {
+    EXPECT_NE(told.notice.find("扣除" + std::to_string(taken) + "金豆"), std::string::npos)
         << "the notice names the beans taken: " << told.notice;
     EXPECT_NE(told.notice.find("按退出牌局处理"), std::string::npos) << "and why: " << told.notice;
   } else {
@@ -115,12 +127,13 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
   // The charge is taken and told once: a later start finds nothing left to take or tell.
   DriverSession later({"--skip-launch"}, next.writableFolder());
   const Start again = startAsAPlayer(later);
-  EXPECT_EQ(again.beans, std::to_string(*shown - k.charge));
+  EXPECT_EQ(again.beans, std::to_string(*shown - taken));
   EXPECT_EQ(again.notice, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, OfflineHandKillDriveTest,
                          ::testing::Values(KillCase{"MidHand", "2", 90, false, kLeaveCharge},
+                                           KillCase{"MidHandShortOfTheCharge", "2", 40, false, 16 * 2000, true},
                                            KillCase{"AfterLeavingTheHand", "2", 90, true, 0},
                                            KillCase{"AfterTheHand", "7", 0, false, 0}),
                          [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });

@@ -380,8 +380,8 @@ void GameControllerBase::backOnClicked() {
   Value fields = Value::map();
   if (getIsSingle()) {
     id = AlertId::kSingleForceExit;
-    // The question names what leaving costs.
-    fields = Value::map({{"cost", GameSingleManager::leavePenalty(getSeatData()->getRoomData())}});
+    // The question names what leaving takes.
+    fields = Value::map({{"cost", GameSingleManager::leaveTakes(getSeatData()->getRoomData())}});
   } else if (gMgr().getSurpassManager().isInSurpassRoom()) {
     id = AlertId::kSurpassForceExit;
   }

@@ -1,5 +1,6 @@
 #include "app/models/gameSingle/GameSingleManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/GlobalMgr.h"
@@ -52,6 +53,11 @@ std::int64_t GameSingleManager::leavePenalty(const RoomData* room) {
   return room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
 }
 
+std::int64_t GameSingleManager::leaveTakes(const RoomData* room) {
+  const auto own = gMgr().getRobotManager().getRobotData(RobotManager::kSelfRobotId);
+  return std::min(leavePenalty(room), own ? std::max<std::int64_t>(0, own->gold) : 0);
+}
+
 std::optional<Value> GameSingleManager::runningHand() const {
   const Value& hand = (*file_)[kHandKey];
   if (!hand.isMap()) return std::nullopt;
@@ -88,12 +94,17 @@ std::int64_t GameSingleManager::chargeInterruptedHand() {
   const std::int64_t penalty = std::max<std::int64_t>(0, (*kept)["penalty"].asInt(0));
   print_manager("GameSingleManager: the offline hand %d of room %d was left running: leave penalty %d",
                 (*kept)["gameId"].asInt(0), (*kept)["roomId"].asInt(0), penalty);
-  gMgr().getRobotManager().addBean(-penalty);
+  RobotManager& robots = gMgr().getRobotManager();
+  const auto beansBefore = robots.getRobotData(RobotManager::kSelfRobotId);
+  robots.addBean(-penalty);
+  const auto beansAfter = robots.getRobotData(RobotManager::kSelfRobotId);
+  // A balance never goes below 0: what is told is what was taken, not the whole charge.
+  const std::int64_t taken = beansBefore && beansAfter ? std::max<std::int64_t>(0, beansBefore->gold - beansAfter->gold) : 0;
   // The charge and the dropped hand go out in one write: a kill between them can neither charge
   // the hand twice nor leave the charge untold.
-  if (penalty > 0) file_->set(kUntoldChargeKey, std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0)) + penalty);
+  if (taken > 0) file_->set(kUntoldChargeKey, std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0)) + taken);
   saveRunningHand(std::nullopt);
-  return penalty;
+  return taken;
 }
 
 std::int64_t GameSingleManager::takeUntoldCharge() {

@@ -50,6 +50,9 @@ class GameSingleManager : public GameManagerBase {
   // What leaving a running hand of the room costs: kLeavePenaltyBases times its base, or
   // kNoRoomPenalty without a room record.
   static std::int64_t leavePenalty(const RoomData* room);
+  // What leaving a running hand of the room takes from the player now: its penalty, or all his
+  // beans when he holds fewer (a balance never goes below 0). What the leave question names.
+  static std::int64_t leaveTakes(const RoomData* room);
 
   // After each action applied to an offline table: the single-game file follows whether the
   // player still plays in the hand (written when that changes, nothing otherwise).
