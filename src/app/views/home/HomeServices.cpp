@@ -13,6 +13,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/guest/GuestManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
@@ -270,6 +271,7 @@ HomeServices defaultHomeServices() {
   s.showedAdInHome = [] { return gMgr().getAdvertisementManager().getShowedAdInHome(); };
   s.setShowedAdInHome = [](bool flag) { gMgr().getAdvertisementManager().setShowedAdInHome(flag); };
 
+  s.takeUntoldSingleCharge = [] { return gMgr().getGameSingleManager().takeUntoldCharge(); };
   s.takeFirstEnterHomeFlag = [] {
     const bool first = getValue(kFirstEnterHomeFlag, true).truthy();
     if (first) setValue(kFirstEnterHomeFlag, false);
@@ -462,6 +464,7 @@ void setHomeServices(HomeServices given) {
   fill(given.showedAdInHome, d.showedAdInHome);
   fill(given.setShowedAdInHome, d.setShowedAdInHome);
   fill(given.takeFirstEnterHomeFlag, d.takeFirstEnterHomeFlag);
+  fill(given.takeUntoldSingleCharge, d.takeUntoldSingleCharge);
   fill(given.didGetQianyi, d.didGetQianyi);
   fill(given.didShowQianyi, d.didShowQianyi);
   fill(given.setDidShowQianyi, d.setDidShowQianyi);
