@@ -1,4 +1,5 @@
-# Shared compile settings and the folder-globbing library helper.
+# Shared compile settings, the unity units and the precompiled headers (the layer libraries
+# themselves: cmake/Layers.cmake).
 
 set(MJ_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/mj_empty.cpp)
 if(NOT EXISTS ${MJ_EMPTY_SOURCE})
@@ -40,26 +41,6 @@ find_program(MJ_LLD ld.lld)
 if(MJ_LLD AND NOT CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   add_link_options(-fuse-ld=lld)
 endif()
-
-# mj_add_library(name folder...) builds a static library from every .cpp below the folders.
-function(mj_add_library name)
-  set(sources)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  if(NOT sources)
-    set(sources ${MJ_EMPTY_SOURCE})
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  mj_target_defaults(${name})
-  mj_precompile_library(${name})
-  set(MJ_UNITY_FOLDER_DEPTH ${MJ_UNITY_LIBRARY_FOLDER_DEPTH})
-  set(MJ_UNITY_SOURCES_PER_UNIT ${MJ_UNITY_LIBRARY_SOURCES_PER_UNIT})
-  set(MJ_UNITY_SMALL_FOLDER ${MJ_UNITY_LIBRARY_SMALL_FOLDER})
-  mj_unity_groups(${name} ${sources})
-endfunction()
 
 # Most of a source's compile time is spent reading the headers it shares with its neighbours and
 # generating the inline and template code they all use. A unity build compiles a folder's sources a
@@ -225,7 +206,7 @@ endfunction()
 # The libraries precompile the headers of cmake/pch/Library.h: the standard containers and
 # algorithms and the media library's headers: reading them saved a small unit about a tenth of its
 # processor time. The string and stream headers stay out (Library.h says why), so the libraries
-# need no warning turned off. The three libraries compile with the same flags and share one
+# need no warning turned off. The layer libraries compile with the same flags and share one
 # precompiled header. gcc's first garbage collection comes at 1 GB for them too; the largest
 # library unit (sixteen sources) then peaks at about 1.5 GB.
 function(mj_precompile_library target)
@@ -235,6 +216,13 @@ function(mj_precompile_library target)
   get_property(owner GLOBAL PROPERTY MJ_LIBRARY_PCH_OWNER)
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
+    # The shared header holds the media library's headers and was made with that library's
+    # compile flags (its definitions change what the system headers declare); gcc uses it only
+    # under the same definitions, so a library that does not link the media library (platform)
+    # compiles with them all the same.
+    foreach(kind IN ITEMS COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES)
+      set_property(TARGET ${target} APPEND PROPERTY ${kind} $<TARGET_PROPERTY:mj_sdl,INTERFACE_${kind}>)
+    endforeach()
   else()
     target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/Library.h>)
     set_property(GLOBAL PROPERTY MJ_LIBRARY_PCH_OWNER ${target})

@@ -8,7 +8,6 @@ set(MJ_UNITY_ALONE
   src/app/controllers/game/GameControllerBase.cpp
   src/app/controllers/login/LoginController.cpp
   src/app/controllers/protocals/PayProtocal.cpp
-  src/app/driver/NodeTree.cpp
   src/app/models/activity/ActivityManagerCounts.cpp
   src/app/models/activity/ActivityManagerPictures.cpp
   src/app/models/activity/ActivityManagerVote.cpp
@@ -39,6 +38,7 @@ set(MJ_UNITY_ALONE
   src/app/startup/StartupStepsScenes.cpp
   src/app/startup/StartupStepsStatistics.cpp
   src/app/startup/StartupStepsTable.cpp
+  src/app/uikit/NodeTree.cpp
   src/app/views/activity/ActivityMoneyPoolLayer.cpp
   src/app/views/activity/ActivityQaLayer.cpp
   src/app/views/activity/ActivityRebateLayer.cpp

@@ -41,19 +41,4 @@ std::string regengBaseUrl(std::string_view host, std::string_view appVersion, st
          "/";
 }
 
-std::string regengFileUrl(std::string_view baseUrl, std::string_view relativeName) {
-  std::string url(baseUrl);
-  std::size_t start = 0;
-  while (start <= relativeName.size()) {
-    const std::size_t slash = relativeName.find('/', start);
-    const std::string_view segment =
-        relativeName.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    url += percentEncode(segment);
-    if (slash == std::string_view::npos) break;
-    url += '/';
-    start = slash + 1;
-  }
-  return url;
-}
-
 }  // namespace mj

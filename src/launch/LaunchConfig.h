@@ -1,14 +1,14 @@
 #pragma once
 // The launch stage's boot configuration: design size, its own debug switch, the shipped
-// resource version, the hot-update folders and file names, the key material of its own store,
-// the limits on what the resource server may send, the waits of the launch screens and the
-// endpoints of the version, parameter, resource and log services.
+// resource version, the hot-update folders and the manifest's name, the key material of its own
+// store, the waits of the launch screens and the endpoints of the version, parameter, resource
+// and log services. The names of a download folder's records and the limits on what the
+// resource server may send belong to the verified downloads' format (app/utils/RegengFiles.h).
 //
 // The cipher key and secret of the launcher's store are build settings (-DMJ_LAUNCH_XXTEA_KEY,
 // -DMJ_LAUNCH_SECRET_KEY), kept apart from the app's store material so that neither stage can
 // read the other's files by mistake.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,22 +46,8 @@ inline constexpr std::string_view kRegengFolderName = "regeng/";
 inline constexpr std::string_view kRegengDownloadFolderName = "regeng_download/";
 // What an installed folder is renamed to while a newer one takes its place.
 inline constexpr std::string_view kRegengOldFolderName = "regeng_old/";
-// The record of an installed (or completely downloaded) resource version, written last.
-inline constexpr std::string_view kRegengInfoFileName = "RegengInfo.txt";
-// The download's own record of what it is downloading (so a resumed download knows its target).
-inline constexpr std::string_view kRegengTargetFileName = "RegengTarget.txt";
 // The manifest on the resource server: one zlib stream of the JSON file list.
 inline constexpr std::string_view kRegengManifestName = "flist.zip";
-// A file being downloaded is written under its name followed by this, then renamed.
-inline constexpr std::string_view kRegengPartSuffix = ".part";
-
-// Bounds on what the resource server may send.
-inline constexpr std::size_t kManifestCompressedLimit = 4u * 1024u * 1024u;
-inline constexpr std::size_t kManifestInflateLimit = 16u * 1024u * 1024u;
-inline constexpr std::size_t kManifestMaxFiles = 20000;
-inline constexpr std::int64_t kRegengMaxFileSize = 64ll * 1024 * 1024;
-inline constexpr std::int64_t kRegengMaxTotalSize = 512ll * 1024 * 1024;
-inline constexpr std::size_t kRegengMaxNameLength = 240;
 
 // Waits of the launch stage, in seconds of the frame clock.
 struct LaunchTimings {
@@ -98,7 +84,5 @@ std::string launchParamServiceUrl(std::string_view host, std::string_view platfo
 // The folder of one resource version on the resource server, ending in "/":
 // "http://<host>/regeng/<app version>/<resource version>/".
 std::string regengBaseUrl(std::string_view host, std::string_view appVersion, std::int64_t resVersion);
-// The URL of a manifest name below a base, each path segment percent-encoded.
-std::string regengFileUrl(std::string_view baseUrl, std::string_view relativeName);
 
 }  // namespace mj

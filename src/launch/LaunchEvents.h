@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "launch/AppToLaunch.h"
+#include "app/utils/AppToLaunch.h"
 
 namespace mj {
 

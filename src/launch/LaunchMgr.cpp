@@ -4,8 +4,8 @@
 
 #include "app/AppDecisions.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
-#include "launch/AppToLaunch.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchLog.h"
 #include "launch/LaunchOnlineParamManager.h"

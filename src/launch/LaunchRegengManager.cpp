@@ -8,20 +8,11 @@
 #include "engine/files/FileUtils.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchLog.h"
-#include "platform/value/Value.h"
 
 namespace fs = std::filesystem;
 
 namespace mj {
 namespace {
-
-bool isLowerHex(std::string_view s) {
-  if (s.size() != 32) return false;
-  for (char c : s) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
-}
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,58 +34,6 @@ std::string withoutSlash(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string formatRegengInfo(const RegengInfo& info) {
-  Value files = Value::list();
-  for (const RegengFileEntry& f : info.files) {
-    files.push(Value::map({{"name", f.name}, {"md5", f.md5}, {"size", f.size}}));
-  }
-  return Value::map({{"appVersion", info.appVersion}, {"resVersion", info.resVersion}, {"files", std::move(files)}})
-      .toJson();
-}
-
-std::optional<RegengInfo> parseRegengInfo(std::string_view text) {
-  std::optional<Value> v = Value::parseJson(text);
-  if (!v || !v->isMap()) return std::nullopt;
-  const Value& app = (*v)["appVersion"];
-  const Value& res = (*v)["resVersion"];
-  const Value& files = (*v)["files"];
-  if (!app.isString() || !res.isInt() || !files.isList()) return std::nullopt;
-  RegengInfo info;
-  info.appVersion = app.str();
-  info.resVersion = res.asInt();
-  for (const Value& f : files.items()) {
-    const Value& name = f["name"];
-    const Value& md5 = f["md5"];
-    const Value& size = f["size"];
-    if (!name.isString() || !isSafeRegengName(name.str()) || !md5.isString() || !isLowerHex(md5.str()) ||
-        !size.isInt() || size.asInt() < 0) {
-      return std::nullopt;
-    }
-    info.files.push_back({name.str(), md5.str(), size.asInt()});
-  }
-  return info;
-}
-
-bool isSafeRegengName(std::string_view name) {
-  if (name.empty() || name.size() > kRegengMaxNameLength || name.front() == '/') return false;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
-  }
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = name.find('/', start);
-    const std::string_view segment =
-        name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (segment.empty() || segment == "." || segment == "..") return false;
-    // A download's temporary names must never collide with a listed file.
-    if (segment.ends_with(kRegengPartSuffix)) return false;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  // The folder's own records are never files of an update.
-  return name != kRegengInfoFileName && name != kRegengTargetFileName;
-}
 
 void LaunchRegengManager::setWritablePath(std::string writablePath) {
   if (!writablePath.empty() && writablePath.back() != '/') writablePath.push_back('/');

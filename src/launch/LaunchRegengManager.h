@@ -22,32 +22,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/utils/RegengFiles.h"
+
 namespace eng {
 class FileUtils;
 }
 
 namespace mj {
-
-struct RegengFileEntry {
-  std::string name;  // relative to the hot-update folder
-  std::string md5;   // 32 lower-case hexadecimal digits
-  std::int64_t size = 0;
-  bool operator==(const RegengFileEntry&) const = default;
-};
-
-struct RegengInfo {
-  std::string appVersion;
-  std::int64_t resVersion = 0;
-  std::vector<RegengFileEntry> files;
-};
-
-// The record's text, and its reading (nothing for a text that is not a valid record).
-std::string formatRegengInfo(const RegengInfo& info);
-std::optional<RegengInfo> parseRegengInfo(std::string_view text);
-
-// True when `name` is a plain relative path that stays inside its folder: no empty, "." or ".."
-// segment, no leading "/", no "\\", no control character, not one of the folder's own records.
-bool isSafeRegengName(std::string_view name);
 
 class LaunchRegengManager {
  public:

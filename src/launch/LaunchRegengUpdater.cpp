@@ -6,15 +6,14 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/utils/LaunchMsgBus.h"
+#include "app/utils/RegengFiles.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchEvents.h"
 #include "launch/LaunchLog.h"
-#include "launch/LaunchMsgBus.h"
-#include "launch/RegengFiles.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpService.h"
-#include "platform/zlib/ZlibInflate.h"
 
 namespace fs = std::filesystem;
 
@@ -25,96 +24,11 @@ using regeng::matches;
 using regeng::readWholeFile;
 using regeng::writeReplacing;
 
-bool isLowerHex32(std::string_view s) {
-  if (s.size() != 32) return false;
-  for (char c : s) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
-}
-
 std::string targetText(const LaunchRegengUpdater::Target& t) {
   return Value::map({{"appVersion", t.appVersion}, {"resVersion", t.resVersion}}).toJson();
 }
 
 }  // namespace
-
-ManifestParseResult parseRegengManifest(std::string_view compressed) {
-  ManifestParseResult out;
-  if (compressed.size() > kManifestCompressedLimit) {
-    out.error = "manifest too large";
-    return out;
-  }
-  InflateResult inflated = zlibInflate(compressed, kManifestInflateLimit, ZlibFormat::Zlib);
-  if (!inflated.ok) {
-    out.error = "manifest does not inflate: " + inflated.error;
-    return out;
-  }
-  std::optional<Value> v = Value::parseJson(inflated.data);
-  if (!v || !v->isMap()) {
-    out.error = "manifest is not a JSON object";
-    return out;
-  }
-  const Value& app = (*v)["appVersion"];
-  const Value& res = (*v)["resVersion"];
-  const Value& files = (*v)["files"];
-  if (!app.isString() || !res.isInt() || !files.isList()) {
-    out.error = "manifest lacks appVersion, resVersion or files";
-    return out;
-  }
-  if (files.size() > kManifestMaxFiles) {
-    out.error = "manifest lists too many files";
-    return out;
-  }
-  RegengManifest m;
-  m.appVersion = app.str();
-  m.resVersion = res.asInt();
-  std::set<std::string, std::less<>> names;
-  for (const Value& f : files.items()) {
-    const Value& name = f["name"];
-    const Value& md5 = f["md5"];
-    const Value& size = f["size"];
-    if (!name.isString() || !isSafeRegengName(name.str())) {
-      out.error = "manifest names an unsafe file: " + (name.isString() ? name.str() : std::string("(not a text)"));
-      return out;
-    }
-    if (!md5.isString() || !isLowerHex32(md5.str())) {
-      out.error = "manifest digest of " + name.str() + " is not an MD5 digest";
-      return out;
-    }
-    if (!size.isInt() || size.asInt() < 0 || size.asInt() > kRegengMaxFileSize) {
-      out.error = "manifest size of " + name.str() + " is out of bounds";
-      return out;
-    }
-    if (!names.insert(name.str()).second) {
-      out.error = "manifest lists " + name.str() + " twice";
-      return out;
-    }
-    m.totalSize += size.asInt();
-    if (m.totalSize > kRegengMaxTotalSize) {
-      out.error = "manifest total size is out of bounds";
-      return out;
-    }
-    m.files.push_back({name.str(), md5.str(), size.asInt()});
-  }
-  // A name that is also the folder of another name cannot be written.
-  for (const std::string& n : names) {
-    for (std::size_t slash = n.find('/'); slash != std::string::npos; slash = n.find('/', slash + 1)) {
-      if (names.count(std::string_view(n).substr(0, slash))) {
-        out.error = "manifest lists " + n + " below the file " + n.substr(0, slash);
-        return out;
-      }
-    }
-  }
-  out.ok = true;
-  out.manifest = std::move(m);
-  return out;
-}
-
-std::string regengManifestJson(const RegengManifest& manifest) {
-  RegengInfo info{manifest.appVersion, manifest.resVersion, manifest.files};
-  return formatRegengInfo(info);
-}
 
 std::shared_ptr<LaunchRegengUpdater> LaunchRegengUpdater::create(LaunchRegengManager& regeng, HttpService& service,
                                                                  Target target, DebugOptions debug,

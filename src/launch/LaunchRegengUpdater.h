@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/utils/DelayScheduler.h"
+#include "app/utils/RegengFiles.h"
 #include "launch/LaunchRegengManager.h"
 #include "platform/value/Value.h"
 
@@ -35,24 +36,6 @@ namespace mj {
 
 class HttpRequest;
 class HttpService;
-
-struct RegengManifest {
-  std::string appVersion;
-  std::int64_t resVersion = 0;
-  std::vector<RegengFileEntry> files;
-  std::int64_t totalSize = 0;
-};
-
-struct ManifestParseResult {
-  bool ok = false;
-  RegengManifest manifest;
-  std::string error;
-};
-
-// Inflates and checks a manifest (see above).
-ManifestParseResult parseRegengManifest(std::string_view compressed);
-// The manifest's JSON text (tests and tools build manifests with it).
-std::string regengManifestJson(const RegengManifest& manifest);
 
 struct RegengUpdateTarget {
   std::string baseUrl;      // ends in "/": the manifest and the files are found below it

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "app/utils/LaunchMsgBus.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchEvents.h"
 #include "launch/LaunchLog.h"
-#include "launch/LaunchMsgBus.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpService.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 
 namespace mj {
 namespace {

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
 
 extern char** environ;

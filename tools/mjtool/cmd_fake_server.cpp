@@ -1,5 +1,5 @@
 // mjtool fake-server --port N: a whole game service on this machine for trying the client's
-// online features by hand (tests/fakes/LoopbackGame.h says what it answers). HTTP (login,
+// online features by hand (service/fakes/LoopbackGame.h says what it answers). HTTP (login,
 // version, parameter, pay and log services) listens on 127.0.0.1:N, the game socket on
 // 127.0.0.1:N+1; start the client with `--server 127.0.0.1:N`. Runs until interrupted (Ctrl-C or
 // SIGTERM).

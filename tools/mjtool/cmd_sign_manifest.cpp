@@ -15,7 +15,7 @@
 
 #include "Command.h"
 #include "app/models/activity/ActivityTplSigning.h"
-#include "launch/RegengFiles.h"
+#include "app/utils/RegengFiles.h"
 #include "platform/crypto/Ed25519.h"
 
 namespace {

@@ -34,9 +34,9 @@
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/ProfileNode.h"
+#include "app/utils/LaunchToApp.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Geometry.h"
-#include "launch/LaunchToApp.h"
 #include "platform/value/Value.h"
 
 namespace eng {

@@ -28,7 +28,7 @@
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "engine/files/FileUtils.h"
-#include "launch/AppToLaunch.h"
+#include "app/utils/AppToLaunch.h"
 
 namespace mj {
 namespace {

@@ -8,12 +8,12 @@
 #include <ostream>
 
 #include "app/driver/LayoutCheck.h"
-#include "app/driver/NodeTree.h"
 #include "app/engineExt/RandomSeed.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/ai/AiServices.h"
 #include "app/network/Network.h"
+#include "app/uikit/NodeTree.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "engine/Director.h"

@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "app/controllers/ControllerBase.h"
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/Effects.h"

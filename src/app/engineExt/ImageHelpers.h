@@ -28,7 +28,7 @@ bool isPlainImageName(std::string_view name);
 // address.
 std::string localImageFileName(std::string_view url);
 
-// The image download service (the network client provides it).
+// The image download service (the ui kit's start-up step binds the download manager's cache).
 class ImageDownloadService {
  public:
   virtual ~ImageDownloadService() = default;

@@ -4,12 +4,9 @@
 #include <cctype>
 
 #include "app/configs/BuildConfig.h"
-#include "app/engineExt/ImageHelpers.h"
-#include "app/network/DownloadManager.h"
 #include "app/network/SocketRequestTimes.h"
 #include "app/utils/Log.h"
 #include "engine/Director.h"
-#include "engine/files/FileUtils.h"
 #include "platform/http/HttpService.h"
 
 namespace mj {
@@ -37,16 +34,6 @@ void makeClients() {
     if constexpr (!kIsRelease) s.socket->setAnswerTimer(recordSocketRequestTime);
   }
 }
-
-// The views' image helpers reach the download cache through this service.
-class CacheImageService : public ImageDownloadService {
- public:
-  bool isImageStored(const std::string& url) override {
-    const auto path = DownloadManager::getInstance().getImageFullPathWithUrl(url);
-    return path && eng::FileUtils::instance().isFileExist(*path);
-  }
-  bool downloadImage(const std::string& url) override { return DownloadManager::getInstance().downloadImage(url); }
-};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -78,7 +65,6 @@ void init() {
   if (s.httpPoll == eng::kInvalidTimer || !scheduler.isScheduled(s.httpPoll)) {
     s.httpPoll = scheduler.schedule([](float) { HttpService::shared().poll(); }, 0.0);
   }
-  setImageDownloadService(std::make_shared<CacheImageService>());
   s.initialized = true;
   print_app("network client ready: %d message schemas", s.schemas->schema()
                                                              ? static_cast<int>(s.schemas->schema()->protocols().size())

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"

@@ -29,7 +29,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
 #include "engine/Director.h"
-#include "launch/LaunchToApp.h"
+#include "app/utils/LaunchToApp.h"
 #include "platform/log/PlatformLog.h"
 
 namespace mj {

@@ -11,7 +11,6 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/goods/GoodsManager.h"
-#include "app/models/item/ItemIconSource.h"
 #include "app/models/item/ItemManager.h"
 #include "app/models/minigame/MiniGameServices.h"
 #include "app/models/package/PackageServices.h"
@@ -20,6 +19,7 @@
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/models/store/StoreManager.h"
+#include "app/startup/ItemIconSource.h"
 
 namespace mj {
 namespace {

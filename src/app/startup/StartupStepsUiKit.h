@@ -16,7 +16,7 @@ struct UiKitStepOptions {
 
 // Installs the step uiKit. It binds the click sound to the audio manager, the sound suffix,
 // the device clock of the dialogs and the shared random generator of the effects, and puts the
-// network images on the download manager.
+// network images and the image helpers' downloads on the download manager.
 void installUiKitStartupStep(StartupSequence& sequence, UiKitStepOptions options = {});
 
 }  // namespace mj

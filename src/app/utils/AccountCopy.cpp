@@ -1,10 +1,10 @@
 #include "app/utils/AccountCopy.h"
 
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/Log.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
-#include "launch/AppToLaunch.h"
 
 namespace mj::accountcopy {
 namespace {

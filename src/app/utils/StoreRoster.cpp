@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/Log.h"
 #include "app/utils/StateFileIo.h"
 #include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
-#include "launch/AppToLaunch.h"
 
 namespace mj {
 namespace {

@@ -1,13 +1,13 @@
 #include "launch/views/AppVersionRootLayer.h"
 
 #include "app/UpdateAgentFix.h"
+#include "app/utils/LaunchMsgBus.h"
+#include "app/utils/LaunchToApp.h"
 #include "engine/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "launch/LaunchEvents.h"
 #include "launch/LaunchMgr.h"
-#include "launch/LaunchMsgBus.h"
 #include "launch/LaunchRegengUpdater.h"
-#include "launch/LaunchToApp.h"
 #include "launch/LaunchUpdateManager.h"
 #include "launch/views/LaunchViews.h"
 

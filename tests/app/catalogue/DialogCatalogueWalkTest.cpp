@@ -13,7 +13,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/driver/DialogCatalogue.h"
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/driver/LayoutCheck.h"
-#include "app/driver/NodeTree.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/NodeTree.h"
 #include "engine/EngineFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/nodes/ClippingRectangleNode.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "app/models/activity/ActivityTplSigning.h"
+#include "app/utils/RegengFiles.h"
 #include "launch/LaunchRegengUpdater.h"
-#include "launch/RegengFiles.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/crypto/Md5.h"
 

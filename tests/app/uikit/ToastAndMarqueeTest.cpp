@@ -6,7 +6,7 @@
 #include "app/uikit/MarqueeBox.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiRichLabel.h"
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/Director.h"
 #include "engine/nodes/Label.h"

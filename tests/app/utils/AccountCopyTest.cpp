@@ -13,9 +13,9 @@
 
 #include "UtilsTestSupport.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
-#include "launch/AppToLaunch.h"
 
 namespace mj {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "ParamsTestSupport.h"
 #include "app/GameApp.h"
-#include "launch/AppToLaunch.h"
-#include "launch/LaunchMsgBus.h"
-#include "launch/LaunchToApp.h"
+#include "app/utils/AppToLaunch.h"
+#include "app/utils/LaunchMsgBus.h"
+#include "app/utils/LaunchToApp.h"
 
 namespace mj {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/LaunchMsgBus.h"
+#include "app/utils/LaunchMsgBus.h"
 
 namespace mj {
 namespace {

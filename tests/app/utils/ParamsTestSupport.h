@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/OnlineParamManager.h"
-#include "launch/AppToLaunch.h"
 
 namespace mj::testing {
 

@@ -15,6 +15,7 @@
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
 #include "app/utils/DelayScheduler.h"
+#include "app/utils/LaunchToApp.h"
 #include "app/utils/MessageRecordManager.h"
 #include "app/utils/MsgBus.h"
 #include "app/utils/NetworkManager.h"
@@ -23,7 +24,6 @@
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 #include "engine/Director.h"
-#include "launch/LaunchToApp.h"
 
 namespace mj {
 namespace {

@@ -31,9 +31,9 @@
 #include "app/utils/Stores.h"
 #include "engine/Director.h"
 #include "fakes/ScriptedHost.h"
-#include "launch/AppToLaunch.h"
-#include "launch/LaunchMsgBus.h"
-#include "launch/LaunchToApp.h"
+#include "app/utils/AppToLaunch.h"
+#include "app/utils/LaunchMsgBus.h"
+#include "app/utils/LaunchToApp.h"
 
 namespace mj::wiringtest {
 namespace {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/equip/HandConfig.h"
-#include "app/models/ManagerBase.h"
 
 namespace mj {
 

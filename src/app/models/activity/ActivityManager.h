@@ -36,9 +36,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/engineExt/RandomHelpers.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/ActivityData.h"
 #include "app/models/activity/ActivityTplUpdater.h"
 #include "app/models/activity/LiveOpsRequest.h"

@@ -11,8 +11,8 @@
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/RegengFiles.h"
 #include "engine/files/FileUtils.h"
-#include "launch/LaunchConfig.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpService.h"
 

@@ -4,8 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "launch/LaunchRegengUpdater.h"
-#include "launch/RegengFiles.h"
+#include "app/utils/RegengFiles.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/crypto/Md5.h"
 #include "platform/zlib/ZlibInflate.h"

@@ -29,8 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "launch/LaunchRegengManager.h"
-#include "launch/LaunchRegengUpdater.h"
+#include "app/utils/RegengFiles.h"
 
 namespace mj {
 

@@ -28,10 +28,10 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/NoticeTables.h"
 #include "app/engineExt/RandomHelpers.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/LiveOpsRequest.h"
 
 namespace mj {

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/AlertTables.h"
-#include "app/models/ManagerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {

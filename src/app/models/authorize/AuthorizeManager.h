@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 

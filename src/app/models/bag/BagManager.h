@@ -24,9 +24,9 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/EquipPartIdConfig.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/bag/BagRecords.h"
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/item/CommerceServices.h"

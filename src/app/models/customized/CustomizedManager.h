@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/models/game/GameRoomData.h"
 #include "app/models/room/RoomData.h"
 

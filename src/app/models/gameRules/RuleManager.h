@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/engineExt/ModelBase.h"
-#include "app/models/ManagerBase.h"
 
 namespace mj {
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/GameToastTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/gameToast/GameToastConditionUtil.h"
 
 namespace mj {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/goods/GoodsData.h"
 
 namespace mj {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/TutorialTables.h"
-#include "app/models/ManagerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/hall/HallData.h"
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/item/ItemData.h"
 #include "app/utils/GameState.h"
 

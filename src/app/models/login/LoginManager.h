@@ -31,8 +31,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/network/ResentRequest.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/LiveOpsRequest.h"
 #include "app/models/activity/LiveOpsTimer.h"
 #include "platform/value/Value.h"

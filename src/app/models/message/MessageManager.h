@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/LiveOpsRequest.h"
 #include "app/models/message/MessageData.h"
 #include "app/utils/GameState.h"

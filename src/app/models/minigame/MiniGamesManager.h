@@ -41,8 +41,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/minigame/MiniGameRecords.h"
 #include "app/models/minigame/MiniGameServices.h"
 #include "app/models/minigame/game202/util202_minigame.h"

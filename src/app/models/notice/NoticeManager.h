@@ -16,8 +16,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/LiveOpsRequest.h"
 #include "app/models/notice/NoticeData.h"
 

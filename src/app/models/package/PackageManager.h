@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/bean/BeanPackageData.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/package/PackageHelperBase.h"

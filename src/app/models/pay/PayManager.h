@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/goods/GoodsData.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/pay/OrderData.h"

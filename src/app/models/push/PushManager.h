@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/push/PushData.h"
 
 namespace mj {

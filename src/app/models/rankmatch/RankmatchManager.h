@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/rankmatch/RankmatchRecords.h"
 #include "engine/base/Scheduler.h"

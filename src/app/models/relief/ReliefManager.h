@@ -19,9 +19,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/engineExt/RandomHelpers.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/activity/LiveOpsRequest.h"
 #include "app/models/relief/ReliefData.h"
 #include "app/utils/GameState.h"

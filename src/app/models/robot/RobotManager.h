@@ -21,10 +21,10 @@
 #include <span>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/models/robot/RobotBalance.h"
-#include "app/models/ManagerBase.h"
 #include "platform/value/Value.h"
 
 namespace mj {

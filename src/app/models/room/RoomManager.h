@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/configs/fromExcel/RobotTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/room/RoomData.h"
 #include "platform/value/Value.h"

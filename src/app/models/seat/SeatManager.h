@@ -39,7 +39,7 @@
 #include "app/ManagerPaths.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"

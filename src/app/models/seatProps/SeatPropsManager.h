@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/PropTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/item/CommerceServices.h"
 
 namespace mj {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/setting/SettingTabData.h"
 #include "platform/value/Value.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 
 namespace mj {
 

@@ -40,7 +40,7 @@
 
 #include "app/ManagerPaths.h"
 #include "app/configs/BuildFlags.h"
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/models/st/StInputs.h"
 #include "app/models/st/StLabel.h"
 #include "engine/base/Scheduler.h"

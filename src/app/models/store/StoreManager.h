@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/bag/BagRecords.h"
 #include "app/models/goods/GoodsData.h"
 #include "app/models/item/CommerceServices.h"

@@ -19,8 +19,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/daily/DailyRequest.h"
 #include "platform/value/Value.h"
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/daily/DailyRequest.h"
 #include "app/models/task/TaskData.h"
 #include "platform/value/Value.h"

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/fromExcel/WeightedPick.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/tip/TipData.h"
 #include "platform/value/Value.h"
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/title/TitleData.h"
 #include "platform/value/Value.h"
 

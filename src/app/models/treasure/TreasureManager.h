@@ -25,8 +25,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/daily/DailyRequest.h"
 #include "platform/value/Value.h"
 

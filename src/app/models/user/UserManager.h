@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/UserData.h"
 #include "app/network/ResentRequest.h"
 #include "platform/value/Value.h"

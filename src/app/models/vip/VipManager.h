@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/vip/VipData.h"
 #include "platform/value/Value.h"
 

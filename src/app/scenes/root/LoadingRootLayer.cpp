@@ -7,7 +7,7 @@
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"

@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/minigame/game202/util202_minigame.h"
 #include "platform/value/Value.h"

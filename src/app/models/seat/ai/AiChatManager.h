@@ -28,8 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/configs/fromExcel/RobotTables.h"
-#include "app/models/ManagerBase.h"
 #include "app/models/seat/ai/AiServices.h"
 
 namespace mj {

@@ -27,7 +27,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/configs/fromExcel/AiTables.h"
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/models/seat/ai/AiKConfig.h"
 #include "app/models/seat/ai/AiParamsData.h"
 #include "app/models/seat/ai/HallAiData.h"

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/ai/AiServices.h"

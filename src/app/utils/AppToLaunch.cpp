@@ -1,7 +1,7 @@
-#include "launch/AppToLaunch.h"
+#include "app/utils/AppToLaunch.h"
 
-#include "launch/LaunchMsgBus.h"
-#include "launch/LaunchToApp.h"
+#include "app/utils/LaunchMsgBus.h"
+#include "app/utils/LaunchToApp.h"
 
 namespace mj {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // The operations the app stage calls on the launch stage. The two stages share a process but
-// keep their own managers, stores and buses; they meet only through AppToLaunch and LaunchToApp.
+// keep their own managers, stores and buses; they meet only through AppToLaunch and LaunchToApp,
+// which (with the launcher's bus, LaunchMsgBus.h) lie in the core below both: the app's stores
+// and parameters call AppToLaunch, and the launch stage binds it.
 //
 // The launch stage binds what it offers (LaunchStageHooks) when it starts; an operation whose
 // hook is unbound does nothing and answers nothing, so the app runs without a launch stage

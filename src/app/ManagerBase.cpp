@@ -1,4 +1,4 @@
-#include "app/models/ManagerBase.h"
+#include "app/ManagerBase.h"
 
 #include "app/configs/EventConfig.h"
 

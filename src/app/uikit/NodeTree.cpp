@@ -1,4 +1,4 @@
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 
 #include <charconv>
 #include <cmath>

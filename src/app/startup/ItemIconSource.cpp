@@ -1,4 +1,4 @@
-#include "app/models/item/ItemIconSource.h"
+#include "app/startup/ItemIconSource.h"
 
 #include "app/GlobalMgr.h"
 #include "app/models/item/ItemManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "app/uikit/RZButton.h"
 #include "engine/EngineFixture.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,4 +1,4 @@
-#include "launch/LaunchMsgBus.h"
+#include "app/utils/LaunchMsgBus.h"
 
 namespace mj {
 

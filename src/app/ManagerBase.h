@@ -1,6 +1,8 @@
 #pragma once
 // Base of every feature manager kept by the registry: start and release, and hooks for the change
-// of day, the loss of the game socket and failed login-server requests.
+// of day, the loss of the game socket and failed login-server requests. It sits with the registry
+// in the application core, since managers live in the core's own folders too (the configs' equip
+// manager, the network's push objects) and not only among the models.
 
 #include <memory>
 #include <vector>

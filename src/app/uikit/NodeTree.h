@@ -1,7 +1,8 @@
 #pragma once
 // What the driver sees of the screen: the visible nodes of the running scene as a person would
 // describe them (what kind of thing, its name, the text it shows, the picture it draws, where
-// it is and whether it answers a touch).
+// it is and whether it answers a touch). It lives in the ui kit, whose nodes it reads, because
+// the screens read it too: the version line steps past what the running screen shows.
 //
 // A node is visible when it and every ancestor up to the scene are visible. Rectangles are in
 // design points, origin at the bottom left of the screen: the box around the node's content

@@ -1,4 +1,4 @@
-#include "launch/LaunchToApp.h"
+#include "app/utils/LaunchToApp.h"
 
 #include "app/AppController.h"
 #include "app/GameApp.h"
