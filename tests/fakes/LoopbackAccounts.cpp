@@ -110,6 +110,7 @@ Value LoopbackAccount::toJson() const {
                           {"tokenHash", tokenHash},
                           {"udid", udid},
                           {"guest", guest},
+                          {"passwordChosen", passwordChosen},
                           {"phone", phone},
                           {"nickname", nickname},
                           {"sex", sex},
@@ -156,7 +157,8 @@ Value LoopbackAccount::toJson() const {
     out.set("table", Value::map({{"gameId", table->gameId},
                                  {"hallId", table->hallId},
                                  {"roomId", table->roomId},
-                                 {"serverRun", table->serverRun}}));
+                                 {"serverRun", table->serverRun},
+                                 {"fee", table->fee}}));
   }
   return out;
 }
@@ -171,6 +173,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.udid = v["udid"].asString();
   a.guest = v["guest"].asBool(true);
   a.phone = v["phone"].asString();
+  // Data files of earlier versions: a full account without a phone got there by a password.
+  a.passwordChosen = v["passwordChosen"].isBool() ? v["passwordChosen"].asBool() : !a.guest && a.phone.empty();
   a.nickname = v["nickname"].asString();
   a.sex = v["sex"].asInt();
   a.icon = v["icon"].asString();
@@ -219,7 +223,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.rankmatchRound = v["rankmatchRound"].asInt();
   a.rankmatchCups = v["rankmatchCups"].asInt();
   if (const Value& t = v["table"]; t.isMap() && t["gameId"].asInt() > 0) {
-    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool()};
+    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool(),
+                                t["fee"].asInt(0)};
   }
   return a;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/account/NicknameText.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StateFileIo.h"
 #include "engine/files/FileUtils.h"
@@ -187,10 +188,10 @@ void LoopbackGame::load() {
   }
   state_ = std::move(*loaded);
   if (state_.nextUid < options_.firstUid) state_.nextUid = options_.firstUid;
-  // Tables the service ran are gone with the process that ran them; weak tables stay, their
-  // clients hold them.
+  // Tables the service ran are gone with the process that ran them, unsettled: their fees go
+  // back. Weak tables stay, their clients hold them.
   for (auto& [uid, a] : state_.accounts) {
-    if (a.table && a.table->serverRun) a.table.reset();
+    if (a.table && a.table->serverRun) voidOpenTable(a);
   }
 }
 
@@ -216,8 +217,15 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   LoopbackAccount& a = state_.accounts[uid];
   a.uid = uid;
   a.udid = request["udid"].asString();
-  a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
-                                                                                    : "游客" + std::to_string(uid);
+  // A new player is named as his client asks (the device's name until he names himself), unless
+  // another account carries that name already: every guest of one machine brings the same
+  // device name, and two of them at one table must be told apart. Such a guest, and one whose
+  // client asks for no name, is "游客" with the account's number on this service, short enough
+  // to show whole where names are cut. What other players would not see is cleaned out first.
+  const std::string asked = cleanNickname(request["nickname"].asString());
+  const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(),
+                                 [&](const auto& entry) { return entry.first != uid && entry.second.nickname == asked; });
+  a.nickname = asked.empty() || taken ? "游客" + std::to_string(uid - options_.firstUid + 1) : asked;
   a.sex = intOf(request["sex"]);
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
   a.items[kGold] = options_.startGold;
@@ -230,8 +238,9 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   return a;
 }
 
-Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password) {
-  const std::string token = newToken(a.uid);
+Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password,
+                               const std::string& keptToken) {
+  const std::string token = keptToken.empty() ? newToken(a.uid) : keptToken;
   a.setToken(token);
   lastUid_ = a.uid;
   Value answer = Value::map({{"code", code},
@@ -281,7 +290,19 @@ void LoopbackGame::setGold(LoopbackAccount& a, std::int64_t gold) {
 }
 
 // The fee leaves the account as the hand starts.
-void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) { setGold(a, afterFee(a.gold(), fee)); }
+std::int64_t LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) {
+  const std::int64_t before = a.gold();
+  setGold(a, afterFee(before, fee));
+  return before - a.gold();
+}
+
+void LoopbackGame::voidOpenTable(LoopbackAccount& a) {
+  if (!a.table) return;
+  const std::int64_t fee = a.table->fee;
+  a.table.reset();
+  if (fee > 0) setGold(a, a.gold() + fee);
+  save();
+}
 
 void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
   game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
@@ -313,6 +334,7 @@ std::int64_t LoopbackGame::makeAccount(const std::string& nickname, const std::s
   LoopbackAccount& a = newAccount(Value::map({{"nickname", nickname}}));
   a.setPassword(password);
   a.guest = false;
+  a.passwordChosen = true;
   a.items[kGold] = gold;
   pushReached(a);
   save();
@@ -467,9 +489,16 @@ void LoopbackGame::serveAccounts() {
       }
     }
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    // A device logs in with the token of its last login, which stays its token; a password
+    // (typed by the player, or kept by an older client) gets a new one.
+    const std::string token = request["token"].asString();
+    if (!token.empty()) {
+      if (!a->tokenIs(token)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+      return loginAnswer(*a, kOk, std::string(), token);
+    }
     const std::string password = request["password"].asString();
     if (!a->passwordIs(password)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
-    return loginAnswer(*a, kOk, a->guest ? password : std::string());
+    return loginAnswer(*a, kOk, a->passwordChosen ? std::string() : password);
   });
   // The account moves to the device's new id when it is the device's account under the old one.
   http_.respond("usr_uuid_banding", [this](const Value& request) {
@@ -561,20 +590,22 @@ void LoopbackGame::serveProfile() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     s.rollDay(*a);
-    Value answer = Value::map({{"code", kOk}, {"user", s.userRecord(*a)}, {"gameId", std::int64_t{0}},
-                               {"roomId", std::int64_t{0}}});
-    if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
     // A weak table the client still holds is the server's as long as it is open here.
     const std::int64_t asked = intOf(call.request["gameId"]);
+    std::int64_t gameId = 0;
+    std::int64_t roomId = 0;
     if (a->table && !a->table->serverRun && asked > 0 && asked == a->table->gameId && s.options_.restoreWeakTables) {
-      answer.set("gameId", a->table->gameId);
+      gameId = a->table->gameId;
     } else if (a->table && a->table->serverRun && s.tableOf_.count(a->uid)) {
-      answer.set("roomId", a->table->roomId);
-    } else if (a->table && asked != a->table->gameId) {
-      // The client kept no copy of it: the table is gone for both.
-      a->table.reset();
-      s.save();
+      roomId = a->table->roomId;
+    } else if (a->table) {
+      // The client names no copy of it (it keeps none, or it counts one left over 90 seconds as
+      // gone), or the service gives none back: the table is gone for both, never settled.
+      s.voidOpenTable(*a);
     }
+    // The profile after that: with the fee of a hand gone unsettled back.
+    Value answer = Value::map({{"code", kOk}, {"user", s.userRecord(*a)}, {"gameId", gameId}, {"roomId", roomId}});
+    if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
     s.game_.pushTo(call.peer, "on_user_system_info", s.systemInfo(*a));
     return answer;
   });
@@ -780,8 +811,8 @@ void LoopbackGame::startWeakTable(std::int64_t uid, std::int64_t hallId, std::in
   if (!a) return;
   const std::int64_t gameId = state_.nextGameId++;
   ++state_.handsStarted;
-  chargeFee(*a, roomTermsOf(hallId, roomId).fee);
-  a->table = LoopbackOpenTable{gameId, hallId, roomId, false};
+  const std::int64_t fee = chargeFee(*a, roomTermsOf(hallId, roomId).fee);
+  a->table = LoopbackOpenTable{gameId, hallId, roomId, false, fee};
   save();
   game_.pushTo(peerOf(uid), "on_seat_start", seatTable(uid, hallId, roomId, gameId));
 }
@@ -837,9 +868,10 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   // Every seat pays the room's fee as the hand starts; the table plays with what is left.
   const RoomTerms terms = roomTermsOf(hall, room);
   std::vector<LoopbackTable::Seat> seats;
+  std::map<std::int64_t, std::int64_t> fees;
   for (const Waiting& w : group) {
     LoopbackAccount* a = find(w.uid);
-    if (a) chargeFee(*a, terms.fee);
+    if (a) fees[w.uid] = chargeFee(*a, terms.fee);
     seats.push_back(LoopbackTable::Seat{w.uid, false, a ? a->nickname : std::string(), a ? a->sex : 0,
                                         a ? a->gold() : 0, a ? a->level : 1});
   }
@@ -854,7 +886,7 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   tables_[gameId] = table;
   for (const Waiting& w : group) {
     tableOf_[w.uid] = gameId;
-    if (LoopbackAccount* a = find(w.uid)) a->table = LoopbackOpenTable{gameId, hall, room, true};
+    if (LoopbackAccount* a = find(w.uid)) a->table = LoopbackOpenTable{gameId, hall, room, true, fees[w.uid]};
     ++state_.handsStarted;
   }
   save();

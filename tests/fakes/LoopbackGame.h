@@ -272,7 +272,8 @@ class LoopbackGame {
   LoopbackAccount* find(std::int64_t uid);
   const LoopbackAccount* find(std::int64_t uid) const;
   LoopbackAccount& newAccount(const Value& request);
-  Value loginAnswer(LoopbackAccount& a, int code, const std::string& password);
+  // A new token unless `keptToken` (the one the login came with) stays the account's.
+  Value loginAnswer(LoopbackAccount& a, int code, const std::string& password, const std::string& keptToken = {});
   std::string newToken(std::int64_t uid);
   Value userRecord(const LoopbackAccount& a) const;
   // GET below /kolt/res/: an uploaded head picture; nothing for other paths.
@@ -290,7 +291,11 @@ class LoopbackGame {
   void rollDay(LoopbackAccount& a);
   Value grantLocked(LoopbackAccount& a, const Value& items);
   void pushItems(const LoopbackAccount& a, const Value& changes);
-  void chargeFee(LoopbackAccount& a, std::int64_t fee);
+  // Takes the fee as a hand starts; what was taken (never more than the account holds).
+  std::int64_t chargeFee(LoopbackAccount& a, std::int64_t fee);
+  // The account's open table is gone unsettled (its client kept no copy, or the service that ran
+  // it stopped): nobody will settle the hand, so its fee goes back.
+  void voidOpenTable(LoopbackAccount& a);
   void setGold(LoopbackAccount& a, std::int64_t gold);
   FakeGameServer::PeerId peerOf(std::int64_t uid) const;
 

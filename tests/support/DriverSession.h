@@ -122,9 +122,16 @@ class SilentServer {
 
 class DriverSession {
  public:
+  // Another build of the client than the one next to the test binary (the player's build, say),
+  // started as it is: without the `--no-debug-entry` a drive of the dev build gets.
+  struct Executable {
+    std::filesystem::path path;
+  };
+
   // Starts the client with `--headless --drive` followed by `args`, and `--no-debug-entry` unless
   // `args` name `--debug-entry` (the debug menu's own drives).
   explicit DriverSession(std::vector<std::string> args = {"--skip-launch"});
+  DriverSession(const Executable& client, std::vector<std::string> args);
   // The same; `prepare` first gets the client's empty writable folder, for files the client is
   // to find there when it starts (a player store, say).
   using Prepare = std::function<void(const std::filesystem::path& writable)>;
@@ -190,6 +197,9 @@ class DriverSession {
   int quit();
   // Closes the client's input (end of input) and waits; its exit status.
   int closeInput();
+  // Ends the client at once (SIGKILL), as a player who swipes the app away or a dead battery
+  // does: nothing it had not written yet reaches its folder.
+  void kill();
 
   std::chrono::milliseconds answerTimeout{std::chrono::seconds(120)};
 
@@ -201,9 +211,10 @@ class DriverSession {
   std::vector<DriveNode> find(std::string_view field, std::string_view value, bool all);
   std::optional<std::string> readLine();
   int waitForExit();
-  void kill();
 
   std::filesystem::path folder_;
+  // Empty: the dev build next to the test binary, told to leave its debug entry out.
+  std::filesystem::path executable_;
   int pid_ = -1;
   int toClient_ = -1;
   int fromClient_ = -1;

@@ -19,6 +19,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
+#include "support/HandByTaps.h"
 #include "support/PlayerStoreFile.h"
 #include "support/ShippedSchema.h"
 
@@ -33,6 +34,40 @@ bool within(DriverSession& client, double seconds, Done done, double step = 0.25
     client.wait(step);
   }
   return done();
+}
+
+// Moves both clients' clocks together (each reads the service only in its own frames) until
+// `done`.
+template <class Done>
+bool withinBoth(DriverSession& a, DriverSession& b, double seconds, Done done) {
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    a.wait(0.25);
+    b.wait(0.25);
+  }
+  return done();
+}
+
+// The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
+inline std::size_t discardsShown(DriverSession& client, const std::string& area) {
+  const DriveTree tree = client.tree();
+  const auto faces = tileFaces(tree);
+  std::size_t n = 0;
+  for (const auto& node : tree.nodes()) {
+    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
+    if (tree.ancestorOfKind(node, area)) ++n;
+  }
+  return n;
+}
+
+// Every seat's discards that client shows, in all.
+inline std::size_t allDiscardsShown(DriverSession& client) {
+  std::size_t n = 0;
+  for (const char* area : {"BottomOutCardsNode", "RightOutCardsNode", "TopOutCardsNode", "LeftOutCardsNode"}) {
+    n += discardsShown(client, area);
+  }
+  return n;
 }
 
 inline void settle(DriverSession& client, double seconds) {
@@ -130,6 +165,17 @@ inline std::optional<std::string> profileValue(DriverSession& client, const std:
   return best->text;
 }
 
+// The home bar's guest mark: the "游客" label of the profile bar, when it shows.
+inline bool guestMarkShows(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("ProfileNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == "游客") return true;
+  }
+  return false;
+}
+
 // The profile dialog, opened by the head of the home screen's profile bar.
 inline void openProfile(DriverSession& client) {
   auto head = client.findByType("SceneHeadNode");
@@ -150,8 +196,9 @@ inline void setPasswordFromTheProfile(DriverSession& client, const std::string& 
   ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
 }
 
-// The player store of a device that logged in before as `uid` with `password` (the debug build's
-// test device id stands for the device).
+// The player store of a device that logged in before as `uid` with `password`, as an older
+// version wrote it: the password itself beside the account. The first login uses it and leaves
+// the token in its place. (The debug build's test device id stands for the device.)
 inline DriverSession::Prepare deviceOf(std::int64_t uid, const std::string& password) {
   return [uid, password](const std::filesystem::path& writable) {
     writePlayerStore(writable, [&] {
