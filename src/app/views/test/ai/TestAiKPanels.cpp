@@ -116,7 +116,7 @@ void TestAiKLayer::init() {
   auto legend = newLabel(kLegend, 24.0f, kTestWhite);
   legend->setName("aiLegend");
   // From the left edge, above the hall picker: the right column belongs to the switches.
-  place(legend, 20.0f, screen.height - 100.0f, {0.0f, 0.5f}, 2);
+  place(legend, 20.0f, screen.height - 96.0f, {0.0f, 0.5f}, 2);
 
   Value halls = Value::list();
   const excel::HallTable hallTable = excel::HallTable::load();
