@@ -2,13 +2,16 @@
 // Steps of the drives through the debug menu in the real client: find the newest node of a name
 // or text (a panel opens above what was there), tap a row by its text, open a panel through the
 // menu and close it again, find a key editor's line, type into an edit box, reach the home
-// screen with its first-start dialogs closed.
+// screen with its first-start dialogs closed, a loopback game service and a guest logged in on it.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "../../road/RoadSteps.h"
+#include "app/network/MessageSchemas.h"
+#include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 
 namespace mj::testing::debugdrive {
@@ -105,6 +108,23 @@ inline std::optional<DriveNode> lineControl(DriverSession& client, const std::st
 // The home screen, with what a first start opens over it closed.
 inline bool reachHome(DriverSession& client) {
   if (!client.untilScene("HomeScene", 40)) return false;
+  clearHomeDialogs(client);
+  return true;
+}
+
+// A loopback game service speaking the shipped messages; none when they do not load.
+inline std::unique_ptr<fakes::LoopbackGame> shippedService() {
+  auto schemas = MessageSchemas::loadShipped();
+  if (!schemas->schema()) return nullptr;
+  auto service = std::make_unique<fakes::LoopbackGame>(schemas->schema());
+  return service->ok() ? std::move(service) : nullptr;
+}
+
+// The home screen once the guest the client registers on `server` has logged in on its game
+// server, with what a first start opens over it closed.
+inline bool loggedInHome(DriverSession& client, fakes::LoopbackGame& server) {
+  if (!pacedScene(client, "HomeScene", 30)) return false;
+  if (!paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20)) return false;
   clearHomeDialogs(client);
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -101,10 +102,25 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
   EXPECT_EQ(seats, 2);
 }
 
-// A fixed GuoBiao fan typed into the table's key editor is the fan list of the next hand's win,
+// A fixed fan picked in the table's key editor is the fan list of every win of the next hand,
 // in the settlement the hand shows; the streak rows edit the streaks that hand moves on.
-TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheHandKeeps) {
+struct FixedFanCase {
+  const char* family;
+  const char* table;
+  const char* key;
+  const char* fan;
+  int point = 0;
+  // A GuoBiao hand ends at its win; a RaVarav hand plays on after a win, so a row may hold
+  // several wins and a hand several winners.
+  bool oneWinner = true;
+};
+void PrintTo(const FixedFanCase& c, std::ostream* os) { *os << c.family; }
+
+class FixedFanDrive : public ::testing::TestWithParam<FixedFanCase> {};
+
+TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheHandKeeps) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  const FixedFanCase& c = GetParam();
   // An earlier version kept the offline loss streak under a key of its own: it is still there.
   DriverSession client({"--skip-launch", "--debug-entry"}, [](const std::filesystem::path& writable) {
     testing::writePlayerStore(writable, [] { setValue("kSingleLoses", 3); });
@@ -114,8 +130,8 @@ TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksT
   EXPECT_EQ(lineText(client, "s_loses"), "3") << "the earlier version's streak, under the kept key";
   ASSERT_TRUE(typeInto(client, lineControl(client, "s_wins", "keyEdit"), "5"));
   ASSERT_TRUE(typeInto(client, lineControl(client, "s_loses", "keyEdit"), "5"));
-  // The fan picked from the GuoBiao fan list: 大四喜, 88 fans.
-  const auto choose = lineControl(client, "testGuoBiaoWinPoint", "pickerChoose");
+  // The fan picked from the family's fan list.
+  const auto choose = lineControl(client, c.key, "pickerChoose");
   ASSERT_TRUE(choose);
   ASSERT_TRUE(client.tap(*choose));
   client.wait(0.6);
@@ -123,7 +139,7 @@ TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksT
   ASSERT_TRUE(testing::paced(client, [&] {
     const DriveTree tree = client.tree();
     for (const auto& node : tree.nodes()) {
-      if (node.text && node.text->find("大四喜") != std::string::npos && tree.ancestorOfType(node, "TestPickerLayer")) {
+      if (node.text && node.text->find(c.fan) != std::string::npos && tree.ancestorOfType(node, "TestPickerLayer")) {
         cell = node;
       }
     }
@@ -131,13 +147,13 @@ TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksT
   }, 3));
   ASSERT_TRUE(client.tap(*cell));
   client.wait(0.6);
-  const auto picked = namedIn(client.tree(), "key_testGuoBiaoWinPoint", "pickerName");
+  const auto picked = namedIn(client.tree(), std::string("key_") + c.key, "pickerName");
   ASSERT_TRUE(picked && picked->text);
-  EXPECT_EQ(*picked->text, "大四喜");
+  EXPECT_EQ(*picked->text, c.fan);
   closeAll(client);
   client.quit();
 
-  DriverSession table({"--skip-launch", "--seed", "11", "--enter-table", "101"}, client.writableFolder());
+  DriverSession table({"--skip-launch", "--seed", "11", "--enter-table", c.table}, client.writableFolder());
   ASSERT_TRUE(table.untilScene("GameSingleScene", 60)) << table.stderrText();
   ASSERT_TRUE(table.untilKind("BottomPlayerCardsNode", 10));
   const testing::PlayedHand played = testing::playHandByTaps(table);
@@ -156,11 +172,20 @@ TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksT
     if (row["direction"].asInt() == 0) ownStatus = static_cast<int>(row["winStatus"].asInt());
     if (row["winStatus"].asInt() != 1 || row["patterns"].empty()) continue;
     ++winners;
-    ASSERT_EQ(row["patterns"].size(), 1u) << row.toJson();
-    EXPECT_EQ(row["patterns"][0]["name"], Value("大四喜"));
-    EXPECT_EQ(row["patterns"][0]["point"], Value(88));
+    // A RaVarav row lists the patterns of each of the player's wins, one after the other.
+    if (c.oneWinner) {
+      ASSERT_EQ(row["patterns"].size(), 1u) << row.toJson();
+    }
+    for (const Value& pattern : row["patterns"].items()) {
+      EXPECT_EQ(pattern["name"], Value(c.fan)) << row.toJson();
+      EXPECT_EQ(pattern["point"], Value(c.point)) << row.toJson();
+    }
   }
-  EXPECT_EQ(winners, 1) << shown->toJson();
+  if (c.oneWinner) {
+    EXPECT_EQ(winners, 1) << shown->toJson();
+  } else {
+    EXPECT_GE(winners, 1) << shown->toJson();
+  }
   table.quit();
 
   // The hand moved the streaks the rows edit: a win adds one to the wins and clears the losses,
@@ -171,6 +196,11 @@ TEST(DebugSteeringDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksT
   EXPECT_EQ(lineText(after, "s_wins"), ownStatus == 1 ? "6" : "0") << "own status " << ownStatus;
   EXPECT_EQ(lineText(after, "s_loses"), ownStatus == -1 ? "6" : "0") << "own status " << ownStatus;
 }
+
+INSTANTIATE_TEST_SUITE_P(DebugSteeringDrive, FixedFanDrive,
+                         ::testing::Values(FixedFanCase{"GuoBiao", "101", "testGuoBiaoWinPoint", "大四喜", 88},
+                                           FixedFanCase{"RaVarav", "103", "testRaVaravWinPoint", "天胡", 6, false}),
+                         [](const ::testing::TestParamInfo<FixedFanCase>& info) { return info.param.family; });
 
 // The value next to a label of the package overview.
 std::string overviewValue(const DriveTree& tree, std::string_view label) {
@@ -184,10 +214,9 @@ std::string overviewValue(const DriveTree& tree, std::string_view label) {
 // values typed into the editor replace the fields they name, the others stay the server's.
 TEST(DebugSteeringDrive, ThePackageValueEditorsFeedWhatThePackageEngineReads) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  auto schemas = MessageSchemas::loadShipped();
-  ASSERT_TRUE(schemas->schema()) << schemas->error();
-  fakes::LoopbackGame server(schemas->schema());
-  ASSERT_TRUE(server.ok());
+  const auto service = shippedService();
+  ASSERT_TRUE(service) << "the shipped messages load and the service listens";
+  fakes::LoopbackGame& server = *service;
   server.handle("package_get_conditions", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) {
     return Value::map({{"code", 200}, {"totalPay", 500}, {"countPayTimes", 1}, {"minPay", 100}});
   });
@@ -223,14 +252,11 @@ TEST(DebugSteeringDrive, ThePackageValueEditorsFeedWhatThePackageEngineReads) {
 
 TEST(DebugSteeringDrive, TheNetworkDelayHoldsEveryAnswerOfTheGameServerBack) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  auto schemas = MessageSchemas::loadShipped();
-  ASSERT_TRUE(schemas->schema()) << schemas->error();
-  fakes::LoopbackGame server(schemas->schema());
-  ASSERT_TRUE(server.ok());
+  const auto service = shippedService();
+  ASSERT_TRUE(service) << "the shipped messages load and the service listens";
+  fakes::LoopbackGame& server = *service;
   DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
-  testing::clearHomeDialogs(client);
+  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
   ASSERT_TRUE(openFromMenu(client, "存储与开关", "通用键值"));
   ASSERT_TRUE(typeInto(client, lineControl(client, "testNetDelay", "keyEdit"), "3"));
   closeAll(client);
