@@ -100,6 +100,9 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
     ++seats;
   }
   EXPECT_EQ(seats, 2);
+  for (const char* absent : {"aiKPlayer3", "aiKPlayer4"}) {
+    EXPECT_FALSE(topNamed(tree, absent)) << absent << ": a seat the two-player table does not have shows nothing";
+  }
 }
 
 // A fixed fan picked in the table's key editor is the fan list of every win of the next hand,
