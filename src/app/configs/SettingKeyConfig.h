@@ -200,6 +200,8 @@ inline constexpr std::string_view kDebugDeltaGold = "debugDeltaGold";
 inline constexpr std::string_view kTestGuoBiaoWinPoint = "testGuoBiaoWinPoint";
 inline constexpr std::string_view kTestRaVaravWinPoint = "testRaVaravWinPoint";
 inline constexpr std::string_view kTestGuiYangZhuoJiWinPoint = "kTestGuiYangZhuoJiWinPoint";
+// debug: seconds by which every answer and push of the servers is handled late
+inline constexpr std::string_view kTestNetDelay = "testNetDelay";
 // debug: records and rank cells show player ids in place of nicknames
 inline constexpr std::string_view kTestShowUid = "testShowUid";
 // debug: device identity used instead of the real one
@@ -360,6 +362,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kTestGuoBiaoWinPoint, SettingStore::Main},
     {kTestRaVaravWinPoint, SettingStore::Main},
     {kTestShowUid, SettingStore::Main},
+    {kTestNetDelay, SettingStore::Main},
     {kTestGuiYangZhuoJiWinPoint, SettingStore::Main},
     {kTestUuid, SettingStore::Main},
     {kDebugChannelId, SettingStore::MainAndLauncher},

@@ -14,6 +14,7 @@
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/ai/AiParamsData.h"
 #include "app/utils/Stores.h"
 
 namespace mj {
@@ -307,25 +308,7 @@ std::optional<Value> SeatZnAdapter::getAiParamsDataWithUid(SeatData& seat, std::
     print_ai("Warning: SeatZnAdapter:getAiParamsDataWithUid uid %d is not seated", uid);
     return std::nullopt;
   }
-  const Value& p = player->getZnParams();
-  Value out = Value::map();
-  auto copy = [&](std::string_view to, std::string_view from) {
-    if (!p[from].isAbsent()) out.set(to, p[from]);
-  };
-  copy("k", "k");
-  copy("beforeTing", "normalKPlayer");
-  copy("afterTing", "tingKPlayer");
-  copy("level", "level");
-  copy("dealId", "dealId");
-  copy("dealControlType", "dealControlType");
-  copy("dealCount", "dealCount");
-  copy("robotDealWinCount", "robotDealWinCount");
-  copy("bestDrawPro", "robotDrawPro");
-  copy("bestDrawWinPro", "robotDrawWinPro");
-  copy("zhuojiPro", "zhuojiPro");
-  copy("isZhuoji", "isZhuoji");
-  copy("isRobotMustGiveup", "isRobotMustGiveup");
-  return out;
+  return aiParamsSourceFromZnParams(player->getZnParams());
 }
 
 std::optional<bool> SeatZnAdapter::getAiIsRobotMustGiveup(SeatData& seat, std::int64_t uid) {

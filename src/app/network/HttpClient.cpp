@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "app/network/NetDelay.h"
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
+#include "engine/Director.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpRequest.h"
 
@@ -40,6 +42,7 @@ HttpClient::HttpClient(MadeByCreate, std::shared_ptr<MessageSchemas> schemas, Ht
   if (!schemas_) schemas_ = std::make_shared<MessageSchemas>(std::string());
   if (!hooks_.endpoints) hooks_.endpoints = [] () -> ServerEndpoints& { return serverEndpoints(); };
   if (!hooks_.signSalt) hooks_.signSalt = [] { return deploymentSettings().httpSignSalt; };
+  if (!hooks_.answerDelay) hooks_.answerDelay = storedNetDelay;
   if (!hooks_.rememberLoginHost) {
     hooks_.rememberLoginHost = [](const std::string& host) { setValue(kLoginHttpIp, Value(host)); };
   }
@@ -172,6 +175,12 @@ void HttpClient::finished(Exchange exchange, std::int64_t session, HttpRequest& 
     hooks_.rememberLoginHost(host);
   }
   if (request.getName() != kUnloggedMessage) dump_http(answer.body, request.getName());
+  if (const double delay = hooks_.answerDelay(); delay > 0.0) {
+    // Handled as a slow network would deliver it.
+    eng::Director::instance().scheduler().scheduleOnce(
+        [request = exchange.request, body = std::move(answer.body)] { request->complete(body); }, delay);
+    return;
+  }
   request.complete(answer.body);
 }
 

@@ -41,6 +41,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
     std::function<ServerEndpoints&()> endpoints;        // serverEndpoints()
     std::function<std::string()> signSalt;              // the deployment's signing salt
     std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host)
+    // Seconds by which every answer is handled late (debug builds: the stored network delay
+    // "testNetDelay"; release builds: none); 0 or less: at once.
+    std::function<double()> answerDelay;
   };
   struct Options {
     std::chrono::milliseconds timeout{15000};

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/configs/BuildConfig.h"
+#include "app/network/NetDelay.h"
 #include "app/network/SocketRequestTimes.h"
 #include "app/utils/Log.h"
 #include "engine/Director.h"
@@ -31,7 +32,10 @@ void makeClients() {
   if (!s.http) s.http = HttpClient::create(s.schemas, HttpService::shared());
   if (!s.socket) {
     s.socket = SocketClient::create(s.schemas, eng::Director::instance().scheduler());
-    if constexpr (!kIsRelease) s.socket->setAnswerTimer(recordSocketRequestTime);
+    if constexpr (!kIsRelease) {
+      s.socket->setAnswerTimer(recordSocketRequestTime);
+      s.socket->setAnswerDelay(storedNetDelay);
+    }
   }
 }
 

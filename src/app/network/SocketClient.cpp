@@ -204,6 +204,18 @@ void SocketClient::onReceived(std::uint64_t connection) {
     refreshSchema();
     sproto::Message message = host_->dispatch(frame.body);
     socket_->consume(frame.used);
+    const double delay = answerDelay_ ? answerDelay_() : 0.0;
+    if (delay > 0.0) {
+      // Handled as a slow network would deliver it; nothing of a connection that ended meanwhile.
+      const std::weak_ptr<SocketClient> weak = weak_from_this();
+      scheduler_->scheduleOnce(
+          [weak, connection, message = std::move(message)] {
+            auto self = weak.lock();
+            if (self && self->socket_ && self->connection_ == connection) self->handleMessage(message);
+          },
+          delay);
+      continue;
+    }
     handleMessage(std::move(message));
   }
 }

@@ -61,6 +61,9 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   // Told of every answered request in debug builds: its message name and the seconds from
   // sending to answer.
   using AnswerTimer = std::function<void(const std::string& name, double seconds)>;
+  // Seconds by which every answer and push that arrives is handled late (debug builds: the
+  // stored network delay); 0 or less: at once.
+  using AnswerDelay = std::function<double()>;
 
   // Log texts of the refusals of sendGameServer.
   static constexpr std::string_view kNotConnected = "网络未连接无法请求";
@@ -91,8 +94,9 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   bool isConnecting() const;
   // The login manager's logged-in flag, read when a close or failure is posted.
   void setLoginProbe(LoginProbe probe) { loginProbe_ = std::move(probe); }
-  // Debug builds only: release builds never call it.
+  // Debug builds only: release builds never call them.
   void setAnswerTimer(AnswerTimer timer) { answerTimer_ = std::move(timer); }
+  void setAnswerDelay(AnswerDelay delay) { answerDelay_ = std::move(delay); }
 
   // --- requests
   // Encodes, frames and sends the request under a new session; true when sent. False, with the
@@ -158,6 +162,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
   ConnectCallback connectDone_;
   LoginProbe loginProbe_;
   AnswerTimer answerTimer_;
+  AnswerDelay answerDelay_;
   eng::TimerId frameTimer_ = eng::kInvalidTimer;
   eng::TimerId tickTimer_ = eng::kInvalidTimer;
 

@@ -25,6 +25,7 @@
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/DebugTrace.h"
 #include "app/utils/Log.h"
+#include "app/utils/Stores.h"
 
 namespace mj {
 namespace {
@@ -316,6 +317,10 @@ void bindStatisticsSeams() {
 void installStatisticsSteps(StartupSequence& sequence) {
   install(sequence, StartupStep::kStatisticsManager, [] {
     gRZSTMgr();
+    // The streaks of an earlier version's store under the keys kept now, before a hand counts.
+    if (const std::shared_ptr<Value>& data = RZData(); data && migrateStoredStreakKeys(*data)) {
+      if (const std::shared_ptr<GameState>& state = RZDataState()) state->delaySave(data, 0.1);
+    }
     bindStatisticsSeams();
     debugTraceServices().reportClientError = [](std::string_view errorAndTraceback) {
       // A report that fails itself goes through the error handler again; one level is enough.

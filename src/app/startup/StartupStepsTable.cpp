@@ -1,6 +1,8 @@
 #include "app/startup/StartupStepsTable.h"
 
+#include <limits>
 #include <random>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
@@ -28,7 +30,12 @@
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/seat/ai/ComputerPlayers.h"
 #include "app/models/seat/ai/SeatZnOldAdapter.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjData.h"
+#include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjData.h"
+#include "app/models/seat/mjRaVarav/logic/RaVaravMjData.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "app/models/st/STManager.h"
@@ -187,6 +194,23 @@ void bindSeatManagerAnswers() {
   setGameModeLinks(std::move(modes));
 }
 
+// The fixed winning pattern of each family's scorer (debug builds; the table's key editor):
+// asked whenever a win is scored, so a value typed in the panel counts from the next win on.
+int storedWinPoint(std::string_view key) {
+  const std::int64_t id = debugSettingNumber(key);
+  return id > 0 && id <= std::numeric_limits<int>::max() ? static_cast<int>(id) : 0;
+}
+int guoBiaoTestWinPoint() { return storedWinPoint(kTestGuoBiaoWinPoint); }
+int raVaravTestWinPoint() { return storedWinPoint(kTestRaVaravWinPoint); }
+int guiYangTestWinPoint() { return storedWinPoint(kTestGuiYangZhuoJiWinPoint); }
+
+void installScoringDebugOverrides() {
+  if constexpr (kIsRelease) return;
+  GuoBiaoMjData::setTestWinPointSource(&guoBiaoTestWinPoint);
+  RaVaravMjData::setTestWinPointSource(&raVaravTestWinPoint);
+  GuiYangZhuoJiMjData::setTestWinPointSource(&guiYangTestWinPoint);
+}
+
 // The state of the table when the app comes back from the background.
 ForegroundTableState tableState() {
   SeatManager& manager = seatManager();
@@ -221,6 +245,7 @@ void installTableStartupSteps(StartupSequence& sequence) {
     // The smart engine is made here, once for the run (its tables are read on first use).
     zn::lib_zn::engine();
     registerVariantTables();
+    installScoringDebugOverrides();
     // The game modes answer the table's questions of halls, rooms, robots and the kept table.
     installGameModes();
     installRankLinks();

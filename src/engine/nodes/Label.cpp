@@ -233,7 +233,9 @@ void Label::chooseFont(const std::string& font, bool asSystemFont) {
   }
 }
 
-FontFace Label::face() const { return FontFace{fontPath_, pixelSize(), fontStyle()}; }
+FontFace Label::face() const {
+  return FontFace{fontPath_, pixelSize(), fontStyle(), static_cast<int>(std::lround(kerning_))};
+}
 
 int Label::fontStyle() const { return (bold_ ? kFontBold : kFontNormal) | (italics_ ? kFontItalic : kFontNormal); }
 
@@ -316,7 +318,7 @@ void Label::render(Renderer& renderer, float scale) {
   // Everything the layout measured in points, at `scale` pixels per point: the font at its
   // pixel size there, the effects scaled alike (an outline stays at least a pixel wide).
   const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-  const FontFace drawnFace{fontPath_, px, fontStyle()};
+  const FontFace drawnFace{fontPath_, px, fontStyle(), static_cast<int>(std::lround(kerning_ * scale))};
   TTF_Font* font = FontLibrary::instance().font(fontPath_, px, fontStyle());
   if (!font) return;
   const int ow = outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
@@ -466,6 +468,12 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 
 void Label::setLineHeight(float height) {
   lineHeight_ = std::max(0.0f, height);
+  layout();
+}
+
+void Label::setAdditionalKerning(float points) {
+  if (points == kerning_) return;
+  kerning_ = points;
   layout();
 }
 

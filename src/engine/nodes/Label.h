@@ -12,6 +12,9 @@
 // Colour: the text colour is part of the drawn picture; the node's colour and opacity tint it
 // further, as for every node.
 //
+// Kerning: a label's additional kerning spaces the characters of each line that many points
+// further apart (measured and drawn one at a time then).
+//
 // Styles: bold and italics are the font's own (a slanted face where the font has no italics of
 // its own; the slant's overhang is measured with the text). Underline and strikethrough are lines
 // in the text colour under / through each drawn line, as wide as that line, drawn with the
@@ -72,6 +75,9 @@ class Label : public Node {
   // Distance between baselines (0: the font's own line spacing).
   void setLineHeight(float height);
   float getLineHeight() const;
+  // Points added between neighbouring characters of a line (negative: taken away).
+  void setAdditionalKerning(float points);
+  float getAdditionalKerning() const { return kerning_; }
   void enableShadow(Color4B color = {0, 0, 0, 255}, Size offset = {2.0f, -2.0f});
   void enableOutline(Color4B color, int width);
   void enableBold();
@@ -122,6 +128,7 @@ class Label : public Node {
   TextHAlignment hAlign_ = TextHAlignment::Left;
   TextVAlignment vAlign_ = TextVAlignment::Top;
   float lineHeight_ = 0.0f;
+  float kerning_ = 0.0f;
   bool bold_ = false;
   bool shadow_ = false;
   Color4B shadowColor_{0, 0, 0, 255};

@@ -55,6 +55,40 @@ SDL_Surface* scaledCopy(SDL_Surface* s, float scale) {
   return out;
 }
 
+// The characters of `text`, each with the joiners that belong to it, as UTF-8.
+std::vector<std::string> characterClusters(const std::string& text) {
+  std::vector<std::string> clusters;
+  for (char32_t cp : decodeUtf8(text)) {
+    if (clusters.empty() || !isJoiner(cp)) clusters.emplace_back();
+    appendUtf8(clusters.back(), cp);
+  }
+  return clusters;
+}
+
+FontFace withoutKerning(FontFace face) {
+  face.kerning = 0;
+  return face;
+}
+
+// Copies the pixels of `s` onto `line` at (x, y) wherever they are more opaque than what is
+// there: the glyphs of neighbouring characters (and their outlines) may overlap.
+void drawOver(SDL_Surface* line, SDL_Surface* s, int x, int y) {
+  for (int row = 0; row < s->h; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= line->h) continue;
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) + ty * line->pitch);
+    for (int col = 0; col < s->w; ++col) {
+      const int tx = x + col;
+      if (tx < 0 || tx >= line->w) continue;
+      Uint8 r, g, b, a, r0, g0, b0, a0;
+      SDL_GetRGBA(from[col], s->format, &r, &g, &b, &a);
+      SDL_GetRGBA(to[tx], line->format, &r0, &g0, &b0, &a0);
+      if (a > a0) to[tx] = from[col];
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<TextRun> splitTextRuns(const FontFace& face, const std::string& text) {
@@ -90,12 +124,29 @@ std::vector<TextRun> splitTextRuns(const FontFace& face, const std::string& text
 
 int measureText(const FontFace& face, const std::string& text) {
   int width = 0;
+  if (face.kerning != 0) {
+    const FontFace plain = withoutKerning(face);
+    const std::vector<std::string> clusters = characterClusters(text);
+    for (const std::string& c : clusters) width += measureText(plain, c);
+    if (!clusters.empty()) width += face.kerning * static_cast<int>(clusters.size() - 1);
+    return std::max(0, width);
+  }
   for (const TextRun& run : splitTextRuns(face, text)) width += runWidth(run);
   return width;
 }
 
 int fitText(const FontFace& face, const std::string& text, int maxWidth) {
   int used = 0, count = 0;
+  if (face.kerning != 0) {
+    const FontFace plain = withoutKerning(face);
+    for (const std::string& c : characterClusters(text)) {
+      const int w = measureText(plain, c) + (count > 0 ? face.kerning : 0);
+      if (used + w > maxWidth) break;
+      used += w;
+      count += static_cast<int>(decodeUtf8(c).size());
+    }
+    return count;
+  }
   for (const TextRun& run : splitTextRuns(face, text)) {
     const int w = runWidth(run);
     const int chars = static_cast<int>(decodeUtf8(run.text).size());
@@ -114,6 +165,26 @@ int fitText(const FontFace& face, const std::string& text, int maxWidth) {
 }
 
 SDL_Surface* renderText(const FontFace& face, const std::string& text, SDL_Color color, int outline) {
+  if (face.kerning != 0) {
+    const FontFace plain = withoutKerning(face);
+    TTF_Font* own = FontLibrary::instance().font(face.path, face.size, face.style);
+    if (!own || text.empty()) return nullptr;
+    const int width = measureText(face, text);
+    SDL_Surface* line =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * outline), TTF_FontHeight(own) + 2 * outline, 32,
+                                       SDL_PIXELFORMAT_RGBA32);
+    if (!line) return nullptr;
+    SDL_FillRect(line, nullptr, 0);
+    int x = 0;
+    for (const std::string& c : characterClusters(text)) {
+      if (SDL_Surface* s = renderText(plain, c, color, outline)) {
+        drawOver(line, s, x, 0);
+        SDL_FreeSurface(s);
+      }
+      x += measureText(plain, c) + face.kerning;
+    }
+    return line;
+  }
   const std::vector<TextRun> runs = splitTextRuns(face, text);
   if (runs.empty()) return nullptr;
   FontLibrary& fonts = FontLibrary::instance();

@@ -24,6 +24,7 @@ struct FontFace {
   std::string path;  // the TrueType file of the text's own font
   int size = 0;      // pixels
   int style = kFontNormal;
+  int kerning = 0;   // pixels added between neighbouring characters (negative: taken away)
 };
 
 struct TextRun {
@@ -36,6 +37,8 @@ struct TextRun {
 // The runs of `text`, each in the font that draws it; empty when the face's own font cannot be
 // opened. Characters no font has stay with the face's own font.
 std::vector<TextRun> splitTextRuns(const FontFace& face, const std::string& text);
+// With a kerning, every character (with the joiners after it) is measured and drawn on its own,
+// that many pixels from the next.
 // Width in pixels of `text` on one line.
 int measureText(const FontFace& face, const std::string& text);
 // How many characters (code points) of `text` fit into `maxWidth` pixels.

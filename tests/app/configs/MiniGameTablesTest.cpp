@@ -128,7 +128,8 @@ TEST_F(MiniGameTables, OperatorsAndBounds) {
   EXPECT_EQ(shot->clamp(25), 20);
   EXPECT_EQ(shot->clamp(-1), 0);
   EXPECT_EQ(params.find(902)->clamp(3), 3);
-  EXPECT_TRUE(params.find(1)->isBool);
+  EXPECT_EQ(params.find(1)->valueType, MiniGameParam::ValueType::kBool);
+  EXPECT_EQ(params.find(201)->valueType, MiniGameParam::ValueType::kNumber);
   EXPECT_EQ(params.find(1)->store, MiniGameParam::Store::kToday);
   EXPECT_EQ(params.find(302)->store, MiniGameParam::Store::kPerBet);
   EXPECT_EQ(params.find(504)->store, MiniGameParam::Store::kLive);
@@ -137,6 +138,26 @@ TEST_F(MiniGameTables, OperatorsAndBounds) {
   int low = 0;
   for (int i = 0; i < 10000; ++i) low += actions.apply("weightNum", 0, Value::map({{"0.8", 70}, {"1.3", 30}}), rng)->asDouble() == 0.8;
   EXPECT_NEAR(low, 7000, 300);
+}
+
+TEST_F(MiniGameTables, DateAndTableParametersAreReadBesideNumbersAndSwitches) {
+  const Value rows = Value::parseJson(R"({
+    "1": {"id": 1, "key": "firstShot", "keyType": "终生数据", "valueType": "date", "default": 0, "name": "首次射击"},
+    "2": {"id": 2, "key": "weights", "keyType": "当天数据", "valueType": "table", "default": {"a": 1}, "name": "权重"},
+    "3": {"id": 3, "key": "plain", "keyType": "终生数据", "valueType": "table", "name": "无默认"},
+    "4": {"id": 4, "key": "badDate", "keyType": "终生数据", "valueType": "date", "default": true, "name": "x"},
+    "5": {"id": 5, "key": "badType", "keyType": "终生数据", "valueType": "text", "default": 0, "name": "y"},
+    "6": {"id": 6, "key": "badTable", "keyType": "终生数据", "valueType": "table", "default": 3, "name": "z"}
+  })").value();
+  const MiniGameParamTable params(rows);
+  ASSERT_NE(params.find(1), nullptr);
+  EXPECT_EQ(params.find(1)->valueType, MiniGameParam::ValueType::kDate);
+  ASSERT_NE(params.find(2), nullptr);
+  EXPECT_EQ(params.find(2)->valueType, MiniGameParam::ValueType::kTable);
+  EXPECT_EQ(params.find(2)->defaultValue, Value::map({{"a", 1}}));
+  ASSERT_NE(params.find(3), nullptr) << "a table needs no default";
+  for (std::int64_t refused : {4, 5, 6}) EXPECT_EQ(params.find(refused), nullptr) << refused;
+  EXPECT_EQ(params.problems().size(), 3u);
 }
 
 TEST_F(MiniGameTables, RunTimeNamesLoadTheSameTables) {

@@ -63,8 +63,8 @@ TEST_F(StSeatSettle, WinsAndLossesCountInARowAndATieBreaksBoth) {
   const Step steps[] = {{1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {0, 0, 0}, {-1, 0, 1}, {-1, 0, 2}, {1, 1, 0}};
   for (const Step& s : steps) {
     st.stSeatSettle(summary(s.winStatus), table(false));
-    EXPECT_EQ(counter("kWins42"), Value(s.wins));
-    EXPECT_EQ(counter("kLoses42"), Value(s.losses));
+    EXPECT_EQ(counter("wins42"), Value(s.wins));
+    EXPECT_EQ(counter("loses42"), Value(s.losses));
   }
   EXPECT_TRUE(st.getAllEvent().empty());  // no record of its own
 }
@@ -82,10 +82,10 @@ TEST_F(StSeatSettle, AccountsKeepTheirOwnStreaksAndOfflineTablesShareOne) {
   offlineWin[1].uid = 43;
   st.stSeatSettle(offlineWin, other);
 
-  EXPECT_EQ(counter("kWins42"), Value(1));
-  EXPECT_EQ(counter("kLoses42"), Value(0));
-  EXPECT_EQ(counter("kWins43"), Value(0));
-  EXPECT_EQ(counter("kLoses43"), Value(1));
+  EXPECT_EQ(counter("wins42"), Value(1));
+  EXPECT_EQ(counter("loses42"), Value(0));
+  EXPECT_EQ(counter("wins43"), Value(0));
+  EXPECT_EQ(counter("loses43"), Value(1));
   EXPECT_EQ(counter(std::string(StStoreKey::kSingleWins)), Value(2));
   EXPECT_EQ(counter(std::string(StStoreKey::kSingleLoses)), Value(0));
 }
@@ -111,13 +111,13 @@ TEST_F(StSeatSettle, BothEnginesHearTheOwnResult) {
 
 TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
   setUid(42);
-  RZData()->set("kWins42", 4);
+  RZData()->set("wins42", 4);
   STManager& st = reporter();
   StSeatTable t = table(false);
   t.selfUid = 99;
   st.stSeatSettle(summary(1), t);
-  EXPECT_EQ(counter("kWins42"), Value(0));
-  EXPECT_EQ(counter("kLoses42"), Value(0));
+  EXPECT_EQ(counter("wins42"), Value(0));
+  EXPECT_EQ(counter("loses42"), Value(0));
   ASSERT_EQ(oldK_.size(), 1u);
   EXPECT_EQ(oldK_[0].winStatus, 0);
   EXPECT_EQ(oldK_[0].oldGold, 0);
@@ -130,13 +130,13 @@ TEST_F(StSeatSettle, WithoutTheOwnEntryBothStreaksClearAndTheEnginesHearZeros) {
 
 TEST_F(StSeatSettle, AHandWithoutTableOrRoomChangesNothing) {
   setUid(42);
-  RZData()->set("kWins42", 4);
+  RZData()->set("wins42", 4);
   STManager& st = reporter();
   StSeatTable noRoom = table(false);
   noRoom.room.reset();
   st.stSeatSettle(summary(1), std::nullopt);
   st.stSeatSettle(summary(1), noRoom);
-  EXPECT_EQ(counter("kWins42"), Value(4));
+  EXPECT_EQ(counter("wins42"), Value(4));
   EXPECT_TRUE(oldK_.empty());
   EXPECT_TRUE(smartK_.empty());
 }
@@ -149,11 +149,48 @@ TEST_F(StSeatSettle, TheStreaksReachThePlayerStoreFileATenthOfASecondLater) {
   const std::string path = env_.dir.file(std::string(store::kUserDefaultFileName));
   auto stored = [&] {
     auto values = GameState::create(store::kDataXXTEAKey, path, std::string(store::kDataSecretKey))->load();
-    return values ? (*values)["kWins42"] : Value();
+    return values ? (*values)["wins42"] : Value();
   };
   EXPECT_EQ(stored(), Value());
   env_.scheduler->advance(0.11);
   EXPECT_EQ(stored(), Value(1));
+}
+
+}  // namespace
+}  // namespace mj
+
+namespace mj {
+namespace {
+
+// The streaks an earlier version stored under its own keys move to the kept ones, so the next
+// hand counts on from them.
+TEST(StStreakKeys, TheEarlierVersionsStreaksMoveToTheKeptKeys) {
+  EXPECT_EQ(StStoreKey::kSingleWins, "s_wins");
+  EXPECT_EQ(StStoreKey::kSingleLoses, "s_loses");
+  EXPECT_EQ(StStoreKey::kWins, "wins");
+  EXPECT_EQ(StStoreKey::kLoses, "loses");
+  struct Case {
+    const char* why;
+    Value before;
+    Value after;
+  };
+  const Case cases[] = {
+      {"offline and per-account keys",
+       Value::map({{"kSingleWins", 2}, {"kSingleLoses", 0}, {"kWins1001", 4}, {"kLoses1001", 0}, {"kLoses77", 3}}),
+       Value::map({{"s_wins", 2}, {"s_loses", 0}, {"wins1001", 4}, {"loses1001", 0}, {"loses77", 3}})},
+      {"a streak kept under the new key stays",
+       Value::map({{"kSingleWins", 2}, {"s_wins", 5}}), Value::map({{"s_wins", 5}})},
+      {"keys that only start alike stay", Value::map({{"kWinsTotal", 1}, {"kLoses", 2}, {"kSingleWinsX", 3}}),
+       Value::map({{"kWinsTotal", 1}, {"kLoses", 2}, {"kSingleWinsX", 3}})},
+  };
+  for (const Case& c : cases) {
+    Value store = c.before;
+    const bool changed = migrateStoredStreakKeys(store);
+    EXPECT_EQ(store, c.after) << c.why;
+    EXPECT_EQ(changed, c.before != c.after) << c.why;
+  }
+  Value notAMap = Value::list();
+  EXPECT_FALSE(migrateStoredStreakKeys(notAMap));
 }
 
 }  // namespace

@@ -15,12 +15,11 @@ constexpr std::array<std::string_view, 4> kDirectionNames = {"BOTTOM", "RIGHT", 
 
 // ---- writing ---------------------------------------------------------------------------------
 
+// Two decimals as "%.2f" writes them, a small negative number as "-0.00" included.
 std::string fixed2(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s(buf);
-  if (s == "-0.00") s = "0.00";
-  return s;
+  return buf;
 }
 
 std::string jsonQuoted(std::string_view text) {
@@ -56,7 +55,8 @@ class TextWriter {
       }
       out += i + 1 < frames_.size() ? "\t\t},\n" : "\t\t}\n";
     }
-    out += "\t}\n}\nreturn root\n";
+    // Every line ends with a line feed but the last.
+    out += "\t}\n}\nreturn root";
     return out;
   }
 

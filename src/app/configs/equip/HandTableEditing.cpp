@@ -6,16 +6,18 @@
 namespace mj::equip {
 namespace {
 
-// A stored test value: a whole number, or a text of one (the panel stores what was typed).
+// A stored test value: a whole number above 0, or a text of one (ids start at 1; 0 is none).
 std::optional<std::int64_t> storedId(const Value& v) {
-  if (v.isInt()) return v.asInt();
+  std::optional<std::int64_t> id;
+  if (v.isInt()) id = v.asInt();
   if (v.isString()) {
     const std::string& s = v.str();
-    std::int64_t id = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), id);
-    if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return id;
+    std::int64_t n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) id = n;
   }
-  return std::nullopt;
+  if (id && *id <= 0) return std::nullopt;
+  return id;
 }
 
 std::optional<std::vector<HandFrame>> restFrames(std::string_view pattern, int first, int last) {

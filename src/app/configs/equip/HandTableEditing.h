@@ -38,9 +38,9 @@ std::optional<AdornTable> newAdornTable(std::string_view sheet, std::string_view
 std::optional<CardTable> newCardTable(int frameCount);
 
 // Outside release builds, a stored "testSeatHandId" replaces the hand id, and a stored ring
-// and/or tattoo ("testSeatHandJZ", "testSeatHandWS", in that order) replace the adornment list.
-// `stored` answers the player store's value of a key (absent when none); values that are not
-// whole numbers are ignored.
+// and/or tattoo ("testSeatHandJZ", "testSeatHandWS", in that order) replace the adornment list:
+// the rule every seat's hand node follows. `stored` answers the player store's value of a key
+// (absent when none); values that are not whole numbers above 0 are ignored.
 HandSkinRequest withTestOverrides(HandSkinRequest request, const std::function<Value(std::string_view key)>& stored,
                                   bool isRelease = kIsRelease);
 

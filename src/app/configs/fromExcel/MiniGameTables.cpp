@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 
 #include "app/configs/fromExcel/RowReader.h"
 
@@ -48,12 +50,21 @@ MiniGameParamTable::MiniGameParamTable(const Value& map) {
       r.problem("`keyType` \"" + keyType + "\" is no store");
       continue;
     }
-    if (valueType != "bool" && valueType != "number") {
-      r.problem("`valueType` is neither \"bool\" nor \"number\"");
+    using Type = MiniGameParam::ValueType;
+    static const std::map<std::string_view, Type> kTypes = {
+        {"number", Type::kNumber}, {"bool", Type::kBool}, {"date", Type::kDate}, {"table", Type::kTable}};
+    const auto type = kTypes.find(valueType);
+    if (type == kTypes.end()) {
+      r.problem("`valueType` is none of \"number\", \"bool\", \"date\" and \"table\"");
       continue;
     }
-    p.isBool = valueType == "bool";
-    if (p.isBool ? !p.defaultValue.isBool() : !p.defaultValue.isNumber()) {
+    p.valueType = type->second;
+    // A date's default is a time stamp; a table's is a table or none.
+    const bool defaultFits = p.valueType == Type::kBool    ? p.defaultValue.isBool()
+                             : p.valueType == Type::kTable ? p.defaultValue.isAbsent() || p.defaultValue.isMap() ||
+                                                                 p.defaultValue.isList()
+                                                           : p.defaultValue.isNumber();
+    if (!defaultFits) {
       r.problem("`default` is not a " + valueType);
       continue;
     }

@@ -27,10 +27,13 @@ class RowReader;
 
 struct MiniGameParam {
   enum class Store { kLifetime, kToday, kPerBet, kLive };
+  // `valueType`: the shipped table has "number" and "bool" rows; a "date" row holds a time stamp
+  // and a "table" row a JSON table (the cadence editor shows and parses each by its type).
+  enum class ValueType { kNumber, kBool, kDate, kTable };
   std::int64_t id = 0;
   std::string key;
   Store store = Store::kLifetime;
-  bool isBool = false;
+  ValueType valueType = ValueType::kNumber;
   Value defaultValue;
   std::optional<double> min;
   std::optional<double> max;

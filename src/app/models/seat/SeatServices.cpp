@@ -60,21 +60,22 @@ const Value& dealTableOfPath(const std::string& path) {
 // table's own dealer deals and the older engine's seams (or nobody) play.
 bool smartEngineOn() { return aiModeSwitches().kAiMode3 == 1; }
 
-// The parameters of the engine in play as the tiles record holds them.
-const Value* ownParamsRecord(SeatData& seat, std::int64_t uid) {
-  auto cards = seat.getPlayerCardsDataWithUid(uid);
-  if (!cards) return nullptr;
-  return smartEngineOn() ? &cards->getZnParams() : &cards->getAiParams();
-}
-
+// The player's parameters in the older engine's record form: the smart engine's per-hand
+// parameters mapped by its adapter while it plays, else the older engine's record kept with the
+// player.
 std::optional<Value> recordParams(SeatData& seat, std::int64_t uid) {
-  const Value* record = ownParamsRecord(seat, uid);
-  if (!record) return std::nullopt;
-  return *record;
+  if (smartEngineOn()) return SeatZnAdapter::getAiParamsDataWithUid(seat, uid);
+  auto cards = seat.getPlayerCardsDataWithUid(uid);
+  if (!cards) return std::nullopt;
+  return cards->getAiParams();
 }
 
+// The smart engine's own per-hand record, lent as it stands: the fields the reports read keep
+// their names in the mapped form (recordParams), so they need no copy.
 const Value* lentParams(SeatData& seat, std::int64_t uid) {
-  return smartEngineOn() ? ownParamsRecord(seat, uid) : nullptr;
+  if (!smartEngineOn()) return nullptr;
+  auto cards = seat.getPlayerCardsDataWithUid(uid);
+  return cards ? &cards->getZnParams() : nullptr;
 }
 
 SeatServices defaultServices() {

@@ -114,11 +114,12 @@ struct SeatServices {
   Seam<excel::Random&()> random{"SeatServices.random", SeamOwner::kCore};
   // A debug setting of the player store (read only in non-release builds).
   Seam<Value(const std::string& key)> debugValue{"SeatServices.debugValue", SeamOwner::kStores};
-  // The automatic-play and step-debug switches of the computer players.
-  Seam<bool()> debugZnAuto{"SeatServices.debugZnAuto", SeamOwner::kViews,
-                            SeamUnbound{"view not built yet: AI debug panels"}};
-  Seam<bool()> debugZnStep{"SeatServices.debugZnStep", SeamOwner::kViews,
-                            SeamUnbound{"view not built yet: AI debug panels"}};
+  // The automatic-play and step-debug switches of the computer players (the smart engine's,
+  // bound with it at start-up); both off where nothing binds them.
+  Seam<bool()> debugZnAuto{"SeatServices.debugZnAuto", SeamOwner::kSmartEngine,
+                            SeamDefault<bool()>([] { return false; })};
+  Seam<bool()> debugZnStep{"SeatServices.debugZnStep", SeamOwner::kSmartEngine,
+                            SeamDefault<bool()>([] { return false; })};
   // The rows of a deal table by its path: spreadsheet tables by name; the dealing engine binds
   // its own folders (znConfigPath, znOldConfigPath) here.
   Seam<const Value&(const std::string& path)> dealTable{"SeatServices.dealTable", SeamOwner::kTables};
@@ -137,15 +138,18 @@ struct SeatServices {
   // The engine's next action for a player (none by default).
   Seam<std::shared_ptr<SeatActionData>(SeatData& seat, std::int64_t uid)> aiActionWithUid{
       "SeatServices.aiActionWithUid", SeamOwner::kSmartEngine};
-  // The engine's parameters of a player (by default the record's own: `znParams` under the
-  // smart engine, else `aiParams`).
+  // The engine's parameters of a player in the older engine's record form {k, beforeTing,
+  // afterTing, level, dealId, ..., bestDrawPro, bestDrawWinPro, ...}: by default, under the smart
+  // engine, its adapter's mapping of the player's `znParams` (SeatZnAdapter), else `aiParams`.
   Seam<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid{
       "SeatServices.aiParamsDataWithUid", SeamOwner::kSmartEngine};
-  // The same record lent for reading, where aiParamsDataWithUid makes a copy: the reports print
-  // a few of its fields at the start and the end of every hand, and the whole record is many
-  // times their size. By default the record's own `znParams` while the smart engine plays; null
-  // otherwise (the older engine decides itself which players have parameters), and then readers
-  // take the copy. Whoever installs aiParamsDataWithUid for the smart engine installs this too.
+  // A record lent for reading, where aiParamsDataWithUid makes a copy: the reports print a few
+  // of its fields (level, dealId, dealCount, dealControlType, zhuojiPro, isZhuoji) at the start
+  // and the end of every hand, and the whole record is many times their size. By default the
+  // record's own `znParams` while the smart engine plays (those fields keep their names in the
+  // mapped form); null otherwise (the older engine decides itself which players have
+  // parameters), and then readers take the copy. Whoever installs aiParamsDataWithUid for the
+  // smart engine installs this too.
   Seam<const Value*(SeatData& seat, std::int64_t uid)> aiParamsRecordWithUid{
       "SeatServices.aiParamsRecordWithUid", SeamOwner::kSmartEngine};
   Seam<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup{

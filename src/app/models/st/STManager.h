@@ -435,13 +435,18 @@ class STManager : public ManagerBase {
 // The statistics reporter of the run (the registry's STManager).
 STManager& gRZSTMgr();
 
-// Keys of the win and loss streaks in the player store. The per-account keys are followed by
-// the player id as text.
+// Keys of the win and loss streaks in the player store (the table's debug panel edits the same
+// keys). The per-account keys are followed by the player id as text.
 namespace StStoreKey {
-inline constexpr std::string_view kSingleWins = "kSingleWins";
-inline constexpr std::string_view kSingleLoses = "kSingleLoses";
-inline constexpr std::string_view kWins = "kWins";
-inline constexpr std::string_view kLoses = "kLoses";
+inline constexpr std::string_view kSingleWins = "s_wins";
+inline constexpr std::string_view kSingleLoses = "s_loses";
+inline constexpr std::string_view kWins = "wins";
+inline constexpr std::string_view kLoses = "loses";
 }  // namespace StStoreKey
+
+// Moves the streaks that earlier versions kept under "kSingleWins", "kSingleLoses" and "kWins" /
+// "kLoses" followed by a player id to the keys above, so no player's streak is lost; a streak
+// already kept under the new key stays. True when the store changed.
+bool migrateStoredStreakKeys(Value& store);
 
 }  // namespace mj

@@ -3,8 +3,12 @@
 // move-up hints and the settlement screen; and stSeatSettle, which keeps the win and loss
 // streaks and tells both K engines of every finished hand.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/configs/IdConfig.h"
@@ -101,6 +105,34 @@ std::string twoDecimals(double value) {
 }
 
 }  // namespace
+
+bool migrateStoredStreakKeys(Value& store) {
+  if (!store.isMap()) return false;
+  // {key of earlier versions, its key now}; the per-account ones carry the player id after it.
+  static constexpr std::pair<std::string_view, std::string_view> kSingle[] = {
+      {"kSingleWins", StStoreKey::kSingleWins}, {"kSingleLoses", StStoreKey::kSingleLoses}};
+  static constexpr std::pair<std::string_view, std::string_view> kPerAccount[] = {
+      {"kWins", StStoreKey::kWins}, {"kLoses", StStoreKey::kLoses}};
+  std::vector<std::pair<std::string, std::string>> moves;
+  for (const auto& [key, value] : store.entries()) {
+    const std::string_view k = key;
+    for (const auto& [old, now] : kSingle) {
+      if (k == old) moves.emplace_back(key, std::string(now));
+    }
+    for (const auto& [old, now] : kPerAccount) {
+      if (!k.starts_with(old)) continue;
+      const std::string_view uid = k.substr(old.size());
+      if (!uid.empty() && std::all_of(uid.begin(), uid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        moves.emplace_back(key, std::string(now) + std::string(uid));
+      }
+    }
+  }
+  for (const auto& [old, now] : moves) {
+    if (!store.has(now)) store.set(now, store[old]);
+    store.erase(old);
+  }
+  return !moves.empty();
+}
 
 void STManager::stSeatSettle(std::span<const StSettleLine> settles, const std::optional<StSeatTable>& table) {
   if (!table || !table->room) return;

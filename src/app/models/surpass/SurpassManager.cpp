@@ -181,8 +181,10 @@ SendAnswer SurpassManager::requestClearSurpassInfo() {
   return sendDailyRequest(request, kClassName, "requestClearSurpassInfo");
 }
 
-SendAnswer SurpassManager::requestSetActivieDay(std::int64_t count) {
-  auto request = std::make_shared<RequestBase>(Value::map({{"count", count}}), [weak = weak_from_this()](RequestBase& done) {
+SendAnswer SurpassManager::requestSetActivieDay(std::optional<std::int64_t> count) {
+  Value data = Value::map();
+  if (count) data.set("count", *count);
+  auto request = std::make_shared<RequestBase>(std::move(data), [weak = weak_from_this()](RequestBase& done) {
     if (auto self = weak.lock()) self->responseDebugThenReload(done, "responseSetActivieDay");
   }, std::string(REQUEST_SURPASS_SET_ACTIVIE_DAY));
   return sendDailyRequest(request, kClassName, "requestSetActivieDay");

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/ManagerBase.h"
@@ -77,7 +78,8 @@ class SurpassManager : public ManagerBase, public std::enable_shared_from_this<S
   // Debug panel: clears the server's challenge state, then asks for the record again.
   SendAnswer requestClearSurpassInfo();
   // Debug panel: the hands the server counts for the last seven active days.
-  SendAnswer requestSetActivieDay(std::int64_t count);
+  // Without a count the request carries none (a tester's text that is no number).
+  SendAnswer requestSetActivieDay(std::optional<std::int64_t> count);
 
   // ---- the score push
   void onPublishSurpassInfo(const Value& push);

@@ -2,7 +2,8 @@
 // The table's debug views that the debug panels draw: the computer players' step debugger,
 // opened by the invisible button at the table's centre, and the per-player AI debugger, opened by
 // a tap on the head of a player with tiles at the table, in builds that are not release builds.
-// The debug panels bind the factories in their start-up step.
+// The debug panels bind the factories in their start-up step; a build without them (a release
+// build) makes no debug view, and the head opens the player card.
 
 #include <memory>
 
@@ -23,8 +24,9 @@ class SeatPlayerData;
 struct TableDebugViews {
   // A new step debugger over the table record of the running hand.
   using Factory = std::shared_ptr<eng::Node>(const std::shared_ptr<SeatData>& table);
-  Seam<Factory> newZnGameDebugNode{"TableDebugViews.newZnGameDebugNode", SeamOwner::kViews,
-                                   SeamUnbound{"view not built yet: AI step debugger"}};
+  Seam<Factory> newZnGameDebugNode{
+      "TableDebugViews.newZnGameDebugNode", SeamOwner::kViews,
+      SeamDefault<Factory>([](const std::shared_ptr<SeatData>&) { return std::shared_ptr<eng::Node>(); })};
   // A new player debugger menu of one player (the table record, his tiles, his record and the head's
   // bounds on screen), not yet shown; the caller pushes it on the alert stack. Nothing when the
   // run shows no debug entry: the head then opens the player card.
@@ -32,8 +34,12 @@ struct TableDebugViews {
                                                         const std::shared_ptr<SeatPlayerCardsData>& tiles,
                                                         const std::shared_ptr<SeatPlayerData>& player,
                                                         eng::Rect headRect);
-  Seam<PlayerFactory> newZnPlayerDebugLayer{"TableDebugViews.newZnPlayerDebugLayer", SeamOwner::kViews,
-                                            SeamUnbound{"view not built yet: per-player AI debugger"}};
+  Seam<PlayerFactory> newZnPlayerDebugLayer{
+      "TableDebugViews.newZnPlayerDebugLayer", SeamOwner::kViews,
+      SeamDefault<PlayerFactory>([](const std::shared_ptr<SeatData>&, const std::shared_ptr<SeatPlayerCardsData>&,
+                                    const std::shared_ptr<SeatPlayerData>&, eng::Rect) {
+        return std::shared_ptr<AlertLayerBase>();
+      })};
 };
 
 TableDebugViews& tableDebugViews();

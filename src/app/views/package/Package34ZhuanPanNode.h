@@ -45,7 +45,7 @@ class Package34ZhuanPanNode;
 
 // Player store: the wheel's cell where the player's last spin stopped ("cell_<pos>"); the entry's
 // key is the key text followed by the uid.
-inline constexpr std::string_view kLastLuckyCellName = "kLastLuckyCellName";
+inline constexpr std::string_view kLastLuckyCellName = "lastLuckyCellName";
 
 // What the wheel tells its owner; each call does nothing unless the owner overrides it.
 class Package34ZhuanPanTarget {

@@ -1,5 +1,6 @@
 #include "app/views/seat/HandNodeBase.h"
 
+#include "app/configs/equip/HandTableEditing.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/seat/TileViewServices.h"
 #include "engine/Director.h"
@@ -19,23 +20,16 @@ HandNodeBase::~HandNodeBase() { stopTimer(); }
 void HandNodeBase::init() { setHandData(options_.id, options_.adorns); }
 
 void HandNodeBase::setHandData(std::optional<std::int64_t> skinId, const std::vector<std::int64_t>& adorns) {
-  std::vector<std::int64_t> adornList = adorns;
   auto& services = tileViewServices();
-  if (!services.isRelease) {
-    // Debug overrides kept in the profile for trying skins at the table.
-    const Value id = services.getSetting("testSeatHandId", Value());
-    if (id.isNumber() && id.asInt() > 0) skinId = id.asInt();
-    const Value ring = services.getSetting("testSeatHandJZ", Value());
-    const Value tattoo = services.getSetting("testSeatHandWS", Value());
-    const bool hasRing = ring.isNumber() && ring.asInt() > 0;
-    const bool hasTattoo = tattoo.isNumber() && tattoo.asInt() > 0;
-    if (hasRing || hasTattoo) {
-      adornList.clear();
-      if (hasRing) adornList.push_back(ring.asInt());
-      if (hasTattoo) adornList.push_back(tattoo.asInt());
-    }
-  }
-  const std::int64_t id = skinId.value_or(1);
+  // The test skin and adornments kept in the profile (debug builds) for trying skins at the table.
+  equip::HandSkinRequest worn;
+  worn.handId = skinId;
+  worn.adornIds = adorns;
+  const equip::HandSkinRequest shown = equip::withTestOverrides(
+      std::move(worn), [&services](std::string_view key) { return services.getSetting(key, Value()); },
+      services.isRelease);
+  std::vector<std::int64_t> adornList = shown.adornIds;
+  const std::int64_t id = shown.handId.value_or(1);
   if (!loadedId_ || *loadedId_ != id) {
     if (loadedId_) eng::logInfo("HandNodeBase:setHandData self.id_ = %lld", static_cast<long long>(*loadedId_));
     removeHand();

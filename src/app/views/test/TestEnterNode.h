@@ -3,8 +3,9 @@
 // debug menu.
 //
 // The node covers the screen; the button is a 176 x 88 block with a light grey ground, starting
-// centred at the top edge. Its one touch registration hears every touch and never swallows one,
-// so what lies below still receives it:
+// at the left edge, kStartBottom above the bottom edge (centred at (88, 154)), where it lies over
+// no control of the lobby or the tables. Its one touch registration hears every touch and never
+// swallows one, so what lies below still receives it:
 //   began   outside the block: the block is dimmed to opacity 10 and the touch is not followed;
 //           inside: full opacity, the point is remembered and the touch followed;
 //   moved   a drag starts once the finger is more than 44 points from the block's centre; while

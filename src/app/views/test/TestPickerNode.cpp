@@ -52,12 +52,13 @@ void TestPickerNode::initLayout() {
   });
   addChild(button_, 1);
 
+  // The name stands on the input's top edge, clear of the box.
   label_ = TestLayerBase::newLabel("", 20.0f, params_.labelColor);
   label_->setName("pickerName");
-  label_->setAnchorPoint({0.5f, 0.5f});
-  label_->setPosition(inputSize.width / 2.0f, inputSize.height + 10.0f);
+  label_->setAnchorPoint({0.5f, 0.0f});
+  label_->setPosition(inputSize.width / 2.0f, inputSize.height);
   addChild(label_, 1);
-  setContentSize({inputSize.width + 10.0f + 70.0f, inputSize.height + 20.0f});
+  setContentSize({inputSize.width + 10.0f + 70.0f, inputSize.height + kNameHeight});
 }
 
 const Value& TestPickerNode::getDataId(const Value& row) { return firstOf(row, {"id", "id_"}); }

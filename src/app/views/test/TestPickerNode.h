@@ -56,6 +56,8 @@ class TestPickerNode : public NodeBase {
   static constexpr double kChooserRemoveDelay = 0.05;
   static constexpr int kChooserDepth = 100;
   static constexpr const char* kNoName = "错误";
+  // The room of the name above the input.
+  static constexpr float kNameHeight = 24.0f;
 
   static std::shared_ptr<TestPickerNode> create(TestPickerParams params) {
     return makeView<TestPickerNode>(std::move(params));

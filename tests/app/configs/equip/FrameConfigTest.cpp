@@ -59,7 +59,7 @@ TEST(FrameConfig, HandTableText) {
             "\t\t}\n"
             "\t}\n"
             "}\n"
-            "return root\n");
+            "return root");
 }
 
 TEST(FrameConfig, CardTableText) {
@@ -72,7 +72,25 @@ TEST(FrameConfig, CardTableText) {
   EXPECT_EQ(moduleText(t),
             "local root = {\n\tendX = -191.00,\n\tendY = -118.00,\n\tendIdx = 1,\n\tfallingIdx = 1,\n\tframes = {\n"
             "\t\t{\n\t\t\tdir = \"RIGHT\",\n\t\t\tstate = 52,\n\t\t\tcol = 1,\n\t\t\tposX = -191.00,\n"
-            "\t\t\tposY = -118.00,\n\t\t\tscale = 1.00,\n\t\t\trotation = 0.00\n\t\t}\n\t}\n}\nreturn root\n");
+            "\t\t\tposY = -118.00,\n\t\t\tscale = 1.00,\n\t\t\trotation = 0.00\n\t\t}\n\t}\n}\nreturn root");
+}
+
+TEST(FrameConfig, NumbersAreWrittenWithTwoDecimalsAsPrintfRoundsThem) {
+  // From the number's exact binary value, an exact half to the even digit; a small negative
+  // number keeps its sign.
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{0.125, "0.12"}, {0.375, "0.38"}, {-135, "-135.00"}, {-0.001, "-0.00"},
+                        {-0.004, "-0.00"}, {-0.005, "-0.01"}, {0, "0.00"},       {2.675, "2.67"}};
+  for (const Case& c : cases) {
+    AdornTable t;
+    t.plistName = "a.plist";
+    t.frames = {{"a_01.png", c.value, 0, 0, 1}};
+    const std::string text = moduleText(t);
+    EXPECT_NE(text.find(std::string("\t\t\tposX = ") + c.text + ",\n"), std::string::npos) << c.value << "\n" << text;
+  }
 }
 
 HandTable sampleHand(int frames, std::optional<double> delay) {

@@ -72,6 +72,7 @@ TEST(HandTableEditing, TestOverrides) {
       {"a tattoo alone", {{"testSeatHandWS", Value(3203)}}, 3001, {3203}},
       {"ring and tattoo", {{"testSeatHandWS", Value(3203)}, {"testSeatHandJZ", Value(3102)}}, 3001, {3102, 3203}},
       {"not numbers", {{"testSeatHandId", Value("x")}, {"testSeatHandJZ", Value(true)}}, 3001, {3101, 3201}},
+      {"no id", {{"testSeatHandId", Value(0)}, {"testSeatHandJZ", Value(-3104)}}, 3001, {3101, 3201}},
   };
   for (const Case& c : cases) {
     store = c.values;

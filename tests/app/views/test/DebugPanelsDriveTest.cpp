@@ -27,6 +27,8 @@ using testing::DriverSession;
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
 using testing::debugdrive::namedIn;
+using testing::debugdrive::loggedInHome;
+using testing::debugdrive::shippedService;
 
 class Tester {
  public:
@@ -68,12 +70,6 @@ class Tester {
   DriverSession& client_;
 };
 
-bool loggedIn(DriverSession& client, fakes::LoopbackGame& server) {
-  if (!testing::pacedScene(client, "HomeScene", 30)) return false;
-  if (!testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20)) return false;
-  testing::clearHomeDialogs(client);
-  return true;
-}
 
 std::size_t posts(fakes::FakeHttpServer& http, const std::string& name) {
   std::size_t n = 0;
@@ -110,7 +106,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   });
 
   DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(loggedIn(client, server)) << client.stderrText();
+  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
   Tester t(client);
 
   // ---- time offset: the system time confirmed is sent, and the clock follows the answer.
@@ -208,7 +204,7 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   fakes::LoopbackGame second(schemas->schema());
   ASSERT_TRUE(first.ok() && second.ok());
   DriverSession client({"--skip-launch", "--debug-entry", "--server", first.address()});
-  ASSERT_TRUE(loggedIn(client, first)) << client.stderrText();
+  ASSERT_TRUE(loggedInHome(client, first)) << client.stderrText();
   Tester t(client);
   ASSERT_TRUE(t.open("服务器与账号", "切换服务器"));
   // The build's servers are the first service: preset 1 shows, read-only.
@@ -233,6 +229,40 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
               }, 10));
   // The new account logs in on the second service's game server.
   EXPECT_TRUE(testing::paced(client, [&] { return second.game().count("user_self_info") >= 1; }, 20));
+}
+
+// Before any login the store holds no socket address: the server switch shows it as absent.
+TEST(DebugPanelsDrive, TheServerSwitchShowsAnAbsentSocketAddressAsNil) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  DriverSession client({"--skip-launch", "--debug-entry"});
+  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  testing::clearHomeDialogs(client);
+  Tester t(client);
+  ASSERT_TRUE(t.open("服务器与账号", "切换服务器"));
+  const auto info = topNamed(client.tree(), "serverInfo");
+  ASSERT_TRUE(info && info->text);
+  EXPECT_NE(info->text->find("长链游戏服：nil:nil"), std::string::npos) << *info->text;
+}
+
+// The challenge simulator's day count: a typed number is sent as the count, a text that is no
+// number sends the request without one (the server keeps its own).
+TEST(DebugPanelsDrive, TheChallengeSimulatorSendsTheTypedDayCountAndNoneForANonNumber) {
+  if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
+  const auto service = shippedService();
+  ASSERT_TRUE(service) << "the shipped messages load and the service listens";
+  fakes::LoopbackGame& server = *service;
+  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
+  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
+  Tester t(client);
+  ASSERT_TRUE(t.open("活动与挑战", "超越赛模拟"));
+  ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "12"));
+  ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
+  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
+  EXPECT_EQ(lastOf(server.game(), "surpass_set_activie_day")["count"], Value(12));
+  ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "abc"));
+  ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
+  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
+  EXPECT_FALSE(lastOf(server.game(), "surpass_set_activie_day").has("count"));
 }
 
 }  // namespace

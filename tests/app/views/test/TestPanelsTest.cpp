@@ -13,10 +13,12 @@
 
 #include "../../liveops/LiveOpsTestSupport.h"
 #include "TestPanelsTestSupport.h"
+#include "app/GlobalMgr.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/advertisement/AdvertisementManager.h"
+#include "app/models/item/ItemManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/uikit/NormalAlertLayer.h"
@@ -147,6 +149,20 @@ TEST_F(PanelsTest, AnOverrideWrittenAgainWithItsOwnValueChangesNothing) {
   EXPECT_EQ(before["aiMode1"], Value("3"));
 }
 
+TEST_F(PanelsTest, TheOnlineParameterEditorOpenedAgainShowsTheStoredOverrides) {
+  // Overrides stored before the editor opens, as an earlier opening left them (the read of a
+  // stored override once pointed into a table already gone).
+  setValue(kDebugOlineParamConfig, Value::map({{"aiMode1", "777"}, {"activityDHZXId", 12}, {"adOpen", true}}));
+  auto panel = open<TestOnlineParamsLayer>(Value::map({{"name", "在线参数"}, {"viewName", TestOnlineParamsLayer::kViewName}}));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(editOf(panel, "aiMode1"), nullptr);
+  EXPECT_EQ(editOf(panel, "aiMode1")->getText(), "777");
+  EXPECT_EQ(editOf(panel, "activityDHZXId")->getText(), "12");
+  EXPECT_TRUE(hasText(switchOf(panel, "adOpen"), "是"));
+  // A key without an override shows its built-in default.
+  EXPECT_EQ(editOf(panel, "activityPopupMode")->getText(), ConfigDefaultValueMap()["activityPopupMode"].toString());
+}
+
 // The desktop bridge with its user-data folder in the test's own temporary folder.
 class TempFolderBridge : public RecordingBridge {
  public:
@@ -198,6 +214,9 @@ TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsA
                                          Value::map({{"id", 4}, {"url", "head.example"}})}));
   auto panel = openPanel<TestChangeServerLayer>();
   ASSERT_NE(panel, nullptr);
+  // No login yet: the store's empty socket address and port show as absent.
+  EXPECT_NE(panel->getInfoText().find("长链游戏服：nil:nil"), std::string::npos) << panel->getInfoText();
+  EXPECT_NE(panel->getInfoText().find("短链游戏服：nil:nil"), std::string::npos) << panel->getInfoText();
   const auto& presets = panel->getPresets();
   EXPECT_EQ(presets[4].urls[4], presets[0].urls[4]);
   EXPECT_EQ(presets[4].urls[5], presets[0].urls[5]);
@@ -393,6 +412,31 @@ TEST_F(PanelsTest, TheItemPanelGrantsByItsInputsAndLeavesOutCreditCardsAndGoods)
   EXPECT_TRUE(toasted("增减物品 Code=nil"));
 }
 
+// A row the server added after the shipped table stands last in both item panels, whatever its
+// id: they list the item table in its own order.
+TEST_F(PanelsTest, TheItemPanelsListTheItemTableInItsOwnOrder) {
+  gMgr().getItemManager().updateItemConfig(
+      Value::list({Value::map({{"id", 150}, {"type", 1}, {"name", "新增物品"}, {"ver", 999999}, {"enableComposite", true}})}));
+  connectGameServer();
+  setValue(kUid, 42);
+  auto grants = open<TestAddItemsLayer>(Value::map({{"name", "增减物品"}, {"viewName", TestAddItemsLayer::kViewName}}));
+  ASSERT_NE(grants, nullptr);
+  pressButton(buttonTitled(grants, "填满背包"));
+  ASSERT_TRUE(received("backpack_add_items"));
+  const Value items = lastReceived("backpack_add_items")["items"];
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0]["id"], Value(101)) << "the shipped table's first row first";
+  EXPECT_EQ(items[items.size() - 1]["id"], Value(150)) << "the added row last, not by its id";
+  pressButton(grants->getCloseButton());
+  frames(20);
+
+  auto browser = open<TestItemLayer>(Value::map({{"name", "物品浏览"}, {"viewName", TestItemLayer::kViewName}}));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->getItemShown()["id"], Value(101));
+  pressButton(named<RZButton>(browser, "上一个"));
+  EXPECT_EQ(browser->getItemShown()["id"], Value(150)) << "before the first row: the table's last";
+}
+
 TEST_F(PanelsTest, TheRobotPanelStartsTheCityAsBeijingForAnUnknownOneAndChecksItsInputsInOrder) {
   auto panel = openPanel<TestUIDRobotLayer>();
   ASSERT_NE(panel, nullptr);
@@ -497,6 +541,11 @@ TEST_F(SurpassPanelTest, TheServerActionsSendTheDebugRequests) {
   panel->funOnClicked(TestSurpassLayer::kSetDays);
   ASSERT_TRUE(received("surpass_set_activie_day"));
   EXPECT_EQ(lastReceived("surpass_set_activie_day")["count"], Value(12));
+  // A text that is no number sends the request without a count.
+  retype(*named<eng::EditBox>(panel->getLayout(), "txtNewSevenPlayCnt"), "abc");
+  panel->funOnClicked(TestSurpassLayer::kSetDays);
+  ASSERT_TRUE(received("surpass_set_activie_day", 2));
+  EXPECT_FALSE(lastReceived("surpass_set_activie_day").has("count"));
 }
 
 // ---- ads

@@ -44,17 +44,18 @@ struct AiServices {
   Seam<void(const std::string& text)> reportFailure{"AiServices.reportFailure", SeamOwner::kCore};
   // The process's processor time in seconds (only differences are read).
   Seam<double()> processorSeconds{"AiServices.processorSeconds", SeamOwner::kClock};
-  // The step debugger is driving the table (debug builds only).
-  Seam<bool()> debugZnStep{"AiServices.debugZnStep", SeamOwner::kViews,
-                            SeamUnbound{"view not built yet: AI debug panels"}};
+  // The step debugger is driving the table: bound by the debug panels of debug builds; never
+  // where they are not built.
+  Seam<bool()> debugZnStep{"AiServices.debugZnStep", SeamOwner::kViews, SeamDefault<bool()>([] { return false; })};
   // The stored debug delay (kAiDelayTime) when it holds a number.
   Seam<std::optional<double>()> debugDelayTime{"AiServices.debugDelayTime", SeamOwner::kStores};
   // The running screen's toast.
   Seam<void(std::string_view text, double seconds)> showToast{"AiServices.showToast", SeamOwner::kScenes};
   // The step debugger's pause mark of a table (its `disableAi`): while it is set, every start
-  // of the driver stops it instead. False by default, until the table record carries the mark.
+  // of the driver stops it instead. Bound by the step debugger of debug builds; no table is
+  // paused where it is not built.
   Seam<bool(const SeatData& seat)> isAiPaused{"AiServices.isAiPaused", SeamOwner::kViews,
-                                             SeamUnbound{"view not built yet: AI step debugger"}};
+                                             SeamDefault<bool(const SeatData&)>([](const SeatData&) { return false; })};
   // The robot chat situations, phrases and faces.
   Seam<const excel::ChatTables&()> chatTables{"AiServices.chatTables", SeamOwner::kTables};
 };

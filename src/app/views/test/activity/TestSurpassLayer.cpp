@@ -214,7 +214,7 @@ void TestSurpassLayer::funOnClicked(int action) {
       break;
     case kSetDays: {
       const auto count = Value(inputText("txtNewSevenPlayCnt")).toNumber();
-      surpass.requestSetActivieDay(count ? static_cast<std::int64_t>(*count) : 0);
+      surpass.requestSetActivieDay(count ? std::optional<std::int64_t>(static_cast<std::int64_t>(*count)) : std::nullopt);
       break;
     }
     default:

@@ -116,7 +116,7 @@ void TestAiKLayer::init() {
   auto legend = newLabel(kLegend, 24.0f, kTestWhite);
   legend->setName("aiLegend");
   // From the left edge, above the hall picker: the right column belongs to the switches.
-  place(legend, 20.0f, screen.height - 100.0f, {0.0f, 0.5f}, 2);
+  place(legend, 20.0f, screen.height - 96.0f, {0.0f, 0.5f}, 2);
 
   Value halls = Value::list();
   const excel::HallTable hallTable = excel::HallTable::load();
@@ -223,6 +223,7 @@ void TestAiKLayer::useConfig() {
     toast(kNoRoom);
     return;
   }
+  for (const auto& node : nodes_) node->setVisible(true);
   const HandAiParams params =
       AiKParamsManager::getInstance().newAiParams(seed, hallId, static_cast<int>(room->playerCount));
   for (std::size_t i = 0; i < nodes_.size() && i < params.aiParamsList.size(); ++i) {
@@ -240,7 +241,9 @@ void TestAiKLayer::useSeatData(SeatData& seat) {
     records[1] = records[2];
     records[2].reset();
   }
+  // A seat the table does not have shows nothing: the sets it held are the engine's, not the table's.
   for (std::size_t i = 0; i < 4; ++i) {
+    nodes_[i]->setVisible(records[i].has_value());
     if (records[i]) nodes_[i]->setParamsValue(*records[i]);
   }
   if (const excel::RoomRow* room = seat.getRoomData()) {

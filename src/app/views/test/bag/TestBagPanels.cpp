@@ -15,6 +15,7 @@
 #include "app/utils/RZTime.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/views/bag/BagItemListView.h"
+#include "app/views/test/TestItemTable.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 
@@ -56,9 +57,7 @@ void TestItemLayer::init() {
   TestLayerBase::init();
   addSecondBackdrop();
   if (auto controller = ControllerBase::current()) controller->addPlist(kBagSheet);
-  for (const auto& [id, item] : gMgr().getItemManager().getItemDataDict()) {
-    if (item) rows_.push(Value::map({{"id", item->getId()}, {"name", item->getName()}}));
-  }
+  for (const ItemDataPtr& item : itemTableRows()) rows_.push(Value::map({{"id", item->getId()}, {"name", item->getName()}}));
   const eng::Size screen = screenSize();
   const float top = screen.height - kTitleBand;
   auto strip = eng::LayerColor::create({120, 120, 120, 255}, screen.width, kStripHeight);

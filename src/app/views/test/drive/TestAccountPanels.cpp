@@ -15,6 +15,7 @@
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"
 #include "app/views/test/TestPickerLayer.h"
+#include "app/views/test/TestItemTable.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -47,8 +48,8 @@ void openChild(TestLayerBase& owner, const std::shared_ptr<TestLayerBase>& child
 
 Value TestAddItemsLayer::itemRows() {
   Value rows = Value::list();
-  for (const auto& [id, item] : gMgr().getItemManager().getItemDataDict()) {
-    if (!item || item->getType() == kPhoneCreditType || item->getType() == kPhysicalGoodsType) continue;
+  for (const ItemDataPtr& item : itemTableRows()) {
+    if (item->getType() == kPhoneCreditType || item->getType() == kPhysicalGoodsType) continue;
     rows.push(Value::map({{"id", item->getId()},
                           {"name", item->getName()},
                           {"type", item->getType()},
@@ -142,7 +143,9 @@ void TestAddItemsLayer::clearBagOnClicked() {
 
 void TestAddItemsLayer::fillBagOnClicked() {
   Value rows = Value::list();
-  for (const Value& item : itemRows().items()) rows.push(Value::map({{"id", item["id"]}, {"count", 1}}));
+  // The rows are held while they are walked (a loop over a temporary's list outlives it).
+  const Value items = itemRows();
+  for (const Value& item : items.items()) rows.push(Value::map({{"id", item["id"]}, {"count", 1}}));
   grant(rows);
 }
 

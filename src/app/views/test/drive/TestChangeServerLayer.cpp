@@ -263,10 +263,13 @@ void TestChangeServerLayer::restoreOnClicked() {
 
 std::string TestChangeServerLayer::infoText() {
   const ServerEndpoints& e = serverEndpoints();
-  const auto portText = [](int port) { return port > 0 ? std::to_string(port) : std::string("nil"); };
+  const auto portText = [](std::int64_t port) { return port > 0 ? std::to_string(port) : std::string("nil"); };
+  // The store keeps an empty address and port 0 until a login gives the socket's: both absent.
+  const Value socketHost = getValue(kIp);
+  const Value socketPort = getValue(kPort);
   return "登录服务器：" + textOrNil(e.LoginHttpIp) + ":" + portText(e.LoginHttpPort) + "\t短链游戏服：" +
-         textOrNil(e.GameHttpIp) + ":" + portText(e.GameHttpPort) + "\t长链游戏服：" + getValue(kIp).toString() + ":" +
-         getValue(kPort).toString();
+         textOrNil(e.GameHttpIp) + ":" + portText(e.GameHttpPort) + "\t长链游戏服：" +
+         textOrNil(socketHost.isString() ? socketHost.str() : std::string()) + ":" + portText(static_cast<std::int64_t>(socketPort.toNumber().value_or(0)));
 }
 
 namespace {

@@ -126,7 +126,9 @@ Value TestOnlineParamsLayer::initConfigKeys() {
 }
 
 Value TestOnlineParamsLayer::getConfigValue(const std::string& key, const Value& def) {
-  const Value& stored = getValue(kDebugOlineParamConfig)[key];
+  // The store hands out a copy of the table: the override is read while the copy lives.
+  const Value overrides = getValue(kDebugOlineParamConfig);
+  const Value& stored = overrides[key];
   return stored.isAbsent() ? def : stored;
 }
 

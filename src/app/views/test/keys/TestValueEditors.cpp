@@ -37,7 +37,7 @@ Value TestNormalValueLayer::initConfigKeys() {
       row(kTestShowUid, "是否显示uid", false, Kind::kBool),
       row("testPay", "是否开启测试支付", true, Kind::kBool),
       row("testShowAllGoods", "展示全部商品", false, Kind::kBool),
-      row("testNetDelay", "网络延迟（秒）", "0", Kind::kNumber),
+      row(kTestNetDelay, "网络延迟（秒）", "0", Kind::kNumber),
       row("testDeltaTime", "时间偏移（秒）", "0", Kind::kNumber),
       row(kBgMusicState, "设置 背景音乐开关", "false", Kind::kBool),
       row(kSoundState, "设置 音效开关", "false", Kind::kBool),

@@ -303,6 +303,31 @@ void TestCadenceEditLayer::store(std::int64_t id, Value value) {
   e.manager().setUserdata(record);
 }
 
+std::string TestCadenceEditLayer::shownText(excel::MiniGameParam::ValueType type, const Value& value) {
+  using Type = excel::MiniGameParam::ValueType;
+  if (value.isAbsent()) return {};
+  if (type == Type::kDate) return value.isNumber() ? utils::timestampToDateString(value, Value(2)).value_or("") : "";
+  if (type == Type::kTable) return value.isMap() || value.isList() ? value.toJson() : "";
+  return value.toString();
+}
+
+Value TestCadenceEditLayer::typedValue(excel::MiniGameParam::ValueType type, const std::string& text) {
+  using Type = excel::MiniGameParam::ValueType;
+  switch (type) {
+    case Type::kNumber: {
+      const auto n = Value(text).toNumber();
+      return n ? Value(*n) : Value();
+    }
+    case Type::kDate: return Value(utils::dateStringToTimestamp(Value(text)));
+    case Type::kTable: {
+      auto decoded = Value::parseJson(text);
+      return decoded && (decoded->isMap() || decoded->isList()) ? *decoded : Value();
+    }
+    case Type::kBool: break;
+  }
+  return Value(text);
+}
+
 void TestCadenceEditLayer::init() {
   TestLayerBase::init();
   addSecondBackdrop();
@@ -342,7 +367,9 @@ std::shared_ptr<eng::Node> TestCadenceEditLayer::gridCellAtIndex(GridViewLayer& 
   name->setPosition(middle, size.height / 2.0f);
   cell->addChild(name);
   const Value value = e.params().getParams(id, e.manager().getUserdata(), Value::map());
-  if (param->isBool) {
+  using Type = excel::MiniGameParam::ValueType;
+  const Type type = param->valueType;
+  if (type == Type::kBool) {
     auto button = newSwitchButton("否", "是", 28.0f, {0, 90, 255});
     button->setName("paramSwitch");
     button->setSelected(utils::boolWithString(Value(value.toString())));
@@ -363,12 +390,11 @@ std::shared_ptr<eng::Node> TestCadenceEditLayer::gridCellAtIndex(GridViewLayer& 
   if (!box) return cell;
   box->setName("paramEdit");
   box->setFontSize(25.0f);
-  box->setText(value.isAbsent() ? std::string() : value.toString());
+  box->setText(shownText(type, value));
   box->setPosition(middle + 10.0f, size.height / 2.0f);
-  box->setEventCallback([id](eng::EditBoxEvent event, eng::EditBox& edited) {
+  box->setEventCallback([id, type](eng::EditBoxEvent event, eng::EditBox& edited) {
     if (event != eng::EditBoxEvent::Changed) return;
-    const auto n = Value(edited.getText()).toNumber();
-    store(id, n ? Value(*n) : Value());
+    store(id, typedValue(type, edited.getText()));
   });
   cell->addChild(box);
   return cell;

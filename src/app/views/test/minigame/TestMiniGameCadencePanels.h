@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/fromExcel/MiniGameTables.h"
 #include "app/models/minigame/game202/util202_minigame.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/views/test/cadence/TestCadenceLogLayerBase.h"
@@ -184,7 +185,10 @@ class TestCadenceShowLayer : public TestLayerBase {
 }  // namespace minigame
 
 // The editor of the stored lifetime and today parameters, each change stored at once (clamped
-// by the engine; a text that is no number stores the default) and the mini-games file saved.
+// by the engine) and the mini-games file saved. By the parameter's type: a switch for "bool"; an
+// edit box for the others, showing a "date" as its date text (UTC+8) and a "table" as its JSON,
+// and storing the number, the time stamp of the date text or the decoded table; a text that
+// gives no value stores the default.
 class TestCadenceEditLayer : public TestLayerBase, public GridCellAtIndex {
  public:
   static constexpr const char* kViewName = "app.views.test.layers.minigame.TestCadenceEditLayer";
@@ -196,6 +200,9 @@ class TestCadenceEditLayer : public TestLayerBase, public GridCellAtIndex {
   const std::vector<std::int64_t>& getConfigKeys() const { return configKeys_; }
   const std::shared_ptr<GridViewLayer>& getGrid() const { return grid_; }
   static void store(std::int64_t id, Value value);
+  // The box's text of a value, and the value of a typed text (none: the default is stored).
+  static std::string shownText(excel::MiniGameParam::ValueType type, const Value& value);
+  static Value typedValue(excel::MiniGameParam::ValueType type, const std::string& text);
 
  private:
   std::vector<std::int64_t> configKeys_{};

@@ -3,11 +3,16 @@
 #include <cstdio>
 
 #include "app/GlobalMgr.h"
+#include "app/configs/SettingKeyConfig.h"
+#include "app/configs/fromExcel/GoodsTables.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/package/Package34ZhuanPanNode.h"
 #include "app/utils/Stores.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/utils/Utils.h"
 #include "engine/nodes/Label.h"
 
@@ -18,6 +23,11 @@ namespace testpackage {
 Value storedMap(std::string_view store) {
   Value map = getValue(store);
   return map.isMap() ? map : Value::map();
+}
+
+Value valueInMap(std::string_view store, const std::string& key, const Value& def) {
+  const Value map = storedMap(store);
+  return map.has(key) ? map[key] : def;
 }
 
 void storeInMap(std::string_view store, const std::string& key, const Value& value) {
@@ -149,12 +159,86 @@ void TestPackageEditLocalParamsLayer::init() {
 }
 
 Value TestPackageEditLocalParamsLayer::getConfigValue(const std::string& key, const Value& def) {
-  const Value map = testpackage::storedMap(kStore);
-  return map.has(key) ? map[key] : def;
+  return testpackage::valueInMap(kStore, key, def);
 }
 
 void TestPackageEditLocalParamsLayer::setConfigValue(const std::string& key, const Value& value) {
   testpackage::storeInMap(kStore, key, value);
+}
+
+// ---- the conditions record's test values
+
+Value TestPackageEditServerParamsLayer::initConfigKeys() {
+  // The fields of the package conditions record, in the order the server lists them.
+  static constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"totalPay", "总付费金额"},           {"countPayTimes", "付费次数"},
+      {"minPay", "最小付费金额"},           {"maxPay", "最大付费金额"},
+      {"dateLastPay", "最后一次付费时间戳"}, {"activiteDays", "连续活跃天数"},
+      {"dateLastLogout", "上次退出登录时间戳"}, {"dateFirstPay", "首次充值时间"},
+      {"lastPay", "最后一次付费金额"},       {"countPayDays", "总付费天数"},
+      {"activeDayArr", "最近活跃标志(最近32天)"}, {"payDayArr", "最近付费标志(最近32天)"},
+  };
+  Value rows = Value::list();
+  for (const auto& [key, title] : kFields) rows.push(configRow(key, title, Value(0), TestKeyKind::kNumber));
+  return rows;
+}
+
+Value TestPackageEditServerParamsLayer::getConfigValue(const std::string& key, const Value& def) {
+  return testpackage::valueInMap(kStore, key, def);
+}
+
+void TestPackageEditServerParamsLayer::setConfigValue(const std::string& key, const Value& value) {
+  testpackage::storeInMap(kStore, key, value);
+}
+
+// ---- today's payment flags
+
+Value TestPackageTodayValueLayer::initConfigKeys() {
+  return Value::list({
+      configRow(kTodayDidPay, "今天 是否支付过", Value("false"), TestKeyKind::kBool),
+      configRow(kIsTodayDidShowSeatRecharge, "今天 是否展示过牌局充值", Value("false"), TestKeyKind::kBool),
+  });
+}
+
+Value TestPackageTodayValueLayer::getConfigValue(const std::string& key, const Value& def) {
+  return gTodayMgr()->getValueForKey(key, def);
+}
+
+void TestPackageTodayValueLayer::setConfigValue(const std::string& key, const Value& value) {
+  gTodayMgr()->setValueForKey(key, value);
+}
+
+// ---- the player's payment and package values
+
+Value TestPackageValueLayer::payTypeChoices() {
+  Value rows = Value::list({Value::map({{"id", 0}, {"name", "无"}})});
+  // The table's own names: the online parameters' name for the channel's pay type is the pay
+  // dialog's, not the store's.
+  const excel::PayTypeTable table = excel::PayTypeTable::load({});
+  for (const auto& [id, row] : table.all()) rows.push(Value::map({{"id", id}, {"name", row.name}}));
+  return rows;
+}
+
+Value TestPackageValueLayer::initConfigKeys() {
+  Value payType = configRow(kDefaultPayType, "支付 默认支付方式", Value("0"), TestKeyKind::kNumber);
+  payType.set("pickerDataSource", payTypeChoices());
+  return Value::list({
+      configRow(kDidPayRmb, "支付 是否支付成功过", Value("false"), TestKeyKind::kBool),
+      std::move(payType),
+      configRow(kSmsPayErrorScore, "支付 短信不推荐支付积分", Value("0"), TestKeyKind::kNumber),
+      configRow(kShowNormalBrokeChargeTimes, "破产充值 出现的次数", Value("0"), TestKeyKind::kNumber),
+      configRow(kRefusedBrokePackageTimes, "破产礼包 拒绝的次数", Value("0"), TestKeyKind::kNumber),
+      // The player's own key, as the wheel keeps it for whoever is logged in now.
+      configRow(Package34ZhuanPanNode::lastCellKey(), "幸运礼包 最后停留的格子名称", Value("")),
+  });
+}
+
+Value TestPackageValueLayer::getConfigValue(const std::string& key, const Value& def) {
+  return gUserDefaultMgr()->getValueForKey(key, def);
+}
+
+void TestPackageValueLayer::setConfigValue(const std::string& key, const Value& value) {
+  gUserDefaultMgr()->setValueForKey(key, value);
 }
 
 }  // namespace mj

@@ -7,8 +7,19 @@
 //   TestPackageEditAnyoneParamsLayer  "debugPackageAnyoneParams": the six buy, refusal and
 //                                     trigger counts of each package of the trigger table
 //   TestPackageEditLocalParamsLayer   "debugPackageLocalParams": no rows of its own (a note says so)
+//   TestPackageEditServerParamsLayer  "debugPackageServerParams": the twelve number fields of the
+//                                     package conditions record (a number, or none: removed)
 // Every edit is written to the map at once, and the package engine lays the maps afresh over
 // the server's condition data (PackageDebugOverrides.h).
+//
+// And two editors of the values the payment and package code keep themselves, under their own
+// keys:
+//   TestPackageTodayValueLayer  day store: the player paid today, the table's recharge offer was
+//                               shown today
+//   TestPackageValueLayer       settings store: a money payment ever succeeded, the default pay
+//                               type (picked from the pay types), the SMS pay error score, the
+//                               broke offer and refusal counts and the lucky wheel's last cell of
+//                               the player logged in when the panel opens
 
 #include <string>
 #include <string_view>
@@ -22,6 +33,8 @@ namespace mj {
 namespace testpackage {
 // The map stored under `store` (an empty map when there is none or it is no map).
 Value storedMap(std::string_view store);
+// The map's value under `key`, else `def`.
+Value valueInMap(std::string_view store, const std::string& key, const Value& def);
 // Writes `value` under `key` into the map of `store` (absent: removes the key); the package
 // engine takes the changed test values at once.
 void storeInMap(std::string_view store, const std::string& key, const Value& value);
@@ -57,6 +70,41 @@ class TestPackageEditAnyoneParamsLayer : public TestGameStateLayerBase {
   Value initConfigKeys() override;
   Value getConfigValue(const std::string& key, const Value& def) override;
   void setConfigValue(const std::string& key, const Value& value) override;
+};
+
+class TestPackageEditServerParamsLayer : public TestGameStateLayerBase {
+ public:
+  static constexpr const char* kViewName = "test.package.TestPackageEditServerParamsLayer";
+  static constexpr std::string_view kStore = kDebugPackageServerParams;
+  explicit TestPackageEditServerParamsLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
+  const char* getDescription() const override { return "TestPackageEditServerParamsLayer"; }
+  Value initConfigKeys() override;
+  Value getConfigValue(const std::string& key, const Value& def) override;
+  void setConfigValue(const std::string& key, const Value& value) override;
+};
+
+class TestPackageTodayValueLayer : public TestGameStateLayerBase {
+ public:
+  static constexpr const char* kViewName = "test.package.TestPackageTodayValueLayer";
+  explicit TestPackageTodayValueLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
+  const char* getDescription() const override { return "TestPackageTodayValueLayer"; }
+  Value initConfigKeys() override;
+  Value getConfigValue(const std::string& key, const Value& def) override;
+  void setConfigValue(const std::string& key, const Value& value) override;
+};
+
+class TestPackageValueLayer : public TestGameStateLayerBase {
+ public:
+  static constexpr const char* kViewName = "test.package.TestPackageValueLayer";
+  // A count of refused broke packages that only this panel keeps.
+  static constexpr std::string_view kRefusedBrokePackageTimes = "refusedBrokePackageTimes";
+  explicit TestPackageValueLayer(Value params) : TestGameStateLayerBase(std::move(params)) {}
+  const char* getDescription() const override { return "TestPackageValueLayer"; }
+  Value initConfigKeys() override;
+  Value getConfigValue(const std::string& key, const Value& def) override;
+  void setConfigValue(const std::string& key, const Value& value) override;
+  // The picker rows of the default pay type: {0, "无"}, then the pay types in table order.
+  static Value payTypeChoices();
 };
 
 class TestPackageEditLocalParamsLayer : public TestGameStateLayerBase {

@@ -5,6 +5,7 @@
 #include "app/configs/fromExcel/HallTables.h"
 #include "app/configs/fromExcel/MjPointConfig.h"
 #include "app/configs/fromExcel/MjSCPointConfig.h"
+#include "app/models/st/STManager.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
@@ -33,9 +34,9 @@ Value fanChoices(const Rows& rows) {
 }
 
 // The streak and room counters of local hands, and the stems of the online ones (which end in
-// the player's uid).
+// the player's uid). The streaks are the statistics' own keys, which every settled hand updates.
 struct Counter {
-  const char* key;
+  std::string_view key;
   const char* title;
 };
 constexpr Counter kLocalCounters[] = {
@@ -44,8 +45,8 @@ constexpr Counter kLocalCounters[] = {
     {"s_downroom", "单机 上次降场开始算 累计局数"},
     {"s_broke_cr", "单机 上次破产开始算 在当前房间 累计局数"},
     {"s_broke", "单机 上次破场开始算 累计局数"},
-    {"s_wins", "单机 当前连赢局数"},
-    {"s_loses", "单机 当前连输局数"},
+    {StStoreKey::kSingleWins, "单机 当前连赢局数"},
+    {StStoreKey::kSingleLoses, "单机 当前连输局数"},
 };
 constexpr Counter kOnlineCounters[] = {
     {"uproom_cr", "联机 上次升场开始算 在当前房间 累计局数"},
@@ -53,8 +54,8 @@ constexpr Counter kOnlineCounters[] = {
     {"downroom", "联机 上次降场开始算 累计局数"},
     {"broke_cr", "联机 上次破产开始算 在当前房间 累计局数"},
     {"broke", "联机 上次破场开始算 累计局数"},
-    {"wins", "联机 当前连赢局数"},
-    {"loses", "联机 当前连输局数"},
+    {StStoreKey::kWins, "联机 当前连赢局数"},
+    {StStoreKey::kLoses, "联机 当前连输局数"},
 };
 
 // The player's uid as its text; "0" when none is stored.

@@ -1,6 +1,7 @@
 #include "app/views/test/ttf/TestTTFShowLayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -24,9 +25,10 @@ constexpr float kRow = 40.0f;
 constexpr float kSwitchScale = 0.7f;
 constexpr float kSwitchRow = 50.0f;
 constexpr float kSwitchColumn = 195.0f;
-constexpr float kInputWidth = 130.0f;
+constexpr float kMeasureBoxWidth = 130.0f;
 // A colour field holds "#RRGGBBAA" whole: a box that scrolls its text cuts its start off.
 constexpr float kColourWidth = 170.0f;
+constexpr float kSampleBoxWidth = 700.0f;
 
 std::optional<int> hexPair(std::string_view text) {
   if (text.size() != 2) return std::nullopt;
@@ -40,6 +42,17 @@ std::optional<float> numberOf(const std::string& text) {
   const auto n = Value(text).toNumber();
   if (!n || !std::isfinite(*n)) return std::nullopt;
   return static_cast<float>(*n);
+}
+
+// The sample text as drawn: every backslash a line break.
+std::string withLineBreaks(std::string text) {
+  std::replace(text.begin(), text.end(), '\\', '\n');
+  return text;
+}
+
+std::string upperCased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
 }
 
 }  // namespace
@@ -116,6 +129,9 @@ void TestTTFShowLayer::init() {
   TTFShowStyle& s = ttfShowStyle();
   alignIndex_ = 0;
   target_ = kNoTarget;
+  text_ = kSampleText;
+  maxWidth_ = kMaxWidth;
+  maxHeight_ = kMaxHeight;
 
   // The preview area along the bottom, on the chosen background colour.
   output_ = eng::LayerColor::create({234, 228, 211, 255}, screen.width, kOutputHeight);
@@ -123,20 +139,20 @@ void TestTTFShowLayer::init() {
   output_->setPosition(0.0f, 0.0f);
   addChild(output_, 1);
 
-  // Left: the text and its measures.
-  const float top = screen.height - kTitleBand - 20.0f;
+  // Across the top the sample text, in a box that shows the whole of the sample.
+  input("txtInput", "文本", kSampleBoxWidth, text_, 20.0f, screen.height - kTitleBand - 20.0f);
+  // Below it, left: the text's measures.
+  const float top = screen.height - kTitleBand - 20.0f - kRow;
   float y = top;
-  input("txtInput", "文本", 280.0f, s.text, 20.0f, y);
+  input("txtSize", "字号", kMeasureBoxWidth, s.fontSize, 20.0f, y);
   y -= kRow;
-  input("txtSize", "字号", kInputWidth, s.fontSize, 20.0f, y);
+  input("txtLineHeight", "行高", kMeasureBoxWidth, s.lineHeight, 20.0f, y);
   y -= kRow;
-  input("txtLineHeight", "行高", kInputWidth, s.lineHeight, 20.0f, y);
+  input("txtKerning", "字距", kMeasureBoxWidth, s.kerning, 20.0f, y);
   y -= kRow;
-  input("txtKerning", "字距", kInputWidth, s.kerning, 20.0f, y);
+  input("txtMaxWidth", "最大宽", kMeasureBoxWidth, maxWidth_, 20.0f, y);
   y -= kRow;
-  input("txtMaxWidth", "最大宽", kInputWidth, s.maxWidth, 20.0f, y);
-  y -= kRow;
-  input("txtMaxHeight", "最大高", kInputWidth, s.maxHeight, 20.0f, y);
+  input("txtMaxHeight", "最大高", kMeasureBoxWidth, maxHeight_, 20.0f, y);
   y -= kRow;
   input("txtFTColor", "字色", kColourWidth, s.fontColor, 20.0f, y);
   colorButton("btnFTColor", kFontTarget, 268.0f, y);
@@ -189,14 +205,14 @@ void TestTTFShowLayer::init() {
   input("txtSDColor", "阴影色", kColourWidth, s.shadowColor, rx, y, sdShow_);
   colorButton("btnSDColor", kShadowTarget, rx + 268.0f, y, sdShow_);
   y -= kRow;
-  input("txtOffsetX", "偏移X", kInputWidth, s.offsetX, rx, y, sdShow_);
+  input("txtOffsetX", "偏移X", kMeasureBoxWidth, s.offsetX, rx, y, sdShow_);
   y -= kRow;
-  input("txtOffsetY", "偏移Y", kInputWidth, s.offsetY, rx, y, sdShow_);
+  input("txtOffsetY", "偏移Y", kMeasureBoxWidth, s.offsetY, rx, y, sdShow_);
   y -= kRow;
   input("txtMBColor", "描边色", kColourWidth, s.outlineColor, rx, y, mbShow_);
   colorButton("btnMBColor", kOutlineTarget, rx + 268.0f, y, mbShow_);
   y -= kRow;
-  input("txtMBWidth", "描边宽", kInputWidth, s.outlineWidth, rx, y, mbShow_);
+  input("txtMBWidth", "描边宽", kMeasureBoxWidth, s.outlineWidth, rx, y, mbShow_);
   y -= kRow;
   input("txtGLColor", "发光色", kColourWidth, s.glowColor, rx, y, glShow_);
   colorButton("btnGLColor", kGlowTarget, rx + 268.0f, y, glShow_);
@@ -226,17 +242,22 @@ void TestTTFShowLayer::init() {
   applyInputs();
 }
 
-std::string TestTTFShowLayer::textOf(const std::string& name) const {
+std::shared_ptr<TestInputNode> TestTTFShowLayer::inputNamed(const std::string& name) const {
   for (const auto& child : getChildren()) {
     if (child->getName() == name) {
-      if (auto node = std::dynamic_pointer_cast<TestInputNode>(child)) return node->getText();
+      if (auto node = std::dynamic_pointer_cast<TestInputNode>(child)) return node;
     }
     for (const auto& inner : child->getChildren()) {
       if (inner->getName() != name) continue;
-      if (auto node = std::dynamic_pointer_cast<TestInputNode>(inner)) return node->getText();
+      if (auto node = std::dynamic_pointer_cast<TestInputNode>(inner)) return node;
     }
   }
-  return {};
+  return nullptr;
+}
+
+std::string TestTTFShowLayer::textOf(const std::string& name) const {
+  const auto node = inputNamed(name);
+  return node ? node->getText() : std::string();
 }
 
 bool TestTTFShowLayer::onOf(const std::string& name) const {
@@ -244,22 +265,31 @@ bool TestTTFShowLayer::onOf(const std::string& name) const {
   return node && node->getSwitchButton() && node->getSwitchButton()->getOn();
 }
 
+std::string TestTTFShowLayer::colourOf(const std::string& name) {
+  const std::string typed = textOf(name);
+  const std::string kept = upperCased(typed);
+  if (kept != typed) {
+    if (auto node = inputNamed(name)) node->setText(kept);
+  }
+  return kept;
+}
+
 void TestTTFShowLayer::applyInputs() {
   TTFShowStyle& s = ttfShowStyle();
-  s.text = textOf("txtInput");
+  text_ = textOf("txtInput");
+  maxWidth_ = textOf("txtMaxWidth");
+  maxHeight_ = textOf("txtMaxHeight");
   s.fontSize = textOf("txtSize");
   s.lineHeight = textOf("txtLineHeight");
   s.kerning = textOf("txtKerning");
-  s.maxWidth = textOf("txtMaxWidth");
-  s.maxHeight = textOf("txtMaxHeight");
-  s.fontColor = textOf("txtFTColor");
-  s.bgColor = textOf("txtBGColor");
-  s.shadowColor = textOf("txtSDColor");
+  s.fontColor = colourOf("txtFTColor");
+  s.bgColor = colourOf("txtBGColor");
+  s.shadowColor = colourOf("txtSDColor");
   s.offsetX = textOf("txtOffsetX");
   s.offsetY = textOf("txtOffsetY");
-  s.outlineColor = textOf("txtMBColor");
+  s.outlineColor = colourOf("txtMBColor");
   s.outlineWidth = textOf("txtMBWidth");
-  s.glowColor = textOf("txtGLColor");
+  s.glowColor = colourOf("txtGLColor");
   if (const auto c = parseColorText(s.fontColor, false)) s.font4B = *c;
   if (const auto c = parseColorText(s.bgColor, false)) s.bg4B = *c;
   if (const auto c = parseColorText(s.shadowColor, true)) s.shadow4B = *c;
@@ -296,28 +326,18 @@ void TestTTFShowLayer::rebuildPreview() {
   if (bgSwatch_) bgSwatch_->setColor({s.bg4B.r, s.bg4B.g, s.bg4B.b});
   if (preview_) preview_->removeFromParent();
   preview_.reset();
-  const float size = std::max(1.0f, numberOf(s.fontSize).value_or(30.0f));
-  const float width = std::max(0.0f, numberOf(s.maxWidth).value_or(0.0f));
-  const float height = std::max(0.0f, numberOf(s.maxHeight).value_or(0.0f));
-  const float lineHeight = std::max(0.0f, numberOf(s.lineHeight).value_or(0.0f));
-  const eng::Color4B font = s.font4B;
   const eng::TextHAlignment align = alignIndex_ == 1   ? eng::TextHAlignment::Center
                                     : alignIndex_ == 2 ? eng::TextHAlignment::Right
                                                        : eng::TextHAlignment::Left;
-  const std::string text = s.text;
+  const std::string text = withLineBreaks(text_);
   if (s.richText) {
+    // The rich label in its own form: only the alignment is the record's.
     RichLabelParams params;
-    params.fontName = s.font;
-    params.fontSize = size;
-    params.fontColor = {font.r, font.g, font.b};
-    params.maxWidth = width;
-    params.lineSpace = std::max(0.0f, lineHeight - size);
-    params.charSpace = numberOf(s.kerning).value_or(0.0f);
+    params.fontSize = kRichFontSize;
+    params.fontColor = kRichTextColour;
+    params.maxWidth = kRichMaxWidth;
+    params.lineSpace = kRichLineSpace;
     params.align = RichAlign(align);
-    if (s.shadow) {
-      params.shadow = RichShadow{numberOf(s.offsetX).value_or(0.0f), numberOf(s.offsetY).value_or(0.0f), 0.0f,
-                                 {s.shadow4B.r, s.shadow4B.g, s.shadow4B.b}};
-    }
     auto rich = UiRichLabel::create(params);
     rich->setString(text);
     rich->setAnchorPoint(0.5f, 0.5f);
@@ -326,22 +346,27 @@ void TestTTFShowLayer::rebuildPreview() {
     LabelParams params;
     params.text = text;
     params.font = s.font;
-    params.size = size;
-    params.color = font;
+    if (const auto size = numberOf(s.fontSize)) params.size = std::max(1.0f, *size);
+    params.color = {s.font4B.r, s.font4B.g, s.font4B.b, 255};
     params.align = align;
     params.valign = eng::TextVAlignment::Center;
-    params.dimensions = {width, height};
+    params.dimensions = {std::max(0.0f, numberOf(maxWidth_).value_or(0.0f)),
+                         std::max(0.0f, numberOf(maxHeight_).value_or(0.0f))};
     auto label = newTTFLabel(params);
-    if (lineHeight > 0.0f) label->setLineHeight(lineHeight);
     if (s.bold) label->enableBold();
     label->setItalics(s.italics);
     label->setUnderline(s.underline);
-    label->setStrikethrough(s.strikethrough);
-    if (s.glow) label->enableGlow(s.glow4B);
+    label->setStrikethrough(s.strikethrough && !s.underline);
     if (s.shadow) {
       label->enableShadow(s.shadow4B, {numberOf(s.offsetX).value_or(0.0f), numberOf(s.offsetY).value_or(0.0f)});
     }
-    if (s.outline) label->enableOutline(s.outline4B, static_cast<int>(numberOf(s.outlineWidth).value_or(0.0f)));
+    // Outline, glow, line height and kerning are the TTF font's: a system font draws none.
+    if (useTTF(s.font)) {
+      if (s.outline) label->enableOutline(s.outline4B, static_cast<int>(numberOf(s.outlineWidth).value_or(0.0f)));
+      if (s.glow) label->enableGlow(s.glow4B);
+      if (const auto lineHeight = numberOf(s.lineHeight); lineHeight && *lineHeight > 0.0f) label->setLineHeight(*lineHeight);
+      label->setAdditionalKerning(numberOf(s.kerning).value_or(0.0f));
+    }
     label->setAnchorPoint({0.5f, 0.5f});
     preview_ = label;
   }
@@ -371,11 +396,7 @@ void TestTTFShowLayer::choosePalette(std::size_t row) {
                       : target_ == kOutlineTarget ? "txtMBColor"
                       : target_ == kBgTarget      ? "txtBGColor"
                                                   : "txtGLColor";
-  std::shared_ptr<TestInputNode> node;
-  for (const auto& parent : {std::shared_ptr<eng::Node>(selfAs<TestTTFShowLayer>()), sdShow_, mbShow_, glShow_}) {
-    if (!parent) continue;
-    if (auto found = std::dynamic_pointer_cast<TestInputNode>(parent->getChildByName(field))) node = found;
-  }
+  const std::shared_ptr<TestInputNode> node = inputNamed(field);
   // A palette colour has no alpha: the colours with alpha keep an opaque one.
   const bool withAlpha = target_ != kFontTarget && target_ != kBgTarget;
   if (node) node->setText(std::string(kPalette[row].second) + (withAlpha ? "FF" : ""));
@@ -390,9 +411,7 @@ void TestTTFShowLayer::showAlert() {
   if (!alerts) return;
   AlertData data;
   data.title = "通用弹窗";
-  std::string msg = ttfShowStyle().text;
-  std::replace(msg.begin(), msg.end(), '\\', '\n');
-  data.msg = msg;
+  data.msg = withLineBreaks(text_);
   data.alignment = kAlignNames[static_cast<std::size_t>(alignIndex_)];
   data.needCloseBtn = true;
   data.enableBack = false;

@@ -1,18 +1,21 @@
 #pragma once
 // TestTTFShowLayer: tries out how the game draws text (a TestLayerBase panel). A sample text in
 // the game's TTF font with a chosen size, colour, alignment, bold, italics, underline or
-// strikethrough (never both), shadow, outline, glow, line height and maximum width and height,
-// on a chosen background colour; the same text as rich text (where the kerning applies as the space
-// between characters); and the same text in the game's standard message dialog ("通用弹窗").
-// Its first switch flips, for the whole app, whether the game's font file is drawn as TTF
-// (useTTF; it stays off while the font file is missing).
+// strikethrough (never both), shadow, outline, glow, line height, kerning and maximum width and
+// height, on a chosen background colour; the same text as rich text, in the rich label's fixed
+// form (size 23, line spacing 5, width 498, colour (64, 24, 0), the chosen alignment); and the
+// same text in the game's standard message dialog ("通用弹窗"). A backslash in the sample text is
+// a line break. Its first switch flips, for the whole app, whether the game's font file is drawn
+// as TTF (useTTF; it stays off while the font file is missing): outline, glow, line height and
+// kerning are effects of the TTF font and apply only while it is on.
 //
 // Every edit and every switch applies at once. The style lives for the app's run: a panel
-// opened again starts from what the last one left (ttfShowStyle), the alignment from the left.
+// opened again starts from what the last one left (ttfShowStyle); the sample text, the maximum
+// width and height and the alignment start afresh at every opening.
 //
 // Colour texts: "#" and six hexadecimal digits (red, green, blue), or eight with alpha last for
-// the shadow, outline and glow; read from their end. A text whose red, green or blue is no
-// hexadecimal pair leaves the colour as it was.
+// the shadow, outline and glow; read from their end, and kept upper-cased (the box shows what is
+// kept). A text whose red, green or blue is no hexadecimal pair leaves the colour as it was.
 
 #include <array>
 #include <memory>
@@ -41,8 +44,6 @@ struct TTFShowStyle {
   std::string fontSize = "30";
   std::string lineHeight = "30";
   std::string kerning = "0";
-  std::string maxWidth = "760";
-  std::string maxHeight = "0";
   bool bold = false;
   bool italics = false;
   bool underline = false;
@@ -57,7 +58,6 @@ struct TTFShowStyle {
   bool glow = false;
   std::string glowColor = "#FFFFFFFF";
   bool richText = false;
-  std::string text = "云杉麻将 ABC abc 123";
   // The colours drawn: each changes only when its text reads as a colour.
   eng::Color4B font4B{253, 238, 135, 255};
   eng::Color4B bg4B{234, 228, 211, 255};
@@ -90,6 +90,15 @@ class TestTTFShowLayer : public TestLayerBase {
                      kGlowTarget = 5 };
   static constexpr float kOutputHeight = 200.0f;
   static constexpr eng::Vec2 kPreviewAt{400.0f, 100.0f};
+  // What every opening starts from.
+  static constexpr const char* kSampleText = "胡牌后可继续打牌胡牌，可换张胡牌";
+  static constexpr const char* kMaxWidth = "760";
+  static constexpr const char* kMaxHeight = "0";
+  // The rich text's own form.
+  static constexpr float kRichFontSize = 23.0f;
+  static constexpr float kRichLineSpace = 5.0f;
+  static constexpr float kRichMaxWidth = 498.0f;
+  static constexpr eng::Color3B kRichTextColour{64, 24, 0};
 
   explicit TestTTFShowLayer(Value params) : TestLayerBase(std::move(params)) {}
   const char* getDescription() const override { return "TestTTFShowLayer"; }
@@ -106,6 +115,8 @@ class TestTTFShowLayer : public TestLayerBase {
   void showAlert();
 
   int getAlignIndex() const { return alignIndex_; }
+  // The sample text as typed (its backslashes not yet line breaks).
+  const std::string& getSampleText() const { return text_; }
   ColorTarget getColorTarget() const { return target_; }
   const std::shared_ptr<eng::Node>& getPreview() const { return preview_; }
   const std::shared_ptr<eng::LayerColor>& getOutput() const { return output_; }
@@ -130,11 +141,18 @@ class TestTTFShowLayer : public TestLayerBase {
     group->addChild(node, 1);
     return node;
   }
+  std::shared_ptr<TestInputNode> inputNamed(const std::string& name) const;
   std::string textOf(const std::string& name) const;
+  // A colour box's text upper-cased, written back into the box when it differs.
+  std::string colourOf(const std::string& name);
   bool onOf(const std::string& name) const;
   void showEffectOptions();
   void rebuildPreview();
 
+  // The sample text and the maximum box, as typed into this panel.
+  std::string text_ = kSampleText;
+  std::string maxWidth_ = kMaxWidth;
+  std::string maxHeight_ = kMaxHeight;
   int alignIndex_ = 0;
   ColorTarget target_ = kNoTarget;
   std::shared_ptr<eng::LayerColor> output_;

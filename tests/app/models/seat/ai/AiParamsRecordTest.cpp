@@ -1,5 +1,7 @@
 // A player's engine parameter record as the reports read it: lent while the smart engine plays,
-// the copy of aiParamsDataWithUid otherwise, and in both cases the same record that seam answers.
+// the copy of aiParamsDataWithUid otherwise, and in both cases with the fields the reports print
+// as that seam answers them (the seam maps the smart engine's record to the older engine's form,
+// whose other fields have other names).
 
 #include <gtest/gtest.h>
 
@@ -24,15 +26,16 @@ class AiParamsRecordTest : public OldDecisionTest {
                  drawAction(kUser, 14));
   }
 
-  // Every seated uid and one that is not seated: the record read equals the seam's answer.
+  // Every seated uid and one that is not seated: the fields the reports print are the seam's.
   static void expectSameAsTheSeam(SeatData& seat) {
     for (std::int64_t uid : {kUser, kR1, kR2, kR3, std::int64_t{4242}}) {
       SCOPED_TRACE(uid);
       const AiParamsRecord record(seat, uid);
       const std::optional<Value> copy = seat.getAiParamsDataWithUid(uid);
       ASSERT_EQ(record.get() != nullptr, copy.has_value());
-      if (copy) {
-        EXPECT_EQ(*record.get(), *copy);
+      if (!copy) continue;
+      for (const char* field : {"level", "dealId", "dealCount", "dealControlType", "zhuojiPro", "isZhuoji"}) {
+        EXPECT_EQ((*record.get())[field], (*copy)[field]) << field;
       }
     }
   }
@@ -50,6 +53,29 @@ TEST_F(AiParamsRecordTest, UnderTheSmartEngineTheTilesRecordsOwnParametersAreLen
   EXPECT_EQ((*own.get())["level"].asInt(), 5);
   EXPECT_EQ((*own.get())["dealId"].asInt(), 31);
   EXPECT_EQ(AiParamsRecord(*seat, 4242).get(), nullptr) << "nobody sits there";
+}
+
+TEST_F(AiParamsRecordTest, UnderTheSmartEngineTheSeamAnswersTheOlderEnginesForm) {
+  // What the AI parameter panel reads: the two K rows as beforeTing / afterTing and the robot's
+  // draw chances as bestDrawPro / bestDrawWinPro.
+  aiModeSwitches().kAiMode3 = 1;
+  const std::string params =
+      "\"znParams\":{\"k\":3,\"level\":2,\"robotDrawPro\":30,\"robotDrawWinPro\":12,"
+      "\"normalKPlayer\":{\"bestDrawWeight\":40,\"doublePro\":15},\"tingKPlayer\":{\"bestDrawWeight\":7}}";
+  auto seat = table({{kUser, 0, hand({1, 2, 3}) + "," + params}, {kR1, 0, robot(hand({4, 5, 6}))}}, drawAction(kUser, 14));
+  ASSERT_TRUE(seat);
+  const std::optional<Value> answer = seat->getAiParamsDataWithUid(kUser);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ((*answer)["beforeTing"]["bestDrawWeight"], Value(40));
+  EXPECT_EQ((*answer)["beforeTing"]["doublePro"], Value(15));
+  EXPECT_EQ((*answer)["afterTing"]["bestDrawWeight"], Value(7));
+  EXPECT_EQ((*answer)["bestDrawPro"], Value(30));
+  EXPECT_EQ((*answer)["bestDrawWinPro"], Value(12));
+  EXPECT_EQ((*answer)["k"], Value(3));
+  EXPECT_EQ((*answer)["level"], Value(2));
+  EXPECT_FALSE(answer->has("normalKPlayer")) << "not the engine's own record";
+  EXPECT_FALSE(answer->has("robotDrawPro"));
+  EXPECT_FALSE(seat->getAiParamsDataWithUid(4242)) << "nobody sits there";
 }
 
 TEST_F(AiParamsRecordTest, UnderTheOlderEngineTheRecordIsTheInstalledSeamsCopy) {

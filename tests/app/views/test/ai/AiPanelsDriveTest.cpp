@@ -96,20 +96,6 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   EXPECT_TRUE(topText(tree, "1,9,10,18,19,27,28,29,30,31,32,33,34,1")) << "with the text as typed";
 }
 
-// The grid line of a key, dragged into view.
-std::optional<DriveNode> lineControl(DriverSession& client, const std::string& key, std::string_view control) {
-  for (int i = 0; i < 12; ++i) {
-    const auto node = namedIn(client.tree(), "key_" + key, control);
-    if (node && node->y > 40 && node->y + node->height < 550) return node;
-    // Rows below the screen come up, rows above it go down.
-    const bool below = !node || node->y <= 40;
-    if (below) client.drag(560, 150, 560, 400, 0.4);
-    else client.drag(560, 400, 560, 150, 0.4);
-    client.wait(0.6);
-  }
-  return std::nullopt;
-}
-
 TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDeals) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   const std::vector<int> keyed = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};

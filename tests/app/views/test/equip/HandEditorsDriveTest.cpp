@@ -99,6 +99,17 @@ TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace)
   const std::string saved = readText(file);
   EXPECT_NE(saved.find("\t\t\tposX = -40.00,"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\tdelay = 0.12,"), std::string::npos) << saved;
+  // The table's last line is "return root", with no line feed after it.
+  ASSERT_GE(saved.size(), 12u);
+  EXPECT_EQ(saved.substr(saved.size() - 12), "\nreturn root");
+  // A place a little left of the origin is written as two decimals write it, its sign kept.
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "box1", "input"), "-0.004"));
+  const auto nearOriginBox = namedIn(client.tree(), "box1", "input");
+  ASSERT_TRUE(nearOriginBox);
+  EXPECT_EQ(nearOriginBox->text.value_or(""), "-0.00");
+  ASSERT_TRUE(tapText(client, "保存配置"));
+  const std::string nearOrigin = readText(file);
+  EXPECT_NE(nearOrigin.find("\t\t\tposX = -0.00,"), std::string::npos) << nearOrigin;
   ASSERT_EQ(client.quit(), 0);
 }
 

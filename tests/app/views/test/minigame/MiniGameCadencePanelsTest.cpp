@@ -18,6 +18,8 @@
 #include "app/models/minigame/game202/minigame_adapter.h"
 #include "app/models/minigame/game202/util202_cadence.h"
 #include "app/models/minigame/game202/util202_cadence_params.h"
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/utils/RZTime.h"
 #include "app/views/test/cadence/TestCadencePanels.h"
 #include "app/views/test/minigame/TestMiniGameCadencePanels.h"
 #include "engine/widgets/EditBox.h"
@@ -241,6 +243,52 @@ TEST_F(MiniGameCadencePanelsTest, TheEditorStoresWhatTheEngineReadsAndTheViewerS
   for (std::int64_t id : {101, 401, 502, 503, 504}) {
     EXPECT_EQ(show->valueOf(id), engine().lib().getParamData(id, data, 0).toString()) << id;
   }
+}
+
+// A table with a date and a table parameter (the shipped one has none): the editor shows a
+// stored time stamp as its date and a stored table as its JSON, and stores what is typed in that
+// form; a table text that does not decode stores the default.
+TEST_F(MiniGameCadencePanelsTest, TheEditorShowsAndParsesDateAndTableParameters) {
+  Value& rows = excel::mutableTable("MiniGame202ParamsConfig");
+  ASSERT_TRUE(rows.isMap());
+  rows.set("950", Value::map({{"id", 950}, {"key", "lastPrizeDate"}, {"keyType", "终生数据"}, {"valueType", "date"},
+                              {"default", 0}, {"name", "上次中奖时间"}}));
+  rows.set("951", Value::map({{"id", 951}, {"key", "prizeWeights"}, {"keyType", "当天数据"}, {"valueType", "table"},
+                              {"default", Value::map({{"1", 10}})}, {"name", "奖励权重"}}));
+  // An engine made now reads the table with these rows.
+  game202::Game202Engine::setShared(
+      std::make_unique<game202::Game202Engine>(std::make_shared<game202::minigame_adapter>(), 7));
+  Value record = engine().manager().getUserdata();
+  const std::int64_t stamp = RZTime::GetTimestamp(Value("2024-03-05 18:30"));
+  record.set("lastPrizeDate", stamp);
+  engine().manager().setUserdata(record);
+  auto event = openFromMenu<TestCadenceEventShotLayer>("射击");
+  ASSERT_NE(event, nullptr);
+  pressButton(buttonTitled(event, "编辑参数"));
+  frames(2);
+  auto edit = std::dynamic_pointer_cast<TestCadenceEditLayer>(controller_->getAlertRootLayer()->getAlertArr().back());
+  ASSERT_NE(edit, nullptr);
+  const auto& ids = edit->getConfigKeys();
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(ids[ids.size() - 2], 950);
+  EXPECT_EQ(ids.back(), 951);
+  edit->getGrid()->scrollToCellWithIndex(static_cast<int>(ids.size()));
+  frames(2);
+  auto dateBox = named<eng::EditBox>(named(edit->getGrid(), "param_950"), "paramEdit");
+  auto tableBox = named<eng::EditBox>(named(edit->getGrid(), "param_951"), "paramEdit");
+  ASSERT_NE(dateBox, nullptr);
+  ASSERT_NE(tableBox, nullptr);
+  EXPECT_EQ(dateBox->getText(), "2024-03-05 18:30");
+  EXPECT_EQ(tableBox->getText(), R"({"1":10})") << "the default table as JSON";
+
+  retype(*dateBox, "2024-04-01 09:15");
+  EXPECT_EQ(param(950), Value(RZTime::GetTimestamp(Value("2024-04-01 09:15"))));
+  retype(*tableBox, R"({"2":5,"3":1})");
+  EXPECT_EQ(param(951), Value::map({{"2", 5}, {"3", 1}}));
+  EXPECT_EQ(gMgr().getMiniGamesManager().getGame202Info()["today"]["prizeWeights"], Value::map({{"2", 5}, {"3", 1}}))
+      << "stored in the day's part of the mini-games record";
+  retype(*tableBox, R"({"2":)");
+  EXPECT_EQ(param(951), Value::map({{"1", 10}})) << "a text that does not decode stores the default";
 }
 
 TEST_F(MiniGameCadencePanelsTest, TheDebugSwitchFlipsTheMiniGamesFlag) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/test/ttf/TestTTFShowLayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/text/FontLibrary.h"
 
 namespace mj::debugtest {
 namespace {
@@ -82,6 +85,18 @@ class TtfShowPanelTest : public DebugPanelTest {
   static std::shared_ptr<eng::Label> label(const std::shared_ptr<TestTTFShowLayer>& panel) {
     return std::dynamic_pointer_cast<eng::Label>(panel->getPreview());
   }
+  // The game's font file in place (the build ships none: its labels draw with the system font)
+  // and its TTF switch on, so the effects of the TTF font can apply. False without a system font
+  // to copy.
+  bool withFontFile() {
+    const std::string system = eng::FontLibrary::instance().systemFontPath("");
+    if (system.empty()) return false;
+    const std::filesystem::path folder = tempDir_ / "ttf_search";
+    std::filesystem::create_directories(folder / "fonts");
+    std::filesystem::copy_file(system, folder / DEFAULT_TTF_FONT, std::filesystem::copy_options::overwrite_existing);
+    eng::FileUtils::instance().addSearchPath(folder.string() + "/", true);
+    return setUseTTF(DEFAULT_TTF_FONT, true);
+  }
 };
 
 TEST_F(TtfShowPanelTest, ThePreviewStartsFromTheStartingStyle) {
@@ -90,10 +105,12 @@ TEST_F(TtfShowPanelTest, ThePreviewStartsFromTheStartingStyle) {
   EXPECT_EQ(panel->getTitle(), "字体样式");
   auto preview = label(panel);
   ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->getString(), TTFShowStyle{}.text);
+  EXPECT_EQ(preview->getString(), "胡牌后可继续打牌胡牌，可换张胡牌");
   EXPECT_FLOAT_EQ(preview->getFontSize(), 30.0f);
   EXPECT_EQ(preview->getTextColor(), (eng::Color4B{253, 238, 135, 255}));
-  EXPECT_TRUE(preview->hasOutline());
+  EXPECT_TRUE(preview->hasShadow());
+  EXPECT_FALSE(useTTF(DEFAULT_TTF_FONT)) << "the build ships no font file";
+  EXPECT_FALSE(preview->hasOutline()) << "the outline is on, but a system font draws none";
   EXPECT_EQ(preview->getDimensions(), (eng::Size{760, 0}));
   EXPECT_EQ(preview->getHorizontalAlignment(), eng::TextHAlignment::Left);
   EXPECT_EQ(preview->getPosition(), TestTTFShowLayer::kPreviewAt);
@@ -115,16 +132,20 @@ TEST_F(TtfShowPanelTest, EachInputChangesThePreview) {
   const Case cases[] = {
       {"txtInput", "牌局", [](const eng::Label& l) { EXPECT_EQ(l.getString(), "牌局"); }},
       {"txtSize", "44", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getFontSize(), 44.0f); }},
-      {"txtSize", "abc", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getFontSize(), 30.0f); }},
-      {"txtLineHeight", "50", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getLineHeight(), 50.0f); }},
+      {"txtSize", "abc", [](const eng::Label& l) {
+         EXPECT_FLOAT_EQ(l.getFontSize(), eng::kDefaultFontSize) << "the label factory's own size";
+       }},
+      {"txtInput", "第一行\\第二行", [](const eng::Label& l) {
+         EXPECT_EQ(l.getString(), "第一行\n第二行");
+         EXPECT_EQ(l.getStringNumLines(), 2u);
+       }},
       {"txtMaxWidth", "300", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().width, 300.0f); }},
       {"txtMaxHeight", "120", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().height, 120.0f); }},
       {"txtFTColor", "#FF0000", [](const eng::Label& l) { EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})); }},
       {"txtFTColor", "#nothex", [](const eng::Label& l) {
          EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})) << "an unreadable colour keeps the last one";
        }},
-      {"txtMBWidth", "0", [](const eng::Label& l) { EXPECT_FALSE(l.hasOutline()); }},
-      {"txtMBWidth", "3", [](const eng::Label& l) { EXPECT_TRUE(l.hasOutline()); }},
+      {"txtFTColor", "#00ff7f", [](const eng::Label& l) { EXPECT_EQ(l.getTextColor(), (eng::Color4B{0, 255, 127, 255})); }},
   };
   for (const Case& c : cases) {
     auto box = boxOf(panel, c.field);
@@ -151,10 +172,10 @@ TEST_F(TtfShowPanelTest, SwitchesShowTheirOptionsAndChangeThePreview) {
   EXPECT_LT(label(panel)->getContentSize().height, shadowed) << "the shadow's room is gone";
   flip(panel, "boxOutline");
   EXPECT_FALSE(named(panel, "Panel_MBShow")->isVisible());
-  EXPECT_FALSE(label(panel)->hasOutline());
+  EXPECT_FALSE(ttfShowStyle().outline);
   flip(panel, "boxOutline");
   EXPECT_TRUE(named(panel, "Panel_MBShow")->isVisible());
-  EXPECT_TRUE(label(panel)->hasOutline());
+  EXPECT_TRUE(ttfShowStyle().outline);
   const float plainWidth = label(panel)->getContentSize().width;
   retype(*boxOf(panel, "txtMaxWidth"), "0");
   const float unboxed = label(panel)->getContentSize().width;
@@ -162,16 +183,23 @@ TEST_F(TtfShowPanelTest, SwitchesShowTheirOptionsAndChangeThePreview) {
   EXPECT_TRUE(ttfShowStyle().bold);
   EXPECT_GE(label(panel)->getContentSize().width, unboxed);
   EXPECT_FLOAT_EQ(plainWidth, 760.0f);
-  // The rich text shows the same text in the rich label.
+  // The rich text shows the same text in the rich label's own form: of the record only the
+  // alignment counts.
+  flip(panel, "boxShadow");
+  retype(*boxOf(panel, "txtKerning"), "6");
+  retype(*boxOf(panel, "txtSize"), "40");
+  pressButton(named<RZButton>(panel, "imgAlign"));
   flip(panel, "boxRichText");
   auto rich = std::dynamic_pointer_cast<UiRichLabel>(panel->getPreview());
   ASSERT_NE(rich, nullptr);
-  EXPECT_EQ(rich->getString(), ttfShowStyle().text);
-  EXPECT_FLOAT_EQ(rich->getFontSize(), 30.0f);
-  retype(*boxOf(panel, "txtKerning"), "6");
-  rich = std::dynamic_pointer_cast<UiRichLabel>(panel->getPreview());
-  ASSERT_NE(rich, nullptr);
-  EXPECT_FLOAT_EQ(rich->getCharSpace(), 6.0f);
+  EXPECT_EQ(rich->getString(), panel->getSampleText());
+  EXPECT_FLOAT_EQ(rich->getFontSize(), 23.0f);
+  EXPECT_FLOAT_EQ(rich->getLineSpace(), 5.0f);
+  EXPECT_FLOAT_EQ(rich->getMaxWidth(), 498.0f);
+  EXPECT_EQ(rich->getFontColor(), (eng::Color3B{64, 24, 0}));
+  EXPECT_FLOAT_EQ(rich->getCharSpace(), 0.0f);
+  EXPECT_FALSE(rich->getShadow()) << "the record's shadow is not the rich text's";
+  EXPECT_FLOAT_EQ(rich->getAlignFactor(), 0.5f) << "centred, as the record says";
   // The app's font switch holds only with the font file present; the box shows what holds.
   flip(panel, "boxOnOff");
   auto onOff = named<TestSwitchNode>(panel, "boxOnOff");
@@ -235,11 +263,79 @@ TEST_F(TtfShowPanelTest, TheDialogShowsTheSampleTextAndTheStyleOutlivesThePanel)
   auto again = openShow();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(named<TestInputNode>(again, "txtSize")->getText(), "36");
-  EXPECT_EQ(named<TestInputNode>(again, "txtInput")->getText(), "第一行\\第二行");
+  EXPECT_EQ(named<TestInputNode>(again, "txtInput")->getText(), "胡牌后可继续打牌胡牌，可换张胡牌")
+      << "the sample text starts afresh";
   EXPECT_FALSE(named<TestSwitchNode>(again, "boxShadow")->getSwitchButton()->getOn());
   EXPECT_FALSE(named(again, "Panel_SDShow")->isVisible());
   EXPECT_FLOAT_EQ(label(again)->getFontSize(), 36.0f);
   EXPECT_EQ(named<eng::Label>(again, "txtAlign")->getString(), "左对齐") << "the alignment starts from the left";
+}
+
+// Outline, glow, line height and kerning are the TTF font's: with the font file drawn as TTF they
+// apply, and with the TTF switch off (a system font) they do not, while the shadow does in both.
+TEST_F(TtfShowPanelTest, TheTtfEffectsApplyOnlyWhileTheFontIsDrawnAsTtf) {
+  ASSERT_TRUE(withFontFile());
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  flip(panel, "boxGlow");
+  retype(*boxOf(panel, "txtLineHeight"), "50");
+  retype(*boxOf(panel, "txtMaxWidth"), "0");
+  retype(*boxOf(panel, "txtInput"), "口口口口");
+  ASSERT_TRUE(named<TestSwitchNode>(panel, "boxOnOff")->getSwitchButton()->getOn());
+  auto ttf = label(panel);
+  ASSERT_NE(ttf, nullptr);
+  EXPECT_FALSE(ttf->isSystemFont());
+  EXPECT_TRUE(ttf->hasOutline());
+  EXPECT_TRUE(ttf->hasGlow());
+  EXPECT_FLOAT_EQ(ttf->getLineHeight(), 50.0f);
+  EXPECT_TRUE(ttf->hasShadow());
+  // The kerning spaces the four characters apart: three gaps wider.
+  const float unkerned = ttf->getContentSize().width;
+  EXPECT_FLOAT_EQ(ttf->getAdditionalKerning(), 0.0f);
+  retype(*boxOf(panel, "txtKerning"), "6");
+  EXPECT_FLOAT_EQ(label(panel)->getAdditionalKerning(), 6.0f);
+  EXPECT_NEAR(label(panel)->getContentSize().width, unkerned + 18.0f, 1.5f);
+  retype(*boxOf(panel, "txtMBWidth"), "0");
+  EXPECT_FALSE(label(panel)->hasOutline()) << "an outline of width 0 draws none";
+  retype(*boxOf(panel, "txtMBWidth"), "3");
+
+  flip(panel, "boxOnOff");
+  EXPECT_FALSE(useTTF(DEFAULT_TTF_FONT));
+  auto plain = label(panel);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->isSystemFont());
+  EXPECT_FALSE(plain->hasOutline());
+  EXPECT_FALSE(plain->hasGlow());
+  EXPECT_NE(plain->getLineHeight(), 50.0f);
+  EXPECT_FLOAT_EQ(plain->getAdditionalKerning(), 0.0f);
+  EXPECT_TRUE(plain->hasShadow()) << "the shadow is every label's";
+  EXPECT_TRUE(ttfShowStyle().outline && ttfShowStyle().glow) << "the switches keep their state";
+}
+
+TEST_F(TtfShowPanelTest, ColourTextsAreKeptUpperCasedAndTheBoxesShowThem) {
+  auto panel = openShow();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* kept;
+    std::function<std::string()> stored;
+  };
+  const Case cases[] = {
+      {"txtFTColor", "#ab12cd", "#AB12CD", [] { return ttfShowStyle().fontColor; }},
+      {"txtBGColor", "#00ff00", "#00FF00", [] { return ttfShowStyle().bgColor; }},
+      {"txtSDColor", "#0000004d", "#0000004D", [] { return ttfShowStyle().shadowColor; }},
+      {"txtMBColor", "#531311ff", "#531311FF", [] { return ttfShowStyle().outlineColor; }},
+      {"txtGLColor", "#ffffff80", "#FFFFFF80", [] { return ttfShowStyle().glowColor; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    retype(*boxOf(panel, c.field), c.typed);
+    EXPECT_EQ(boxOf(panel, c.field)->getText(), c.kept);
+    EXPECT_EQ(c.stored(), c.kept);
+  }
+  EXPECT_EQ(label(panel)->getTextColor(), (eng::Color4B{0xAB, 0x12, 0xCD, 255}));
+  EXPECT_EQ(panel->getOutput()->getColor(), (eng::Color3B{0, 255, 0}));
 }
 
 TEST_F(TtfShowPanelTest, ThePanelDrawsThePreviewOnItsBackground) {
@@ -337,6 +433,7 @@ PreviewInk inkIn(const dialogtest::Screenshot& shot, eng::Rect box) {
 }
 
 TEST_F(TtfShowPanelTest, TheStyleSwitchesReachTheRealLabel) {
+  ASSERT_TRUE(withFontFile()) << "the glow is the TTF font's";
   auto panel = openShow();
   ASSERT_NE(panel, nullptr);
   for (const char* name : {"boxItalics", "boxUnderline", "boxStrikethrough", "boxGlow"}) {
@@ -424,6 +521,7 @@ TEST_F(TtfShowPanelTest, UnderlineAndStrikethroughAreNeverBothOn) {
 }
 
 TEST_F(TtfShowPanelTest, EachStyleSwitchShowsOnThePreviewsPixels) {
+  ASSERT_TRUE(withFontFile()) << "the glow is the TTF font's";
   auto panel = openShow();
   ASSERT_NE(panel, nullptr);
   // Dark red text, no outline or shadow, the box tight round the text.
