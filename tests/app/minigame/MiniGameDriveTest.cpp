@@ -239,6 +239,44 @@ TEST(MiniGameDrive, AfterAHandLeftMidWayTheBalanceIsTheGoldHeldNow) {
   client.quit();
 }
 
+// The catch records read oldest first by the time of each catch, whatever the clock did between
+// the catches: here a settlement's answer sets the client's clock back to the service's (a driven
+// client's clock runs ahead of the service's), so the third catch carries an earlier time than
+// the second.
+TEST(MiniGameDrive, TheCatchRecordsReadOldestFirstByTheTimesOfTheCatches) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+    ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+    ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsBooked() == catchNo; })) << catchNo;
+    // The client's clock runs on, the service's hardly moves: the next settlement's answer sets
+    // the client's clock back by about this much.
+    if (catchNo == 1) settle(client, 90.0);
+  }
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "btnRecord"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CatchedAlertLayer").has_value(); }));
+  settle(client, 0.5);
+  const DriveTree tree = client.tree();
+  std::vector<DriveNode> rows = tree.allOfType("CatchedCell");
+  ASSERT_EQ(rows.size(), 3u) << texts(client);
+  // Top to bottom as the player reads them.
+  std::sort(rows.begin(), rows.end(), [](const DriveNode& a, const DriveNode& b) { return a.y > b.y; });
+  std::vector<std::string> times;
+  for (const DriveNode& row : rows) {
+    for (const DriveNode& part : tree.subtree(row.id)) {
+      if (part.name == "txtTime" && part.text) times.push_back(*part.text);
+    }
+  }
+  ASSERT_EQ(times.size(), 3u);
+  // "%Y-%m-%d %H:%M:%S" compares as the times do.
+  EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << times[0] << " / " << times[1] << " / " << times[2];
+  EXPECT_NE(times.front(), times.back()) << "the catches were a minute apart on the client's clock";
+  client.quit();
+}
+
 TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
   fakes::LoopbackMiniGame miniGame(service, surePrize());
