@@ -143,6 +143,8 @@ Value LoopbackAccount::toJson() const {
                           {"diamondExchangesToday", diamondExchangesToday},
                           {"reliefsToday", reliefsToday},
                           {"freeGoodsToday", numberSet(freeGoodsToday)},
+                          {"freePackageToday", freePackageToday},
+                          {"couponPackageTaken", couponPackageTaken},
                           {"questionnaireAnswered", questionnaireAnswered},
                           {"giftCodesRedeemed", textList(giftCodesRedeemed)},
                           {"welfareDaysReceived", numberSet(welfareDaysReceived)},
@@ -154,7 +156,8 @@ Value LoopbackAccount::toJson() const {
     out.set("table", Value::map({{"gameId", table->gameId},
                                  {"hallId", table->hallId},
                                  {"roomId", table->roomId},
-                                 {"serverRun", table->serverRun}}));
+                                 {"serverRun", table->serverRun},
+                                 {"fee", table->fee}}));
   }
   return out;
 }
@@ -201,6 +204,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.diamondExchangesToday = v["diamondExchangesToday"].asInt();
   a.reliefsToday = v["reliefsToday"].asInt();
   a.freeGoodsToday = numberSetOf(v["freeGoodsToday"]);
+  a.freePackageToday = v["freePackageToday"].truthy();
+  a.couponPackageTaken = v["couponPackageTaken"].truthy();
   a.questionnaireAnswered = v["questionnaireAnswered"].asInt();
   a.welfareDaysReceived = numberSetOf(v["welfareDaysReceived"]);
   for (const Value& code : v["giftCodesRedeemed"].items()) {
@@ -215,7 +220,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.rankmatchRound = v["rankmatchRound"].asInt();
   a.rankmatchCups = v["rankmatchCups"].asInt();
   if (const Value& t = v["table"]; t.isMap() && t["gameId"].asInt() > 0) {
-    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool()};
+    a.table = LoopbackOpenTable{t["gameId"].asInt(), t["hallId"].asInt(), t["roomId"].asInt(), t["serverRun"].asBool(),
+                                t["fee"].asInt(0)};
   }
   return a;
 }

@@ -34,6 +34,9 @@ struct LoopbackOpenTable {
   std::int64_t hallId = 0;
   std::int64_t roomId = 0;
   bool serverRun = false;
+  // The gold its start took from the account (the room's fee, or what was left of it): a hand
+  // that is never settled gives it back.
+  std::int64_t fee = 0;
 };
 
 struct LoopbackAccount {
@@ -83,6 +86,8 @@ struct LoopbackAccount {
   std::int64_t diamondExchangesToday = 0;  // diamonds-for-gold exchanges made today
   std::int64_t reliefsToday = 0;           // gold reliefs received today
   std::set<std::int64_t> freeGoodsToday;   // free goods (no price) taken today
+  bool freePackageToday = false;           // the shop's daily free package taken today
+  bool couponPackageTaken = false;         // the coupon package (a red packet of coupons) claimed
   // The version of the questionnaire the account answered (0: none); it is not offered again.
   std::int64_t questionnaireAnswered = 0;
   std::set<std::string> giftCodesRedeemed;  // the exchange centre's codes used

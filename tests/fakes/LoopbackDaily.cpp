@@ -60,6 +60,7 @@ void LoopbackGame::rollDay(LoopbackAccount& a) {
   a.diamondExchangesToday = 0;
   a.reliefsToday = 0;
   a.freeGoodsToday.clear();
+  a.freePackageToday = false;
   save();
 }
 
@@ -308,7 +309,11 @@ Value LoopbackGame::systemInfo(LoopbackAccount& a) {
                      {"sign02022Code", kOk},
                      {"isDrawToday", a.spunToday},
                      {"sysMessageNum", unread},
-                     {"usrMessageNum", std::int64_t{0}}});
+                     {"usrMessageNum", std::int64_t{0}},
+                     {"isOpenGameProp", options_.tableProps},
+                     {"couponEnabled", options_.coupons},
+                     {"isShoppingFreePackage", options_.shopFreePackage},
+                     {"maxItemVersion", itemCatalogueVersion()}});
   const Value relief = reliefOfferPushed(a);
   for (const auto& [field, value] : relief.entries()) info.set(field, value);
   return info;

@@ -1,5 +1,6 @@
 #include "fakes/LoopbackGame.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <random>
@@ -123,6 +124,15 @@ LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, Loopbac
   titles_ = excel::tableCopy("TitleConfig");
   halls_ = excel::tableCopy("HallConfig");
   items_ = excel::tableCopy("ItemConfig");
+  if (options_.itemCatalogueUpdate) {
+    std::int64_t newest = 0;
+    for (const Value& row : items_.items()) newest = std::max(newest, intOf(row["ver"]));
+    for (Value& row : items_.mutableItems()) {
+      if (intOf(row["id"]) != kUpdatedItemId) continue;
+      row.set("detail", std::string(kUpdatedItemDetail));
+      row.set("ver", newest + 1);
+    }
+  }
   vipLevels_ = excel::tableCopy("PlayerVipLevelConfig");
   vipBoxes_ = excel::tableCopy("PlayerVipLevelBoxConfig");
   points_ = Value::list();
@@ -177,10 +187,10 @@ void LoopbackGame::load() {
   }
   state_ = std::move(*loaded);
   if (state_.nextUid < options_.firstUid) state_.nextUid = options_.firstUid;
-  // Tables the service ran are gone with the process that ran them; weak tables stay, their
-  // clients hold them.
+  // Tables the service ran are gone with the process that ran them, unsettled: their fees go
+  // back. Weak tables stay, their clients hold them.
   for (auto& [uid, a] : state_.accounts) {
-    if (a.table && a.table->serverRun) a.table.reset();
+    if (a.table && a.table->serverRun) voidOpenTable(a);
   }
 }
 
@@ -206,8 +216,15 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   LoopbackAccount& a = state_.accounts[uid];
   a.uid = uid;
   a.udid = request["udid"].asString();
-  a.nickname = request["nickname"].isString() && !request["nickname"].str().empty() ? request["nickname"].str()
-                                                                                    : "游客" + std::to_string(uid);
+  // A new player is named as his client asks (the device's name until he names himself), unless
+  // another account carries that name already: every guest of one machine brings the same
+  // device name, and two of them at one table must be told apart. Such a guest, and one whose
+  // client asks for no name, is "游客" with the account's number on this service, short enough
+  // to show whole where names are cut.
+  const std::string asked = request["nickname"].isString() ? request["nickname"].str() : std::string();
+  const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(),
+                                 [&](const auto& entry) { return entry.first != uid && entry.second.nickname == asked; });
+  a.nickname = asked.empty() || taken ? "游客" + std::to_string(uid - options_.firstUid + 1) : asked;
   a.sex = intOf(request["sex"]);
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
   a.items[kGold] = options_.startGold;
@@ -271,7 +288,19 @@ void LoopbackGame::setGold(LoopbackAccount& a, std::int64_t gold) {
 }
 
 // The fee leaves the account as the hand starts.
-void LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) { setGold(a, afterFee(a.gold(), fee)); }
+std::int64_t LoopbackGame::chargeFee(LoopbackAccount& a, std::int64_t fee) {
+  const std::int64_t before = a.gold();
+  setGold(a, afterFee(before, fee));
+  return before - a.gold();
+}
+
+void LoopbackGame::voidOpenTable(LoopbackAccount& a) {
+  if (!a.table) return;
+  const std::int64_t fee = a.table->fee;
+  a.table.reset();
+  if (fee > 0) setGold(a, a.gold() + fee);
+  save();
+}
 
 void LoopbackGame::pushItems(const LoopbackAccount& a, const Value& changes) {
   game_.pushTo(peerOf(a.uid), "on_user_items", Value::map({{"uid", a.uid}, {"items", changes}}));
@@ -513,6 +542,7 @@ void LoopbackGame::serveGame() {
   serveDaily();
   serveActivityTabs();
   serveShop();
+  serveSwitchedOffers();
   serveActivities();
   serveRelief();
   serveVip();
@@ -561,20 +591,22 @@ void LoopbackGame::serveProfile() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     s.rollDay(*a);
-    Value answer = Value::map({{"code", kOk}, {"user", s.userRecord(*a)}, {"gameId", std::int64_t{0}},
-                               {"roomId", std::int64_t{0}}});
-    if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
     // A weak table the client still holds is the server's as long as it is open here.
     const std::int64_t asked = intOf(call.request["gameId"]);
+    std::int64_t gameId = 0;
+    std::int64_t roomId = 0;
     if (a->table && !a->table->serverRun && asked > 0 && asked == a->table->gameId && s.options_.restoreWeakTables) {
-      answer.set("gameId", a->table->gameId);
+      gameId = a->table->gameId;
     } else if (a->table && a->table->serverRun && s.tableOf_.count(a->uid)) {
-      answer.set("roomId", a->table->roomId);
-    } else if (a->table && asked != a->table->gameId) {
-      // The client kept no copy of it: the table is gone for both.
-      a->table.reset();
-      s.save();
+      roomId = a->table->roomId;
+    } else if (a->table) {
+      // The client names no copy of it (it keeps none, or it counts one left over 90 seconds as
+      // gone), or the service gives none back: the table is gone for both, never settled.
+      s.voidOpenTable(*a);
     }
+    // The profile after that: with the fee of a hand gone unsettled back.
+    Value answer = Value::map({{"code", kOk}, {"user", s.userRecord(*a)}, {"gameId", gameId}, {"roomId", roomId}});
+    if (!a->phone.empty()) answer.set("bindingPhone", a->phone);
     s.game_.pushTo(call.peer, "on_user_system_info", s.systemInfo(*a));
     return answer;
   });
@@ -780,8 +812,8 @@ void LoopbackGame::startWeakTable(std::int64_t uid, std::int64_t hallId, std::in
   if (!a) return;
   const std::int64_t gameId = state_.nextGameId++;
   ++state_.handsStarted;
-  chargeFee(*a, roomTermsOf(hallId, roomId).fee);
-  a->table = LoopbackOpenTable{gameId, hallId, roomId, false};
+  const std::int64_t fee = chargeFee(*a, roomTermsOf(hallId, roomId).fee);
+  a->table = LoopbackOpenTable{gameId, hallId, roomId, false, fee};
   save();
   game_.pushTo(peerOf(uid), "on_seat_start", seatTable(uid, hallId, roomId, gameId));
 }
@@ -837,9 +869,10 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   // Every seat pays the room's fee as the hand starts; the table plays with what is left.
   const RoomTerms terms = roomTermsOf(hall, room);
   std::vector<LoopbackTable::Seat> seats;
+  std::map<std::int64_t, std::int64_t> fees;
   for (const Waiting& w : group) {
     LoopbackAccount* a = find(w.uid);
-    if (a) chargeFee(*a, terms.fee);
+    if (a) fees[w.uid] = chargeFee(*a, terms.fee);
     seats.push_back(LoopbackTable::Seat{w.uid, false, a ? a->nickname : std::string(), a ? a->sex : 0,
                                         a ? a->gold() : 0, a ? a->level : 1});
   }
@@ -854,7 +887,7 @@ void LoopbackGame::startServerTable(std::vector<Waiting> group) {
   tables_[gameId] = table;
   for (const Waiting& w : group) {
     tableOf_[w.uid] = gameId;
-    if (LoopbackAccount* a = find(w.uid)) a->table = LoopbackOpenTable{gameId, hall, room, true};
+    if (LoopbackAccount* a = find(w.uid)) a->table = LoopbackOpenTable{gameId, hall, room, true, fees[w.uid]};
     ++state_.handsStarted;
   }
   save();

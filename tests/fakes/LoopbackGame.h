@@ -124,6 +124,18 @@ struct LoopbackGameOptions {
   bool restoreWeakTables = true;
   // The slot (1 to 10) every spin of the sign-in wheel stops on; 0: one drawn per account and day.
   int wheelSlot = 0;
+  // The commerce switches the login's system information tells ("isOpenGameProp",
+  // "couponEnabled", "isShoppingFreePackage"): table props (the props panel and package 35 at
+  // the table, the shop's props tabs, the item details' way to a table), coupons (the coupon
+  // package offered at the table and in the first-recharge dialog) and the shop's daily free
+  // package. Off, the push says so (the service answers the requests all the same).
+  bool tableProps = true;
+  bool coupons = true;
+  bool shopFreePackage = true;
+  // Whether the service's item catalogue is newer than the shipped one: one row updated
+  // (kUpdatedItemId with kUpdatedItemDetail), named by the system information's
+  // "maxItemVersion" and answered to "backpack_get_config". Off, the catalogue is the shipped one.
+  bool itemCatalogueUpdate = true;
   // Where the state lives across restarts; empty: in memory only.
   std::string dataFile;
   // Network conditions of both servers.
@@ -143,6 +155,17 @@ class LoopbackGame {
   static constexpr std::string_view kSmsCode = "123456";
   // The exchange centre's gift code the service knows: 8888 gold, once per account.
   static constexpr std::string_view kGiftCode = "MJ8888";
+  // The row the service's newer item catalogue updates (`itemCatalogueUpdate`): the first
+  // gold-doubling prop, with a detail that names its rooms.
+  static constexpr std::int64_t kUpdatedItemId = 20001;
+  static constexpr std::string_view kUpdatedItemDetail = "使用后本局赢得的金币翻倍，初级场、中级场可用~";
+  // The coupon package the service offers once per account (`coupons`): a 5-yuan coupon,
+  // offered at the table and in the first-recharge dialog, claimable for three days from each
+  // query.
+  static constexpr std::int64_t kCouponPackageId = 1;
+  static constexpr std::int64_t kCouponPackageCoupon = 7401;
+  // What the shop's daily free package holds (`shopFreePackage`).
+  static constexpr std::int64_t kFreePackageGold = 2888;
 
   // A message a handler answers: who sent it and what.
   struct Call {
@@ -242,6 +265,9 @@ class LoopbackGame {
   void serveTables();
   void serveDaily();
   void serveShop();
+  // The offers the commerce switches open: the table's package list, the coupon package, the
+  // shop's free package, props bought at the table, and newer item rows (LoopbackShop.cpp).
+  void serveSwitchedOffers();
   void serveActivities();
   void serveActivityTabs();  // LoopbackActivityTabs.cpp
   void serveRelief();        // LoopbackRelief.cpp
@@ -258,6 +284,8 @@ class LoopbackGame {
   // GET below /kolt/res/: an uploaded head picture; nothing for other paths.
   std::optional<FakeHttpServer::GetAnswer> uploadedHead(std::string_view path) const;
   Value systemInfo(LoopbackAccount& a);
+  // The newest `ver` of the service's item catalogue.
+  std::int64_t itemCatalogueVersion() const;
   // The day's gold relief offer: as answered to "user_get_relief_info", and under the names the
   // "on_user_system_info" push gives it.
   Value reliefOffer(const LoopbackAccount& a) const;
@@ -268,7 +296,11 @@ class LoopbackGame {
   void rollDay(LoopbackAccount& a);
   Value grantLocked(LoopbackAccount& a, const Value& items);
   void pushItems(const LoopbackAccount& a, const Value& changes);
-  void chargeFee(LoopbackAccount& a, std::int64_t fee);
+  // Takes the fee as a hand starts; what was taken (never more than the account holds).
+  std::int64_t chargeFee(LoopbackAccount& a, std::int64_t fee);
+  // The account's open table is gone unsettled (its client kept no copy, or the service that ran
+  // it stopped): nobody will settle the hand, so its fee goes back.
+  void voidOpenTable(LoopbackAccount& a);
   void setGold(LoopbackAccount& a, std::int64_t gold);
   FakeGameServer::PeerId peerOf(std::int64_t uid) const;
 

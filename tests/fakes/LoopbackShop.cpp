@@ -298,6 +298,82 @@ void LoopbackGame::serveShop() {
   });
 }
 
+// ---- what the commerce switches open --------------------------------------------------------
+
+std::int64_t LoopbackGame::itemCatalogueVersion() const {
+  std::int64_t newest = 0;
+  for (const Value& row : items_.items()) newest = std::max(newest, intOf(row["ver"]));
+  return newest;
+}
+
+void LoopbackGame::serveSwitchedOffers() {
+  // The gift packages a table offers (package 35, the table props' own, at every table); the
+  // client leaves it out while table props are off.
+  respond("seat_get_package_list", [](LoopbackGame&, const Call&) -> std::optional<Value> {
+    return Value::map({{"code", kOk}, {"packageIds", Value::list({std::int64_t{35}})}});
+  });
+  // The coupon package, once per account; asked for again after it was claimed, there is none.
+  respond("backpack_query_coupon", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const LoopbackAccount* a = s.find(call.uid);
+    if (!a || a->couponPackageTaken) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    const std::int64_t threeDays = 3 * 86400;
+    return Value::map({{"code", kOk},
+                       {"id", kCouponPackageId},
+                       {"couponTime", static_cast<std::int64_t>(std::time(nullptr)) + threeDays},
+                       {"items", Value::list({Value::map({{"id", kCouponPackageCoupon}, {"count", std::int64_t{1}}})})},
+                       {"showWayTypes", Value::list({std::int64_t{1}, std::int64_t{2}})}});
+  });
+  respond("backpack_get_coupon", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a || a->couponPackageTaken || intOf(call.request["id"]) != kCouponPackageId) {
+      return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    }
+    a->couponPackageTaken = true;
+    const Value coupon = Value::list({Value::map({{"id", kCouponPackageCoupon}, {"count", std::int64_t{1}}})});
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, coupon)}});
+  });
+  // The shop's free package, once a day: gold and a gold-doubling prop.
+  respond("shopping_get_free_package_award", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    s.rollDay(*a);
+    if (a->freePackageToday) return Value::map({{"code", NetCode::USR::FREE_PACKAGE_ALREADY_GET}});
+    a->freePackageToday = true;
+    const Value award = Value::list({Value::map({{"id", kGold}, {"count", kFreePackageGold}}),
+                                     Value::map({{"id", kUpdatedItemId}, {"count", std::int64_t{1}}})});
+    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, award)}});
+  });
+  // A prop bought with diamonds at the table and used at once: the diamonds go, the prop is
+  // granted and spent in the same step, so only the diamonds change in the bag.
+  respond("backpack_game_prop_pay_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    LoopbackAccount* a = s.find(call.uid);
+    const std::int64_t id = intOf(call.request["id"]);
+    const Value* goods = s.goodsRow(intOf(call.request["goodsId"]));
+    if (!a || !goods || !(*goods)["diamond"].isNumber()) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+    const std::int64_t price = intOf((*goods)["diamond"]);
+    if (a->items[kDiamond] < price) return Value::map({{"code", NetCode::SEAT::LACK_OF_GOLD}});
+    a->items[kDiamond] -= price;
+    s.pushItems(*a, Value::list({Value::map({{"id", kDiamond}, {"count", a->items[kDiamond]}, {"add", -price}})}));
+    s.addTaskProgress(*a, "prop", 0, 1);
+    s.save();
+    return Value::map({{"code", kOk}, {"items", Value::list({Value::map({{"id", id}, {"count", std::int64_t{1}}})})}});
+  });
+  // Item rows newer than the version the client holds.
+  respond("backpack_get_config", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
+    Lock lock(s.mutex_);
+    const std::int64_t held = intOf(call.request["ver"]);
+    Value rows = Value::list();
+    for (const Value& row : s.items_.items()) {
+      if (intOf(row["ver"]) > held) rows.push(row);
+    }
+    return Value::map({{"code", kOk}, {"list", std::move(rows)}, {"ver", s.itemCatalogueVersion()}});
+  });
+}
+
 const Value* LoopbackGame::itemRow(std::int64_t itemId) const {
   for (const Value& row : items_.items()) {
     if (intOf(row["id"]) == itemId) return &row;

@@ -1,20 +1,29 @@
 #include "fakes/LoopbackTable.h"
 
 #include <algorithm>
+#include <span>
 
+#include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/MjGameTypeConfig.h"
 #include "app/configs/MjActionConfig.h"
 #include "app/network/NetCode.h"
 
 namespace mj::fakes {
 namespace {
 
-constexpr int kTileKinds = 34;
 constexpr int kCopies = 4;
 constexpr std::size_t kHandSize = 13;
 constexpr int kDiscardAfterKong = 2;  // the discard status bit of a tile let go after a kong's draw
 
 int code(const Value& action) { return action["action"].asInt32(); }
+
+// The tiles of the game's wall, as the client's table of that game plays them: the two-player
+// game has characters and honours only, and a client refuses a table dealt anything else.
+std::span<const int> tileKindsOf(std::int64_t gameType) {
+  if (gameType == kGuoBiaoErRenGame) return ErRenCardIdConfig;
+  return GuoBiaoCardIdConfig;
+}
 
 bool isDraw(int c) { return c == toInt(MjAction::kDraw) || c == toInt(MjAction::kGangDraw); }
 bool isWin(int c) { return isWinAction(static_cast<MjAction>(c)); }
@@ -68,7 +77,7 @@ LoopbackTable::LoopbackTable(std::int64_t gameId, Room room, std::vector<Seat> s
     : gameId_(gameId), room_(room), seats_(std::move(seats)) {
   players_.resize(seats_.size());
   pending_.resize(seats_.size());
-  for (int kind = 1; kind <= kTileKinds; ++kind) {
+  for (int kind : tileKindsOf(room_.gameType)) {
     for (int i = 0; i < kCopies; ++i) wall_.push_back(kind);
   }
   // The same game id deals the same hand again (a restarted service, a replayed test).

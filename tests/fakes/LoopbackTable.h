@@ -1,6 +1,7 @@
 #pragma once
-// A table the loopback game service runs itself: one hand of a GuoBiao-family game (two or four
-// seats, tiles 1 to 34, four of each) for several real clients, with computer players in the
+// A table the loopback game service runs itself: one hand of a GuoBiao-family game (two seats
+// with the two-player game's 16 kinds of tile, characters and honours, or four seats with tiles
+// 1 to 34; four of each) for several real clients, with computer players in the
 // other seats. It is the referee, not a player:
 //
 // - It deals from a wall shuffled by the game id, and shows every hand to every client, so that

@@ -190,6 +190,9 @@ class DriverSession {
   int quit();
   // Closes the client's input (end of input) and waits; its exit status.
   int closeInput();
+  // Ends the client at once (SIGKILL), as a player who swipes the app away or a dead battery
+  // does: nothing it had not written yet reaches its folder.
+  void kill();
 
   std::chrono::milliseconds answerTimeout{std::chrono::seconds(120)};
 
@@ -201,7 +204,6 @@ class DriverSession {
   std::vector<DriveNode> find(std::string_view field, std::string_view value, bool all);
   std::optional<std::string> readLine();
   int waitForExit();
-  void kill();
 
   std::filesystem::path folder_;
   int pid_ = -1;

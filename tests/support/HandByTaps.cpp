@@ -98,6 +98,18 @@ bool discardRightmost(DriverSession& client, const std::vector<DriveNode>& hand,
 
 }  // namespace
 
+std::optional<std::int64_t> ownBeansAtTable(const DriveTree& tree) {
+  for (const auto& n : tree.nodes()) {
+    if (!n.text || n.text->find("icon_item_small_b_901.png") == std::string::npos) continue;
+    const auto end = n.text->rfind("/>");
+    if (end == std::string::npos) continue;
+    const std::string count = n.text->substr(end + 2);
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos) continue;
+    return std::stoll(count);
+  }
+  return std::nullopt;
+}
+
 std::optional<DriveTree> playUntilActionMenu(DriverSession& client, int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     const DriveTree tree = client.tree();

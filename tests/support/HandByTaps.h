@@ -36,6 +36,10 @@ std::optional<DriveNode> shownActionButtonWithWord(const DriveTree& tree, std::s
 // The result alert of the hand (win, tie or loss) is on the screen.
 bool handEnded(const DriveTree& tree);
 
+// The bean count the own head at the offline table shows (its rich text after the bean icon),
+// or nothing when no such head is on the screen.
+std::optional<std::int64_t> ownBeansAtTable(const DriveTree& tree);
+
 // The type of the result alert on screen ("SeatEndWinAlertLayer", ...), or nothing while the
 // hand goes on.
 std::string endAlert(const DriveTree& tree);

@@ -15,6 +15,10 @@
 //   --proto DIR        message schemas other than the shipped ones
 //   --param KEY=VALUE  an online parameter the service answers (repeatable), e.g.
 //                      guideOpen=-1 for a player past the home screen's guide
+//   --no-table-props   the login's system information turns table props off
+//   --no-coupons       ... turns coupons off (no coupon package at the table or first recharge)
+//   --no-free-package  ... turns the shop's daily free package off
+//   --no-item-update   the service's item catalogue is the shipped one (no newer row to fetch)
 
 #include <pthread.h>
 #include <signal.h>
@@ -57,6 +61,10 @@ constexpr const char* kUsage =
     "  --proto DIR        message schemas other than the shipped ones\n"
     "  --param KEY=VALUE  an online parameter the service answers (repeatable), e.g.\n"
     "                     guideOpen=-1 for a player past the home screen's guide\n"
+    "  --no-table-props   the login's system information turns table props off\n"
+    "  --no-coupons       ... turns coupons off (no coupon package at the table or first recharge)\n"
+    "  --no-free-package  ... turns the shop's daily free package off\n"
+    "  --no-item-update   the service's item catalogue is the shipped one (no newer row to fetch)\n"
     "  --help             this text\n";
 
 int usageError(const char* why) {
@@ -82,6 +90,7 @@ int runFakeServer(const std::vector<std::string>& args) {
   std::string dataFile;
   std::string protoFolder;
   std::map<std::string, std::string> params;
+  mj::fakes::LoopbackGameOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -113,6 +122,14 @@ int runFakeServer(const std::vector<std::string>& args) {
       const auto eq = pair.find('=');
       if (eq == std::string::npos || eq == 0) return usageError("--param takes KEY=VALUE");
       params[pair.substr(0, eq)] = pair.substr(eq + 1);
+    } else if (a == "--no-table-props") {
+      options.tableProps = false;
+    } else if (a == "--no-coupons") {
+      options.coupons = false;
+    } else if (a == "--no-free-package") {
+      options.shopFreePackage = false;
+    } else if (a == "--no-item-update") {
+      options.itemCatalogueUpdate = false;
     } else {
       return usageError(("unknown argument " + a).c_str());
     }
@@ -134,7 +151,6 @@ int runFakeServer(const std::vector<std::string>& args) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  mj::fakes::LoopbackGameOptions options;
   options.httpPort = static_cast<int>(port);
   options.gamePort = static_cast<std::uint16_t>(port + 1);
   options.startGold = gold;

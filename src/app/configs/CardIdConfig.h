@@ -44,5 +44,7 @@ inline constexpr auto GuoBiaoCardIdConfig = CardIdConfig::detail::idRange<1, 34>
 inline constexpr auto GuiYangZhuoJiCardIdConfig = CardIdConfig::detail::idRange<1, 27>();
 // RaVarav walls hold the suited tiles only, four of each.
 inline constexpr auto RaVaravCardIdConfig = CardIdConfig::detail::idRange<1, 27>();
+// The two-player GuoBiao wall: characters and honours, four of each (64 tiles).
+inline constexpr std::array<int, 16> ErRenCardIdConfig = {1, 2, 3, 4, 5, 6, 7, 8, 9, 28, 29, 30, 31, 32, 33, 34};
 
 }  // namespace mj

@@ -21,6 +21,7 @@
 #include "app/utils/MsgBus.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
@@ -134,8 +135,11 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
                                   [hooks] { return std::make_shared<UserDefaultManager>(hooks); });
     bindStores(registryManager<UserDefaultManager>(UserDefaultManager::kModulePath),
                registryManager<TodayManager>(TodayManager::kModulePath));
-    // The account in both stores: one that lost it takes it from the other.
+    // The account in both stores: one that lost it takes it from the other. Then the roster of
+    // the stores written on this device, kept with the account, tells a lost store from a
+    // first run.
     accountcopy::reconcile();
+    StoreRoster::instance().open();
     // The parameter manager may ask the service at once; the network client's step, later in
     // the order, starts the HTTP poll before the first frame.
     gOnlineParamMgr();

@@ -113,6 +113,13 @@ void bindTableQuestions() {
 void bindOtherQuestions() {
   AccountLinks links;
   links.bagDidReceiveSelfInfo = [] { bag().didReceiveSelfInfo(); };
+  // The commerce switches and the item version of the system-information push.
+  links.setSeatPropsOpen = [](bool open) { gMgr().getSeatPropsManager().setSeatPropsOpen(open); };
+  links.setCouponEnabled = [](std::optional<bool> enabled) { bag().setCouponEnabled(enabled); };
+  links.requestQueryCoupon = [] { bag().requestQueryCoupon(); };
+  links.setFreePackageOpen = [](bool open) { gMgr().getStoreManager().setFreePackageOpen(open); };
+  links.itemConfigVer = [] { return gMgr().getItemManager().getItemConfigVer(); };
+  links.requestItemConfig = [](std::int64_t uid) { bag().requestItemConfig(uid); };
   setAccountLinks(std::move(links));
 
   UserData::Services user = UserData::services();

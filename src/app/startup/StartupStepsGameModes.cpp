@@ -8,6 +8,7 @@
 #include "app/models/account/AccountLinks.h"
 #include "app/models/daily/DailyLinks.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/room/RoomManager.h"
@@ -147,6 +148,8 @@ void installGameModesStartupStep(StartupSequence& sequence, GameAppHooks& appHoo
   sequence.append(StartupStep::kSmartDealing, [&appHooks] {
     bindGameModeSeams();
     bindApplicationHooks(appHooks);
+    // An offline hand the last run left running is charged as leaving it would have been.
+    gMgr().getGameSingleManager().chargeInterruptedHand();
     // The ranked-match dialogs beside the manager whose data they show.
     registerRankmatchViews();
   });

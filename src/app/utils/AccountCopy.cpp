@@ -2,6 +2,7 @@
 
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/Log.h"
+#include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "launch/AppToLaunch.h"
 
@@ -10,7 +11,24 @@ namespace {
 
 std::string textOf(const Value& v) { return v.isString() ? v.str() : std::string(); }
 
+bool giftMarkInPlayerStore() { return getValue(kTutorialIds)[kOfflineGiftMark].truthy(); }
+bool giftMarkInLauncherStore() { return AppToLaunch::getValueForKey(storekey::kLuanchSingleReward).truthy(); }
+
+void setGiftMarkInPlayerStore() {
+  Value marks = getValue(kTutorialIds);
+  if (!marks.isMap()) marks = Value::map();
+  marks.set(kOfflineGiftMark, true);
+  setValue(kTutorialIds, std::move(marks));
+}
+
 }  // namespace
+
+bool offlineGiftTaken() { return giftMarkInPlayerStore() || giftMarkInLauncherStore(); }
+
+void markOfflineGiftTaken() {
+  setGiftMarkInPlayerStore();
+  AppToLaunch::setValueForKey(storekey::kLuanchSingleReward, Value(true));
+}
 
 Account inPlayerStore() {
   return Account{getValue(kUid).asInt(0), textOf(getValue(kPassword)), textOf(getValue(kUuid))};
@@ -23,6 +41,12 @@ Account inLauncherStore() {
 }
 
 bool reconcile() {
+  if (giftMarkInLauncherStore() && !giftMarkInPlayerStore()) {
+    print_app("accountcopy: the offline gift's mark taken from the launcher's store");
+    setGiftMarkInPlayerStore();
+  } else if (giftMarkInPlayerStore() && !giftMarkInLauncherStore()) {
+    AppToLaunch::setValueForKey(storekey::kLuanchSingleReward, Value(true));
+  }
   const Account player = inPlayerStore();
   const Account launcher = inLauncherStore();
   if (player.uid <= 0 && launcher.uid > 0 && !launcher.password.empty()) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mj::accountcopy {
 
@@ -28,9 +29,19 @@ Account inLauncherStore();
 
 // After both stores opened: a player store without an account takes the launcher's (when it
 // has one with a credential); otherwise the launcher's copy is brought up to the player store's.
-// True when the player store's account was restored.
+// The offline gift's mark held by either store goes to both. True when the player store's
+// account was restored.
 bool reconcile();
 // After the account in the player store changed: the launcher's copy follows.
 void keep();
+
+// The offline new player's gift, once taken, stays taken on this device whichever store is
+// lost: its mark (this field of kTutorialIds in the player store) has a copy in the launcher's
+// store (storekey::kLuanchSingleReward), and `reconcile` gives each store the mark the other
+// has. It is the device's, with or without an account.
+inline constexpr std::string_view kOfflineGiftMark = "singlereward";
+bool offlineGiftTaken();
+// The gift was taken: the mark goes to both stores.
+void markOfflineGiftTaken();
 
 }  // namespace mj::accountcopy

@@ -5,6 +5,7 @@
 #include "app/utils/Crypto.h"
 #include "app/utils/Log.h"
 #include "app/utils/StoreLossNotice.h"
+#include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Utils.h"
 
@@ -32,6 +33,7 @@ GameState::GameState(PassKey, EventListener listener, std::string dataFilename, 
   dataFilename__ = std::move(dataFilename);
   secretKey__ = std::move(secretKey);
   encodeSign__ = std::move(encodeSign);
+  kind_ = storeKindOf(dataFilename__);
   valid_ = true;
   notify(Event{.name = "new", .filename = dataFilename__, .encode = secretKey__.has_value()});
 }
@@ -166,7 +168,7 @@ std::optional<Value> GameState::restoreFromBackup(int fileError) {
       // The damaged file stays for a person to look at; the good copy takes its place, so the
       // next run reads the file again even before anything is saved.
       if (fileThere) keepDamagedFileAside();
-      if (!io_->replaceAtomically(dataFilename__, *copy.raw)) {
+      if (!writeFile(dataFilename__, *copy.raw)) {
         reportError("GameState - the last good copy could not be put back: \"" + dataFilename__ + "\"");
       }
       print_app("GameState - \"%s\" restored from its last good copy", dataFilename__);
@@ -175,9 +177,27 @@ std::optional<Value> GameState::restoreFromBackup(int fileError) {
       return std::move(copy.decoded.values);
     }
   }
-  // Neither file there is a first run; anything else had data that is now gone.
-  if (fileThere || backupThere) StoreLossNotice::instance().noteLoss(dataFilename__);
+  // Neither file there is a first run (or, for lasting data, a loss the store roster tells);
+  // anything else had data that is now gone.
+  if ((fileThere || backupThere) && kind_ != StoreKind::kCache) {
+    StoreLossNotice::instance().noteLoss(dataFilename__);
+  }
   return std::nullopt;
+}
+
+bool GameState::writeFile(const std::string& path, std::string_view bytes) {
+  if (io_->replaceAtomically(path, bytes)) return true;
+  if (!io_->isDirectory(path)) return false;
+  // A file cannot replace a directory: the directory goes aside, under a name not yet taken, and
+  // keeps whatever it holds for a person to look at.
+  for (int n = 1; n <= 9; ++n) {
+    const std::string aside = path + std::string(store::kMovedAsideSuffix) + (n == 1 ? "" : std::to_string(n));
+    if (io_->exists(aside) || io_->isDirectory(aside)) continue;
+    if (!io_->moveAside(path, aside)) break;
+    reportError("GameState - a directory stood in the place of \"" + path + "\": moved to \"" + aside + "\"");
+    return io_->replaceAtomically(path, bytes);
+  }
+  return false;
 }
 
 bool GameState::save(const Value& values) {
@@ -195,15 +215,17 @@ bool GameState::save(const Value& values) {
   }
   const auto bytes = notify(Event{.name = "save", .values = *text, .encode = secretKey__.has_value()});
   if (!bytes) return false;
-  if (!io_->replaceAtomically(dataFilename__, *bytes)) {
+  if (!writeFile(dataFilename__, *bytes)) {
     reportError("GameState.save() - write failed, file kept: \"" + dataFilename__ + "\"");
+    if (kind_ != StoreKind::kCache) StoreLossNotice::instance().noteUnsaved(dataFilename__);
     return false;
   }
   // After the file, never before: the copy is never newer than the file it stands in for.
-  if (!io_->replaceAtomically(backupPath(), *bytes)) {
+  if (!writeFile(backupPath(), *bytes)) {
     reportError("GameState.save() - the last good copy could not be written: \"" + dataFilename__ + "\"");
   }
   print_app("GameState.save() - update file \"%s\"", dataFilename__);
+  if (kind_ == StoreKind::kLastingPlayerData) StoreRoster::instance().noteWritten(dataFilename__);
   return true;
 }
 

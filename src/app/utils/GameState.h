@@ -18,6 +18,13 @@
 // aside, the copy's bytes become the file again and its values are what the load gives. When
 // neither is good while something was there, the loss is noted (StoreLossNotice) so the player
 // can be told; only a first run (neither file there) is no loss.
+//
+// A directory standing in the file's place (or its copy's) is moved aside ("<name>.aside") and
+// the file written there. A write that still fails (a read-only folder, a full disk) is noted
+// (StoreLossNotice) so the player learns that progress is not being saved. Neither notice is
+// given for a catalogue or cache (StoreKind::kCache), whose loss takes nothing the
+// player has. Each successful save of lasting player data is noted in the store roster
+// (StoreRoster), so that a later run tells the loss of that file from a first run.
 
 #include <functional>
 #include <memory>
@@ -27,6 +34,7 @@
 
 #include "app/utils/DelayScheduler.h"
 #include "app/utils/StateFileIo.h"
+#include "app/utils/StoreKind.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -84,6 +92,8 @@ class GameState : public std::enable_shared_from_this<GameState> {
   const std::string& getGameStatePath() const { return dataFilename__; }
 
   bool isValid() const { return valid_; }
+  // What the file keeps, by its name: what the player is told when it is lost or unwritable.
+  StoreKind kind() const { return kind_; }
   bool hasPendingSave() const { return pending_; }
   // 0 after a successful load (or before any), else the code of the last failed load: that of
   // the file itself, when its last good copy could not stand in for it either.
@@ -124,11 +134,14 @@ class GameState : public std::enable_shared_from_this<GameState> {
   // file only when `reportMissing`.
   Read readAndDecode(const std::string& path, bool reportMissing);
   std::optional<Value> restoreFromBackup(int fileError);
+  // Replaces the file at `path` with `bytes`, first moving aside a directory that stands there.
+  bool writeFile(const std::string& path, std::string_view bytes);
 
   EventListener eventListener__;
   std::string dataFilename__;
   std::optional<std::string> secretKey__;
   std::string encodeSign__ = "rz_sign";
+  StoreKind kind_ = StoreKind::kPlayerData;
   DelayScheduler::TaskId delayHandle_ = DelayScheduler::kNoTask;
   std::weak_ptr<DelayScheduler> delayScheduler_;
   std::shared_ptr<const Value> pendingValues_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include "app/utils/RZTime.h"
 #include "app/utils/StoreSettings.h"
@@ -130,9 +133,70 @@ const std::string& Logger::timeText() {
   return timeText_;
 }
 
-std::FILE* Logger::fileFor(File& file, std::string_view prefix) {
-  if (file.lines >= kLinesPerFile) {
+Limits Limits::fromEnvironment() {
+  Limits limits;
+  const auto positive = [](const char* name) -> std::uint64_t {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(text, &end, 10);
+    return end && *end == '\0' && text[0] != '-' ? n : 0;
+  };
+  if (const auto files = positive("MJ_LOG_FILES_KEPT")) limits.filesKept = static_cast<std::size_t>(files);
+  if (const auto bytes = positive("MJ_LOG_FILE_BYTES")) limits.bytesPerFile = bytes;
+  return limits;
+}
+
+namespace {
+
+// A log file of the kind `prefix`, as the logger names them: prefix, the time's digits and
+// underscores (and a counter), ".txt". Nothing else in the folder is ever removed.
+bool isLogFileOfKind(std::string_view name, std::string_view prefix) {
+  constexpr std::string_view kSuffix = ".txt";
+  if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return false;
+  const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+  return !middle.empty() && std::all_of(middle.begin(), middle.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+}  // namespace
+
+void Logger::pruneOldFiles(std::string_view prefix, const std::string& current) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  struct Found {
+    fs::file_time_type written;
+    fs::path path;
+  };
+  std::vector<Found> found;
+  for (fs::directory_iterator it(userDataSavePath(), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& path = it->path();
+    if (path.filename() == fs::path(current).filename()) continue;
+    if (!isLogFileOfKind(path.filename().string(), prefix) || !it->is_regular_file(ec)) continue;
+    const auto written = fs::last_write_time(path, ec);
+    if (!ec) found.push_back({written, path});
+  }
+  const std::size_t keep = limits_.filesKept > 0 ? limits_.filesKept - 1 : 0;  // the current file is one
+  if (found.size() <= keep) return;
+  // Oldest first: by the last write, and among equals by name: the moment of the first line
+  // ("%Y%m%d_%H%M_%S", 16 characters), then the counter of the files of one second ("_2" before
+  // "_10").
+  const auto order = [prefix](const Found& f) {
+    const std::string name = f.path.filename().string();
+    const std::string moment = name.substr(prefix.size(), 16);
+    const std::size_t counterAt = prefix.size() + 17;
+    const long counter = name.size() > counterAt + 4 ? std::strtol(name.c_str() + counterAt, nullptr, 10) : 1;
+    return std::make_tuple(f.written, moment, counter);
+  };
+  std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) { return order(a) < order(b); });
+  for (std::size_t i = 0; i + keep < found.size(); ++i) fs::remove(found[i].path, ec);
+}
+
+std::FILE* Logger::fileFor(File& file, std::string_view prefix, std::size_t lineBytes) {
+  if (file.lines >= kLinesPerFile || (file.handle && file.bytes > 0 && file.bytes + lineBytes > limits_.bytesPerFile)) {
     file.lines = 0;
+    file.bytes = 0;
     file.handle.reset();
   }
   ++file.lines;
@@ -148,19 +212,27 @@ std::FILE* Logger::fileFor(File& file, std::string_view prefix) {
     std::FILE* f = std::fopen(path.c_str(), "a");
     if (!f) return nullptr;
     std::setvbuf(f, nullptr, _IOLBF, BUFSIZ);
+    // A file of the same name from an earlier run in the same second is appended to: its bytes
+    // count towards the bound.
+    std::error_code ec;
+    const auto existing = std::filesystem::file_size(path, ec);
+    file.bytes = ec ? 0 : existing;
     file.handle.reset(f);
     file.lastBase = base;
     file.sameBaseCount = sameBase;
+    pruneOldFiles(prefix, path);
   }
   return file.handle.get();
 }
 
 void Logger::writeLine(File& file, std::string_view prefix, std::string_view text) {
-  if (lineTap()) lineTap()(scrubbed(text));
-  std::FILE* f = fileFor(file, prefix);
+  const std::string clean = scrubbed(text);
+  if (lineTap()) lineTap()(clean);
+  const std::string line = clean + "\n";
+  std::FILE* f = fileFor(file, prefix, line.size());
   if (!f) return;
-  const std::string line = scrubbed(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), f);
+  file.bytes += line.size();
 }
 
 void Logger::print(Family family, std::string_view message) {
@@ -188,7 +260,7 @@ void Logger::close() {
 }
 
 Logger& logger() {
-  static Logger instance(Switches::fromBuild());
+  static Logger instance(Switches::fromBuild(), Limits::fromEnvironment());
   return instance;
 }
 

@@ -4,9 +4,11 @@
 //
 // A release build (MJ_RELEASE) compiles every family to an empty inline function: nothing is
 // formatted and nothing is written. A debug build writes every line, time-stamped and tagged, to
-// "app_<time>.txt" in the user-data folder (a new file after 500000 lines) and nothing to the
-// console; `printEvent` writes to "zn_<time>.txt". A line written before the user-data folder is
-// known is dropped.
+// "app_<time>.txt" in the user-data folder (a new file after 500000 lines, or sooner when the
+// file reaches its byte bound) and nothing to the console; `printEvent` writes to
+// "zn_<time>.txt". Opening a file removes the oldest files of its kind beyond the number kept, so
+// the logs of a device that plays for months stay bounded. A line written before the user-data
+// folder is known is dropped.
 //
 // No secret reaches a file: the store cipher key and secret (and any text given to addSecret)
 // are scrubbed from every line, and a dump shows the values of keys naming a password, token or
@@ -52,12 +54,24 @@ struct Switches {
   static Switches allOn();
 };
 
+// How much the log files may hold: per kind ("app_", "zn_") the number of files kept in the
+// folder, the file being written included, and the bytes after which a file rolls over (a file
+// of long lines would otherwise grow without end before its line count rolls it).
+struct Limits {
+  std::size_t filesKept = 8;
+  std::uint64_t bytesPerFile = std::uint64_t{16} << 20;
+  // These defaults, or the numbers MJ_LOG_FILES_KEPT and MJ_LOG_FILE_BYTES give (for a person or
+  // a test to see the bounds at work without writing 16 MiB); a number that is not positive
+  // keeps the default.
+  static Limits fromEnvironment();
+};
+
 // The writer behind the families: the two log files with their line counters.
 class Logger {
  public:
   static constexpr std::size_t kLinesPerFile = 500000;
 
-  explicit Logger(Switches switches) : switches_(switches) {}
+  explicit Logger(Switches switches, Limits limits = {}) : switches_(switches), limits_(limits) {}
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
 
@@ -75,15 +89,19 @@ class Logger {
   struct File {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle{nullptr, &std::fclose};
     std::size_t lines = 0;
+    std::uint64_t bytes = 0;
     // The time stamp of the last file opened and how many files carried it.
     std::string lastBase;
     int sameBaseCount = 0;
   };
-  std::FILE* fileFor(File& file, std::string_view prefix);
+  std::FILE* fileFor(File& file, std::string_view prefix, std::size_t lineBytes);
+  // Removes the oldest files of the kind `prefix` beyond the number kept; never `current`.
+  void pruneOldFiles(std::string_view prefix, const std::string& current) const;
   void writeLine(File& file, std::string_view prefix, std::string_view text);
   const std::string& timeText();
 
   Switches switches_;
+  Limits limits_;
   File app_;
   File events_;
   std::int64_t timeTextSecond_ = INT64_MIN;

@@ -67,6 +67,11 @@ class SystemStateFileIo final : public StateFileIo {
   bool moveAside(const std::string& from, const std::string& to) override {
     return ::rename(from.c_str(), to.c_str()) == 0;
   }
+
+  bool isDirectory(const std::string& path) override {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ class StateFileIo {
   virtual bool replaceAtomically(const std::string& path, std::string_view bytes) = 0;
   // Renames `from` to `to`, replacing `to`.
   virtual bool moveAside(const std::string& from, const std::string& to) = 0;
+  // Whether a directory stands at `path` (where a file cannot replace it). Sources of bytes that
+  // hold no directories keep this answer.
+  virtual bool isDirectory(const std::string& /*path*/) { return false; }
 
   // The real file system, shared by every state file.
   static std::shared_ptr<StateFileIo> system();

@@ -1,6 +1,18 @@
 #include "app/utils/StoreSettings.h"
 
+#include <algorithm>
+
 namespace mj {
+
+StoreKind storeKindOf(std::string_view fileName) {
+  if (const auto slash = fileName.rfind('/'); slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+  const auto listed = [fileName](const auto& names) {
+    return std::find(names.begin(), names.end(), fileName) != names.end();
+  };
+  if (listed(store::kCacheFileNames)) return StoreKind::kCache;
+  if (listed(store::kLastingPlayerDataFileNames)) return StoreKind::kLastingPlayerData;
+  return StoreKind::kPlayerData;
+}
 
 const Value& DefaultValueMap() {
   // Defaults of keys that code reads without a default of its own. A key absent here reads as

@@ -8,9 +8,11 @@
 // state file unreadable (it then counts as damaged and is kept aside). They are never logged:
 // the logging module scrubs both texts from every line it writes.
 
+#include <array>
 #include <string_view>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/StoreKind.h"
 #include "platform/value/Value.h"
 
 namespace mj::store {
@@ -38,6 +40,8 @@ inline constexpr std::string_view kMessageRecordFileName = "msgrecord_%s.data";
 inline constexpr std::string_view kQianyiConfigFileName = "qianyi.data";
 inline constexpr std::string_view kCadenceFileName = "cadence.data";
 inline constexpr std::string_view kSeatDataFileName = "seat.data";
+// The offline hand the player is in (GameSingleManager): what leaving it would cost.
+inline constexpr std::string_view kSingleGameFileName = "singlegame.data";
 inline constexpr std::string_view kRoomConfigFileName = "roomconfig.data";
 inline constexpr std::string_view kRobotDataFileName = "robot.data";
 inline constexpr std::string_view kGameTypeGuideDataFileName = "gametypeguide.data";
@@ -55,6 +59,16 @@ inline constexpr std::string_view kDamagedSuffix = ".damaged";
 // The last good copy of a state file (its name followed by this), written after every save and
 // read when the file itself is missing or damaged.
 inline constexpr std::string_view kBackupSuffix = ".bak";
+// What a directory found in a state file's place is renamed to (its name followed by this, and
+// a number when that name is taken), so that the file can be written there.
+inline constexpr std::string_view kMovedAsideSuffix = ".aside";
+
+// The file names of each kind of state file (StoreKind.h); a name of neither list is the
+// player's data.
+inline constexpr std::array kCacheFileNames = {kItemConfigFileName, kRoomConfigFileName, kOnlineConfigFileName,
+                                               kBagDataFileName, kGameTypeGuideDataFileName};
+inline constexpr std::array kLastingPlayerDataFileNames = {kUserDefaultFileName, kRobotDataFileName,
+                                                           kMiniGamesFileName};
 
 }  // namespace mj::store
 
@@ -68,6 +82,13 @@ inline constexpr std::string_view kJtDeltaTime = "jtdeltatime";
 inline constexpr std::string_view kTestDeltaTime = "testDeltaTime";
 // The day store's time of its last write.
 inline constexpr std::string_view kLastTime = "lastTime";
+// The state files of lasting player data written on this device (a list of file names), kept in
+// the player store and, as the account's second copy, in the launcher's store.
+inline constexpr std::string_view kStoreRoster = "storeRoster";
+inline constexpr std::string_view kLuanchStoreRoster = "kLuanchStoreRoster";
+// The launcher store's copy of the offline new player's gift mark (the player store keeps it as
+// kTutorialIds.singlereward).
+inline constexpr std::string_view kLuanchSingleReward = "kLuanchSingleReward";
 
 }  // namespace mj::storekey
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "app/configs/CardIdConfig.h"
 #include "app/configs/MjActionConfig.h"
 #include "fakes/LoopbackTable.h"
 
@@ -54,6 +56,38 @@ TEST(LoopbackTable, DealsThirteenToEachAndFourteenToTheBankerTheSameForTheSameGa
   EXPECT_EQ(fourSeats(7).handOf(kB), t.handOf(kB));
   EXPECT_NE(fourSeats(8).handOf(kB), t.handOf(kB));
   EXPECT_EQ(t.humans(), (std::vector<std::int64_t>{kA, kB}));
+}
+
+TEST(LoopbackTable, TheTwoPlayerTableDealsOnlyTheTwoPlayerGamesTiles) {
+  // Game type 1 plays characters and honours: a client refuses a table holding any other tile.
+  const LoopbackTable t(7, LoopbackTable::Room{201, 20101, 1, 100, 20}, {{kA, false, "甲", 0, 5000, 1}, {kB, false, "乙", 1, 5000, 1}});
+  EXPECT_EQ(t.handOf(kA).size(), 14u);
+  EXPECT_EQ(t.handOf(kB).size(), 13u);
+  EXPECT_EQ(t.wallCount(), 64 - 27);
+  const std::set<int> played(ErRenCardIdConfig.begin(), ErRenCardIdConfig.end());
+  std::map<int, int> copies;
+  for (std::int64_t uid : {kA, kB}) {
+    for (int tile : t.handOf(uid)) {
+      EXPECT_TRUE(played.count(tile)) << tile;
+      ++copies[tile];
+    }
+  }
+  for (const auto& [tile, n] : copies) EXPECT_LE(n, 4) << tile;
+  // Every draw comes from the same wall: drawing it empty gives only those tiles too.
+  LoopbackTable drawn = t;
+  int number = 1;
+  std::int64_t turn = kA;
+  while (drawn.wallCount() > 0 && !drawn.ended()) {
+    const int tile = drawn.handOf(turn).back();
+    const std::int64_t next = turn == kA ? kB : kA;
+    ASSERT_EQ(drawn.request(turn, action(turn, MjAction::kDiscard, ++number, Value::list({tile}), Value::list({next}))).code, 200);
+    const auto outcome = drawn.request(next, action(next, MjAction::kDraw, ++number, Value::list({0})));
+    ASSERT_EQ(outcome.code, 200);
+    for (const Value& applied : outcome.applied) {
+      for (const Value& card : applied["cards"].items()) EXPECT_TRUE(played.count(card.asInt32()) || card.asInt32() == 0);
+    }
+    turn = next;
+  }
 }
 
 TEST(LoopbackTable, TakesTheNextNumberFromAPlayerExpectedAndRobotsFromAnyHuman) {

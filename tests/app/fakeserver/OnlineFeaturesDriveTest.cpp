@@ -266,31 +266,6 @@ TEST(TutorialDrive, ANewGuestIsOfferedTheTutorialOnEnteringAHall) {
   client.quit();
 }
 
-// Moves both clients' clocks together (each reads the service only in its own frames) until
-// `done`.
-template <class Done>
-bool withinBoth(DriverSession& a, DriverSession& b, double seconds, Done done) {
-  for (double waited = 0; waited < seconds; waited += 0.25) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    a.wait(0.25);
-    b.wait(0.25);
-  }
-  return done();
-}
-
-// The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
-std::size_t discardsShown(DriverSession& client, const std::string& area) {
-  const DriveTree tree = client.tree();
-  const auto faces = testing::tileFaces(tree);
-  std::size_t n = 0;
-  for (const auto& node : tree.nodes()) {
-    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
-    if (tree.ancestorOfKind(node, area)) ++n;
-  }
-  return n;
-}
-
 // The own turn's rightmost tile let go by two taps (a first raises it), tried again while the
 // deal still runs; whether the hand shrank. The other client's clock moves along.
 bool discardOne(DriverSession& client, DriverSession& other) {

@@ -1,7 +1,9 @@
 // The ranked match's standings after a hand, in the real client (`mahjong --headless --drive`)
 // against the loopback game service: a player signs up from the home's ranked-match button,
 // plays one hand of the match's hall, and both the table's panel and the match's page name the
-// cups and the place the service counted, in the podium and in the own bar alike.
+// cups and the place the service counted, in the podium and in the own bar alike. The page's way
+// in, opened at that table, keeps the player where he is; the podium's champion opens his
+// player card, a vacant place says "虚位以待".
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
 #include "support/HandByTaps.h"
+#include "support/ScreenshotFolder.h"
 #include "support/ShippedSchema.h"
 
 namespace mj::rankmatch_standings_test {
@@ -83,6 +86,22 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_TRUE(within(client, 30, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }))
       << client.scene() << "\n" << texts(client);
 
+  // At the table of the match, the table's panel opens the match's page; its way in finds the
+  // player there already: the page closes with "已经在本玩法", nobody moves.
+  std::optional<DriveNode> info;
+  ASSERT_TRUE(paced(client, [&] { return (info = client.findByType("GameRankmatchInfoNode")).has_value(); }, 5))
+      << touchables(client.tree());
+  ASSERT_TRUE(client.tap(*info));
+  ASSERT_TRUE(paced(client, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
+      << touchables(client.tree());
+  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.tap(*enter));
+  EXPECT_TRUE(paced(client, [&] { return shows(client, "已经在本玩法"); }, 3)) << texts(client);
+  EXPECT_TRUE(paced(client, [&] { return !client.findByType("RankmatchAlertLayer").has_value(); }, 3))
+      << "the match's page is still open";
+  EXPECT_EQ(client.scene(), "GameOnlineScene");
+  EXPECT_EQ(service.handsStarted(), 1) << "no second table was asked for";
+
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
   ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
@@ -120,6 +139,39 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   })) << "podium:\n" << podium << "own bar:\n" << own;
   EXPECT_FALSE(holds(own, "未上榜")) << own;
   EXPECT_TRUE(holds(own, "public_icon_rank_1")) << "the own bar shows the first place's medal\n" << own;
+
+  // The podium's places: the champion's opens his player card with his name, a vacant one says
+  // so and opens nothing.
+  auto placeHolding = [&](bool withPlayer) -> std::optional<DriveNode> {
+    const DriveTree tree = client.tree();
+    for (const auto& cell : tree.allOfType("RankmatchRankTopCell")) {
+      bool named = false;
+      std::optional<DriveNode> touch = cell.touchable ? std::optional<DriveNode>(cell) : std::nullopt;
+      for (const auto& n : tree.subtree(cell.id)) {
+        if (n.text && n.text->rfind(nickname, 0) == 0) named = true;
+        if (!touch && n.touchable) touch = n;
+      }
+      if (named == withPlayer && touch) return touch;
+    }
+    return std::nullopt;
+  };
+  const auto champion = placeHolding(true);
+  ASSERT_TRUE(champion) << textsUnder(client.tree(), "RankmatchRankTopCell");
+  ASSERT_TRUE(client.tap(*champion));
+  std::optional<DriveNode> card;
+  ASSERT_TRUE(within(client, 5, [&] { return (card = client.findByType("PlayerInfoAlertLayerBase")).has_value(); }))
+      << texts(client);
+  settle(client, 1.0);
+  EXPECT_NE(textsUnder(client.tree(), "PlayerInfoAlertLayerBase").find(service.account(uid)->nickname), std::string::npos)
+      << textsUnder(client.tree(), "PlayerInfoAlertLayerBase");
+  EXPECT_TRUE(client.screenshot(testing::screenshotFolder(client.folder()) / "drive_rankmatch_player_card.png"));
+  ASSERT_TRUE(client.key("back"));
+  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("PlayerInfoAlertLayerBase").has_value(); }));
+  const auto vacant = placeHolding(false);
+  ASSERT_TRUE(vacant) << textsUnder(client.tree(), "RankmatchRankTopCell");
+  ASSERT_TRUE(client.tap(*vacant));
+  EXPECT_TRUE(within(client, 2, [&] { return shows(client, "虚位以待"); })) << texts(client);
+  EXPECT_FALSE(client.findByType("PlayerInfoAlertLayerBase").has_value());
   client.quit();
 }
 

@@ -20,6 +20,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
+#include "support/HandByTaps.h"
 #include "support/PlayerStoreFile.h"
 #include "support/ShippedSchema.h"
 
@@ -34,6 +35,40 @@ bool within(DriverSession& client, double seconds, Done done, double step = 0.25
     client.wait(step);
   }
   return done();
+}
+
+// Moves both clients' clocks together (each reads the service only in its own frames) until
+// `done`.
+template <class Done>
+bool withinBoth(DriverSession& a, DriverSession& b, double seconds, Done done) {
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    a.wait(0.25);
+    b.wait(0.25);
+  }
+  return done();
+}
+
+// The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
+inline std::size_t discardsShown(DriverSession& client, const std::string& area) {
+  const DriveTree tree = client.tree();
+  const auto faces = tileFaces(tree);
+  std::size_t n = 0;
+  for (const auto& node : tree.nodes()) {
+    if (!DriveTree::isKind(node.type, "CardNode") || !faces.count(node.id)) continue;
+    if (tree.ancestorOfKind(node, area)) ++n;
+  }
+  return n;
+}
+
+// Every seat's discards that client shows, in all.
+inline std::size_t allDiscardsShown(DriverSession& client) {
+  std::size_t n = 0;
+  for (const char* area : {"BottomOutCardsNode", "RightOutCardsNode", "TopOutCardsNode", "LeftOutCardsNode"}) {
+    n += discardsShown(client, area);
+  }
+  return n;
 }
 
 inline void settle(DriverSession& client, double seconds) {

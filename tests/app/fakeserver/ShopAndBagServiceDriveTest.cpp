@@ -36,13 +36,16 @@ std::int64_t equipmentFragments(const fakes::LoopbackGame& service, std::int64_t
   return pieces;
 }
 
-// From the home screen: the shop's tab, its goods, bought through its confirmation.
-void buyFromShop(DriverSession& client, const std::string& tab, const std::string& goods) {
+// From the home screen: the shop's tab and sub tab, its goods, bought through its confirmation.
+void buyFromShop(DriverSession& client, const std::string& tab, const std::string& subTab, const std::string& goods) {
   ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
   ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
   settle(client, 1.5);  // the shelf slides in
   ASSERT_TRUE(tapNamed(client, tab)) << texts(client);
   settle(client, 1.5);
+  // The service has table props on: the item tab opens on their sub tab, the chests are beside it.
+  ASSERT_TRUE(tapNamed(client, subTab)) << texts(client);
+  settle(client, 1.0);
   ASSERT_TRUE(tapNamed(client, goods)) << texts(client);
   ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
   ASSERT_TRUE(tapButton(client, "确认购买"));
@@ -70,7 +73,7 @@ TEST_P(FragmentChestFromTheShop, OpensInTheBagToEquipmentFragments) {
   clearDialogs(client);
   const std::int64_t uid = service.lastUid();
 
-  ASSERT_NO_FATAL_FAILURE(buyFromShop(client, "storeTab_3", "goods_" + std::to_string(k.goods)));
+  ASSERT_NO_FATAL_FAILURE(buyFromShop(client, "storeTab_3", "storeSubTab_303", "goods_" + std::to_string(k.goods)));
   ASSERT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, kDiamond), 0);
   EXPECT_EQ(service.itemCount(uid, k.chest), 1);

@@ -88,6 +88,7 @@ TEST_F(HallRoomTest, GuideWordsTakeTheRankedMatchSloganWhereAMatchCoversTheHall)
 }
 
 TEST_F(HallRoomTest, OnlineCountsPutTheLeadingHallsFirst) {
+  EXPECT_EQ(halls().getHotHall(), 203) << "no counts yet";
   ASSERT_TRUE(halls().requestHallOnlineNum(kOwnUid).sent);
   BusRecorder events({EVENT_RESPONSE_HALL_ONLINE_NUM});
   answer(lastSent(EVENT_RESPONSE_HALL_ONLINE_NUM),
@@ -97,6 +98,7 @@ TEST_F(HallRoomTest, OnlineCountsPutTheLeadingHallsFirst) {
   EXPECT_EQ(list[0].hall, 206);
   EXPECT_EQ(list[1].hall, 203);
   EXPECT_EQ(list[2].hall, 205);
+  EXPECT_EQ(halls().getHotHall(), 206) << "the busiest of the leading halls, not the busiest hall";
   EXPECT_EQ(halls().getHallOnlineNum(205), 900);
   EXPECT_EQ(halls().getHallOnlineNum(201), 0);
   ASSERT_EQ(events.of(EVENT_RESPONSE_HALL_ONLINE_NUM).size(), 1u);
@@ -105,6 +107,7 @@ TEST_F(HallRoomTest, OnlineCountsPutTheLeadingHallsFirst) {
   halls().requestHallOnlineNum(kOwnUid);
   answer(lastSent(EVENT_RESPONSE_HALL_ONLINE_NUM), R"({"code":500})");
   EXPECT_TRUE(halls().getHallOnlineNumList().empty()) << "a failed answer leaves no counts";
+  EXPECT_EQ(halls().getHotHall(), 203) << "a failed answer falls back";
   const std::size_t before = sent_.size();
   halls().requestHallOnlineNum(kOwnUid, true);
   EXPECT_EQ(sent_.size(), before) << "a refresh sends nothing";

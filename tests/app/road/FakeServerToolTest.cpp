@@ -19,7 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "../fakeserver/ServiceClient.h"
+#include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/item/ItemManager.h"
 #include "support/DriverSession.h"
+#include "support/ShippedSchema.h"
 
 extern char** environ;
 
@@ -82,7 +86,8 @@ TEST(FakeServerTool, HelpNamesEveryOptionAndStartsNoServer) {
   ASSERT_TRUE(WIFEXITED(rc));
   EXPECT_EQ(WEXITSTATUS(rc), 0);
   for (const char* option : {"--port N", "--start-delay", "--gold", "--humans", "--data", "--latency", "--drop-rate",
-                             "--seed", "--proto", "--param KEY=VALUE", "--server 127.0.0.1:N"}) {
+                             "--seed", "--proto", "--param KEY=VALUE", "--server 127.0.0.1:N", "--no-table-props",
+                             "--no-coupons", "--no-free-package", "--no-item-update"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option << " missing from:\n" << out;
   }
 }
@@ -112,39 +117,72 @@ TEST(FakeServerTool, TheClientRefusesAMalformedServerAddress) {
   }
 }
 
-TEST(FakeServerTool, AClientStartedAgainstItLogsInAsAGuestAndTheServerStopsOnSigterm) {
-  const int port = freePortPair();
-  ASSERT_GT(port, 0);
-  const fs::path out = fs::temp_directory_path() / ("fake-server-" + std::to_string(::getpid()) + ".txt");
-  const std::string tool = binary("mjtool").string();
-  const std::string portText = std::to_string(port);
-  std::vector<std::string> args{tool, "fake-server", "--port", portText, "--gold", "123456"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &files, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&files);
+// `mjtool fake-server` with `extra` after its port, started as a person starts it, its output in
+// a file; stopped with SIGTERM when it goes out of scope (`stop` says how it ended).
+class RunningTool {
+ public:
+  explicit RunningTool(std::vector<std::string> extra) : port_(freePortPair()) {
+    if (port_ <= 0) return;
+    out_ = fs::temp_directory_path() / ("fake-server-" + std::to_string(::getpid()) + "-" + std::to_string(port_) + ".txt");
+    const std::string tool = binary("mjtool").string();
+    std::vector<std::string> args{tool, "fake-server", "--port", std::to_string(port_)};
+    for (auto& e : extra) args.push_back(std::move(e));
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, tool.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&files);
+  }
+  ~RunningTool() {
+    stop();
+    if (!out_.empty()) fs::remove(out_);
+  }
+  RunningTool(const RunningTool&) = delete;
+  RunningTool& operator=(const RunningTool&) = delete;
 
-  auto output = [&] {
-    std::ifstream in(out);
+  int port() const { return port_; }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  std::string output() const {
+    std::ifstream in(out_);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-  };
-  const std::string address = "127.0.0.1:" + portText;
-  bool ready = false;
-  for (int i = 0; i < 500 && !ready; ++i) {
-    ready = output().find("mahjong --server " + address) != std::string::npos;
-    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_TRUE(ready) << output();
+  // Until it prints how to start the client at it (5 s at most).
+  bool ready() const {
+    for (int i = 0; i < 500 && pid_ > 0; ++i) {
+      if (output().find("mahjong --server " + address()) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  // SIGTERM and its exit status (-1 when it did not exit by itself, or was not running).
+  int stop() {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    const pid_t waited = ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  int port_ = 0;
+  pid_t pid_ = 0;
+  fs::path out_;
+};
+
+TEST(FakeServerTool, AClientStartedAgainstItLogsInAsAGuestAndTheServerStopsOnSigterm) {
+  RunningTool server({"--gold", "123456"});
+  ASSERT_GT(server.port(), 0);
+  const bool ready = server.ready();
+  EXPECT_TRUE(ready) << server.output();
 
   if (ready) {
-    DriverSession client({"--skip-launch", "--server", address});
+    DriverSession client({"--skip-launch", "--server", server.address()});
     bool home = false;
     bool gold = false;
     for (int i = 0; i < 300 && !gold; ++i) {
@@ -157,12 +195,35 @@ TEST(FakeServerTool, AClientStartedAgainstItLogsInAsAGuestAndTheServerStopsOnSig
     EXPECT_TRUE(gold) << "the home shows the guest account's gold from the server";
   }
 
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(output().find("fake server: stopped"), std::string::npos) << output();
-  fs::remove(out);
+  EXPECT_EQ(server.stop(), 0);
+  EXPECT_NE(server.output().find("fake server: stopped"), std::string::npos) << server.output();
+}
+
+// The switches of the login's system information, as a guest's login brings them: all on, or
+// each turned off by its option (the item version then is the shipped catalogue's).
+TEST(FakeServerTool, TheSwitchOptionsTurnTheSystemInformationsSwitchesOff) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    bool on;
+  };
+  const Case cases[] = {{"default", {}, true},
+                        {"each off", {"--no-table-props", "--no-coupons", "--no-free-package", "--no-item-update"}, false}};
+  const std::int64_t shipped = ItemManager::getMaxVer(excel::tableCopy("ItemConfig"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunningTool server(c.options);
+    ASSERT_GT(server.port(), 0);
+    ASSERT_TRUE(server.ready()) << server.output();
+    fakes::testing::ServiceClient guest(testing::shippedSchema(), server.port(), static_cast<std::uint16_t>(server.port() + 1));
+    guest.loginAsGuest("tool-switches");
+    const auto info = guest.takePush("on_user_system_info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ((*info)["isOpenGameProp"].truthy(), c.on);
+    EXPECT_EQ((*info)["couponEnabled"].truthy(), c.on);
+    EXPECT_EQ((*info)["isShoppingFreePackage"].truthy(), c.on);
+    EXPECT_EQ((*info)["maxItemVersion"].asInt(), c.on ? shipped + 1 : shipped);
+  }
 }
 
 }  // namespace

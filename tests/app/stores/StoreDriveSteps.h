@@ -13,6 +13,7 @@
 
 #include "app/road/RoadSteps.h"
 #include "app/utils/GameState.h"
+#include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 #include "support/DriverSession.h"
 
@@ -96,6 +97,11 @@ inline void passTheRealNameForm(DriverSession& client) {
   if (!pacedUntilShows(client, "实名认证", 3)) return;
   ASSERT_NO_FATAL_FAILURE(tapTitledButton(client, "取  消"));
   client.wait(0.5);
+}
+
+// Whether the notice of a store's lost data shows within `seconds`.
+inline bool lossToldWithin(DriverSession& client, double seconds) {
+  return pacedUntilShows(client, StoreLossNotice::kText, seconds);
 }
 
 // Damages a file as a bad sector or a half-written copy does: some bytes in its middle replaced.

@@ -33,11 +33,6 @@ const std::string kRobot(store::kRobotDataFileName);
 const std::string kLauncher(kLaunchUserDefaultFileName);
 const std::string kBackup(store::kBackupSuffix);
 
-// Whether the loss notice shows within the first seconds of a run.
-bool lossToldWithin(DriverSession& client, double seconds) {
-  return testing::pacedUntilShows(client, StoreLossNotice::kText, seconds);
-}
-
 TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurviveADamagedFile) {
   // The whole launch stage runs: it keeps its own store, which a run without it never writes.
   const std::vector<std::string> offline{};
@@ -68,7 +63,7 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
     ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 60)) << next.stderrText();
-    EXPECT_EQ(lossToldWithin(next, 3), d.lost) << testing::shownTexts(next);
+    EXPECT_EQ(testing::lossToldWithin(next, 3), d.lost) << testing::shownTexts(next);
     EXPECT_TRUE(testing::showsText(next, kNickname0)) << testing::shownTexts(next);
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(next));
     if (d.lost) {
@@ -125,7 +120,7 @@ TEST(StoreSurvivalDriveTest, OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore) 
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
     ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 30)) << next.stderrText();
-    EXPECT_EQ(lossToldWithin(next, 4), d.lost) << testing::shownTexts(next);
+    EXPECT_EQ(testing::lossToldWithin(next, 4), d.lost) << testing::shownTexts(next);
     testing::paced(next, [] { return false; }, 2.0);
     EXPECT_EQ(server.lastUid(), guest) << "logged in as the same guest, no new registration";
     ASSERT_EQ(next.quit(), 0);

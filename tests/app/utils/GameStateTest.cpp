@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "UtilsTestSupport.h"
@@ -466,6 +467,78 @@ TEST_F(GameStateTest, TheEndOfTheRunWritesEveryPendingSaveOnceAndItsTimerWritesN
   GameState::saveAllPending();
   EXPECT_EQ(io->writes, 1) << "nothing was pending any more";
   EXPECT_FALSE(state->savePendingNow());
+}
+
+// ---- what stands in a file's place, and what the player is told
+
+TEST_F(GameStateTest, ADirectoryInTheFilesOrItsCopysPlaceIsMovedAsideAndTheFileWritten) {
+  namespace fs = std::filesystem;
+  auto state = store();
+  const std::string path = state->getGameStatePath();
+  for (const std::string& blocked : {path, state->backupPath()}) {
+    fs::create_directory(blocked);
+    writeFile(blocked + "/kept.txt", "a person's file");
+  }
+  // An earlier directory already kept aside under the first name: the next name is taken.
+  fs::create_directory(path + ".aside");
+  writeFile(path + ".aside/older.txt", "older");
+
+  const Value values = Value::map({{"beans", 3000}});
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(state->save(values));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store()->load(), values);
+  EXPECT_EQ(readFile(state->backupPath()), readFile(path));
+  EXPECT_EQ(readFile(path + ".aside/older.txt"), "older");
+  EXPECT_EQ(readFile(path + ".aside2/kept.txt"), "a person's file");
+  EXPECT_EQ(readFile(state->backupPath() + ".aside/kept.txt"), "a person's file");
+  EXPECT_TRUE(StoreLossNotice::instance().unsavedFiles().empty());
+
+  // At a load, the good copy is put back in the place of a directory.
+  fs::remove(path);
+  fs::create_directory(path);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store()->load(), values);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_TRUE(fs::is_directory(path + ".aside3"));
+}
+
+// A lost file and a failed write are noted for the player's data, lasting or not, and never
+// for a catalogue or a cache.
+TEST_F(GameStateTest, WhatThePlayerIsToldOfAFileDependsOnWhatItKeeps) {
+  struct Case {
+    const char* name;
+    StoreKind kind;
+    bool told;
+  };
+  const Case cases[] = {
+      {"itemconfig.data", StoreKind::kCache, false},
+      {"onlineconfig.data", StoreKind::kCache, false},
+      {"relief.data", StoreKind::kPlayerData, true},
+      {"robot.data", StoreKind::kLastingPlayerData, true},
+      {"userdefault.data", StoreKind::kLastingPlayerData, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreLossNotice::instance().reset();
+    auto state = store(c.name);
+    EXPECT_EQ(state->kind(), c.kind);
+    ASSERT_TRUE(state->save(Value::map({{"a", 1}})));
+    writeFile(state->getGameStatePath(), "garbled");
+    writeFile(state->backupPath(), "garbled too");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(state->load());
+    auto io = std::make_shared<testing::CountingIo>();
+    io->failWrites = true;
+    state->setFileIo(io);
+    EXPECT_FALSE(state->save(Value::map({{"a", 2}})));
+    ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> noted = c.told ? std::vector<std::string>{state->getGameStatePath()}
+                                                  : std::vector<std::string>{};
+    EXPECT_EQ(StoreLossNotice::instance().lostFiles(), noted);
+    EXPECT_EQ(StoreLossNotice::instance().unsavedFiles(), noted);
+  }
 }
 
 }  // namespace

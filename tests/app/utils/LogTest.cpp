@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "UtilsTestSupport.h"
@@ -123,6 +126,65 @@ TEST_F(LogTest, TheLineAfterTheLimitOpensANewFile) {
   printInfo("third");
   EXPECT_EQ(countLines(second), log::Logger::kLinesPerFile);
   EXPECT_EQ(readFile(env.dir.file("app_20180101_0102_04.txt")), "[01:02:04 INFO] third\n");
+}
+
+TEST_F(LogTest, AFileRollsOverAtItsByteBoundAndOnlyTheNewestFilesOfItsKindStay) {
+  namespace fs = std::filesystem;
+  // Files of earlier runs, the oldest written longest ago, and files of other names.
+  const auto writtenDaysAgo = [&](const std::string& name, int days) {
+    testing::writeFile(env.dir.file(name), "old\n");
+    fs::last_write_time(env.dir.file(name), fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
+  };
+  writtenDaysAgo("app_20171230_0000_00.txt", 3);
+  writtenDaysAgo("app_20171231_0000_00.txt", 2);
+  writtenDaysAgo("zn_20171231_0000_00.txt", 2);
+  writtenDaysAgo("app_notes.txt", 9);
+  writtenDaysAgo("app_20171230.txt.bak", 9);
+
+  // "[01:02:03 INFO] line N\n" is 24 bytes: two lines to a file of 50, the third rolls over.
+  log::Logger bounded(log::Switches::allOn(), log::Limits{.filesKept = 3, .bytesPerFile = 50});
+  bounded.print(log::Family::Info, "line 1");
+  EXPECT_EQ(filesIn(env.dir.path()),
+            (std::vector<std::string>{"app_20171230.txt.bak", "app_20171230_0000_00.txt", "app_20171231_0000_00.txt",
+                                      "app_20180101_0102_03.txt", "app_notes.txt", "zn_20171231_0000_00.txt"}));
+  for (int i = 2; i <= 7; ++i) bounded.print(log::Family::Info, "line " + std::to_string(i));
+  // Four files of this run (the counter keeps their names apart within one second), of which the
+  // three newest stay; other names and the other kind are left alone.
+  EXPECT_EQ(filesIn(env.dir.path()),
+            (std::vector<std::string>{"app_20171230.txt.bak", "app_20180101_0102_03_2.txt", "app_20180101_0102_03_3.txt",
+                                      "app_20180101_0102_03_4.txt", "app_notes.txt", "zn_20171231_0000_00.txt"}));
+  EXPECT_EQ(readFile(env.dir.file("app_20180101_0102_03_3.txt")), "[01:02:03 INFO] line 5\n[01:02:03 INFO] line 6\n");
+  EXPECT_EQ(readFile(env.dir.file("app_20180101_0102_03_4.txt")), "[01:02:03 INFO] line 7\n");
+
+  // A line longer than the bound has a file of its own.
+  bounded.print(log::Family::Info, std::string(80, 'x'));
+  EXPECT_EQ(countLines(env.dir.file("app_20180101_0102_03_5.txt")), 1u);
+}
+
+TEST_F(LogTest, TheBoundsComeFromTheEnvironmentWhenItGivesPositiveNumbers) {
+  struct Case {
+    const char* files;
+    const char* bytes;
+    std::size_t filesKept;
+    std::uint64_t bytesPerFile;
+  };
+  const log::Limits defaults;
+  const Case cases[] = {
+      {nullptr, nullptr, defaults.filesKept, defaults.bytesPerFile},
+      {"3", "4096", 3, 4096},
+      {"0", "-5", defaults.filesKept, defaults.bytesPerFile},
+      {"two", "12k", defaults.filesKept, defaults.bytesPerFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.files ? c.files : "-") + " " + (c.bytes ? c.bytes : "-"));
+    if (c.files) ::setenv("MJ_LOG_FILES_KEPT", c.files, 1); else ::unsetenv("MJ_LOG_FILES_KEPT");
+    if (c.bytes) ::setenv("MJ_LOG_FILE_BYTES", c.bytes, 1); else ::unsetenv("MJ_LOG_FILE_BYTES");
+    const log::Limits limits = log::Limits::fromEnvironment();
+    EXPECT_EQ(limits.filesKept, c.filesKept);
+    EXPECT_EQ(limits.bytesPerFile, c.bytesPerFile);
+  }
+  ::unsetenv("MJ_LOG_FILES_KEPT");
+  ::unsetenv("MJ_LOG_FILE_BYTES");
 }
 
 TEST_F(LogTest, WithoutAUserDataFolderLinesAreDropped) {

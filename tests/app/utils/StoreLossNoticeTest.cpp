@@ -84,5 +84,31 @@ TEST_F(StoreLossNoticeTest, AFirstRunAndARestoredFileAreNoLoss) {
   EXPECT_EQ(toasts.size(), 1u);
 }
 
+TEST_F(StoreLossNoticeTest, AFailedWriteIsToldOnceARunAndTwoNoticesOneAfterTheOther) {
+  notice().noteUnsaved("/data/robot.data");
+  notice().noteUnsaved("/data/userdefault.data");
+  notice().noteLoss("/data/relief.data");
+  EXPECT_EQ(notice().unsavedFiles(), (std::vector<std::string>{"/data/robot.data", "/data/userdefault.data"}));
+  bindScreens();
+  screen = &home;
+  advance(StoreLossNotice::kCheckPeriod * 2);
+  EXPECT_EQ(toasts, std::vector<std::string>{std::string(StoreLossNotice::kUnsavedText)});
+  // The second waits for the first toast to go, on the screen still showing.
+  advance(StoreLossNotice::kToastSeconds - 0.1);
+  EXPECT_EQ(toasts.size(), 1u);
+  advance(0.2);
+  EXPECT_EQ(toasts, (std::vector<std::string>{std::string(StoreLossNotice::kUnsavedText),
+                                              std::string(StoreLossNotice::kText)}));
+  EXPECT_FALSE(notice().isPending());
+
+  // Writes that fail later, of the same files or others, are not told again this run.
+  notice().noteUnsaved("/data/robot.data");
+  notice().noteUnsaved("/data/package.data");
+  EXPECT_FALSE(notice().isPending());
+  advance(10);
+  EXPECT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(notice().unsavedFiles().size(), 3u);
+}
+
 }  // namespace
 }  // namespace mj

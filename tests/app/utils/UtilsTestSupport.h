@@ -18,6 +18,7 @@
 #include "app/utils/RZTime.h"
 #include "app/utils/StateFileIo.h"
 #include "app/utils/StoreLossNotice.h"
+#include "app/utils/StoreRoster.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 
@@ -145,6 +146,7 @@ class StoreEnvironment {
     RZTime::setDeviceClock([this] { return deviceNow; });
     log::resetForTests();
     StoreLossNotice::instance().reset();
+    StoreRoster::instance().reset();
   }
   ~StoreEnvironment() {
     bindStores(nullptr, nullptr);
@@ -153,6 +155,7 @@ class StoreEnvironment {
     RZTime::resetForTests();
     log::resetForTests();
     StoreLossNotice::instance().reset();
+    StoreRoster::instance().reset();
     setUserDataSavePath("");
   }
   StoreEnvironment(const StoreEnvironment&) = delete;

@@ -35,6 +35,7 @@
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/RZButton.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
@@ -424,12 +425,9 @@ class Route {
     return After::Hide;
   }
 
-  // The offline starter gift: the flag in the tutorial table, the beans of the award.
+  // The offline starter gift: its mark (kept with the account's copies), the beans of the award.
   void grantOfflineGift() {
-    Value flags = getValue(kTutorialIds);
-    if (!flags.isMap()) flags = Value::map();
-    flags.set("singlereward", true);
-    setValue(kTutorialIds, flags);
+    accountcopy::markOfflineGiftTaken();
     const Value& award = extra(alert_, "awardData");
     for (const Value& item : award["items"].items()) {
       if (item["id"].asInt() == ItemId::kBean) gMgr().getUserManager().addBean(item["count"].asInt());

@@ -21,7 +21,9 @@ namespace {
   X(updateAchievementInfo) X(updateTaskInfo) X(updateReliefInfo) X(updateMarqueeInfo)                      \
   X(requestAdvertisementGetInfo) X(didGetNotice) X(updateNoticeInfo) X(setDidGetNotice)                    \
   X(requestActivityList) X(updateHongBao) X(updateSign02022) X(updateMessageNumInfo) X(updateLocalPush)    \
-  X(setLoopPackageGradeWay) X(isStoreReviewMode) X(achievementExists) X(achievementIsReward)               \
+  X(setLoopPackageGradeWay) X(isStoreReviewMode) X(setSeatPropsOpen) X(setCouponEnabled)                    \
+  X(requestQueryCoupon) X(setFreePackageOpen) X(itemConfigVer) X(requestItemConfig)                          \
+  X(achievementExists) X(achievementIsReward)                                                               \
   X(achievementHasRewardRedPoint) X(clearOtherAccountData) X(requestPackagesAfterSelfInfo)                  \
   X(bagDidReceiveSelfInfo) X(requestTreasureInfo) X(requestSurpassInfo) X(didLogin) X(olderKDailyInit)
 

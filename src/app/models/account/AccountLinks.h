@@ -111,6 +111,17 @@ struct AccountLinks {
   Seam<void()> updateLocalPush{"AccountLinks.updateLocalPush", SeamOwner::kLiveOps};
   Seam<void(const Value& grade)> setLoopPackageGradeWay{"AccountLinks.setLoopPackageGradeWay", SeamOwner::kPackages};
   Seam<bool()> isStoreReviewMode{"AccountLinks.isStoreReviewMode", SeamOwner::kParams};
+  // The server's commerce switches of the same push: table props, coupons (unset when the push
+  // names none) and the shop's daily free package; the coupon package is asked for while the
+  // server has coupons on.
+  Seam<void(bool open)> setSeatPropsOpen{"AccountLinks.setSeatPropsOpen", SeamOwner::kCommerce};
+  Seam<void(std::optional<bool> enabled)> setCouponEnabled{"AccountLinks.setCouponEnabled", SeamOwner::kCommerce};
+  Seam<void()> requestQueryCoupon{"AccountLinks.requestQueryCoupon", SeamOwner::kCommerce};
+  Seam<void(bool open)> setFreePackageOpen{"AccountLinks.setFreePackageOpen", SeamOwner::kCommerce};
+  // The item catalogue's version, and the request for newer rows (the push names the server's
+  // newest version).
+  Seam<std::int64_t()> itemConfigVer{"AccountLinks.itemConfigVer", SeamOwner::kCommerce};
+  Seam<void(std::int64_t uid)> requestItemConfig{"AccountLinks.requestItemConfig", SeamOwner::kCommerce};
 
   // ---- achievements (titles are made of them)
   Seam<bool(std::int64_t id)> achievementExists{"AccountLinks.achievementExists", SeamOwner::kLiveOps};

@@ -167,6 +167,8 @@ class BagManager : public ManagerBase {
                                    const std::string& name, const std::string& address);
 
   // ---- coupons
+  // The server's flag, set from every system-information push ("couponEnabled"; unset when the
+  // push names none).
   void setCouponEnabled(std::optional<bool> v) { couponEnabled_ = v; }
   std::optional<bool> getCouponEnabled() const { return couponEnabled_; }
   bool isCouponOpen();

@@ -50,6 +50,7 @@ void bindSeatManagerServices() {
   };
   s.saveWeakGame = [](const std::optional<Value>& seat) { gMgr().getGameOnlineManager().saveWeakGame(seat); };
   s.saveWillStartGame = [] { gMgr().getGameOnlineManager().saveWillStartGame(std::nullopt); };
+  s.keepOfflineHand = [](SeatData& seat) { gMgr().getGameSingleManager().keepRunningHand(seat); };
   s.restoreSeatData = [](int mode) {
     if (GameManagerBase* manager = gameManagerOfMode(mode)) manager->restoreSeatData();
   };

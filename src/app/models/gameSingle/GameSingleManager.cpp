@@ -9,7 +9,10 @@
 #include "app/models/robot/RobotManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/utils/GameState.h"
 #include "app/utils/Log.h"
+#include "app/utils/StoreSettings.h"
+#include "app/utils/Stores.h"
 
 namespace mj {
 
@@ -20,7 +23,70 @@ namespace {
 constexpr std::array<int, 2> kTwoSeats = {kBottomIndex, kTopIndex};
 constexpr std::array<int, 4> kFourSeats = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
 
+constexpr std::string_view kHandKey = "hand";
+constexpr double kSaveDelay = 0.1;
+
+// The player plays on in this offline hand (not the tutorial's, which costs nothing to leave).
+bool playsIn(SeatData& seat) {
+  const RoomData* room = seat.getRoomData();
+  return room && room->modeType == kGameSingleMode && seat.getIsPlaying() &&
+         seat.getIsPlayingWithUid(RobotManager::kSelfRobotId);
+}
+
 }  // namespace
+
+void GameSingleManager::init() {
+  GameManagerBase::init();
+  state_ = createUserDataState(store::kSingleGameFileName);
+  auto loaded = state_->load();
+  if (loaded && loaded->isMap()) {
+    *file_ = std::move(*loaded);
+    return;
+  }
+  if (state_->lastLoadError() != 0) state_->keepDamagedFileAside();
+  *file_ = Value::map();
+}
+
+std::int64_t GameSingleManager::leavePenalty(const RoomData* room) {
+  return room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
+}
+
+std::optional<Value> GameSingleManager::runningHand() const {
+  const Value& hand = (*file_)[kHandKey];
+  if (!hand.isMap()) return std::nullopt;
+  return hand;
+}
+
+void GameSingleManager::saveRunningHand(std::optional<Value> hand) {
+  if (hand) file_->set(kHandKey, std::move(*hand));
+  else file_->erase(kHandKey);
+  if (state_) state_->delaySave(file_, kSaveDelay);
+}
+
+void GameSingleManager::keepRunningHand(SeatData& seat) {
+  const bool plays = playsIn(seat);
+  const auto kept = runningHand();
+  const bool keptThis = kept && (*kept)["gameId"].asInt(0) == seat.getGameId();
+  if (plays == keptThis) return;
+  if (!plays) {
+    saveRunningHand(std::nullopt);
+    return;
+  }
+  const RoomData* room = seat.getRoomData();
+  saveRunningHand(Value::map(
+      {{"gameId", seat.getGameId()}, {"roomId", room->roomId}, {"penalty", leavePenalty(room)}}));
+}
+
+std::int64_t GameSingleManager::chargeInterruptedHand() {
+  const auto kept = runningHand();
+  if (!kept) return 0;
+  const std::int64_t penalty = std::max<std::int64_t>(0, (*kept)["penalty"].asInt(0));
+  print_manager("GameSingleManager: the offline hand %d of room %d was left running: leave penalty %d",
+                (*kept)["gameId"].asInt(0), (*kept)["roomId"].asInt(0), penalty);
+  gMgr().getRobotManager().addBean(-penalty);
+  saveRunningHand(std::nullopt);
+  return penalty;
+}
 
 std::optional<int> GameSingleManager::getModeType() const { return kGameSingleMode; }
 
@@ -104,15 +170,17 @@ bool GameSingleManager::startLocalTable(bool takeFee) {
   }
   // The table is given up to its start: it is not copied to be read.
   seats.postLocalStart(std::move(description), std::move(made));
+  // The hand is the player's from its deal on: a kill from here costs what leaving would.
+  if (seatData_) keepRunningHand(*seatData_);
   return true;
 }
 
 void GameSingleManager::didExitScene(bool keepRoom) {
   if (seatData_ && seatData_->getIsPlaying() && seatData_->getIsPlayingWithUid(RobotManager::kSelfRobotId)) {
-    const RoomData* room = seatData_->getRoomData();
-    const std::int64_t penalty = room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
-    gMgr().getRobotManager().addBean(-penalty);
+    gMgr().getRobotManager().addBean(-leavePenalty(seatData_->getRoomData()));
   }
+  // Charged here, or nothing to charge: a later start has nothing left to take.
+  if (runningHand()) saveRunningHand(std::nullopt);
   if (!keepRoom) gameRoomData_.reset();
   dropSeatData();
   SeatManager& seats = gMgr().getSeatManager();

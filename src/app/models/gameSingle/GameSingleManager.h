@@ -7,19 +7,31 @@
 // and the computer players run the table on the device. Leaving a running hand costs 16 times
 // the room's base.
 //
+// An offline table is not kept for a later restore: a hand the app did not see to its end (the
+// process killed, the phone's battery gone) is left as the player leaving it. While the player
+// plays in a hand, the single-game file (kSingleGameFileName) holds {gameId, roomId, penalty},
+// written as the hand starts and dropped once he no longer plays in it (the hand ended, he won
+// out or gave up) or left it through didExitScene; the next start charges a record it finds
+// (chargeInterruptedHand), so killing the app costs what the leave question says.
+//
 // Events: EVENT_STOP_AICHAT_MODE and EVENT_STOP_GAMEAI before every start or change;
 // "on_seat_start" {data = table description}; EVENT_PUBLISH_CHAT {uid, chatData} for chat.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/ManagerPaths.h"
 #include "app/models/game/GameManagerBase.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
 struct ChatData;
+
+class GameState;
+class SeatData;
 
 class GameSingleManager : public GameManagerBase {
  public:
@@ -29,6 +41,22 @@ class GameSingleManager : public GameManagerBase {
   static constexpr std::int64_t kNoRoomPenalty = 1000;
 
   GameSingleManager() = default;
+
+  // Opens the single-game file.
+  void init() override;
+
+  // What leaving a running hand of the room costs: kLeavePenaltyBases times its base, or
+  // kNoRoomPenalty without a room record.
+  static std::int64_t leavePenalty(const RoomData* room);
+
+  // After each action applied to an offline table: the single-game file follows whether the
+  // player still plays in the hand (written when that changes, nothing otherwise).
+  void keepRunningHand(SeatData& seat);
+  // At start-up: a hand the last run left running costs its leave penalty, once. The beans taken
+  // (0 when there was no such hand).
+  std::int64_t chargeInterruptedHand();
+  // The running hand's record as the file holds it now (nothing while none is running).
+  std::optional<Value> runningHand() const;
 
   std::optional<int> getModeType() const override;
   EnterResult enterRoomWithData(const RoomDataPtr& room, bool stopOnMismatch) override;
@@ -44,6 +72,11 @@ class GameSingleManager : public GameManagerBase {
 
  private:
   bool startLocalTable(bool takeFee);
+  // Sets (or with nothing drops) the running hand's record; saved 0.1 s later.
+  void saveRunningHand(std::optional<Value> hand);
+
+  std::shared_ptr<GameState> state_{};
+  std::shared_ptr<Value> file_ = std::make_shared<Value>(Value::map());
 };
 
 }  // namespace mj

@@ -124,6 +124,10 @@ void HallManager::responseHallOnlineNum(RequestBase& request) {
   bus().sendMsg(EVENT_RESPONSE_HALL_ONLINE_NUM, Value::map({{"code", code}, {"data", answer}}));
 }
 
+std::int64_t HallManager::getHotHall() const {
+  return onlineCounts_.empty() ? kXueLiuChengHeHall : onlineCounts_.front().hall;
+}
+
 std::int64_t HallManager::getHallOnlineNum(std::int64_t hallId) const {
   for (const auto& c : onlineCounts_) {
     if (c.hall == hallId) return c.number;

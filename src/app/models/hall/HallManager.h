@@ -63,6 +63,9 @@ class HallManager : public ManagerBase, public std::enable_shared_from_this<Hall
   void responseHallOnlineNum(RequestBase& request);
   std::int64_t getHallOnlineNum(std::int64_t hallId) const;
   const std::vector<OnlineCount>& getHallOnlineNumList() const { return onlineCounts_; }
+  // The most popular hall: the first of the last answer's counts (in the order above: the halls
+  // among the first shown ones lead, then by count), 203 while no counts are held.
+  std::int64_t getHotHall() const;
 
   // ---- the home screen
   const std::vector<HallPtr>& getShowOnlineHallDataAtHome();

@@ -123,7 +123,7 @@ void setSeatManagerServices(SeatManagerServices given) {
   SeatManagerServices s = defaultServices();
   using S = SeatManagerServices;
   mergeGiven(s, given, &S::sendGameServer, &S::hallIsSingle, &S::roomWithRoomId, &S::updateCatalogueRoom,
-             &S::gameManagerSetSeatData, &S::saveWeakGame, &S::saveWillStartGame, &S::restoreSeatData, &S::getBean,
+             &S::gameManagerSetSeatData, &S::saveWeakGame, &S::saveWillStartGame, &S::keepOfflineHand, &S::restoreSeatData, &S::getBean,
              &S::requestUserInfo, &S::daysOfRegisterAfter, &S::recommendDiscardOpen, &S::setSurpassGameInfo,
              &S::clearSeatPropsInfo, &S::resetRefuseAdInTable, &S::isTableScreen, &S::enterOnlineTable,
              &S::showRestoreLoading, &S::hideLoading, &S::createComputerPlayers, &S::stopGameAi, &S::aiImmediateAction,
@@ -338,7 +338,11 @@ void SeatManager::didApplyAction(std::uint64_t generation, const SeatActionData:
       static const Value kNoRecord = Value::map();
       bus().sendMsg(appliedActionChannel_, kNoRecord);
     }
-    if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) seatManagerServices().saveWeakGame(seat->toTable());
+    if (isWeakGame_ && seat == seatData_ && seat->getIsPlaying()) {
+      seatManagerServices().saveWeakGame(seat->toTable());
+    } else if (seat == seatData_ && getIsSingle()) {
+      seatManagerServices().keepOfflineHand(*seat);
+    }
   }
   if (seat != seatData_ || generation != tableGeneration_) return;
   doAction();

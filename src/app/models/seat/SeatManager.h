@@ -76,6 +76,9 @@ struct SeatManagerServices {
   Seam<void(const std::optional<Value>& seatTable)> saveWeakGame{
       "SeatManagerServices.saveWeakGame", SeamOwner::kGameModes};
   Seam<void()> saveWillStartGame{"SeatManagerServices.saveWillStartGame", SeamOwner::kGameModes};
+  // Told of every action applied to an offline or tutorial table, so that the offline manager
+  // knows whether the player is still in the hand (an offline table itself is not kept).
+  Seam<void(SeatData& seat)> keepOfflineHand{"SeatManagerServices.keepOfflineHand", SeamOwner::kGameModes};
   Seam<void(int mode)> restoreSeatData{"SeatManagerServices.restoreSeatData", SeamOwner::kGameModes};
   // The player's beans (the offline currency).
   Seam<std::int64_t()> getBean{"SeatManagerServices.getBean", SeamOwner::kGameModes};

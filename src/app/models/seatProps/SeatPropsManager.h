@@ -49,6 +49,7 @@ class SeatPropsManager : public ManagerBase {
 
   void init() override;
 
+  // The server's switch, set from every system-information push ("isOpenGameProp").
   bool getSeatPropsOpen() const { return open_; }
   void setSeatPropsOpen(bool v) { open_ = v; }
   const excel::SeatPropsTable& getSeatPropsConfig();

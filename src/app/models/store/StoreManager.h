@@ -51,6 +51,7 @@ class StoreManager : public ManagerBase {
   // ---- offers that are no goods of the table
   GoodsDataPtr getVideoGoodsData();
   GoodsDataPtr getFreePackageGoodsData();
+  // The server's switch, set from every system-information push ("isShoppingFreePackage").
   bool getFreePackageOpen() const { return freePackageOpen_; }
   void setFreePackageOpen(bool v) { freePackageOpen_ = v; }
   bool isDidReceiveFreePackageGoods();

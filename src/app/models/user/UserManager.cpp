@@ -333,6 +333,16 @@ void UserManager::onPublishUserSystemInfo(const Value& push) {
   const Value record = push.isMap() ? push : Value::map();
   const AccountLinks& links = accountLinks();
   if (record["maxRoomVersion"].asInt(0) > askLink(links.roomConfigVer, std::int64_t{0})) callLink(links.requestRoomConfig);
+  if (record["maxItemVersion"].asInt(0) > askLink(links.itemConfigVer, std::int64_t{0})) {
+    callLink(links.requestItemConfig, ownUid());
+  }
+  // The server's commerce switches, set before anything that this push starts can ask for them.
+  // A push without the coupon flag leaves coupons to the online parameter alone.
+  callLink(links.setSeatPropsOpen, record["isOpenGameProp"].truthy());
+  const Value& coupons = record["couponEnabled"];
+  callLink(links.setCouponEnabled, coupons.isBool() ? std::optional<bool>(coupons.asBool()) : std::nullopt);
+  if (coupons.isBool() && coupons.asBool()) callLink(links.requestQueryCoupon);
+  callLink(links.setFreePackageOpen, record["isShoppingFreePackage"].truthy());
   userGroupId_ = record["groupId"];
   callLink(links.setLoopPackageGradeWay, record["loopPackageGrade"]);
   if (record.has("achievements")) callLink(links.updateAchievementInfo, record["achievements"]);

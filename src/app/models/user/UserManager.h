@@ -14,9 +14,10 @@
 //   requestUploadImage       "responseUploadImage" {code}
 //   requestGetSmsVerificationCode     "responseGetSmsVerificationCode" {code}
 //   requestSubmitSmsVerificationCode  "responseSubmitSmsVerificationCode" {data = the request, code}
-// Pushes: "on_user_system_info" (handed on to the live-operation managers, then
-// EVENT_ON_USER_SYSTEM_INFO {data}), "on_user_icon_change" (EVENT_ON_USER_ICON_CHANGE {data}),
-// "on_user_info" (EVENT_ON_USER_INFO {data}). A profile with a higher level than the remembered
+// Pushes: "on_user_system_info" (newer room and item rows asked for, the commerce switches set,
+// the rest handed on to the live-operation managers, then EVENT_ON_USER_SYSTEM_INFO {data}),
+// "on_user_icon_change" (EVENT_ON_USER_ICON_CHANGE {data}), "on_user_info" (EVENT_ON_USER_INFO
+// {data}). A profile with a higher level than the remembered
 // one posts EVENT_DID_LEVEL_UP {oldLevel, newLevel}; a change of gold posts "user_gold_change".
 
 #include <cstdint>

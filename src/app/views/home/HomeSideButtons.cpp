@@ -126,6 +126,8 @@ void GoldenEggsIconNode::hideTalkTip() {
   tip_->setVisible(false);
 }
 
+void GoldenEggsIconNode::setTalkTipOffestPos(float dx, float dy) { tip_->setPosition(tip_->getPosition() + eng::Vec2{dx, dy}); }
+
 void GoldenEggsIconNode::showRemainTime() {
   remain_->stopAllActions();
   remain_->setVisible(true);

@@ -85,6 +85,9 @@ class GoldenEggsIconNode : public RZButton {
   std::optional<std::int64_t> getEndTimestamp() const { return endTimestamp_; }
   void showTalkTip();
   void hideTalkTip();
+  // Moves the speech bubble by (dx, dy) from where it stands (the table's icon puts it up and
+  // to the left, clear of the table's edge).
+  void setTalkTipOffestPos(float dx, float dy);
   void showRemainTime();
   void hideRemainTime();
   // The table's idle bob: 5 points down in 1 s and back in 1 s, without end; after each bob an

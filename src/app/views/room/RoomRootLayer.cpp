@@ -13,6 +13,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/Stores.h"
 #include "app/views/room/RoomHallMenuNode.h"
 #include "app/views/room/RoomSmallPickerLayer.h"
@@ -131,7 +132,7 @@ void RoomRootLayer::onEnterTransitionFinish() {
 
 void RoomRootLayer::showNewPlayerGift() {
   if (!remembered().isSingle) return;
-  if (getValue(kTutorialIds)["singlereward"].truthy()) return;
+  if (accountcopy::offlineGiftTaken()) return;
   if (getValue(kIsForceOut).truthy()) return;
   auto alerts = getAlertRootLayer();
   if (!alerts) return;

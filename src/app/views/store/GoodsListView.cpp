@@ -23,6 +23,7 @@
 #include "app/utils/RZTime.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
 
@@ -35,6 +36,8 @@ constexpr eng::Size kIconBox{198, 126};
 // The card's notes (sub-title, rate) are read on its brown body, the price on the green button:
 // a pale cream on the brown and the buttons' own dark green on the green.
 constexpr eng::Color3B kCardNote{245, 222, 179};
+constexpr eng::Color4B kOfferNote{255, 246, 229, 255};
+constexpr float kOfferNotePadding = 6.0f;
 constexpr eng::Color3B kPriceInk{15, 51, 19};
 // The rate line stands just above the price button's top edge.
 constexpr float kPriceButtonY = 44.0f;
@@ -168,6 +171,11 @@ void GoodsCell::init() {
   descLabel_->setPosition(w / 2.0f, h - 60.0f);
   descLabel_->setVisible(false);
   face->addChild(descLabel_, 2);
+  // The two offers the shop makes itself (free gold, the free package) write their subtitles in
+  // dark ink, which the card's brown would swallow: they stand on a pale note.
+  descNote_ = eng::LayerColor::create(kOfferNote, 0.0f, 0.0f);
+  descNote_->setVisible(false);
+  face->addChild(descNote_, 1);
 
   iconNode_ = GoodsIconNode::create(kIconBox);
   iconNode_->setPosition(w / 2.0f, h / 2.0f + 6.0f);
@@ -270,6 +278,14 @@ void GoodsCell::resetData(const GoodsDataPtr& goods) {
     descLabel_->setPosition(size_.width / 2.0f, size_.height - top);
   } else {
     descLabel_->setVisible(false);
+  }
+  descNote_->setVisible(descLabel_->isVisible() && goods->getId() < 0);
+  if (descNote_->isVisible()) {
+    const eng::Size text = descLabel_->getContentSize();
+    const eng::Size note{std::min(text.width + 2 * kOfferNotePadding, size_.width - 8.0f), text.height + kOfferNotePadding};
+    descNote_->setContentSize(note);
+    descNote_->setPosition(descLabel_->getPositionX() - note.width / 2.0f,
+                           descLabel_->getPositionY() - text.height - kOfferNotePadding / 2.0f);
   }
   priceDescLabel_->setString(priceDesc);
   priceDescLabel_->setVisible(extraInfo);

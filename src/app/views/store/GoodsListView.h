@@ -26,6 +26,7 @@
 
 namespace eng {
 class Label;
+class LayerColor;
 class Sprite;
 class TableView;
 }  // namespace eng
@@ -139,6 +140,7 @@ class GoodsCell : public TableViewCellBase {
   std::shared_ptr<eng::Label> titleLabel_;
   std::shared_ptr<eng::Sprite> markNode_;
   std::shared_ptr<UiRichLabel> descLabel_;
+  std::shared_ptr<eng::LayerColor> descNote_;
   std::shared_ptr<GoodsIconNode> iconNode_;
   std::shared_ptr<eng::Label> priceDescLabel_;
   std::shared_ptr<UiRichLabel> priceLabel_;

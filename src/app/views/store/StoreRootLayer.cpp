@@ -351,6 +351,11 @@ void StoreRootLayer::handleVipChange(const Value&) {
   reloadView(nullptr);
 }
 
+// Another player's profile (a head tapped elsewhere) says nothing of the player's VIP level.
+void StoreRootLayer::handleOwnUserInfo(const Value& msg) {
+  if (msg["isSelfInfo"].truthy()) handleVipChange(msg);
+}
+
 void StoreRootLayer::onEnterTransitionFinish() {
   SceneRootLayer::onEnterTransitionFinish();
   dialogs::listen(*this, kMiddleAdShowed, &StoreRootLayer::handleAdShowed);
@@ -365,6 +370,7 @@ void StoreRootLayer::onEnterTransitionFinish() {
   dialogs::listen(*this, kEventOnPublishVipPointChange, &StoreRootLayer::handleVipChange);
   dialogs::listen(*this, "responseGetPayRecord", &StoreRootLayer::handleVipChange);
   dialogs::listen(*this, kEventDidResponseSelfInfo, &StoreRootLayer::handleVipChange);
+  dialogs::listen(*this, kEventDidResponseUserInfo, &StoreRootLayer::handleOwnUserInfo);
   StoreManager& store = gMgr().getStoreManager();
   if (!store.getVideoGoodsData() && store.getFreePackageGoodsData()) gRZSTMgr().stLEStoreFreePackageShowed(Value(true));
 }

@@ -15,7 +15,8 @@
 // to the quick-recharge offer 153), diamond goods to the diamond purchase dialog. Bus answers
 // from the end of the entry transition to the start of the exit: the ad events of position 17,
 // the free-package answer (2038: taken today, with a toast), the rebate answer (new tab badges)
-// and the VIP and pay-record changes (the VIP band and the goods again).
+// and the VIP changes: the points push, the pay record, the own profile answers (the VIP band
+// and the goods again).
 
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,7 @@ class StoreRootLayer : public SceneRootLayer,
   void handleResponseShopRebateGetInfo(const Value& msg);
   void handleResponseBuyGoods(const Value& msg);
   void handleVipChange(const Value& msg);
+  void handleOwnUserInfo(const Value& msg);
 
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

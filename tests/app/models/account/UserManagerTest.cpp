@@ -346,6 +346,55 @@ TEST_F(UserManagerTest, TheSystemInformationPushIsHandedOnInOrder) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "hongbao:off"), 1);
 }
 
+// The server's commerce switches of the same push. A push without the coupon flag leaves coupons
+// unset (the online parameter decides); only a true flag asks for the coupon package; newer item
+// rows are asked for only when the push names a newer version than the item file's (24 here).
+TEST_F(UserManagerTest, TheSystemInformationPushSetsTheCommerceSwitches) {
+  struct Seen {
+    std::optional<bool> props, freePackage;
+    std::optional<std::optional<bool>> coupons;
+    int couponQueries = 0;
+    std::vector<std::int64_t> itemRequests;
+  } seen;
+  AccountLinks links;
+  links.setSeatPropsOpen = [&seen](bool open) { seen.props = open; };
+  links.setCouponEnabled = [&seen](std::optional<bool> enabled) { seen.coupons = enabled; };
+  links.requestQueryCoupon = [&seen] { ++seen.couponQueries; };
+  links.setFreePackageOpen = [&seen](bool open) { seen.freePackage = open; };
+  links.itemConfigVer = [] { return std::int64_t{24}; };
+  links.requestItemConfig = [&seen](std::int64_t uid) { seen.itemRequests.push_back(uid); };
+  setAccountLinks(std::move(links));
+  struct Case {
+    const char* name;
+    Value push;
+    bool props;
+    std::optional<bool> coupons;
+    int couponQueries;
+    bool freePackage;
+    bool itemRows;
+  };
+  const Case cases[] = {
+      {"all on, a newer item version",
+       Value::map({{"isOpenGameProp", true}, {"couponEnabled", true}, {"isShoppingFreePackage", true}, {"maxItemVersion", 25}}),
+       true, true, 1, true, true},
+      {"all off, the same item version",
+       Value::map({{"isOpenGameProp", false}, {"couponEnabled", false}, {"isShoppingFreePackage", false}, {"maxItemVersion", 24}}),
+       false, false, 0, false, false},
+      {"none named", Value::map(), false, std::nullopt, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen = Seen{};
+    sendMsg("on_user_system_info", Value::map({{"data", c.push}}));
+    EXPECT_EQ(seen.props, c.props);
+    ASSERT_TRUE(seen.coupons.has_value());
+    EXPECT_EQ(*seen.coupons, c.coupons);
+    EXPECT_EQ(seen.couponQueries, c.couponQueries);
+    EXPECT_EQ(seen.freePackage, c.freePackage);
+    EXPECT_EQ(seen.itemRequests, c.itemRows ? std::vector<std::int64_t>{kOwnUid} : std::vector<std::int64_t>{});
+  }
+}
+
 TEST_F(UserManagerTest, TheBoundPhoneIsMaskedOnlyWhenItIsAMobileNumber) {
   connect();
   struct Case {

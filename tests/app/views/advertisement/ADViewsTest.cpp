@@ -11,6 +11,9 @@
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/uikit/RZButton.h"
 #include "app/views/advertisement/ADViews.h"
+#include "app/models/activity/LiveOpsServices.h"
+#include "app/utils/UmengConfig.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
 #include "engine/nodes/Label.h"
 
 namespace mj::roomtest {
@@ -263,6 +266,115 @@ TEST_F(ADViewsTest, TheControllerPresentsEachAdByItsTypeAndScheme) {
     }
     controller_->getAlertRootLayer()->popAllAlertLayer(true);
     frames(20);
+  }
+}
+
+// A phone as the bridge shows it: an ad SDK, and a screen with `pointsPerDip` design points to a
+// device-independent pixel; the banners it was asked to show, as fractions of the screen.
+class PhoneAdBridge : public AppMiddleManager {
+ public:
+  struct Banner {
+    std::int64_t positionId = 0;
+    double width = 0, height = 0;
+  };
+  explicit PhoneAdBridge(double pointsPerDip) : pointsPerDip_(pointsPerDip) {}
+  bool ad_getIsHasSdk() override { return true; }
+  double getDipXToDesignXPx(double x) override { return x * pointsPerDip_; }
+  double getDipYToDesignYPx(double y) override { return y * pointsPerDip_; }
+  void ad_loadAndShowBanner(std::string_view, std::int64_t positionId, double width, double height, double, double,
+                            bool) override {
+    banners.push_back({positionId, width, height});
+  }
+  std::vector<Banner> banners;
+
+ private:
+  double pointsPerDip_ = 1.0;
+};
+
+class PhoneADViewsTest : public ADViewsTest {
+ protected:
+  void install(double pointsPerDip) {
+    auto bridge = std::make_unique<PhoneAdBridge>(pointsPerDip);
+    bridge_ = bridge.get();
+    bridge_->init();
+    previous_ = setAppMiddleMgr(std::move(bridge));
+    LiveOpsServices& l = liveOpsServices();
+    l.paramSwitch = [](std::string_view key) { return key == kConfigAdOpen; };
+  }
+  void TearDown() override {
+    if (previous_) setAppMiddleMgr(std::move(previous_));
+    resetLiveOpsServices();
+    ADViewsTest::TearDown();
+  }
+  // The ad information as the server answers it: the matchmaking search's banner (position 9,
+  // scheme 3) and, for the shop's entry (16), the candidates given.
+  static void serverAnswer(const Value& shopCandidates) {
+    Value units = Value::list({Value::map({{"adNo", 2}, {"adId", "i"}, {"adType", 2}}),
+                               Value::map({{"adNo", 3}, {"adId", "b"}, {"adType", 3}})});
+    Value search = Value::map({{"id", 9009},
+                               {"positionId", 9},
+                               {"infoList", Value::list({Value::map({{"adNo", 3}, {"weight", 1}, {"uiId", 3}})})}});
+    Value shop = Value::map({{"id", 9016}, {"positionId", 16}, {"infoList", shopCandidates}});
+    gMgr().getAdvertisementManager().setAdsInfo(
+        Value::map({{"posList", Value::list({std::move(search), std::move(shop)})}, {"adInfoList", units}}));
+  }
+  PhoneAdBridge* bridge_ = nullptr;
+  std::unique_ptr<AppMiddleMgr> previous_;
+};
+
+// The search screen's banner holder asks for its 520 x 86 box. A banner is never smaller than
+// 300 x 50 device-independent pixels when both sides fall short: on a screen of two design
+// points a pixel that is 600 x 100; where only one side falls short, or none, the box stands.
+TEST_F(PhoneADViewsTest, ABannerShortOfThreeHundredByFiftyPixelsOnBothSidesIsShownAtThatSize) {
+  struct Case {
+    double pointsPerDip;
+    float width, height;
+  };
+  // 1.73 points a pixel: 519 x 86.5 is the minimum, the height alone falls short and the box stands.
+  for (const Case c : {Case{2.0, 600, 100}, Case{1.73, 520, 86}, Case{1.0, 520, 86}}) {
+    SCOPED_TRACE(c.pointsPerDip);
+    install(c.pointsPerDip);
+    serverAnswer(Value::list());
+    const auto shown = controller_->showAdvertisement(9, false, adPanelInfo({0, 554}, {520, 86}));
+    ASSERT_TRUE(shown.shown);
+    ASSERT_TRUE(shown.panel);
+    controller_->getSceneRootLayer()->addChild(shown.panel);
+    frames(2);
+    // The desktop stand-in of the native banner, and what the phone's ad SDK was asked for.
+    auto placeholder = std::dynamic_pointer_cast<ADTestNode>(controller_->getAlertRootLayer()->getChildByTag(10009));
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getBoxButton()->getContentSize(), (eng::Size{c.width, c.height}));
+    ASSERT_EQ(bridge_->banners.size(), 1u);
+    const eng::Size screen = screenSize();
+    EXPECT_NEAR(bridge_->banners[0].width * screen.width, c.width, 0.01);
+    EXPECT_NEAR(bridge_->banners[0].height * screen.height, c.height, 0.01);
+    shown.panel->removeFromParent();
+    controller_->getAlertRootLayer()->removeChildByTag(10009);
+    setAppMiddleMgr(std::move(previous_));
+  }
+}
+
+// The shop's entry ad (position 16) as the server assigns it: an interstitial under UI scheme 3
+// is a pair without a presentation, dropped when the answer is read, so the shop opens without
+// an ad, a mismatch toast or a failure; beside a banner candidate the banner is always the one
+// drawn.
+TEST_F(PhoneADViewsTest, TheShopsEntryNeverDrawsAnAdWhoseSchemeDoesNotFitItsType) {
+  install(1.0);
+  const Value mismatched = Value::map({{"adNo", 2}, {"weight", 1000}, {"uiId", 3}});
+  serverAnswer(Value::list({mismatched}));
+  EXPECT_FALSE(gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(16));
+  auto store = enter("StoreScene");
+  ASSERT_TRUE(store);
+  frames(30);
+  EXPECT_TRUE(toastTexts(*store).empty()) << toastTexts(*store).front();
+  EXPECT_EQ(store->getAlertRootLayer()->getChildByTag(10016), nullptr);
+  EXPECT_TRUE(bridge_->banners.empty());
+
+  serverAnswer(Value::list({mismatched, Value::map({{"adNo", 3}, {"weight", 1}, {"uiId", 1}})}));
+  for (int i = 0; i < 5; ++i) {
+    const Value* drawn = gMgr().getAdvertisementManager().getAndModAdInfoByPosition(16);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ((*drawn)["adType"], Value(3));
   }
 }
 

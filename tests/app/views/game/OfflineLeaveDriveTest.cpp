@@ -33,18 +33,6 @@ std::optional<DriveNode> touchable(DriverSession& client, std::string_view name)
   return std::nullopt;
 }
 
-// The own bean count the table's own head shows.
-std::optional<std::string> ownBeans(DriverSession& client) {
-  const DriveTree tree = client.tree();
-  for (const auto& n : tree.nodes()) {
-    if (n.text && n.text->find("icon_item_small_b_901.png") != std::string::npos) {
-      const auto end = n.text->rfind("/>");
-      if (end != std::string::npos) return n.text->substr(end + 2);
-    }
-  }
-  return std::nullopt;
-}
-
 // Leaving a hand in play at the lowest room of the hall (base 100) costs 16 bases.
 constexpr std::int64_t kLeaveCharge = 16 * 100;
 
@@ -79,7 +67,7 @@ TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
   ASSERT_TRUE(client.tree().byText("救济金")) << texts(client);
   client.tap(*client.tree().byText("马上打牌"));
   client.wait(k.afterStart);
-  const auto before = ownBeans(client);
+  const auto before = testing::ownBeansAtTable(client.tree());
   ASSERT_TRUE(before) << texts(client);
   if (k.backKey) {
     ASSERT_TRUE(client.key("back"));
@@ -99,7 +87,7 @@ TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
   client.wait(3.0);
   EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
   // The room list shows the beans less the one charge for the hand given up.
-  const std::int64_t left = std::stoll(*before) - kLeaveCharge;
+  const std::int64_t left = *before - kLeaveCharge;
   EXPECT_TRUE(client.tree().byText(std::to_string(left))) << "expected " << left << ": " << texts(client);
 }
 

@@ -149,6 +149,41 @@ TEST_F(ShopPaymentDrive, AnOfferOfTheGoodsOpenedWhileThePaymentWaitsClosesWithTh
   client.quit();
 }
 
+// The texts of the shop's VIP band, one a line.
+std::string vipBand(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  std::string all;
+  const auto band = tree.byType("StoreVipInfoNode");
+  if (!band) return all;
+  for (const auto& n : tree.subtree(band->id)) {
+    if (n.text && !n.text->empty()) all += *n.text + "\n";
+  }
+  return all;
+}
+
+// The 3-yuan goods brings its 30 noble points, the first noble level: the band under the shelf
+// says so once the order is paid, without leaving the shop.
+TEST_F(ShopPaymentDrive, TheVipBandFollowsThePurchase) {
+  ShopService shop;
+  ASSERT_TRUE(shop.service.ok());
+  setenv("MJ_DESKTOP_PAY", "success", 1);
+  DriverSession client = shop.client();
+  ASSERT_NO_FATAL_FAILURE(openTheShop(client));
+  const std::string before = vipBand(client);
+  ASSERT_NE(before.find("0/30"), std::string::npos) << before;
+  ASSERT_NO_FATAL_FAILURE(offerTheGoods(client));
+  ASSERT_NO_FATAL_FAILURE(buyTheOfferedGoods(client));
+  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("PaySuccessAlertLayer").has_value(); })) << texts(client);
+  EXPECT_EQ(shop.service.account(shop.uid)->vipPoint, 30);
+  std::string after;
+  EXPECT_TRUE(within(client, 5, [&] {
+    after = vipBand(client);
+    return after.find("0/30") == std::string::npos && after.find("30/80") != std::string::npos;
+  })) << "before:\n" << before << "after:\n" << after;
+  EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / "drive_store_vip_band_after_purchase.png"));
+  client.quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ShopPayment,
     ::testing::Values(ShopPaymentCase{"Paid", "success", "PaySuccessAlertLayer", "支付成功"},

@@ -8,6 +8,7 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/SceneControllers.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/models/account/AccountNames.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/store/StoreManager.h"
 #include "app/models/vip/VipManager.h"
@@ -529,6 +530,22 @@ TEST_F(StoreScreenTest, TheVipBandTellsWhereThePlayerStands) {
   EXPECT_FLOAT_EQ(band->getLevelProgressNode()->getFillWidth(), 300);
   EXPECT_EQ(band->getNextVipLabel()->getString(), "购买金币赠送已到最大比例");
   EXPECT_FALSE(band->getNextBonusLabel()->isVisible());
+}
+
+// The own profile answer (the user manager installs its VIP level, then posts the answer with
+// isSelfInfo) redraws the band; another player's profile answer leaves it.
+TEST_F(StoreScreenTest, TheVipBandFollowsTheOwnProfileAnswerOnly) {
+  gMgr().getVipManager().updateVipInfo(1, 30);
+  auto root = open();
+  ASSERT_NE(root, nullptr);
+  const auto& band = root->getVipInfoNode();
+  const std::string first = band->getNumberLabelNode()->getLabel()->getString();
+  EXPECT_EQ(first, "30/80");
+  gMgr().getVipManager().updateVipInfo(2, 90);
+  sendMsg(kEventDidResponseUserInfo, Value::map({{"data", Value::map()}, {"code", 200}, {"isSelfInfo", false}}));
+  EXPECT_EQ(band->getNumberLabelNode()->getLabel()->getString(), first) << "another player's profile";
+  sendMsg(kEventDidResponseUserInfo, Value::map({{"data", Value::map()}, {"code", 200}, {"isSelfInfo", true}}));
+  EXPECT_EQ(band->getNumberLabelNode()->getLabel()->getString(), "90/400");
 }
 
 TEST_F(StoreScreenTest, TheVipBandKeepsTouchesFromTheGoodsAndItsButtonOpensTheVipDialog) {

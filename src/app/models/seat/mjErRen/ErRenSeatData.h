@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/configs/CardIdConfig.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatData.h"
 
 namespace mj {
@@ -14,7 +15,7 @@ class ErRenSeatData : public GuoBiaoSeatData {
 
   int getPlayerCount() const override { return 2; }
   std::span<const int> getDirectionList() const override { return kDirections; }
-  std::span<const int> getAllCardId() const override { return kCardIds; }
+  std::span<const int> getAllCardId() const override { return ErRenCardIdConfig; }
   SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override;
   std::unique_ptr<DealCardManager> newDealCardManager(std::optional<int> gameType) const override;
   // The base step, then: when the table has a task the actor has not completed, whether this
@@ -29,7 +30,6 @@ class ErRenSeatData : public GuoBiaoSeatData {
 
  private:
   static constexpr std::array<int, 2> kDirections = {kBottomIndex, kTopIndex};
-  static constexpr std::array<int, 16> kCardIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 28, 29, 30, 31, 32, 33, 34};
 };
 
 }  // namespace mj

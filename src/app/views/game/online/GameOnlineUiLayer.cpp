@@ -296,8 +296,9 @@ void GameOnlineUiLayer::reloadCouponInfo() {
     return;
   }
   couponNode_ = CouponPackageNode::create(coupon);
+  // Its lower left corner at (300, 135): above the hand's tiles and right of the own head.
+  couponNode_->setAnchorPoint({0.0f, 0.0f});
   couponNode_->setPosition(static_cast<float>(displayTable.left) + 300.0f, static_cast<float>(displayTable.bottom) + 135.0f);
-  couponNode_->setAnchorPoint({0.5f, 0.5f});
   couponNode_->couponId = coupon["id"].isNumber() ? std::optional<std::int64_t>(coupon["id"].asInt()) : std::nullopt;
   couponNode_->setTarget(selfAs<GameOnlineUiLayer>());
   std::weak_ptr<GameOnlineUiLayer> weak = weakSelfAs<GameOnlineUiLayer>();
@@ -412,7 +413,7 @@ void GameOnlineUiLayer::refreshGoldenEggsIconNode() {
     const eng::Size screen = screenSize();
     const float bottom = -(screen.height - static_cast<float>(displayTable.height)) / 2.0f;
     goldenEggsNode_->setPosition(static_cast<float>(displayTable.left) + 100.0f, bottom + 176.0f);
-    if (const auto& tip = goldenEggsNode_->getTalkTip()) tip->setPosition(tip->getPosition() + eng::Vec2{-30, 30});
+    goldenEggsNode_->setTalkTipOffestPos(-30.0f, 30.0f);
     getMiddleLayer()->addChild(goldenEggsNode_, 100);
   }
   if (!goldenEggsNode_) return;

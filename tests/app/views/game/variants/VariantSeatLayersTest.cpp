@@ -4,6 +4,8 @@
 // two-player task panel and double counts; the GuiYang reveal holding back the end of the hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjActionConfig.h"
@@ -22,6 +24,7 @@
 #include "app/views/game/seat/SeatStatusFlags.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
 #include "app/views/game/seat/mjErRen/ErRenSeatTaskNode.h"
+#include "app/views/game/seat/mjGuiYangZhuoJi/GYZJSeatManagerPlayerLayer.h"
 #include "app/views/game/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatLayer.h"
 #include "app/views/game/seat/mjGuiYangZhuoJi/ZhuoJiAlertLayer.h"
 #include "app/views/game/seat/mjGuoBiao/GuoBiaoSeatLayers.h"
@@ -430,6 +433,78 @@ TEST_F(VariantSeatLayersTest, TheChickenRevealHoldsTheEndOfTheHandUntilItsFinish
   EXPECT_FALSE(topAlertOf<ZhuoJiAlertLayer>()) << "closed at its finish";
   EXPECT_FALSE(guiYang->getIsShowingZhuoJi());
   EXPECT_TRUE(topAlertOf<SeatEndAlertLayerBase>()) << "the end of the hand follows the reveal";
+}
+
+// The layout animations playing under `node` (the overlay's centre node, a seat's action slot).
+std::vector<std::string> playingLayouts(const eng::Node& node) {
+  std::vector<std::string> out;
+  for (const auto& child : node.getChildren()) {
+    if (auto* anim = dynamic_cast<const LayoutAnimNode*>(child.get())) out.push_back(anim->getLayoutName());
+    for (const std::string& inner : playingLayouts(*child)) out.push_back(inner);
+  }
+  return out;
+}
+
+bool plays(const eng::Node& node, const std::string& layout) {
+  const auto all = playingLayouts(node);
+  return std::find(all.begin(), all.end(), layout) != all.end();
+}
+
+// The charging chicken (the hand's first 1 of bamboo, discarded by the right-hand player 2) is
+// punged by player 3: its failure plays over the discarder's seat, but not over the centre's
+// charging-chicken animation of that discard: it waits for the centre to finish. A pung with
+// nothing at the centre plays it at once.
+TEST_F(VariantSeatLayersTest, TheChargingChickenFailureWaitsForTheCentreAnimation) {
+  struct Case {
+    const char* name;
+    bool discardShown;  // the discard's own animation started before the pung
+  };
+  for (const Case c : {Case{"after the discard's animation", true}, Case{"nothing at the centre", false}}) {
+    SCOPED_TRACE(c.name);
+    makeRoot(kGuiYangZhuoJiGame, kFour);
+    const std::string chicken = "\"outList\":[{\"card\":10,\"status\":64}]";
+    const std::vector<std::string> cards = {"\"handList\":[1,2,3,4,5,6,7,8,9,11,11,12,12]",
+                                            "\"handList\":[1,2,3,4,5,6,7,8,9,13,13,14,14]," + chicken,
+                                            "\"handList\":[1,2,3,4,5,6,7,8,9,10,10,15,15]",
+                                            "\"handList\":[1,2,3,4,5,6,7,8,9,16,16,17,17]"};
+    show(kSeatPlaying, cards);
+    auto overlay = this->overlay<GYZJSeatManagerPlayerLayer>();
+    ASSERT_TRUE(overlay);
+    const auto centre = overlay->getCenterAnimNode();
+    ASSERT_TRUE(centre);
+    if (c.discardShown) {
+      show(kSeatPlaying, cards, "\"lastAction\":{\"number\":5,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[10]}");
+      root_->handleOnLastAction();
+      ASSERT_TRUE(plays(*centre, GYZJSeatManagerPlayerLayer::kCFJLayout));
+      ASSERT_TRUE(overlay->getIsCenterAnimPlay());
+    }
+    show(kSeatPlaying, cards,
+         "\"lastAction\":{\"number\":6,\"uid\":3,\"action\":7,\"fromUid\":2,\"nextUids\":[3],\"cards\":[10]}");
+    root_->handleOnLastAction();
+    const auto discarderSlot = overlay->getActionAnimateNode(kRightIndex);
+    ASSERT_TRUE(discarderSlot);
+    const bool atOnce = plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout);
+    EXPECT_EQ(atOnce, !c.discardShown);
+    if (c.discardShown) {
+      // The centre's animation runs out; the failure follows it, over the discarder.
+      for (int i = 0; i < 100 && overlay->getIsCenterAnimPlay() && plays(*centre, GYZJSeatManagerPlayerLayer::kCFJLayout); ++i) {
+        EXPECT_FALSE(plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout)) << "before the centre finished";
+        wait(0.1);
+      }
+      wait(0.1);
+      EXPECT_TRUE(plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout)) << "after the centre finished";
+    }
+    EXPECT_FALSE(plays(*overlay->getActionAnimateNode(kBottomIndex), GYZJSeatManagerPlayerLayer::kCFJFailLayout));
+    // Once it has played, nothing is left waiting: the next centre animation is not followed by
+    // a second failure.
+    wait(5.0);
+    EXPECT_FALSE(overlay->getIsCenterAnimPlay());
+    EXPECT_FALSE(plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout));
+    show(kSeatPlaying, cards, "\"lastAction\":{\"number\":7,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[10]}");
+    root_->handleOnLastAction();
+    wait(5.0);
+    EXPECT_FALSE(plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout)) << "a failure played twice";
+  }
 }
 
 TEST_F(VariantSeatLayersTest, WithoutARevealTheEndAlertOpensAtOnceAndPlaysASecondLater) {

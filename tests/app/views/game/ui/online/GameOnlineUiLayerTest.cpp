@@ -171,6 +171,7 @@ TEST_F(TableUiLayersTest, TheCouponButtonComesWithATableCouponAndGoesWhenClaimed
   ASSERT_TRUE(button);
   EXPECT_EQ(button->getParent(), layer->getBottomLayer().get());
   EXPECT_EQ(button->getPosition(), (eng::Vec2{300, 135}));
+  EXPECT_EQ(button->getAnchorPoint(), (eng::Vec2{0, 0})) << "the place is the button's lower left corner";
   EXPECT_EQ(button->couponId, 77);
   // A coupon shown elsewhere only: the button goes.
   bag.setCouponInfo(Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1})}}));
@@ -292,6 +293,12 @@ TEST_F(TableUiLayersTest, TheGoldenEggIconFollowsTheActivity) {
   EXPECT_FLOAT_EQ(icon->getScale(), 0.85f);
   EXPECT_EQ(icon->getPosition(), (eng::Vec2{100, 176}));
   EXPECT_EQ(icon->getEndTimestamp(), env_->deviceNow + 600);
+  // The table's bubble stands 30 points left of and above where the icon keeps it, once.
+  const auto plain = GoldenEggsIconNode::create();
+  EXPECT_EQ(icon->getTalkTip()->getPosition(), (plain->getTalkTip()->getPosition() + eng::Vec2{-30, 30}));
+  layer->refreshGoldenEggsIconNode();
+  EXPECT_EQ(icon->getTalkTip()->getPosition(), (plain->getTalkTip()->getPosition() + eng::Vec2{-30, 30}))
+      << "a refresh moves the bubble again";
   // The hen is eating: the countdown to the start, no bubble.
   activity.setGoldenEggsInfo(Value::map({{"status", 2}, {"startTimestamp", env_->deviceNow + 90}}));
   layer->refreshGoldenEggsIconNode();

@@ -1,0 +1,100 @@
+// An online hand against the service's computer players (the client runs it) at the master
+// room, and the service gone for a while, then back with its data. Within 90 seconds the client
+// names its kept hand at the login and takes it up again: the fee stays paid. Later the client
+// counts its copy as gone and names none, the hand is over for both ("网络中断，本局牌局已结束")
+// and nobody will ever settle it: the service gives its 7500 fee back, and the player reads the
+// gold he had before the hand, at home and on the service.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../road/RoadSteps.h"
+#include "ServiceDrive.h"
+#include "app/stores/StoreDriveSteps.h"
+#include "fakes/LoopbackGame.h"
+#include "support/ShippedSchema.h"
+
+namespace mj {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DriverSession;
+using testing::paced;
+using testing::touchables;
+
+constexpr std::int64_t kStartGold = 200000;
+constexpr std::int64_t kMasterFee = 7500;  // hall 203's master room, which 200000 gold picks
+
+fakes::LoopbackGameOptions serviceOptions(const std::string& dataFile, int httpPort, std::uint16_t gamePort) {
+  fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
+  options.startGold = kStartGold;
+  options.dataFile = dataFile;
+  options.httpPort = httpPort;
+  options.gamePort = gamePort;
+  return options;
+}
+
+struct OutageCase {
+  const char* name;
+  double seconds;      // how long the service is away, on the client's clock
+  bool handGoesOn;     // the hand is taken up at the table again
+  std::int64_t gold;   // the account's gold once the client is back
+};
+
+void PrintTo(const OutageCase& c, std::ostream* os) { *os << c.name; }
+
+class VoidedHandFeeDriveTest : public ::testing::TestWithParam<OutageCase> {};
+
+TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
+  const OutageCase& c = GetParam();
+  const fs::path data = fs::temp_directory_path() / ("voided-fee-" + std::to_string(::getpid()) + "-" + c.name + ".json");
+  fs::remove(data);
+  auto service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(), serviceOptions(data.string(), 0, 0));
+  ASSERT_TRUE(service->ok());
+  const int httpPort = service->httpPort();
+  const std::uint16_t gamePort = service->gamePort();
+
+  DriverSession client({"--skip-launch", "--server", service->address()});
+  ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
+  ASSERT_TRUE(paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 15))
+      << touchables(client.tree());
+  const std::int64_t uid = service->lastUid();
+  ASSERT_EQ(service->goldOf(uid), kStartGold - kMasterFee) << "the master room's fee is paid as the hand starts";
+  paced(client, [] { return false; }, 2.0);
+
+  // The service stops; the client asks the player whether to connect again.
+  service.reset();
+  ASSERT_TRUE(paced(client, [&] { return testing::service::shows(client, "重新连接"); }, 40)) << touchables(client.tree());
+  paced(client, [] { return false; }, c.seconds);
+
+  service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(), serviceOptions(data.string(), httpPort, gamePort));
+  ASSERT_TRUE(service->ok());
+  testing::service::tapButton(client, "重新连接");
+  ASSERT_TRUE(paced(client, [&] { return service->game().count("user_self_info") > 0; }, 30)) << client.stderrText();
+  if (c.handGoesOn) {
+    paced(client, [] { return false; }, 3.0);
+    EXPECT_EQ(client.scene(), "GameOnlineScene");
+    EXPECT_TRUE(client.findByKind("BottomPlayerCardsNode")) << touchables(client.tree());
+  } else {
+    ASSERT_TRUE(paced(client, [&] { return client.scene() == "HomeScene"; }, 15)) << touchables(client.tree());
+    EXPECT_TRUE(paced(client, [&] { return testing::service::shows(client, "网络中断，本局牌局已结束"); }, 3));
+    paced(client, [] { return false; }, 3.0);
+    EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), std::to_string(c.gold)) << touchables(client.tree());
+  }
+  EXPECT_EQ(service->goldOf(uid), c.gold);
+  client.quit();
+  service.reset();
+  fs::remove(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, VoidedHandFeeDriveTest,
+                         ::testing::Values(OutageCase{"Short", 20, true, kStartGold - kMasterFee},
+                                           OutageCase{"OverNinetySeconds", 100, false, kStartGold}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mj
