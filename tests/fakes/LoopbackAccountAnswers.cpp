@@ -5,6 +5,7 @@
 // "user_sms_submit_verification_code" with the code kSmsCode: a bound phone makes a full
 // account and names it at login) and the head picture ("resource_upload_review_image" on the
 // upload server: the picture is the account's head at once, served under /kolt/res/).
+#include "app/models/account/NicknameText.h"
 #include "app/network/NetCode.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackValues.h"
@@ -30,8 +31,10 @@ void LoopbackGame::serveAccountAnswers() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     const Value& r = call.request;
-    if (r["nickname"].isString() && !r["nickname"].str().empty() && r["nickname"].str() != a->nickname) {
-      a->nickname = r["nickname"].str();
+    // What the client's form strips the service strips too: another client may not.
+    const std::string nickname = cleanNickname(r["nickname"].asString());
+    if (!nickname.empty() && nickname != a->nickname) {
+      a->nickname = nickname;
       a->changedNickname = true;
     }
     if (r["sex"].isNumber()) a->sex = r["sex"].asInt();
@@ -64,18 +67,21 @@ void LoopbackGame::serveAccountAnswers() {
     save();
     return Value::map({{"code", kOk}, {"url", a->icon}});
   });
-  // The old password is the one the account has (for a first password: the one the device kept
-  // from its registration); the account is a full account from then on.
+  // The old password is the one the account has. For a first password (the account still has
+  // the one the service made) it is the credential the device keeps: that password from an
+  // older client, or the token of its login. The account is a full account from then on.
   respond("user_setting_password", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     if (!a || intOf(call.request["uid"]) != call.uid) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (!a->passwordIs(call.request["oldPassword"].asString())) {
+    const std::string old = call.request["oldPassword"].asString();
+    if (!a->passwordIs(old) && (a->passwordChosen || !a->tokenIs(old))) {
       return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
     }
     const std::string password = call.request["newPassword"].asString();
     if (password.size() < 6) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
     a->setPassword(password);
+    a->passwordChosen = true;
     a->guest = false;
     s.save();
     return Value::map({{"code", kOk}});

@@ -110,6 +110,7 @@ Value LoopbackAccount::toJson() const {
                           {"tokenHash", tokenHash},
                           {"udid", udid},
                           {"guest", guest},
+                          {"passwordChosen", passwordChosen},
                           {"phone", phone},
                           {"nickname", nickname},
                           {"sex", sex},
@@ -172,6 +173,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   a.udid = v["udid"].asString();
   a.guest = v["guest"].asBool(true);
   a.phone = v["phone"].asString();
+  // Data files of earlier versions: a full account without a phone got there by a password.
+  a.passwordChosen = v["passwordChosen"].isBool() ? v["passwordChosen"].asBool() : !a.guest && a.phone.empty();
   a.nickname = v["nickname"].asString();
   a.sex = v["sex"].asInt();
   a.icon = v["icon"].asString();

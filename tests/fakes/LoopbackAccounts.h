@@ -5,7 +5,9 @@
 //
 // Credentials are never kept in the clear: an account holds a salted SHA-256 of its password
 // and of its session token. A guest's password is one the service made; it is handed to the
-// device that registered it and made anew when that device registers again.
+// device that registered it and made anew when that device registers again. The token is what
+// a device logs in with from then on: a login by token keeps it, a login by password or a
+// registration issues a new one (the old one no longer enters).
 
 #include <cstdint>
 #include <map>
@@ -48,6 +50,8 @@ struct LoopbackAccount {
   std::string udid;
   // A guest until the player sets a password of his own or binds a phone.
   bool guest = true;
+  // The password is one the player chose (not the one the service made at registration).
+  bool passwordChosen = false;
   std::string phone;
   std::string nickname;
   std::int64_t sex = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/account/NicknameText.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StateFileIo.h"
 #include "engine/files/FileUtils.h"
@@ -220,8 +221,8 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   // another account carries that name already: every guest of one machine brings the same
   // device name, and two of them at one table must be told apart. Such a guest, and one whose
   // client asks for no name, is "游客" with the account's number on this service, short enough
-  // to show whole where names are cut.
-  const std::string asked = request["nickname"].isString() ? request["nickname"].str() : std::string();
+  // to show whole where names are cut. What other players would not see is cleaned out first.
+  const std::string asked = cleanNickname(request["nickname"].asString());
   const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(),
                                  [&](const auto& entry) { return entry.first != uid && entry.second.nickname == asked; });
   a.nickname = asked.empty() || taken ? "游客" + std::to_string(uid - options_.firstUid + 1) : asked;
@@ -237,8 +238,9 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   return a;
 }
 
-Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password) {
-  const std::string token = newToken(a.uid);
+Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password,
+                               const std::string& keptToken) {
+  const std::string token = keptToken.empty() ? newToken(a.uid) : keptToken;
   a.setToken(token);
   lastUid_ = a.uid;
   Value answer = Value::map({{"code", code},
@@ -343,6 +345,7 @@ std::int64_t LoopbackGame::makeAccount(const std::string& nickname, const std::s
   LoopbackAccount& a = newAccount(Value::map({{"nickname", nickname}}));
   a.setPassword(password);
   a.guest = false;
+  a.passwordChosen = true;
   a.items[kGold] = gold;
   pushReached(a);
   save();
@@ -497,9 +500,16 @@ void LoopbackGame::serveAccounts() {
       }
     }
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
+    // A device logs in with the token of its last login, which stays its token; a password
+    // (typed by the player, or kept by an older client) gets a new one.
+    const std::string token = request["token"].asString();
+    if (!token.empty()) {
+      if (!a->tokenIs(token)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
+      return loginAnswer(*a, kOk, std::string(), token);
+    }
     const std::string password = request["password"].asString();
     if (!a->passwordIs(password)) return Value::map({{"code", NetCode::USR::LOGIN_PASSWORD_ERROR}});
-    return loginAnswer(*a, kOk, a->guest ? password : std::string());
+    return loginAnswer(*a, kOk, a->passwordChosen ? std::string() : password);
   });
   // The account moves to the device's new id when it is the device's account under the old one.
   http_.respond("usr_uuid_banding", [this](const Value& request) {

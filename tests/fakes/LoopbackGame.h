@@ -278,7 +278,8 @@ class LoopbackGame {
   LoopbackAccount* find(std::int64_t uid);
   const LoopbackAccount* find(std::int64_t uid) const;
   LoopbackAccount& newAccount(const Value& request);
-  Value loginAnswer(LoopbackAccount& a, int code, const std::string& password);
+  // A new token unless `keptToken` (the one the login came with) stays the account's.
+  Value loginAnswer(LoopbackAccount& a, int code, const std::string& password, const std::string& keptToken = {});
   std::string newToken(std::int64_t uid);
   Value userRecord(const LoopbackAccount& a) const;
   // GET below /kolt/res/: an uploaded head picture; nothing for other paths.

@@ -226,7 +226,9 @@ inline constexpr std::string_view kAdLastExposureTime = "kAdLastExposureTime";
 // ---- The launcher's own store (read and written by the launch stage).
 inline constexpr std::string_view kLuanchUid = "kLuanchUid";  // launcher store
 inline constexpr std::string_view kLuanchUuid = "kLuanchUuid";  // launcher store
-// launcher store: the account's credential, the second copy of the player store's
+// launcher store: the account's login token, the second copy of the player store's
+inline constexpr std::string_view kLuanchToken = "kLuanchToken";
+// launcher store: where older versions kept the password itself; read once, then removed
 inline constexpr std::string_view kLuanchPassword = "kLuanchPassword";
 inline constexpr std::string_view kLuanchOnlineTime = "kLuanchOnlineTime";  // launcher store
 // launcher store
@@ -375,6 +377,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKeyInfo>({
     {kAdLastExposureTime, SettingStore::Main},
     {kLuanchUid, SettingStore::Launcher},
     {kLuanchUuid, SettingStore::Launcher},
+    {kLuanchToken, SettingStore::Launcher},
     {kLuanchPassword, SettingStore::Launcher},
     {kLuanchOnlineTime, SettingStore::Launcher},
     {kLuanchClientActivateTime, SettingStore::Launcher},

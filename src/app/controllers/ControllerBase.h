@@ -408,6 +408,7 @@ class ControllerBase : public NodeBase,
   void handleDidResponseSelfInfo(const Value& msg);
   void handleDidResponseUserInfo(const Value& msg);
   void handleSetPassword(const Value& msg);
+  void handleSubmitSmsVerificationCode(const Value& msg);
   void handleBagInfo(const Value& msg);
   void handleOnAchievement(const Value& msg);
   void handleOnTask(const Value& msg);

@@ -7,6 +7,7 @@
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneControllers.h"
@@ -46,6 +47,7 @@ void ControllerBase::initEventListener() {
   listen("didResponseSelfInfo", &ControllerBase::handleDidResponseSelfInfo);
   listen("didResponseUserInfo", &ControllerBase::handleDidResponseUserInfo);
   listen("responseSetPassword", &ControllerBase::handleSetPassword);
+  listen("responseSubmitSmsVerificationCode", &ControllerBase::handleSubmitSmsVerificationCode);
   listen("responseBagInfo", &ControllerBase::handleBagInfo);
   listen("onPublishAchievement", &ControllerBase::handleOnAchievement);
   listen("onPublishTask", &ControllerBase::handleOnTask);
@@ -92,6 +94,10 @@ void ControllerBase::handleDidResponseUserInfo(const Value& msg) {
 }
 void ControllerBase::handleSetPassword(const Value& msg) {
   if (msg["code"].asInt(-1) == NetCode::OK) reloadProfile();
+}
+// A bound phone makes the guest a full account, as a password does: the profile bar follows.
+void ControllerBase::handleSubmitSmsVerificationCode(const Value& msg) {
+  if (msg["code"].asInt(-1) == NetCode::OK && msg["data"]["smsCode"].asInt(0) == kSmsCodeTypeBindPhone) reloadProfile();
 }
 void ControllerBase::handleBagInfo(const Value&) { reloadProfile(); }
 void ControllerBase::handleDidAddBean(const Value&) { reloadProfile(); }

@@ -22,6 +22,13 @@ std::string failureText(const HttpRequest& http) {
 
 }  // namespace
 
+bool HttpClient::reachedNoServer(const std::string& failReason) {
+  for (HttpError error : {HttpError::ConnectFailed, HttpError::HostNotFound}) {
+    if (std::string_view(failReason).starts_with(httpErrorName(error))) return true;
+  }
+  return false;
+}
+
 std::shared_ptr<HttpClient> HttpClient::create(std::shared_ptr<MessageSchemas> schemas, HttpService& service,
                                                Hooks hooks, Options options) {
   return std::make_shared<HttpClient>(MadeByCreate{}, std::move(schemas), service, std::move(hooks), options);

@@ -76,6 +76,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
                           const std::string& path = {});
 
   const std::string& lastRefusal() const { return lastRefusal_; }
+  // Whether a request's fail reason (getFailReason) says that no server was reached at all (the
+  // connection refused or unreachable, the name unknown), not that an answer was lost on the way.
+  static bool reachedNoServer(const std::string& failReason);
   // HTTP exchanges in flight.
   std::size_t inFlight() const { return inFlight_; }
 

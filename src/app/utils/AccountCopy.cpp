@@ -11,6 +11,14 @@ namespace {
 
 std::string textOf(const Value& v) { return v.isString() ? v.str() : std::string(); }
 
+// An empty text is kept as no value, so a store never holds an empty credential.
+Value storedText(const std::string& text) { return text.empty() ? Value() : Value(text); }
+
+void keepSecrets(const Account& a) {
+  if (!a.token.empty()) log::addSecret(a.token);
+  if (!a.legacyPassword.empty()) log::addSecret(a.legacyPassword);
+}
+
 bool giftMarkInPlayerStore() { return getValue(kTutorialIds)[kOfflineGiftMark].truthy(); }
 bool giftMarkInLauncherStore() { return AppToLaunch::getValueForKey(storekey::kLuanchSingleReward).truthy(); }
 
@@ -31,13 +39,17 @@ void markOfflineGiftTaken() {
 }
 
 Account inPlayerStore() {
-  return Account{getValue(kUid).asInt(0), textOf(getValue(kPassword)), textOf(getValue(kUuid))};
+  Account a{getValue(kUid).asInt(0), textOf(getValue(kToken)), textOf(getValue(kUuid)), textOf(getValue(kPassword))};
+  keepSecrets(a);
+  return a;
 }
 
 Account inLauncherStore() {
   const Value uid = AppToLaunch::getValueForKey(kLuanchUid);
-  return Account{uid.isNumber() ? uid.asInt() : 0, textOf(AppToLaunch::getValueForKey(kLuanchPassword)),
-                 textOf(AppToLaunch::getValueForKey(kLuanchUuid))};
+  Account a{uid.isNumber() ? uid.asInt() : 0, textOf(AppToLaunch::getValueForKey(kLuanchToken)),
+            textOf(AppToLaunch::getValueForKey(kLuanchUuid)), textOf(AppToLaunch::getValueForKey(kLuanchPassword))};
+  keepSecrets(a);
+  return a;
 }
 
 bool reconcile() {
@@ -49,10 +61,10 @@ bool reconcile() {
   }
   const Account player = inPlayerStore();
   const Account launcher = inLauncherStore();
-  if (player.uid <= 0 && launcher.uid > 0 && !launcher.password.empty()) {
-    log::addSecret(launcher.password);
+  if (player.uid <= 0 && launcher.uid > 0 && launcher.hasCredential()) {
     setValue(kUid, launcher.uid);
-    setValue(kPassword, launcher.password);
+    setValue(kToken, storedText(launcher.token));
+    setValue(kPassword, storedText(launcher.legacyPassword));
     if (!launcher.uuid.empty()) setValue(kUuid, launcher.uuid);
     print_app("accountcopy: the player store had no account; account %d taken from the launcher's store",
               launcher.uid);
@@ -67,7 +79,8 @@ void keep() {
   if (player.uid <= 0) return;
   AppToLaunch::setValueForKey(kLuanchUid, Value(player.uid));
   AppToLaunch::setValueForKey(kLuanchUuid, Value(player.uuid));
-  AppToLaunch::setValueForKey(kLuanchPassword, Value(player.password));
+  AppToLaunch::setValueForKey(kLuanchToken, storedText(player.token));
+  AppToLaunch::setValueForKey(kLuanchPassword, storedText(player.legacyPassword));
 }
 
 }  // namespace mj::accountcopy

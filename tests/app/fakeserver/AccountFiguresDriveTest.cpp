@@ -25,17 +25,6 @@ using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
 
-// The home bar's guest mark: the "游客" label of the profile bar, when it shows.
-bool guestMarkShows(DriverSession& client) {
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("ProfileNode");
-  if (!bar) return false;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.text == "游客") return true;
-  }
-  return false;
-}
-
 void closeProfile(DriverSession& client) {
   clearDialogs(client);
   ASSERT_FALSE(client.findByType("DetailedInfoAlertLayer")) << texts(client);

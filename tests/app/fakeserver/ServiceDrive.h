@@ -181,6 +181,17 @@ inline std::optional<std::string> profileValue(DriverSession& client, const std:
   return best->text;
 }
 
+// The home bar's guest mark: the "游客" label of the profile bar, when it shows.
+inline bool guestMarkShows(DriverSession& client) {
+  const DriveTree tree = client.tree();
+  const auto bar = tree.byType("ProfileNode");
+  if (!bar) return false;
+  for (const auto& n : tree.subtree(bar->id)) {
+    if (n.text == "游客") return true;
+  }
+  return false;
+}
+
 // The profile dialog, opened by the head of the home screen's profile bar.
 inline void openProfile(DriverSession& client) {
   auto head = client.findByType("SceneHeadNode");
@@ -201,8 +212,9 @@ inline void setPasswordFromTheProfile(DriverSession& client, const std::string& 
   ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
 }
 
-// The player store of a device that logged in before as `uid` with `password` (the debug build's
-// test device id stands for the device).
+// The player store of a device that logged in before as `uid` with `password`, as an older
+// version wrote it: the password itself beside the account. The first login uses it and leaves
+// the token in its place. (The debug build's test device id stands for the device.)
 inline DriverSession::Prepare deviceOf(std::int64_t uid, const std::string& password) {
   return [uid, password](const std::filesystem::path& writable) {
     writePlayerStore(writable, [&] {

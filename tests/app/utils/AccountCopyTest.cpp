@@ -1,5 +1,7 @@
 // The account's second copy in the launcher's store: whichever store lacks the account at
 // start-up takes it from the other, and a change of the account follows into the launcher's.
+// The credential is the login token; an older version's stored password travels with the
+// account until a login replaced it, and then goes from both stores.
 #include "app/utils/AccountCopy.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +39,15 @@ class AccountCopyTest : public ::testing::Test {
   void TearDown() override { bindLaunchStage({}); }
   void inPlayer(const Account& a) {
     setValue(kUid, a.uid);
-    setValue(kPassword, a.password);
+    setValue(kToken, a.token);
     setValue(kUuid, a.uuid);
+    if (!a.legacyPassword.empty()) setValue(kPassword, a.legacyPassword);
   }
   void inLauncher(const Account& a) {
     launcher[std::string(kLuanchUid)] = a.uid;
-    launcher[std::string(kLuanchPassword)] = a.password;
+    launcher[std::string(kLuanchToken)] = a.token;
     launcher[std::string(kLuanchUuid)] = a.uuid;
+    if (!a.legacyPassword.empty()) launcher[std::string(kLuanchPassword)] = a.legacyPassword;
   }
 
   testing::StoreEnvironment env;
@@ -52,8 +56,10 @@ class AccountCopyTest : public ::testing::Test {
 };
 
 TEST_F(AccountCopyTest, TheStoreThatLacksTheAccountTakesItFromTheOther) {
-  const Account guest{2000001, "pw2000001", "device-1"};
-  const Account other{2000002, "pw2000002", "device-1"};
+  const Account guest{2000001, "tok2000001", "device-1", ""};
+  const Account other{2000002, "tok2000002", "device-1", ""};
+  // An older version's stores: the password in place of the token.
+  const Account older{2000003, "", "device-1", "pw2000003"};
   const Account none{};
   struct Case {
     const char* name;
@@ -68,8 +74,10 @@ TEST_F(AccountCopyTest, TheStoreThatLacksTheAccountTakesItFromTheOther) {
       {"both hold it", guest, guest, false, guest},
       {"another account logged in since", other, guest, false, other},
       {"a first run", std::nullopt, std::nullopt, false, none},
+      {"an older player store lost", std::nullopt, older, true, older},
+      {"an older launcher store", guest, older, false, guest},
       // Without the credential the copy cannot log in: it does not replace a first run's values.
-      {"a launcher copy without credential", std::nullopt, Account{2000001, "", "device-1"}, false, none},
+      {"a launcher copy without credential", std::nullopt, Account{2000001, "", "device-1", ""}, false, none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,18 +93,22 @@ TEST_F(AccountCopyTest, TheStoreThatLacksTheAccountTakesItFromTheOther) {
   }
 }
 
-TEST_F(AccountCopyTest, AChangedPasswordFollowsIntoTheLauncherStore) {
-  inPlayer(Account{2000001, "pw-old", "device-1"});
+TEST_F(AccountCopyTest, ANewTokenFollowsIntoTheLauncherStoreAndTheOlderPasswordGoesFromBoth) {
+  inPlayer(Account{2000001, "", "device-1", "pw-older"});
   accountcopy::keep();
-  setValue(kPassword, "pw-new");
+  EXPECT_EQ(accountcopy::inLauncherStore(), (Account{2000001, "", "device-1", "pw-older"}));
+  // The login that used the password stored the token it brought and dropped the password.
+  setValue(kToken, "tok-new");
+  setValue(kPassword, Value());
   accountcopy::keep();
-  EXPECT_EQ(accountcopy::inLauncherStore(), (Account{2000001, "pw-new", "device-1"}));
+  EXPECT_EQ(accountcopy::inLauncherStore(), (Account{2000001, "tok-new", "device-1", ""}));
+  EXPECT_FALSE(launcher.count(std::string(kLuanchPassword)) && !launcher[std::string(kLuanchPassword)].isAbsent());
   // The player store written to its file and read back by the next run is the same account.
   env.scheduler->advance(1);
   auto next = std::make_shared<UserDefaultManager>();
   next->init();
   bindStores(next, nullptr);
-  EXPECT_EQ(accountcopy::inPlayerStore(), (Account{2000001, "pw-new", "device-1"}));
+  EXPECT_EQ(accountcopy::inPlayerStore(), (Account{2000001, "tok-new", "device-1", ""}));
 }
 
 // The offline new player's gift is the device's, account or not: a store that lacks its mark

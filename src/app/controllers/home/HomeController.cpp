@@ -93,12 +93,19 @@ void HomeController::onEnterTransitionFinish() {
   s.requestHallOnlineNum();
   const Value sysNum = s.mailSysNum();
   if (!sysNum.isNumber() || sysNum.asInt() == 0) s.requestMailUnread();
-  if (toast_) {
+  // One state of the login is shown. A login screen that gave up while the account manager's
+  // login still runs (its lost answers being asked again) is not the end of it: the overlay of
+  // the running login shows, not the "not logged in" toast beside it; and a player whose socket
+  // login held while his own information was still being asked again is logged in, not told
+  // otherwise (the profile bar fills when the answer comes).
+  const bool logining = sceneServices().isLogining();
+  const bool loginScreenFailure = failedCode_.has_value();
+  if (toast_ && !(loginScreenFailure && (logining || sceneServices().isLogin()))) {
     showHomeToast(*toast_, kToastSeconds);
-  } else if (failedCode_ && getAlertRootLayer()) {
+  } else if (failedCode_ && !toast_ && getAlertRootLayer()) {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
-  if (sceneServices().isLogining() && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  if (logining && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
   s.updateBagInfo();
   s.updateStorageInfo();
   reloadPackageBtn();  // as when the stored-packages button's countdown ends

@@ -62,7 +62,7 @@ LobbyDialogServices defaultLobbyDialogServices() {
                        {"version", device.getVersion()}});
   };
   s.uid = storedUid;
-  s.accountPassword = [] { return getValue(kPassword, "").asString(); };
+  s.accountPassword = [] { return getValue(kToken, "").asString(); };
   s.setPassword = [](std::int64_t uid, const std::string& newPassword, const std::string& oldPassword) {
     gMgr().getUserManager().requestSetPassword(uid, newPassword, oldPassword);
   };

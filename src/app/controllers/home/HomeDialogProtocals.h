@@ -36,7 +36,9 @@ struct LobbyDialogServices {
   // The device's fields of the feedback message: device, sysVer, channel, apn, operator, version.
   std::function<Value()> deviceFields;
   std::function<std::optional<std::int64_t>()> uid;
-  std::function<std::string()> accountPassword;  // the password the account manager keeps
+  // The credential the account manager keeps for the account (its login token): the old
+  // credential of a first password, whose account has no password the player knows.
+  std::function<std::string()> accountPassword;
   std::function<void(std::int64_t uid, const std::string& newPassword, const std::string& oldPassword)> setPassword;
   std::function<bool(std::string_view account, const std::string& password)> switchAccount;
   std::function<void(std::int64_t uid, const Value& messageId)> requestMessageAward;

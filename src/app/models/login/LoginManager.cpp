@@ -64,6 +64,9 @@ void LoginManager::init() {
 void LoginManager::clear() {
   cancelReconnectTimer();
   cancelConnectRetry();
+  cancelEntry();
+  if (httpSend_) httpSend_->cancel();
+  httpSend_.reset();
   ManagerBase::clear();
 }
 
@@ -81,9 +84,11 @@ bool LoginManager::quickLoginRegister() {
   const Value storedUuid = getValue(kUuid);
   const std::string uuid = deviceUuid();
   if (uid != 0 && storedUuid.isString() && storedUuid.str() == uuid) {
-    const std::string password = getValue(kPassword).asString();
-    keepSecret(password);
-    return requestLogin(uid, password, true);
+    // A store of an older version holds the password itself: it is used for this one login,
+    // whose answer leaves the token in its place.
+    const std::string legacyPassword = getValue(kPassword).asString();
+    if (!legacyPassword.empty()) return requestLogin(uid, legacyPassword, true);
+    return requestTokenLogin(uid, getValue(kToken).asString());
   }
   // The account stays with the device when only its id changed (a new id scheme of the
   // system, say): the server moves the account to the new id instead of a new account being
@@ -105,25 +110,38 @@ bool LoginManager::requestRegister() {
   if (nickname.isString()) data.set("nickname", nickname);
   const Value sex = getValue(kSex);
   if (sex.isInt()) data.set("sex", sex);
-  return sendHttp(HttpKind::Register, std::move(data), false, std::string());
+  return sendHttp(HttpKind::Register, std::move(data), false);
 }
 
-bool LoginManager::requestLogin(std::int64_t uid, const std::string& password, bool enableRegister) {
+namespace {
+
+// A login request of `uid` with one credential: {"password", ...} or {"token", ...}.
+Value loginData(std::int64_t uid, std::string_view credentialKey, const std::string& credential, std::string udid) {
   const AccountLinks& links = accountLinks();
-  keepSecret(password);
+  keepSecret(credential);
   Value data = Value::map({{"uid", uid},
-                           {"password", password},
-                           {"udid", deviceUuid()},
+                           {"udid", std::move(udid)},
                            {"channel", askLink(links.channelId, std::int64_t{0})},
                            {"platform", askLink(links.osPlatformType, std::string())},
                            {"appVer", askLink(links.appVersion, std::string())},
                            {"deviceName", askLink(links.deviceName, std::string())}});
-  return sendHttp(HttpKind::Login, std::move(data), enableRegister, password);
+  data.set(credentialKey, credential);
+  return data;
+}
+
+}  // namespace
+
+bool LoginManager::requestLogin(std::int64_t uid, const std::string& password, bool enableRegister) {
+  return sendHttp(HttpKind::Login, loginData(uid, "password", password, deviceUuid()), enableRegister);
+}
+
+bool LoginManager::requestTokenLogin(std::int64_t uid, const std::string& token) {
+  return sendHttp(HttpKind::Login, loginData(uid, "token", token, deviceUuid()), true);
 }
 
 bool LoginManager::requestUuidBanding(std::int64_t uid, const std::string& oldUuid) {
   Value data = Value::map({{"uid", uid}, {"udid", deviceUuid()}, {"oldUdid", oldUuid}});
-  return sendHttp(HttpKind::Banding, std::move(data), false, getValue(kPassword).asString());
+  return sendHttp(HttpKind::Banding, std::move(data), false);
 }
 
 bool LoginManager::switchAccount(std::string_view account, const std::string& password) {
@@ -137,33 +155,51 @@ bool LoginManager::switchAccount(std::string_view account, const std::string& pa
   return requestLogin(uid, password, false);
 }
 
-bool LoginManager::sendHttp(HttpKind kind, Value data, bool enableRegister, const std::string& password) {
-  std::shared_ptr<RequestBase> request;
-  auto callback = [weak = weak_from_this(), kind, enableRegister, password](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseHttp(kind, done, enableRegister, password);
+bool LoginManager::sendHttp(HttpKind kind, Value data, bool enableRegister) {
+  // A new login supersedes the one under way: its late answers and resends are dropped.
+  if (httpSend_) httpSend_->cancel();
+  auto make = [kind, data](RequestBase::Callback done) -> std::shared_ptr<RequestBase> {
+    switch (kind) {
+      case HttpKind::Login: return std::make_shared<RequestUserLogin>(data, std::move(done));
+      case HttpKind::Register: return std::make_shared<RequestUserRegister>(data, std::move(done));
+      case HttpKind::Banding: return std::make_shared<RequestUuidBanding>(data, std::move(done));
+    }
+    return nullptr;
   };
-  switch (kind) {
-    case HttpKind::Login: request = std::make_shared<RequestUserLogin>(std::move(data), callback); break;
-    case HttpKind::Register: request = std::make_shared<RequestUserRegister>(std::move(data), callback); break;
-    case HttpKind::Banding: request = std::make_shared<RequestUuidBanding>(std::move(data), callback); break;
-  }
+  auto answered = [weak = weak_from_this(), kind, enableRegister](RequestBase& done) {
+    if (auto self = weak.lock()) self->responseHttp(kind, done, enableRegister);
+  };
+  // Every send went unanswered: the login fails as one without an answer (code 0).
+  auto gaveUp = [weak = weak_from_this(), kind, enableRegister] {
+    auto self = weak.lock();
+    if (!self) return;
+    print_manager("login: %s got no answer from the login server", kindName(static_cast<int>(kind)));
+    self->httpFailed(0, Value::map(), kind == HttpKind::Login ? enableRegister : true);
+  };
   isLogining_ = true;
-  const bool sent = accountLinks().http().sendLoginServer(request);
+  timerScheduler_ = &accountLinks().scheduler();
+  httpSend_ = ResentRequest::start(
+      *timerScheduler_, kLoginServerPlan, std::move(make),
+      [](const std::shared_ptr<RequestBase>& request) { return accountLinks().http().sendLoginServer(request); },
+      std::move(answered), std::move(gaveUp),
+      // No login server there at all: the start goes on offline at once, as it always did.
+      [](const RequestBase& failed) { return HttpClient::reachedNoServer(failed.getFailReason()); });
   // A refused send never completes: nothing is running then.
-  if (!sent) {
+  if (!httpSend_) {
     isLogining_ = false;
     print_manager("login: %s request not sent", kindName(static_cast<int>(kind)));
+    return false;
   }
-  return sent;
+  return true;
 }
 
-void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enableRegister, const std::string& password) {
+void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enableRegister) {
   const int code = request.getCode();
   const Value& answer = request.getResponseModel();
   print_manager("login: %s answered %d", kindName(static_cast<int>(kind)), code);
   if (kind == HttpKind::Login) {
     if (code == NetCode::OK) {
-      if (!saveAccount(answer, password, false)) {
+      if (!saveAccount(answer, false)) {
         httpFailed(code, answer, enableRegister);
         return;
       }
@@ -177,7 +213,8 @@ void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enable
     // The stored account is refused or the server no longer has it: the device registers (and
     // gets its guest account back when the server still keeps it by the device's id). Without
     // this, an account the server lost would fail every start for good.
-    if (enableRegister && (code == NetCode::USR::LOGIN_PASSWORD_ERROR || code == NetCode::USR::USER_NOT_EXIST)) {
+    if (enableRegister && (code == NetCode::USR::LOGIN_PASSWORD_ERROR || code == NetCode::USR::USER_NOT_EXIST ||
+                           code == NetCode::USR::TOKEN_ERROR)) {
       requestRegister();
       return;
     }
@@ -186,7 +223,7 @@ void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enable
   }
   // A registration or a binding: the device may already hold an account on the server.
   if (code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER) {
-    if (!saveAccount(answer, password, code == NetCode::OK && kind == HttpKind::Register)) {
+    if (!saveAccount(answer, code == NetCode::OK && kind == HttpKind::Register)) {
       httpFailed(code, answer, true);
       return;
     }
@@ -202,11 +239,11 @@ void LoginManager::responseHttp(HttpKind kind, RequestBase& request, bool enable
   httpFailed(code, answer, true);
 }
 
-bool LoginManager::saveAccount(const Value& answer, const std::string& password, bool newRegistration) {
+bool LoginManager::saveAccount(const Value& answer, bool newRegistration) {
   const std::int64_t uid = answer["uid"].asInt(0);
   const std::int64_t port = answer["port"].asInt(0);
   if (uid <= 0 || !answer["ip"].isString() || answer["ip"].str().empty() || port <= 0 || port > 65535 ||
-      !answer[kAnswerToken].isString()) {
+      !answer[kAnswerToken].isString() || answer[kAnswerToken].str().empty()) {
     print_manager("login: an answer without account or game server refused");
     return false;
   }
@@ -214,15 +251,15 @@ bool LoginManager::saveAccount(const Value& answer, const std::string& password,
   if (newRegistration || (oldUid != 0 && oldUid != uid)) clearUserCache();
 
   const std::string& token = answer[kAnswerToken].str();
-  const std::string credential = answer[kAnswerPassword].isString() && !answer[kAnswerPassword].str().empty()
-                                     ? answer[kAnswerPassword].str()
-                                     : password;
   keepSecret(token);
-  keepSecret(credential);
+  if (answer[kAnswerPassword].isString()) keepSecret(answer[kAnswerPassword].str());
   const std::string uuid = deviceUuid();
   setValue(kUid, uid);
-  setValue(kPassword, credential);
+  // The token is the device's credential: the server can revoke it, and a copy of the stores
+  // gives nobody the player's password. A password an older version stored goes with this save
+  // (and with the last good copy written beside it).
   setValue(kToken, token);
+  setValue(kPassword, Value());
   setValue(kUuid, uuid);
   setValue(kIp, answer["ip"]);
   setValue(kPort, port);
@@ -256,6 +293,7 @@ Value LoginManager::publicAnswer(const Value& answer) const {
 bool LoginManager::connectGateServer_(const std::string& host, int port) {
   entryWithStoredToken_ = false;
   cancelConnectRetry();
+  cancelEntry();
   accountLinks().socket().close();
   isLogin_ = false;
   isLogining_ = true;
@@ -298,12 +336,32 @@ void LoginManager::connected(bool ok, const std::string& host, int port, bool ma
 }
 
 void LoginManager::requestSocketEntry() {
-  const std::string token = getValue(kToken).asString();
-  auto request = std::make_shared<RequestConnectEntry>(
-      Value::map({{"uid", getValue(kUid).asInt(0)}, {"token", token}}), [weak = weak_from_this()](RequestBase& done) {
+  cancelEntry();
+  const Value data = Value::map({{"uid", getValue(kUid).asInt(0)}, {"token", getValue(kToken).asString()}});
+  timerScheduler_ = &accountLinks().scheduler();
+  entrySend_ = ResentRequest::start(
+      *timerScheduler_, kEntryPlan,
+      [data](RequestBase::Callback done) { return std::make_shared<RequestConnectEntry>(data, std::move(done)); },
+      [](const std::shared_ptr<RequestBase>& request) { return accountLinks().socket().sendGameServer(request); },
+      [weak = weak_from_this()](RequestBase& done) {
         if (auto self = weak.lock()) self->responseSocketEntry(done);
+      },
+      [weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->entryUnanswered();
       });
-  if (!accountLinks().socket().sendGameServer(request)) isLogining_ = false;
+  if (!entrySend_) isLogining_ = false;
+}
+
+void LoginManager::entryUnanswered() {
+  print_manager("login: the game server did not answer the entry");
+  entryWithStoredToken_ = false;
+  closeConnect();
+  sendMsg(kEventResponseSocketEntry, Value::map({{"code", 0}, {"data", Value::map()}}));
+}
+
+void LoginManager::cancelEntry() {
+  if (entrySend_) entrySend_->cancel();
+  entrySend_.reset();
 }
 
 void LoginManager::responseSocketEntry(RequestBase& request) {
@@ -372,6 +430,7 @@ void LoginManager::didChangeDay() { turnOffRecommendDiscardAfterFirstDay(); }
 
 void LoginManager::closeConnect() {
   cancelConnectRetry();
+  cancelEntry();
   ++connectGeneration_;
   isLogin_ = false;
   isLogining_ = false;
@@ -380,6 +439,8 @@ void LoginManager::closeConnect() {
 
 void LoginManager::didDisconnectedSocket() {
   isLogin_ = false;
+  // The entry's answer cannot come on a connection that ended.
+  cancelEntry();
   // A failed connect with its retry still to come leaves the login running.
   if (connectRetry_ == eng::kInvalidTimer) isLogining_ = false;
 }

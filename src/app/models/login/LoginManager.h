@@ -2,14 +2,20 @@
 // LoginManager: the login road of the player's account.
 //
 // 1. Over HTTP, to the login server (gHttpClient().sendLoginServer): a login with the stored
-//    account ("usr_login"), a registration by device ("usr_register"), or the binding of the
-//    stored account to a changed device id ("usr_uuid_banding"). A good answer carries the
-//    account, its credentials and the game server's address; they are stored in the player
-//    store (an enciphered, signed state file), never logged.
+//    account ("usr_login" with its token), a registration by device ("usr_register"), or the
+//    binding of the stored account to a changed device id ("usr_uuid_banding"). A good answer
+//    carries the account, its token and the game server's address; they are stored in the
+//    player store (an enciphered, signed state file), never logged. No password is ever kept:
+//    one the player types (switching account) is sent once and the answer's token stands for
+//    it; an older version's stored password is used for one more login and then removed.
+//    An exchange whose answer is lost is sent again after 1, 2 and 4 seconds before the login
+//    counts as failed (kLoginServerPlan); one that reached no server at all fails at once.
 // 2. On the game socket: connect to that address (one retry 1.1 s later when the connect is
-//    refused or fails), then enter with the token ("usr_auth_token"). A good entry answer makes
-//    the player logged in (`getIsLogin`, also the socket client's login probe) until the socket
-//    closes, and asks the user manager for the player's own information.
+//    refused or fails), then enter with the token ("usr_auth_token", sent again when no answer
+//    comes within 2 and then 4 seconds, kEntryPlan; unanswered at the end, the login ends with
+//    the entry answer code 0). A good entry answer makes the player logged in (`getIsLogin`,
+//    also the socket client's login probe) until the socket closes, and asks the user manager
+//    for the player's own information.
 //
 // Events: "didResponseRegiser" / "didResponseLogin" {code, data} for good answers (data without
 // the credentials), EVENT_HTTP_REQUEST_FAIL {code, needDisconnect} for refused ones,
@@ -27,6 +33,7 @@
 
 #include "app/ManagerPaths.h"
 #include "app/models/ManagerBase.h"
+#include "app/network/ResentRequest.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
 
@@ -43,6 +50,11 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   static constexpr int kLoginAgainMaxReconnect = 2;
   static constexpr std::string_view kReconnectLimitText = "重连次数超出限制";
   static constexpr std::string_view kNotReconnectText = "非重连逻辑";
+  // A login-server exchange without an answer is sent again 1, 2 and 4 seconds later; the whole
+  // stays within the login screen's 15 seconds.
+  static constexpr ResentRequest::Plan kLoginServerPlan{1.0, 4, false};
+  // The socket entry unanswered after 2 seconds is sent again, then after 4 more.
+  static constexpr ResentRequest::Plan kEntryPlan{2.0, 3, true};
 
   struct AutoLoginAnswer {
     bool started = false;
@@ -71,9 +83,12 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   // device id, or registers a new account. The send's result.
   bool quickLoginRegister();
   bool requestRegister();
-  // With `enableRegister`, a refused password or an account the server does not know falls back
-  // to a registration.
+  // A login with a password the player typed (or an older version's stored one). With
+  // `enableRegister`, a refused password or an account the server does not know falls back to a
+  // registration. The password is never stored: the answer's token is.
   bool requestLogin(std::int64_t uid, const std::string& password, bool enableRegister);
+  // A login with the token of the last login, falling back to a registration as above.
+  bool requestTokenLogin(std::int64_t uid, const std::string& token);
   bool requestUuidBanding(std::int64_t uid, const std::string& oldUuid);
   // Logs in with another account (its uid as text) without falling back to a registration.
   // False, with nothing sent, for an account that is not a uid.
@@ -112,16 +127,19 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
 
  private:
   enum class HttpKind { Login, Register, Banding };
-  bool sendHttp(HttpKind kind, Value data, bool enableRegister, const std::string& password);
-  void responseHttp(HttpKind kind, RequestBase& request, bool enableRegister, const std::string& password);
-  // Stores the account of a good answer; false (logged) when the answer names no account or
-  // no game server.
-  bool saveAccount(const Value& answer, const std::string& password, bool newRegistration);
+  bool sendHttp(HttpKind kind, Value data, bool enableRegister);
+  void responseHttp(HttpKind kind, RequestBase& request, bool enableRegister);
+  // Stores the account of a good answer (its token, and no password); false (logged) when the
+  // answer names no account, no token or no game server.
+  bool saveAccount(const Value& answer, bool newRegistration);
   void httpFailed(int code, const Value& answer, bool needDisconnect);
   void connectAttempt(const std::string& host, int port, bool mayRetry);
   void connected(bool ok, const std::string& host, int port, bool mayRetry);
   void requestSocketEntry();
   void responseSocketEntry(RequestBase& request);
+  // The game server never answered the entry: the login ends as a refused entry (code 0).
+  void entryUnanswered();
+  void cancelEntry();
   void startReconnectTimer();
   void cancelReconnectTimer();
   void cancelConnectRetry();
@@ -142,6 +160,9 @@ class LoginManager : public ManagerBase, public std::enable_shared_from_this<Log
   eng::Scheduler* timerScheduler_ = nullptr;  // where the two timers above were scheduled
   // Bumped by every connect, so the completion of a superseded one does nothing.
   std::uint64_t connectGeneration_ = 0;
+  // The login-server request under way (a new one supersedes it) and the socket entry.
+  std::shared_ptr<ResentRequest> httpSend_;
+  std::shared_ptr<ResentRequest> entrySend_;
 };
 
 }  // namespace mj

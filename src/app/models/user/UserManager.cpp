@@ -127,10 +127,28 @@ bool UserManager::requestSelfInfo(const Value& args) {
   const AccountLinks& links = accountLinks();
   const std::int64_t gameId = args["gameId"].isNumber() ? args["gameId"].asInt() : askLink(links.weakGameId, std::int64_t{0});
   const std::int64_t minGold = args["minGold"].isNumber() ? args["minGold"].asInt() : askLink(links.minGold, std::int64_t{0});
-  Value data = Value::map({{"uid", ownUid()}, {"gameId", gameId}, {"minGold", minGold}, {"roomAb", aiModeSwitches().kAiMode2}});
-  return send(std::make_shared<RequestSelfInfo>(std::move(data), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseSelfInfo(done);
-  }));
+  const Value data =
+      Value::map({{"uid", ownUid()}, {"gameId", gameId}, {"minGold", minGold}, {"roomAb", aiModeSwitches().kAiMode2}});
+  // A newer ask supersedes one still waiting: its late answer is dropped.
+  if (selfInfoSend_) selfInfoSend_->cancel();
+  selfInfoSend_ = ResentRequest::start(
+      accountLinks().scheduler(), kSelfInfoPlan,
+      [data](RequestBase::Callback done) { return std::make_shared<RequestSelfInfo>(data, std::move(done)); },
+      [weak = weak_from_this()](const std::shared_ptr<RequestBase>& request) {
+        auto self = weak.lock();
+        return self && self->send(request);
+      },
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSelfInfo(done);
+      },
+      [weak = weak_from_this()] {
+        // Never answered: the waiting screens hear of it as of a failed answer.
+        auto self = weak.lock();
+        if (!self) return;
+        print_manager("user: the player's own information was never answered");
+        self->bus().sendMsg(kEventDidResponseSelfInfo, Value::map({{"data", Value::map()}, {"code", 0}}));
+      });
+  return selfInfoSend_ != nullptr;
 }
 
 void UserManager::responseSelfInfo(RequestBase& request) {
@@ -258,14 +276,16 @@ bool UserManager::requestSetPassword(std::int64_t uid, const std::string& newPas
   if (!oldPassword.empty()) log::addSecret(oldPassword);
   Value data = Value::map({{"uid", uid}, {"oldPassword", oldPassword}, {"newPassword", newPassword}});
   return send(std::make_shared<NamedRequest<REQUEST_USER_SETTING_PASSWORD>>(
-      std::move(data), [weak = weak_from_this(), uid, newPassword](RequestBase& done) {
+      std::move(data), [weak = weak_from_this(), uid](RequestBase& done) {
         auto self = weak.lock();
         if (!self) return;
         if (done.getCode() == NetCode::OK) {
-          setValue(kPassword, newPassword);
+          // The password stays the player's: the device goes on logging in with its token, and
+          // no store holds what was typed.
+          setValue(kPassword, Value());
           setValue(kOriginalPwd, true);
-          // An account with a password of its own is entered by its id and that password: it is
-          // no longer the device's guest, and the profile bar drops the guest mark at once.
+          // An account with a password of its own is no longer the device's guest, and the
+          // profile bar drops the guest mark at once.
           setValue(kIsGuest, false);
           accountcopy::keep();
         }
@@ -320,7 +340,12 @@ bool UserManager::requestSubmitSmsVerificationCode(std::int64_t uid, const std::
       [weak = weak_from_this(), data, phone, type](RequestBase& done) {
         auto self = weak.lock();
         if (!self) return;
-        if (done.getCode() == NetCode::OK && type == kSmsCodeTypeBindPhone) self->bindingPhone_ = phone;
+        if (done.getCode() == NetCode::OK && type == kSmsCodeTypeBindPhone) {
+          self->bindingPhone_ = phone;
+          // A bound phone makes a full account, as a password of its own does: the guest mark
+          // and the guest limits (the shop's among them) go at once, not at the next login.
+          setValue(kIsGuest, false);
+        }
         self->bus().sendMsg(kEventResponseSubmitSmsVerificationCode, Value::map({{"data", data}, {"code", done.getCode()}}));
       },
       std::string(kMsgSmsSubmitVerificationCode)));

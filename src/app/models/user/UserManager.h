@@ -7,7 +7,7 @@
 // beans (the offline currency) live with the robot balances of offline games.
 //
 // Requests and the events posted with their answers (code 200 is success):
-//   requestSelfInfo          "didResponseSelfInfo" {data, code}
+//   requestSelfInfo          "didResponseSelfInfo" {data, code} (code 0: never answered)
 //   requestUserInfo (uid)    "didResponseUserInfo" {data, code, isSelfInfo}
 //   requestSetUserInfo       "responseSetUserInfo" {data = the fields, code}
 //   requestSetPassword       "responseSetPassword" {data = {uid}, code}
@@ -29,6 +29,7 @@
 #include "app/ManagerPaths.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/UserData.h"
+#include "app/network/ResentRequest.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -40,6 +41,9 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   static constexpr std::string_view kModulePath = ManagerPath::kUserManager;
   static constexpr std::string_view kAreaConfigsPath = "json/AreaConfigs.json";
   static constexpr std::string_view kUploadArgumentError = "参数错误";
+  // The own information unanswered after 1.5 seconds is asked again, then after 3 and 6 more;
+  // after the fourth ask goes unanswered "didResponseSelfInfo" comes with code 0.
+  static constexpr ResentRequest::Plan kSelfInfoPlan{1.5, 4, true};
 
   struct SendAnswer {
     bool sent = false;
@@ -135,6 +139,7 @@ class UserManager : public ManagerBase, public std::enable_shared_from_this<User
   std::optional<std::string> reviewIconUrl_;
   bool certificationHomeShowed_ = false;
   mutable std::optional<Value> areaConfigs_{};
+  std::shared_ptr<ResentRequest> selfInfoSend_;
 };
 
 }  // namespace mj

@@ -13,6 +13,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/TextHelpers.h"
+#include "app/models/account/NicknameText.h"
 #include "app/models/sensitive/SensitiveWordManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -418,7 +419,9 @@ std::optional<Value> DetailedInfoNode::getChangedInfo() {
   Value info = Value::map();
   if (isChangedSex_ && currSex_) info.set("sex", Value(static_cast<std::int64_t>(currSex_->getTag())));
   if (isChangedNickName_) {
-    const std::string text = nicknameText();
+    // What other players would not see goes before anything is checked or sent: a name of
+    // hidden characters alone is an empty name.
+    const std::string text = cleanNickname(nicknameText());
     if (trimmed(text).empty()) {
       profile::toast(kEmptyNickname);
       return std::nullopt;

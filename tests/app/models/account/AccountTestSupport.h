@@ -105,12 +105,14 @@ class AccountTest : public engtest::EngineTest {
     EngineTest::TearDown();
   }
 
-  // Runs frames of no time and the HTTP completions until `done` holds (bounded in real time).
-  bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
+  // Runs frames of `step` seconds of the client's clock (none by default) and the HTTP
+  // completions until `done` holds (bounded in real time).
+  bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000),
+            double step = 0.0) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
-      headless().advance(0.0);
+      headless().advance(step);
       service_.poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "AccountTestSupport.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/SettingKeyConfig.h"
@@ -61,7 +64,8 @@ TEST_F(LoginManagerTest, ANewDeviceRegistersConnectsEntersWithTheTokenAndLoadsTh
 
   // The account and the game server are stored.
   EXPECT_EQ(getValue(kUid).asInt(), 5001);
-  EXPECT_EQ(getValue(kPassword).str(), "pw-secret-5001");
+  // The token is the device's credential; the password the answer carries is kept nowhere.
+  EXPECT_EQ(getValue(kPassword).asString(), "");
   EXPECT_EQ(getValue(kToken).str(), "tok-secret-5001");
   EXPECT_EQ(getValue(kUuid).str(), kDeviceUdid);
   EXPECT_EQ(getValue(kIp).str(), "127.0.0.1");
@@ -101,21 +105,46 @@ TEST_F(LoginManagerTest, ANewDeviceRegistersConnectsEntersWithTheTokenAndLoadsTh
   EXPECT_FALSE(login().getIsLogin());
 }
 
-TEST_F(LoginManagerTest, TheStoredAccountOfThisDeviceLogsInWithItsStoredPassword) {
-  setValue(kUid, 7002);
-  setValue(kUuid, kDeviceUdid);
-  setValue(kPassword, "stored-pw");
-  loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(7002); });
-  serveGame(7002);
-  ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
-  const auto posts = loginServer_->seen();
-  ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].name, "usr_login");
-  EXPECT_EQ(posts[0].fields["uid"].asInt(), 7002);
-  EXPECT_EQ(posts[0].fields["password"].str(), "stored-pw");
-  EXPECT_EQ(events_.count(kEventDidResponseLogin), 1u);
-  EXPECT_EQ(events_.count(kEventDidResponseRegiser), 0u);
+// The account of this device logs in with the token of its last login. A store an older
+// version wrote holds the password instead: it is sent for this one login, and the answer's token
+// takes its place in the store.
+TEST_F(LoginManagerTest, TheStoredAccountOfThisDeviceLogsInWithItsTokenOrOnceWithAnOlderPassword) {
+  struct Case {
+    const char* name;
+    const char* storedPassword;  // nullptr: none
+    const char* sentKey;         // the credential the login carries
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"a token", nullptr, "token", "tok-stored"},
+      {"an older version's password", "stored-pw", "password", "stored-pw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    login().closeConnect();
+    store_->initLocalData();
+    const std::size_t before = loginServer_->seen().size();
+    setValue(kUid, 7002);
+    setValue(kUuid, kDeviceUdid);
+    setValue(kToken, "tok-stored");
+    if (c.storedPassword) setValue(kPassword, c.storedPassword);
+    loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(7002); });
+    serveGame(7002);
+    ASSERT_TRUE(login().quickLoginRegister());
+    ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+    const auto posts = loginServer_->seen();
+    ASSERT_EQ(posts.size(), before + 1);
+    const auto& post = posts.back();
+    EXPECT_EQ(post.name, "usr_login");
+    EXPECT_EQ(post.fields["uid"].asInt(), 7002);
+    EXPECT_EQ(post.fields[c.sentKey].str(), c.sent);
+    EXPECT_EQ(post.fields[std::string(c.sentKey) == "token" ? "password" : "token"].asString(), "");
+    // Afterwards the store holds the new token and no password.
+    EXPECT_EQ(getValue(kToken).str(), "tok-secret-7002");
+    EXPECT_EQ(getValue(kPassword).asString(), "");
+    EXPECT_EQ(events_.count(kEventDidResponseRegiser), 0u);
+  }
+  EXPECT_EQ(events_.count(kEventDidResponseLogin), 2u);
 }
 
 TEST_F(LoginManagerTest, AChangedDeviceIdBindsTheStoredAccountInsteadOfRegisteringANewOne) {
@@ -183,15 +212,17 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
     bool needDisconnect;
     const char* errorText;  // kNetworkErrorMsg afterwards, "" for none
     bool forcedOut;
+    std::size_t sends;  // the login-server exchanges before the failure
   };
   const Case cases[] = {
       {"forced out", true, 200, Value::map({{"code", NetCode::USR::FORCE_OUT}, {"msg", "账号在别处登录"}}),
-       NetCode::USR::FORCE_OUT, true, "账号在别处登录", true},
+       NetCode::USR::FORCE_OUT, true, "账号在别处登录", true, 1},
       {"registration refused", false, 200, Value::map({{"code", 500}, {"msg", "服务器维护中"}}), 500, true, "服务器维护中",
-       false},
-      {"no answer", false, 503, Value(), 0, true, "", false},
+       false, 1},
+      // An exchange without an answer is sent again after 1, 2 and 4 seconds; a refusal is not.
+      {"no answer", false, 503, Value(), 0, true, "", false, 4},
       {"good code without a game server", false, 200,
-       Value::map({{"code", 200}, {"uid", 9}, {"token", "t"}, {"password", "p"}}), 200, true, "", false},
+       Value::map({{"code", 200}, {"uid", 9}, {"token", "t"}, {"password", "p"}}), 200, true, "", false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,15 +231,23 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
     if (c.storedAccount) {
       setValue(kUid, 4242);
       setValue(kUuid, kDeviceUdid);
-      setValue(kPassword, "pw");
+      setValue(kToken, "tok-secret-4242");
     }
     loginServer_->setStatus(c.httpStatus);
     const Value answer = c.answer;
     loginServer_->respond("usr_login", [answer](const Value&) { return answer; });
     loginServer_->respond("usr_register", [answer](const Value&) { return answer; });
+    const std::size_t hitsBefore = loginServer_->hits();
 
     ASSERT_TRUE(login().quickLoginRegister());
-    ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+    // Nothing fails before the last send went unanswered.
+    if (c.sends > 1) {
+      ASSERT_TRUE(pump([&] { return loginServer_->hits() == hitsBefore + c.sends - 1; }, std::chrono::seconds(8), 0.05));
+      EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
+      EXPECT_TRUE(login().getIsLogining());
+    }
+    ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }, std::chrono::seconds(8), 0.05));
+    EXPECT_EQ(loginServer_->hits(), hitsBefore + c.sends);
     const auto* fail = last(EVENT_HTTP_REQUEST_FAIL);
     EXPECT_EQ(fail->msg["code"].asInt(-1), c.code);
     EXPECT_EQ(fail->msg["needDisconnect"].asBool(), c.needDisconnect);
@@ -220,6 +259,22 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
     EXPECT_EQ(gameServer_->connections(), 0);
     EXPECT_EQ(getValue(kUid).asInt(), c.storedAccount ? 4242 : 0);
   }
+}
+
+// Nothing listens where the login server should be: no answer was lost, there is no server. The
+// login fails at once (the start goes on offline), without waiting to send it again.
+TEST_F(LoginManagerTest, ALoginServerThatIsNotThereFailsTheLoginAtOnce) {
+  endpoints_.LoginHttpIp = "127.0.0.1";
+  endpoints_.LoginHttpPort = closedPort();
+  ASSERT_TRUE(login().quickLoginRegister());
+  // No time passes on the client's clock.
+  ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+  EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(-1), 0);
+  EXPECT_FALSE(login().getIsLogining());
+  nettest::advanceSeconds(headless(), 10.0);
+  pump([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 1u);
+  EXPECT_EQ(loginServer_->hits(), 0u);
 }
 
 TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
@@ -240,6 +295,68 @@ TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
   ASSERT_TRUE(login().loginAgain(false));
   ASSERT_TRUE(pump([&] { return loginServer_->hits() == 2; }));
   EXPECT_EQ(loginServer_->seen()[1].name, "usr_login");
+}
+
+// The game server may lose an answer: the entry and then the player's own information are
+// asked again (after 2, then 4 seconds of the client's clock) until one is answered; an entry
+// never answered ends the login as a refused one (code 0) instead of leaving it running.
+TEST_F(LoginManagerTest, UnansweredEntryAndSelfInformationAreAskedAgainUntilAnswered) {
+  struct Case {
+    const char* name;
+    int entriesLost;    // answers of "usr_auth_token" the server keeps back
+    int selfInfosLost;  // answers of "user_self_info" the server keeps back
+    bool loggedIn;
+  };
+  const Case cases[] = {
+      {"the first entry answer lost", 1, 0, true},
+      {"two entry answers lost", 2, 0, true},
+      {"the first self information lost", 0, 1, true},
+      {"every entry answer lost", 3, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    login().closeConnect();
+    store_->initLocalData();
+    events_.events.clear();
+    const std::size_t entriesBefore = gameServer_->count("usr_auth_token");
+    const std::size_t selfInfosBefore = gameServer_->count("user_self_info");
+    const auto sent = [&](const char* name) {
+      return gameServer_->count(name) - (std::string_view(name) == "usr_auth_token" ? entriesBefore : selfInfosBefore);
+    };
+    loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5300); });
+    auto entries = std::make_shared<std::atomic<int>>(0);
+    auto selfInfos = std::make_shared<std::atomic<int>>(0);
+    gameServer_->respond("usr_auth_token", [entries, lost = c.entriesLost](const Value&) -> std::optional<Value> {
+      if (++*entries <= lost) return std::nullopt;
+      return Value::map({{"code", 200}});
+    });
+    gameServer_->respond("user_self_info", [selfInfos, lost = c.selfInfosLost](const Value&) -> std::optional<Value> {
+      if (++*selfInfos <= lost) return std::nullopt;
+      return Value::map({{"code", 200}, {"user", Value::map({{"uid", 5300}, {"gold", 10}})}, {"gameId", 0}, {"roomId", 0}});
+    });
+    ASSERT_TRUE(login().quickLoginRegister());
+    ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSocketEntry) == 1; }, std::chrono::seconds(8), 0.05));
+    if (!c.loggedIn) {
+      EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(-1), 0);
+      EXPECT_EQ(sent("usr_auth_token"), 3u);
+      EXPECT_FALSE(login().getIsLogin());
+      EXPECT_FALSE(login().getIsLogining()) << "the login ends";
+      EXPECT_FALSE(socket_->isConnected());
+      continue;
+    }
+    EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(), 200);
+    EXPECT_EQ(sent("usr_auth_token"), static_cast<std::size_t>(c.entriesLost + 1));
+    ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }, std::chrono::seconds(8), 0.05));
+    EXPECT_EQ(last(kEventDidResponseSelfInfo)->msg["code"].asInt(), 200);
+    EXPECT_EQ(sent("user_self_info"), static_cast<std::size_t>(c.selfInfosLost + 1));
+    EXPECT_TRUE(login().getIsLogin());
+    // Nothing more is sent once answered.
+    nettest::advanceSeconds(headless(), 10.0);
+    pump([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(sent("usr_auth_token"), static_cast<std::size_t>(c.entriesLost + 1));
+    EXPECT_EQ(sent("user_self_info"), static_cast<std::size_t>(c.selfInfosLost + 1));
+    EXPECT_EQ(events_.count(kEventResponseSocketEntry), 1u);
+  }
 }
 
 TEST_F(LoginManagerTest, ARefusedConnectIsTriedOnceMore1Point1SecondsLater) {

@@ -212,25 +212,34 @@ TEST_F(UserManagerTest, ProfileSettingsApplyOnlyWhenTheServerAccepts) {
   EXPECT_EQ(last(kEventResponseSetUserInfo)->msg["code"].asInt(), 500);
 }
 
-TEST_F(UserManagerTest, ANewPasswordBecomesTheLoginCredentialOnSuccessOnly) {
+// A password set goes to the server and nowhere else: the device keeps logging in with its
+// token, the account counts as a full account from the answer on, and an older version's stored
+// password goes from the store with it.
+TEST_F(UserManagerTest, ANewPasswordIsKeptByNoStoreAndMakesAFullAccountOnSuccessOnly) {
   connect();
-  setValue(kPassword, "old");
+  setValue(kPassword, "older-version-pw");
+  setValue(kToken, "tok-kept");
+  setValue(kIsGuest, true);
   int code = NetCode::USR::LOGIN_PASSWORD_ERROR;
   gameServer_->respond("user_setting_password", [&code](const Value&) -> std::optional<Value> {
     return Value::map({{"code", code}});
   });
   ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "wrong-old"));
   ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 1; }));
-  EXPECT_EQ(getValue(kPassword).str(), "old");
+  EXPECT_EQ(getValue(kPassword).str(), "older-version-pw") << "a refusal changes nothing";
+  EXPECT_TRUE(getValue(kIsGuest).asBool());
   EXPECT_EQ(last(kEventResponseSetPassword)->msg["code"].asInt(), NetCode::USR::LOGIN_PASSWORD_ERROR);
 
   code = 200;
-  ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "old"));
+  ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "tok-kept"));
   ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 2; }));
-  EXPECT_EQ(getValue(kPassword).str(), "brand-new");
+  EXPECT_EQ(getValue(kPassword).asString(), "");
+  EXPECT_EQ(getValue(kToken).str(), "tok-kept");
   EXPECT_TRUE(getValue(kOriginalPwd).asBool());
+  EXPECT_FALSE(getValue(kIsGuest).asBool(true));
+  EXPECT_EQ(RZData()->toJson().find("brand-new"), std::string::npos) << "in no value of the player store";
   const auto sent = gameServer_->received().back().body;
-  EXPECT_EQ(sent["oldPassword"].str(), "old");
+  EXPECT_EQ(sent["oldPassword"].str(), "tok-kept");
   EXPECT_EQ(sent["newPassword"].str(), "brand-new");
   // The event carries no password.
   EXPECT_EQ(last(kEventResponseSetPassword)->msg.toJson().find("brand-new"), std::string::npos);

@@ -17,12 +17,34 @@ namespace {
 class HomeControllerTest : public HomeTest {};
 
 TEST_F(HomeControllerTest, AToastParameterIsShownForThreeSecondsAndWinsOverTheFailureCode) {
+  isLogin_ = false;  // the login failed
   auto c = enterHome(Value::map({{"toast", "当前未登录账号,只能进行单机游戏"}, {"failedCode", 6}}));
   EXPECT_EQ(c->getFailedCode(), 6);
   EXPECT_EQ(toastTexts(*c), std::vector<std::string>{"当前未登录账号,只能进行单机游戏"});
   EXPECT_EQ(c->getAlertCount(), 0u) << "no network-error dialog with a toast";
   frames(60 * 3 + 30);
   EXPECT_TRUE(toastTexts(*c).empty());
+}
+
+// The login screen gave up while the account manager's login still ran, or after its socket login
+// held: home shows the one state the login is in, not the toast that says nobody is logged in.
+TEST_F(HomeControllerTest, WhileALoginStillRunsHomeShowsItsOverlayAndNotTheLoginScreensToast) {
+  isLogin_ = false;
+  isLogining_ = true;
+  auto c = enterHome(Value::map({{"toast", "当前未登录账号,只能进行单机游戏"}, {"failedCode", 0}}));
+  frames(30);
+  EXPECT_TRUE(toastTexts(*c).empty());
+  EXPECT_EQ(c->getAlertCount(), 0u) << "nor the network-error dialog of the failure code";
+  EXPECT_NE(c->getLoadingRootLayer()->getLoadingLayer(), nullptr) << "the running login's overlay";
+}
+
+TEST_F(HomeControllerTest, APlayerWhoseSocketLoginHeldIsNotToldHeIsLoggedOut) {
+  isLogin_ = true;
+  auto c = enterHome(Value::map({{"toast", "当前未登录账号,只能进行单机游戏"}, {"failedCode", 0}}));
+  frames(30);
+  EXPECT_TRUE(toastTexts(*c).empty());
+  EXPECT_EQ(c->getAlertCount(), 0u);
+  EXPECT_EQ(c->getLoadingRootLayer()->getLoadingLayer(), nullptr);
 }
 
 TEST_F(HomeControllerTest, AFailureCodeAloneOpensTheNetworkErrorDialogWithItsCode) {

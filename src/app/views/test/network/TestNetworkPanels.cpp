@@ -53,7 +53,7 @@ void TestLoginLayer::init() {
 void TestLoginLayer::registerOnClicked() { gMgr().getLoginManager().requestRegister(); }
 
 void TestLoginLayer::loginOnClicked() {
-  gMgr().getLoginManager().requestLogin(getValue(kUid).asInt(0), getValue(kPassword).asString(), true);
+  gMgr().getLoginManager().requestTokenLogin(getValue(kUid).asInt(0), getValue(kToken).asString());
 }
 
 void TestLoginLayer::connectOnClicked() {
