@@ -325,6 +325,11 @@ std::vector<DriveNode> DriveTree::nodesOfAnswer(std::string_view answer) {
 
 DriverSession::DriverSession(std::vector<std::string> args) : folder_(freshFolder()) { launch(args); }
 
+DriverSession::DriverSession(const Executable& client, std::vector<std::string> args)
+    : folder_(freshFolder()), executable_(client.path) {
+  launch(args);
+}
+
 DriverSession::DriverSession(std::vector<std::string> args, const Prepare& prepare) : folder_(freshFolder()) {
   if (prepare) prepare(folder_ / "writable");
   launch(args);
@@ -347,7 +352,7 @@ void DriverSession::launch(const std::vector<std::string>& args) {
     ADD_FAILURE() << "DriverSession: no pipes";
     return;
   }
-  const fs::path exe = clientExecutable();
+  const fs::path exe = executable_.empty() ? clientExecutable() : executable_;
   const std::string writable = (folder_ / "writable").string();
   const std::string errors = (folder_ / "stderr.txt").string();
   // The loopback servers this test runs publish what they did with the client's bytes there, so
@@ -361,7 +366,9 @@ void DriverSession::launch(const std::vector<std::string>& args) {
   }
   // A drive is played as the player's build shows the client, without the debug entry, unless
   // the drive is about the debug menu and asks for it.
-  if (std::find(args.begin(), args.end(), "--debug-entry") == args.end()) argv.push_back("--no-debug-entry");
+  if (executable_.empty() && std::find(args.begin(), args.end(), "--debug-entry") == args.end()) {
+    argv.push_back("--no-debug-entry");
+  }
   // This process's environment, with the client's folders in it.
   std::vector<std::string> environment{"MJ_WRITABLE_PATH=" + writable, "MJ_LOOPBACK_LEDGER=" + ledger};
   for (char** e = environ; *e; ++e) {

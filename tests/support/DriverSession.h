@@ -122,9 +122,16 @@ class SilentServer {
 
 class DriverSession {
  public:
+  // Another build of the client than the one next to the test binary (the player's build, say),
+  // started as it is: without the `--no-debug-entry` a drive of the dev build gets.
+  struct Executable {
+    std::filesystem::path path;
+  };
+
   // Starts the client with `--headless --drive` followed by `args`, and `--no-debug-entry` unless
   // `args` name `--debug-entry` (the debug menu's own drives).
   explicit DriverSession(std::vector<std::string> args = {"--skip-launch"});
+  DriverSession(const Executable& client, std::vector<std::string> args);
   // The same; `prepare` first gets the client's empty writable folder, for files the client is
   // to find there when it starts (a player store, say).
   using Prepare = std::function<void(const std::filesystem::path& writable)>;
@@ -206,6 +213,8 @@ class DriverSession {
   int waitForExit();
 
   std::filesystem::path folder_;
+  // Empty: the dev build next to the test binary, told to leave its debug entry out.
+  std::filesystem::path executable_;
   int pid_ = -1;
   int toClient_ = -1;
   int fromClient_ = -1;

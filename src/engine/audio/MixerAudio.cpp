@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 namespace eng {
 namespace {
-constexpr int kChannels = 32;
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -30,10 +30,20 @@ MixerAudio::MixerAudio() {
   open_ = true;
   mix_->AllocateChannels(kChannels);
   channelOwner_.assign(kChannels, kInvalidAudio);
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (mix_->QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels > 0) {
+    bus_ = std::make_unique<MixBus>(rate, channels);
+    mix_->SetPostMix(&MixerAudio::busToOutput, this);
+  } else {
+    logWarning("audio: the device takes no signed 16-bit samples; effects are summed without a limiter");
+  }
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  mix_->SetPostMix(nullptr, nullptr);
   mix_->HaltChannel(-1);
   mix_->HaltMusic();
   if (music_) mix_->FreeMusic(music_);
@@ -61,7 +71,7 @@ bool MixerAudio::playMusic(const std::string& file, bool loop) {
   mix_->HaltMusic();
   if (music_) mix_->FreeMusic(music_);
   music_ = next;
-  mix_->VolumeMusic(toMixVolume(musicVolume_));
+  mix_->VolumeMusic(toMixVolume(musicVolume_ * kMusicLevel));
   return mix_->PlayMusic(music_, loop ? -1 : 1) == 0;
 }
 
@@ -81,7 +91,7 @@ bool MixerAudio::isMusicPlaying() const { return open_ && mix_->PlayingMusic() &
 
 void MixerAudio::setMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (open_) mix_->VolumeMusic(toMixVolume(musicVolume_));
+  if (open_) mix_->VolumeMusic(toMixVolume(musicVolume_ * kMusicLevel));
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
@@ -104,9 +114,19 @@ AudioId MixerAudio::playEffect(const std::string& file, bool loop) {
   if (!open_) return kInvalidAudio;
   Mix_Chunk* c = chunk(file);
   if (!c) return kInvalidAudio;
-  const int channel = mix_->PlayChannel(-1, c, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) return kInvalidAudio;
-  mix_->Volume(channel, toMixVolume(effectsVolume_));
+  // The first free channel, given its hook to the bus before it plays: a channel's hooks go when
+  // its sound ends or is stopped.
+  int channel = 0;
+  while (channel < kChannels && mix_->Playing(channel)) ++channel;
+  if (channel == kChannels) return kInvalidAudio;
+  const int volume = effectChannelVolume();
+  mix_->Volume(channel, volume);
+  channelVolume_[static_cast<std::size_t>(channel)].store(volume, std::memory_order_relaxed);
+  if (bus_) {
+    mix_->UnregisterAllEffects(channel);
+    mix_->RegisterEffect(channel, &MixerAudio::channelToBus, nullptr, this);
+  }
+  if (mix_->PlayChannel(channel, c, loop ? -1 : 0) != channel) return kInvalidAudio;
   const AudioId id = nextId_++;
   channelOwner_[static_cast<std::size_t>(channel)] = id;
   return id;
@@ -136,9 +156,29 @@ void MixerAudio::resumeEffect(AudioId id) {
   if (const int ch = channelOf(id); ch >= 0) mix_->Resume(ch);
 }
 
+int MixerAudio::effectChannelVolume() const { return toMixVolume(effectsVolume_ * kEffectsLevel); }
+
 void MixerAudio::setEffectsVolume(float volume) {
   effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (open_) mix_->Volume(-1, toMixVolume(effectsVolume_));
+  if (!open_) return;
+  const int v = effectChannelVolume();
+  mix_->Volume(-1, v);
+  for (auto& channel : channelVolume_) channel.store(v, std::memory_order_relaxed);
+}
+
+void MixerAudio::channelToBus(int channel, void* stream, int length, void* self) {
+  auto* audio = static_cast<MixerAudio*>(self);
+  if (channel < 0 || channel >= kChannels || length <= 0) return;
+  const int volume = audio->channelVolume_[static_cast<std::size_t>(channel)].load(std::memory_order_relaxed);
+  audio->bus_->add(channel, static_cast<const std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t),
+                   volume);
+  std::memset(stream, 0, static_cast<std::size_t>(length));  // signed samples: 0 is silence
+}
+
+void MixerAudio::busToOutput(void* self, Uint8* stream, int length) {
+  if (length <= 0) return;
+  static_cast<MixerAudio*>(self)->bus_->finish(reinterpret_cast<std::int16_t*>(stream),
+                                               static_cast<std::size_t>(length) / sizeof(std::int16_t));
 }
 
 void MixerAudio::preloadEffect(const std::string& file) {

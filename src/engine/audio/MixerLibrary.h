@@ -32,6 +32,10 @@ struct MixerLibrary {
   decltype(&Mix_Playing) Playing = nullptr;
   decltype(&Mix_Volume) Volume = nullptr;
   decltype(&Mix_GetChunk) GetChunk = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+  decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+  decltype(&Mix_SetPostMix) SetPostMix = nullptr;
 
   // The library, opened once; nullptr (and the reason logged once) when it or one of its
   // functions is missing.

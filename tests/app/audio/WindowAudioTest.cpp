@@ -1,6 +1,6 @@
 // The window build plays through SDL_mixer: with SDL's file-writing audio driver (disk) and its
-// headless video driver (dummy), a few seconds at the offline table write audio that is not
-// silent. With MJ_WINDOW_AUDIO_OUT set, the sound is kept in that file (signed 16-bit stereo at
+// headless video driver (dummy), a few seconds at the offline table (the music under the deal's
+// clicks) write audio that is not silent and never clips. With MJ_WINDOW_AUDIO_OUT set, the sound is kept in that file (signed 16-bit stereo at
 // 44100 Hz: `sox -t raw -r 44100 -e signed -b 16 -c 2 FILE out.wav` makes a WAV of it).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -45,13 +45,16 @@ TEST(WindowAudioTest, AFewSecondsAtTheTableWriteAudibleSound) {
   EXPECT_GT(samples.size(), 44100u * 2) << "at least a second of sound";
   double sum = 0;
   std::size_t loud = 0;
+  std::size_t clipped = 0;
   for (std::int16_t s : samples) {
     sum += static_cast<double>(s) * s;
     loud += std::abs(s) > 1000 ? 1 : 0;
+    clipped += (s >= 32767 || s <= -32767) ? 1 : 0;
   }
   const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, samples.size()))) / 32768.0;
   EXPECT_GT(rms, 0.02) << "the table's music and deal are heard";
   EXPECT_GT(loud, samples.size() / 10) << "sound through most of the run, not a single click";
+  EXPECT_EQ(clipped, 0u) << "samples at full scale: the clicks summed past it on the music";
   std::error_code ec;
   if (const char* keep = std::getenv("MJ_WINDOW_AUDIO_OUT")) fs::copy_file(raw, keep, fs::copy_options::overwrite_existing, ec);
   fs::remove_all(dir, ec);

@@ -24,7 +24,7 @@ constexpr const char* kMasterRoom = "room_20115";  // "大师场" of the two-pla
 
 TEST(ContinuedTableDrive, TheNextHandFoundAfterAWhileIsPlayedAtTheSameTable) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
-  options.startGold = 812088;
+  options.startGold = 2812088;  // the master room admits 1800000 and up
   testing::service::OnlineDrive drive(options);
   auto& [service, client] = drive;
   // The two-player hall's master room, picked from the more-modes screen.

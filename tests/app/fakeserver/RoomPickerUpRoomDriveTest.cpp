@@ -22,7 +22,7 @@ using testing::DriveNode;
 using testing::DriveTree;
 using namespace testing::service;
 
-// The picker's cell whose texts hold `limits` (such as "1千-5万"), with the room id of its name.
+// The picker's cell whose texts hold `limits` (such as "1千-5.4万"), with the room id of its name.
 std::optional<std::pair<DriveNode, std::int64_t>> roomCell(DriverSession& client, const std::string& limits) {
   const DriveTree tree = client.tree();
   for (const auto& cell : testing::namedFrom(tree, "room_")) {
@@ -70,7 +70,7 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
   settle(client, 1.0);
   // The beginners' room is below this balance.
   std::optional<std::pair<DriveNode, std::int64_t>> cell;
-  ASSERT_TRUE(within(client, 5, [&] { return (cell = roomCell(client, "1千-5万")).has_value(); }))
+  ASSERT_TRUE(within(client, 5, [&] { return (cell = roomCell(client, "1千-5.4万")).has_value(); }))
       << texts(client);
   const std::int64_t tapped = cell->second;
   ASSERT_TRUE(client.tap(cell->first));
@@ -83,7 +83,7 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
     ASSERT_TRUE(within(client, 10, [&] { return !seatRequests(service).empty(); }))
         << client.scene() << " " << texts(client);
     const std::int64_t entered = seatRequests(service).front();
-    // The highest of the hall's rooms the balance admits: 高级场 (1.5万-30万), above the tapped one.
+    // The highest of the hall's rooms the balance admits: 精英场 (18万-90万), above the tapped one.
     EXPECT_GT(entered, tapped);
     EXPECT_EQ(entered / 100, tapped / 100) << "a room of the same hall: " << entered;
     EXPECT_NE(client.scene(), "ChooseMjModeScene");

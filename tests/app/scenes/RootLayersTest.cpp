@@ -391,29 +391,6 @@ TEST_F(SceneTest, ToastsStackUpwardsAndTheStackReturnsWhenAllHaveFaded) {
   EXPECT_EQ(toasts->addToast(std::nullopt), nullptr);
 }
 
-// A screen that moves its toasts off the centre: they gather at its point, and one too wide for
-// the room to the nearer edge is moved in to stand whole on the screen.
-TEST_F(SceneTest, ToastsGatherWhereTheScreenSaysAndStayWholeOnIt) {
-  auto c = enter("StoreScene");
-  auto toasts = c->getToastRootLayer();
-  const float height = toasts->getCentre().y;
-  toasts->setCentre({300.0f, height});
-  auto narrow = toasts->addToast("一", 3.0);
-  auto wide = toasts->addToast(std::string(40, 'w'), 3.0);
-  frames(20);
-  const auto span = [](const std::shared_ptr<ToastNode>& t) {
-    return std::pair{t->convertToWorldSpace({0, 0}).x, t->convertToWorldSpace({t->getContentSize().width, 0}).x};
-  };
-  const auto [narrowLeft, narrowRight] = span(narrow);
-  EXPECT_NEAR((narrowLeft + narrowRight) / 2.0f, 300.0f, 0.5) << "a toast with room is centred on the point";
-  ASSERT_GT(wide->getContentSize().width, 600.0f) << "the wide toast needs more room than the point leaves";
-  EXPECT_NEAR(span(wide).first, 0.0f, 0.5) << "the wide toast is moved in to the screen's left edge";
-  EXPECT_NEAR(narrow->convertToWorldSpace({0, 0}).y, height + wide->getContentSize().height, 0.5);
-  frames(60 * 4);
-  EXPECT_EQ(toasts->getToastCount(), 0u);
-  EXPECT_EQ(toasts->getStackNode()->getPosition(), (eng::Vec2{300.0f, height})) << "the stack waits at the point";
-}
-
 TEST_F(SceneTest, AConfiguredToastFillsItsFields) {
   SceneServices s = fakes();
   s.toastData = [](std::int64_t id, const Value& fields) -> const Value* {

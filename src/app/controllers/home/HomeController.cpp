@@ -78,12 +78,6 @@ void HomeController::didBuild() {
     s.setOpenActivityId(std::nullopt);
   }
   addPlist(kSignPlist);
-  // The screen's centre lies on the hall buttons, whose names the player reads to choose: the
-  // home screen's toasts ("当前未登录账号" on an offline start among them) gather in the middle
-  // of the room left of them.
-  const auto menu = getHomeMenu();
-  const auto left = menu ? menu->hallColumnLeft() : std::nullopt;
-  if (left && getToastRootLayer()) getToastRootLayer()->setCentre({*left / 2.0f, getToastRootLayer()->getCentre().y});
 }
 
 void HomeController::onEnterTransitionFinish() {

@@ -1,7 +1,5 @@
 #include "app/scenes/root/ToastRootLayer.h"
 
-#include <algorithm>
-
 #include "app/controllers/SceneServices.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiKit.h"
@@ -23,18 +21,6 @@ ToastRootLayer::ToastRootLayer(const RootLayerParams& params) : controller_(para
   addChild(stack_);
 }
 
-void ToastRootLayer::setCentre(eng::Vec2 centre) {
-  const eng::Vec2 shift{centre.x - centre_.x, centre.y - centre_.y};
-  centre_ = centre;
-  target_ = {target_.x + shift.x, target_.y + shift.y};
-  stack_->stopActionByTag(kMoveTag);
-  stack_->setPosition(stack_->getPosition().x + shift.x, stack_->getPosition().y + shift.y);
-  if (stack_->getChildren().empty()) return;
-  auto move = eng::MoveTo::create(kMoveSeconds, target_);
-  move->setTag(kMoveTag);
-  stack_->runAction(move);
-}
-
 std::size_t ToastRootLayer::getToastCount() const { return stack_->getChildren().size(); }
 
 std::shared_ptr<ToastNode> ToastRootLayer::addToast(const std::optional<std::string>& text, double seconds) {
@@ -44,12 +30,7 @@ std::shared_ptr<ToastNode> ToastRootLayer::addToast(const std::optional<std::str
   target_.y += height;
   // Bottom centre at the centre line as seen once the stack has reached its target.
   toast->setAnchorPoint({0.5f, 0.0f});
-  // Off the centre, a toast wider than the room to the screen's nearer edge is moved in to stay
-  // whole on the screen.
-  const float half = toast->getContentSize().width / 2.0f;
-  const float right = getContentSize().width - half - centre_.x;
-  const float left = half - centre_.x;
-  toast->setPosition(left > right ? 0.0f : std::clamp(0.0f, left, right), centre_.y - target_.y);
+  toast->setPosition(0.0f, centre_.y - target_.y);
   stack_->addChild(toast);
   stack_->stopActionByTag(kMoveTag);
   auto move = eng::MoveTo::create(kMoveSeconds, target_);

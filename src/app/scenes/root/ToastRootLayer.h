@@ -3,8 +3,8 @@
 // screen's centre: each new toast raises the stack's target position by its height and is added
 // with its bottom edge on the centre line as seen once the stack has moved there (0.3 s); each
 // toast waits its seconds, fades out in 0.3 s and is removed; when none is left the stack goes
-// back to the centre at once. A screen whose centre holds what the player reads names another
-// point for its toasts (setCentre); a toast is kept whole on the screen.
+// back to the centre at once. Every screen's toasts stand there, the home screen's over its hall
+// buttons too: a toast is up for seconds and over whatever lies below.
 
 #include <cstdint>
 #include <memory>
@@ -36,10 +36,6 @@ class ToastRootLayer : public eng::Node {
   std::shared_ptr<ToastNode> addToast(const std::optional<std::string>& text, double seconds = 1.0);
   // The toast table's row of `id`, its #field# placeholders filled; nothing without a row.
   std::shared_ptr<ToastNode> addToastByConfigId(std::int64_t id, const Value& fields = Value());
-
-  // Where this screen's toasts gather: the screen's centre unless the screen names another point.
-  void setCentre(eng::Vec2 centre);
-  eng::Vec2 getCentre() const { return centre_; }
 
   const std::shared_ptr<eng::Node>& getStackNode() const { return stack_; }
   eng::Vec2 getTargetPosition() const { return target_; }

@@ -417,14 +417,6 @@ void HomeMenuNode::refreshGoldenEggsIconNode() {
 
 void HomeMenuNode::removeGoldenEggsIconNode() { removeColumnButton(left_, kGoldenEggs, true); }
 
-std::optional<float> HomeMenuNode::hallColumnLeft() const {
-  if (hallButtons_.empty()) return std::nullopt;
-  float widest = 0.0f;
-  for (const auto& button : hallButtons_) widest = std::max(widest, button->getContentSize().width);
-  // The buttons fly in to x 0 of the column, centred there.
-  return hallColumn_->convertToWorldSpace({-widest / 2.0f, 0.0f}).x;
-}
-
 void HomeMenuNode::initRightMenuNode() {
   const eng::Size screen = screenSize();
   if (!rightNode_) {

@@ -93,9 +93,6 @@ class HomeMenuNode : public SceneMenuNode, public MsgListener, public HomeMjHall
   const std::shared_ptr<HomeQuickStartNode>& getQuickStartFace() const { return quickStartFace_; }
   const std::shared_ptr<RZButton>& getMoreModesButton() const { return moreModesButton_; }
   const std::shared_ptr<eng::Node>& getHallColumn() const { return hallColumn_; }
-  // The left edge of the hall buttons in their resting places, in world space; nothing while no
-  // hall is shown.
-  std::optional<float> hallColumnLeft() const;
   const std::vector<float>& getSlotYs() const { return slotYs_; }
   const std::shared_ptr<SurpassNoticeNode>& getSurpassNotice() const { return surpassNotice_; }
   float getCompetitionBtnTopY() const { return kCompetitionTopY; }

@@ -251,10 +251,11 @@ TEST_F(TableMoneyTest, ARefusedPurchaseBetweenOnlineHandsMovesTheTableToTheRoomT
   const Value plain = Value::map({{"id", 1}});
   const Value package37 = Value::map({{"id", 1}, {"packageId", PackageIdConfig::kPackage37}});
   const Case cases[] = {
-      {"down to the highest room the gold admits", 20103, 6000, plain, false, 20102},
-      {"enough gold stays", 20103, 20000, plain, false, 20103},
-      {"package 37 refused", 20103, 6000, package37, false, 20103},
-      {"refused at the table", 20103, 6000, plain, true, 20103},
+      // 20102 admits 110000 to 660000, 20103 330000 and up.
+      {"down to the highest room the gold admits", 20103, 200000, plain, false, 20102},
+      {"enough gold stays", 20103, 400000, plain, false, 20103},
+      {"package 37 refused", 20103, 200000, package37, false, 20103},
+      {"refused at the table", 20103, 200000, plain, true, 20103},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -268,7 +269,7 @@ TEST_F(TableMoneyTest, ARefusedPurchaseBetweenOnlineHandsMovesTheTableToTheRoomT
     EXPECT_FALSE(wentTo("HomeScene"));
   }
   // While a hand runs nothing moves.
-  auto table = sitDown<GameOnlineController>(20103, 6000, true);
+  auto table = sitDown<GameOnlineController>(20103, 200000, true);
   table->didCancelPay(plain, false);
   frames(5);
   EXPECT_EQ(roomNow(gMgr().getGameOnlineManager()), 20103);

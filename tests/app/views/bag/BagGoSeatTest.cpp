@@ -37,8 +37,8 @@ class BagGoSeatTest : public RoomScreensTest {
 };
 
 TEST_F(BagGoSeatTest, ATablePropEntersARoomOfItsLevels) {
-  // The double card 20001 is used in rooms of levels 1 and 2; 8000 gold fits level 2.
-  giveProfile(8000);
+  // The double card 20001 is used in rooms of levels 1 and 2; 30000 gold fits level 2.
+  giveProfile(30000);
   ASSERT_NO_FATAL_FAILURE(goSeat(20001));
   ASSERT_EQ(fades_.size(), 1u);
   EXPECT_EQ(fades_[0].name, "SearchScene");

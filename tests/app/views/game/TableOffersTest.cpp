@@ -272,7 +272,7 @@ TEST_F(TableOffersTest, TheForcedMoveUpNamesTheMoneyOfItsHall) {
 TEST_F(TableOffersTest, TheOnlineTableOffersPackage37FirstAndStartsOnlyAfterItCloses) {
   makeRoot<GameOnlineRootLayer>(20102);
   ASSERT_TRUE(dynamic_cast<GameOnlineUiLayer*>(root_->getUiLayer().get()));
-  setMoney(20000);
+  setMoney(200000);
   gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"endTime", 99999999999}}));
   manager_.starts = 0;
   closeSettlement(true);
@@ -295,23 +295,23 @@ TEST_F(TableOffersTest, TheOnlineTableOffersPackage37FirstAndStartsOnlyAfterItCl
 TEST_F(TableOffersTest, ABoughtPackage37OrAForcedMoveUpSkipsTheOffer) {
   makeRoot<GameOnlineRootLayer>(20102);
   gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"gid", 3701}}));
-  setMoney(20000);
+  setMoney(200000);
   closeSettlement(true);
   EXPECT_EQ(openIds(), std::set<std::int64_t>{}) << "a bought tier";
   gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"endTime", 99999999999}}));
-  setMoney(500000);
+  setMoney(1000000);  // over 20102's 660000
   closeSettlement(true);
   EXPECT_EQ(openIds(), std::set<std::int64_t>{AlertId::kForceUpRoom});
 }
 
 TEST_F(TableOffersTest, TheOnlineMoveUpHintShowsOncePerTableThenTheStartMenuOffersIt) {
   makeRoot<GameOnlineRootLayer>(20101);
-  setMoney(40000);  // fits 20101 (1000..50000); 20104 (30000..) is the highest room it reaches
+  setMoney(200000);  // fits 20101 (1000..220000); 20102 (110000..) is the highest room it reaches
   // On the day of registration (outside AI mode 2) the start menu offers the move, no hint.
   closeSettlement(false);
   EXPECT_FALSE(controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSeatUpRoomHint));
   ASSERT_TRUE(manager_.getCanUpRoomData());
-  EXPECT_EQ(manager_.getCanUpRoomData()->roomId, 20104);
+  EXPECT_EQ(manager_.getCanUpRoomData()->roomId, 20102);
   wait(0.5);
   aiModeSwitches().kAiMode2 = 1;
   closeSettlement(false);
@@ -349,7 +349,7 @@ TEST_F(TableOffersTest, OnlineBrokeAndShortOffersCountTheBrokeRecharges) {
   EXPECT_EQ(packages.getDidShowNormalBrokeChargeTimes(), before + 1);
 
   makeRoot<GameOnlineRootLayer>(20103);
-  setMoney(10000);  // 20103 takes 15000
+  setMoney(325000);  // 20103 takes 330000
   closeSettlement(true);
   auto* down = recorded(AlertId::kOnlineDownRoom);
   ASSERT_TRUE(down);
@@ -409,7 +409,7 @@ TEST_F(TableOffersTest, AShortPlayerResetTwiceBetweenHandsGetsOneOfferOfEachKind
 TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall) {
   makeRoot<GameOnlineRootLayer>(20103);
   gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kOwnUid}, {"gold", 5000}})}}));
-  const auto r = catalogueRoom(20103);  // 15000 and up; the seat table gives everyone 5000
+  const auto r = catalogueRoom(20103);  // 330000 and up; the seat table gives everyone 5000
   auto table = seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying,
                     {"\"chargeStatus\":" + std::to_string(static_cast<int>(ChargeStatus::kCharge))});
   manager_.setSeatData(table);
@@ -421,7 +421,7 @@ TEST_F(TableOffersTest, AReliefClosedDuringAChargeStatusOffersTheRoomsShortfall)
   ASSERT_TRUE(shortfall) << "a relief opened elsewhere: the gold the room asks for";
   EXPECT_EQ(shortfall->args["reason"].asString(), "金币不足");
   const std::int64_t missing = r.min - table->getGoldWithUid(kOwnUid);
-  ASSERT_EQ(missing, 10000);
+  ASSERT_EQ(missing, 325000);
   EXPECT_EQ(shortfall->args["goodsId"].asInt(),
             gMgr().getGoodsManager().getGoodsWithDeltaGold(static_cast<double>(missing))->getId());
 

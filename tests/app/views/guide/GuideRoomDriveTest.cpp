@@ -108,7 +108,7 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
 }
 
 INSTANTIATE_TEST_SUITE_P(Halls, GuideRoomDrive,
-                         ::testing::Values(GuideHall{"btn_online_wf_2.png", "5", 20213, "大众麻将(高级场)"},
+                         ::testing::Values(GuideHall{"btn_online_wf_2.png", "5", 20211, "大众麻将(初级场)"},
                                            GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)"},
                                            GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)", true}),
                          [](const ::testing::TestParamInfo<GuideHall>& info) {

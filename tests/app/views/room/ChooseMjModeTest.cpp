@@ -26,7 +26,7 @@ class ChooseMjModeTest : public RoomScreensTest {
   void SetUp() override {
     RoomScreensTest::SetUp();
     isLogin_ = true;
-    giveProfile(8000);
+    giveProfile(30000);
   }
   std::vector<int> probedIds() const override { return {9, 10, 1035, 1050}; }
   std::shared_ptr<ChooseMjModeRootLayer> root(ChooseMjModeController& c) { return c.getChooseRootLayer(); }
@@ -131,8 +131,8 @@ TEST_F(ChooseMjModeTest, ThePickerFillsItsCellsWithTheHallsFirstSixRooms) {
     EXPECT_TRUE(cell.getBadge()->isVisible());
     EXPECT_TRUE(cells[i]->getEnabled());
   }
-  EXPECT_NE(face(*cells[0]).getRangeLabel()->getString().find("1千-5万"), std::string::npos);
-  EXPECT_NE(face(*cells[5]).getRangeLabel()->getString().find("22万以上"), std::string::npos);
+  EXPECT_NE(face(*cells[0]).getRangeLabel()->getString().find("1千-2.8万"), std::string::npos);
+  EXPECT_NE(face(*cells[5]).getRangeLabel()->getString().find("68万以上"), std::string::npos);
   // The base score in digit pictures: 15000 for the top room.
   EXPECT_EQ(face(*cells[5]).getBaseLabel()->getString(),
             "<img src='#font_num_home_difen_1.png'/><img src='#font_num_home_difen_5.png'/>"
@@ -161,7 +161,7 @@ TEST_F(ChooseMjModeTest, SwitchingHallsReusesThePickerAtFullOpacity) {
 TEST_F(ChooseMjModeTest, APickerCellEntersItsRoomAndQuickStartTheHall) {
   auto c = enter<ChooseMjModeController>("ChooseMjModeScene", Value::map({{"isRoomPick", true}, {"hallId", 203}}));
   auto picker = root(*c)->getRoomByMjMode();
-  tap(centreOf(*picker->getCellButtons()[1]));  // 20302, fits 8000
+  tap(centreOf(*picker->getCellButtons()[1]));  // 20302, fits 30000
   frames(1);
   ASSERT_EQ(fades_.size(), 1u);
   EXPECT_EQ(fades_[0].name, "SearchScene");
@@ -217,7 +217,8 @@ TEST_F(ChooseMjModeTest, AnEntryRoomIsCheckedOnceAgainstTheGold) {
     std::int64_t gold;
     std::optional<int> dialog;
   };
-  const Case cases[] = {{3000, AlertId::kGoldNotEnough}, {200000, AlertId::kUpRoom}, {8000, std::nullopt}};
+  // 20302 holds 27000 to 162000.
+  const Case cases[] = {{25000, AlertId::kGoldNotEnough}, {200000, AlertId::kUpRoom}, {30000, std::nullopt}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.gold);
     giveProfile(k.gold);

@@ -60,7 +60,7 @@ TEST_F(RoomEntryTest, AHandInProgressOffersTheWayBackAndEntersNothing) {
 }
 
 TEST_F(RoomEntryTest, AnOnlineRoomThatFitsGoesThroughTheSearchScene) {
-  giveProfile(8000);
+  giveProfile(30000);
   controller_->enterRoom(room(20302), false);
   ASSERT_EQ(fades_.size(), 1u);
   EXPECT_EQ(fades_[0].name, "SearchScene");
@@ -83,8 +83,8 @@ TEST_F(RoomEntryTest, OnlineEntryNeedsTheConnectionAndTheProfile) {
 }
 
 TEST_F(RoomEntryTest, ShortOfGoldOffersGoldForTheShortfallWithTheFittingRoomOnRequest) {
-  giveProfile(3000);
-  controller_->enterRoom(room(20302), false);  // from 5000
+  giveProfile(25000);
+  controller_->enterRoom(room(20302), false);  // from 27000
   EXPECT_TRUE(fades_.empty());
   auto offer = openDialog(*controller_, AlertId::kGoldNotEnough);
   ASSERT_NE(offer, nullptr);
@@ -111,7 +111,7 @@ TEST_F(RoomEntryTest, ALevelOneOnlineRoomGoesToTheTableWithoutTheSearch) {
 }
 
 TEST_F(RoomEntryTest, QuickEntryOfAnOnlineHallSearchesWhenARoomFitsAndGoesToTheTableOtherwise) {
-  giveProfile(20000);
+  giveProfile(100000);
   controller_->quickEnterRoom(hall(203));
   ASSERT_EQ(fades_.size(), 1u);
   EXPECT_EQ(fades_[0].name, "SearchScene");
@@ -125,7 +125,7 @@ TEST_F(RoomEntryTest, QuickEntryOfAnOnlineHallSearchesWhenARoomFitsAndGoesToTheT
 }
 
 TEST_F(RoomEntryTest, EntryByLevelsTakesTheHighestFittingLevelOrOpensThePickerOfTheHall) {
-  giveProfile(8000);
+  giveProfile(30000);
   const std::int64_t quickHall = halls().getHomeQuickStartHallId();
   controller_->quickEnterOnlineRoomByLevels({3, 1, 2});
   ASSERT_EQ(fades_.size(), 1u);
