@@ -264,7 +264,7 @@ TEST_F(TableOffersTest, TheForcedMoveUpNamesTheMoneyOfItsHall) {
 
   makeRoot<GameOnlineRootLayer>(20102);
   gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"gid", 3701}}));
-  setMoney(500000);
+  setMoney(1000000);  // over 20102's 660000
   closeSettlement(true);
   EXPECT_EQ(message(), "您的金币已超过本房间的上限，系统将为您切换到更高级的房间。");
 }
