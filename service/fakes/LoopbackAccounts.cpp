@@ -242,7 +242,8 @@ Value LoopbackState::toJson() const {
                      {"tokenSerial", tokenSerial},
                      {"deliveredOrders", std::move(orders)},
                      {"handsStarted", handsStarted},
-                     {"handsSettled", handsSettled}});
+                     {"handsSettled", handsSettled},
+                     {"features", features}});
 }
 
 std::optional<LoopbackState> LoopbackState::fromJson(const Value& v) {
@@ -260,6 +261,7 @@ std::optional<LoopbackState> LoopbackState::fromJson(const Value& v) {
   }
   s.handsStarted = v["handsStarted"].asInt32();
   s.handsSettled = v["handsSettled"].asInt32();
+  if (v["features"].isMap()) s.features = v["features"];
   return s;
 }
 

@@ -123,6 +123,8 @@ struct LoopbackState {
   std::set<std::string> deliveredOrders;
   int handsStarted = 0;
   int handsSettled = 0;
+  // What a feature's own fake keeps (the mini-game's books), by the feature's name.
+  Value features = Value::map();
 
   Value toJson() const;
   // Nothing when `v` is not a state this service wrote.

@@ -317,6 +317,17 @@ FakeGameServer::PeerId LoopbackGame::peerOf(std::int64_t uid) const {
 
 void LoopbackGame::handle(const std::string& name, Handler handler) { respond(name, std::move(handler)); }
 
+Value LoopbackGame::featureState(const std::string& feature) const {
+  Lock lock(mutex_);
+  return state_.features[feature];
+}
+
+void LoopbackGame::keepFeatureState(const std::string& feature, Value state) {
+  Lock lock(mutex_);
+  state_.features.set(feature, std::move(state));
+  save();
+}
+
 void LoopbackGame::respond(const std::string& name, Handler handler) {
   game_.respondPeer(name, [this, handler = std::move(handler)](FakeGameServer::PeerId peer, const Value& request) {
     return handler(*this, Call{peer, uidOfPeer(peer), request});

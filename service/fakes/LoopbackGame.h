@@ -61,10 +61,11 @@
 // - Online parameters: GET /client_parameter answers a deployment's parameter set
 //   (`onlineParams`, the tutorial on); GET /version_update "no update".
 //
-// State: accounts (credentials only as salted hashes), gold, items, daily records, mail and open
-// tables. With `dataFile` set it is read at start and written after every change, so a client
-// finds its account after a restart; a table in play is then reported as the server's when it
-// was a weak table (the client restores it from its own copy) and as gone otherwise.
+// State: accounts (credentials only as salted hashes), gold, items, daily records, mail, open
+// tables and what the features' own fakes keep (featureState). With `dataFile` set it is read at
+// start and written after every change, so a client finds its account after a restart; a table
+// in play is then reported as the server's when it was a weak table (the client restores it from
+// its own copy) and as gone otherwise.
 //
 // Extra messages: `handle(name, handler)` answers a message name that the service does not, or
 // replaces its answer. The handler runs on the game server's thread with the sender's peer, uid
@@ -198,6 +199,11 @@ class LoopbackGame {
 
   // ---- extension point
   void handle(const std::string& name, Handler handler);
+  // What a feature's own fake keeps with the service's state, by the feature's name, so that it
+  // outlives a restart on the data file like the accounts do (absent until something was kept).
+  // Keeping it saves the state.
+  Value featureState(const std::string& feature) const;
+  void keepFeatureState(const std::string& feature, Value state);
 
   // ---- helpers for handlers and tests
   // Adds the items to the account and pushes their new counts; the items as granted.

@@ -12,6 +12,8 @@ namespace mj::fakes {
 namespace {
 
 constexpr std::array<std::int64_t, 4> kPowers{200, 1000, 5000, 20000};
+// The name the books are kept under with the service's state.
+constexpr const char* kFeature = "minigame";
 
 }  // namespace
 
@@ -33,6 +35,21 @@ struct LoopbackMiniGame::Books {
   int booked = 0;
   int refused = 0;
   std::map<std::int64_t, Account> accounts;
+
+  // The accounts' books as the service keeps them: [{uid, seq, catches, net}].
+  Value toJson() const {
+    Value list = Value::list();
+    for (const auto& [uid, a] : accounts) {
+      list.push(Value::map({{"uid", uid}, {"seq", a.seq}, {"catches", a.catches}, {"net", a.net}}));
+    }
+    return Value::map({{"accounts", std::move(list)}});
+  }
+  void load(const Value& kept) {
+    for (const Value& entry : kept["accounts"].items()) {
+      const std::int64_t uid = intOf(entry["uid"]);
+      if (uid > 0) accounts[uid] = {intOf(entry["seq"]), intOf(entry["catches"]), intOf(entry["net"])};
+    }
+  }
 };
 
 Value LoopbackMiniGame::shippedAwards() {
@@ -57,6 +74,7 @@ Value LoopbackMiniGame::shippedAwards() {
 LoopbackMiniGame::LoopbackMiniGame(LoopbackGame& service, LoopbackMiniGameOptions options)
     : books_(std::make_shared<Books>()) {
   books_->options = std::move(options);
+  books_->load(service.featureState(kFeature));
   books_->awards = books_->options.awards.isList() ? books_->options.awards : shippedAwards();
   for (const Value& award : books_->awards.items()) {
     const std::int64_t rate = intOf(award["rate"]);
@@ -131,6 +149,8 @@ LoopbackMiniGame::LoopbackMiniGame(LoopbackGame& service, LoopbackMiniGameOption
     ++books->booked;
     const bool lose = books->loseNextAnswer;
     books->loseNextAnswer = false;
+    // Kept before the gold moves: a restart on the data file never books these shots twice.
+    s.keepFeatureState(kFeature, books->toJson());
     lock.unlock();
     if (net < 0) s.spend(uid, kGoldItem, -net);
     if (net > 0) s.grant(uid, Value::list({Value::map({{"id", kGoldItem}, {"count", net}})}));

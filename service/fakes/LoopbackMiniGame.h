@@ -18,8 +18,10 @@
 //
 // A test can take the game off the list, refuse the next settlements with a code, or lose the
 // connection right after booking the next settlement (its answer never arrives, as when a
-// network breaks at that moment). The books live in memory (shared with the handlers, so they
-// outlive this object while the service runs).
+// network breaks at that moment). The books (each account's booked seq, catches and net) are
+// kept with the service's state (LoopbackGame::keepFeatureState), so a service restarted on its
+// data file knows them; one restarted without it starts from nothing, as its accounts do. The
+// handlers share them, so they outlive this object while the service runs.
 
 #include <cstdint>
 #include <memory>

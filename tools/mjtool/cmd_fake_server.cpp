@@ -7,7 +7,8 @@
 //   --start-delay MS   how long finding a table takes (1500; 0 for a driven client)
 //   --gold N           gold of a new account (200000)
 //   --humans N         real players seated together at the GuoBiao-family tables (1)
-//   --data FILE        keep accounts, gold and open tables in FILE across restarts
+//   --data FILE        keep accounts, gold, open tables and the mini-game's books in FILE
+//                      across restarts
 //   --latency MS       every answer and push leaves MS late
 //   --drop-rate P      each answer and push is lost with the chance P (0 to 1)
 //   --seed S           the generator of the losses
@@ -52,7 +53,8 @@ constexpr const char* kUsage =
     "                     headless driver, whose clock runs ahead of the service's)\n"
     "  --gold N           gold of a new account (200000)\n"
     "  --humans N         real players seated together at the GuoBiao-family tables (1)\n"
-    "  --data FILE        keep accounts, gold and open tables in FILE across restarts\n"
+    "  --data FILE        keep accounts, gold, open tables and the mini-game's books in FILE\n"
+    "                     across restarts\n"
     "  --latency MS       every answer and push leaves MS late\n"
     "  --drop-rate P      each answer and push is lost with the chance P (0 to 1)\n"
     "  --seed S           the generator of the losses\n"

@@ -119,7 +119,7 @@ bool HttpClient::post(Exchange exchange) {
   }
   const std::string& host = exchange.hosts.front();
   auto http = HttpRequest::create(HttpMethod::Post, signedUrl(host, exchange.port, exchange.path, body));
-  if (request.getName() == kUnloggedMessage) {
+  if (request.getName() == kUnloggedMessage || request.getName() == kSelfLoggedMessage) {
     print_http("http: %s to %s:%d/%s (%d bytes)", request.getName(), host, exchange.port, exchange.path,
                static_cast<int>(body.size()));
   } else {

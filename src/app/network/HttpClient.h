@@ -54,6 +54,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   static constexpr std::string_view kNoPackage = "package为空";
   // The one message whose data (an image) is never written to the log.
   static constexpr std::string_view kUnloggedMessage = "resource_upload_review_image";
+  // A message whose sender writes its data to the log itself (the player's feedback, quoted so
+  // that a line break in it cannot pass for a log line of its own): only its name and size here.
+  static constexpr std::string_view kSelfLoggedMessage = "msg_submit_feedback";
 
   static std::shared_ptr<HttpClient> create(std::shared_ptr<MessageSchemas> schemas, HttpService& service,
                                             Hooks hooks, Options options);

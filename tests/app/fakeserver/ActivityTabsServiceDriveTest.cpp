@@ -6,7 +6,9 @@
 // that write in browns stand on light backings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -61,10 +63,43 @@ TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGo
   ASSERT_TRUE(tapNamed(client, "qaCommit"));
   EXPECT_TRUE(untilShows(client, "还没完成问卷", 3)) << texts(client);
   EXPECT_EQ(service.account(uid)->questionnaireAnswered, 0);
+  // The question left open says so: its title in red with "（请作答）" after it, the others as
+  // they were.
+  {
+    const auto mark = client.findByName("qaMissing_3");
+    ASSERT_TRUE(mark) << texts(client);
+    EXPECT_EQ(mark->text, "（请作答）");
+    EXPECT_FALSE(client.findByName("qaMissing_1")) << "an answered question is not marked";
+    EXPECT_FALSE(client.findByName("qaMissing_2"));
+    const auto title = client.findByName("qaTitle_3");
+    const auto answered = client.findByName("qaTitle_2");
+    ASSERT_TRUE(title && answered);
+    EXPECT_LT(mark->x - (title->x + title->width), 20.0f) << "the mark follows its question's title";
+    auto shot = client.screenshot(client.folder() / "questionnaire_missing.png")
+                    ? testing::PngImage::load(client.folder() / "questionnaire_missing.png")
+                    : std::nullopt;
+    ASSERT_TRUE(shot);
+    // Red words against the light backing; the answered question's title stays brown.
+    auto reddest = [&](const testing::DriveNode& n) {
+      int best = -1000;
+      for (float x = n.x + 2; x < n.x + n.width - 2; x += 2) {
+        for (float y = n.y + 2; y < n.y + n.height - 2; y += 2) {
+          const SDL_Color c = shot->at(x, y);
+          best = std::max(best, int(c.r) - int(c.g) - int(c.b) / 2);
+        }
+      }
+      return best;
+    };
+    EXPECT_GT(reddest(*title), 120) << "the open question's title is red";
+    EXPECT_GT(reddest(*mark), 120) << "its mark is red";
+    EXPECT_LT(reddest(*answered), 80) << "an answered question's title keeps its brown";
+  }
 
-  // All answered: the service books it and pays the reward, the button reads "已完成".
+  // All answered: the mark goes, the service books it and pays the reward, the button reads
+  // "已完成".
   ASSERT_TRUE(tapNamed(client, "qaChoice_3_3"));
   settle(client, 2.0);
+  EXPECT_FALSE(client.findByName("qaMissing_3")) << "answering the question clears its mark";
   ASSERT_TRUE(tapNamed(client, "qaCommit"));
   ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 5000; })) << texts(client);
   EXPECT_NE(service.account(uid)->questionnaireAnswered, 0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -117,6 +118,21 @@ inline bool typeInto(DriverSession& client, const std::string& nameOrPlaceholder
     return client.text(value);
   }
   return false;
+}
+
+// Replaces what the edit box named `name` holds by `value`: taps it, deletes what it holds (the
+// back key of the keyboard), types.
+inline bool retypeInto(DriverSession& client, const std::string& name, const std::string& value) {
+  const auto box = client.findByName(name);
+  if (!box || !client.tap(*box)) return false;
+  // As many presses as the box shows characters (its placeholder, while empty, costs a few
+  // presses that delete nothing).
+  const std::string shown = box->text.value_or("");
+  const auto characters = std::count_if(shown.begin(), shown.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  for (std::ptrdiff_t i = 0; i < characters; ++i) {
+    if (!client.key("backspace")) return false;
+  }
+  return value.empty() || client.text(value);
 }
 
 // Closes what the home screen opens by itself (dialogs with a close button, the ranked-match

@@ -90,6 +90,9 @@ TEST(MiniGameBalance, OnlyASettlementRefusedForItsSeqAsksForTheList) {
     const std::size_t lists = f.sentNamed(MiniGamesManager::kRequestGameList).size();
     f.manager->add202OperateRecord(200, 400, 1, true);
     f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->complete(Value::map({{"code", c.code}, {"seq", 1}}));
+    // Not at once: after the first of the waits.
+    EXPECT_EQ(f.sentNamed(MiniGamesManager::kRequestGameList).size(), lists) << c.code;
+    f.env.scheduler->advance(MiniGamesManager::kWrongSeqRetryDelays[0]);
     EXPECT_EQ(f.sentNamed(MiniGamesManager::kRequestGameList).size(), lists + (c.asksList ? 1 : 0)) << c.code;
     if (c.asksList) {
       // The server had booked the shot already: the list says so and nothing is sent again.

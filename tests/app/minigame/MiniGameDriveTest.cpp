@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "../fakeserver/ServiceDrive.h"
 #include "../road/RoadSteps.h"
+#include "MiniGameDriveSteps.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackMiniGame.h"
@@ -29,94 +29,7 @@ using testing::DriveNode;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;
-
-constexpr std::int64_t kStartGold = 5000;
-constexpr float kCrosshair1 = 369.0f;
-
-fakes::LoopbackGameOptions serviceOptions() {
-  fakes::LoopbackGameOptions options;
-  options.onlineParams["tutorialOpen"] = "-1";
-  options.startGold = kStartGold;
-  return options;
-}
-
-// One prize the hit test always passes (its odds far above any drop ratio's reach), rate 2.
-fakes::LoopbackMiniGameOptions surePrize() {
-  fakes::LoopbackMiniGameOptions options;
-  options.awards = Value::list({Value::map({{"id", 1},
-                                            {"normalWeight", 1},
-                                            {"newPlayerWeight", 1},
-                                            {"normalOdds", 100000000},
-                                            {"rate", 2},
-                                            {"message", "恭喜您打落了2倍金币，获得%s金币奖励。"},
-                                            {"lianziId", 1},
-                                            {"newPlayerOdds", 100000000}})});
-  return options;
-}
-
-std::optional<std::string> textOf(DriverSession& client, const std::string& name) {
-  const auto node = client.findByName(name);
-  if (!node || !node->text) return std::nullopt;
-  return node->text;
-}
-
-// The balance the play layer shows.
-std::optional<std::int64_t> shownStars(DriverSession& client) {
-  const auto text = textOf(client, "txtGameStar");
-  if (!text || text->empty()) return std::nullopt;
-  return std::stoll(*text);
-}
-
-bool showsStars(DriverSession& client, std::int64_t stars, double seconds) {
-  return within(client, seconds, [&] { return shownStars(client) == stars; });
-}
-
-void enterMiniGame(DriverSession& client) {
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  clearDialogs(client);
-  // The bottom bar's entry is drawn with the words "小游戏".
-  ASSERT_TRUE(within(client, 10, [&] {
-    return testing::byImage(client.tree(), "home_bottom_menu_title_game.png").has_value();
-  })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "MiniGameScene"; })) << client.scene() << texts(client);
-  // The prizes come from the service: the row fills once they have arrived.
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byType("Game202AwardNode").has_value(); }))
-      << client.stderrText();
-}
-
-// The prize centres on the row, right to left as they are listed.
-std::vector<float> prizeCentres(DriverSession& client) {
-  std::vector<float> xs;
-  for (const auto& n : client.tree().allOfType("Game202AwardNode")) {
-    if (n.name.rfind("award_", 0) == 0) xs.push_back(n.centreX());
-  }
-  return xs;
-}
-
-enum class Aim { Strike, Miss };
-
-// Fires cannon 1 so that the bullet lands with the nearest coming prize on the crosshair
-// (Strike) or halfway between two prizes (Miss). The prizes move 100 points a second and a
-// bullet flies 0.1 s.
-void fire(DriverSession& client, Aim aim) {
-  const float target = aim == Aim::Strike ? kCrosshair1 - 8.0f : kCrosshair1 - 100.0f;
-  std::optional<float> coming;
-  for (int tries = 0; tries < 40 && !coming; ++tries) {
-    for (float x : prizeCentres(client)) {
-      // Far enough that the wait is positive after the bullet's flight.
-      if (x < target - 15.0f && (!coming || x > *coming)) coming = x;
-    }
-    if (!coming) client.wait(0.25);
-  }
-  ASSERT_TRUE(coming) << texts(client);
-  const double wait = (target - *coming) / 100.0 - 0.1;
-  ASSERT_GT(wait, 0.0);
-  client.wait(wait);
-  auto shoot = client.findByName("btnShoot1");
-  ASSERT_TRUE(shoot);
-  ASSERT_TRUE(client.tap(*shoot));
-}
+using namespace minigamedrive;
 
 struct Round {
   const char* name;
@@ -323,6 +236,44 @@ TEST(MiniGameDrive, AfterAHandLeftMidWayTheBalanceIsTheGoldHeldNow) {
   EXPECT_TRUE(showsStars(client, held, 3)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Miss));
   EXPECT_TRUE(showsStars(client, held - 200, 3)) << texts(client);
+  client.quit();
+}
+
+// The catch records read oldest first by the time of each catch, whatever the clock did between
+// the catches: here a settlement's answer sets the client's clock back to the service's (a driven
+// client's clock runs ahead of the service's), so the third catch carries an earlier time than
+// the second.
+TEST(MiniGameDrive, TheCatchRecordsReadOldestFirstByTheTimesOfTheCatches) {
+  fakes::LoopbackGame service(mj::testing::shippedSchema(), serviceOptions());
+  fakes::LoopbackMiniGame miniGame(service, surePrize());
+  DriverSession client({"--skip-launch", "--server", service.address()});
+  ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
+  for (int catchNo = 1; catchNo <= 3; ++catchNo) {
+    ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
+    ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsBooked() == catchNo; })) << catchNo;
+    // The client's clock runs on, the service's hardly moves: the next settlement's answer sets
+    // the client's clock back by about this much.
+    if (catchNo == 1) settle(client, 90.0);
+  }
+  settle(client, 1.0);
+  ASSERT_TRUE(tapNamed(client, "btnRecord"));
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CatchedAlertLayer").has_value(); }));
+  settle(client, 0.5);
+  const DriveTree tree = client.tree();
+  std::vector<DriveNode> rows = tree.allOfType("CatchedCell");
+  ASSERT_EQ(rows.size(), 3u) << texts(client);
+  // Top to bottom as the player reads them.
+  std::sort(rows.begin(), rows.end(), [](const DriveNode& a, const DriveNode& b) { return a.y > b.y; });
+  std::vector<std::string> times;
+  for (const DriveNode& row : rows) {
+    for (const DriveNode& part : tree.subtree(row.id)) {
+      if (part.name == "txtTime" && part.text) times.push_back(*part.text);
+    }
+  }
+  ASSERT_EQ(times.size(), 3u);
+  // "%Y-%m-%d %H:%M:%S" compares as the times do.
+  EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << times[0] << " / " << times[1] << " / " << times[2];
+  EXPECT_NE(times.front(), times.back()) << "the catches were a minute apart on the client's clock";
   client.quit();
 }
 

@@ -266,6 +266,114 @@ TEST(MiniGamesManager, TheListAnswerBooksAndSettlesTheRest) {
   EXPECT_EQ((*f.manager->getGameInfo(202))["settleCount"], Value(2));
 }
 
+// The list tells the seq the server has booked up to; shots it does not follow (the server lost
+// its books) are numbered after it, so the settlement that follows is one the server takes.
+TEST(MiniGamesManager, AListWhoseSeqTheShotsDoNotFollowRenumbersThemAfterIt) {
+  struct Case {
+    std::int64_t serverSeq;
+    std::vector<std::int64_t> left;
+  };
+  const Case cases[] = {
+      {0, {1, 2, 3}},  // a server that starts from nothing
+      {1, {2, 3, 4}},  // one that lost some of its books
+      {2, {3, 4, 5}},  // the shots follow: nothing to do
+      {4, {5}},        // the server booked some: those go
+      {9, {}},         // it booked them all
+  };
+  for (const Case& c : cases) {
+    MiniGameFixture f;
+    f.manager->setValueForKey(MiniGamesManager::kOperateRecords202Key,
+                              Value::list({recordValue(3, 200, 0), recordValue(4, 200, 0), recordValue(5, 1000, 2000)}));
+    f.env.scheduler->advance(0.1);
+    f.restart();
+    f.answerList(MiniGameFixture::game202(c.serverSeq));
+    EXPECT_EQ(seqs(f.manager->getOperateRecord202()), c.left) << c.serverSeq;
+    const auto settles = f.sentNamed(MiniGamesManager::kRequestGame202Settle);
+    if (c.left.empty()) {
+      EXPECT_TRUE(settles.empty()) << c.serverSeq;
+      EXPECT_EQ(f.manager->getLastSeq202(), c.serverSeq);
+      continue;
+    }
+    ASSERT_EQ(settles.size(), 1u) << c.serverSeq;
+    EXPECT_EQ(settles[0]->getRequestModel()["seq"], Value(c.left.back())) << c.serverSeq;
+    EXPECT_EQ(f.manager->getLastSeq202(), c.left.back());
+    // What a shot costs and wins goes with it, and the file holds the new numbers.
+    EXPECT_EQ(f.manager->getOperateRecord202().back().getStar, 2000) << c.serverSeq;
+    f.env.scheduler->advance(0.1);
+    f.restart();
+    EXPECT_EQ(seqs(f.manager->getOperateRecord202()), c.left) << c.serverSeq;
+  }
+}
+
+// While a settlement is in flight its answer tells first: the shots keep their numbers.
+TEST(MiniGamesManager, NothingIsRenumberedWhileASettlementIsInFlight) {
+  MiniGameFixture f;
+  f.manager->setValueForKey(MiniGamesManager::kOperateRecords202Key,
+                            Value::list({recordValue(3, 200, 0), recordValue(4, 200, 400)}));
+  f.env.scheduler->advance(0.1);
+  f.restart();
+  f.answerList(MiniGameFixture::game202(2));
+  ASSERT_TRUE(f.manager->isRequestingGameSettle());
+  f.answerList(MiniGameFixture::game202(0));
+  EXPECT_EQ(seqs(f.manager->getOperateRecord202()), (std::vector<std::int64_t>{3, 4}));
+  EXPECT_FALSE(f.manager->rebase202OperateRecords(0));
+  // Refused for its seq: the list again after a wait, and then the shots follow the server.
+  f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->complete(Value::map({{"code", 12003}, {"seq", 0}}));
+  EXPECT_TRUE(f.manager->isListRetryPending());
+  f.env.scheduler->advance(MiniGamesManager::kWrongSeqRetryDelays[0]);
+  f.answerList(MiniGameFixture::game202(0));
+  EXPECT_EQ(seqs(f.manager->getOperateRecord202()), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->getRequestModel()["seq"], Value(2));
+}
+
+// Settlements refused for their seq in a row ask for the list after waits that double, a bounded
+// number of times; a booked settlement or a lost connection starts the count again.
+TEST(MiniGamesManager, RefusalsForTheSeqAskForTheListAfterGrowingWaitsAndThenStop) {
+  MiniGameFixture f;
+  f.answerList(MiniGameFixture::game202(0));
+  const std::size_t lists = f.sentNamed(MiniGamesManager::kRequestGameList).size();
+  f.manager->add202OperateRecord(200, 400, 1, true);
+  auto refuse = [&] {
+    f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->complete(Value::map({{"code", 12003}, {"seq", 0}}));
+  };
+  auto listsAsked = [&] { return f.sentNamed(MiniGamesManager::kRequestGameList).size() - lists; };
+  for (std::size_t i = 0; i < MiniGamesManager::kWrongSeqRetryDelays.size(); ++i) {
+    refuse();
+    const double wait = MiniGamesManager::kWrongSeqRetryDelays[i];
+    EXPECT_EQ(wait, i == 0 ? 1.0 : 2.0 * MiniGamesManager::kWrongSeqRetryDelays[i - 1]);
+    f.env.scheduler->advance(wait - 0.05);
+    EXPECT_EQ(listsAsked(), i) << "not before the wait of " << wait << " s";
+    f.env.scheduler->advance(0.1);
+    ASSERT_EQ(listsAsked(), i + 1);
+    // The list answer settles again.
+    f.sentNamed(MiniGamesManager::kRequestGameList).back()->complete(
+        Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
+  }
+  refuse();
+  EXPECT_FALSE(f.manager->isListRetryPending());
+  f.env.scheduler->advance(600);
+  EXPECT_EQ(listsAsked(), MiniGamesManager::kWrongSeqRetryDelays.size()) << "no more once the waits are used up";
+  EXPECT_EQ(seqs(f.manager->getOperateRecord202()), (std::vector<std::int64_t>{1})) << "the shot stays";
+
+  // A lost connection starts again with the shortest wait.
+  f.bus.sendMsg(EVENT_SOCKET_CLOSE, Value::map({{"needDisconnect", true}}));
+  ASSERT_TRUE(f.manager->requestGame202Settle());
+  refuse();
+  f.env.scheduler->advance(MiniGamesManager::kWrongSeqRetryDelays[0]);
+  EXPECT_EQ(listsAsked(), MiniGamesManager::kWrongSeqRetryDelays.size() + 1);
+  // A booked settlement does too, and drops a retry still waiting.
+  f.sentNamed(MiniGamesManager::kRequestGameList).back()->complete(
+      Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
+  refuse();
+  EXPECT_TRUE(f.manager->isListRetryPending());
+  EXPECT_EQ(f.manager->getWrongSeqRefusals(), 2u);
+  ASSERT_TRUE(f.manager->requestGame202Settle() || f.manager->isRequestingGameSettle());
+  f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->complete(Value::map({{"code", 200}, {"seq", 1}}));
+  EXPECT_FALSE(f.manager->isListRetryPending());
+  EXPECT_EQ(f.manager->getWrongSeqRefusals(), 0u);
+  EXPECT_TRUE(f.manager->getOperateRecord202().empty());
+}
+
 TEST(MiniGamesManager, AListAnswerThatIsNotWellFormedChangesNothing) {
   struct Case {
     const char* what;

@@ -19,6 +19,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/utils/Log.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 
@@ -43,7 +44,12 @@ LobbyDialogServices defaultLobbyDialogServices() {
   s.sendFeedback = [](const Value& fields, std::function<void(bool answered)> done) {
     // Any answer means the server has the text; a transport failure completes without one.
     auto request = std::make_shared<RequestBase>(
-        fields, [done](RequestBase& r) { if (done) done(r.getFailReason().empty()); }, "msg_submit_feedback");
+        fields, [done](RequestBase& r) { if (done) done(r.getFailReason().empty()); },
+        std::string(HttpClient::kSelfLoggedMessage));
+    // The HTTP client leaves this message's data to us: the player's words go in quoted, so a
+    // line break typed into them stays inside this one line of the log.
+    print_http("feedback of %s (version %q): %q", fields["uid"], fields["version"].asString(),
+               fields["content"].asString());
     return gHttpClient().sendLoginServer(request);
   };
   s.deviceFields = [] {

@@ -16,6 +16,7 @@
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/gameTutorial/GameTutorialManager.h"
 #include "app/models/hall/HallManager.h"
+#include "app/models/room/RoomData.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
@@ -232,7 +233,9 @@ void showShortOfMoneyOffer(AlertRootLayer* alerts, const RoomDataPtr& room, std:
 
 void showUpRoomOffer(AlertRootLayer* alerts, const RoomData& room, std::int64_t amount) {
   if (!alerts) return;
-  auto dialog = alerts->addAlertLayerWithConfig(AlertId::kUpRoom);
+  // The dialog names the money of the room: beans in an offline hall, gold online.
+  auto dialog = alerts->addAlertLayerWithConfig(AlertId::kUpRoom,
+                                                Value::map({{"currency", std::string(roomCurrencyName(room))}}));
   if (!dialog) return;
   auto fit = gMgr().getRoomManager().getRoomWithHallIdAndGold(room.hallId, amount);
   // Only a different room is a move up; the same room again would reopen this prompt.

@@ -10,6 +10,7 @@
 #include "app/network/NetCode.h"
 #include "app/network/Network.h"
 #include "app/network/RequestBase.h"
+#include "app/utils/DelayScheduler.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
 #include "app/utils/OnlineParamManager.h"
@@ -59,7 +60,10 @@ MiniGamesManager::MiniGamesManager() : MiniGamesManager(miniGameServicesInForce(
 MiniGamesManager::MiniGamesManager(MiniGameServices services, MsgBus& bus)
     : ManagerBase(bus), services_(std::move(services)) {}
 
-MiniGamesManager::~MiniGamesManager() { *self_ = nullptr; }
+MiniGamesManager::~MiniGamesManager() {
+  *self_ = nullptr;
+  cancelListRetry();
+}
 
 // ---- services --------------------------------------------------------------------------------
 
@@ -150,6 +154,8 @@ void MiniGamesManager::clearLocalData() {
   gameStarCount_.reset();
   requestingGameSettle_ = false;
   heldShots_ = 0;
+  cancelListRetry();
+  wrongSeqRefusals_ = 0;
   ++accountGeneration_;
 }
 
@@ -290,6 +296,22 @@ void MiniGamesManager::remove202OperateRecord(std::int64_t seq) {
   lastSeq202_ = operateRecord202_.empty() ? seq : operateRecord202_.back().seq;
 }
 
+bool MiniGamesManager::rebase202OperateRecords(std::int64_t seq) {
+  if (requestingGameSettle_ || operateRecord202_.empty()) return false;
+  bool follows = true;
+  for (std::size_t i = 0; i < operateRecord202_.size(); ++i) {
+    follows = follows && operateRecord202_[i].seq == seq + 1 + static_cast<std::int64_t>(i);
+  }
+  if (follows) return false;
+  print_manager("MiniGamesManager: the server has booked up to %d; %d unsettled shots (%d to %d) renumbered after it", seq,
+                operateRecord202_.size(), operateRecord202_.front().seq, operateRecord202_.back().seq);
+  std::int64_t next = seq;
+  for (MiniGameOperateRecord& record : operateRecord202_) record.seq = ++next;
+  lastSeq202_ = next;
+  store202Records();
+  return true;
+}
+
 // ---- messages ---------------------------------------------------------------------------------
 
 std::shared_ptr<RequestBase> MiniGamesManager::makeRequest(std::string_view name, Value data,
@@ -321,7 +343,9 @@ void MiniGamesManager::responseMiniGameList(RequestBase& request) {
     } else {
       reloadGameStar();
       if (GameRecord game = getGameInfo(kGame202Id)) {
-        remove202OperateRecord((*game)["seq"].asInt(0));
+        const std::int64_t booked = (*game)["seq"].asInt(0);
+        remove202OperateRecord(booked);
+        rebase202OperateRecords(booked);
         requestGame202Settle();
       }
     }
@@ -348,6 +372,10 @@ bool MiniGamesManager::requestGame202Settle() {
 void MiniGamesManager::responseGame202Settle(RequestBase& request) {
   requestingGameSettle_ = false;
   const Value& answer = request.getResponseModel();
+  if (request.getCode() != kCodeWrongSeq) {
+    wrongSeqRefusals_ = 0;
+    cancelListRetry();
+  }
   if (request.getCode() == NetCode::OK) {
     const Value& seq = answer["seq"];
     if (seq.isInt()) {
@@ -361,7 +389,43 @@ void MiniGamesManager::responseGame202Settle(RequestBase& request) {
   }
   bus().sendMsg(kEventResponseGame202Settle, Value::map({{"data", answer}, {"code", request.getCode()}}));
   // The server books from another seq than ours: its list tells which, and the rest follows.
-  if (request.getCode() == kCodeWrongSeq) requestMiniGameList();
+  if (request.getCode() == kCodeWrongSeq) retryListAfterWrongSeq();
+}
+
+void MiniGamesManager::retryListAfterWrongSeq() {
+  if (wrongSeqRefusals_ >= kWrongSeqRetryDelays.size()) {
+    if (wrongSeqRefusals_++ == kWrongSeqRetryDelays.size()) {
+      printError("MiniGamesManager: %d settlements in a row refused for their seq; the shots wait for the next login",
+                 kWrongSeqRetryDelays.size() + 1);
+    }
+    return;
+  }
+  const double delay = kWrongSeqRetryDelays[wrongSeqRefusals_++];
+  cancelListRetry();
+  const auto scheduler = delayScheduler();
+  if (!scheduler) {
+    print_manager("MiniGamesManager: no scheduler bound; the list is not asked again");
+    return;
+  }
+  listRetry_ = scheduler->scheduleOnce(delay, [alive = self_, generation = accountGeneration_] {
+    MiniGamesManager* self = *alive;
+    if (!self || generation != self->accountGeneration_) return;
+    self->listRetry_ = kNoRetry;
+    self->requestMiniGameList();
+  });
+}
+
+void MiniGamesManager::cancelListRetry() {
+  static_assert(kNoRetry == DelayScheduler::kNoTask);
+  if (listRetry_ == kNoRetry) return;
+  if (const auto scheduler = delayScheduler()) scheduler->cancel(listRetry_);
+  listRetry_ = kNoRetry;
+}
+
+void MiniGamesManager::connectionLost() {
+  requestingGameSettle_ = false;
+  cancelListRetry();
+  wrongSeqRefusals_ = 0;
 }
 
 Value MiniGamesManager::requestExitGame(std::int64_t gameId) const { return Value::map({{"gameId", gameId}}); }

@@ -27,8 +27,14 @@
 // "minigame_game202_settle" -> "responseGame202Settle" {data, code}. Answers are outside input:
 // a list that is not well formed is refused whole (nothing changes; the event carries code 0),
 // a settlement answer without a whole-number seq books nothing. A successful settlement recomputes
-// the balance; one refused for its seq (12003) asks for the list, which tells the server's seq. Answers to requests sent before
-// clearLocalData belong to the previous account and are ignored.
+// the balance. One refused for its seq (12003) asks for the list again, which tells the server's
+// seq, after a wait that doubles with every such refusal in a row (kWrongSeqRetryDelays); past
+// the last wait the client asks no more by itself (the next login's list still comes), so a
+// settlement the server never takes costs a handful of requests, not a stream of them. A list
+// whose seq the unsettled shots do not follow (the server lost its books, as after a restart
+// without them) renumbers them after the server's seq, so the next settlement is one the server
+// can book; nothing is renumbered while a settlement is in flight, whose answer tells first.
+// Answers to requests sent before clearLocalData belong to the previous account and are ignored.
 // Bus events sent: "reloadGameStar" {data = balance} after useGameStar and reloadGameStar.
 
 #include <array>
@@ -63,6 +69,9 @@ class MiniGamesManager : public ManagerBase {
   static constexpr double kSaveDelay = 0.1;
   // The server's answer to a settlement that does not follow its booked seq.
   static constexpr std::int64_t kCodeWrongSeq = 12003;
+  // The waits (seconds) before asking the list again after the first, second, ... settlement in
+  // a row refused for its seq; after the last the client waits for the next login's list.
+  static constexpr std::array<double, 5> kWrongSeqRetryDelays = {1.0, 2.0, 4.0, 8.0, 16.0};
 
   // Keys of the state file.
   static constexpr std::string_view kOperateRecords202Key = "202_operateRecords";
@@ -151,6 +160,13 @@ class MiniGamesManager : public ManagerBase {
   // Drops the records up to `seq` (booked by the server); numbering goes on after the last
   // remaining record, or after `seq` when none remains.
   void remove202OperateRecord(std::int64_t seq);
+  // Renumbers the records seq + 1, seq + 2, ... unless they already are (the server has booked up
+  // to `seq` and takes the shots after it); nothing while a settlement is in flight. Whether
+  // anything was renumbered.
+  bool rebase202OperateRecords(std::int64_t seq);
+  // Settlements refused for their seq in a row, and whether the list is to be asked again.
+  std::size_t getWrongSeqRefusals() const { return wrongSeqRefusals_; }
+  bool isListRetryPending() const { return listRetry_ != kNoRetry; }
   const MiniGameOperateRecords& getOperateRecord202() const { return operateRecord202_; }
   std::int64_t getLastSeq202() const { return lastSeq202_; }
   bool isRequestingGameSettle() const { return requestingGameSettle_; }
@@ -198,8 +214,10 @@ class MiniGamesManager : public ManagerBase {
   game202::lib_minigame202& cadence() const;
 
  protected:
-  void didDisconnectedSocket() override { requestingGameSettle_ = false; }
-  void didDisconnectedHttp() override { requestingGameSettle_ = false; }
+  // The login that follows asks for the list by itself: the retry is dropped and the next
+  // refusal waits the shortest time again.
+  void didDisconnectedSocket() override { connectionLost(); }
+  void didDisconnectedHttp() override { connectionLost(); }
 
  private:
   void initGameState();
@@ -207,6 +225,10 @@ class MiniGamesManager : public ManagerBase {
   // The stored records of `gameId`, read for the balance; invalid ones count as none (logged).
   MiniGameOperateRecords storedRecordsOf(std::int64_t gameId) const;
   void store202Records();
+  void connectionLost();
+  // After a settlement refused for its seq: the list again after the next wait, if any is left.
+  void retryListAfterWrongSeq();
+  void cancelListRetry();
   // A request whose answer reaches `handler` while this manager lives and no clearLocalData
   // happened since it was sent.
   std::shared_ptr<RequestBase> makeRequest(std::string_view name, Value data,
@@ -224,6 +246,9 @@ class MiniGamesManager : public ManagerBase {
   std::int64_t lastSeq202_ = 0;
   MiniGameTotals totalData_;
   bool requestingGameSettle_ = false;
+  static constexpr std::uint64_t kNoRetry = 0;
+  std::size_t wrongSeqRefusals_ = 0;
+  std::uint64_t listRetry_ = kNoRetry;
   std::int64_t heldShots_ = 0;
   Value gamesVerInfo_ = Value::list();
   bool debugFlag_ = false;

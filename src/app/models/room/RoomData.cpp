@@ -1,5 +1,6 @@
 #include "app/models/room/RoomData.h"
 
+#include "app/configs/GameModeConfig.h"
 #include "app/models/hall/HallData.h"
 
 namespace mj {
@@ -11,6 +12,10 @@ std::string withLevel(std::string_view front, const RoomData& room, std::string_
 }
 
 }  // namespace
+
+std::string_view roomCurrencyName(const RoomData& room) {
+  return room.isSingle && room.modeType != kGameTutorialMode ? "金豆" : "金币";
+}
 
 std::string RoomArt::searchNameImage(const RoomData& room) { return withLevel("#search_room_name_", room, ".png"); }
 

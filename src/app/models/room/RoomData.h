@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/configs/fromExcel/HallTables.h"
 #include "platform/value/Value.h"
@@ -32,6 +33,10 @@ struct RoomArt {
   // which are its hall's).
   static std::string hallNameImage(const RoomData& room);
 };
+
+// The money the room is played for, as the player reads it: "金豆" (beans) in an offline room,
+// "金币" (gold) online and at the tutorial's table.
+std::string_view roomCurrencyName(const RoomData& room);
 
 // The short form of a room for logs: {hallId, roomId, fee, base}.
 Value roomLogTable(const RoomData& room);

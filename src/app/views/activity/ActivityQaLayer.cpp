@@ -25,6 +25,7 @@ namespace mj {
 namespace {
 
 constexpr eng::Color3B kBrown{0x71, 0x38, 0x15};
+constexpr eng::Color3B kMissingRed{0xD0, 0x20, 0x10};
 constexpr float kScrollHeight = 390.0f;
 constexpr float kLeft = 40.0f;
 
@@ -63,9 +64,11 @@ void ActivityQuestionsAnswerLayer::init() {
 
   auto content = getContentNode(size_.width);
   const float height = content->getContentSize().height;
+  containerHeight_ = std::max(height, kScrollHeight);
+  contentBottom_ = containerHeight_ - height;
   auto container = eng::Node::create();
-  container->setContentSize({size_.width, std::max(height, kScrollHeight)});
-  content->setPosition(0.0f, std::max(height, kScrollHeight) - height);
+  container->setContentSize({size_.width, containerHeight_});
+  content->setPosition(0.0f, contentBottom_);
   container->addChild(content);
   scroll_ = eng::ScrollView::create({size_.width, kScrollHeight}, container);
   scroll_->setDirection(eng::ScrollDirection::Vertical);
@@ -87,12 +90,21 @@ std::shared_ptr<eng::Node> ActivityQuestionsAnswerLayer::getContentNode(float wi
   std::weak_ptr<ActivityQuestionsAnswerLayer> weak = weakSelfAs<ActivityQuestionsAnswerLayer>();
   float y = height;
   choices_.clear();
+  lines_.clear();
   for (std::size_t q = 0; q < count; ++q) {
     const Value& question = questions[q];
     auto title = dialogs::label(std::to_string(q + 1) + "." + question["title"].asString(), 20, kBrown, eng::TextHAlignment::Left);
+    title->setName("qaTitle_" + std::to_string(q + 1));
     title->setAnchorPoint({0.0f, 0.5f});
     title->setPosition(kLeft, y - kRowHeight / 2.0f);
     node->addChild(title);
+    auto mark = dialogs::label(kMissingMark, 20, kMissingRed, eng::TextHAlignment::Left);
+    mark->setName("qaMissing_" + std::to_string(q + 1));
+    mark->setAnchorPoint({0.0f, 0.5f});
+    mark->setPosition(kLeft + title->getContentSize().width + 6.0f, y - kRowHeight / 2.0f);
+    mark->setVisible(false);
+    node->addChild(mark);
+    lines_.push_back({title, mark, y - kRowHeight / 2.0f});
     y -= kRowHeight;
     float x = kLeft;
     std::vector<std::shared_ptr<RZButton>> group;
@@ -135,6 +147,31 @@ void ActivityQuestionsAnswerLayer::choose(std::size_t question, std::size_t answ
   const auto& group = choices_[question];
   for (std::size_t a = 0; a < group.size(); ++a) group[a]->setSelected(a == answer);
   answers_[question + 1] = {record_["questionList"][question]["id"].asInt(0), static_cast<std::int64_t>(answer)};
+  setMarked(question, false);
+}
+
+std::vector<std::size_t> ActivityQuestionsAnswerLayer::missingQuestions() const {
+  std::vector<std::size_t> missing;
+  for (std::size_t q = 0; q < choices_.size(); ++q) {
+    if (!answers_.contains(q + 1)) missing.push_back(q);
+  }
+  return missing;
+}
+
+void ActivityQuestionsAnswerLayer::setMarked(std::size_t question, bool marked) {
+  if (question >= lines_.size()) return;
+  lines_[question].title->setTextColor(eng::Color4B(marked ? kMissingRed : kBrown));
+  lines_[question].mark->setVisible(marked);
+}
+
+void ActivityQuestionsAnswerLayer::showMissing(const std::vector<std::size_t>& missing) {
+  for (std::size_t q : missing) setMarked(q, true);
+  if (missing.empty() || !scroll_ || missing.front() >= lines_.size()) return;
+  // The first open question's title at the top of the list, as far as the list scrolls.
+  const float titleY = contentBottom_ + lines_[missing.front()].y;
+  const float lowest = kScrollHeight - containerHeight_;
+  const float offset = std::clamp(kScrollHeight - titleY - kRowHeight, lowest, 0.0f);
+  scroll_->setContentOffset({0.0f, offset});
 }
 
 void ActivityQuestionsAnswerLayer::onEnterTransitionFinish() {
@@ -154,8 +191,9 @@ void ActivityQuestionsAnswerLayer::reloadView() {
 }
 
 void ActivityQuestionsAnswerLayer::onCommitAnswerOnClicked(RZButton&) {
-  if (answers_.size() < choices_.size()) {
+  if (const auto missing = missingQuestions(); !missing.empty()) {
     package::toast(kIncomplete);
+    showMissing(missing);
     return;
   }
   Value list = Value::list();

@@ -6,11 +6,14 @@
 //
 // The commit button sends the answers {id, select (the chosen answer's place from 0, as text)} in
 // question order
-// with the record's version once every question is answered ("还没完成问卷" otherwise). A
+// with the record's version once every question is answered. Otherwise the toast "还没完成问卷"
+// and the questions still open say which: their titles turn red with "（请作答）" after them, the
+// list scrolls to the first of them, and answering one clears its mark. A
 // success shows the reward; "问卷调查已经提交过" and "提交失败" tell the other answers. After each
 // answer the button reads "已完成" (disabled) once the manager marks the questionnaire submitted,
 // else it is enabled again; a submission that could not be sent enables it at once.
-// Driver names: qaChoice_<question place>_<answer place> (both from 1), qaCommit.
+// Driver names: qaChoice_<question place>_<answer place> (both from 1), qaCommit,
+// qaTitle_<question place>, qaMissing_<question place>.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +25,7 @@
 #include "platform/value/Value.h"
 
 namespace eng {
+class Label;
 class ScrollView;
 }  // namespace eng
 
@@ -35,6 +39,7 @@ class ActivityQuestionsAnswerLayer : public LayerBase, public MsgListener {
   static constexpr eng::Size kDefaultSize{680, 476};
   static constexpr float kRowHeight = 45.0f;
   static constexpr const char* kIncomplete = "还没完成问卷";
+  static constexpr const char* kMissingMark = "（请作答）";
   static constexpr const char* kAlreadySubmitted = "问卷调查已经提交过";
   static constexpr const char* kFailed = "提交失败";
 
@@ -67,13 +72,30 @@ class ActivityQuestionsAnswerLayer : public LayerBase, public MsgListener {
   // The choice buttons by question (from 0), each in answer order.
   const std::vector<std::vector<std::shared_ptr<RZButton>>>& getChoices() const { return choices_; }
   const std::shared_ptr<eng::ScrollView>& getScroll() const { return scroll_; }
+  // The places (from 0) of the questions not answered yet.
+  std::vector<std::size_t> missingQuestions() const;
 
  private:
+  // Marks the questions not answered yet and scrolls to the first of them.
+  void showMissing(const std::vector<std::size_t>& missing);
+  void setMarked(std::size_t question, bool marked);
+
   eng::Size size_;
   Value record_;
   std::string header_;
   std::map<std::size_t, Answer> answers_;
   std::vector<std::vector<std::shared_ptr<RZButton>>> choices_;
+  // Per question: its title, the mark shown while it is missing, and the title's height in the
+  // content node.
+  struct QuestionLine {
+    std::shared_ptr<eng::Label> title;
+    std::shared_ptr<eng::Label> mark;
+    float y = 0.0f;
+  };
+  std::vector<QuestionLine> lines_;
+  // The scroll's container (at least the view's height) and where the content node stands in it.
+  float containerHeight_ = 0.0f;
+  float contentBottom_ = 0.0f;
   std::shared_ptr<RZButton> commit_;
   std::shared_ptr<eng::ScrollView> scroll_;
 };

@@ -4,7 +4,6 @@
 
 #include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
-#include "app/configs/GameModeConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/bag/EquipRecords.h"
@@ -58,11 +57,10 @@ void GameBackgroundLayer::resetRoomData(const std::shared_ptr<const RoomData>& r
   if (room && room == roomData_ && !force) return;
   roomData_ = room;
   if (room) {
-    const char* currency = room->modeType == kGameTutorialMode ? "金币" : room->isSingle ? "金豆" : "金币";
     feeLabel_->setFeeInfo(static_cast<int>(room->modeType), room->fee);
     placeFeeLabel();
     nameLabel_->setString(room->hallName + "(" + room->name + ")");
-    baseLabel_->setString("底注 " + std::to_string(room->base) + " " + currency);
+    baseLabel_->setString("底注 " + std::to_string(room->base) + " " + std::string(roomCurrencyName(*room)));
   }
   resetDeskImage();
 }

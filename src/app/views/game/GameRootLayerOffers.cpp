@@ -11,6 +11,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/package/PackageManager.h"
+#include "app/models/room/RoomData.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/surpass/SurpassManager.h"
@@ -97,7 +98,10 @@ bool GameRootLayerBase::showDownRoomCharge(const std::shared_ptr<const RoomData>
 bool GameRootLayerBase::showForceUpRoom(const std::shared_ptr<const RoomData>& room) {
   if (!room) return false;
   auto alerts = getAlertRootLayer();
-  auto dialog = alerts ? alerts->addAlertLayerWithConfig(AlertId::kForceUpRoom) : nullptr;
+  // The dialog names the money of this hall: beans at an offline table, gold online.
+  auto dialog = alerts ? alerts->addAlertLayerWithConfig(
+                             AlertId::kForceUpRoom, Value::map({{"currency", std::string(roomCurrencyName(*room))}}))
+                       : nullptr;
   if (dialog) {
     if (auto fit = gMgr().getRoomManager().getRoomWithHallIdAndGold(room->hallId, getSelfGold()))
       alertContext(*dialog).roomData = fit;

@@ -22,6 +22,7 @@
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/views/advertisement/ADViews.h"
 #include "app/views/game/GameOnlineRootLayer.h"
 #include "app/views/game/GameSingleRootLayer.h"
@@ -244,6 +245,28 @@ TEST_F(TableOffersTest, TheForcedMoveUpCarriesTheRoomTheMoneyFitsAndItsConfirmMo
   EXPECT_EQ(manager_.starts, 0) << "not before the animation ends";
   wait(1.5);
   EXPECT_EQ(manager_.starts, 1);
+}
+
+// The forced move up names the money of the hall it happens in: beans at the offline table, gold
+// online.
+TEST_F(TableOffersTest, TheForcedMoveUpNamesTheMoneyOfItsHall) {
+  auto message = [&]() -> std::string {
+    auto dialog = std::dynamic_pointer_cast<NormalAlertLayer>(
+        controller_->getAlertRootLayer()->getAlertLayerWithId(AlertId::kForceUpRoom));
+    return dialog ? dialog->getData().msg : std::string("(no dialog)");
+  };
+  makeRoot<GameSingleRootLayer>(10202);
+  setMoney(200000);
+  closeSettlement(true);
+  EXPECT_EQ(message(), "您的金豆已超过本房间的上限，系统将为您切换到更高级的房间。");
+  controller_->getAlertRootLayer()->popAllAlertLayer(true, false);
+  wait(0.5);
+
+  makeRoot<GameOnlineRootLayer>(20102);
+  gMgr().getPackageManager().setPackageInfo(PackageIdConfig::kPackage37, Value::map({{"gid", 3701}}));
+  setMoney(1000000);  // over 20102's 660000
+  closeSettlement(true);
+  EXPECT_EQ(message(), "您的金币已超过本房间的上限，系统将为您切换到更高级的房间。");
 }
 
 TEST_F(TableOffersTest, TheOnlineTableOffersPackage37FirstAndStartsOnlyAfterItCloses) {

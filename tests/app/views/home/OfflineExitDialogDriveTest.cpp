@@ -2,7 +2,7 @@
 // --headless --drive`): the back key offers the dialog whose words fit the run. Before any table
 // it invites to a hand; after a table (its hand given up) it speaks of today's tasks, none of
 // which was claimed, and its task button needs the connection, so without one the network
-// failure comes up.
+// failure comes up, whose "挑战单机" leads to the offline halls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +70,9 @@ TEST_P(OfflineExitDialog, FitsTheRunAndItsButtonNeedsTheConnection) {
   client.wait(1.0);
   EXPECT_TRUE(showsText(client, "重新连接")) << "the network failure";
   EXPECT_FALSE(showsText(client, k.message)) << "the failure stands alone";
+  // The failure's way on for a player without the connection: the offline halls.
+  ASSERT_TRUE(tapText(client, "挑战单机"));
+  EXPECT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
   client.quit();
 }
 

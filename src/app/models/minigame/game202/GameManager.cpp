@@ -1,5 +1,6 @@
 #include "app/models/minigame/game202/GameManager.h"
 
+#include <algorithm>
 #include <random>
 #include <utility>
 
@@ -15,7 +16,17 @@
 namespace mj::game202 {
 namespace {
 
-// The stored catch records, refused whole unless each is {time, info, item {id, count}}.
+bool caughtBefore(const Value& a, const Value& b) { return a["time"].asInt(0) < b["time"].asInt(0); }
+
+// Drops the oldest records beyond the limit.
+void keepLatest(Value::List& records) {
+  if (records.size() > GameManager::kMaxMyRecords) {
+    records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(GameManager::kMaxMyRecords));
+  }
+}
+
+// The stored catch records, refused whole unless each is {time, info, item {id, count}}; in time
+// order (a list stored before they were kept so is put in order), the 20 latest.
 std::optional<Value> catchRecordsFrom(const Value& stored) {
   if (stored.isAbsent()) return Value::list();
   if (!stored.isList()) return std::nullopt;
@@ -25,10 +36,10 @@ std::optional<Value> catchRecordsFrom(const Value& stored) {
       return std::nullopt;
     }
   }
-  Value kept = Value::list();
-  const auto& items = stored.items();
-  const std::size_t skip = items.size() > GameManager::kMaxMyRecords ? items.size() - GameManager::kMaxMyRecords : 0;
-  for (std::size_t i = skip; i < items.size(); ++i) kept.push(items[i]);
+  Value kept = stored;
+  auto& items = kept.mutableItems();
+  std::stable_sort(items.begin(), items.end(), caughtBefore);
+  keepLatest(items);
   return kept;
 }
 
@@ -219,11 +230,13 @@ void GameManager::addCatchRecord(std::int64_t awardId, std::int64_t cost, std::i
   (void)cost;
   const Game202Award* award = getAwardInfo(awardId);
   if (!award) return;
-  myRecord_.push(Value::map({{"time", miniGames_.currentTime()},
+  Value record = Value::map({{"time", miniGames_.currentTime()},
                              {"info", formatPrizeMessage(award->message, won)},
-                             {"item", Value::map({{"id", kGoldItemId}, {"count", won}})}}));
+                             {"item", Value::map({{"id", kGoldItemId}, {"count", won}})}});
   auto& items = myRecord_.mutableItems();
-  if (items.size() > kMaxMyRecords) items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(kMaxMyRecords));
+  // After every catch of the same second or earlier: in order however the clock moved.
+  items.insert(std::upper_bound(items.begin(), items.end(), record, caughtBefore), std::move(record));
+  keepLatest(items);
   miniGames_.setValueForKey(MiniGamesManager::kMyRecordKey, myRecord_);
   bus().sendMsg(kEventResponseMyRecord, Value::map({{"code", NetCode::OK}, {"data", myRecord_}}));
 }

@@ -119,8 +119,11 @@ class GameManager : public ManagerBase {
   // Records a shot with the mini-game manager, feeds the engine its settle (won - cost) and, for
   // a catch (a prize and gold won), raises the record's settleCount and adds a catch record.
   void addOperateRecord(std::int64_t cost, std::int64_t won, std::int64_t awardId, bool struck);
-  // Appends {time, info, item {id 101, count}} for a known prize, keeps the last 20, stores
-  // them and broadcasts "responseMyRecord". An unknown prize adds nothing.
+  // Adds {time, info, item {id 101, count}} for a known prize, keeps the 20 latest, stores them
+  // and broadcasts "responseMyRecord". An unknown prize adds nothing. The list is oldest first by
+  // the time of each catch: the server-synchronised clock can step back between two catches (a
+  // settlement's answer sets it), and a catch then takes its place by its time, after the
+  // catches of the same second.
   void addCatchRecord(std::int64_t awardId, std::int64_t cost, std::int64_t won);
   const Value& getMyRecord() const { return myRecord_; }
   void setMyRecord(Value records) { myRecord_ = std::move(records); }

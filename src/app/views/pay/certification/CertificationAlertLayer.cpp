@@ -11,10 +11,44 @@
 #include "app/uikit/UiKit.h"
 #include "app/utils/Utils.h"
 #include "app/views/pay/common/PurchaseKit.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/widgets/EditBox.h"
 
 namespace mj {
+namespace {
+
+bool isHanCharacter(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) ||    // the unified ideographs
+         (c >= 0x3400 && c <= 0x4DBF) ||    // extension A
+         (c >= 0x20000 && c <= 0x3134F) ||  // extensions B to G
+         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+         c == 0x3007;                       // 〇
+}
+
+// The dot between the parts of a name written in Chinese characters (阿依古丽·买买提).
+bool isNameDot(char32_t c) { return c == 0x00B7 || c == 0x30FB; }
+
+}  // namespace
+
+bool CertificationAlertLayer::isRealNameText(const std::string& name) {
+  // Multi-byte characters only (the rule of utils), and of those only Chinese characters: an
+  // emoji, a full-width letter or a sign is no part of a legal name. A dot stands between two
+  // parts of the name, never at an end nor twice in a row.
+  if (!utils::checkIsCCodeByStr(name)) return false;
+  const std::u32string chars = eng::decodeUtf8(name);
+  bool afterHan = false;
+  for (char32_t c : chars) {
+    if (isHanCharacter(c)) {
+      afterHan = true;
+    } else if (isNameDot(c) && afterHan) {
+      afterHan = false;
+    } else {
+      return false;
+    }
+  }
+  return afterHan;
+}
 
 void CertificationAlertLayer::init() {
   AlertLayerBase::init();
@@ -59,7 +93,9 @@ void CertificationAlertLayer::init() {
     return box;
   };
   name_ = field("真实姓名:", "请填写真实姓名", 15, kSize.height - 170.0f);
+  name_->setName("certificationName");
   number_ = field("身份证号:", "请填写身份证号码", 18, kSize.height - 240.0f);
+  number_->setName("certificationNumber");
 
   std::weak_ptr<CertificationAlertLayer> weak = weakSelfAs<CertificationAlertLayer>();
   cancel_ = ButtonHelper::createButtonWithType(kNewGreenButton, "取  消");
@@ -93,7 +129,7 @@ void CertificationAlertLayer::cancelOnClicked() {
 
 void CertificationAlertLayer::saveOnClicked() {
   const std::string name = name_ ? name_->getText() : std::string();
-  if (name.empty() || !utils::checkIsCCodeByStr(name)) {
+  if (!isRealNameText(name)) {
     toast(kNameRefused);
     return;
   }

@@ -7,11 +7,12 @@
 // The frame "实名认证" without a close control, the line "根据《网络游戏管理暂行办法》，请登记本人
 // 信息。", the name field (at most 15 characters) and the number field (at most 18), and the
 // buttons "取  消" (green) and "保  存" (yellow). Cancel closes the form, then tells the target
-// (onCertificationAlertLayerCancelClicked). Save checks the name (every character multi-byte,
-// else the toast "请输入正确的真实姓名") and the number (the national identity number rules, else
-// "请输入正确的身份证号"), records the registration for the player (the number is not kept in the
-// clear), closes the form and tells the target (onCertificationAlertLayerSaveClicked). Neither
-// the back key nor an outside touch closes it.
+// (onCertificationAlertLayerCancelClicked). Save checks the name (Chinese characters only, a dot
+// allowed between two parts, else the toast "请输入正确的真实姓名") and the number (the national
+// identity number rules, else "请输入正确的身份证号"), records the registration for the player
+// (the number is not kept in the clear), closes the form and tells the target
+// (onCertificationAlertLayerSaveClicked). Neither the back key nor an outside touch closes it.
+// Driver names: certificationName, certificationNumber.
 
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ class CertificationAlertLayer : public AlertLayerBase {
   const std::shared_ptr<eng::EditBox>& getNumberBox() const { return number_; }
   const std::shared_ptr<RZButton>& getCancelButton() const { return cancel_; }
   const std::shared_ptr<RZButton>& getSaveButton() const { return save_; }
+
+  // Whether a name may be a legal name: Chinese characters, parts joined by "·".
+  static bool isRealNameText(const std::string& name);
 
   void cancelOnClicked();
   void saveOnClicked();

@@ -12,6 +12,8 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/public/DialogParts.h"
+#include "engine/base/Utf8.h"
+#include "engine/nodes/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/nodes/Scale9Sprite.h"
 
@@ -24,6 +26,9 @@ constexpr eng::Size kBoxSize{550, 168};
 constexpr eng::Size kPanelSize{556, 230};
 constexpr float kButtonBottom = 40.0f;
 constexpr float kButtonOffset = 130.0f;
+constexpr float kCountBelowBox = 22.0f;
+constexpr float kCountInset = 10.0f;
+constexpr eng::Color3B kCountFullColour{200, 30, 20};
 
 }  // namespace
 
@@ -54,7 +59,19 @@ void FeedbackAlertLayer::init() {
                          .inputMode = eng::EditBoxInputMode::Any});
   editBox_->setPosition(centre);
   editBox_->setOpacity(127);
+  std::weak_ptr<FeedbackAlertLayer> weak = weakSelfAs<FeedbackAlertLayer>();
+  editBox_->setEventCallback([weak](eng::EditBoxEvent event, eng::EditBox&) {
+    auto self = weak.lock();
+    if (self && event == eng::EditBoxEvent::Changed) self->textChanged();
+  });
   root->addChild(editBox_, 2);
+  // The count stands under the box's right end, inside the panel.
+  count_ = dialogs::label("", 20, dialogs::kTextColour, eng::TextHAlignment::Right);
+  count_->setName("feedbackCount");
+  count_->setAnchorPoint({1.0f, 0.5f});
+  count_->setPosition(kBoxLeft + kBoxSize.width - kCountInset, boxTop - kBoxSize.height - kCountBelowBox);
+  root->addChild(count_, 2);
+  textChanged();
 
   send_ = dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &FeedbackAlertLayer::sendOnClicked);
   call_ = dialogs::button(*this, kNewGreenButton, "客服热线", std::nullopt, &FeedbackAlertLayer::callServiceOnClicked);
@@ -65,6 +82,23 @@ void FeedbackAlertLayer::init() {
     root->addChild(button, 3);
   }
   show(true);
+}
+
+std::string FeedbackAlertLayer::tooLongToast() {
+  return "反馈内容最多" + std::to_string(kMaxLength) + "个字，超出的部分不会录入";
+}
+
+void FeedbackAlertLayer::textChanged() {
+  const std::size_t typed = editBox_ ? eng::decodeUtf8(editBox_->getText()).size() : 0;
+  const bool full = typed >= static_cast<std::size_t>(kMaxLength);
+  count_->setString(std::to_string(typed) + "/" + std::to_string(kMaxLength));
+  count_->setTextColor(eng::Color4B(full ? kCountFullColour : dialogs::kTextColour));
+  // The box drops what does not fit without a word: the player hears it once per filling.
+  if (full && !atLimit_) {
+    auto controller = ControllerBase::current();
+    if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(tooLongToast());
+  }
+  atLimit_ = full;
 }
 
 void FeedbackAlertLayer::toast(std::int64_t toastId) {

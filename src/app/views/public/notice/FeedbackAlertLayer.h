@@ -6,8 +6,10 @@
 // Frame 618 x 459 with the title "联系我们" and a close button. The text box (550 x 168, its left
 // edge 34 from the frame's left and its top 75 below the frame's top, on a stretched panel
 // 556 x 230) takes at most 140 characters, placeholder "请输入您的宝贵意见", drawn at half
-// opacity. "提  交" (yellow) stands 130 right of the middle and "客服热线" (green) 130 left,
-// their bottoms 40 above the frame's bottom.
+// opacity. Under its right end the count of characters typed ("12/140") tells the player how
+// much room is left; it turns red at the limit, and reaching the limit (typed or pasted, when
+// the rest is dropped) says so once in a toast (tooLongToast). "提  交" (yellow) stands 130
+// right of the middle and "客服热线" (green) 130 left, their bottoms 40 above the frame's bottom.
 //
 // Submit refuses an empty text (toast kInputFeedback) and a text with a banned word (toast
 // kInputFeedbackError), keeping the dialog and the text; otherwise it asks the target's
@@ -24,6 +26,7 @@
 
 namespace eng {
 class EditBox;
+class Label;
 }
 
 namespace mj {
@@ -54,6 +57,8 @@ class FeedbackAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClos
   static constexpr int kMaxLength = 140;
   static constexpr const char* kPanel = "#alert_bg_block_06.png";
   static constexpr const char* kDurationName = "联系我们";
+  // "反馈内容最多140个字，超出的部分不会录入"
+  static std::string tooLongToast();
 
   static std::shared_ptr<FeedbackAlertLayer> create(const Value& params = Value()) {
     return makeView<FeedbackAlertLayer>(params);
@@ -69,6 +74,7 @@ class FeedbackAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClos
   void close() override;
 
   const std::shared_ptr<eng::EditBox>& getEditBox() const { return editBox_; }
+  const std::shared_ptr<eng::Label>& getCountLabel() const { return count_; }
   const std::shared_ptr<RZButton>& getSendButton() const { return send_; }
   const std::shared_ptr<RZButton>& getCallButton() const { return call_; }
   const std::shared_ptr<AlertFrameNode>& getFrameNode() const { return frame_; }
@@ -77,9 +83,13 @@ class FeedbackAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClos
 
  private:
   void toast(std::int64_t toastId);
+  // The count under the box, after every change of the text.
+  void textChanged();
 
   std::shared_ptr<AlertFrameNode> frame_;
   std::shared_ptr<eng::EditBox> editBox_;
+  std::shared_ptr<eng::Label> count_;
+  bool atLimit_ = false;
   std::shared_ptr<RZButton> send_;
   std::shared_ptr<RZButton> call_;
   bool reported_ = false;
