@@ -1,11 +1,13 @@
 // The uid read back from the main store: older stores wrote it as its digits, newer ones as a
-// number; anything else is no uid rather than a made-up one.
+// number; a text that is no number is no uid rather than a made-up one, and a store without one
+// reads its first-run value, 0.
 #include "app/utils/StoredUid.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/configs/SettingKeyConfig.h"
@@ -19,6 +21,7 @@ struct StoredUidCase {
   Value stored;
   std::optional<std::int64_t> uid;
 };
+void PrintTo(const StoredUidCase& c, std::ostream* os) { *os << c.name << " (" << c.stored.toString() << ")"; }
 
 class StoredUidTest : public ::testing::TestWithParam<StoredUidCase> {
  protected:
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredUidCase{"Number", Value(10086), 10086}, StoredUidCase{"Digits", Value("20017"), 20017},
                       StoredUidCase{"EmptyText", Value(""), std::nullopt},
                       StoredUidCase{"NotANumber", Value("guest"), std::nullopt},
-                      StoredUidCase{"Nothing", Value(), std::nullopt},
+                      StoredUidCase{"Unset", Value(), 0},
                       StoredUidCase{"TooLong", Value("99999999999999999999999"), std::nullopt}),
     [](const ::testing::TestParamInfo<StoredUidCase>& info) { return info.param.name; });
 
