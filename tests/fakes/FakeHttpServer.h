@@ -7,7 +7,8 @@
 // serves bytes set with setFile (image downloads); any other GET goes to the GET responder (the
 // version and parameter services answer JSON there), 404 without one. A POST whose path the
 // raw POST responder answers (the pay server's order query) gets that answer instead of a
-// message.
+// message; a POST without a body is read as no message at all. A body that is no readable
+// message is refused and kept with its reason (`refused`).
 //
 // Network conditions (`setConditions`): every answer waits `latency` first, and each is lost with
 // the chance `dropRate` (a generator seeded with `seed`): a lost answer is HTTP 503 without a
@@ -128,6 +129,11 @@ class FakeHttpServer {
     std::lock_guard lock(mutex_);
     return seen_.size();
   }
+  // Why each POST body that was no readable message was refused, in the order they came.
+  std::vector<std::string> refused() const {
+    std::lock_guard lock(mutex_);
+    return refused_;
+  }
 
  private:
   // Waits the latency (outside the lock) and says whether the answer is lost.
@@ -156,10 +162,15 @@ class FakeHttpServer {
     s.target = req.target;
     s.sign = req.has_param("sign") ? req.get_param_value("sign") : std::string();
     s.body = req.body;
-    sproto::Message m = host_.dispatch(req.body);
+    // A POST without a body is no message (every message carries its header): the pay server's
+    // order query names its order in the query alone.
+    sproto::Message m;
+    if (!req.body.empty()) m = host_.dispatch(req.body);
     if (m.kind == sproto::Message::Kind::Request) {
       s.name = m.name;
       s.fields = m.body;
+    } else if (!req.body.empty()) {
+      refused_.push_back(m.error);
     }
     seen_.push_back(s);
     released_.wait_for(lock, std::chrono::seconds(20), [this] { return !hold_; });
@@ -236,6 +247,7 @@ class FakeHttpServer {
   std::atomic<int> status_{200};
   bool hold_ = false;
   std::vector<Seen> seen_;
+  std::vector<std::string> refused_;
 };
 
 // Answers the client's three ways in (register, login, device login) as the account `uid`, whose

@@ -46,7 +46,8 @@
 //   purchase bonus), once. The debug pay types ("shopping_test_pay_goods") are answered by the
 //   push "on_shop_order"; the pay server's "/user/order" query answers paid for the orders the
 //   desktop's pretend host submitted (MJ_DESKTOP_PAY=success) and for the debug payments already
-//   settled, and knows no other order (NO_FOUND_ORDER); the pay record and the diamond
+//   settled, and knows no other order (NO_FOUND_ORDER); taken down (`setPayServerAnswering`),
+//   it answers every query HTTP 503 until it is back. The pay record and the diamond
 //   shop ("shopping_buy_goods") follow. A fragment chest used from the bag ("backpack_use_item")
 //   opens to equipment fragments drawn at random; a sold item ("backpack_sale_item",
 //   "backpack_sale_time_item") leaves the bag for its price in gold, and an item not held or not
@@ -81,6 +82,7 @@
 //
 // All of it runs on the two servers' own threads; the accessors are thread-safe.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -214,6 +216,9 @@ class LoopbackGame {
   void setTaskProgress(std::int64_t uid, std::int64_t taskId, std::int64_t progress);
   // How long finding a table takes from now on (`startDelay`).
   void setStartDelay(std::chrono::milliseconds delay);
+  // Whether the pay server answers its order queries (it does from the start). Off, it is down:
+  // each query gets HTTP 503 without a body and nothing is delivered.
+  void setPayServerAnswering(bool answering);
   // A mail for the account; its id.
   std::int64_t sendMail(std::int64_t uid, const std::string& title, const std::string& message, const Value& items);
 
@@ -359,6 +364,7 @@ class LoopbackGame {
   bool dataLoaded_ = true;
   std::int64_t lastUid_ = 0;
   int testPaymentsSettled_ = 0;
+  std::atomic<bool> payServerAnswering_{true};
   // The first-purchase items each paid order granted, told again in every answer about it.
   std::map<std::string, Value> orderFirstItems_;
   // Uploaded head pictures by file name (kept in memory only), and how many were uploaded.

@@ -167,7 +167,10 @@ Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId,
   return order;
 }
 
+void LoopbackGame::setPayServerAnswering(bool answering) { payServerAnswering_ = answering; }
+
 std::optional<FakeHttpServer::GetAnswer> LoopbackGame::orderQuery(const std::multimap<std::string, std::string>& query) {
+  if (!payServerAnswering_) return FakeHttpServer::GetAnswer{503, std::string()};
   auto idIt = query.find("orderId");
   auto uidIt = query.find("uid");
   if (idIt == query.end() || uidIt == query.end()) {

@@ -116,6 +116,8 @@ inline constexpr int kDisagreePrivacyPolicy = 150;  // the privacy policy was re
 inline constexpr int kCertificationWarming = 151;  // real-name certification warning
 inline constexpr int kPaySuccessAlert = 152;  // payment succeeded
 inline constexpr int kPayAlert = 153;  // confirm before paying (quick recharge)
+// offline: the beans a start took for a hand the last run left running
+inline constexpr int kSingleUnfinishedHandCharged = 154;
 
 // ---- Dialogs with views of their own.
 inline constexpr int kNotice = 1000;  // notice

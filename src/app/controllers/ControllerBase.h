@@ -413,6 +413,7 @@ class ControllerBase : public NodeBase,
   void handleOnAchievement(const Value& msg);
   void handleOnTask(const Value& msg);
   void handleDidUpdateOrderResult(const Value& msg);
+  void handleOrderResultPending(const Value& msg);
   void handleImagePickerResult(const Value& msg);
   void handleDidAddBean(const Value& msg);
   void handleDebug(const Value& msg);

@@ -52,6 +52,7 @@ void ControllerBase::initEventListener() {
   listen("onPublishAchievement", &ControllerBase::handleOnAchievement);
   listen("onPublishTask", &ControllerBase::handleOnTask);
   listen("kDidUpdateOrderResult", &ControllerBase::handleDidUpdateOrderResult);
+  listen("kOrderResultPending", &ControllerBase::handleOrderResultPending);
   listen("e_middle_image_picker_result", &ControllerBase::handleImagePickerResult);
   listen("kDidAddBean", &ControllerBase::handleDidAddBean);
   if (!sceneServices().isRelease()) listen("on.debug", &ControllerBase::handleDebug);
@@ -178,6 +179,10 @@ void ControllerBase::handleDidUpdateOrderResult(const Value& msg) {
       break;
   }
 }
+
+// The pay server has not answered about an order yet: the player may well have paid and must
+// not read it as failed (and pay again).
+void ControllerBase::handleOrderResultPending(const Value&) { showToast("支付结果确认中，请勿重复支付", 3.0); }
 
 void ControllerBase::handleBuyGoods(const Value& msg) {
   if (!alertRootLayer_) return;

@@ -18,6 +18,8 @@
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/heads/GameHeadNode.h"
+#include "app/views/game/online/GameRankmatchInfoNode.h"
+#include "app/views/game/ui/ChatCommonNode.h"
 #include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/seat/CardNode.h"
 #include "app/views/seat/HandCardsNodeBase.h"
@@ -62,6 +64,10 @@ std::string fmt(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
   return buf;
+}
+
+std::string rectText(const eng::Rect& r) {
+  return "(" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " + fmt(r.size.width) + " x " + fmt(r.size.height) + ")";
 }
 
 std::string hex(eng::Color3B c) {
@@ -325,6 +331,20 @@ bool isHandTile(const eng::Node& node) {
   return dynamic_cast<const CardNode*>(&node) && (upTo<HandCardsNodeBase>(node) || upTo<PairNode>(node)) && !upTo<OutCardsNodeBase>(node);
 }
 
+// A tile of a seat's melds.
+bool isMeldTile(const eng::Node& node) { return dynamic_cast<const CardNode*>(&node) && upTo<PairNode>(node); }
+
+// The face picture of a tile that shows one: not the tile a throw carries across the table.
+bool isTileFace(const eng::Node& node) {
+  const auto* tile = node.getParent() ? upTo<CardNode>(*node.getParent()) : nullptr;
+  return tile && tile->getCardData() && tile->getCardNum().get() == &node && !upTo<HandNodeBase>(node);
+}
+
+// The newest discard's bobbing arrow.
+bool isDiscardMarker(const eng::Node& node) {
+  return upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node) && nodeImage(node) == std::string(OutCardsNodeBase::kArrowFrame);
+}
+
 // Whether the node draws something of its own (a picture, a colour, a drawing or a text).
 bool drawsItself(const eng::Node& node) {
   return dynamic_cast<const eng::Sprite*>(&node) || dynamic_cast<const eng::Scale9Sprite*>(&node) ||
@@ -356,6 +376,8 @@ class Checker {
     checkTextsOnMarks();
     for (const Control& c : controls_) checkControl(c);
     checkDiscards();
+    checkMarkers();
+    checkBubbles();
     for (const Shown& s : pictures_) {
       add(s, kMissingArt, "the picture \"" + nodeImage(*s.node).value_or("") + "\" is missing: the placeholder is drawn");
     }
@@ -411,6 +433,15 @@ class Checker {
     if (upTo<GameHeadNode>(node) && drawsItself(node)) headParts_.push_back(s);
     if (isMark(node, s.rect)) marks_.push_back(s);
     if (upTo<GameToastNode>(node) && drawsItself(node)) hintParts_.push_back(s);
+    if (isTileFace(node)) faces_.push_back(s);
+    if (isDiscardMarker(node)) markers_.push_back(s);
+    if (isMeldTile(node)) meldTiles_.push_back(s);
+    if (const auto* chat = dynamic_cast<const ChatCommonNode*>(&node); chat && chat->isDrawn()) {
+      Shown bubble = s;
+      bubble.rect = chat->getBubbleRect();
+      bubbles_.push_back(bubble);
+    }
+    if (dynamic_cast<const GameRankmatchInfoNode*>(&node)) bubbles_.push_back(s);
     if (dynamic_cast<eng::Label*>(&node) && !empty(s.text)) {
       const auto* label = static_cast<eng::Label*>(&node);
       if (!blankText(label->getString()) && label->getTextColor().a > 0 && !isEntryPlaceholder(node)) {
@@ -612,6 +643,46 @@ class Checker {
     }
   }
 
+  // The newest discard's arrow points at its tile from beside it: over its whole bob (6 points
+  // either way of its rest in its holder, along its length) it leaves every tile face on the
+  // table in sight.
+  void checkMarkers() {
+    constexpr float kBob = 6.0f;
+    for (const Shown& marker : markers_) {
+      const eng::Node& arrow = *marker.node;
+      const eng::Node* holder = arrow.getParent();
+      const eng::Size size = arrow.getContentSize();
+      const eng::Vec2 anchor = arrow.getAnchorPoint();
+      const eng::Rect local{arrow.getPositionX() - anchor.x * size.width, -kBob - anchor.y * size.height, size.width,
+                            size.height + 2.0f * kBob};
+      const eng::Rect swept = holder ? holder->getNodeToWorldTransform().applyToRect(local) : marker.rect;
+      for (const Shown& face : faces_) {
+        if (!overlaps(swept, face.rect)) continue;
+        add(marker, kMarkOverTile, "the newest discard's arrow (over its bob " + rectText(swept) + ") covers the face " +
+                                       pathOf(*face.node, root_) + " " + rectText(face.rect));
+        break;
+      }
+    }
+  }
+
+  // A phrase bubble or the ranked-match badge stands over no control but its own and over no
+  // meld: both pass or stay while the player acts on what lies under them.
+  void checkBubbles() {
+    for (const Shown& bubble : bubbles_) {
+      for (const Control& c : controls_) {
+        if (c.at.node == bubble.node || isAncestor(*bubble.node, *c.at.node) || isAncestor(*c.at.node, *bubble.node)) continue;
+        if (!overlaps(bubble.rect, c.at.rect)) continue;
+        add(bubble, kBubbleOverControl, "it stands over the control " + pathOf(*c.at.node, root_) + " " + rectText(c.at.rect));
+        break;
+      }
+      for (const Shown& tile : meldTiles_) {
+        if (!overlaps(bubble.rect, tile.rect)) continue;
+        add(bubble, kBubbleOverMeld, "it stands over the meld tile " + pathOf(*tile.node, root_) + " " + rectText(tile.rect));
+        break;
+      }
+    }
+  }
+
   // True when the text is reported.
   bool checkContrast(const Shown& s) {
     const auto* label = static_cast<const eng::Label*>(s.node);
@@ -701,6 +772,10 @@ class Checker {
   std::vector<Shown> handTiles_;
   std::vector<Shown> headParts_;
   std::vector<Shown> hintParts_;
+  std::vector<Shown> faces_;      // the shown tile faces
+  std::vector<Shown> markers_;    // the newest discards' arrows
+  std::vector<Shown> meldTiles_;  // the tiles of the seats' melds
+  std::vector<Shown> bubbles_;    // phrase bubbles and the ranked-match badge
   std::vector<Shown> marks_;  // small pictures outside any text
   std::vector<Shown> contrastLabels_;
   std::vector<LayoutFinding> findings_;

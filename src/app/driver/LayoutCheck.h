@@ -15,6 +15,11 @@
 //                       (either hides the other)
 //   low-contrast        a text whose colour stands out from what it is drawn on by less than 3:1
 //                       (an outlined text that stands out from its own outline is readable)
+//   mark-over-tile      the newest discard's arrow over a tile face anywhere on the table (its
+//                       own tile's face included), at any point of its bob
+//   bubble-over-control a phrase bubble beside a head, or the ranked-match badge in the table's
+//                       corner, over a control it does not belong to
+//   bubble-over-meld    either of them over a tile of a seat's melds
 //
 // What is not a finding:
 //   - nodes that are not shown (they or an ancestor invisible, or fully transparent);
@@ -63,6 +68,9 @@ inline constexpr const char* kMissingArt = "missing-art";
 inline constexpr const char* kTileCovered = "tile-covered";
 inline constexpr const char* kLowContrast = "low-contrast";
 inline constexpr const char* kTextOnMark = "text-on-mark";
+inline constexpr const char* kMarkOverTile = "mark-over-tile";
+inline constexpr const char* kBubbleOverControl = "bubble-over-control";
+inline constexpr const char* kBubbleOverMeld = "bubble-over-meld";
 
 // The smallest contrast ratio (as the web's accessibility guidelines measure it) a text must
 // keep against what it is drawn on.

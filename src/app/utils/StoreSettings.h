@@ -52,6 +52,8 @@ inline constexpr std::string_view kReliefDataFileName = "relief.data";
 // The mail file of one player; the one "%s" receives the uid.
 inline constexpr std::string_view kMessageDataFileNameFormat = "message_%s.data";
 inline constexpr std::string_view kMiniGamesFileName = "minigames.data";
+// The payment manager's open orders (PayOrderBook.h).
+inline constexpr std::string_view kPayOrdersFileName = "payorders.data";
 
 // What a damaged state file is renamed to (its name followed by this), so that the defaults
 // written afterwards never destroy what may still be recovered by hand.

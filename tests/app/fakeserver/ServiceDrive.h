@@ -256,18 +256,28 @@ inline bool profileBarShows(DriverSession& client, std::int64_t gold) {
   return false;
 }
 
-// From a purchase started (a goods card or the quick recharge tapped) up to its success dialog:
-// the offer taken, the real-name form passed by and the payment confirmed when asked. False when
-// no success dialog came.
-inline bool payUpToTheSuccessDialog(DriverSession& client) {
+// From a purchase started (a goods card or the quick recharge tapped) on until `done`: the offer
+// taken, the real-name form passed by and the payment confirmed when asked, one step at a time
+// with `done` asked before each. False when `done` did not come within 20 s.
+template <class Done>
+bool payUntil(DriverSession& client, Done done) {
   for (int i = 0; i < 40; ++i) {
     settle(client, 0.5);
-    if (client.findByType("PaySuccessAlertLayer")) return true;
-    if (client.findByType("QuickRechargeAlertLayer")) tapButton(client, "立即购买");
-    if (shows(client, "实名认证")) tapButton(client, "取  消");
-    if (shows(client, "是否确认")) tapButton(client, "确认支付");
+    if (done()) return true;
+    if (client.findByType("QuickRechargeAlertLayer")) {
+      tapButton(client, "立即购买");
+    } else if (shows(client, "实名认证")) {
+      tapButton(client, "取  消");
+    } else if (shows(client, "是否确认")) {
+      tapButton(client, "确认支付");
+    }
   }
   return false;
+}
+
+// The same up to the purchase's success dialog.
+inline bool payUpToTheSuccessDialog(DriverSession& client) {
+  return payUntil(client, [&] { return client.findByType("PaySuccessAlertLayer").has_value(); });
 }
 
 // On the ranked page: its rules closed if a first opening shows them, the running round signed

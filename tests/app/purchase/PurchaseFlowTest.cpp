@@ -214,43 +214,65 @@ TEST_F(PurchaseFlowTest, APaymentClosedByTheGameServersPushShowsTheSuccessWithou
   EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 1);
 }
 
-TEST_F(PurchaseFlowTest, CancelledFailedAndUnreadableAnswersEndOnThePayFailedDialogWithNothingLost) {
+TEST_F(PurchaseFlowTest, CancelledAndFailedPaymentsEndOnThePayFailedDialogWithNothingLost) {
   struct Case {
     const char* what;
     const char* desktopAnswer;
-    const char* payServerAnswer;  // nullptr: never asked
-    const char* reason;           // what the failure dialog says
+    const char* reason;  // what the failure dialog says
   };
   const Case cases[] = {
-      {"cancelled on the pay screen", "cancel", nullptr, "用户取消支付"},
-      {"refused by the channel", "fail", nullptr, "支付失败"},
-      {"the pay server's answers unreadable", "success", "<html>502</html>", "查询不到结果"},
+      {"cancelled on the pay screen", "cancel", "用户取消支付"},
+      {"refused by the channel", "fail", "支付失败"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     c->getAlertRootLayer()->popAllAlertLayer(false, false);
     frames(2);
     setenv(kDesktopPayEnv, k.desktopAnswer, 1);
-    if (k.payServerAnswer) payServer_->setRawAnswer(k.payServerAnswer);
     const std::size_t orders = gMgr().getPayManager().getOrderList().size();
     const std::size_t queries = payServer_->seen().size();
     buyFromTheGoldOffer();
     ASSERT_TRUE(until([&] { return gMgr().getPayManager().getOrderList().size() == orders + 1; }));
     const OrderDataPtr order = theOrder();
-    // Three queries 5, 10 and 20 s after the submission, then the order fails.
-    ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPayFailed ||
-                                   order->getStatus() == OrderStatus::kSubmitOrderFailed; },
-                      k.payServerAnswer ? 40.0 : 2.0));
+    // The channel's own word ends the order: the pay server is never asked.
+    ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kSubmitOrderFailed; }, 2.0));
     ASSERT_TRUE(until([&] { return top<PayFailAlertLayer>(*c) != nullptr; }));
     auto failed = top<PayFailAlertLayer>(*c);
     EXPECT_TRUE(showsText(*failed, "10000金币购买失败")) << ::testing::PrintToString(textsIn(*failed));
     EXPECT_TRUE(showsText(*failed, k.reason)) << ::testing::PrintToString(textsIn(*failed));
-    EXPECT_EQ(payServer_->seen().size() - queries, k.payServerAnswer ? 3u : 0u);
+    EXPECT_EQ(payServer_->seen().size() - queries, 0u);
     EXPECT_EQ(gold(), 500);
     EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 0);
     EXPECT_TRUE(desktop_->stPays.empty());
     EXPECT_EQ(top<PaySuccessAlertLayer>(*c), nullptr);
   }
+}
+
+// The pay server's answers unreadable (a gateway's error page while it is down): the payment is
+// being confirmed, never failed, however many queries go unanswered; it is paid once the pay server
+// answers again.
+TEST_F(PurchaseFlowTest, UnreadableAnswersLeaveThePaymentBeingConfirmedUntilThePayServerAnswers) {
+  setenv(kDesktopPayEnv, "success", 1);
+  payServer_->setRawAnswer("<html>502</html>");
+  const std::size_t queries = payServer_->seen().size();
+  buyFromTheGoldOffer();
+  ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+  const OrderDataPtr order = theOrder();
+  ASSERT_TRUE(until([&] { return showsText(*c->getToastRootLayer(), "支付结果确认中，请勿重复支付"); }, 10.0));
+  // Forty seconds more: four queries and more, not one failure.
+  until([] { return false; }, 40.0);
+  EXPECT_GE(payServer_->seen().size() - queries, 4u);
+  EXPECT_EQ(order->getStatus(), OrderStatus::kSubmitOrderSucceeded);
+  EXPECT_EQ(top<PayFailAlertLayer>(*c), nullptr);
+  EXPECT_EQ(gold(), 500);
+  EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 0);
+
+  payServer_->setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}})}}).toJson());
+  ASSERT_TRUE(until([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }, 15.0));
+  EXPECT_EQ(order->getStatus(), OrderStatus::kPaySucceeded);
+  EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 1);
+  EXPECT_EQ(top<PayFailAlertLayer>(*c), nullptr);
 }
 
 // A purchase made while a hand is played at a table tilts the rest of the hand towards the

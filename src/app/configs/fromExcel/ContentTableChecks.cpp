@@ -228,7 +228,8 @@ void checkDialogs(Context& c) {
       kSurpassDownRoom, kSurpassBroke, kSurpassTPSecondConfirm, kSurpassForceExit, kSurpassXueZhanBroke, kSurpassGameRule,
       kSpecialGoodsBuySuccess, kPicActionRule, kMiniGameGoldNotEnough, kMiniGameReturnToSeat, kMiniGameClosed, kCouponVersionError,
       kExchangeHongBaoKaConfirm, kP36ExpireWarming, kADDidClosedWarming, kDiamondBuySuccessGoSeat, kDiamondBuySuccessGoUse,
-      kSignADDidClosedWarming, kDisagreePrivacyPolicy, kCertificationWarming, kPaySuccessAlert, kPayAlert};
+      kSignADDidClosedWarming, kDisagreePrivacyPolicy, kCertificationWarming, kPaySuccessAlert, kPayAlert,
+      kSingleUnfinishedHandCharged};
   const auto ids = alerts.ids();
   for (int id : kMessageDialogs) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) c.p.push_back("AlertConfig: no row for dialog " + str(id));

@@ -377,12 +377,15 @@ void GameControllerBase::backOnClicked() {
     return;
   }
   std::int64_t id = AlertId::kForceExit;
+  Value fields = Value::map();
   if (getIsSingle()) {
     id = AlertId::kSingleForceExit;
+    // The question names what leaving takes.
+    fields = Value::map({{"cost", GameSingleManager::leaveTakes(getSeatData()->getRoomData())}});
   } else if (gMgr().getSurpassManager().isInSurpassRoom()) {
     id = AlertId::kSurpassForceExit;
   }
-  if (auto alerts = getAlertRootLayer()) alerts->addAlertLayerWithConfig(id);
+  if (auto alerts = getAlertRootLayer()) alerts->addAlertLayerWithConfig(id, fields);
 }
 
 void GameControllerBase::exitScene() {

@@ -21,6 +21,12 @@
 #include "app/views/home/HomeServices.h"
 
 namespace mj {
+namespace {
+
+// A toast fades out for this long after its time.
+constexpr double kToastFadeSeconds = 0.5;
+
+}  // namespace
 
 bool& HomeController::didUpdatePush() {
   static bool flag = false;
@@ -94,12 +100,27 @@ void HomeController::onEnterTransitionFinish() {
   // otherwise (the profile bar fills when the answer comes).
   const bool logining = sceneServices().isLogining();
   const bool loginScreenFailure = failedCode_.has_value();
-  if (toast_ && !(loginScreenFailure && (logining || sceneServices().isLogin()))) {
+  const bool toasted = toast_ && !(loginScreenFailure && (logining || sceneServices().isLogin()));
+  if (toasted) {
     showHomeToast(*toast_, kToastSeconds);
   } else if (failedCode_ && !toast_ && getAlertRootLayer()) {
     getAlertRootLayer()->showNetworkError("其它界面:" + std::to_string(*failedCode_));
   }
   if (logining && getLoadingRootLayer()) getLoadingRootLayer()->showLoginAgain();
+  // Beans a start took for an offline hand the last run left running: the player hears why they
+  // dropped, on the first home screen he sees after it; after the entry toast, which stands over
+  // dialogs and would hide its words.
+  if (const std::int64_t charged = s.takeUntoldSingleCharge(); charged > 0) {
+    std::weak_ptr<HomeController> self = weakSelfAs<HomeController>();
+    const auto tell = [self, charged] {
+      auto home = self.lock();
+      if (!home || !home->getAlertRootLayer()) return;
+      home->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kSingleUnfinishedHandCharged,
+                                                         Value::map({{"cost", charged}}));
+    };
+    if (toasted) performWithDelay(*this, tell, kToastSeconds + kToastFadeSeconds);
+    else tell();
+  }
   s.updateBagInfo();
   s.updateStorageInfo();
   reloadPackageBtn();  // as when the stored-packages button's countdown ends

@@ -26,6 +26,7 @@
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/picker/PayTypePicker.h"
+#include "app/views/pay/result/PayVipInfoNode.h"
 
 namespace mj {
 namespace {
@@ -208,7 +209,11 @@ void PayProtocal::normalPay(const GoodsDataPtr& goods, std::int64_t payType, con
                             const std::optional<std::string>& orderId, const BagItemPtr& coupon) {
   showPayLoading();
   const PayStart start = gMgr().getPayManager().payGoods(goods, payType, reason, orderId, coupon);
-  if (start.started) return;  // the indicator stays until the order's result or its own time-out
+  if (start.started) {
+    // The success dialog tells the purchase's VIP points from the standing before it.
+    if (start.order) PayVipInfoNode::markPointsAtPayment(*start.order);
+    return;  // the indicator stays until the order's result or its own time-out
+  }
   hideLoading();
   if (start.order) {
     showPayFailed(start.order);
@@ -413,49 +418,38 @@ void PayProtocal::payFailDidClosed(AlertLayerBase& dialog) {
 
 // ---- the configured dialogs' answers
 
-void PayProtocal::stClose(AlertLayerBase& dialog) {
-  if (dialog.getId() != AlertId::kPaySuccessAlert) return;
+namespace {
+
+// The success dialog's buttons report which one closed it.
+void reportSuccessDialogButton(const AlertLayerBase& dialog, std::string_view label) {
   const auto* success = dynamic_cast<const OrderDialog*>(&dialog);
   const OrderDataPtr order = success ? success->getOrderData() : nullptr;
   const GoodsDataPtr goods = order ? order->getGoodsData() : nullptr;
   gRZSTMgr().stLEBuyAlertClosed(order ? Value(order->getReason()) : Value(), goods ? Value(goods->getId()) : Value(),
-                                "关闭");
+                                std::string(label));
 }
 
-void PayProtocal::stLeft(AlertLayerBase& dialog) {
+}  // namespace
+
+void PayProtocal::stClose(AlertLayerBase& dialog) {
+  if (dialog.getId() == AlertId::kPaySuccessAlert) reportSuccessDialogButton(dialog, "关闭");
+}
+
+void PayProtocal::stButton(AlertLayerBase& dialog, const ButtonLabels& labels) {
   const std::optional<std::int64_t> id = dialog.getId();
   if (id == AlertId::kRechargeSecondaryConfirmation) {
     const PayRequest request = confirmedRequestOf(dialog);
     gRZSTMgr().stLESecondaryConfirmClosed(gMgr().getUserManager().getDiamond().value_or(0), request.reason,
-                                          request.goods ? Value(request.goods->getId()) : Value(), "取消",
+                                          request.goods ? Value(request.goods->getId()) : Value(),
+                                          std::string(labels.confirmation),
                                           request.payType ? Value(*request.payType) : Value());
   } else if (id == AlertId::kPaySuccessAlert) {
-    const auto* success = dynamic_cast<const OrderDialog*>(&dialog);
-    const OrderDataPtr order = success ? success->getOrderData() : nullptr;
-    const GoodsDataPtr goods = order ? order->getGoodsData() : nullptr;
-    gRZSTMgr().stLEBuyAlertClosed(order ? Value(order->getReason()) : Value(), goods ? Value(goods->getId()) : Value(),
-                                  "VIP特权");
-  }
-}
-
-void PayProtocal::stRight(AlertLayerBase& dialog) {
-  const std::optional<std::int64_t> id = dialog.getId();
-  if (id == AlertId::kRechargeSecondaryConfirmation) {
-    const PayRequest request = confirmedRequestOf(dialog);
-    gRZSTMgr().stLESecondaryConfirmClosed(gMgr().getUserManager().getDiamond().value_or(0), request.reason,
-                                          request.goods ? Value(request.goods->getId()) : Value(), "确定",
-                                          request.payType ? Value(*request.payType) : Value());
-  } else if (id == AlertId::kPaySuccessAlert) {
-    const auto* success = dynamic_cast<const OrderDialog*>(&dialog);
-    const OrderDataPtr order = success ? success->getOrderData() : nullptr;
-    const GoodsDataPtr goods = order ? order->getGoodsData() : nullptr;
-    gRZSTMgr().stLEBuyAlertClosed(order ? Value(order->getReason()) : Value(), goods ? Value(goods->getId()) : Value(),
-                                  "确定");
+    reportSuccessDialogButton(dialog, labels.success);
   }
 }
 
 void PayProtocal::alertDidClickedLeft(AlertLayerBase& dialog, RZButton&) {
-  stLeft(dialog);
+  stButton(dialog, {.confirmation = "取消", .success = "VIP特权"});
   const std::optional<std::int64_t> id = dialog.getId();
   auto controller = getTarget();
   if (id == AlertId::kRechargeSecondaryConfirmation) {
@@ -473,7 +467,7 @@ void PayProtocal::alertDidClickedLeft(AlertLayerBase& dialog, RZButton&) {
 }
 
 void PayProtocal::alertDidClickedRight(AlertLayerBase& dialog, RZButton& button) {
-  stRight(dialog);
+  stButton(dialog, {.confirmation = "确定", .success = "确定"});
   const std::optional<std::int64_t> id = dialog.getId();
   if (id == AlertId::kRechargeSecondaryConfirmation) {
     PayRequest request = confirmedRequestOf(dialog);

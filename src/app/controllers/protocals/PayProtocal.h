@@ -131,9 +131,14 @@ class PayProtocal : public ControllerComponent,
   void toast(const std::string& text);
   void showPayLoading();
   void hideLoading();
+  // The statistics of a button of the confirmation or the success dialog, reported before the
+  // button acts: the labels name the button in each of the two dialogs.
+  struct ButtonLabels {
+    std::string_view confirmation;
+    std::string_view success;
+  };
+  void stButton(AlertLayerBase& dialog, const ButtonLabels& labels);
   void stClose(AlertLayerBase& dialog);
-  void stLeft(AlertLayerBase& dialog);
-  void stRight(AlertLayerBase& dialog);
 
   struct PendingLock {
     GoodsDataPtr goods;

@@ -1,5 +1,6 @@
 #include "app/models/gameSingle/GameSingleManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/GlobalMgr.h"
@@ -24,6 +25,7 @@ constexpr std::array<int, 2> kTwoSeats = {kBottomIndex, kTopIndex};
 constexpr std::array<int, 4> kFourSeats = {kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
 
 constexpr std::string_view kHandKey = "hand";
+constexpr std::string_view kUntoldChargeKey = "untoldCharge";
 constexpr double kSaveDelay = 0.1;
 
 // The player plays on in this offline hand (not the tutorial's, which costs nothing to leave).
@@ -51,16 +53,25 @@ std::int64_t GameSingleManager::leavePenalty(const RoomData* room) {
   return room ? kLeavePenaltyBases * room->base : kNoRoomPenalty;
 }
 
+std::int64_t GameSingleManager::leaveTakes(const RoomData* room) {
+  const auto own = gMgr().getRobotManager().getRobotData(RobotManager::kSelfRobotId);
+  return std::min(leavePenalty(room), own ? std::max<std::int64_t>(0, own->gold) : 0);
+}
+
 std::optional<Value> GameSingleManager::runningHand() const {
   const Value& hand = (*file_)[kHandKey];
   if (!hand.isMap()) return std::nullopt;
   return hand;
 }
 
+void GameSingleManager::save() {
+  if (state_) state_->delaySave(file_, kSaveDelay);
+}
+
 void GameSingleManager::saveRunningHand(std::optional<Value> hand) {
   if (hand) file_->set(kHandKey, std::move(*hand));
   else file_->erase(kHandKey);
-  if (state_) state_->delaySave(file_, kSaveDelay);
+  save();
 }
 
 void GameSingleManager::keepRunningHand(SeatData& seat) {
@@ -83,9 +94,25 @@ std::int64_t GameSingleManager::chargeInterruptedHand() {
   const std::int64_t penalty = std::max<std::int64_t>(0, (*kept)["penalty"].asInt(0));
   print_manager("GameSingleManager: the offline hand %d of room %d was left running: leave penalty %d",
                 (*kept)["gameId"].asInt(0), (*kept)["roomId"].asInt(0), penalty);
-  gMgr().getRobotManager().addBean(-penalty);
+  RobotManager& robots = gMgr().getRobotManager();
+  const auto beansBefore = robots.getRobotData(RobotManager::kSelfRobotId);
+  robots.addBean(-penalty);
+  const auto beansAfter = robots.getRobotData(RobotManager::kSelfRobotId);
+  // A balance never goes below 0: what is told is what was taken, not the whole charge.
+  const std::int64_t taken = beansBefore && beansAfter ? std::max<std::int64_t>(0, beansBefore->gold - beansAfter->gold) : 0;
+  // The charge and the dropped hand go out in one write: a kill between them can neither charge
+  // the hand twice nor leave the charge untold.
+  if (taken > 0) file_->set(kUntoldChargeKey, std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0)) + taken);
   saveRunningHand(std::nullopt);
-  return penalty;
+  return taken;
+}
+
+std::int64_t GameSingleManager::takeUntoldCharge() {
+  const std::int64_t untold = std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0));
+  if ((*file_)[kUntoldChargeKey].isAbsent()) return 0;
+  file_->erase(kUntoldChargeKey);
+  save();
+  return untold;
 }
 
 std::optional<int> GameSingleManager::getModeType() const { return kGameSingleMode; }

@@ -12,7 +12,9 @@
 // plays in a hand, the single-game file (kSingleGameFileName) holds {gameId, roomId, penalty},
 // written as the hand starts and dropped once he no longer plays in it (the hand ended, he won
 // out or gave up) or left it through didExitScene; the next start charges a record it finds
-// (chargeInterruptedHand), so killing the app costs what the leave question says.
+// (chargeInterruptedHand), so killing the app costs what the leave question says. What it took
+// stays in the file as the untold charge until the home screen has told the player
+// (takeUntoldCharge): his beans do not drop without a word, even if this run ends first.
 //
 // Events: EVENT_STOP_AICHAT_MODE and EVENT_STOP_GAMEAI before every start or change;
 // "on_seat_start" {data = table description}; EVENT_PUBLISH_CHAT {uid, chatData} for chat.
@@ -48,6 +50,9 @@ class GameSingleManager : public GameManagerBase {
   // What leaving a running hand of the room costs: kLeavePenaltyBases times its base, or
   // kNoRoomPenalty without a room record.
   static std::int64_t leavePenalty(const RoomData* room);
+  // What leaving a running hand of the room takes from the player now: its penalty, or all his
+  // beans when he holds fewer (a balance never goes below 0). What the leave question names.
+  static std::int64_t leaveTakes(const RoomData* room);
 
   // After each action applied to an offline table: the single-game file follows whether the
   // player still plays in the hand (written when that changes, nothing otherwise).
@@ -55,6 +60,9 @@ class GameSingleManager : public GameManagerBase {
   // At start-up: a hand the last run left running costs its leave penalty, once. The beans taken
   // (0 when there was no such hand).
   std::int64_t chargeInterruptedHand();
+  // The beans start-ups took for hands left running that the player has not been told of yet
+  // (0 when none), cleared as it is taken: it is told once.
+  std::int64_t takeUntoldCharge();
   // The running hand's record as the file holds it now (nothing while none is running).
   std::optional<Value> runningHand() const;
 
@@ -74,6 +82,7 @@ class GameSingleManager : public GameManagerBase {
   bool startLocalTable(bool takeFee);
   // Sets (or with nothing drops) the running hand's record; saved 0.1 s later.
   void saveRunningHand(std::optional<Value> hand);
+  void save();
 
   std::shared_ptr<GameState> state_{};
   std::shared_ptr<Value> file_ = std::make_shared<Value>(Value::map());

@@ -37,7 +37,7 @@ AwardDataPtr OrderData::getAwardData() const {
 
 Value OrderData::toTable() const {
   Value t = getProperties({"status", "orderId", "errMsg", "reason", "price", "payType", "payname", "errcode",
-                           "couponItemData", "rebateBuff", "rebateItems"});
+                           "couponItemData", "rebateBuff", "rebateItems", "extData"});
   if (goodsData_) t.set("goodsId", goodsData_->getId());
   if (const auto award = getAwardData()) t.set("award", award->getProperties({"items", "vipItems", "firstItems"}));
   return t;

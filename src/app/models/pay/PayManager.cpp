@@ -11,7 +11,9 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/GoodsTables.h"
 #include "app/models/bag/BagManager.h"
+#include "app/models/account/AccountNames.h"
 #include "app/models/goods/GoodsManager.h"
+#include "app/network/NetCode.h"
 #include "app/network/Publishes.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/Log.h"
@@ -49,11 +51,28 @@ void PayManager::init() {
   orders_.clear();
   confirmedGoods_.clear();
   polling_.clear();
+  querying_.clear();
+  toldPending_.clear();
+  resumed_.clear();
   limitedTypes_.clear();
   std::weak_ptr<int> alive = alive_;
   gAppMiddleMgr().hostCallbacks().setDidPayHandler([this, alive](const NativePayResult& result) {
     if (!alive.expired()) didPay(result);
   });
+  // The orders an earlier run left open, of the account last logged in on this device; after
+  // the start-up step that made the manager (their goods ask the manager of their pay types).
+  commerceLater(0.0, alive_, [this] { resumeOpenOrders(); });
+}
+
+void PayManager::initEventListener() {
+  ManagerBase::initEventListener();
+  // Every login and reconnection: the account's kept orders are asked about (again).
+  bus().regMsg(
+      *this,
+      [this](const MsgEvent& e) {
+        if (e.msg["code"].asInt(-1) == NetCode::OK) resumeOpenOrders();
+      },
+      kEventDidResponseSelfInfo);
 }
 
 void PayManager::clear() {
@@ -186,12 +205,20 @@ std::vector<std::int64_t> PayManager::getOtherPayTypeIdList() {
       if (std::find(supported.begin(), supported.end(), id) != supported.end()) offered_->push_back(id);
     }
   }
+  std::vector<std::int64_t> offered = *offered_;
+  if (offered.empty()) {
+    // No parameters name the pay types (offline, before any came): a stand-in for the platform
+    // payment answers for its own, as it would online.
+    for (std::int64_t id : gAppMiddleMgr().pay_getStandInPayTypeIdList()) {
+      if (getPayTypeDataWithId(id)) offered.push_back(id);
+    }
+  }
   if (offersTestPayTypes()) {
     std::vector<std::int64_t> withTests = {kTestPayFail, kTestPaySuccess, kTestPayUnknown};
-    withTests.insert(withTests.end(), offered_->begin(), offered_->end());
+    withTests.insert(withTests.end(), offered.begin(), offered.end());
     return withTests;
   }
-  return *offered_;
+  return offered;
 }
 
 std::int64_t PayManager::getDefaultPayType() {

@@ -7,12 +7,27 @@
 // callback when the manager starts). Every payment is an order that only moves forward: the
 // native call (stage 3), the submission (stage 2), the final result (stage 1). Orders whose
 // outcome is open are polled on the pay server (first query 5 s after polling starts, then every
-// 10 s, one order per tick, at most 3 queries each); the push "on_shop_order" gives the final
-// word. Each applied change of an order with goods posts "kDidUpdateOrderResult"
-// {data = order table, orderId}; the order itself is getProperOrderData(orderId).
+// 10 s, one order per tick); the push "on_shop_order" gives the final word. Each applied change
+// of an order with goods posts "kDidUpdateOrderResult" {data = order table, orderId}; the order
+// itself is getProperOrderData(orderId).
+//
+// An order fails only on the pay server's word: a final result of not paid, or three answers that
+// it knows no such order ("查询不到结果"; an unknown outcome fails at the first, "支付失败"). A query
+// the pay server does not answer (no connection, a status outside 200-206, no JSON) or answers
+// with another code leaves the order open: the player may well have paid, and reading "failed"
+// he would pay again. The first unanswered query of an order posts "kOrderResultPending"
+// {data = order table, orderId} (the screens say the payment is being confirmed) and the order
+// waits behind the other open orders for its next query.
+//
+// Open orders outlive the run (PayOrderBook): the manager keeps each from its native call to
+// its end, and asks about an account's kept orders again once that account's profile has come
+// (every login and reconnection). A kept bean goods submitted to its channel is paid, as in the
+// run that started it. A kept order the pay server then knows nothing of is dropped without a
+// word (the player of the earlier run already saw how his pay screen ended).
 // Pay limits: day and month caps per limited pay type, a purchase interval, and the SMS error
 // score that stops recommending SMS.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +42,7 @@
 #include "app/models/goods/GoodsData.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/pay/OrderData.h"
+#include "app/models/pay/PayOrderBook.h"
 #include "app/models/pay/PayTypeData.h"
 
 namespace mj {
@@ -51,7 +67,10 @@ class PayManager : public ManagerBase {
   static constexpr std::int64_t kTestPayUnknown = 128;
   static constexpr double kFirstPollDelay = 5.0;
   static constexpr double kPollPeriod = 10.0;
+  // Answers of "no such order" after which a submitted order fails.
   static constexpr std::int64_t kMaxPolls = 3;
+  // A pay-server query that has not answered by then counts as unanswered.
+  static constexpr std::chrono::milliseconds kOrderQueryTimeout{8000};
   static constexpr std::size_t kMinPolledOrderIdLength = 12;
   static constexpr double kBeanApplyDelay = 2.0;
   static constexpr double kTestPayRequestDelay = 0.5;
@@ -132,6 +151,10 @@ class PayManager : public ManagerBase {
   bool requestOrderResultJson(const OrderDataPtr& order);
   void responseOrderResultJson(int code, const OrderDataPtr& answer, const OrderDataPtr& queried);
   void onPublishPayResult(const OrderDataPtr& pushed);
+  // Takes up the kept open orders of the account now logged in (and the kept bean orders of any
+  // account) that this run does not hold yet, and asks the pay server about them again.
+  void resumeOpenOrders();
+  const PayOrderBook& getOrderBook() const { return orderBook_; }
   void didPaySuccussful(const OrderData& order);
   CommerceSend requestGetPayRecord();
   void responseGetPayRecord(RequestBase& answered);
@@ -140,6 +163,8 @@ class PayManager : public ManagerBase {
   const std::vector<OrderDataPtr>& getOrderList() const { return orders_; }
   const std::vector<OrderDataPtr>& getPollingList() const { return polling_; }
   bool isPolling() const { return pollTimer_ != kNoCommerceTimer; }
+  // Whether a pay-server query about the order is out.
+  bool isQueryingOrder(const std::string& orderId) const;
   const Value& getPayRecord() const { return payRecord_; }
 
   // ---- limits and the SMS error score
@@ -157,6 +182,9 @@ class PayManager : public ManagerBase {
   void setLimitPayTime(std::int64_t t) { limitPayTime_ = t; }
   const std::set<std::string>& getLimitedPayTypes() const { return limitedTypes_; }
 
+ protected:
+  void initEventListener() override;
+
  private:
   OrderDataPtr newOrder(const GoodsDataPtr& goods, std::int64_t payType, const std::string& errMsg);
   void reportEnterPay(const std::string& reason, std::int64_t goodsId, std::int64_t payType, const std::string& orderId,
@@ -166,6 +194,13 @@ class PayManager : public ManagerBase {
   std::vector<std::int64_t> parsePayTypeList(std::string_view key);
   void saveStore();
   void pollTick();
+  // Keeps an open order in the book, or drops it there once it has ended.
+  void noteOrderState(const OrderData& order);
+  // Ends an open order as not paid on the pay server's word (with the text shown); an order
+  // resumed from an earlier run is dropped instead.
+  void failOpenOrder(const OrderDataPtr& order, const std::string& text);
+  // A query about the order that the pay server did not answer.
+  void queryUnanswered(const OrderDataPtr& order);
   std::string payCountKey(std::int64_t goodsId) const;
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
@@ -189,6 +224,13 @@ class PayManager : public ManagerBase {
   std::map<std::int64_t, bool> confirmedGoods_;
   std::vector<OrderDataPtr> polling_;
   std::uint64_t pollTimer_ = kNoCommerceTimer;
+  // The orders whose pay-server query has not come back yet: one query an order at a time.
+  std::set<OrderDataPtr> querying_;
+  // The orders of this run the player was told are being confirmed.
+  std::set<std::string> toldPending_;
+  // The orders taken up from the book (of an earlier run).
+  std::set<std::string> resumed_;
+  PayOrderBook orderBook_;
   Value payRecord_;
   std::set<std::string> limitedTypes_;
   std::int64_t limitPayTime_ = 0;

@@ -38,7 +38,91 @@ OrderDataPtr failedCopy(const OrderData& order, const std::string& text) {
 }  // namespace
 
 void PayManager::addOrderData(const OrderDataPtr& order) {
-  if (order) orders_.push_back(order);
+  if (!order) return;
+  orders_.push_back(order);
+  noteOrderState(*order);
+}
+
+void PayManager::noteOrderState(const OrderData& order) {
+  const int status = order.getStatus();
+  const bool open = status == OrderStatus::kCallPaySucceeded || isOpenStatus(status);
+  // Only an order the pay server can be asked about is worth keeping for a later run.
+  if (open && order.getGoodsData() && order.getOrderId().size() >= kMinPolledOrderIdLength) {
+    orderBook_.keep(order, commerceServices().uid());
+  } else if (!order.getOrderId().empty()) {
+    orderBook_.drop(order.getOrderId());
+  }
+}
+
+void PayManager::resumeOpenOrders() {
+  orderBook_.open();
+  const std::int64_t uid = commerceServices().uid();
+  for (const PayOrderBook::Entry& entry : orderBook_.entries()) {
+    const std::string orderId = entry.order["orderId"].asString();
+    if (getProperOrderData(orderId)) continue;  // this run holds it already
+    GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithId(entry.goodsId);
+    if (!goods) {
+      print_manager("kept order %s names goods %lld this build does not sell; kept for a later build", orderId,
+                    static_cast<long long>(entry.goodsId));
+      continue;
+    }
+    // Bean goods are settled on the device; the pay server answers about the account asking.
+    const bool bean = goods->isBean();
+    if (!bean && (uid == 0 || entry.uid != uid)) continue;
+    auto order = OrderData::make(entry.order);
+    order->setGoodsData(goods);
+    order->setPollingCount(0);
+    // The earlier run never heard how its pay screen ended.
+    if (order->getStatus() == OrderStatus::kCallPaySucceeded) order->setStatus(OrderStatus::kSubmitOrderUnkown);
+    resumed_.insert(orderId);
+    orders_.push_back(order);
+    print_manager("open order of an earlier run taken up: %s", order->tostring());
+    if (bean && order->getStatus() == OrderStatus::kSubmitOrderSucceeded) {
+      // Bean goods need no server confirmation: paid, as in the run that started it, once the
+      // first screen has settled.
+      commerceLater(kFirstPollDelay, alive_, [this, order] {
+        auto paid = std::make_shared<OrderData>(*order);
+        paid->setStatus(OrderStatus::kPaySucceeded);
+        updateOrderData(paid);
+      });
+      continue;
+    }
+    noteOrderState(*order);
+    confirmedGoods_[goods->getId()] = true;
+    addPollingOrderData(order);
+  }
+}
+
+void PayManager::failOpenOrder(const OrderDataPtr& order, const std::string& text) {
+  if (!order) return;
+  const std::string orderId = order->getOrderId();
+  if (!resumed_.count(orderId)) {
+    updateOrderData(failedCopy(*order, text));
+    return;
+  }
+  OrderDataPtr kept = getProperOrderData(orderId);
+  if (!kept) kept = order;
+  kept->setStatus(OrderStatus::kPayFailed);
+  kept->setErrorMsg(text);
+  if (const GoodsDataPtr& goods = kept->getGoodsData()) confirmedGoods_[goods->getId()] = false;
+  orderBook_.drop(orderId);
+  print_manager("kept order of an earlier run unknown to the pay server, dropped: %s", kept->tostring());
+}
+
+void PayManager::queryUnanswered(const OrderDataPtr& order) {
+  if (!order) return;
+  // It waits behind the other open orders: one that cannot be answered does not hold them up.
+  auto it = std::find(polling_.begin(), polling_.end(), order);
+  if (it != polling_.end()) {
+    polling_.erase(it);
+    polling_.push_back(order);
+  }
+  const std::string orderId = order->getOrderId();
+  const OrderDataPtr kept = getProperOrderData(orderId);
+  if (!kept || !kept->getGoodsData() || !isOpenStatus(kept->getStatus())) return;
+  // Told once an order, and only of this run's purchases.
+  if (resumed_.count(orderId) || !toldPending_.insert(orderId).second) return;
+  bus().sendMsg("kOrderResultPending", Value::map({{"data", kept->toTable()}, {"orderId", orderId}}));
 }
 
 OrderDataPtr PayManager::getProperOrderData(const std::string& orderId) const {
@@ -99,6 +183,7 @@ OrderDataPtr PayManager::updateOrderData(const OrderDataPtr& update) {
   if (!goods) return nullptr;
   const int status = update->getStatus();
   print_manager("order update %s", kept->tostring());
+  noteOrderState(*kept);
   if (isSubmission(status)) {
     if (status != OrderStatus::kSubmitOrderFailed) {
       confirmedGoods_[goods->getId()] = true;
@@ -213,16 +298,20 @@ void PayManager::stopPollingOrder() {
 
 void PayManager::pollingOrder() {
   bool queried = false;
+  bool open = false;
   std::vector<OrderDataPtr> leaving;
   const std::vector<OrderDataPtr> walk = polling_;
   for (const auto& order : walk) {
     if (isOpenStatus(order->getStatus())) {
       if (order->getPollingCount() >= kMaxPolls) {
         leaving.push_back(order);
-        updateOrderData(failedCopy(*order, "查询不到结果"));
-      } else if (!queried) {
+        failOpenOrder(order, "查询不到结果");
+        continue;
+      }
+      open = true;
+      // One query an order at a time; the tick asks about the next order meanwhile.
+      if (!queried && !querying_.count(order)) {
         queried = true;
-        order->setPollingCount(order->getPollingCount() + 1);
         requestOrderResultJson(order);
       }
     } else {
@@ -233,10 +322,19 @@ void PayManager::pollingOrder() {
     auto it = std::find(polling_.begin(), polling_.end(), order);
     if (it != polling_.end()) polling_.erase(it);
   }
-  if (!queried) stopPollingOrder();
+  // Polling goes on while an order is open, also while its query is still out.
+  if (!open) stopPollingOrder();
+}
+
+bool PayManager::isQueryingOrder(const std::string& orderId) const {
+  for (const auto& order : querying_) {
+    if (order->getOrderId() == orderId) return true;
+  }
+  return false;
 }
 
 bool PayManager::requestOrderResultJson(const OrderDataPtr& order) {
+  if (!order || querying_.count(order)) return true;
   CommerceServices& s = commerceServices();
   const std::string url =
       s.payBaseUrl() + "/user/order?orderId=" + percentEncode(order->getOrderId()) + "&uid=" + std::to_string(s.uid());
@@ -244,6 +342,7 @@ bool PayManager::requestOrderResultJson(const OrderDataPtr& order) {
   auto request = network::createHTTPRequest(
       [this, alive, order](HttpRequest& done) {
         if (alive.expired()) return;
+        querying_.erase(order);
         int code = 0;
         OrderDataPtr answer;
         try {
@@ -265,7 +364,13 @@ bool PayManager::requestOrderResultJson(const OrderDataPtr& order) {
       url, "POST");
   if (!request) return true;
   request->setRequestHeader("Content-type", "application/x-www-form-urlencoded");
-  if (!s.sendHttp(request)) print_http("pay server query not sent");
+  request->setTimeout(kOrderQueryTimeout);
+  querying_.insert(order);
+  if (!s.sendHttp(request)) {
+    print_http("pay server query not sent");
+    querying_.erase(order);
+    queryUnanswered(order);
+  }
   return true;
 }
 
@@ -278,14 +383,26 @@ void PayManager::responseOrderResultJson(int code, const OrderDataPtr& answer, c
     updateOrderData(answer);
     didPayErrorCode(answer->getPayname(), answer->getErrCode());
     queried->setStatus(answer->getStatus());
+    if (queried->getGoodsData()) noteOrderState(*queried);
   } else if (code == NetCode::SHOP::NO_FOUND_ORDER) {
+    // Only the pay server's word that it knows no such order counts towards the three.
+    queried->setPollingCount(queried->getPollingCount() + 1);
     if (queried->getStatus() == OrderStatus::kSubmitOrderUnkown) {
-      updateOrderData(failedCopy(*queried, "支付失败"));
+      failOpenOrder(queried, "支付失败");
     } else if (queried->getPollingCount() >= kMaxPolls && isOpenStatus(queried->getStatus())) {
-      updateOrderData(failedCopy(*queried, "查询不到结果"));
+      failOpenOrder(queried, "查询不到结果");
     }
   } else if (code == NetCode::SHOP::ALREADY_GET_ORDER) {
+    if (resumed_.count(queried->getOrderId()) && isOpenStatus(queried->getStatus())) {
+      // Delivered while the run that bought it was gone: this run grants and tells it, once.
+      auto paid = std::make_shared<OrderData>(*queried);
+      paid->setStatus(OrderStatus::kPaySucceeded);
+      updateOrderData(paid);
+    }
     queried->setStatus(OrderStatus::kPaySucceeded);
+    noteOrderState(*queried);
+  } else if (code == 0) {
+    queryUnanswered(queried);
   }
 }
 

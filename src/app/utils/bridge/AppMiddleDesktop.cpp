@@ -9,6 +9,7 @@
 #include "app/utils/bridge/BridgeText.h"
 #include "app/utils/bridge/HostCallbacks.h"
 #include "app/configs/BuildConfig.h"
+#include "app/configs/PayTypeIdConfig.h"
 #include "platform/crypto/Md5.h"
 
 namespace mj {
@@ -130,6 +131,11 @@ std::string AppMiddleManager::pay_pay(std::int64_t uid, std::int64_t goodsId, st
   // pay manager keeps the order this call starts.
   Pay_callBack(desktopPayCallbackText(answer, uid, goodsId, price, payType, id));
   return id;
+}
+
+std::vector<std::int64_t> AppMiddleManager::pay_getStandInPayTypeIdList() {
+  if (desktopPayAnswer() == DesktopPayAnswer::None) return {};
+  return {PayType::kAlipay, PayType::kWeixinPay};
 }
 
 void AppMiddleManager::device_getPushTags() { postUnsupported(kMiddlePushGetTagsResult); }

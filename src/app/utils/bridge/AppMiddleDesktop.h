@@ -23,7 +23,8 @@
 //                       server's answer or push then settles the order), "cancel" (the player
 //                       closed the pay screen) or "fail" (the channel refused); the answer comes
 //                       back through Pay_callBack as a phone's would; while it is set the
-//                       debug build offers no test pay types (pay_isAnsweredByStandIn)
+//                       debug build offers no test pay types, and Alipay and WeChat pay are
+//                       offered where no parameters name the pay types (offline)
 
 #include "app/utils/bridge/AppMiddleMgr.h"
 
@@ -124,9 +125,10 @@ class AppMiddleManager : public AppMiddleMgr {
   // id (the one given, else a new local one) and the answer through Pay_callBack.
   std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType, std::string_view name,
                       std::string_view desc, std::int64_t randNum, std::int64_t give, std::string_view orderId) override;
-  // True while MJ_DESKTOP_PAY chooses an answer: the developer who set it expects every payment
-  // to get that answer, so it holds over the debug setting that offers the test pay types.
-  bool pay_isAnsweredByStandIn() override { return desktopPayAnswer() != DesktopPayAnswer::None; }
+  // Alipay and WeChat pay while MJ_DESKTOP_PAY chooses an answer (the channels of a phone's pay
+  // host), none otherwise: the developer who set it expects every payment to get that answer,
+  // offline too, so it holds over the debug setting that offers the test pay types.
+  std::vector<std::int64_t> pay_getStandInPayTypeIdList() override;
   void pay_setWechat(std::string_view) override {}
   std::vector<std::int64_t> pay_getEnableSmsPayGoodsIdList() override { return {}; }
   void pay_setGoodsJfidListString(std::string_view) override {}

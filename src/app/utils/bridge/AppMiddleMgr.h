@@ -152,9 +152,12 @@ class AppMiddleMgr {
   virtual std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType,
                               std::string_view productName, std::string_view productDesc, std::int64_t orderRandNum,
                               std::int64_t give, std::string_view orderId) = 0;
-  // Whether a stand-in for the platform payment answers every payment this run (the desktop's
-  // chosen answer); the pay manager then offers no debug pay types of its own.
-  virtual bool pay_isAnsweredByStandIn() { return false; }
+  // The pay types a stand-in for the platform payment answers this run (the desktop's chosen
+  // answer), none without a stand-in. While one answers, the pay manager offers no debug pay
+  // types of its own, and it offers these types where the deployment's parameters name none
+  // (offline, before any parameters came): the stand-in answers every payment, online or not.
+  virtual std::vector<std::int64_t> pay_getStandInPayTypeIdList() { return {}; }
+  bool pay_isAnsweredByStandIn() { return !pay_getStandInPayTypeIdList().empty(); }
   virtual void pay_setWechat(std::string_view variant) = 0;
   // Goods billing ids allowed for SMS payment; empty allows all.
   virtual std::vector<std::int64_t> pay_getEnableSmsPayGoodsIdList() = 0;

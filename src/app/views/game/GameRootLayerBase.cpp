@@ -208,7 +208,9 @@ std::shared_ptr<GameUiLayerBase> GameRootLayerBase::newUiLayer() { return GameUi
 
 std::shared_ptr<AlertLayerBase> GameRootLayerBase::newPlayerInfoAlertLayer(const Value& params) {
   auto alerts = getAlertRootLayer();
-  return alerts ? alerts->showRegisteredView("SeatPlayerInfoAlertLayer", params) : nullptr;
+  // The card shows at once and is never given the dialogs' show: that would fade its clear
+  // dimmer in to 204 and pale the whole table, which is to stay in sight beside the card.
+  return alerts ? alerts->showRegisteredView("SeatPlayerInfoAlertLayer", params, false) : nullptr;
 }
 
 std::shared_ptr<AlertLayerBase> GameRootLayerBase::newSettingLayer() {

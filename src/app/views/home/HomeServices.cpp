@@ -13,6 +13,7 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
+#include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/guest/GuestManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/hall/HallManager.h"
@@ -254,6 +255,7 @@ HomeServices defaultHomeServices() {
   s.showedAdInHome = [] { return gMgr().getAdvertisementManager().getShowedAdInHome(); };
   s.setShowedAdInHome = [](bool flag) { gMgr().getAdvertisementManager().setShowedAdInHome(flag); };
 
+  s.takeUntoldSingleCharge = [] { return gMgr().getGameSingleManager().takeUntoldCharge(); };
   s.takeFirstEnterHomeFlag = [] {
     const bool first = getValue(kFirstEnterHomeFlag, true).truthy();
     if (first) setValue(kFirstEnterHomeFlag, false);
@@ -446,6 +448,7 @@ void setHomeServices(HomeServices given) {
   fillUnbound(given.showedAdInHome, d.showedAdInHome);
   fillUnbound(given.setShowedAdInHome, d.setShowedAdInHome);
   fillUnbound(given.takeFirstEnterHomeFlag, d.takeFirstEnterHomeFlag);
+  fillUnbound(given.takeUntoldSingleCharge, d.takeUntoldSingleCharge);
   fillUnbound(given.didGetQianyi, d.didGetQianyi);
   fillUnbound(given.didShowQianyi, d.didShowQianyi);
   fillUnbound(given.setDidShowQianyi, d.setDidShowQianyi);

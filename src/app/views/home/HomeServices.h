@@ -155,6 +155,9 @@ struct HomeServices {
   // ---- start-up chain sources
   // The first-visit flag kFirstEnterHomeFlag (default true), cleared in the store when it was set.
   std::function<bool()> takeFirstEnterHomeFlag;
+  // The beans start-ups took for offline hands the last runs left running, not told yet (0:
+  // none); taking it clears it.
+  std::function<std::int64_t()> takeUntoldSingleCharge;
   // Migration: information known, notice shown, the notice due (1 tip, 2 forced, 3 award).
   std::function<bool()> didGetQianyi;
   std::function<bool()> didShowQianyi;

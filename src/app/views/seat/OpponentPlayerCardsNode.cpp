@@ -8,6 +8,7 @@
 #include "app/views/seat/LeftHandCardsNode.h"
 #include "app/views/seat/LeftOutCardsNode.h"
 #include "app/views/seat/LeftPairListNode.h"
+#include "app/views/seat/PairNode.h"
 #include "app/views/seat/RightHandCardsNode.h"
 #include "app/views/seat/RightOutCardsNode.h"
 #include "app/views/seat/RightPairListNode.h"
@@ -178,8 +179,35 @@ void OpponentPlayerCardsNode::updateHandAdorns() {
 
 // ---- the three directions ---------------------------------------------------------------------
 
-LeftPlayerCardsNode::LeftPlayerCardsNode() : OpponentPlayerCardsNode(3, Layout{{0, 0}, {50, 165}, 1, 2, 1}) {}
+LeftPlayerCardsNode::LeftPlayerCardsNode() : OpponentPlayerCardsNode(3, kLayout) {}
 std::shared_ptr<LeftPlayerCardsNode> LeftPlayerCardsNode::create() { return makeView<LeftPlayerCardsNode>(); }
+
+eng::Rect LeftPlayerCardsNode::getFirstMeldRect() {
+  // Measured once on a meld list of its own, laid into the holder as the seat lays its own.
+  static const eng::Rect rect = [] {
+    auto holder = eng::Node::create();
+    holder->setAnchorPoint(kLayout.holderAnchor);
+    holder->setPosition(kLayout.holderPosition);
+    holder->setScale(kLayout.holderScale);
+    auto melds = LeftPairListNode::create();
+    melds->setAnchorPoint({0, 0});
+    holder->setContentSize(melds->getContentSize());
+    holder->addChild(melds);
+    std::optional<eng::Rect> box;
+    for (const auto& tile : melds->getPairNodeArr().front()->getCardNodeArr()) {
+      const eng::Rect r = tile->getNodeToWorldTransform().applyToRect({{0, 0}, tile->getContentSize()});
+      if (!box) {
+        box = r;
+        continue;
+      }
+      const float x0 = std::min(box->getMinX(), r.getMinX()), y0 = std::min(box->getMinY(), r.getMinY());
+      const float x1 = std::max(box->getMaxX(), r.getMaxX()), y1 = std::max(box->getMaxY(), r.getMaxY());
+      box = eng::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return box.value_or(eng::Rect{});
+  }();
+  return rect;
+}
 std::shared_ptr<HandCardsNodeBase> LeftPlayerCardsNode::newHandCardsNode() { return LeftHandCardsNode::create(); }
 std::shared_ptr<PairListNode> LeftPlayerCardsNode::newPairListNode() { return LeftPairListNode::create(); }
 std::shared_ptr<OutCardsNodeBase> LeftPlayerCardsNode::newOutCardsNode() { return LeftOutCardsNode::create(); }

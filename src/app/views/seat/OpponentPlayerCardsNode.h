@@ -47,9 +47,16 @@ class OpponentPlayerCardsNode : public PlayerCardsNodeBase {
 
 class LeftPlayerCardsNode : public OpponentPlayerCardsNode {
  public:
+  // The melds over the hand: the column's first standing tile reaches up into the slots the
+  // first meld lies in and would hide its nearest tile's face; the backs it covers tell nothing.
+  static constexpr Layout kLayout{{0, 0}, {50, 165}, 1, 1, 2};
+
   LeftPlayerCardsNode();
   static std::shared_ptr<LeftPlayerCardsNode> create();
   const char* getDescription() const override { return "LeftPlayerCardsNode"; }
+  // Where the tiles of the first meld lie on the table (design points): the top of the column,
+  // which the widgets of the table's top-left corner keep clear of.
+  static eng::Rect getFirstMeldRect();
 
  protected:
   std::shared_ptr<HandCardsNodeBase> newHandCardsNode() override;

@@ -180,7 +180,7 @@ float sideOutHeight() {
 
 }  // namespace
 
-LeftOutCardsNode::LeftOutCardsNode() : OutCardsNodeBase(3) { outFlagOnTile_ = true; }
+LeftOutCardsNode::LeftOutCardsNode() : OutCardsNodeBase(3) {}
 std::shared_ptr<LeftOutCardsNode> LeftOutCardsNode::create() { return makeView<LeftOutCardsNode>(); }
 void LeftOutCardsNode::initConfig() {
   infoList_.assign(28, OutSlotInfo{});
@@ -208,7 +208,7 @@ std::shared_ptr<HandNodeBase> LeftOutCardsNode::getHandNodeCardAnim() {
   return handNodeCardAnim_;
 }
 
-RightOutCardsNode::RightOutCardsNode() : OutCardsNodeBase(1) { outFlagOnTile_ = true; }
+RightOutCardsNode::RightOutCardsNode() : OutCardsNodeBase(1) {}
 std::shared_ptr<RightOutCardsNode> RightOutCardsNode::create() { return makeView<RightOutCardsNode>(); }
 void RightOutCardsNode::initConfig() {
   infoList_.assign(28, OutSlotInfo{});

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/views/game/seat/SeatAnimations.h"
+#include "app/views/seat/HandNodeBase.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 
@@ -90,57 +91,155 @@ void OutCardsNodeBase::resetData(const std::vector<CardData>& discards, const st
   enableBothHandMode_ = true;
 }
 
+namespace {
+
+// The arrow bobs this far either way of its rest (12 points from end to end).
+constexpr float kOutFlagBob = 6.0f;
+// Less than this much of a point shared is two boxes touching.
+constexpr float kOutFlagTouch = 0.5f;
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+  const float x0 = std::min(a.getMinX(), b.getMinX());
+  const float y0 = std::min(a.getMinY(), b.getMinY());
+  const float x1 = std::max(a.getMaxX(), b.getMaxX());
+  const float y1 = std::max(a.getMaxY(), b.getMaxY());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float sharedArea(const eng::Rect& a, const eng::Rect& b) {
+  const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+  const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+  return w > kOutFlagTouch && h > kOutFlagTouch ? w * h : 0.0f;
+}
+
+// The box `node` draws in, in the area's space (its own box when it has a size).
+std::optional<eng::Rect> boxIn(const eng::Node& area, const eng::Node& node) {
+  const eng::Size own = node.getContentSize();
+  if (own.width <= 0 || own.height <= 0) return std::nullopt;
+  std::optional<eng::Rect> box;
+  for (float x : {0.0f, own.width}) {
+    for (float y : {0.0f, own.height}) {
+      const eng::Vec2 p = area.convertToNodeSpace(node.convertToWorldSpace({x, y}));
+      const eng::Rect corner{p.x, p.y, 0.0f, 0.0f};
+      box = box ? unite(*box, corner) : corner;
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
 void OutCardsNodeBase::showOutFlag(const CardData& tile) {
   const auto& last = lastOutCardNode_;
   if (!last || !last->getCardData() || last->getCardData()->getId() != tile.getId()) {
     hideOutFlag();
     return;
   }
-  const auto& size = last->getContentSize();
-  const auto& anchor = last->getAnchorPoint();
-  const float sx = last->getScaleX(), sy = last->getScaleY();
-  const eng::Vec2 pos = last->getPosition();
-  const float left = pos.x - anchor.x * size.width * sx;
-  const float bottom = pos.y - anchor.y * size.height * sy;
-  if (outFlagOnTile_) {
-    outFalgNode_->setPosition(left + size.width * sx / 2, bottom + size.height * sy * 0.7f + 6);
-    showOutFlagArrow();
-    return;
-  }
-  // The arrow stands on the tile's top edge: at the low end of its bob it touches the tile, so it
-  // points at the discard without hiding any of its face. The face picture may reach a little
-  // above the tile's block, so the highest drawn part of the tile counts as its top.
-  float top = bottom + size.height * sy;
-  std::function<void(const eng::Node&)> highest = [&](const eng::Node& node) {
+  // The newest tile as drawn: its block and every shown picture on it (a face picture may reach
+  // a little beyond the block, as the GuiYang ones do).
+  std::optional<eng::Rect> drawnBox = boxIn(*this, *last);
+  std::function<void(const eng::Node&)> drawn = [&](const eng::Node& node) {
     for (const auto& child : node.getChildren()) {
       if (!child->isVisible()) continue;
-      const eng::Size own = child->getContentSize();
-      if (own.width > 0 && own.height > 0) {
-        for (float x : {0.0f, own.width}) {
-          for (float y : {0.0f, own.height}) top = std::max(top, convertToNodeSpace(child->convertToWorldSpace({x, y})).y);
-        }
-      }
-      highest(*child);
+      if (auto box = boxIn(*this, *child)) drawnBox = drawnBox ? unite(*drawnBox, *box) : *box;
+      drawn(*child);
     }
   };
-  highest(*last);
-  outFalgNode_->setPosition(left + size.width * sx / 2, top + 6);
-  showOutFlagArrow();
+  drawn(*last);
+  const eng::Rect tileBox = drawnBox.value_or(eng::Rect{last->getPosition(), {}});
+  // The faces the arrow keeps clear of: every tile face on the table, in this area (the newest
+  // tile's own included), in the seat's hand and melds beside it and in the other seats' areas
+  // next to it; not a tile a throw carries.
+  std::vector<eng::Rect> faces;
+  std::function<void(const eng::Node&)> collect = [&](const eng::Node& node) {
+    if (!node.isVisible() || dynamic_cast<const HandNodeBase*>(&node)) return;
+    if (const auto* card = dynamic_cast<const CardNode*>(&node)) {
+      const auto& face = card->getCardNum();
+      if (card->getCardData() && face && face->isVisible()) {
+        if (auto box = boxIn(*this, *face)) faces.push_back(*box);
+      }
+    }
+    for (const auto& child : node.getChildren()) collect(*child);
+  };
+  const eng::Node* table = this;
+  while (table->getParent()) table = table->getParent();
+  collect(*table);
+  const std::optional<eng::Rect> newestFace =
+      last->getCardNum() && last->getCardNum()->isVisible() ? boxIn(*this, *last->getCardNum()) : std::nullopt;
+  eng::Sprite& arrow = outFlagArrow();
+  const float w = arrow.getContentSize().width;
+  const float h = arrow.getContentSize().height;
+  const float reach = h + 2.0f * kOutFlagBob;  // from the tile's edge to the arrow's far end
+  // Above or below, it points at the tile's middle; beside it, at the height of its face (the
+  // upper part of a lying tile, whose lower part is its side or lies under the nearer row). Where
+  // a neighbour's face is in the way it may slide along the tile's edge, as far as the tile
+  // reaches.
+  const eng::Rect aimed = newestFace.value_or(tileBox);
+  struct Place {
+    OutFlagSide side = OutFlagSide::kAbove;
+    eng::Vec2 holder;
+    float rotation = 0.0f;  // the arrow is drawn pointing down
+    eng::Rect box;          // everything the arrow covers over its bob
+  };
+  const auto placeAt = [&](OutFlagSide side, float slide) -> Place {
+    const float cx = tileBox.getMidX() + slide;
+    const float cy = aimed.getMidY() + slide;
+    switch (side) {
+      case OutFlagSide::kAbove:
+        return {side, {cx, tileBox.getMaxY() + kOutFlagBob}, 0.0f, {cx - w / 2, tileBox.getMaxY(), w, reach}};
+      case OutFlagSide::kBelow:
+        return {side, {cx, tileBox.getMinY() - kOutFlagBob}, 180.0f, {cx - w / 2, tileBox.getMinY() - reach, w, reach}};
+      case OutFlagSide::kRight:
+        return {side, {tileBox.getMaxX() + kOutFlagBob, cy}, 90.0f, {tileBox.getMaxX(), cy - w / 2, reach, w}};
+      case OutFlagSide::kLeft:
+        return {side, {tileBox.getMinX() - kOutFlagBob, cy}, -90.0f, {tileBox.getMinX() - reach, cy - w / 2, reach, w}};
+    }
+    return {};
+  };
+  const auto covers = [&](const Place& place) {
+    float covered = 0.0f;
+    for (const auto& face : faces) covered += sharedArea(place.box, face);
+    return covered;
+  };
+  // The first place clear of every face, the sides in this order and each first at its middle;
+  // with none clear, the one that covers the least.
+  std::optional<Place> chosen;
+  float least = 0.0f;
+  for (OutFlagSide side : {OutFlagSide::kAbove, OutFlagSide::kBelow, OutFlagSide::kRight, OutFlagSide::kLeft}) {
+    const bool upright = side == OutFlagSide::kAbove || side == OutFlagSide::kBelow;
+    const float room = std::max(0.0f, ((upright ? tileBox.size.width : aimed.size.height) - w) / 2.0f);
+    for (float step = 0.0f; step <= room && !(chosen && least == 0.0f); step += 2.0f) {
+      for (float slide : {-step, step}) {
+        const Place place = placeAt(side, slide);
+        const float covered = covers(place);
+        if (!chosen || covered < least) {
+          chosen = place;
+          least = covered;
+        }
+        if (covered == 0.0f || step == 0.0f) break;
+      }
+    }
+    if (least == 0.0f) break;
+  }
+  outFlagSide_ = chosen->side;
+  outFalgNode_->setPosition(chosen->holder);
+  outFalgNode_->setRotation(chosen->rotation);
+  outFalgNode_->setVisible(true);
 }
 
-void OutCardsNodeBase::showOutFlagArrow() {
-  if (!outFalgNode_->getChildByTag(1)) {
-    addPlist(kArrowSheet);
-    auto arrow = eng::Sprite::createWithSpriteFrameName(kArrowFrame);
-    arrow->setAnchorPoint({0.5f, 0.0f});
-    arrow->setPosition(0, 6);
-    outFalgNode_->addChild(arrow, 1, 1);
-    arrow->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::MoveTo::create(0.3, {0, 6}),
-        eng::MoveTo::create(0.3, {0, -6}),
-    })));
-  }
-  outFalgNode_->setVisible(true);
+eng::Sprite& OutCardsNodeBase::outFlagArrow() {
+  if (auto* arrow = dynamic_cast<eng::Sprite*>(outFalgNode_->getChildByTag(1).get())) return *arrow;
+  addPlist(kArrowSheet);
+  auto arrow = eng::Sprite::createWithSpriteFrameName(kArrowFrame);
+  // Its tip at the holder, bobbing toward the tile and away from it.
+  arrow->setAnchorPoint({0.5f, 0.0f});
+  arrow->setPosition(0, kOutFlagBob);
+  outFalgNode_->addChild(arrow, 1, 1);
+  arrow->runAction(eng::RepeatForever::create(eng::Sequence::create({
+      eng::MoveTo::create(0.3, {0, kOutFlagBob}),
+      eng::MoveTo::create(0.3, {0, -kOutFlagBob}),
+  })));
+  return *arrow;
 }
 
 void OutCardsNodeBase::hideOutFlag() {

@@ -3,6 +3,13 @@
 // still on the table and (RaVarav variants) the won tiles, which fill the grid from its far
 // end. Marks the latest discard with a bobbing arrow, puts hu marks on won tiles and on a
 // discard another player won on, and owns the carried-tile node of the throw animation.
+//
+// The arrow points at the newest discard from beside it and stands, over its whole bob, clear
+// of every tile face of the area, the newest tile's own included. It prefers to stand above the
+// tile, pointing down; where the tile before it lies above (the own area's nearer rows, the left
+// column) it points up from below, and where below is the seat's own hand (the own area's
+// nearest row) it points sideways from the next free slot. It never reaches past the area's
+// edge toward its player, where the seat's hand and melds lie.
 
 #include <memory>
 #include <optional>
@@ -41,8 +48,12 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   virtual std::vector<OutSlotInfo>& getResetInfoList(int discards, int wins, std::optional<int> breakpoint);
   virtual void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins,
                          std::optional<int> breakpoint, bool lastDiscardWasWon);
+  // The side of the newest tile the arrow stands on, pointing at it.
+  enum class OutFlagSide { kAbove, kBelow, kRight, kLeft };
   void showOutFlag(const CardData& tile);
   void hideOutFlag();
+  // The side the arrow took at the last show.
+  OutFlagSide getOutFlagSide() const { return outFlagSide_; }
   void clear();
   virtual void setCardBackground(std::shared_ptr<CardBackgroundData> skin);
   void setHandNodeCardData(std::int64_t handId, const std::vector<std::int64_t>& adorns);
@@ -80,8 +91,8 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   virtual std::shared_ptr<CardNode> newCardNode();
   // Fills outIndex / winIndex along `order` (0-based slot indexes).
   void assignAlongOrder(const std::vector<int>& order, int discards, int wins);
-  // Shows the arrow's holder where it was placed, the bobbing arrow made on the first show.
-  void showOutFlagArrow();
+  // The bobbing arrow in its holder, made on the first call.
+  eng::Sprite& outFlagArrow();
 
   int direction_ = 0;
   std::vector<OutSlotInfo> infoList_;
@@ -93,12 +104,7 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
   std::shared_ptr<HandNodeBase> handNodeCardAnim_;
   std::shared_ptr<CardBackgroundData> cardBackgroundData_;
   std::shared_ptr<eng::Node> outFalgNode_;
-  // Where the last-discard arrow stands. By default on the newest tile's top edge, clear of its
-  // face: the own and the top areas fill their rows away from the player, so nothing lies above
-  // the newest tile. Set, it stands 70 % up the tile itself: the side columns lay each tile over
-  // or under the one before, so above the newest tile's top there is the tile before it (left)
-  // or only cloth (right), and only an arrow whose tip is on the tile shows which one is meant.
-  bool outFlagOnTile_ = false;
+  OutFlagSide outFlagSide_ = OutFlagSide::kAbove;
   std::vector<int> order_;  // reused fill order
 };
 

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
-#include "app/network/MessageSchemas.h"
 #include "app/network/NetCode.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/ScriptedHost.h"
 #include "platform/http/HttpService.h"
+#include "support/ShippedSchema.h"
 #include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
@@ -27,6 +29,11 @@ class PayTest : public CommerceTest {
     params["payTypeListSupport"] = "2,4";
     commerceServices().releaseBuild = true;
     gMgr().getPayManager().initPublishListener();
+  }
+  // The pay server goes before the client's services, as a test's own would.
+  void TearDown() override {
+    payServer_.reset();
+    CommerceTest::TearDown();
   }
   PayManager& pay() { return gMgr().getPayManager(); }
   GoodsDataPtr goods(std::int64_t id) { return gMgr().getGoodsManager().getGoodsWithId(id); }
@@ -48,11 +55,35 @@ class PayTest : public CommerceTest {
     frames(18);  // handled 0.2 s after it arrives
   }
   int status(const std::string& orderId) { return pay().getProperOrderData(orderId)->getStatus(); }
+  // A pay server of its own on a loopback port, which the order queries really go to.
+  fakes::FakeHttpServer& realPayServer() {
+    payServer_ = std::make_unique<fakes::FakeHttpServer>(mj::testing::shippedSchema());
+    payBase = payServer_->url("");
+    realHttp = true;
+    return *payServer_;
+  }
+  // Until the pay server's answers to the queries out have been read.
+  void answersCome() {
+    const auto out = [this] {
+      for (const auto& order : pay().getPollingList()) {
+        if (pay().isQueryingOrder(order->getOrderId())) return true;
+      }
+      return false;
+    };
+    for (int i = 0; i < 5000 && out(); ++i) {
+      HttpService::shared().poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(out()) << "a pay-server query never came back";
+  }
   std::size_t queriesOf(const std::string& orderId) const {
     std::size_t n = 0;
     for (const auto& r : httpRequests) n += r->url().find("orderId=" + orderId + "&") != std::string::npos ? 1 : 0;
     return n;
   }
+
+ private:
+  std::unique_ptr<fakes::FakeHttpServer> payServer_;
 };
 
 TEST_F(PayTest, OfferedPayTypeLists) {
@@ -179,10 +210,7 @@ TEST_F(PayTest, LocalOrderIdsAndTheRandomPool) {
 }
 
 TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
-  payBase = payServer.url("");
-  realHttp = true;
+  fakes::FakeHttpServer& payServer = realPayServer();
   const std::string orderId = "ORD&uid=2#000001";
   bridge->payAnswer = orderId;
   BusRecorder events({"kDidUpdateOrderResult"});
@@ -236,15 +264,17 @@ TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
   EXPECT_FALSE(pay().isPolling());
 }
 
-TEST_F(PayTest, OpenOrdersAreQueriedOneATickAndFailAfterThreeQueries) {
-  BusRecorder events({"kDidUpdateOrderResult"});
+TEST_F(PayTest, OpenOrdersAreQueriedOneATickAndFailAfterThreeAnswersOfNoSuchOrder) {
+  fakes::FakeHttpServer& payServer = realPayServer();
+  payServer.setRawAnswer(Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson());
+  BusRecorder events({"kDidUpdateOrderResult", "kOrderResultPending"});
   hostPays("200", 201, 600, 2, "FIRST-ORDER-001");
   hostPays("200", 202, 1200, 2, "SECOND-ORDER-01");
   struct Step {
     double at;
     std::size_t first, second;
   };
-  // First queried at 5, 10 and 20 s; failed at 30 s, when the second is first queried.
+  // First queried at 5, 10 and 20 s and failed on the third answer; the second at 30, 40, 50 s.
   const Step steps[] = {{5, 1, 0}, {10, 2, 0}, {20, 3, 0}, {30, 3, 1}, {40, 3, 2}, {50, 3, 3}};
   double now = 0;
   for (const Step& s : steps) {
@@ -254,16 +284,56 @@ TEST_F(PayTest, OpenOrdersAreQueriedOneATickAndFailAfterThreeQueries) {
     now = s.at;
     EXPECT_EQ(queriesOf("FIRST-ORDER-001"), s.first) << s.at;
     EXPECT_EQ(queriesOf("SECOND-ORDER-01"), s.second) << s.at;
+    answersCome();
+    if (s.at == 10) {
+      EXPECT_EQ(status("FIRST-ORDER-001"), OrderStatus::kSubmitOrderSucceeded) << "two answers are not three";
+    }
+    if (s.at == 20) {
+      EXPECT_EQ(status("FIRST-ORDER-001"), OrderStatus::kPayFailed);
+      EXPECT_EQ(pay().getProperOrderData("FIRST-ORDER-001")->getErrorMsg(), "查询不到结果");
+      EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kSubmitOrderSucceeded);
+    }
   }
-  EXPECT_EQ(status("FIRST-ORDER-001"), OrderStatus::kPayFailed);
-  EXPECT_EQ(pay().getProperOrderData("FIRST-ORDER-001")->getErrorMsg(), "查询不到结果");
-  EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kSubmitOrderSucceeded);
-  passSeconds(10);
   EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kPayFailed);
   EXPECT_FALSE(pay().getDidConfirmedOrderByGoodsId(202));
   passSeconds(10);
   EXPECT_FALSE(pay().isPolling());
   EXPECT_TRUE(aiCharges.empty());
+  EXPECT_EQ(events.count("kOrderResultPending"), 0u) << "the pay server answered every query";
+}
+
+TEST_F(PayTest, AnOrderThePayServerDoesNotAnswerAboutStaysOpenAndIsPaidWhenItAnswers) {
+  fakes::FakeHttpServer& payServer = realPayServer();
+  payServer.setStatus(503);
+  BusRecorder events({"kDidUpdateOrderResult", "kOrderResultPending"});
+  hostPays("200", 201, 600, 2, "FIRST-ORDER-001");
+  hostPays("200", 202, 1200, 2, "SECOND-ORDER-01");
+  // Two minutes of an outage: a query a tick, the two orders in turn, neither failed.
+  passSeconds(5);
+  answersCome();
+  for (int tick = 0; tick < 12; ++tick) {
+    passSeconds(10);
+    answersCome();
+  }
+  EXPECT_EQ(queriesOf("FIRST-ORDER-001"), 7u);
+  EXPECT_EQ(queriesOf("SECOND-ORDER-01"), 6u);
+  EXPECT_EQ(status("FIRST-ORDER-001"), OrderStatus::kSubmitOrderSucceeded);
+  EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kSubmitOrderSucceeded);
+  EXPECT_TRUE(pay().getDidConfirmedOrderByGoodsId(201));
+  EXPECT_TRUE(pay().isPolling());
+  // Each order told once as being confirmed; nothing failed.
+  ASSERT_EQ(events.count("kOrderResultPending"), 2u);
+  EXPECT_EQ(events.count("kDidUpdateOrderResult"), 2u) << "the two submissions only";
+
+  payServer.setStatus(200);
+  // Back: the next tick asks about the second order (the first was asked last).
+  payServer.setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", "SECOND-ORDER-01"}, {"status", 1}})}})
+                             .toJson());
+  passSeconds(10);
+  answersCome();
+  EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kPaySucceeded);
+  EXPECT_EQ(pay().getPayCount(202), 1);
+  EXPECT_EQ(status("FIRST-ORDER-001"), OrderStatus::kSubmitOrderSucceeded);
 }
 
 TEST_F(PayTest, AShortOrderIdIsConfirmedButNeverPolled) {
@@ -350,11 +420,8 @@ TEST_F(PayTest, PushedResultsAreAlwaysFinal) {
 }
 
 TEST_F(PayTest, AnUnknownOutcomeIsQueriedAtOnceAndAnUnknownOrderFails) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setRawAnswer(Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}}).toJson());
-  payBase = payServer.url("");
-  realHttp = true;
   const std::string orderId = "UNKNOWN-000001";
   hostPays("202", 201, 600, 2, orderId);
   EXPECT_EQ(status(orderId), OrderStatus::kSubmitOrderUnkown);
@@ -368,11 +435,8 @@ TEST_F(PayTest, AnUnknownOutcomeIsQueriedAtOnceAndAnUnknownOrderFails) {
 }
 
 TEST_F(PayTest, AnswersThatAreNoJsonChangeNothing) {
-  auto schemas = MessageSchemas::loadShipped();
-  fakes::FakeHttpServer payServer(schemas->schema());
+  fakes::FakeHttpServer& payServer = realPayServer();
   payServer.setRawAnswer("<html>not json</html>");
-  payBase = payServer.url("");
-  realHttp = true;
   hostPays("200", 201, 600, 2, "GARBLED-000001");
   passSeconds(5);
   for (int i = 0; i < 200 && payServer.hits() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -381,7 +445,14 @@ TEST_F(PayTest, AnswersThatAreNoJsonChangeNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(status("GARBLED-000001"), OrderStatus::kSubmitOrderSucceeded);
-  EXPECT_EQ(pay().getProperOrderData("GARBLED-000001")->getPollingCount(), 1);
+  // Not an answer about the order: it counts towards nothing and the order is asked about again.
+  EXPECT_EQ(pay().getProperOrderData("GARBLED-000001")->getPollingCount(), 0);
+  passSeconds(5);
+  for (int i = 0; i < 2000 && payServer.hits() < 2; ++i) {
+    HttpService::shared().poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(payServer.hits(), 2u);
 }
 
 TEST_F(PayTest, ServerAlreadyDeliveredEndsPollingSilently) {

@@ -13,6 +13,10 @@
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatCenterNode.h"
 #include "app/views/game/seat/SeatHostNode.h"
+#include "app/views/game/seat/SeatPairGroupNode.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
+#include "app/views/game/ui/ChatCommonNode.h"
+#include "app/uikit/RZButton.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
@@ -253,6 +257,41 @@ TEST_F(GameRootLayerTest, ChatShowsOnlyWhileTheSettingIsOn) {
     if (auto* l = dynamic_cast<eng::Label*>(&n); l && l->getString() == "快点" && n.isVisible()) shown.push_back("bubble");
   });
   EXPECT_TRUE(shown.empty());
+}
+
+// A phrase that comes while one of the table's controls stands where its bubble goes (the right
+// head's bubble hangs left of the head, where the ting choice's "返回" stands) is not drawn over
+// it; it shows once the control has gone, within its three seconds. Elsewhere it shows at once.
+TEST_F(GameRootLayerTest, APhraseBubbleGivesWayToAControlUnderIt) {
+  const auto r = room(1, kCountingGameType);
+  makeRoot(r, {kSelfRobotId, 2, 3, 4});
+  root_->immediateReloadData(false);
+  setValue(kChatState, true);
+  auto group = root_->getSeatLayer()->getPairGroupNode();
+  ASSERT_TRUE(group);
+  // The ting choice's back button alone, as while a ting tile is picked.
+  group->showGroup({}, [](const PairData&) {}, [] {});
+  wait(0.5);
+  ASSERT_TRUE(group->getBackButton()->isVisible() && group->isVisible());
+  const auto heads = root_->getUiLayer()->getManagerLayer();
+  const auto right = heads->getChatCommonNode(1);
+  const auto left = heads->getChatCommonNode(3);
+  const std::int64_t rightUid = 2, leftUid = 4;
+  ASSERT_EQ(heads->getChatCommonNodeWithUid(rightUid), right);
+  ASSERT_EQ(heads->getChatCommonNodeWithUid(leftUid), left);
+  root_->showChatWithData(rightUid, Value::map({{"type", 0}, {"tagId", 2}, {"content", "快点吧，我等到花儿都谢了！"}}));
+  root_->showChatWithData(leftUid, Value::map({{"type", 0}, {"tagId", 1}, {"content", "出啊，好牌留着存银行啊~"}}));
+  wait(0.3);
+  const auto back = group->getBackButton()->getNodeToWorldTransform().applyToRect({{0, 0}, group->getBackButton()->getContentSize()});
+  ASSERT_TRUE(right->getBubbleRect().intersectsRect(back)) << "the right head's bubble stands where the back button is";
+  EXPECT_FALSE(right->isDrawn()) << "the bubble stands over the back button";
+  EXPECT_TRUE(left->isDrawn()) << "no control under the left head's bubble";
+  group->hideGroup();
+  wait(0.3);
+  EXPECT_TRUE(right->isDrawn()) << "the back button gone, the bubble shows";
+  wait(3.0);
+  EXPECT_FALSE(right->isVisible());
+  EXPECT_FALSE(left->isVisible());
 }
 
 }  // namespace

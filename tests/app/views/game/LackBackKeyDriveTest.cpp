@@ -30,5 +30,26 @@ TEST(LackBackKeyDriveTest, TheBackKeyOnTheLackPromptAsksToLeaveTheTable) {
   EXPECT_EQ(client.scene(), "GameSingleScene");
 }
 
+// The rules viewer opened from the table's more strip while a blood-battle hand is dealt closes
+// when the lack prompt opens: the prompt's opener closes every dialog the back key may close, as
+// the table's rules lay down, so the prompt and its countdown stand alone.
+TEST(LackBackKeyDriveTest, TheLackPromptClosesARulesViewerOpenedDuringTheDeal) {
+  DriverSession client({"--skip-launch", "--enter-table", "106"});
+  ASSERT_TRUE(client.untilName("jiahaoBtn", 10)) << client.stderrText();
+  client.wait(0.5);  // the table's entrance
+  ASSERT_TRUE(client.tap(*client.findByName("jiahaoBtn")));
+  ASSERT_TRUE(client.untilName("questionBtn", 2)) << "the more strip opens";
+  const auto rules = client.findByName("questionBtn");
+  ASSERT_TRUE(rules);
+  ASSERT_TRUE(client.tap(*rules));
+  ASSERT_TRUE(client.untilType("RulesAlertLayer", 3));
+  ASSERT_FALSE(client.tree().byType("SeatLackPickerLayer")) << "the viewer opened before the deal ended";
+  ASSERT_TRUE(client.untilType("SeatLackPickerLayer", 15)) << "the deal ends in the lack prompt";
+  client.wait(0.5);
+  const auto after = client.tree();
+  EXPECT_FALSE(after.byType("RulesAlertLayer"));
+  EXPECT_TRUE(after.byType("SeatLackPickerLayer"));
+}
+
 }  // namespace
 }  // namespace mj

@@ -1,12 +1,13 @@
 // Leaving the offline table in the real client after the way a new player gets there: a hand
 // lost, the settlement's "继续游戏", the move down a room, the day's relief and its "马上打牌".
-// The leave question's "确定退出" then leaves the table at once and takes the leaving charge
-// (16 times the room's base) once, whether it is asked by the table menu or the back key, during
-// the deal or later.
+// The leave question names the leaving charge (16 times the room's base); its "确定退出" then
+// leaves the table at once and takes that charge once, whether it is asked by the table menu or
+// the back key, during the deal or later.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/stores/StoreDriveSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
@@ -83,12 +84,35 @@ TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
   client.wait(1.0);
   auto leave = client.tree().byText("确定退出");
   ASSERT_TRUE(leave) << texts(client);
+  // The question names what leaving costs.
+  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(kLeaveCharge) + "金豆")) << texts(client);
   client.tap(*leave);
   client.wait(3.0);
   EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
   // The room list shows the beans less the one charge for the hand given up.
   const std::int64_t left = *before - kLeaveCharge;
   EXPECT_TRUE(client.tree().byText(std::to_string(left))) << "expected " << left << ": " << texts(client);
+}
+
+// A player holding fewer beans than the charge (a first start's beans at the four-player hall's
+// room of base 2000: 32000) is told what leaving takes from him, all his beans, and leaving
+// takes just that: his balance stops at 0.
+TEST(OfflineLeaveShortDriveTest, ThePlayerShortOfTheChargeIsToldItTakesAllHeHolds) {
+  DriverSession client({"--skip-launch", "--seed", "2", "--enter-table", "102"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  client.wait(1.0);
+  const auto before = testing::ownBeansAtTable(client.tree());
+  ASSERT_TRUE(before) << texts(client);
+  ASSERT_LT(*before, 16 * 2000) << "the player holds less than the charge";
+  ASSERT_TRUE(client.key("back"));
+  client.wait(1.0);
+  auto leave = client.tree().byText("确定退出");
+  ASSERT_TRUE(leave) << texts(client);
+  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(*before) + "金豆")) << texts(client);
+  client.tap(*leave);
+  client.wait(3.0);
+  EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
+  EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), "0") << texts(client);
 }
 
 INSTANTIATE_TEST_SUITE_P(

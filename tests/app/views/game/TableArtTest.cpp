@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 
+#include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/fromExcel/HallTables.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/GameSingleRootLayer.h"
@@ -166,6 +170,32 @@ TEST_F(TableArtTest, EveryRoomLevelsChangeAnimationIsDrawn) {
     wait(2.0);
   }
   EXPECT_TRUE(log.lines.empty()) << log.joined();
+}
+
+// The word the room-change banner shows for a level is the name of that level's rooms in every
+// hall whose tables move players between rooms (offline and online; the tutorial's rooms never
+// change): a player moved down by a declined purchase is told the room he now sits in.
+TEST_F(TableArtTest, TheRoomChangeBannersNameTheRoomsOfTheirLevel) {
+  const excel::RoomCatalogue rooms = excel::RoomCatalogue::load(0);
+  for (const char* recipe : {"anim_word_downroom.json", "anim_word_uproom.json"}) {
+    SCOPED_TRACE(recipe);
+    std::ifstream file(std::filesystem::path(MJ_SOURCE_DIR) / "res/art/table" / recipe);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto art = Value::parseJson(text.str());
+    ASSERT_TRUE(art && (*art)["lists"]["levels"].isList());
+    const Value& words = (*art)["lists"]["levels"];
+    int checked = 0;
+    for (const excel::RoomRow& room : rooms.all()) {
+      if (room.modeType != kGameSingleMode && room.modeType != kGameOnlineMode) continue;
+      ASSERT_GE(room.roomLevel, 1);
+      ASSERT_LE(room.roomLevel, static_cast<std::int64_t>(words.size()));
+      EXPECT_EQ(words[static_cast<std::size_t>(room.roomLevel - 1)].asString(), room.name)
+          << "room " << room.roomId << " of level " << room.roomLevel;
+      ++checked;
+    }
+    EXPECT_GT(checked, 20);
+  }
 }
 
 TEST_F(TableArtTest, ABusyTableOfEveryOfflineHallIsDrawnWithoutPlaceholders) {

@@ -2,7 +2,8 @@
 // taps: the layout check (the driver's "layout" command) is asked in every look where the
 // recommended-discard bubble shows or the claim row offers a claim, the two moments the table's
 // tour of screens never sees. It finds nothing of the bubble (whose close button stands beside
-// its block, not over it), nor does it judge the room's lettering on the cloth against the
+// its block, not over it), no arrow of the newest discard over a tile face, no phrase bubble over
+// a control or a meld, nor does it judge the room's lettering on the cloth against the
 // discards laid over it. The bubble's tapping hand (shown the first time only) leaves the advised
 // tile's face readable.
 #include <gtest/gtest.h>
@@ -39,6 +40,11 @@ struct Watched {
 };
 const Watched kWatched[] = {
     {"", "SeatRecommendDiscardNode"},
+    // The newest discard's arrow (the claim is offered on its tile) over any tile face, and a
+    // phrase bubble over the claim row.
+    {"mark-over-tile", ""},
+    {"bubble-over-control", ""},
+    {"bubble-over-meld", ""},
     {"tile-covered", "GameToastNode"},
     {"low-contrast", "GameBackgroundLayer/roomName", true},
     {"low-contrast", "GameBackgroundLayer/roomBase", true},

@@ -2,13 +2,15 @@
 // and the column of variant tabs shows that variant's tab: the fifth and sixth variants lie below
 // the column's bottom until the column scrolls to them. A variant with picture pages opens on its
 // special rules, the others on their introduction. The shown text's first line, or the first
-// picture's top (its title bar), stands a gap under the content tabs, in the page's window.
+// picture's top (its title bar), stands a gap under the content tabs, in the page's window. A
+// tab picked where the scrolled column cuts it comes wholly into view, with its mark.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/road/RoadSteps.h"
@@ -29,6 +31,17 @@ struct TableVariant {
 };
 
 void PrintTo(const TableVariant& c, std::ostream* os) { *os << c.name; }
+
+// The title of the tab cell and whether it shows the picked look.
+std::pair<std::string, bool> tabLook(const DriveTree& tree, const DriveNode& cell) {
+  bool on = false;
+  std::string title;
+  for (const DriveNode& inner : tree.subtree(cell.id)) {
+    on = on || (inner.image && inner.image->find("btn_tab_2_on.png") != std::string::npos);
+    if (inner.text) title = *inner.text;
+  }
+  return {title, on};
+}
 
 class RulesFromTableDrive : public ::testing::TestWithParam<TableVariant> {};
 
@@ -100,6 +113,39 @@ TEST_P(RulesFromTableDrive, TheTablesVariantTabIsSelectedAndInsideTheColumn) {
   for (const DriveNode& tab : tabs) {
     EXPECT_GE(tab.y - (firstLine->y + firstLine->height), 6.0f) << firstLine->describe() << " under " << tab.describe();
   }
+  client.quit();
+}
+
+// At the four-player table the column opens scrolled to its last tab. Dragged back to its top,
+// the fifth tab stands half below the column's window; a tap on its shown half picks it, and the
+// column scrolls it wholly into view, marked as picked.
+TEST(RulesFromTableDriveTest, ATabPickedWhereTheColumnCutsItComesIntoViewMarked) {
+  DriverSession client({"--skip-launch", "--enter-table", "102"});
+  ASSERT_TRUE(testing::openRulesAtTable(client));
+  const auto column = client.tree().byType("RulesTabMenuNode");
+  ASSERT_TRUE(column);
+  ASSERT_TRUE(client.drag(column->centreX(), column->y + column->height - 20, column->centreX(), column->y + 20, 0.3));
+  client.wait(1.5);
+  std::optional<DriveNode> cut;
+  for (const DriveNode& cell : client.tree().allOfType("RulesTabCell")) {
+    if (cell.y < column->y - 1 && cell.y + cell.height > column->y + 20) cut = cell;
+  }
+  ASSERT_TRUE(cut) << "the drag left a tab cut by the column's bottom";
+  const std::string picked = tabLook(client.tree(), *cut).first;
+  ASSERT_TRUE(client.tapAt(cut->centreX(), column->y + 10));
+  client.wait(1.0);
+  const DriveTree after = client.tree();
+  std::vector<std::string> marked;
+  std::optional<DriveNode> now;
+  for (const DriveNode& cell : after.allOfType("RulesTabCell")) {
+    const auto [title, on] = tabLook(after, cell);
+    if (on) marked.push_back(title);
+    if (title == picked) now = cell;
+  }
+  EXPECT_EQ(marked, std::vector<std::string>{picked});
+  ASSERT_TRUE(now);
+  EXPECT_GE(now->y, column->y - 1) << now->describe() << " in " << column->describe();
+  EXPECT_LE(now->y + now->height, column->y + column->height + 1) << now->describe() << " in " << column->describe();
   client.quit();
 }
 

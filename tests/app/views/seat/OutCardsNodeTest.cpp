@@ -1,11 +1,15 @@
 #include "app/views/seat/BottomOutCardsNode.h"
 #include "app/views/seat/LeftOutCardsNode.h"
 #include "app/views/seat/RightOutCardsNode.h"
+#include "app/views/seat/TopOutCardsNode.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
@@ -127,27 +131,107 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
   EXPECT_FALSE(area->getCardNodeArr()[0]->getCardData());
 }
 
-// The side columns lay each discard over or under the one before: there the arrow stands 70 %
-// up the newest tile itself (its tip on the tile through the whole bob), not on its top edge.
-TEST_F(OutCardsTest, OnTheSideSeatsTheArrowStandsOnTheNewestTileItself) {
-  const std::vector<std::pair<const char*, std::shared_ptr<OutCardsNodeBase>>> sides{
-      {"left", add<LeftOutCardsNode>()}, {"right", add<RightOutCardsNode>()}};
-  for (const auto& [side, area] : sides) {
-    SCOPED_TRACE(side);
-    for (const int discards : {1, 5, 9}) {
-      area->resetData(ofCount(discards), {}, std::nullopt, false);
-      area->showOutFlag(tile(discards));
-      const auto& flag = area->getOutFlagNode();
-      ASSERT_TRUE(flag->isVisible());
-      const auto& last = area->getLastOutCardNode();
+// A box in the area's space.
+struct Box {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  void add(eng::Vec2 p) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  bool shares(const Box& o) const {
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > 0.5f && std::min(y1, o.y1) - std::max(y0, o.y0) > 0.5f;
+  }
+  // The point lies on the box or within `slack` of it.
+  bool touches(eng::Vec2 p, float slack) const {
+    return p.x >= x0 - slack && p.x <= x1 + slack && p.y >= y0 - slack && p.y <= y1 + slack;
+  }
+};
+
+// Where a node (and with `whole`, every shown picture on it) draws, in the area's space.
+Box boxIn(const eng::Node& area, const eng::Node& node, bool whole) {
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  std::function<void(const eng::Node&)> walk = [&](const eng::Node& n) {
+    const eng::Size size = n.getContentSize();
+    if (size.width > 0 && size.height > 0) {
+      for (float x : {0.0f, size.width})
+        for (float y : {0.0f, size.height}) box.add(area.convertToNodeSpace(n.convertToWorldSpace({x, y})));
+    }
+    if (!whole) return;
+    for (const auto& child : n.getChildren()) {
+      if (child->isVisible()) walk(*child);
+    }
+  };
+  walk(node);
+  return box;
+}
+
+// Every seat's area with every count of discards it can hold, and with won tiles taking slots
+// from its far end: the arrow points at the newest discard (its tip, at the near end of its bob,
+// on the newest tile and on no other) and covers, through its whole bob, no face of a tile shown
+// in the area, the newest one's included. (The seat's hand and melds beside the area are kept
+// clear of too: TableMarksDriveTest looks at them at the table.)
+TEST_F(OutCardsTest, TheArrowPointsAtTheNewestDiscardClearOfEveryFace) {
+  struct Seat {
+    const char* name;
+    std::shared_ptr<OutCardsNodeBase> area;
+    int slots;
+  };
+  const Seat seats[] = {{"own", add<BottomOutCardsNode>(), 30},
+                        {"right", add<RightOutCardsNode>(), 28},
+                        {"top", add<TopOutCardsNode>(), 30},
+                        {"left", add<LeftOutCardsNode>(), 28}};
+  struct Fill {
+    int discards, wins;
+    std::optional<int> breakpoint;
+  };
+  std::map<OutCardsNodeBase::OutFlagSide, int> sidesSeen;
+  for (const Seat& seat : seats) {
+    SCOPED_TRACE(seat.name);
+    std::vector<Fill> fills;
+    for (int d = 1; d <= seat.slots; ++d) fills.push_back({d, 0, std::nullopt});
+    for (int d = 1; d <= seat.slots - 5; d += 3) fills.push_back({d, 5, 19});
+    for (const Fill& fill : fills) {
+      SCOPED_TRACE(std::to_string(fill.discards) + " discards, " + std::to_string(fill.wins) + " won tiles");
+      auto& area = *seat.area;
+      area.resetData(ofCount(fill.discards), ofCount(fill.wins, 10), fill.breakpoint, false);
+      const auto last = area.getLastOutCardNode();
       ASSERT_TRUE(last);
-      const float scale = last->getScaleY(), height = last->getContentSize().height * scale;
-      EXPECT_FLOAT_EQ(flag->getPositionX(), last->getPositionX()) << discards;
-      EXPECT_NEAR(flag->getPositionY(), last->getPositionY() + height * 0.7f + 6, 0.01f) << discards;
-      // The tip bobs from 6 below the holder's point to 6 above it: within the tile's box.
-      EXPECT_LE(flag->getPositionY() + 6, last->getPositionY() + height) << discards;
+      area.showOutFlag(*last->getCardData());
+      const auto& flag = area.getOutFlagNode();
+      ASSERT_TRUE(flag->isVisible());
+      ++sidesSeen[area.getOutFlagSide()];
+      auto arrow = flag->getChildByTag(1);
+      ASSERT_TRUE(arrow);
+      // The arrow at both ends of its bob.
+      const eng::Vec2 rest = arrow->getPosition();
+      Box swept{1e9f, 1e9f, -1e9f, -1e9f};
+      for (float bob : {6.0f, -6.0f}) {
+        arrow->setPosition(0, bob);
+        const Box at = boxIn(area, *arrow, false);
+        swept.add({at.x0, at.y0});
+        swept.add({at.x1, at.y1});
+      }
+      arrow->setPosition(rest);
+      // The tip, the arrow's foot, nearest the tile at the near end of the bob.
+      const eng::Vec2 tip = area.convertToNodeSpace(flag->convertToWorldSpace({0, -6}));
+      for (const auto& node : area.getCardNodeArr()) {
+        if (!node->getCardData()) continue;
+        const Box face = boxIn(area, *node->getCardNum(), false);
+        EXPECT_FALSE(swept.shares(face)) << "the arrow covers the face of the tile in slot " << node->getTag()
+                                         << (node == last ? " (the newest)" : "");
+        // Where the tip also lies on the box of a tile the newest one lies over, it is on the newest.
+        const bool touched = boxIn(area, *node, true).touches(tip, 0.5f);
+        if (node == last) {
+          EXPECT_TRUE(touched) << "the tip is not on the newest tile";
+        } else if (touched) {
+          EXPECT_LT(node->getLocalZOrder(), last->getLocalZOrder()) << "the tip is on the tile in slot " << node->getTag();
+        }
+      }
     }
   }
+  // Above wherever that is clear; below, or beside from the next free slot, where it is not.
+  EXPECT_GT(sidesSeen[OutCardsNodeBase::OutFlagSide::kAbove], 0);
+  EXPECT_GT(sidesSeen[OutCardsNodeBase::OutFlagSide::kBelow], 0);
+  EXPECT_GT(sidesSeen[OutCardsNodeBase::OutFlagSide::kRight] + sidesSeen[OutCardsNodeBase::OutFlagSide::kLeft], 0);
 }
 
 TEST_F(OutCardsTest, EffectsGoToTheirTilesAndOnlyForTheirDirection) {

@@ -131,6 +131,7 @@ std::shared_ptr<ChatCommonNode> GameManagerPlayerLayer::getChatCommonNode(int di
   chat->setScale(getHeadNodeCenter(direction).scale);
   chat->setAnchorPoint(left ? eng::Vec2{0.0f, 1.0f} : eng::Vec2{1.0f, 1.0f});
   chat->setPosition(getChatCommonNodeCenter(direction));
+  chat->setGiveWayTo(params_.controlsShown);
   chatRoot_->addChild(chat, 4);
   chats_[direction] = chat;
   return chat;

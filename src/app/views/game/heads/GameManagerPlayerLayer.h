@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,8 @@ struct GameManagerPlayerLayerParams {
   std::weak_ptr<eng::Node> middleLayer{};
   std::weak_ptr<eng::Node> topLayer{};
   bool isShowHeadVip = true;
+  // The table's controls shown now, which the phrase bubbles give way to (ChatCommonNode).
+  std::function<std::vector<eng::Rect>()> controlsShown{};
 };
 
 class GameManagerPlayerLayer : public LayerBase, public MsgListener, public HeadNodeDidClicked {

@@ -1,5 +1,7 @@
 #include "app/views/game/online/GameOnlineUiLayer.h"
 
+#include <algorithm>
+
 #include "app/views/public/equip/EquipInfoOpener.h"
 
 #include "app/DisplayTable.h"
@@ -32,6 +34,7 @@
 #include "app/utils/UmengConfig.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/online/GameRankmatchInfoNode.h"
+#include "app/views/seat/OpponentPlayerCardsNode.h"
 #include "app/views/game/online/OnlineTableWidgets.h"
 #include "app/views/game/online/SeatPropsUseNode.h"
 #include "app/views/game/seat/settlenew/MultipleGainTipNode.h"
@@ -113,10 +116,19 @@ void GameOnlineUiLayer::initLayout() {
   });
   rankmatchNode_->setAnchorPoint({0.0f, 1.0f});
   rankmatchNode_->setPosition(leftEdge(), static_cast<float>(displayTable.top));
-  // The badge fills the corner up to the west player's head and no further.
+  // The badge fills the corner up to the west player's head and down to the top of the west
+  // seat's first meld, no further: at the larger of the scales that keep it left of the meld or
+  // above it.
+  const eng::Size badge = rankmatchNode_->getContentSize();
   const float corner = GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex).getMinX() - kCornerGap - leftEdge();
-  const float badgeWidth = rankmatchNode_->getContentSize().width;
-  if (badgeWidth > corner && corner > 0.0f) rankmatchNode_->setScale(corner / badgeWidth);
+  float scale = badge.width > corner && corner > 0.0f ? corner / badge.width : 1.0f;
+  const eng::Rect meld = LeftPlayerCardsNode::getFirstMeldRect();
+  if (badge.width * scale > meld.getMinX() - kCornerGap - leftEdge() && badge.height > 0.0f && badge.width > 0.0f) {
+    const float besideMeld = (meld.getMinX() - kCornerGap - leftEdge()) / badge.width;
+    const float aboveMeld = (static_cast<float>(displayTable.top) - meld.getMaxY() - kCornerGap) / badge.height;
+    scale = std::min(scale, std::max(besideMeld, aboveMeld));
+  }
+  rankmatchNode_->setScale(scale);
   rankmatchNode_->setVisible(false);
   getTopLayer()->addChild(rankmatchNode_);
 

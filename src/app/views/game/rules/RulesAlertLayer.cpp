@@ -33,28 +33,42 @@ void RulesTabMenuNode::init() {
   grid_->setOnceUpdateCellCount(-1);
   addChild(grid_);
   grid_->reloadView();
-  // A selected tab below the column's bottom is scrolled into view, and drawn above the others.
-  // The offset is the container's own position, (seq - 1) x 96 - height, not one counted from the
-  // top's resting offset (which put the fifth and sixth variants a cell below the column). It is
-  // kept within the resting range, so the list does not spring back after the animation.
+  // The selected tab is scrolled into view once the column is laid out, and drawn above the
+  // others.
   std::weak_ptr<RulesTabMenuNode> weak = weakSelfAs<RulesTabMenuNode>();
   performWithDelay(
       *this,
       [weak] {
         auto self = weak.lock();
         if (!self) return;
-        for (const auto& tab : self->tabs_) {
-          if (tab->getTid() != self->selectedTabId_) continue;
-          const float seq = static_cast<float>(tab->getSeq());
-          const float height = self->params_.size.height;
-          if (seq * kCellHeight > height) {
-            auto& scroll = *self->grid_->getScrollView();
-            scroll.setContentOffset(scroll.clampOffset({0, (seq - 1) * kCellHeight - height}), true);
-          }
-        }
+        self->scrollSelectedIntoView(true);
         if (self->selectedCell_) self->selectedCell_->setLocalZOrder(100);
       },
       1.0 / 60.0);
+}
+
+void RulesTabMenuNode::scrollSelectedIntoView(bool animated) {
+  if (!selectedCell_ || !grid_ || !grid_->getScrollView()) return;
+  auto& scroll = *grid_->getScrollView();
+  // The tab's box in the list's own space (the dialog may still be scaling in), against the
+  // list's window.
+  const eng::Size size = selectedCell_->getContentSize();
+  float low = 0.0f, high = 0.0f;
+  bool first = true;
+  for (float x : {0.0f, size.width}) {
+    for (float y : {0.0f, size.height}) {
+      const float at = scroll.convertToNodeSpace(selectedCell_->convertToWorldSpace({x, y})).y;
+      low = first ? at : std::min(low, at);
+      high = first ? at : std::max(high, at);
+      first = false;
+    }
+  }
+  const float window = scroll.getViewSize().height;
+  eng::Vec2 offset = scroll.getContentOffset();
+  if (high > window) offset.y -= high - window;
+  else if (low < 0.0f) offset.y += -low;
+  else return;
+  scroll.setContentOffset(scroll.clampOffset(offset), animated);
 }
 
 std::shared_ptr<eng::Node> RulesTabMenuNode::gridCellAtIndex(GridViewLayer&, int index) {
@@ -92,6 +106,15 @@ void RulesTabMenuNode::selectTab(std::int64_t tabId) {
 void RulesTabMenuNode::cellOnClicked(RulesTabCell& cell) {
   if (!cell.getData() || cell.getData()->getTid() == selectedTabId_) return;
   selectTab(cell.getData()->getTid());
+  // A tab picked at the column's edge, partly out of its window, comes wholly into view: on the
+  // next frame, once the list has ended the tap's touch (which stops its motion).
+  std::weak_ptr<RulesTabMenuNode> weak = weakSelfAs<RulesTabMenuNode>();
+  performWithDelay(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->scrollSelectedIntoView(true);
+      },
+      0.0);
   auto target = getTarget();
   if (auto* t = mj::targetAs<RulesTabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, *cell.getData());
 }

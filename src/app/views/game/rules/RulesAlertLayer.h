@@ -67,6 +67,8 @@ class RulesTabMenuNode : public NodeBase, public GridCellAtIndex {
   const std::vector<std::shared_ptr<RuleTabData>>& getDataSource() const { return tabs_; }
   const std::shared_ptr<GridViewLayer>& getListView() const { return grid_; }
   std::shared_ptr<RulesTabCell> cellOfTab(std::int64_t tabId) const;
+  // Scrolls the column, by as little as it takes, so the whole selected tab lies in its window.
+  void scrollSelectedIntoView(bool animated);
 
  private:
   RulesTabMenuParams params_;

@@ -28,6 +28,9 @@ void ChatCommonNode::init() {
 
 namespace {
 
+// The repeating check of the controls the bubble gives way to.
+constexpr int kGiveWayTag = 0x43484154;
+
 bool saysNothing(const std::optional<std::string>& text) {
   return !text || std::all_of(text->begin(), text->end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
@@ -53,6 +56,15 @@ void ChatCommonNode::playAnim(const std::optional<std::string>& text, std::funct
   runAction(eng::ScaleTo::create(kGrowSeconds, scale, scale));
   setVisible(true);
   std::weak_ptr<ChatCommonNode> weak = weakSelfAs<ChatCommonNode>();
+  giveWay();
+  stopActionByTag(kGiveWayTag);
+  auto check = schedule(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->giveWay();
+      },
+      kGiveWayCheckSeconds);
+  check->setTag(kGiveWayTag);
   performWithDelay(
       *this,
       [weak, callback = std::move(callback)] {
@@ -61,10 +73,48 @@ void ChatCommonNode::playAnim(const std::optional<std::string>& text, std::funct
         if (callback) {
           callback(*self);
         } else {
-          self->setVisible(false);
+          self->clear();
         }
       },
       kShowSeconds);
+}
+
+void ChatCommonNode::clear() {
+  setVisible(false);
+  stopGivingWay();
+}
+
+eng::Rect ChatCommonNode::getBubbleRect() const {
+  // As grown: the node at its vertical scale both ways (it grows sideways from 0).
+  const eng::Size size = getContentSize();
+  const float scale = getScaleY();
+  const eng::Vec2 anchor = getAnchorPoint();
+  const eng::Vec2 origin{getPositionX() - anchor.x * size.width * scale, getPositionY() - anchor.y * size.height * scale};
+  const eng::Rect local{origin, {size.width * scale, size.height * scale}};
+  const eng::Node* parent = getParent();
+  return parent ? parent->getNodeToWorldTransform().applyToRect(local) : local;
+}
+
+bool ChatCommonNode::isDrawn() const { return isVisible() && bgNode_->isVisible(); }
+
+void ChatCommonNode::giveWay() {
+  bool clear = true;
+  if (giveWayTo_) {
+    const eng::Rect bubble = getBubbleRect();
+    for (const eng::Rect& control : giveWayTo_()) {
+      const float w = std::min(bubble.getMaxX(), control.getMaxX()) - std::max(bubble.getMinX(), control.getMinX());
+      const float h = std::min(bubble.getMaxY(), control.getMaxY()) - std::max(bubble.getMinY(), control.getMinY());
+      if (w > 1.0f && h > 1.0f) clear = false;
+    }
+  }
+  bgNode_->setVisible(clear);
+  label_->setVisible(clear);
+}
+
+void ChatCommonNode::stopGivingWay() {
+  stopActionByTag(kGiveWayTag);
+  if (bgNode_) bgNode_->setVisible(true);
+  if (label_) label_->setVisible(true);
 }
 
 }  // namespace mj

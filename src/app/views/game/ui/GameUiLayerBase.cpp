@@ -1,5 +1,7 @@
 #include "app/views/game/ui/GameUiLayerBase.h"
 
+#include <functional>
+
 #include "app/DisplayTable.h"
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
@@ -20,6 +22,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/Stores.h"
@@ -195,7 +198,29 @@ std::shared_ptr<GameManagerPlayerLayer> GameUiLayerBase::newManagerPlayerLayer()
   params.middleLayer = middleLayer_;
   params.topLayer = topLayer_;
   params.isShowHeadVip = getIsShowHeadVip();
+  std::weak_ptr<GameUiLayerBase> weak = weakSelfAs<GameUiLayerBase>();
+  params.controlsShown = [weak] {
+    auto self = weak.lock();
+    return self ? self->controlsShown() : std::vector<eng::Rect>{};
+  };
   return GameManagerPlayerLayer::create(std::move(params));
+}
+
+std::vector<eng::Rect> GameUiLayerBase::controlsShown() const {
+  // Every button of the table shown and taking taps: the seat layer's claim row and choices,
+  // this layer's menus and start buttons; not the heads the bubbles stand beside.
+  std::vector<eng::Rect> boxes;
+  auto root = getRootLayer();
+  if (!root) return boxes;
+  std::function<void(const eng::Node&)> walk = [&](const eng::Node& node) {
+    if (!node.isVisible() || node.isTouchDisabled() || &node == managerLayer_.get()) return;
+    if (const auto* button = dynamic_cast<const RZButton*>(&node); button && button->getEnabled()) {
+      boxes.push_back(node.getNodeToWorldTransform().applyToRect({{0, 0}, node.getContentSize()}));
+    }
+    for (const auto& child : node.getChildren()) walk(*child);
+  };
+  walk(*root);
+  return boxes;
 }
 
 std::shared_ptr<GameMoreMenu> GameUiLayerBase::newMoreMenu() { return GameMoreMenu::create(); }

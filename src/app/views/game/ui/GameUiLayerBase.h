@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/models/game/GameRoomData.h"
 #include "app/models/room/RoomData.h"
@@ -155,6 +156,8 @@ class GameUiLayerBase : public LayerBase,
 
   // ---- factories (replaced by subclasses)
   virtual std::shared_ptr<GameManagerPlayerLayer> newManagerPlayerLayer();
+  // The boxes (world points) of the table's buttons shown now, the heads' own excepted.
+  std::vector<eng::Rect> controlsShown() const;
   virtual std::shared_ptr<GameMoreMenu> newMoreMenu();
   virtual std::shared_ptr<GameTableMenu> newTableMenu();
   // The start menu, or nothing (then the layer has none).

@@ -93,7 +93,7 @@ void PaySuccessAlertLayer::init() {
 
   const bool vip = gMgr().getVipManager().getCurrentVipData() && sceneServices().isLogin();
   if (vip) {
-    vip_ = PayVipInfoNode::create({goods_, 1});
+    vip_ = PayVipInfoNode::create({goods_, 1, order_ ? PayVipInfoNode::pointsAtPaymentOf(*order_) : std::nullopt});
     vip_->setPosition(kWidth / 2.0f, -height - PayVipInfoNode::kSize.height / 2.0f);
     content_->addChild(vip_, 5);
     height += PayVipInfoNode::kSize.height + 10.0f;

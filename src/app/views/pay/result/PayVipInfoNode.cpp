@@ -7,6 +7,7 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/NumberHelpers.h"
+#include "app/models/account/AccountNames.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/uikit/UiKit.h"
@@ -43,6 +44,31 @@ VipProgressState PayVipInfoNode::vipProgressState() {
   return s;
 }
 
+void PayVipInfoNode::markPointsAtPayment(OrderData& order) {
+  const auto current = gMgr().getVipManager().getCurrentVipData();
+  if (!current) return;
+  Value extra = order.getExtData().isMap() ? order.getExtData() : Value::map();
+  extra.set(kPointsAtPaymentKey, current->getIntegral());
+  order.setExtData(std::move(extra));
+}
+
+std::optional<std::int64_t> PayVipInfoNode::pointsAtPaymentOf(const OrderData& order) {
+  const Value& points = order.getExtData()[kPointsAtPaymentKey];
+  if (!points.isNumber()) return std::nullopt;
+  return points.asInt();
+}
+
+VipProgressState PayVipInfoNode::shownState() const {
+  VipProgressState s = vipProgressState();
+  if (!awaitingPoints_ || !s.hasData) return s;
+  s.oldLevel = s.currentLevel;
+  s.oldPoints = s.currentPoints;
+  s.oldMaxPoints = s.currentMaxPoints;
+  s.addedPoints = 0;
+  s.nextMaxAfterOldLevel = s.nextMaxAfterCurrentLevel;
+  return s;
+}
+
 std::string PayVipInfoNode::pointsText(const GoodsData* goods) {
   const double yuan = goods && goods->getRmb() > 0 ? goods->getRmb() : 1.0;
   return pay::yuanText(std::round(yuan * 100.0) * 10.0);
@@ -58,10 +84,18 @@ void PayVipInfoNode::init() {
   text_->setPosition(kSize.width / 2.0f, 80.0f);
   text_->setName("vipText");
   addChild(text_);
+  if (params_.payState == 1 && params_.pointsAtPayment) {
+    const auto current = gMgr().getVipManager().getCurrentVipData();
+    awaitingPoints_ = current && current->getIntegral() == *params_.pointsAtPayment;
+  }
   VipExpProgressNode::Params bar;
   bar.width = 340.0f;
   bar.payState = params_.payState;
-  bar.vipState = &PayVipInfoNode::vipProgressState;
+  std::weak_ptr<PayVipInfoNode> weak = weakSelfAs<PayVipInfoNode>();
+  bar.vipState = [weak] {
+    auto self = weak.lock();
+    return self ? self->shownState() : vipProgressState();
+  };
   bar_ = VipExpProgressNode::create(bar);
   bar_->setPosition(105.0f, 12.0f);
   addChild(bar_, 1);
@@ -79,7 +113,7 @@ std::shared_ptr<VipIconNode> PayVipInfoNode::newBadge(std::int64_t level, bool g
 
 void PayVipInfoNode::updateVipIcon(bool animated) {
   VipManager& vip = gMgr().getVipManager();
-  const std::int64_t old = vip.getOldLevel().value_or(vip.getCurrentVipLevel());
+  const std::int64_t old = awaitingPoints_ ? vip.getCurrentVipLevel() : vip.getOldLevel().value_or(vip.getCurrentVipLevel());
   const std::int64_t shown = old > 0 ? old : 1;
   if (!animated) {
     if (icon_) icon_->removeFromParent();
@@ -121,7 +155,35 @@ void PayVipInfoNode::updateVipIcon(bool animated) {
 }
 
 void PayVipInfoNode::playAddExpAnim() {
+  gainAsked_ = true;
+  if (awaitingPoints_) return;  // played when the points come
   if (bar_) bar_->setGoodsAddExp();
+}
+
+void PayVipInfoNode::didReceivePoints() {
+  if (!awaitingPoints_) return;
+  awaitingPoints_ = false;
+  // The standing before the purchase, then the gain when it is due.
+  updateVipIcon(false);
+  const VipProgressState s = vipProgressState();
+  if (bar_ && s.hasData) bar_->resetExp(s.oldPoints, s.oldLevel, s.nextMaxAfterOldLevel.value_or(s.oldMaxPoints), 0);
+  if (gainAsked_) playAddExpAnim();
+}
+
+void PayVipInfoNode::onEnterTransitionFinish() {
+  NodeBase::onEnterTransitionFinish();
+  std::weak_ptr<PayVipInfoNode> weak = weakSelfAs<PayVipInfoNode>();
+  regMsg(
+      *this,
+      [weak](const MsgEvent&) {
+        if (auto self = weak.lock()) self->didReceivePoints();
+      },
+      kEventOnPublishVipPointChange);
+}
+
+void PayVipInfoNode::onExitTransitionStart() {
+  unregAllMsg(*this);
+  NodeBase::onExitTransitionStart();
 }
 
 void PayVipInfoNode::playActionParent() {

@@ -126,7 +126,8 @@ void TestZnPlayerDebugLayer::playerInfoOnClicked() {
       "SeatPlayerInfoAlertLayer", Value::map({{"isNeedCloseBtn", true},
                                               {"isNeedEnableBackKeyToClose", false},
                                               {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
-                                              {"isSingle", single}}));
+                                              {"isSingle", single}}),
+      false);  // shown at once, as the table opens it: its clear dimmer keeps the table in sight
   auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(dialog);
   if (!card) return;
   card->resetData(userData_);

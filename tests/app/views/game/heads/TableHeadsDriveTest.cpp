@@ -1,13 +1,16 @@
 // The heads of an offline table played through the real client: a tapped head opens that
-// player's card beside it, filled with the head's player, and the own ready mark, which stands
-// for a begin request still waiting, is gone while the hand it asked for is dealt.
+// player's card beside it, filled with the head's player, with the table in sight around it as
+// it was, and the own ready mark, which stands for a begin request still waiting, is gone while
+// the hand it asked for is dealt.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/DrawnSheet.h"
 #include "support/DriverSession.h"
+#include "support/ScreenshotFolder.h"
 
 namespace mj {
 namespace {
@@ -42,6 +45,26 @@ std::optional<DriveNode> headAt(const DriveTree& tree, float x, float y) {
   return std::nullopt;
 }
 
+// A player card opened by a tap on its head: the table's tree after the tap, the card and its
+// frame (where it is drawn); nothing when no card opened.
+struct OpenCard {
+  DriveTree tree;
+  DriveNode card;
+  DriveNode frame;
+};
+
+std::optional<OpenCard> tapForCard(DriverSession& client, const DriveNode& head) {
+  if (!client.tap(head)) return std::nullopt;
+  client.wait(1.0);
+  DriveTree tree = client.tree();
+  const auto card = tree.byType("SeatPlayerInfoAlertLayer");
+  if (!card) return std::nullopt;
+  for (const auto& n : tree.subtree(card->id)) {
+    if (n.type == "AlertFrameNode") return OpenCard{tree, *card, n};
+  }
+  return std::nullopt;
+}
+
 TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
@@ -67,16 +90,11 @@ TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
     ASSERT_FALSE(nickname.empty());
     ASSERT_FALSE(before.byType("SeatPlayerInfoAlertLayer"));
 
-    ASSERT_TRUE(client.tap(*head));
-    client.wait(1.0);
-    const DriveTree open = client.tree();
-    const auto card = open.byType("SeatPlayerInfoAlertLayer");
-    ASSERT_TRUE(card) << "the tap opens the player card";
-    std::optional<DriveNode> frame;
-    for (const auto& n : open.subtree(card->id)) {
-      if (n.type == "AlertFrameNode") frame = n;
-    }
-    ASSERT_TRUE(frame);
+    const auto opened = tapForCard(client, *head);
+    ASSERT_TRUE(opened) << "the tap opens the player card";
+    const DriveTree& open = opened->tree;
+    const DriveNode* const card = &opened->card;
+    const DriveNode* const frame = &opened->frame;
     // Filled with the head's player: the nickname, and at this offline table the beans row
     // with the beans the head shows.
     const auto cardTexts = textsUnder(open, *card);
@@ -103,6 +121,49 @@ TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
     client.tapAt(c.rightAndUp ? 1000 : 100, 40);
     client.wait(1.0);
     EXPECT_FALSE(client.tree().byType("SeatPlayerInfoAlertLayer"));
+  }
+}
+
+// The card asks for a clear dimmer: the table around it keeps its colours, as a player sees it
+// beside the card, instead of fading behind a pale veil as a dialog's shown dimmer would.
+TEST(TableHeadsDriveTest, TheTableStaysInSightAroundAPlayersCard) {
+  DriverSession client({"--skip-launch", "--enter-table", "101"});
+  ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
+  client.wait(3.0);  // the deal over, the own turn waiting
+  const auto shots = testing::screenshotFolder(client.folder());
+  ASSERT_TRUE(client.screenshot(shots / "card_before.png"));
+  const auto head = headAt(client.tree(), 823, 540);  // the opponent at the top right
+  ASSERT_TRUE(head);
+  const auto opened = tapForCard(client, *head);
+  ASSERT_TRUE(opened) << "the tap opens the player card";
+  const DriveNode* const frame = &opened->frame;
+  ASSERT_TRUE(client.screenshot(shots / "card_open.png"));
+  const auto before = testing::PngImage::load(shots / "card_before.png");
+  const auto after = testing::PngImage::load(shots / "card_open.png");
+  ASSERT_TRUE(before && after);
+  struct Place {
+    const char* what;
+    float x, y, w, h;
+  };
+  // Places of the table away from the card (it hangs left of the head, down from its top).
+  const Place places[] = {
+      {"the cloth at the lower right", 1000, 115, 100, 40},
+      {"the own hand's left tiles", 40, 20, 200, 60},
+      {"the cloth left of the own head", 20, 300, 20, 100},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.what);
+    DriveNode at;
+    at.x = p.x;
+    at.y = p.y;
+    at.width = p.w;
+    at.height = p.h;
+    ASSERT_FALSE(at.sharesAreaWith(*frame)) << "the place lies beside the card " << frame->describe();
+    const SDL_Color was = before->mean(p.x, p.y, p.w, p.h);
+    const SDL_Color is = after->mean(p.x, p.y, p.w, p.h);
+    EXPECT_LE(testing::colourDistance(was, is), 12)
+        << "(" << int(was.r) << ", " << int(was.g) << ", " << int(was.b) << ") became (" << int(is.r) << ", " << int(is.g)
+        << ", " << int(is.b) << ")";
   }
 }
 

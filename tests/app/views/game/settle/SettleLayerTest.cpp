@@ -13,8 +13,10 @@
 #include "app/utils/Log.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
+#include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/seat/settlenew/ModeSettleCells.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
+#include "engine/layout/Layout.h"
 #include "engine/nodes/LayerColor.h"
 
 namespace mj::settle_layer_test {
@@ -238,6 +240,32 @@ TEST_F(SettleLayerTest, TheBarRisesAfterTheFlyInAndItsButtonsAnswerTheSeatLayer)
   EXPECT_EQ(probe_->calls, (std::vector<std::string>{"continue:auto", "return", "return"}));
   // The stack's close reports no button.
   EXPECT_EQ(reports_, (std::vector<std::string>{"button:继续游戏", "button:返回"}));
+}
+
+// At an online table a hand played by the trustee ends with "取消托管" gone from the middle of the
+// bottom edge; "继续游戏", alone on the bar, keeps its right slot there, apart from the place that
+// button stood, so a tap meant for it does not skip the settlement.
+TEST_F(SettleLayerTest, OnlineTheLoneContinueButtonStandsApartFromTheTrusteeButton) {
+  single_ = false;
+  accountUid_ = 1000001;  // an online loser: no video, and sharing is off
+  auto layer = openOnline();
+  wait(2.3);
+  ASSERT_FALSE(layer->getVideoAdBtn());
+  ASSERT_FALSE(layer->getShareButton());
+  ASSERT_TRUE(layer->getContinueButton());
+  EXPECT_FLOAT_EQ(layer->getContinueButton()->getPositionX(), 569.0f + 206.0f);
+  auto host = SeatHostNode::create();
+  scene().addChild(host, 1);
+  host->show();
+  wait(0.1);
+  const auto cancel = eng::findNodeByName(*host, "hostCancel");
+  ASSERT_TRUE(cancel);
+  const eng::Rect was = cancel->getNodeToWorldTransform().applyToRect({{0, 0}, cancel->getContentSize()});
+  const auto& next = *layer->getContinueButton();
+  const eng::Rect is = next.getNodeToWorldTransform().applyToRect({{0, 0}, next.getContentSize()});
+  EXPECT_FALSE(was.intersectsRect(is)) << "继续游戏 (" << is.getMinX() << ", " << is.getMinY() << ") over 取消托管 ("
+                                       << was.getMinX() << ", " << was.getMinY() << ")";
+  // Offline there is no trustee: alone, it stands in the middle (the case above).
 }
 
 TEST_F(SettleLayerTest, WithSharingOnTheLeftSlotSharesAndWithoutAnAnswerTheScreenHidesItself) {

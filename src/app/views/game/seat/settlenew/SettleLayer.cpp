@@ -183,9 +183,12 @@ void SettleLayer::buildBottom() {
       if (auto self = weak.lock()) self->shareOnClicked();
     });
     bottomNode_->addChild(shareButton_, 2);
-  } else {
+  } else if (services.isSingleHall()) {
     continueSlot.x = w / 2.0f;
   }
+  // Online it keeps the right slot even alone: the middle of the bar is where the trustee panel's
+  // "取消托管" stood while the hand was played for the player, and a tap meant for it must not
+  // skip the settlement.
   continueButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, "继续游戏");
   if (continueButton_) {
     continueButton_->setAnchorPoint({0.5f, 0.5f});

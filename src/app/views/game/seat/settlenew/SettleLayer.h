@@ -19,7 +19,8 @@
 //
 // The bar: "双倍奖励" (the rewarded video of position 18, when the player's own gold change
 // qualifies) or else "炫耀一下" (when sharing is on) in the left slot, "继续游戏" in the right one
-// (centred when the left one is empty). A click on a card opens that player's detail (the other
+// (centred when the left one is empty offline; online it stays right, apart from where the
+// trustee panel's "取消托管" stood). A click on a card opens that player's detail (the other
 // cards move off screen, the card to the left edge); a second click, or the detail's close
 // button, closes it. Holding a finger on the dimmer fades the screen out to show the table and
 // releasing brings it back. The buttons report to the target (SettleReports.h); a target

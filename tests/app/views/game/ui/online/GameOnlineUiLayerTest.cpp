@@ -21,6 +21,7 @@
 #include "app/views/game/ui/GameStartMenuNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
+#include "app/views/seat/OpponentPlayerCardsNode.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/views/home/HomeSideButtons.h"
@@ -151,6 +152,17 @@ TEST_F(TableUiLayersTest, TheOnlineLayerPlacesItsBadgeAndPropsPanel) {
   EXPECT_EQ(badge->getPosition(), (eng::Vec2{0, 640})) << "the screen's left edge at the top";
   EXPECT_EQ(badge->getHallId(), 202);
   EXPECT_FALSE(badge->isVisible()) << "no ranked match is shown at this table";
+  // It fills the corner clear of the west head and of the top of the west column, where the
+  // west seat's first meld lies.
+  const eng::Rect box = badge->getBoundingBox();
+  const auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
+  };
+  EXPECT_TRUE(apart(box, GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex)));
+  EXPECT_TRUE(apart(box, LeftPlayerCardsNode::getFirstMeldRect()))
+      << "the badge reaches down to " << box.getMinY() << ", the first meld up to "
+      << LeftPlayerCardsNode::getFirstMeldRect().getMaxY();
+  EXPECT_GT(badge->getScale(), 0.6f) << "and stays large enough to read";
   const auto& props = layer->getSeatPropsUseNode();
   EXPECT_EQ(props->getParent(), layer->getTopLayer().get());
   EXPECT_EQ(props->getLocalZOrder(), 102);
