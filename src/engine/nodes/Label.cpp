@@ -191,31 +191,29 @@ bool sameScale(float a, float b) { return std::abs(a - b) <= 1e-4f * std::max(a,
 
 }  // namespace
 
-std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                            Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+std::shared_ptr<Label> Label::createWithFont(const std::string& text, const std::string& font, bool asSystemFont,
+                                             float fontSize, Size dimensions, TextHAlignment hAlign,
+                                             TextVAlignment vAlign) {
   auto label = std::make_shared<Label>();
   label->fontSize_ = fontSize > 0.0f ? fontSize : kDefaultFontSize;
   label->dimensions_ = dimensions;
   label->hAlign_ = hAlign;
   label->vAlign_ = vAlign;
   label->text_ = text;
-  label->chooseFont(fontFile, false);
+  label->chooseFont(font, asSystemFont);
   label->layout();
   return label;
+}
+
+std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                            Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+  return createWithFont(text, fontFile, false, fontSize, dimensions, hAlign, vAlign);
 }
 
 std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName,
                                                    float fontSize, Size dimensions, TextHAlignment hAlign,
                                                    TextVAlignment vAlign) {
-  auto label = std::make_shared<Label>();
-  label->fontSize_ = fontSize > 0.0f ? fontSize : kDefaultFontSize;
-  label->dimensions_ = dimensions;
-  label->hAlign_ = hAlign;
-  label->vAlign_ = vAlign;
-  label->text_ = text;
-  label->chooseFont(fontName, true);
-  label->layout();
-  return label;
+  return createWithFont(text, fontName, true, fontSize, dimensions, hAlign, vAlign);
 }
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
@@ -427,22 +425,12 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t 
                        false, false);
 }
 
-void Label::setString(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  layout();
-}
+void Label::setString(const std::string& text) { changeMeasured(text_, text); }
 
-void Label::setTextColor(Color4B color) {
-  if (color == textColor_) return;
-  textColor_ = color;
-  textureDirty_ = true;
-}
+void Label::setTextColor(Color4B color) { changePainted(textColor_, color); }
 
 void Label::setFontSize(float size) {
-  if (size <= 0.0f || size == fontSize_) return;
-  fontSize_ = size;
-  layout();
+  if (size > 0.0f) changeMeasured(fontSize_, size);
 }
 
 void Label::setDimensions(float width, float height) {
@@ -495,24 +483,12 @@ void Label::enableBold() {
   layout();
 }
 
-void Label::setItalics(bool on) {
-  if (on == italics_) return;
-  italics_ = on;
-  // The slanted face measures wider (its overhang) and may wrap differently.
-  layout();
-}
+// The slanted face measures wider (its overhang) and may wrap differently.
+void Label::setItalics(bool on) { changeMeasured(italics_, on); }
 
-void Label::setUnderline(bool on) {
-  if (on == underline_) return;
-  underline_ = on;
-  textureDirty_ = true;
-}
+void Label::setUnderline(bool on) { changePainted(underline_, on); }
 
-void Label::setStrikethrough(bool on) {
-  if (on == strikethrough_) return;
-  strikethrough_ = on;
-  textureDirty_ = true;
-}
+void Label::setStrikethrough(bool on) { changePainted(strikethrough_, on); }
 
 void Label::enableGlow(Color4B color) {
   if (glow_ && color == glowColor_) return;

@@ -110,8 +110,27 @@ class Label : public Node {
   void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) override;
 
  private:
+  // The factories' one way of making a label, a font file's or the system's.
+  static std::shared_ptr<Label> createWithFont(const std::string& text, const std::string& font, bool asSystemFont,
+                                               float fontSize, Size dimensions, TextHAlignment hAlign,
+                                               TextVAlignment vAlign);
   void chooseFont(const std::string& font, bool asSystemFont);
   void layout();
+  // A property that changes the lines' measure lays the label out again; one that changes only
+  // the painting marks the picture to be drawn again. Setting the value a property has does
+  // neither.
+  template <class T>
+  void changeMeasured(T& property, const T& value) {
+    if (value == property) return;
+    property = value;
+    layout();
+  }
+  template <class T>
+  void changePainted(T& property, const T& value) {
+    if (value == property) return;
+    property = value;
+    textureDirty_ = true;
+  }
   // Draws the picture at `scale` pixels per point.
   void render(Renderer& renderer, float scale);
   int pixelSize() const;

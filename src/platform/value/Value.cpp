@@ -151,16 +151,35 @@ class DirectReader {
     return true;
   }
 
-  bool object(Value& out, int depth) {
+  // The members of a container up to its closing byte, each read by `member` (false: malformed),
+  // separated by commas; the container is stored in `out` once it closes.
+  template <class Container, class ReadMember>
+  bool members(char closing, Container items, Value& out, ReadMember member) {
     ++at_;
-    Value::Map map;
     skipSpace();
-    if (more() && *at_ == '}') {
+    if (more() && *at_ == closing) {
       ++at_;
-      out = Value(std::move(map));
+      out = Value(std::move(items));
       return true;
     }
     for (;;) {
+      if (!member(items)) return false;
+      skipSpace();
+      if (!more()) return false;
+      if (*at_ == ',') {
+        ++at_;
+        skipSpace();
+        continue;
+      }
+      if (*at_ != closing) return false;
+      ++at_;
+      out = Value(std::move(items));
+      return true;
+    }
+  }
+
+  bool object(Value& out, int depth) {
+    return members('}', Value::Map{}, out, [this, depth](Value::Map& map) {
       if (!more() || *at_ != '"') return false;
       std::string key;
       if (!string(key)) return false;
@@ -173,43 +192,13 @@ class DirectReader {
       // A repeated key keeps its last value. Keys written in order (most tables) go in at the end
       // without a search.
       map.insert_or_assign(map.end(), std::move(key), std::move(member));
-      skipSpace();
-      if (!more()) return false;
-      if (*at_ == ',') {
-        ++at_;
-        skipSpace();
-        continue;
-      }
-      if (*at_ != '}') return false;
-      ++at_;
-      out = Value(std::move(map));
       return true;
-    }
+    });
   }
 
   bool array(Value& out, int depth) {
-    ++at_;
-    Value::List items;
-    skipSpace();
-    if (more() && *at_ == ']') {
-      ++at_;
-      out = Value(std::move(items));
-      return true;
-    }
-    for (;;) {
-      if (!value(items.emplace_back(), depth + 1)) return false;
-      skipSpace();
-      if (!more()) return false;
-      if (*at_ == ',') {
-        ++at_;
-        skipSpace();
-        continue;
-      }
-      if (*at_ != ']') return false;
-      ++at_;
-      out = Value(std::move(items));
-      return true;
-    }
+    return members(']', Value::List{}, out,
+                   [this, depth](Value::List& items) { return value(items.emplace_back(), depth + 1); });
   }
 
   bool digit() const { return more() && *at_ >= '0' && *at_ <= '9'; }

@@ -20,24 +20,13 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/Log.h"
+#include "app/utils/SeamFill.h"
+#include "app/utils/StoredUid.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 
 namespace mj {
 namespace {
-
-std::optional<std::int64_t> storedUid() {
-  const Value uid = getValue(kUid);
-  if (uid.isNumber()) return uid.asInt();
-  if (uid.isString() && !uid.str().empty()) {
-    try {
-      return std::stoll(uid.str());
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
 
 LobbyDialogServices defaultLobbyDialogServices() {
   LobbyDialogServices s;
@@ -80,24 +69,19 @@ LobbyDialogServices& storage() {
   return services;
 }
 
-template <class F>
-void fill(F& member, F fallback) {
-  if (!member) member = std::move(fallback);
-}
-
 }  // namespace
 
 LobbyDialogServices& lobbyDialogServices() { return storage(); }
 
 void setLobbyDialogServices(LobbyDialogServices given) {
   LobbyDialogServices d = defaultLobbyDialogServices();
-  fill(given.sendFeedback, d.sendFeedback);
-  fill(given.deviceFields, d.deviceFields);
-  fill(given.uid, d.uid);
-  fill(given.accountPassword, d.accountPassword);
-  fill(given.setPassword, d.setPassword);
-  fill(given.switchAccount, d.switchAccount);
-  fill(given.requestMessageAward, d.requestMessageAward);
+  fillUnbound(given.sendFeedback, d.sendFeedback);
+  fillUnbound(given.deviceFields, d.deviceFields);
+  fillUnbound(given.uid, d.uid);
+  fillUnbound(given.accountPassword, d.accountPassword);
+  fillUnbound(given.setPassword, d.setPassword);
+  fillUnbound(given.switchAccount, d.switchAccount);
+  fillUnbound(given.requestMessageAward, d.requestMessageAward);
   storage() = std::move(given);
 }
 

@@ -19,6 +19,7 @@
 #include "app/uikit/LoadingBackground.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
+#include "app/utils/SeamFill.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
@@ -48,11 +49,6 @@ AuthorizeSceneServices& storage() {
   return services;
 }
 
-template <class F>
-void fill(F& member, F fallback) {
-  if (!member) member = std::move(fallback);
-}
-
 // The screen's controller: the plain one, answering also the account-switch form of the game's
 // own account login through the same component as the home screen.
 class AuthorizeController : public ControllerBase,
@@ -76,15 +72,15 @@ AuthorizeSceneServices& authorizeSceneServices() { return storage(); }
 
 void setAuthorizeSceneServices(AuthorizeSceneServices given) {
   AuthorizeSceneServices d = defaultAuthorizeSceneServices();
-  fill(given.typeList, d.typeList);
-  fill(given.noGuestTypeList, d.noGuestTypeList);
-  fill(given.waitLogin, d.waitLogin);
-  fill(given.lastSuccessType, d.lastSuccessType);
-  fill(given.setLastSuccessType, d.setLastSuccessType);
-  fill(given.authorizeLoginWithType, d.authorizeLoginWithType);
-  fill(given.isAgreePrivacyPolicy, d.isAgreePrivacyPolicy);
-  fill(given.reportBegan, d.reportBegan);
-  fill(given.reportFinished, d.reportFinished);
+  fillUnbound(given.typeList, d.typeList);
+  fillUnbound(given.noGuestTypeList, d.noGuestTypeList);
+  fillUnbound(given.waitLogin, d.waitLogin);
+  fillUnbound(given.lastSuccessType, d.lastSuccessType);
+  fillUnbound(given.setLastSuccessType, d.setLastSuccessType);
+  fillUnbound(given.authorizeLoginWithType, d.authorizeLoginWithType);
+  fillUnbound(given.isAgreePrivacyPolicy, d.isAgreePrivacyPolicy);
+  fillUnbound(given.reportBegan, d.reportBegan);
+  fillUnbound(given.reportFinished, d.reportFinished);
   storage() = std::move(given);
 }
 

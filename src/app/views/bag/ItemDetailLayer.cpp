@@ -30,27 +30,12 @@
 namespace mj {
 namespace {
 
-constexpr eng::Color3B kText{92, 52, 22};
-constexpr eng::Color3B kNoQuality{255, 0, 0};
-constexpr float kTop = 50.0f;  // below the frame's thin bar
-constexpr float kInner = 30.0f;
-constexpr float kBottom = 24.0f;
+constexpr float kBottom = 24.0f;  // kept free under the last block
 
 std::string printed(const char* format, long long value) {
   char text[200];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-std::shared_ptr<UiRichLabel> rich(const std::string& text, float size, float width, float lineSpacing = 0.0f) {
-  RichLabelParams p;
-  p.fontSize = size;
-  p.fontColor = kText;
-  p.maxWidth = width;
-  p.lineSpace = lineSpacing;
-  auto label = UiRichLabel::create(p);
-  label->setString(text);
-  return label;
 }
 
 const char* actionName(ItemDetailAction action) {
@@ -160,49 +145,33 @@ void ItemDetailLayer::init() {
   auto config = gMgr().getItemManager().getItemConfigDataWithId(data_->id);
   texts_ = itemDetailTexts(config.get(), *data_, context);
 
-  // The header: the icon, the name with its days note, the facts beside the icon.
-  const float inner = kWidth - 2.0f * kInner;
-  auto icon = ItemNode::create(false);
-  icon->resetData(ItemRecord{data_->id, data_->count});
-  icon->setScale(0.86f);
-  const float iconSide = icon->getContentSize().height * 0.86f;
-  if (context.worn) {
-    auto badge = newSprite(kWornBadge);
-    badge->setName("itemWorn");
-    badge->setAnchorPoint({0.0f, 1.0f});
-    badge->setPosition(0.0f, icon->getContentSize().height);
-    icon->addChild(badge, 5);
-  }
-  auto name = newRZLable({.text = texts_.name, .size = 28});
-  name->setName("itemName");
-  eng::Color3B colour = kNoQuality;
+  // The head: the icon (with the worn badge), the name with its days note, the facts beside the icon.
+  eng::Color3B colour = itemcard::kNoQuality;
   if (config) {
     if (auto quality = gMgr().getItemManager().getItemQualityDataWithId(config->getQuality())) {
       if (auto c = quality->getFontColorData()) colour = {c->r, c->g, c->b};
     }
   }
-  name->setColor(colour);
-  std::shared_ptr<eng::Label> days;
+  itemcard::Head head = itemcard::makeHead(
+      ItemRecord{data_->id, data_->count}, texts_.name, texts_.info, "itemInfo",
+      {.nameSize = 28, .nameColour = colour, .factsRight = itemcard::kInner, .factsLineSpacing = 3.0f});
+  if (context.worn) {
+    auto badge = newSprite(kWornBadge);
+    badge->setName("itemWorn");
+    badge->setAnchorPoint({0.0f, 1.0f});
+    badge->setPosition(0.0f, head.icon->getContentSize().height);
+    head.icon->addChild(badge, 5);
+  }
   if (!texts_.remainDays.empty()) {
-    days = newRZLable({.text = texts_.remainDays, .size = 18, .color = kText});
+    auto days = newRZLable({.text = texts_.remainDays, .size = 18, .color = itemcard::kText});
     days->setName("itemRemainDays");
+    head.nameNote = days;
   }
-  std::string infoText;
-  for (const std::string& line : texts_.info) infoText += (infoText.empty() ? "" : "\n") + line;
-  const float textLeft = kInner + iconSide + 14.0f;
-  auto info = rich(infoText, 20, kWidth - kInner - textLeft, 3.0f);
-  info->setName("itemInfo");
-  const float headText = name->getContentSize().height + 6.0f + info->getSize().height;
-  const float head = std::max(iconSide, headText);
 
-  // The blocks under the header, each known in height before the frame is sized.
+  // The blocks under the head, each known in height before the frame is sized.
+  const float inner = itemcard::kInnerWidth;
   std::vector<std::shared_ptr<eng::Node>> blocks;
-  if (!texts_.detail.empty()) {
-    auto detail = newRZLable({.text = texts_.detail, .size = 18, .color = kText, .align = eng::TextHAlignment::Center,
-                              .dimensions = {inner, 0.0f}});
-    detail->setName("itemDetail");
-    blocks.push_back(detail);
-  }
+  if (!texts_.detail.empty()) blocks.push_back(itemcard::detailText(texts_.detail, 18));
   if (!texts_.skill.empty()) {
     auto label = newRZLable({.text = texts_.skill, .size = 18, .color = eng::Color4B{140, 80, 30, 255},
                              .align = eng::TextHAlignment::Center, .dimensions = {inner - 20.0f, 0.0f}});
@@ -214,7 +183,7 @@ void ItemDetailLayer::init() {
     blocks.push_back(panel);
   }
   if (!texts_.price.empty()) {
-    auto price = rich(texts_.price, 23, inner);
+    auto price = itemcard::richText(texts_.price, 23, inner);
     price->setName("itemPrice");
     blocks.push_back(price);
   }
@@ -248,59 +217,10 @@ void ItemDetailLayer::init() {
     }
     blocks.push_back(bottomNode_);
   }
-  float content = head;
-  for (const auto& b : blocks) content += kGap + b->getContentSize().height;
-  const eng::Size size{kWidth, kTop + content + kBottom};
-
-  auto root = eng::Node::create();
-  root->setContentSize(size);
-  root->setAnchorPoint({0.0f, 0.0f});
-  const eng::Size screen = screenSize();
-  root->setPosition((screen.width - size.width) / 2.0f, (screen.height - size.height) / 2.0f);
-  addChild(root, 1);
-  setRootNode(root);
-
-  AlertFrameParams frame;
-  frame.close = true;
-  frame.frameSize = size;
-  frameNode_ = AlertFrameNode::create(frame);
-  frameNode_->setTarget(selfAs<ItemDetailLayer>());
-  if (frameNode_->getCloseButton()) frameNode_->getCloseButton()->setName("itemDetailClose");
   // Touching the texts closes the popup too, so the frame keeps no touch of its own.
-  setBlock(*frameNode_, false);
-  root->addChild(frameNode_, 0);
-
-  float top = size.height - kTop;
-  icon->setAnchorPoint({0.0f, 1.0f});
-  icon->setPosition(kInner, top);
-  root->addChild(icon, 1);
-  name->setAnchorPoint({0.0f, 1.0f});
-  name->setPosition(textLeft, top);
-  root->addChild(name, 1);
-  if (days) {
-    days->setAnchorPoint({0.0f, 1.0f});
-    days->setPosition(textLeft + name->getContentSize().width + 6.0f, top - 6.0f);
-    root->addChild(days, 1);
-  }
-  info->setAnchorPoint({0.0f, 1.0f});
-  info->setPosition(textLeft, top - name->getContentSize().height - 6.0f);
-  root->addChild(info, 1);
-  top -= head;
-  for (const auto& b : blocks) {
-    top -= kGap;
-    const float h = b->getContentSize().height;
-    b->setAnchorPoint({0.5f, 0.5f});
-    b->setPosition(size.width / 2.0f, top - h / 2.0f);
-    root->addChild(b, 1);
-    top -= h;
-  }
-
-  // Any touch the buttons do not take closes the popup and goes on to the screen below.
-  addNodeEventListener(*this, NODE_TOUCH_EVENT, [weak](const NodeTouchEvent& event) {
-    auto self = weak.lock();
-    if (self && event.name == "began" && !self->getHiding()) self->close();
-    return false;
-  });
+  frameNode_ = itemcard::layOut(*this, selfAs<ItemDetailLayer>(), head, blocks,
+                                {.above = itemcard::kTop, .below = kBottom, .closeName = "itemDetailClose",
+                                 .frameTakesTouches = false});
 }
 
 std::shared_ptr<RZButton> ItemDetailLayer::getButton(ItemDetailAction action) const {

@@ -23,6 +23,7 @@
 #include "app/models/bag/BagRecords.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
+#include "app/views/sign/SignCellInfoLayer.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -105,8 +106,8 @@ std::vector<ItemDetailButton> itemDetailButtons(const ItemData* config, const Ba
 
 class ItemDetailLayer : public AlertLayerBase, public FrameNodeDidClickedClose {
  public:
-  static constexpr float kWidth = 430.0f;
-  static constexpr float kGap = 16.0f;
+  static constexpr float kWidth = itemcard::kWidth;
+  static constexpr float kGap = itemcard::kGap;
   static constexpr float kTopRoom = 44.0f;  // kept free at the top of the screen
   static constexpr float kButtonScale = 0.86f;
   static constexpr float kButtonSpread = 90.0f;

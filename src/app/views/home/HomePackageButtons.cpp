@@ -41,6 +41,25 @@ std::shared_ptr<eng::Scale9Sprite> countdownPlate() {
   return newScale9Sprite(kPlate, std::nullopt, std::nullopt, eng::Size{72, 18}, eng::Rect{12, 9, 1, 1});
 }
 
+// The countdown text, centred on its plate.
+std::shared_ptr<eng::Label> plateLabel(eng::Node& plate, const std::string& text) {
+  auto label = newRZLable({.text = text, .size = 15, .color = kYellow});
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(36.0f, 9.0f);
+  plate.addChild(label);
+  return label;
+}
+
+// The plate of a square button `size` wide, over its bottom edge, at the scale of the menu's
+// round buttons.
+std::shared_ptr<eng::Scale9Sprite> buttonPlate(float size) {
+  auto plate = countdownPlate();
+  plate->setScale(0.9f);
+  plate->setAnchorPoint({0.5f, 1.0f});
+  plate->setPosition(size / 2.0f, 10.0f);
+  return plate;
+}
+
 // A looping layout animation of the app's animation layouts, played from its first frame.
 std::shared_ptr<eng::Node> loopingLayout(const char* name) {
   eng::LayoutResult layout = eng::LayoutLoader::load(name);
@@ -112,6 +131,13 @@ void CountdownView<Base>::stopCountdownStep() {
   if (remainLabel_) remainLabel_->stopAllActions();
 }
 
+template <class Base>
+void CountdownView<Base>::stopAndRemove() {
+  this->stopAllActions();
+  stopCountdownStep();
+  this->removeFromParent();
+}
+
 template class CountdownView<RZButton>;
 template class CountdownView<NodeBase>;
 
@@ -132,23 +158,15 @@ void HomePackage20Node::build() {
   redPoint_->setPosition(85.0f, 105.0f);
   redPoint_->hide();
   addChild(redPoint_, 10);
-  plate_ = countdownPlate();
-  plate_->setScale(0.9f);
-  plate_->setAnchorPoint({0.5f, 1.0f});
-  plate_->setPosition(kSize / 2.0f, 10.0f);
+  plate_ = buttonPlate(kSize);
   addChild(plate_, 5);
-  remainLabel_ = newRZLable({.text = "", .size = 15, .color = kYellow});
-  remainLabel_->setAnchorPoint({0.5f, 0.5f});
-  remainLabel_->setPosition(36.0f, 9.0f);
-  plate_->addChild(remainLabel_);
+  remainLabel_ = plateLabel(*plate_, "");
   resetRemainTime();
 }
 
 void HomePackage20Node::resetRemainTime() {
   if (!data_.isMap()) {
-    stopAllActions();
-    stopCountdownStep();
-    removeFromParent();
+    stopAndRemove();
     return;
   }
   const std::int64_t registered = homeServices().registerTime().value_or(0);
@@ -171,17 +189,7 @@ void HomePackage20Node::showCountdownParts(bool visible) {
   remainLabel_->setVisible(visible);
 }
 
-void HomePackage20Node::stopShowRemainTime() {
-  stopAllActions();
-  stopCountdownStep();
-  setVisible(false);
-  auto target = getTarget();
-  if (auto* menu = mj::targetAs<RemovePackage20Node>(target)) {
-    menu->removePackage20Node();
-  } else {
-    removeFromParent();
-  }
-}
+void HomePackage20Node::stopShowRemainTime() { stopAndHandTo(&RemovePackage20Node::removePackage20Node); }
 
 // ---- HomePackage37Node
 
@@ -208,10 +216,7 @@ void HomePackage37Node::build() {
   plate2_->setAnchorPoint({0.5f, 1.0f});
   plate2_->setPosition(size.width / 2.0f, top);
   addChild(plate2_, 5);
-  remainLabel_ = newRZLable({.text = "", .size = 15, .color = kYellow});
-  remainLabel_->setAnchorPoint({0.5f, 0.5f});
-  remainLabel_->setPosition(36.0f, 9.0f);
-  plate2_->addChild(remainLabel_);
+  remainLabel_ = plateLabel(*plate2_, "");
 }
 
 void HomePackage37Node::resetData(Value data) {
@@ -235,9 +240,7 @@ void HomePackage37Node::resetData(Value data) {
 
 void HomePackage37Node::resetRemainTime(const Value& data) {
   if (!data.isMap()) {
-    stopAllActions();
-    stopCountdownStep();
-    removeFromParent();
+    stopAndRemove();
     return;
   }
   const std::optional<std::int64_t> end = number(data["endTimestamp"]);
@@ -261,17 +264,7 @@ void HomePackage37Node::showCountdownParts(bool visible) {
   remainLabel_->setVisible(visible);
 }
 
-void HomePackage37Node::stopShowRemainTime() {
-  stopAllActions();
-  stopCountdownStep();
-  setVisible(false);
-  auto target = getTarget();
-  if (auto* owner = mj::targetAs<RemovePackage37Node>(target)) {
-    owner->removePackage37Node();
-  } else {
-    removeFromParent();
-  }
-}
+void HomePackage37Node::stopShowRemainTime() { stopAndHandTo(&RemovePackage37Node::removePackage37Node); }
 
 // ---- HomePackageTipNode
 
@@ -389,17 +382,11 @@ void HomePackageNode::build() {
   redPoint_->setPosition(kSize * 0.62f, kSize * 0.93f);
   redPoint_->hide();
   addChild(redPoint_, 10);
-  plate_ = countdownPlate();
-  plate_->setScale(0.9f);
-  plate_->setAnchorPoint({0.5f, 1.0f});
-  plate_->setPosition(kSize / 2.0f, 10.0f);
+  plate_ = buttonPlate(kSize);
   plate_->setVisible(false);
   addChild(plate_, 5);
-  remainLabel_ = newRZLable({.text = getRemainTime(0, 0), .size = 15, .color = kYellow});
-  remainLabel_->setAnchorPoint({0.5f, 0.5f});
-  remainLabel_->setPosition(36.0f, 9.0f);
+  remainLabel_ = plateLabel(*plate_, getRemainTime(0, 0));
   remainLabel_->setVisible(false);
-  plate_->addChild(remainLabel_);
   tipNode_ = HomePackageTipNode::create();
   tipNode_->setAnchorPoint({0.0f, 0.5f});
   tipNode_->setPosition(kSize - 30.0f, kSize - 10.0f);

@@ -65,6 +65,22 @@ class CountdownView : public Base {
   virtual void secondTick();
   virtual void showCountdownParts(bool visible);
   void stopCountdownStep();
+  // Stops everything the view runs and takes it off its parent.
+  void stopAndRemove();
+  // The end has passed: the view stops and hides; an owner that keeps it (`Owner`, through
+  // `remove`) takes it away, else it leaves its parent itself.
+  template <class Owner>
+  void stopAndHandTo(void (Owner::*remove)()) {
+    this->stopAllActions();
+    stopCountdownStep();
+    this->setVisible(false);
+    auto target = this->getTarget();
+    if (auto* owner = mj::targetAs<Owner>(target)) {
+      (owner->*remove)();
+    } else {
+      this->removeFromParent();
+    }
+  }
 
   std::shared_ptr<eng::Label> remainLabel_;
   std::optional<std::int64_t> endTimestamp_;

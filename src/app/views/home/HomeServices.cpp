@@ -38,6 +38,8 @@
 #include "app/models/vip/VipManager.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/SeamFill.h"
+#include "app/utils/StoredUid.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 
@@ -47,19 +49,6 @@ namespace {
 HallManager& halls() { return gMgr().getHallManager(); }
 PackageManager& packages() { return gMgr().getPackageManager(); }
 CustomizedManager& customized() { return gMgr().getCustomizedManager(); }
-
-std::optional<std::int64_t> storedUid() {
-  const Value uid = getValue(kUid);
-  if (uid.isNumber()) return uid.asInt();
-  if (uid.isString() && !uid.str().empty()) {
-    try {
-      return std::stoll(uid.str());
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
 
 // The dialog of a package number (the returning-player and broke packages have dialogs of
 // their own; 23 to 31 are 1040 + the number).
@@ -83,11 +72,6 @@ std::optional<std::int64_t> packageDialogId(std::int64_t pid) {
   }
   if (pid >= 23 && pid <= 31) return 1040 + pid;
   return std::nullopt;
-}
-
-template <class F>
-void fill(F& member, F fallback) {
-  if (!member) member = std::move(fallback);
 }
 
 }  // namespace
@@ -370,153 +354,153 @@ HomeServices& homeServices() { return storage(); }
 void setHomeServices(HomeServices given) {
   HomeServices d = defaultHomeServices();
   // Every member: a test sets the few it decides and the rest keep the managers' answers.
-  fill(given.homeHalls, d.homeHalls);
-  fill(given.onlineHalls, d.onlineHalls);
-  fill(given.homeBtnMaxCount, d.homeBtnMaxCount);
-  fill(given.hallWithId, d.hallWithId);
-  fill(given.homeQuickStartHallId, d.homeQuickStartHallId);
-  fill(given.singleHallIds, d.singleHallIds);
-  fill(given.hallOnlineNum, d.hallOnlineNum);
-  fill(given.requestHallOnlineNum, d.requestHallOnlineNum);
-  fill(given.hallGuideWords, d.hallGuideWords);
-  fill(given.enterMostHall, d.enterMostHall);
-  fill(given.surpassGame, d.surpassGame);
-  fill(given.surpassNoticeDue, d.surpassNoticeDue);
-  fill(given.quickEnterRoom, d.quickEnterRoom);
-  fill(given.guideEnterRoom, d.guideEnterRoom);
-  fill(given.checkGameTutorial, d.checkGameTutorial);
-  fill(given.showExit, d.showExit);
-  fill(given.gold, d.gold);
-  fill(given.maxGold, d.maxGold);
-  fill(given.hasUserData, d.hasUserData);
-  fill(given.uid, d.uid);
-  fill(given.daysOfRegisterAfter, d.daysOfRegisterAfter);
-  fill(given.registerTime, d.registerTime);
-  fill(given.taskUnread, d.taskUnread);
-  fill(given.taskUnreadNum, d.taskUnreadNum);
-  fill(given.mailUnread, d.mailUnread);
-  fill(given.mailUnreadNum, d.mailUnreadNum);
-  fill(given.mailHasReal, d.mailHasReal);
-  fill(given.mailHasHuafei, d.mailHasHuafei);
-  fill(given.mailSysNum, d.mailSysNum);
-  fill(given.requestMailUnread, d.requestMailUnread);
-  fill(given.titleUnread, d.titleUnread);
-  fill(given.titleUnreadNum, d.titleUnreadNum);
-  fill(given.vipUnread, d.vipUnread);
-  fill(given.vipUnreadNum, d.vipUnreadNum);
-  fill(given.bagUnread, d.bagUnread);
-  fill(given.bagUnreadNum, d.bagUnreadNum);
-  fill(given.bagHasUnreadCoupon, d.bagHasUnreadCoupon);
-  fill(given.bagHasUnreadReal, d.bagHasUnreadReal);
-  fill(given.bagHasUnreadHuafei, d.bagHasUnreadHuafei);
-  fill(given.storeUnread, d.storeUnread);
-  fill(given.miniGamesOpen, d.miniGamesOpen);
-  fill(given.activityOpen, d.activityOpen);
-  fill(given.activityUnread, d.activityUnread);
-  fill(given.activityUnreadTitle, d.activityUnreadTitle);
-  fill(given.activityUnreadBubble, d.activityUnreadBubble);
-  fill(given.goldenEggsInfo, d.goldenEggsInfo);
-  fill(given.goldenEggsAlertData, d.goldenEggsAlertData);
-  fill(given.requestGoldenEggsInfo, d.requestGoldenEggsInfo);
-  fill(given.openActivityId, d.openActivityId);
-  fill(given.setOpenActivityId, d.setOpenActivityId);
-  fill(given.isPopupActivityAlert, d.isPopupActivityAlert);
-  fill(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
-  fill(given.rankmatchButtonUrl, d.rankmatchButtonUrl);
-  fill(given.rankmatchRedPointMsg, d.rankmatchRedPointMsg);
-  fill(given.clearRankUIData, d.clearRankUIData);
-  fill(given.rankmatchModelId, d.rankmatchModelId);
-  fill(given.rankmatchHomeNotice, d.rankmatchHomeNotice);
-  fill(given.packageAlertData, d.packageAlertData);
-  fill(given.packageAlertShowed, d.packageAlertShowed);
-  fill(given.packageInfo, d.packageInfo);
-  fill(given.p22FitGid, d.p22FitGid);
-  fill(given.requestCommonTriggerEx, d.requestCommonTriggerEx);
-  fill(given.hasPackageConditions, d.hasPackageConditions);
-  fill(given.startPackageDelayTriggerTimer, d.startPackageDelayTriggerTimer);
-  fill(given.stopPackageDelayTriggerTimer, d.stopPackageDelayTriggerTimer);
-  fill(given.clearSeatRefusedRecharges, d.clearSeatRefusedRecharges);
-  fill(given.refusedRechargeAndReliefOver, d.refusedRechargeAndReliefOver);
-  fill(given.huiGuiInfo, d.huiGuiInfo);
-  fill(given.clearHuiGuiTrigger, d.clearHuiGuiTrigger);
-  fill(given.package36NeedShow, d.package36NeedShow);
-  fill(given.didPackage36Show, d.didPackage36Show);
-  fill(given.package33NeedShow, d.package33NeedShow);
-  fill(given.didPackage33Show, d.didPackage33Show);
-  fill(given.package37MinGold, d.package37MinGold);
-  fill(given.updatePackage37StoreRedPoint, d.updatePackage37StoreRedPoint);
-  fill(given.updateStorageInfo, d.updateStorageInfo);
-  fill(given.storageInfo, d.storageInfo);
-  fill(given.storageTotalRedPoint, d.storageTotalRedPoint);
-  fill(given.storageRedPointData, d.storageRedPointData);
-  fill(given.removeStorageGuideId, d.removeStorageGuideId);
-  fill(given.storageTipPid, d.storageTipPid);
-  fill(given.resetStorageTip, d.resetStorageTip);
-  fill(given.showPackageAlertById, d.showPackageAlertById);
-  fill(given.packageTitle, d.packageTitle);
-  fill(given.showAdvertisement, d.showAdvertisement);
-  fill(given.adAllowed, d.adAllowed);
-  fill(given.isAdGroupUser, d.isAdGroupUser);
-  fill(given.clearAd, d.clearAd);
-  fill(given.adInfo, d.adInfo);
-  fill(given.setAdClicked, d.setAdClicked);
-  fill(given.setAdClosed, d.setAdClosed);
-  fill(given.showedAdInHome, d.showedAdInHome);
-  fill(given.setShowedAdInHome, d.setShowedAdInHome);
-  fill(given.takeFirstEnterHomeFlag, d.takeFirstEnterHomeFlag);
-  fill(given.takeUntoldSingleCharge, d.takeUntoldSingleCharge);
-  fill(given.didGetQianyi, d.didGetQianyi);
-  fill(given.didShowQianyi, d.didShowQianyi);
-  fill(given.setDidShowQianyi, d.setDidShowQianyi);
-  fill(given.qianyiNeedShowAlert, d.qianyiNeedShowAlert);
-  fill(given.qianyiTipMsg, d.qianyiTipMsg);
-  fill(given.qianyiForceMsg, d.qianyiForceMsg);
-  fill(given.qianyiAwardMsg, d.qianyiAwardMsg);
-  fill(given.qianyiIsForce, d.qianyiIsForce);
-  fill(given.qianyiRequestingAward, d.qianyiRequestingAward);
-  fill(given.qianyiMatch, d.qianyiMatch);
-  fill(given.didGetSignInfo, d.didGetSignInfo);
-  fill(given.signTodayShowed, d.signTodayShowed);
-  fill(given.signTodayDrawed, d.signTodayDrawed);
-  fill(given.guideOpen, d.guideOpen);
-  fill(given.mainlineGuideFinished, d.mainlineGuideFinished);
-  fill(given.setMainlineGuideFinish, d.setMainlineGuideFinish);
-  fill(given.didGetNotice, d.didGetNotice);
-  fill(given.didShowNotice, d.didShowNotice);
-  fill(given.markNoticeShown, d.markNoticeShown);
-  fill(given.customizedAutoShow, d.customizedAutoShow);
-  fill(given.setCustomizedAutoShow, d.setCustomizedAutoShow);
-  fill(given.hasCustomizedSignData, d.hasCustomizedSignData);
-  fill(given.customizedAwardEnabled, d.customizedAwardEnabled);
-  fill(given.customizedCheckUpdate, d.customizedCheckUpdate);
-  fill(given.launchedFromCenter, d.launchedFromCenter);
-  fill(given.customizedConfigText, d.customizedConfigText);
-  fill(given.requestCustomizedSignInfo, d.requestCustomizedSignInfo);
-  fill(given.requestCustomizedSignAward, d.requestCustomizedSignAward);
-  fill(given.isTeQuanOpen, d.isTeQuanOpen);
-  fill(given.stClickedCustomizedButton, d.stClickedCustomizedButton);
-  fill(given.isLimitGetCustomizedSignAward, d.isLimitGetCustomizedSignAward);
-  fill(given.openGameCenter, d.openGameCenter);
-  fill(given.checkNetRelief, d.checkNetRelief);
-  fill(given.reliefChecked, d.reliefChecked);
-  fill(given.setReliefChecked, d.setReliefChecked);
-  fill(given.didInitEquip, d.didInitEquip);
-  fill(given.didInitBag, d.didInitBag);
-  fill(given.itemTimeOverData, d.itemTimeOverData);
-  fill(given.certificationHomeShowed, d.certificationHomeShowed);
-  fill(given.setCertificationHomeShowed, d.setCertificationHomeShowed);
-  fill(given.isCertification, d.isCertification);
-  fill(given.updateBagInfo, d.updateBagInfo);
-  fill(given.checkPushEvent, d.checkPushEvent);
-  fill(given.updateLocalPush, d.updateLocalPush);
-  fill(given.socialCenter, d.socialCenter);
-  fill(given.homeMenuClicked, d.homeMenuClicked);
-  fill(given.showNoticeStatistic, d.showNoticeStatistic);
-  fill(given.guideFinished, d.guideFinished);
-  fill(given.homeGuideGameBtnClick, d.homeGuideGameBtnClick);
-  fill(given.goldenEggsAlertShowed, d.goldenEggsAlertShowed);
-  fill(given.socialCenterButtonClicked, d.socialCenterButtonClicked);
-  fill(given.homeMenuAdShowed, d.homeMenuAdShowed);
+  fillUnbound(given.homeHalls, d.homeHalls);
+  fillUnbound(given.onlineHalls, d.onlineHalls);
+  fillUnbound(given.homeBtnMaxCount, d.homeBtnMaxCount);
+  fillUnbound(given.hallWithId, d.hallWithId);
+  fillUnbound(given.homeQuickStartHallId, d.homeQuickStartHallId);
+  fillUnbound(given.singleHallIds, d.singleHallIds);
+  fillUnbound(given.hallOnlineNum, d.hallOnlineNum);
+  fillUnbound(given.requestHallOnlineNum, d.requestHallOnlineNum);
+  fillUnbound(given.hallGuideWords, d.hallGuideWords);
+  fillUnbound(given.enterMostHall, d.enterMostHall);
+  fillUnbound(given.surpassGame, d.surpassGame);
+  fillUnbound(given.surpassNoticeDue, d.surpassNoticeDue);
+  fillUnbound(given.quickEnterRoom, d.quickEnterRoom);
+  fillUnbound(given.guideEnterRoom, d.guideEnterRoom);
+  fillUnbound(given.checkGameTutorial, d.checkGameTutorial);
+  fillUnbound(given.showExit, d.showExit);
+  fillUnbound(given.gold, d.gold);
+  fillUnbound(given.maxGold, d.maxGold);
+  fillUnbound(given.hasUserData, d.hasUserData);
+  fillUnbound(given.uid, d.uid);
+  fillUnbound(given.daysOfRegisterAfter, d.daysOfRegisterAfter);
+  fillUnbound(given.registerTime, d.registerTime);
+  fillUnbound(given.taskUnread, d.taskUnread);
+  fillUnbound(given.taskUnreadNum, d.taskUnreadNum);
+  fillUnbound(given.mailUnread, d.mailUnread);
+  fillUnbound(given.mailUnreadNum, d.mailUnreadNum);
+  fillUnbound(given.mailHasReal, d.mailHasReal);
+  fillUnbound(given.mailHasHuafei, d.mailHasHuafei);
+  fillUnbound(given.mailSysNum, d.mailSysNum);
+  fillUnbound(given.requestMailUnread, d.requestMailUnread);
+  fillUnbound(given.titleUnread, d.titleUnread);
+  fillUnbound(given.titleUnreadNum, d.titleUnreadNum);
+  fillUnbound(given.vipUnread, d.vipUnread);
+  fillUnbound(given.vipUnreadNum, d.vipUnreadNum);
+  fillUnbound(given.bagUnread, d.bagUnread);
+  fillUnbound(given.bagUnreadNum, d.bagUnreadNum);
+  fillUnbound(given.bagHasUnreadCoupon, d.bagHasUnreadCoupon);
+  fillUnbound(given.bagHasUnreadReal, d.bagHasUnreadReal);
+  fillUnbound(given.bagHasUnreadHuafei, d.bagHasUnreadHuafei);
+  fillUnbound(given.storeUnread, d.storeUnread);
+  fillUnbound(given.miniGamesOpen, d.miniGamesOpen);
+  fillUnbound(given.activityOpen, d.activityOpen);
+  fillUnbound(given.activityUnread, d.activityUnread);
+  fillUnbound(given.activityUnreadTitle, d.activityUnreadTitle);
+  fillUnbound(given.activityUnreadBubble, d.activityUnreadBubble);
+  fillUnbound(given.goldenEggsInfo, d.goldenEggsInfo);
+  fillUnbound(given.goldenEggsAlertData, d.goldenEggsAlertData);
+  fillUnbound(given.requestGoldenEggsInfo, d.requestGoldenEggsInfo);
+  fillUnbound(given.openActivityId, d.openActivityId);
+  fillUnbound(given.setOpenActivityId, d.setOpenActivityId);
+  fillUnbound(given.isPopupActivityAlert, d.isPopupActivityAlert);
+  fillUnbound(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
+  fillUnbound(given.rankmatchButtonUrl, d.rankmatchButtonUrl);
+  fillUnbound(given.rankmatchRedPointMsg, d.rankmatchRedPointMsg);
+  fillUnbound(given.clearRankUIData, d.clearRankUIData);
+  fillUnbound(given.rankmatchModelId, d.rankmatchModelId);
+  fillUnbound(given.rankmatchHomeNotice, d.rankmatchHomeNotice);
+  fillUnbound(given.packageAlertData, d.packageAlertData);
+  fillUnbound(given.packageAlertShowed, d.packageAlertShowed);
+  fillUnbound(given.packageInfo, d.packageInfo);
+  fillUnbound(given.p22FitGid, d.p22FitGid);
+  fillUnbound(given.requestCommonTriggerEx, d.requestCommonTriggerEx);
+  fillUnbound(given.hasPackageConditions, d.hasPackageConditions);
+  fillUnbound(given.startPackageDelayTriggerTimer, d.startPackageDelayTriggerTimer);
+  fillUnbound(given.stopPackageDelayTriggerTimer, d.stopPackageDelayTriggerTimer);
+  fillUnbound(given.clearSeatRefusedRecharges, d.clearSeatRefusedRecharges);
+  fillUnbound(given.refusedRechargeAndReliefOver, d.refusedRechargeAndReliefOver);
+  fillUnbound(given.huiGuiInfo, d.huiGuiInfo);
+  fillUnbound(given.clearHuiGuiTrigger, d.clearHuiGuiTrigger);
+  fillUnbound(given.package36NeedShow, d.package36NeedShow);
+  fillUnbound(given.didPackage36Show, d.didPackage36Show);
+  fillUnbound(given.package33NeedShow, d.package33NeedShow);
+  fillUnbound(given.didPackage33Show, d.didPackage33Show);
+  fillUnbound(given.package37MinGold, d.package37MinGold);
+  fillUnbound(given.updatePackage37StoreRedPoint, d.updatePackage37StoreRedPoint);
+  fillUnbound(given.updateStorageInfo, d.updateStorageInfo);
+  fillUnbound(given.storageInfo, d.storageInfo);
+  fillUnbound(given.storageTotalRedPoint, d.storageTotalRedPoint);
+  fillUnbound(given.storageRedPointData, d.storageRedPointData);
+  fillUnbound(given.removeStorageGuideId, d.removeStorageGuideId);
+  fillUnbound(given.storageTipPid, d.storageTipPid);
+  fillUnbound(given.resetStorageTip, d.resetStorageTip);
+  fillUnbound(given.showPackageAlertById, d.showPackageAlertById);
+  fillUnbound(given.packageTitle, d.packageTitle);
+  fillUnbound(given.showAdvertisement, d.showAdvertisement);
+  fillUnbound(given.adAllowed, d.adAllowed);
+  fillUnbound(given.isAdGroupUser, d.isAdGroupUser);
+  fillUnbound(given.clearAd, d.clearAd);
+  fillUnbound(given.adInfo, d.adInfo);
+  fillUnbound(given.setAdClicked, d.setAdClicked);
+  fillUnbound(given.setAdClosed, d.setAdClosed);
+  fillUnbound(given.showedAdInHome, d.showedAdInHome);
+  fillUnbound(given.setShowedAdInHome, d.setShowedAdInHome);
+  fillUnbound(given.takeFirstEnterHomeFlag, d.takeFirstEnterHomeFlag);
+  fillUnbound(given.takeUntoldSingleCharge, d.takeUntoldSingleCharge);
+  fillUnbound(given.didGetQianyi, d.didGetQianyi);
+  fillUnbound(given.didShowQianyi, d.didShowQianyi);
+  fillUnbound(given.setDidShowQianyi, d.setDidShowQianyi);
+  fillUnbound(given.qianyiNeedShowAlert, d.qianyiNeedShowAlert);
+  fillUnbound(given.qianyiTipMsg, d.qianyiTipMsg);
+  fillUnbound(given.qianyiForceMsg, d.qianyiForceMsg);
+  fillUnbound(given.qianyiAwardMsg, d.qianyiAwardMsg);
+  fillUnbound(given.qianyiIsForce, d.qianyiIsForce);
+  fillUnbound(given.qianyiRequestingAward, d.qianyiRequestingAward);
+  fillUnbound(given.qianyiMatch, d.qianyiMatch);
+  fillUnbound(given.didGetSignInfo, d.didGetSignInfo);
+  fillUnbound(given.signTodayShowed, d.signTodayShowed);
+  fillUnbound(given.signTodayDrawed, d.signTodayDrawed);
+  fillUnbound(given.guideOpen, d.guideOpen);
+  fillUnbound(given.mainlineGuideFinished, d.mainlineGuideFinished);
+  fillUnbound(given.setMainlineGuideFinish, d.setMainlineGuideFinish);
+  fillUnbound(given.didGetNotice, d.didGetNotice);
+  fillUnbound(given.didShowNotice, d.didShowNotice);
+  fillUnbound(given.markNoticeShown, d.markNoticeShown);
+  fillUnbound(given.customizedAutoShow, d.customizedAutoShow);
+  fillUnbound(given.setCustomizedAutoShow, d.setCustomizedAutoShow);
+  fillUnbound(given.hasCustomizedSignData, d.hasCustomizedSignData);
+  fillUnbound(given.customizedAwardEnabled, d.customizedAwardEnabled);
+  fillUnbound(given.customizedCheckUpdate, d.customizedCheckUpdate);
+  fillUnbound(given.launchedFromCenter, d.launchedFromCenter);
+  fillUnbound(given.customizedConfigText, d.customizedConfigText);
+  fillUnbound(given.requestCustomizedSignInfo, d.requestCustomizedSignInfo);
+  fillUnbound(given.requestCustomizedSignAward, d.requestCustomizedSignAward);
+  fillUnbound(given.isTeQuanOpen, d.isTeQuanOpen);
+  fillUnbound(given.stClickedCustomizedButton, d.stClickedCustomizedButton);
+  fillUnbound(given.isLimitGetCustomizedSignAward, d.isLimitGetCustomizedSignAward);
+  fillUnbound(given.openGameCenter, d.openGameCenter);
+  fillUnbound(given.checkNetRelief, d.checkNetRelief);
+  fillUnbound(given.reliefChecked, d.reliefChecked);
+  fillUnbound(given.setReliefChecked, d.setReliefChecked);
+  fillUnbound(given.didInitEquip, d.didInitEquip);
+  fillUnbound(given.didInitBag, d.didInitBag);
+  fillUnbound(given.itemTimeOverData, d.itemTimeOverData);
+  fillUnbound(given.certificationHomeShowed, d.certificationHomeShowed);
+  fillUnbound(given.setCertificationHomeShowed, d.setCertificationHomeShowed);
+  fillUnbound(given.isCertification, d.isCertification);
+  fillUnbound(given.updateBagInfo, d.updateBagInfo);
+  fillUnbound(given.checkPushEvent, d.checkPushEvent);
+  fillUnbound(given.updateLocalPush, d.updateLocalPush);
+  fillUnbound(given.socialCenter, d.socialCenter);
+  fillUnbound(given.homeMenuClicked, d.homeMenuClicked);
+  fillUnbound(given.showNoticeStatistic, d.showNoticeStatistic);
+  fillUnbound(given.guideFinished, d.guideFinished);
+  fillUnbound(given.homeGuideGameBtnClick, d.homeGuideGameBtnClick);
+  fillUnbound(given.goldenEggsAlertShowed, d.goldenEggsAlertShowed);
+  fillUnbound(given.socialCenterButtonClicked, d.socialCenterButtonClicked);
+  fillUnbound(given.homeMenuAdShowed, d.homeMenuAdShowed);
   storage() = std::move(given);
 }
 

@@ -44,13 +44,6 @@ std::shared_ptr<eng::Node> named(const std::string& name, std::shared_ptr<eng::N
 
 }  // namespace
 
-Package29AlertLayer::Package29AlertLayer(Params params)
-    : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
-
-std::vector<GoodsDataPtr> Package29AlertLayer::getGoodsDataArr() const {
-  return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
-}
-
 std::string Package29AlertLayer::goldMarkup(double gold) {
   // Whole ten-thousands: 1,234,567 gold reads 123.
   const auto wan = static_cast<long long>(std::floor(std::max(gold, 0.0) / 10000.0));
@@ -248,23 +241,6 @@ void Package29AlertLayer::onUpdate(const Value& msg) {
 
 void Package29AlertLayer::onUpdateFailed() { opening_ = false; }
 
-void Package29AlertLayer::onEnterTransitionFinish() {
-  AlertLayerBase::onEnterTransitionFinish();
-  steps_.listen();
-  package::listenForUpdates(listener_, selfAs<Package29AlertLayer>(), kPid);
-}
-
-void Package29AlertLayer::onExitTransitionStart() {
-  steps_.stopListening();
-  unregAllMsg(listener_);
-  AlertLayerBase::onExitTransitionStart();
-}
-
-void registerPackage29Dialog() {
-  package::registerPackageDialog(Package29AlertLayer::kPid, AlertId::kPackage29AlertLayer,
-                                 [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
-                                   return Package29AlertLayer::create({data.fields, data.goodsData});
-                                 });
-}
+void registerPackage29Dialog() { Package29AlertLayer::registerDialog(AlertId::kPackage29AlertLayer); }
 
 }  // namespace mj

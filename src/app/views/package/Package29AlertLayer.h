@@ -30,9 +30,8 @@ namespace mj {
 
 class UiRichLabel;
 
-class Package29AlertLayer : public AlertLayerBase, public PackageDialog {
+class Package29AlertLayer : public package::DrawDialog<Package29AlertLayer> {
  public:
-  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 29;
   static constexpr std::string_view kOpenTitle = "打开福袋";
   static constexpr std::string_view kAgainTitle = "刷新金币";
@@ -43,19 +42,9 @@ class Package29AlertLayer : public AlertLayerBase, public PackageDialog {
   static constexpr const char* kAwardTimeline = "awardGoldNodeAnim";
   static constexpr const char* kOpenFinishEvent = "event_open_finish";
 
-  struct Params {
-    Value data = Value::map();
-    GoodsDataPtr goods;
-  };
-  static std::shared_ptr<Package29AlertLayer> create(Params params) { return makeView<Package29AlertLayer>(std::move(params)); }
-  explicit Package29AlertLayer(Params params);
+  using DrawDialog::DrawDialog;
   const char* getDescription() const override { return "Package29AlertLayer"; }
   void init() override;
-  void onEnterTransitionFinish() override;
-  void onExitTransitionStart() override;
-
-  std::vector<GoodsDataPtr> getGoodsDataArr() const override;
-  std::string getName() const override { return steps_.getName(); }
 
   // The drawn gold's markup: whole ten-thousands in yellow digits, smaller from 100 on.
   static std::string goldMarkup(double gold);
@@ -71,13 +60,6 @@ class Package29AlertLayer : public AlertLayerBase, public PackageDialog {
   // Opened once the server has filled the bag (a cost of 0 diamonds counts).
   bool isOpened() const { return data_["diamond"].isNumber() && data_["gold"].isNumber(); }
   bool isOpening() const { return opening_; }
-  const Value& getData() const { return data_; }
-  const GoodsDataPtr& getGoodsData() const { return goods_; }
-  const std::shared_ptr<eng::Node>& getRoot() const { return root_; }
-  const std::shared_ptr<RZButton>& getOpenButton() const { return open_; }
-  const std::shared_ptr<RZButton>& getOpenAgainButton() const { return again_; }
-  const std::shared_ptr<RZButton>& getBuyButton() const { return steps_.getBuyButton(); }
-  const std::shared_ptr<RZButton>& getCloseButton() const { return close_; }
   const std::shared_ptr<eng::Node>& getBag() const { return bag_; }
   const std::shared_ptr<eng::Node>& getOpenTip() const { return openTip_; }
   const std::shared_ptr<eng::Node>& getAwardTip() const { return awardTip_; }
@@ -93,23 +75,15 @@ class Package29AlertLayer : public AlertLayerBase, public PackageDialog {
   void sendDraw();
   void layoutDescription();
 
-  Value data_;
-  GoodsDataPtr goods_;
-  package::PackageDialogSteps steps_;
   bool opening_ = false;
   std::string bagAnimation_;
-  std::shared_ptr<eng::Node> root_;
   std::shared_ptr<eng::Node> bag_;
   std::shared_ptr<eng::Node> openTip_;
   std::shared_ptr<eng::Node> awardTip_;
   std::shared_ptr<eng::Node> goldNode_;
   std::shared_ptr<eng::Node> goldContainer_;
   std::shared_ptr<eng::Node> desc_;
-  std::shared_ptr<RZButton> open_;
-  std::shared_ptr<RZButton> again_;
-  std::shared_ptr<RZButton> close_;
   std::shared_ptr<UiRichLabel> gold_;
-  MsgListener listener_;
 };
 
 // Registers the dialog by its package number.

@@ -33,13 +33,6 @@ constexpr float kButtonY = 60.0f;
 
 }  // namespace
 
-Package30AlertLayer::Package30AlertLayer(Params params)
-    : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
-
-std::vector<GoodsDataPtr> Package30AlertLayer::getGoodsDataArr() const {
-  return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
-}
-
 std::string Package30AlertLayer::goldMarkup(double gold) {
   const auto wan = static_cast<long long>(std::floor(std::max(gold, 0.0) / 10000.0));
   return formatNumberStr(std::to_string(wan), kYellow, 0.8) + unitMarkup(kYellow, "wan", 0.65) +
@@ -171,23 +164,6 @@ void Package30AlertLayer::onUpdateFailed() {
   if (again_ && again_->isVisible()) again_->setEnabled(true);
 }
 
-void Package30AlertLayer::onEnterTransitionFinish() {
-  AlertLayerBase::onEnterTransitionFinish();
-  steps_.listen();
-  package::listenForUpdates(listener_, selfAs<Package30AlertLayer>(), kPid);
-}
-
-void Package30AlertLayer::onExitTransitionStart() {
-  steps_.stopListening();
-  unregAllMsg(listener_);
-  AlertLayerBase::onExitTransitionStart();
-}
-
-void registerPackage30Dialog() {
-  package::registerPackageDialog(Package30AlertLayer::kPid, AlertId::kPackage30AlertLayer,
-                                 [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
-                                   return Package30AlertLayer::create({data.fields, data.goodsData});
-                                 });
-}
+void registerPackage30Dialog() { Package30AlertLayer::registerDialog(AlertId::kPackage30AlertLayer); }
 
 }  // namespace mj

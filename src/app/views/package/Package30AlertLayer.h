@@ -28,9 +28,8 @@ namespace mj {
 
 class UiRichLabel;
 
-class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
+class Package30AlertLayer : public package::DrawDialog<Package30AlertLayer> {
  public:
-  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 30;
   static constexpr std::string_view kOpenTitle = "摇一摇";
   static constexpr std::string_view kAgainTitle = "再摇一次";
@@ -38,19 +37,9 @@ class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
   // The cat shakes at least this long before a draw's amount shows.
   static constexpr double kShakeSeconds = 3.0;
 
-  struct Params {
-    Value data = Value::map();
-    GoodsDataPtr goods;
-  };
-  static std::shared_ptr<Package30AlertLayer> create(Params params) { return makeView<Package30AlertLayer>(std::move(params)); }
-  explicit Package30AlertLayer(Params params);
+  using DrawDialog::DrawDialog;
   const char* getDescription() const override { return "Package30AlertLayer"; }
   void init() override;
-  void onEnterTransitionFinish() override;
-  void onExitTransitionStart() override;
-
-  std::vector<GoodsDataPtr> getGoodsDataArr() const override;
-  std::string getName() const override { return steps_.getName(); }
 
   // The drawn gold's markup: whole ten-thousands in yellow digits, then 万金币.
   static std::string goldMarkup(double gold);
@@ -62,12 +51,6 @@ class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
   void onUpdateFailed();
 
   bool isOpened() const { return data_["diamond"].isNumber() && data_["gold"].isNumber(); }
-  const Value& getData() const { return data_; }
-  const std::shared_ptr<eng::Node>& getRoot() const { return root_; }
-  const std::shared_ptr<RZButton>& getOpenButton() const { return open_; }
-  const std::shared_ptr<RZButton>& getOpenAgainButton() const { return again_; }
-  const std::shared_ptr<RZButton>& getBuyButton() const { return steps_.getBuyButton(); }
-  const std::shared_ptr<RZButton>& getCloseButton() const { return close_; }
   const std::shared_ptr<eng::Node>& getBox() const { return box_; }
   // The gold markup on screen ("" while the box is hidden).
   std::string getGoldShown() const;
@@ -79,21 +62,13 @@ class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
   void playCat(const std::string& name);
   void startDraw(RZButton& button, std::string_view label);
 
-  Value data_;
-  GoodsDataPtr goods_;
-  package::PackageDialogSteps steps_;
   bool drawing_ = false;
   package::DrawAnswerWait answerWait_;
   std::string catAnimation_;
-  std::shared_ptr<eng::Node> root_;
   std::shared_ptr<eng::Node> anim_;
   std::shared_ptr<eng::Node> box_;
   std::shared_ptr<eng::Node> container_;
-  std::shared_ptr<RZButton> open_;
-  std::shared_ptr<RZButton> again_;
-  std::shared_ptr<RZButton> close_;
   std::shared_ptr<UiRichLabel> gold_;
-  MsgListener listener_;
 };
 
 // Registers the dialog by its package number.

@@ -34,13 +34,6 @@ constexpr float kButtonY = 80.0f;
 
 }  // namespace
 
-Package31AlertLayer::Package31AlertLayer(Params params)
-    : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
-
-std::vector<GoodsDataPtr> Package31AlertLayer::getGoodsDataArr() const {
-  return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
-}
-
 std::string Package31AlertLayer::againTitle(std::int64_t diamonds) { return package::diamondCostTitle(diamonds, kAgainTitle); }
 
 std::string Package31AlertLayer::goldMarkup(double gold) {
@@ -185,25 +178,17 @@ void Package31AlertLayer::onUpdateFailed() {
   if (again_ && again_->isVisible()) again_->setEnabled(true);
 }
 
+// The phone's shakes count while the dialog is on screen and the first shake is still to come.
 void Package31AlertLayer::onEnterTransitionFinish() {
-  AlertLayerBase::onEnterTransitionFinish();
-  steps_.listen();
+  DrawDialog::onEnterTransitionFinish();
   accelerometer_ = !hasResult() && open_->getEnabled();
-  package::listenForUpdates(listener_, selfAs<Package31AlertLayer>(), kPid);
 }
 
 void Package31AlertLayer::onExitTransitionStart() {
   accelerometer_ = false;
-  steps_.stopListening();
-  unregAllMsg(listener_);
-  AlertLayerBase::onExitTransitionStart();
+  DrawDialog::onExitTransitionStart();
 }
 
-void registerPackage31Dialog() {
-  package::registerPackageDialog(Package31AlertLayer::kPid, AlertId::kPackage31AlertLayer,
-                                 [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
-                                   return Package31AlertLayer::create({data.fields, data.goodsData});
-                                 });
-}
+void registerPackage31Dialog() { Package31AlertLayer::registerDialog(AlertId::kPackage31AlertLayer); }
 
 }  // namespace mj

@@ -27,9 +27,8 @@ class Sprite;
 
 namespace mj {
 
-class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
+class Package31AlertLayer : public package::DrawDialog<Package31AlertLayer> {
  public:
-  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 31;
   static constexpr const char* kAgainTitle = "再摇一次";
   // The wait before a shake-again shows its result.
@@ -37,19 +36,11 @@ class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
   // The reading beyond which a swing counts on an axis.
   static constexpr double kShakeReading = 3.0;
 
-  struct Params {
-    Value data = Value::map();
-    GoodsDataPtr goods;
-  };
-  static std::shared_ptr<Package31AlertLayer> create(Params params) { return makeView<Package31AlertLayer>(std::move(params)); }
-  explicit Package31AlertLayer(Params params);
+  using DrawDialog::DrawDialog;
   const char* getDescription() const override { return "Package31AlertLayer"; }
   void init() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
-
-  std::vector<GoodsDataPtr> getGoodsDataArr() const override;
-  std::string getName() const override { return steps_.getName(); }
 
   // The shake-again title for a cost, and the gold text's markup.
   static std::string againTitle(std::int64_t diamonds);
@@ -65,11 +56,6 @@ class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
 
   bool hasResult() const { return data_["diamond"].isNumber(); }
   bool isListeningToShakes() const { return accelerometer_; }
-  const Value& getData() const { return data_; }
-  const std::shared_ptr<RZButton>& getOpenButton() const { return open_; }
-  const std::shared_ptr<RZButton>& getOpenAgainButton() const { return again_; }
-  const std::shared_ptr<RZButton>& getBuyButton() const { return steps_.getBuyButton(); }
-  const std::shared_ptr<RZButton>& getCloseButton() const { return close_; }
   const std::shared_ptr<eng::Node>& getBox() const { return box_; }
   const std::shared_ptr<eng::Sprite>& getPhone() const { return phone_; }
   std::string getGoldMarkupShown() const;
@@ -79,22 +65,14 @@ class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
   void playShake();
   void sendShake();
 
-  Value data_;
-  GoodsDataPtr goods_;
-  package::PackageDialogSteps steps_;
   double low_[3] = {0, 0, 0};
   double high_[3] = {0, 0, 0};
   bool accelerometer_ = false;
   package::DrawAnswerWait answerWait_;
-  std::shared_ptr<eng::Node> root_;
-  std::shared_ptr<RZButton> open_;
-  std::shared_ptr<RZButton> again_;
-  std::shared_ptr<RZButton> close_;
   std::shared_ptr<eng::Sprite> phone_;
   std::shared_ptr<eng::Node> box_;
   std::shared_ptr<eng::Node> container_;
   std::shared_ptr<eng::Node> gold_;
-  MsgListener listener_;
 };
 
 // Registers the dialog by its package number.

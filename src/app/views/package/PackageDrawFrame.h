@@ -19,6 +19,10 @@
 // A draw (requestDraw) asks the package manager for {pid, level, wid} of the dialog data; a draw
 // again first checks the diamonds held against its cost (lacksDiamondsFor), opening the
 // not-enough-diamonds offer with the shortfall when they do not suffice.
+//
+// The dialog itself (DrawDialog): its data (a table; anything else counts as an empty one) and
+// the goods it sells, its package steps, its buttons, the server's answers heard while it is on
+// screen, and its registration under its package number.
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +33,9 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/RZButton.h"
+#include "app/utils/MsgBus.h"
 #include "app/views/package/PackageDialogSteps.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 #include "platform/value/Value.h"
@@ -87,6 +93,62 @@ class DrawAnswerWait {
   };
   // Shared with the wait's action, which may end after a new wait began.
   std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The base of a draw dialog `Dialog` (its package number Dialog::kPid), which answers the draws
+// with onUpdate(msg) and onUpdateFailed().
+template <class Dialog>
+class DrawDialog : public AlertLayerBase, public PackageDialog {
+ public:
+  static constexpr eng::Size kSize = kDrawDialogSize;
+  struct Params {
+    Value data = Value::map();
+    GoodsDataPtr goods;
+  };
+  static std::shared_ptr<Dialog> create(Params params) { return makeView<Dialog>(std::move(params)); }
+  // Registers the dialog by its package number under `dialogId`.
+  static void registerDialog(std::int64_t dialogId) {
+    registerPackageDialog(Dialog::kPid, dialogId,
+                          [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
+                            return Dialog::create({data.fields, data.goodsData});
+                          });
+  }
+  explicit DrawDialog(Params params)
+      : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}
+
+  void onEnterTransitionFinish() override {
+    AlertLayerBase::onEnterTransitionFinish();
+    steps_.listen();
+    listenForUpdates(listener_, selfAs<Dialog>(), Dialog::kPid);
+  }
+  void onExitTransitionStart() override {
+    steps_.stopListening();
+    unregAllMsg(listener_);
+    AlertLayerBase::onExitTransitionStart();
+  }
+
+  std::vector<GoodsDataPtr> getGoodsDataArr() const override {
+    return goods_ ? std::vector<GoodsDataPtr>{goods_} : std::vector<GoodsDataPtr>{};
+  }
+  std::string getName() const override { return steps_.getName(); }
+
+  const Value& getData() const { return data_; }
+  const GoodsDataPtr& getGoodsData() const { return goods_; }
+  const std::shared_ptr<eng::Node>& getRoot() const { return root_; }
+  const std::shared_ptr<RZButton>& getOpenButton() const { return open_; }
+  const std::shared_ptr<RZButton>& getOpenAgainButton() const { return again_; }
+  const std::shared_ptr<RZButton>& getBuyButton() const { return steps_.getBuyButton(); }
+  const std::shared_ptr<RZButton>& getCloseButton() const { return close_; }
+
+ protected:
+  Value data_;
+  GoodsDataPtr goods_{};
+  PackageDialogSteps steps_{};
+  std::shared_ptr<eng::Node> root_{};
+  std::shared_ptr<RZButton> open_{};
+  std::shared_ptr<RZButton> again_{};
+  std::shared_ptr<RZButton> close_{};
+  MsgListener listener_{};
 };
 
 // Asks the server to draw the package's gold again.

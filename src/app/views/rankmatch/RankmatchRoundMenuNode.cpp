@@ -34,31 +34,38 @@ void colour(eng::Label& label, eng::Color3B c, bool outline) {
 
 // ---- a round tab
 
-void RankmatchRoundCell::build(eng::Size size) {
+void RankmatchRoundCell::buildLooks(eng::Size size, const std::array<const char*, 3>& images, const char* statusFrame,
+                                    const std::function<void(eng::Node& look, int index)>& decorate) {
   addPlist(kRankmatchSheet);
-  const char* images[3] = {"#btn_tab_7_normal.png", "#btn_tab_7_on.png", "#btn_tab_7_on.png"};
   std::shared_ptr<eng::Node> looks[3];
   for (int i = 0; i < 3; ++i) {
     auto look = eng::Node::create();
     look->setContentSize(size);
-    auto bg = newSprite(images[i], size.width / 2.0f, size.height / 2.0f);
+    auto bg = newSprite(images[static_cast<std::size_t>(i)], size.width / 2.0f, size.height / 2.0f);
     look->addChild(bg, 0);
     if (i == 0) normalImage_ = bg;
-    titles_[i] = dialogs::label("", 24, kWhite);
-    titles_[i]->setPosition(size.width / 2.0f, size.height / 2.0f);
-    look->addChild(titles_[i], 1);
-    running_[i] = dialogs::label(kRunning, 16, kGreen);
-    running_[i]->setPosition(size.width / 2.0f, size.height / 2.0f - kRunningLineDown);
-    running_[i]->setVisible(false);
-    look->addChild(running_[i], 1);
+    decorate(*look, i);
     looks[i] = look;
   }
   setupWithNodes(size, looks[0], looks[1], nullptr, looks[2], nullptr);
-  status_ = newSprite("#public_icon_status_3_ybm.png");
+  status_ = newSprite(statusFrame);
   status_->setAnchorPoint({0.0f, 1.0f});
   status_->setPosition(0.0f, size.height);
   status_->setVisible(false);
   addChild(status_, 5);
+}
+
+void RankmatchRoundCell::build(eng::Size size) {
+  buildLooks(size, {"#btn_tab_7_normal.png", "#btn_tab_7_on.png", "#btn_tab_7_on.png"}, "#public_icon_status_3_ybm.png",
+             [this, size](eng::Node& look, int i) {
+               titles_[i] = dialogs::label("", 24, kWhite);
+               titles_[i]->setPosition(size.width / 2.0f, size.height / 2.0f);
+               look.addChild(titles_[i], 1);
+               running_[i] = dialogs::label(kRunning, 16, kGreen);
+               running_[i]->setPosition(size.width / 2.0f, size.height / 2.0f - kRunningLineDown);
+               running_[i]->setVisible(false);
+               look.addChild(running_[i], 1);
+             });
 }
 
 void RankmatchRoundCell::showStatusBadge(const char* frame) {
@@ -90,28 +97,14 @@ void RankmatchRoundCell::resetData(const std::shared_ptr<RankmatchRoundData>& ro
 // ---- the total tab
 
 void RankmatchRoundTotalCell::build(eng::Size size) {
-  addPlist(kRankmatchSheet);
-  const char* images[3] = {"#btn_tab_8_normal.png", "#btn_tab_8_on.png", "#btn_tab_8_on.png"};
-  std::shared_ptr<eng::Node> looks[3];
-  for (int i = 0; i < 3; ++i) {
-    auto look = eng::Node::create();
-    look->setContentSize(size);
-    auto bg = newSprite(images[i], size.width / 2.0f, size.height / 2.0f);
-    look->addChild(bg, 0);
-    if (i == 0) normalImage_ = bg;
-    look->addChild(newSprite("#btn_rankmatch_icon_zpm.png", 44.0f, size.height / 2.0f), 1);
-    titles_[i] = dialogs::label(kTitle, 28, kWhite);
-    titles_[i]->setPosition(size.width / 2.0f + 24.0f, size.height / 2.0f);
-    if (i > 0) titles_[i]->enableOutline(kOutline, 2);
-    look->addChild(titles_[i], 1);
-    looks[i] = look;
-  }
-  setupWithNodes(size, looks[0], looks[1], nullptr, looks[2], nullptr);
-  status_ = newSprite("#public_icon_status_3_yhj.png");
-  status_->setAnchorPoint({0.0f, 1.0f});
-  status_->setPosition(0.0f, size.height);
-  status_->setVisible(false);
-  addChild(status_, 5);
+  buildLooks(size, {"#btn_tab_8_normal.png", "#btn_tab_8_on.png", "#btn_tab_8_on.png"}, "#public_icon_status_3_yhj.png",
+             [this, size](eng::Node& look, int i) {
+               look.addChild(newSprite("#btn_rankmatch_icon_zpm.png", 44.0f, size.height / 2.0f), 1);
+               titles_[i] = dialogs::label(kTitle, 28, kWhite);
+               titles_[i]->setPosition(size.width / 2.0f + 24.0f, size.height / 2.0f);
+               if (i > 0) titles_[i]->enableOutline(kOutline, 2);
+               look.addChild(titles_[i], 1);
+             });
 }
 
 void RankmatchRoundTotalCell::resetData(const std::shared_ptr<RankmatchRoundData>& round, int, bool) {

@@ -7,7 +7,9 @@
 // player signed up for it. One tab is selected; selecting another tells the target
 // (roundMenuDidSelectedTab) with that round or the total.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,10 @@ class RankmatchRoundCell : public GridButtonCell {
 
  protected:
   virtual void build(eng::Size size);
+  // The normal, on and selected looks (their backgrounds `images`, the rest added by
+  // `decorate`) and the hidden status badge in the top-left corner.
+  void buildLooks(eng::Size size, const std::array<const char*, 3>& images, const char* statusFrame,
+                  const std::function<void(eng::Node& look, int index)>& decorate);
   void showStatusBadge(const char* frame);
 
   std::shared_ptr<RankmatchRoundData> round_{};

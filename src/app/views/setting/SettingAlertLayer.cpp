@@ -16,11 +16,7 @@ namespace mj {
 // ---- the tab
 
 std::shared_ptr<SettingTabCell> SettingTabCell::create(eng::Size size) {
-  TabCellLook look;
-  look.size = size;
-  look.normalImage = "#btn_tab_2_normal.png";
-  look.selectedImage = "#btn_tab_2_on.png";
-  return createTab<SettingTabCell>(look);
+  return createTab<SettingTabCell>(columnTabLook(size));
 }
 
 void SettingTabCell::resetData(std::shared_ptr<const SettingTabData> tab) {
@@ -42,13 +38,7 @@ void SettingTabMenuNode::init() {
 
 void SettingTabMenuNode::reloadListView() {
   if (tabs_.empty()) return;
-  grid_->setColumn(1);
-  grid_->setCellSize(SettingTabCell::kSize);
-  grid_->setCellPaddingSize({0, 0});
-  grid_->setViewPaddingRect({0, 0, 20, 0});
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
-  grid_->setCellNumber(static_cast<int>(tabs_.size()));
+  setUpTabColumn(*grid_, SettingTabCell::kSize, static_cast<int>(tabs_.size()));
   grid_->reloadView();
 }
 
@@ -72,12 +62,8 @@ std::shared_ptr<eng::Node> SettingTabMenuNode::gridCellAtIndex(GridViewLayer&, i
 void SettingTabMenuNode::cellOnClicked(SettingTabCell& cell) {
   const std::int64_t id = cell.getData() ? cell.getData()->getTId() : 0;
   if (id == selectedTabId_) return;
-  if (selectedCell_) {
-    selectedCell_->setSelected(false);
-    selectedCell_->setLocalZOrder(1);
-  }
-  cell.setSelected(true);
-  cell.setLocalZOrder(100);
+  if (selectedCell_) selectedCell_->showSelected(false);
+  cell.showSelected(true);
   selectedCell_ = std::static_pointer_cast<SettingTabCell>(cell.shared_from_this());
   selectedTabId_ = id;
   auto target = getTarget();
@@ -94,33 +80,13 @@ std::int64_t& SettingAlertLayer::markTabId() {
 void SettingAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kSettingAlertLayer);
-  addPlist("texture/public.plist");
-  addPlist(kSheet);
-  const eng::Size size = params_["size"].isMap() ? eng::Size{static_cast<float>(params_["size"]["width"].asDouble()),
-                                                             static_cast<float>(params_["size"]["height"].asDouble())}
-                                                 : kDefaultSize;
   const std::int64_t start = params_["markTabId"].isNumber() ? params_["markTabId"].asInt() : markTabId();
 
-  addBlockLayer();
-  setEnableOutside(true);
-  setEnableBackKeyToClose(true);
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setContentSize(size);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2, screen.height / 2 - 10);
-  setBlock(*root, true);
-  setRootNode(root);
-  addChild(root, 1);
-
-  SubAlertFrameParams frame;
-  frame.size = size;
-  frame.titleUrl = kTitle;
-  frame.showFrameBg = false;
-  frame_ = SubAlertFrameNode::create(frame);
-  frame_->setTarget(selfAs<SettingAlertLayer>());
-  root->addChild(frame_);
-  liftCloseButton(*frame_, *root);
+  // The settings dialog stands 10 points lower than the rules viewer.
+  auto [root, frame] =
+      openTabbedDialog(*this, selfAs<SettingAlertLayer>(), params_,
+                       {.defaultSize = kDefaultSize, .sheet = kSheet, .title = kTitle, .lowered = 10.0f});
+  frame_ = frame;
 
   // The three panels stand right of the tab column, made once and kept until the dialog closes.
   const eng::Vec2 panelAt{262, 12};

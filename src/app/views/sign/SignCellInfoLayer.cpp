@@ -8,6 +8,7 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
 #include "app/models/user/UserManager.h"
@@ -21,10 +22,7 @@
 namespace mj {
 namespace {
 
-constexpr eng::Color3B kText{92, 52, 22};
-constexpr eng::Color3B kNoQuality{255, 0, 0};
-constexpr float kTop = 50.0f;  // below the frame's thin bar
-constexpr float kInner = 30.0f;
+constexpr float kFactsRight = 20.0f;  // kept free right of the facts
 
 std::string printed(const char* format, long long value) {
   char text[160];
@@ -39,26 +37,16 @@ std::string printed(const char* format, const std::string& a, long long b) {
 
 // The colour of the item's name: its quality's font colour; red when the quality has no row.
 std::optional<eng::Color3B> nameColour(const ItemData* config) {
-  if (!config) return kNoQuality;
+  if (!config) return itemcard::kNoQuality;
   auto quality = gMgr().getItemManager().getItemQualityDataWithId(config->getQuality());
-  if (!quality) return kNoQuality;
+  if (!quality) return itemcard::kNoQuality;
   if (auto c = quality->getFontColorData()) return eng::Color3B{c->r, c->g, c->b};
   return std::nullopt;
 }
 
-std::shared_ptr<UiRichLabel> rich(const std::string& text, float size, float width) {
-  RichLabelParams p;
-  p.fontSize = size;
-  p.fontColor = kText;
-  p.maxWidth = width;
-  auto label = UiRichLabel::create(p);
-  label->setString(text);
-  return label;
-}
-
 // A text on the light panel of the card, `width` wide.
 std::shared_ptr<eng::Node> panelled(const std::string& text, float width) {
-  auto label = rich(text, 20, width - 20.0f);
+  auto label = itemcard::richText(text, 20, width - 20.0f);
   const eng::Size s = label->getSize();
   auto panel = newScale9Sprite(SignCellInfoLayer::kPanel, std::nullopt, std::nullopt, eng::Size{width, s.height + 16.0f});
   panel->setAnchorPoint({0.0f, 0.0f});
@@ -143,33 +131,16 @@ void SignCellInfoLayer::init() {
   auto config = gMgr().getItemManager().getItemConfigDataWithId(*itemId_);
   texts_ = itemCardTexts(config.get(), count_, gMgr().getUserManager().getNewLevel());
 
-  // The blocks from the top; each one's height is known before the frame's.
-  const float inner = kWidth - 2.0f * kInner;
-  auto icon = ItemNode::create(false);
-  icon->resetData(ItemRecord{*itemId_, count_});
-  icon->setScale(0.86f);
-  const float iconSide = icon->getContentSize().height * 0.86f;
-  auto name = newRZLable({.text = texts_.name, .size = 26});
-  if (auto c = nameColour(config.get())) name->setColor(*c);
-  name->setName("itemName");
-  std::string factText;
-  for (const std::string& f : texts_.facts) factText += (factText.empty() ? "" : "\n") + f;
-  const float textLeft = kInner + iconSide + 14.0f;
-  auto facts = rich(factText, 20, kWidth - 20.0f - textLeft);
-  facts->setName("itemFacts");
-  const float headText = name->getContentSize().height + 6.0f + facts->getSize().height;
-  const float head = std::max(iconSide, headText);
-
+  // The head and the blocks under it; each one's height is known before the frame's.
+  const itemcard::Head head =
+      itemcard::makeHead(ItemRecord{*itemId_, count_}, texts_.name, texts_.facts, "itemFacts",
+                         {.nameSize = 26, .nameColour = nameColour(config.get()), .factsRight = kFactsRight});
+  const float inner = itemcard::kInnerWidth;
   std::vector<std::shared_ptr<eng::Node>> blocks;
-  if (!texts_.detail.empty()) {
-    auto detail = newRZLable({.text = texts_.detail, .size = 20, .color = kText, .align = eng::TextHAlignment::Center,
-                              .dimensions = {inner, 0.0f}});
-    detail->setName("itemDetail");
-    blocks.push_back(detail);
-  }
+  if (!texts_.detail.empty()) blocks.push_back(itemcard::detailText(texts_.detail, 20));
   if (!texts_.skill.empty()) blocks.push_back(panelled(texts_.skill, inner));
   if (!texts_.price.empty()) {
-    auto price = rich(texts_.price, 20, inner);
+    auto price = itemcard::richText(texts_.price, 20, inner);
     price->setName("itemPrice");
     blocks.push_back(price);
   }
@@ -179,53 +150,9 @@ void SignCellInfoLayer::init() {
     bottomNode_->setName("itemNote");
     blocks.push_back(bottomNode_);
   }
-  float content = head;
-  for (const auto& b : blocks) content += kGap + b->getContentSize().height;
-  const eng::Size size{kWidth, content + kExtraHeight};
-
-  auto root = eng::Node::create();
-  root->setContentSize(size);
-  root->setAnchorPoint({0.0f, 0.0f});
-  const eng::Size screen = screenSize();
-  root->setPosition((screen.width - size.width) / 2.0f, (screen.height - size.height) / 2.0f);
-  addChild(root, 1);
-  setRootNode(root);
-
-  AlertFrameParams frame;
-  frame.close = true;
-  frame.frameSize = size;
-  frameNode_ = AlertFrameNode::create(frame);
-  frameNode_->setTarget(selfAs<SignCellInfoLayer>());
-  if (frameNode_->getCloseButton()) frameNode_->getCloseButton()->setName("itemInfoClose");
-  root->addChild(frameNode_, 0);
-
-  float top = size.height - kTop;
-  icon->setAnchorPoint({0.0f, 1.0f});
-  icon->setPosition(kInner, top);
-  root->addChild(icon, 1);
-  name->setAnchorPoint({0.0f, 1.0f});
-  name->setPosition(textLeft, top);
-  root->addChild(name, 1);
-  facts->setAnchorPoint({0.0f, 1.0f});
-  facts->setPosition(textLeft, top - name->getContentSize().height - 6.0f);
-  root->addChild(facts, 1);
-  top -= head;
-  for (const auto& b : blocks) {
-    top -= kGap;
-    const float h = b->getContentSize().height;
-    b->setAnchorPoint({0.5f, 0.5f});
-    b->setPosition(size.width / 2.0f, top - h / 2.0f);
-    root->addChild(b, 1);
-    top -= h;
-  }
-
-  // Touches outside the card close it and go on to the screen below.
-  std::weak_ptr<SignCellInfoLayer> weak = weakSelfAs<SignCellInfoLayer>();
-  addNodeEventListener(*this, NODE_TOUCH_EVENT, [weak](const NodeTouchEvent& event) {
-    auto self = weak.lock();
-    if (self && event.name == "began" && !self->getHiding()) self->close();
-    return false;
-  });
+  // The frame takes the touches that begin on it.
+  frameNode_ = itemcard::layOut(*this, selfAs<SignCellInfoLayer>(), head, blocks,
+                                {.below = kExtraHeight, .closeName = "itemInfoClose"});
 }
 
 void SignCellInfoLayer::setItemCellRect(const eng::Rect& rect) {
@@ -255,3 +182,98 @@ void SignCellInfoLayer::rootNodeShow(double, double) {
 }
 
 }  // namespace mj
+
+namespace mj::itemcard {
+
+std::shared_ptr<UiRichLabel> richText(const std::string& text, float size, float width, float lineSpacing) {
+  auto label = UiRichLabel::create({.fontSize = size, .fontColor = kText, .maxWidth = width, .lineSpace = lineSpacing});
+  label->setString(text);
+  return label;
+}
+
+std::shared_ptr<eng::Label> detailText(const std::string& text, float size) {
+  auto detail = newRZLable({.text = text, .size = size, .color = kText, .align = eng::TextHAlignment::Center,
+                            .dimensions = {kInnerWidth, 0.0f}});
+  detail->setName("itemDetail");
+  return detail;
+}
+
+Head makeHead(const ItemRecord& item, const std::string& name, const std::vector<std::string>& facts,
+              const char* factsName, const HeadLook& look) {
+  Head head;
+  head.icon = ItemNode::create(false);
+  head.icon->resetData(item);
+  head.icon->setScale(kIconScale);
+  const float iconSide = head.icon->getContentSize().height * kIconScale;
+  head.name = newRZLable({.text = name, .size = look.nameSize});
+  head.name->setName("itemName");
+  if (look.nameColour) head.name->setColor(*look.nameColour);
+  std::string factText;
+  for (const std::string& line : facts) factText += (factText.empty() ? "" : "\n") + line;
+  head.textLeft = kInner + iconSide + 14.0f;
+  head.facts = richText(factText, 20, kWidth - look.factsRight - head.textLeft, look.factsLineSpacing);
+  head.facts->setName(factsName);
+  const float text = head.name->getContentSize().height + 6.0f + head.facts->getSize().height;
+  head.height = std::max(iconSide, text);
+  return head;
+}
+
+std::shared_ptr<AlertFrameNode> layOut(AlertLayerBase& card, const std::shared_ptr<ViewTarget>& frameTarget,
+                                       const Head& head, const std::vector<std::shared_ptr<eng::Node>>& blocks,
+                                       const FrameLook& look) {
+  float content = head.height;
+  for (const auto& b : blocks) content += kGap + b->getContentSize().height;
+  const eng::Size size{kWidth, look.above + content + look.below};
+
+  auto root = eng::Node::create();
+  root->setContentSize(size);
+  root->setAnchorPoint({0.0f, 0.0f});
+  const eng::Size screen = screenSize();
+  root->setPosition((screen.width - size.width) / 2.0f, (screen.height - size.height) / 2.0f);
+  card.addChild(root, 1);
+  card.setRootNode(root);
+
+  AlertFrameParams params;
+  params.close = true;
+  params.frameSize = size;
+  auto frame = AlertFrameNode::create(params);
+  frame->setTarget(frameTarget);
+  if (frame->getCloseButton()) frame->getCloseButton()->setName(look.closeName);
+  if (!look.frameTakesTouches) setBlock(*frame, false);
+  root->addChild(frame, 0);
+
+  float top = size.height - kTop;
+  head.icon->setAnchorPoint({0.0f, 1.0f});
+  head.icon->setPosition(kInner, top);
+  root->addChild(head.icon, 1);
+  head.name->setAnchorPoint({0.0f, 1.0f});
+  head.name->setPosition(head.textLeft, top);
+  root->addChild(head.name, 1);
+  if (head.nameNote) {
+    head.nameNote->setAnchorPoint({0.0f, 1.0f});
+    head.nameNote->setPosition(head.textLeft + head.name->getContentSize().width + 6.0f, top - 6.0f);
+    root->addChild(head.nameNote, 1);
+  }
+  head.facts->setAnchorPoint({0.0f, 1.0f});
+  head.facts->setPosition(head.textLeft, top - head.name->getContentSize().height - 6.0f);
+  root->addChild(head.facts, 1);
+  top -= head.height;
+  for (const auto& b : blocks) {
+    top -= kGap;
+    const float h = b->getContentSize().height;
+    b->setAnchorPoint({0.5f, 0.5f});
+    b->setPosition(size.width / 2.0f, top - h / 2.0f);
+    root->addChild(b, 1);
+    top -= h;
+  }
+
+  std::weak_ptr<AlertLayerBase> weak = std::static_pointer_cast<AlertLayerBase>(card.shared_from_this());
+  addNodeEventListener(card, NODE_TOUCH_EVENT, [weak](const NodeTouchEvent& event) {
+    auto self = weak.lock();
+    if (self && event.name == "began" && !self->getHiding()) self->close();
+    return false;
+  });
+  return frame;
+}
+
+}  // namespace mj::itemcard

@@ -22,7 +22,68 @@
 
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/AlertLayerBase.h"
+#include "app/uikit/ItemNode.h"
+#include "app/uikit/UiRichLabel.h"
+#include "app/uikit/ViewTarget.h"
+#include "engine/nodes/Label.h"
 #include "platform/value/Value.h"
+
+// ---- the layout
+// How the item cards that open beside a touched icon are laid out (the sign-in wheel's
+// SignCellInfoLayer, the bag's ItemDetailLayer): a frame 430 wide; in it, 50 below the top, the
+// head (the item's icon at the left, its name right of the icon and the facts under the name),
+// then the card's blocks one under the other, each centred, 16 apart; the frame as high as all
+// that plus what the card keeps below. The card centres on the screen until it is placed beside
+// a rectangle, and any touch its buttons do not take closes it and goes on to what lies below.
+
+namespace mj::itemcard {
+
+inline constexpr float kWidth = 430.0f;
+inline constexpr float kGap = 16.0f;
+inline constexpr float kTop = 50.0f;    // below the frame's thin bar
+inline constexpr float kInner = 30.0f;  // the blocks' margin on either side
+inline constexpr float kInnerWidth = kWidth - 2.0f * kInner;
+inline constexpr float kIconScale = 0.86f;
+inline constexpr eng::Color3B kText{92, 52, 22};
+inline constexpr eng::Color3B kNoQuality{255, 0, 0};
+
+// A rich text in the cards' colour, wrapped at `width`.
+std::shared_ptr<UiRichLabel> richText(const std::string& text, float size, float width, float lineSpacing = 0.0f);
+// The item's description, centred across the card.
+std::shared_ptr<eng::Label> detailText(const std::string& text, float size);
+
+struct HeadLook {
+  float nameSize = 0.0f;
+  std::optional<eng::Color3B> nameColour{};  // none: the label's own colour
+  float factsRight = 0.0f;                   // kept free right of the facts
+  float factsLineSpacing = 0.0f;
+};
+struct Head {
+  std::shared_ptr<ItemNode> icon{};
+  std::shared_ptr<eng::Label> name{};
+  std::shared_ptr<eng::Node> nameNote{};  // optional, right of the name, a little lower
+  std::shared_ptr<UiRichLabel> facts{};
+  float textLeft = 0.0f;
+  float height = 0.0f;
+};
+// The head of `item`'s card, its facts one line each (named "itemName" and `factsName`).
+Head makeHead(const ItemRecord& item, const std::string& name, const std::vector<std::string>& facts,
+              const char* factsName, const HeadLook& look);
+
+struct FrameLook {
+  // The frame is `above` + the head and the blocks + `below` high (summed in that order).
+  float above = 0.0f;
+  float below = 0.0f;
+  const char* closeName = "";   // the close button's name
+  bool frameTakesTouches = true;
+};
+// Lays the card out on `card`: its root (made its root node), the frame reporting to
+// `frameTarget` (returned), the head and the blocks; touches that reach the card close it.
+std::shared_ptr<AlertFrameNode> layOut(AlertLayerBase& card, const std::shared_ptr<ViewTarget>& frameTarget,
+                                       const Head& head, const std::vector<std::shared_ptr<eng::Node>>& blocks,
+                                       const FrameLook& look);
+
+}  // namespace mj::itemcard
 
 namespace mj {
 
@@ -57,9 +118,9 @@ std::shared_ptr<AlertLayerBase> showItemCardBeside(const eng::Node& icon, const 
 
 class SignCellInfoLayer : public AlertLayerBase, public FrameNodeDidClickedClose {
  public:
-  static constexpr float kWidth = 430.0f;
+  static constexpr float kWidth = itemcard::kWidth;
   static constexpr float kExtraHeight = 82.0f;
-  static constexpr float kGap = 16.0f;
+  static constexpr float kGap = itemcard::kGap;
   static constexpr float kTopMargin = 22.0f;
   static constexpr const char* kPanel = "#alert_bg_block_05.png";
   static constexpr const char* kGoldIcon = "icon_item_middle_b_101.png";

@@ -13,11 +13,7 @@ namespace mj {
 // ---- the variant tab
 
 std::shared_ptr<RulesTabCell> RulesTabCell::create(eng::Size size) {
-  TabCellLook look;
-  look.size = size;
-  look.normalImage = "#btn_tab_2_normal.png";
-  look.selectedImage = "#btn_tab_2_on.png";
-  return createTab<RulesTabCell>(look);
+  return createTab<RulesTabCell>(columnTabLook(size));
 }
 
 void RulesTabCell::resetData(std::shared_ptr<const RuleTabData> tab) {
@@ -33,13 +29,8 @@ void RulesTabMenuNode::init() {
   grid_ = GridViewLayer::create();
   grid_->setTarget(selfAs<RulesTabMenuNode>());
   grid_->setSize(params_.size);
-  grid_->setColumn(1);
-  grid_->setCellSize(RulesTabCell::kSize);
-  grid_->setViewPaddingRect({0, 0, 20, 0});
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
+  setUpTabColumn(*grid_, RulesTabCell::kSize, static_cast<int>(tabs_.size()));
   grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellNumber(static_cast<int>(tabs_.size()));
   addChild(grid_);
   grid_->reloadView();
   // The selected tab is scrolled into view once the column is laid out, and drawn above the
@@ -107,14 +98,8 @@ std::shared_ptr<RulesTabCell> RulesTabMenuNode::cellOfTab(std::int64_t tabId) co
 void RulesTabMenuNode::selectTab(std::int64_t tabId) {
   selectedTabId_ = tabId;
   auto cell = cellOfTab(tabId);
-  if (selectedCell_ && selectedCell_ != cell) {
-    selectedCell_->setSelected(false);
-    selectedCell_->setLocalZOrder(1);
-  }
-  if (cell) {
-    cell->setSelected(true);
-    cell->setLocalZOrder(100);
-  }
+  if (selectedCell_ && selectedCell_ != cell) selectedCell_->showSelected(false);
+  if (cell) cell->showSelected(true);
   selectedCell_ = cell;
 }
 
@@ -144,38 +129,14 @@ std::int64_t& RulesAlertLayer::markTabId() {
 void RulesAlertLayer::init() {
   AlertLayerBase::init();
   setId(AlertId::kRulesAlertLayer);
-  // The kit's frame pictures, then the viewer's own.
-  addPlist("texture/public.plist");
-  addPlist(kSheet);
-  const eng::Size size = params_["size"].isMap() ? eng::Size{static_cast<float>(params_["size"]["width"].asDouble()),
-                                                             static_cast<float>(params_["size"]["height"].asDouble())}
-                                                 : kDefaultSize;
   const std::optional<std::int64_t> mark =
       params_["markTabId"].isNumber() ? std::optional<std::int64_t>(params_["markTabId"].asInt()) : std::nullopt;
   selectedTabId_ = mark.value_or(markTabId());
   subId_ = params_["subId"].isNumber() ? static_cast<int>(params_["subId"].asInt()) : 1;
 
-  addBlockLayer();
-  setEnableOutside(true);
-  setEnableBackKeyToClose(true);
-  const eng::Size screen = screenSize();
-  auto root = eng::Node::create();
-  root->setContentSize(size);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(screen.width / 2, screen.height / 2);
-  setBlock(*root, true);
-  setRootNode(root);
-  addChild(root, 1);
-
-  SubAlertFrameParams frame;
-  frame.size = size;
-  frame.titleUrl = kTitle;
-  frame.showFrameBg = false;
-  frame_ = SubAlertFrameNode::create(frame);
-  frame_->setTarget(selfAs<RulesAlertLayer>());
-  frame_->setPosition(0, 0);
-  root->addChild(frame_);
-  liftCloseButton(*frame_, *root);
+  auto [root, frame] = openTabbedDialog(*this, selfAs<RulesAlertLayer>(), params_,
+                                        {.defaultSize = kDefaultSize, .sheet = kSheet, .title = kTitle});
+  frame_ = frame;
 
   RulesContentParams content;
   content.gameType = selectedTabId_;

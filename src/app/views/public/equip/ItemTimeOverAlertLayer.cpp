@@ -4,8 +4,8 @@
 
 #include "app/GlobalMgr.h"
 #include "app/models/item/ItemManager.h"
-#include "app/uikit/AlertFrameNode.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/public/ItemStripDialogParts.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -13,8 +13,6 @@ namespace mj {
 namespace {
 
 constexpr float kMessageTop = 85.0f;
-constexpr float kButtonBottom = 30.0f;
-constexpr float kButtonOffset = 155.0f;
 constexpr float kStripBottom = 125.0f;
 constexpr float kNameAboveBottom = 13.0f;
 constexpr float kNameWidth = 165.0f;
@@ -42,24 +40,15 @@ ItemTimeOverAlertLayer::ItemTimeOverAlertLayer(const Value& params)
 
 void ItemTimeOverAlertLayer::init() {
   AlertLayerBase::init();  // a layout of its own instead of the standard dialog's
-  dialogs::loadSheets();
+  const auto [root, height] = dialogs::openFramedRow(*this, selfAs<ItemTimeOverAlertLayer>(), kWidth, kDefaultHeight);
   const AlertData& data = getData();
-  setId(data.id.value_or(0));
-  const float height = data.alertHeight > 0 ? static_cast<float>(data.alertHeight) : kDefaultHeight;
-  const eng::Size size{kWidth, height};
-  auto root = dialogs::openCentred(*this, size, data.enableBack, data.enableOutside);
-
-  auto frame = AlertFrameNode::create({.title = data.title, .close = data.needCloseBtn, .frameSize = size});
-  frame->setTarget(selfAs<ItemTimeOverAlertLayer>());
-  root->addChild(frame, 0);
-  setFrameNode(frame);
 
   message_ = dialogs::label(data.msg, 23);
   message_->setAnchorPoint({0.5f, 1.0f});
   message_->setPosition(kWidth / 2.0f, height - kMessageTop);
   root->addChild(message_, 2);
 
-  dialogs::addRowButtons(*this, *root, data, kButtonOffset, kButtonBottom);
+  dialogs::addStripDialogButtons(*this, *root);
   buildStrip();
   show(true);
 }
@@ -69,25 +58,17 @@ void ItemTimeOverAlertLayer::buildStrip() {
   if (records.empty()) return;
   std::stable_sort(records.begin(), records.end(),
                    [](const ItemRecord& a, const ItemRecord& b) { return seqOf(a.id) > seqOf(b.id); });
-  const int n = static_cast<int>(records.size());
-  const float contentWidth = std::max(kStripWidth, kCellWidth * static_cast<float>(n));
-  const bool wider = contentWidth > kStripWidth;
-  strip_ = eng::ScrollView::create({kStripWidth, kStripHeight});
-  strip_->setPosition((kWidth - kStripWidth) / 2.0f, kStripBottom);
-  strip_->setContainerSize({contentWidth, kStripHeight});
-  strip_->setDirection(eng::ScrollDirection::Horizontal);
-  strip_->setBounceable(wider);
-  getRootNode()->addChild(strip_, 2);
-  // The cells stand centred when they fit, else from the strip's left edge.
-  const float firstLeft = wider ? 0.0f : contentWidth / 2.0f - (static_cast<float>(n / 2) * kCellWidth +
-                                                                 static_cast<float>(n % 2) * kCellWidth / 2.0f);
-  for (int i = 1; i <= n; ++i) {
-    const ItemRecord& record = records[static_cast<std::size_t>(i - 1)];
+  const dialogs::ItemStrip strip =
+      dialogs::addItemStrip(*getRootNode(), {kStripWidth, kStripHeight}, kStripBottom, kCellWidth, records.size(),
+                            dialogs::StripMotion::kScrollsAlways);
+  strip_ = strip.view;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ItemRecord& record = records[i];
     Cell cell;
     cell.node = eng::Node::create();
     cell.node->setContentSize({kCellWidth, kStripHeight});
     cell.node->setAnchorPoint({0.5f, 0.5f});
-    cell.node->setPosition(firstLeft + kCellWidth * static_cast<float>(i) - kCellWidth / 2.0f, kStripHeight / 2.0f);
+    cell.node->setPosition(strip.centreOf(i), kStripHeight / 2.0f);
     cell.item = ItemNode::create(true);
     cell.item->resetData(record);
     cell.item->setAnchorPoint({0.5f, 0.5f});

@@ -1,12 +1,10 @@
 #include "app/views/public/gift/NewPlayerGiftAlertLayer.h"
 
-#include <algorithm>
-
 #include "app/engineExt/DisplayFactories.h"
-#include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/ScrollBar.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/public/ItemStripDialogParts.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj {
@@ -14,8 +12,6 @@ namespace {
 
 constexpr float kMessageTop = 75.0f;
 constexpr float kMessageWidth = 550.0f;
-constexpr float kButtonBottom = 30.0f;
-constexpr float kButtonOffset = 155.0f;
 constexpr float kStripBottom = 120.0f;
 constexpr float kItemScale = 0.8f;
 
@@ -33,17 +29,8 @@ NewPlayerGiftAlertLayer::NewPlayerGiftAlertLayer(const Value& params)
 
 void NewPlayerGiftAlertLayer::init() {
   AlertLayerBase::init();  // a layout of its own instead of the standard dialog's
-  dialogs::loadSheets();
+  const auto [root, height] = dialogs::openFramedRow(*this, selfAs<NewPlayerGiftAlertLayer>(), kWidth, kDefaultHeight);
   const AlertData& data = getData();
-  setId(data.id.value_or(0));
-  const float height = data.alertHeight > 0 ? static_cast<float>(data.alertHeight) : kDefaultHeight;
-  const eng::Size size{kWidth, height};
-  auto root = dialogs::openCentred(*this, size, data.enableBack, data.enableOutside);
-
-  auto frame = AlertFrameNode::create({.title = data.title, .close = data.needCloseBtn, .frameSize = size});
-  frame->setTarget(selfAs<NewPlayerGiftAlertLayer>());
-  root->addChild(frame, 0);
-  setFrameNode(frame);
 
   RichLabelParams text;
   text.fontSize = 24;
@@ -57,7 +44,7 @@ void NewPlayerGiftAlertLayer::init() {
   message_->setPosition(kWidth / 2.0f, height - kMessageTop);
   root->addChild(message_, 2);
 
-  dialogs::addRowButtons(*this, *root, data, kButtonOffset, kButtonBottom);
+  dialogs::addStripDialogButtons(*this, *root);
   buildStrip();
 
   show(true);
@@ -68,22 +55,16 @@ void NewPlayerGiftAlertLayer::init() {
 void NewPlayerGiftAlertLayer::buildStrip() {
   const std::vector<ItemRecord> records = dialogs::itemRecords(award_["items"]);
   if (records.empty()) return;
-  const float contentWidth = kCellWidth * static_cast<float>(records.size());
-  const bool scrolls = contentWidth > kStripWidth;
-  strip_ = eng::ScrollView::create({kStripWidth, kStripHeight});
-  strip_->setPosition((kWidth - kStripWidth) / 2.0f, kStripBottom);
-  strip_->setContainerSize({std::max(contentWidth, kStripWidth), kStripHeight});
-  strip_->setDirection(scrolls ? eng::ScrollDirection::Horizontal : eng::ScrollDirection::None);
-  strip_->setBounceable(false);
-  getRootNode()->addChild(strip_, 2);
-  // Cells that fit stand centred as a group; more start at the strip's left edge and scroll.
-  const float first = scrolls ? 0.0f : (kStripWidth - contentWidth) / 2.0f;
+  const dialogs::ItemStrip strip =
+      dialogs::addItemStrip(*getRootNode(), {kStripWidth, kStripHeight}, kStripBottom, kCellWidth, records.size(),
+                            dialogs::StripMotion::kStillWhenFits);
+  strip_ = strip.view;
   for (std::size_t i = 0; i < records.size(); ++i) {
     auto node = ItemNode::create(true);
     node->resetData(records[i]);
     node->setAnchorPoint({0.5f, 0.5f});
     node->setScale(kItemScale);
-    node->setPosition(first + kCellWidth * (static_cast<float>(i) + 0.5f), kStripHeight / 2.0f);
+    node->setPosition(strip.centreOf(i), kStripHeight / 2.0f);
     strip_->addToContainer(node);
     items_.push_back(std::move(node));
   }
