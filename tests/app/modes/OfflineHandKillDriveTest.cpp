@@ -38,7 +38,7 @@ class OfflineHandKillDriveTest : public ::testing::TestWithParam<KillCase> {};
 // A start as the player makes it: home (not a table), then the offline halls with their bean
 // count, then a quit.
 std::optional<std::string> beansAtTheHalls(DriverSession& client) {
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  EXPECT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
   testing::openOfflineHalls(client);
   const auto shown = testing::counterText(client, "BeanButtonNode");
@@ -72,7 +72,7 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
     ASSERT_TRUE(first.key("back"));
     first.wait(1.0);
     ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "确定退出"));
-    ASSERT_TRUE(testing::pacedScene(first, "RoomScene", 5)) << testing::shownTexts(first);
+    ASSERT_TRUE(first.untilScene("RoomScene", 5)) << testing::shownTexts(first);
     first.wait(1.0);
     const auto left = testing::counterText(first, "BeanButtonNode");
     ASSERT_TRUE(left);
