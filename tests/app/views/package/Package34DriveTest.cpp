@@ -93,9 +93,9 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
   // fails; closing the pay-failed dialog gives the pay button back.
   ASSERT_TRUE(client.tap(*pay));
   ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
   if (client.until([&] { return client.shows("是否确认"); }, 2)) {
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+    ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
   }
   ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   {

@@ -69,10 +69,10 @@ TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButton
   // fails and the pay-failed dialog says so; closing it brings the buy button back.
   ASSERT_TRUE(client.tap(*buy));
   ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
   // The confirmation shows only where the online parameters ask for it.
   if (client.until([&] { return client.shows("是否确认"); }, 2)) {
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+    ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
   }
   ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   EXPECT_TRUE(isDimmed(client, "getPackageButton")) << "the tapped buy button waits for the purchase's end";

@@ -45,25 +45,6 @@ class StoreDriveTest : public LoopbackHomeDrive {
       setUserDataSavePath("");
     };
   }
-  static void tapNamed(DriverSession& client, const std::string& name) {
-    auto node = client.findByName(name);
-    ASSERT_TRUE(node) << name << ": " << texts(client);
-    ASSERT_TRUE(client.tap(*node));
-    client.wait(0.5);
-  }
-  // Taps the button titled `title`.
-  static void tapTitled(DriverSession& client, const std::string& title) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text != title) continue;
-      if (auto button = tree.ancestorOfType(n, "RZButton")) {
-        ASSERT_TRUE(client.tap(*button));
-        client.wait(0.5);
-        return;
-      }
-    }
-    FAIL() << "no button " << title << ": " << texts(client);
-  }
   static std::string queryValue(const std::string& target, const std::string& key) {
     const std::size_t at = target.find(key + "=");
     if (at == std::string::npos) return {};
@@ -160,7 +141,8 @@ TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openStore(client));
   // The item tab keeps one sub tab while table props are off: no strip, that sub tab's goods.
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_3"));
+  ASSERT_TRUE(client.tapNamed("storeTab_3")) << texts(client);
+  client.wait(0.5);
   auto tree = client.tree();
   EXPECT_FALSE(tree.byName("storeSubTab_303")) << texts(client);
   EXPECT_TRUE(client.shows("碎片宝箱(初级)")) << texts(client);
@@ -170,7 +152,8 @@ TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   ASSERT_TRUE(column);
   ASSERT_TRUE(client.drag(column->centreX(), column->y + 120, column->centreX(), column->y + 320));
   client.wait(1.0);
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_4"));
+  ASSERT_TRUE(client.tapNamed("storeTab_4")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   ASSERT_TRUE(tree.byName("storeSubTab_401")) << texts(client);
   EXPECT_TRUE(tree.byName("storeSubTab_402"));
@@ -181,7 +164,8 @@ TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   std::vector<std::string> before;
   for (const auto& n : tree.nodes())
     if (n.name.rfind("goods_", 0) == 0) before.push_back(n.name);
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeSubTab_402"));
+  ASSERT_TRUE(client.tapNamed("storeSubTab_402")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   std::vector<std::string> after;
   for (const auto& n : tree.nodes())
@@ -189,7 +173,8 @@ TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   EXPECT_FALSE(after.empty()) << texts(client);
   EXPECT_NE(before, after);
   // Back to the gold tab: the offer is first again and the strip has gone.
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_1"));
+  ASSERT_TRUE(client.tapNamed("storeTab_1")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   EXPECT_TRUE(tree.byName("goods_1001"));
   EXPECT_FALSE(tree.byName("storeSubTab_401")) << "the strip stays on the gold tab";
@@ -209,16 +194,20 @@ TEST_F(StoreDriveTest, AGoldGoodsIsBoughtAndTheShopShowsTheNewGold) {
   setenv("MJ_DESKTOP_PAY", "success", 1);
   DriverSession client({"--skip-launch"}, payingStore());
   ASSERT_NO_FATAL_FAILURE(openStore(client));
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "goods_200"));
+  ASSERT_TRUE(client.tapNamed("goods_200")) << texts(client);
+  client.wait(0.5);
   // The shop asks first (the confirmation switch is on by default), names the goods and the price.
   ASSERT_TRUE(client.until([&] { return client.shows("只需花3.00元即可购买3000金币"); }, 5)) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "立即购买"));
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  client.wait(0.5);
   // The real-name form is passed by; the confirmation names the goods' price.
   ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "取  消"));
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
+  client.wait(0.5);
   ASSERT_TRUE(client.until([&] { return client.shows("是否确认"); }, 5)) << texts(client);
   EXPECT_TRUE(client.shows("3元")) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "确认支付"));
+  ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
+  client.wait(0.5);
   pay_->setRawAnswer("busy");
   ASSERT_TRUE(client.until([&] { return !pay_->seen().empty(); }, 8)) << client.stderrText();
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
