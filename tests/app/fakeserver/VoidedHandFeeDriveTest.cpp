@@ -1,8 +1,8 @@
 // An online hand against the service's computer players (the client runs it) at the master
-// room, and the service gone for a while, then back with its data. Within 90 seconds the client
+// room its gold picks, and the service gone for a while, then back with its data. Within 90 seconds the client
 // names its kept hand at the login and takes it up again: the fee stays paid. Later the client
 // counts its copy as gone and names none, the hand is over for both ("网络中断，本局牌局已结束")
-// and nobody will ever settle it: the service gives its 7500 fee back, and the player reads the
+// and nobody will ever settle it: the service gives its fee back, and the player reads the
 // gold he had before the hand, at home and on the service.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ using testing::DriverSession;
 using testing::touchables;
 
 constexpr std::int64_t kStartGold = 200000;
-constexpr std::int64_t kMasterFee = 7500;  // hall 203's master room, which 200000 gold picks
 
 fakes::LoopbackGameOptions serviceOptions(const std::string& dataFile, int httpPort, std::uint16_t gamePort) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();
@@ -41,7 +40,7 @@ struct OutageCase {
   const char* name;
   double seconds;      // how long the service is away, on the client's clock
   bool handGoesOn;     // the hand is taken up at the table again
-  std::int64_t gold;   // the account's gold once the client is back
+  bool feeBack;        // the account holds its gold from before the hand once the client is back
 };
 
 void PrintTo(const OutageCase& c, std::ostream* os) { *os << c.name; }
@@ -62,7 +61,10 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
   ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 15))
       << touchables(client.tree());
   const std::int64_t uid = service->lastUid();
-  ASSERT_EQ(service->goldOf(uid), kStartGold - kMasterFee) << "the master room's fee is paid as the hand starts";
+  // The fee is the room's, whichever room quick start picked for this gold.
+  const std::int64_t fee = kStartGold - service->goldOf(uid);
+  ASSERT_GT(fee, 0) << "the room's fee is paid as the hand starts";
+  const std::int64_t goldAfter = c.feeBack ? kStartGold : kStartGold - fee;
   client.wait(2.0);
 
   // The service stops; the client asks the player whether to connect again.
@@ -82,17 +84,17 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
     ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 15)) << touchables(client.tree());
     EXPECT_TRUE(client.until([&] { return testing::service::shows(client, "网络中断，本局牌局已结束"); }, 3));
     client.wait(3.0);
-    EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), std::to_string(c.gold)) << touchables(client.tree());
+    EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), std::to_string(goldAfter)) << touchables(client.tree());
   }
-  EXPECT_EQ(service->goldOf(uid), c.gold);
+  EXPECT_EQ(service->goldOf(uid), goldAfter);
   client.quit();
   service.reset();
   fs::remove(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outages, VoidedHandFeeDriveTest,
-                         ::testing::Values(OutageCase{"Short", 20, true, kStartGold - kMasterFee},
-                                           OutageCase{"OverNinetySeconds", 100, false, kStartGold}),
+                         ::testing::Values(OutageCase{"Short", 20, true, false},
+                                           OutageCase{"OverNinetySeconds", 100, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
