@@ -38,6 +38,11 @@ inline bool showsText(const DriveTree& tree, std::string_view text) {
 }
 inline bool showsText(DriverSession& client, std::string_view text) { return showsText(client.tree(), text); }
 
+// Left for the drives not moved to the probe yet: the probe's wait for a text.
+inline bool pacedUntilShows(DriverSession& client, std::string_view text, double seconds) {
+  return client.until([&] { return showsText(client, text); }, seconds, 0.1);
+}
+
 // Taps the button whose title is `title` (not a heading of the same words).
 inline void tapTitledButton(DriverSession& client, std::string_view title) {
   const auto tree = client.tree();
