@@ -1,12 +1,16 @@
 #pragma once
 // The design frame by which views place nodes, and other fixed values bound at start.
 
+#include "engine/Director.h"
+
 namespace mj {
 
-inline constexpr int DESIGN_WIDTH = 1138;
-inline constexpr int DESIGN_HEIGHT = 640;
-// Wider screens than this ratio scale to a fixed height instead of a fixed width.
-inline constexpr double kMaxFixedWidthRatio = 1.778125;
+// The engine's design resolution, in the integers the views place nodes by.
+inline constexpr int DESIGN_WIDTH = static_cast<int>(eng::kDesignResolution.width);
+inline constexpr int DESIGN_HEIGHT = static_cast<int>(eng::kDesignResolution.height);
+// Wider screens than this ratio scale to a fixed height instead of a fixed width: the engine's
+// design ratio, in double precision.
+inline constexpr double kMaxFixedWidthRatio = static_cast<double>(DESIGN_WIDTH) / DESIGN_HEIGHT;
 
 struct DisplayFrame {
   double left = 0;

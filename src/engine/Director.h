@@ -30,7 +30,8 @@ class SpriteFrameCache;
 class TextureCache;
 
 inline constexpr Size kDesignResolution{1138.0f, 640.0f};
-inline constexpr float kFixedHeightAspect = 1.778125f;
+// Frames wider than the design resolution's width/height keep the design height.
+inline constexpr float kFixedHeightAspect = kDesignResolution.width / kDesignResolution.height;
 
 class Director {
  public:

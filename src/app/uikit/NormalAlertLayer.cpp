@@ -153,36 +153,49 @@ void NormalAlertLayer::placeMessage(float areaBottom, float areaHeight) {
 }
 
 void NormalAlertLayer::leftOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedLeft*>(target.get())) {
-    t->alertDidClickedLeft(*this, button);
-  } else {
-    hide(true);
-  }
+  reportLeftPress(*this, button);
 }
 
 void NormalAlertLayer::rightOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedRight*>(target.get())) {
-    t->alertDidClickedRight(*this, button);
-  } else {
-    hide(true);
-  }
+  reportRightPress(*this, button);
 }
 
 void NormalAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
 void NormalAlertLayer::close() {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) {
-    t->alertDidClickedClose(*this);
-  } else {
-    hide(true);
-  }
+  reportClosePress(*this);
 }
 
 void NormalAlertLayer::blockLayerDidClicked(BlockLayer&) {
   if (getEnableOutside()) close();
+}
+
+void reportLeftPress(AlertLayerBase& alert, RZButton& button) {
+  // The handle is held through the call: the answer may release the target.
+  auto target = alert.getTarget();
+  if (auto* t = dynamic_cast<AlertDidClickedLeft*>(target.get())) {
+    t->alertDidClickedLeft(alert, button);
+  } else {
+    alert.hide(true);
+  }
+}
+
+void reportRightPress(AlertLayerBase& alert, RZButton& button) {
+  auto target = alert.getTarget();
+  if (auto* t = dynamic_cast<AlertDidClickedRight*>(target.get())) {
+    t->alertDidClickedRight(alert, button);
+  } else {
+    alert.hide(true);
+  }
+}
+
+void reportClosePress(AlertLayerBase& alert) {
+  auto target = alert.getTarget();
+  if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) {
+    t->alertDidClickedClose(alert);
+  } else {
+    alert.hide(true);
+  }
 }
 
 }  // namespace mj

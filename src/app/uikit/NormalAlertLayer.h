@@ -50,6 +50,13 @@ class AlertDidClickedClose {
   virtual void alertDidClickedClose(AlertLayerBase& alert) = 0;
 };
 
+// A press on a dialog's left or right button or its close control, reported to the dialog's
+// target by the answer above; a target without that answer leaves the dialog to hide itself
+// (animated). Every dialog answered this way reports its presses through these.
+void reportLeftPress(AlertLayerBase& alert, RZButton& button);
+void reportRightPress(AlertLayerBase& alert, RZButton& button);
+void reportClosePress(AlertLayerBase& alert);
+
 class NormalAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClose {
  public:
   static constexpr float kWidth = 578.0f;

@@ -332,6 +332,57 @@ TEST_F(AlertRoutingTest, RefusalsAreBookedWithThePackageManager) {
   EXPECT_EQ(packages.getDidRefusedBrokeRechargeTimes(), before + 2);
 }
 
+// Every offer the close control and the left button turn down, with both buttons: what is
+// cancelled, whether the broke recharge counts as refused and whether the lower-room offer is
+// marked refused. The two buttons differ only where a row says so.
+TEST_F(AlertRoutingTest, TheCloseAndTheLeftButtonRefuseEachOfferByItsRow) {
+  namespace A = AlertId;
+  struct Refusal {
+    int id;
+    Press press;
+    Calls calls;
+    bool brokeRefused = false;
+    bool downRoomRefused = false;
+  };
+  const Calls pay{"cancel:77"};
+  const Calls surrender{"cancel:77:surrender"};
+  const std::vector<Refusal> cases = {
+      {A::kGoldNotEnough, Press::Close, pay},          {A::kGoldNotEnough, Press::Left, pay},
+      {A::kBeanNotEnough, Press::Close, pay},          {A::kBeanNotEnough, Press::Left, pay},
+      {A::kDiamondNotEnough, Press::Close, pay},       {A::kDiamondNotEnough, Press::Left, pay},
+      {A::kRechargeCarnivalBackupPackage, Press::Close, {}},
+      {A::kRechargeCarnivalBackupPackage, Press::Left, pay},
+      {A::kSingleDownRoom, Press::Close, pay},         {A::kSingleDownRoom, Press::Left, pay},
+      {A::kSingleBroke, Press::Close, pay},            {A::kSingleBroke, Press::Left, pay},
+      {A::kOnlineDownRoom, Press::Close, pay, false, true},
+      {A::kOnlineDownRoom, Press::Left, pay, false, true},
+      {A::kSurpassDownRoom, Press::Close, pay, false, true},
+      {A::kSurpassDownRoom, Press::Left, pay, false, true},
+      {A::kOnlineBroke, Press::Close, pay, true},      {A::kOnlineBroke, Press::Left, pay, true},
+      {A::kSurpassBroke, Press::Close, pay, true},     {A::kSurpassBroke, Press::Left, pay, true},
+      {A::kXueZhanBroke, Press::Close, {}, true},      {A::kXueZhanBroke, Press::Left, surrender, true},
+      {A::kSurpassXueZhanBroke, Press::Close, {}, true},
+      {A::kSurpassXueZhanBroke, Press::Left, surrender, true},
+      {A::kSingleXueZhanBroke, Press::Close, {}},      {A::kSingleXueZhanBroke, Press::Left, surrender},
+  };
+  PackageManager& packages = gMgr().getPackageManager();
+  for (const Refusal& k : cases) {
+    SCOPED_TRACE(std::to_string(k.id) + " " + pressName(k.press));
+    packageConditionHelper().setIsDidAtSeatRefusedDownRecharge(false);
+    auto c = enter<RoutingController>("RoutingScene");
+    ASSERT_NE(c, nullptr);
+    auto dialog = push(*c, k.id);
+    const std::int64_t brokeBefore = packages.getDidRefusedBrokeRechargeTimes();
+    const std::size_t scenesBefore = requests_.size();
+    press(*dialog, k.press);
+    EXPECT_EQ(c->calls, k.calls);
+    EXPECT_TRUE(dialog->getHiding());
+    EXPECT_EQ(requests_.size(), scenesBefore) << "no fitting room, so no scene";
+    EXPECT_EQ(packages.getDidRefusedBrokeRechargeTimes(), brokeBefore + (k.brokeRefused ? 1 : 0));
+    EXPECT_EQ(packageConditionHelper().getIsDidAtSeatRefusedDownRecharge(), k.downRoomRefused);
+  }
+}
+
 // At its deadline a give-up offer closes the open dialogs, itself among them, and then presses
 // its own left button for the player. The press gives up and must leave the closing offer to go:
 // an offer stopped half-closed is out of the dialog list, so the hand's end cannot close it, and

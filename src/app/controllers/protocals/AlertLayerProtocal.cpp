@@ -87,6 +87,44 @@ Value goodsTable(const std::shared_ptr<GoodsData>& goods) { return goods ? goods
 
 const Value& extra(const AlertLayerBase& alert, std::string_view key) { return alertExtrasOf(alert)[key]; }
 
+// The offers the player turns down by their close control or their left button: one row each,
+// so both buttons refuse an offer the same way and differ only where the row says so.
+enum class Cancel : std::uint8_t {
+  kNone,       // nothing is cancelled
+  kPay,        // the offered purchase is cancelled
+  kSurrender,  // the give-up offer's purchase is cancelled, its countdown stopped first
+};
+struct Refusal {
+  std::int64_t id = 0;
+  Cancel onClose = Cancel::kNone;
+  Cancel onLeft = Cancel::kNone;
+  bool marksDownRoom = false;      // the lower-room offer is not made again at this table
+  bool refusesBrokeCharge = false;  // the broke recharge counts as refused
+  bool leftEntersFitRoom = false;   // the left button then enters the room the player's gold fits
+};
+constexpr Refusal kRefusals[] = {
+    {.id = A::kGoldNotEnough, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .leftEntersFitRoom = true},
+    {.id = A::kBeanNotEnough, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .leftEntersFitRoom = true},
+    {.id = A::kDiamondNotEnough, .onClose = Cancel::kPay, .onLeft = Cancel::kPay},
+    {.id = A::kRechargeCarnivalBackupPackage, .onLeft = Cancel::kPay},
+    {.id = A::kSingleDownRoom, .onClose = Cancel::kPay, .onLeft = Cancel::kPay},
+    {.id = A::kSingleBroke, .onClose = Cancel::kPay, .onLeft = Cancel::kPay},
+    {.id = A::kOnlineDownRoom, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .marksDownRoom = true},
+    {.id = A::kSurpassDownRoom, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .marksDownRoom = true},
+    {.id = A::kOnlineBroke, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .refusesBrokeCharge = true},
+    {.id = A::kSurpassBroke, .onClose = Cancel::kPay, .onLeft = Cancel::kPay, .refusesBrokeCharge = true},
+    {.id = A::kXueZhanBroke, .onLeft = Cancel::kSurrender, .refusesBrokeCharge = true},
+    {.id = A::kSurpassXueZhanBroke, .onLeft = Cancel::kSurrender, .refusesBrokeCharge = true},
+    {.id = A::kSingleXueZhanBroke, .onLeft = Cancel::kSurrender},
+};
+
+const Refusal* refusalOf(std::int64_t id) {
+  for (const Refusal& r : kRefusals) {
+    if (r.id == id) return &r;
+  }
+  return nullptr;
+}
+
 // The routing of one press on one controller.
 class Route {
  public:
@@ -96,6 +134,9 @@ class Route {
   After run() {
     report();
     const std::int64_t id = alert_.getId().value_or(0);
+    if (press_ != Press::Right) {
+      if (const Refusal* refusal = refusalOf(id)) return refuse(*refusal);
+    }
     switch (press_) {
       case Press::Close:
         return close(id);
@@ -244,29 +285,25 @@ class Route {
 
   // ---- the close control
 
+  // ---- an offer turned down by the close control or the left button
+
+  After refuse(const Refusal& refusal) {
+    const Cancel cancelled = press_ == Press::Close ? refusal.onClose : refusal.onLeft;
+    if (cancelled == Cancel::kSurrender) stopSurrenderCountdown();
+    if (refusal.marksDownRoom) markDownRoomRefused();
+    if (refusal.refusesBrokeCharge) refuseBrokeRecharge();
+    if (cancelled != Cancel::kNone) cancel(cancelled == Cancel::kSurrender);
+    if (press_ == Press::Left && refusal.leftEntersFitRoom) {
+      const auto* offer = dynamic_cast<const OfferDialog*>(&alert_);
+      if (auto room = offer ? offer->getFitRoomData() : nullptr) controller_.enterRoom(room, false);
+    }
+    return After::Hide;
+  }
+
+  // ---- the close control
+
   After close(std::int64_t id) {
     switch (id) {
-      case A::kGoldNotEnough:
-      case A::kBeanNotEnough:
-      case A::kDiamondNotEnough:
-      case A::kSingleDownRoom:
-      case A::kSingleBroke:
-        cancel();
-        break;
-      case A::kOnlineDownRoom:
-      case A::kSurpassDownRoom:
-        markDownRoomRefused();
-        cancel();
-        break;
-      case A::kOnlineBroke:
-      case A::kSurpassBroke:
-        refuseBrokeRecharge();
-        cancel();
-        break;
-      case A::kXueZhanBroke:
-      case A::kSurpassXueZhanBroke:
-        refuseBrokeRecharge();
-        break;
       case A::kGuestLoginHint:
         gRZSTMgr().stLEGuestLimitAlertButtonClicked(extra(alert_, "limitId"), "关闭");
         break;
@@ -310,39 +347,6 @@ class Route {
       case A::kExit4:
       case A::kExit5:
         return exitApp();
-      case A::kGoldNotEnough:
-      case A::kBeanNotEnough: {
-        cancel();
-        const auto* offer = dynamic_cast<const OfferDialog*>(&alert_);
-        if (auto room = offer ? offer->getFitRoomData() : nullptr) controller_.enterRoom(room, false);
-        break;
-      }
-      case A::kDiamondNotEnough:
-      case A::kRechargeCarnivalBackupPackage:
-      case A::kSingleDownRoom:
-      case A::kSingleBroke:
-        cancel();
-        break;
-      case A::kOnlineDownRoom:
-      case A::kSurpassDownRoom:
-        markDownRoomRefused();
-        cancel();
-        break;
-      case A::kOnlineBroke:
-      case A::kSurpassBroke:
-        refuseBrokeRecharge();
-        cancel();
-        break;
-      case A::kXueZhanBroke:
-      case A::kSurpassXueZhanBroke:
-        stopSurrenderCountdown();
-        refuseBrokeRecharge();
-        cancel(true);
-        break;
-      case A::kSingleXueZhanBroke:
-        stopSurrenderCountdown();
-        cancel(true);
-        break;
       case A::kBrokePackage: {
         if (auto alerts = controller_.getAlertRootLayer()) {
           if (auto warning = alerts->addAlertLayerWithConfig(A::kBrokePackageCloseWarning))

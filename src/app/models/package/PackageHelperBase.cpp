@@ -32,6 +32,16 @@ const Value& PackageHelperBase::getInfo() const { return getParams().info; }
 
 void PackageHelperBase::setInfo(Value info) { getParams().info = std::move(info); }
 
+void PackageHelperBase::storeInfoAndAnnounce(const Value& info, std::string_view event) {
+  if (!isOpen()) return;
+  Value data;
+  if (info.isMap()) {
+    setInfo(info);
+    if (const auto alert = getAlertData()) data = alert->toValue();
+  }
+  gMgr().getPackageManager().bus().sendMsg(event, Value::map({{"data", data}}));
+}
+
 Value& PackageHelperBase::getBuyItem() const { return gMgr().getPackageManager().getPackageBuyItem(packageId_); }
 
 Value& PackageHelperBase::getShowData() const { return getParams().showData; }

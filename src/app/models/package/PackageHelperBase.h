@@ -96,6 +96,12 @@ class PackageHelperBase {
   // helper has no such operation, else whether the package leaves the box.
   virtual std::optional<bool> dealPackageDataByOrderData(const Value& /*order*/) { return std::nullopt; }
 
+ protected:
+  // An info answer of the package while it is open: a map is kept as the info, and `event` goes
+  // out on the package bus with {data}, the dialog data of the info (absent when the answer
+  // holds no map or the info offers no dialog).
+  void storeInfoAndAnnounce(const Value& info, std::string_view event);
+
  private:
   std::int64_t packageId_ = 0;
 };

@@ -25,19 +25,9 @@ Value awardTable(const AwardDataPtr& award) {
 
 bool PackageHelper34::isOpen() { return packageutil::baseOpen() && packageutil::paramOn(kConfigPackage34Open); }
 
-void PackageHelper34::store(const Value& info, std::string_view event) {
-  if (!isOpen()) return;
-  Value data;
-  if (info.isMap()) {
-    setInfo(info);
-    if (const auto alert = getAlertData()) data = alert->toValue();
-  }
-  packageBus().sendMsg(event, Value::map({{"data", data}}));
-}
+void PackageHelper34::getInfoSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package34GetInfoSuccessful"); }
 
-void PackageHelper34::getInfoSuccessful(const Value& info) { store(info, "package34GetInfoSuccessful"); }
-
-void PackageHelper34::updateSuccessful(const Value& info) { store(info, "package34UpdateInfoSuccessful"); }
+void PackageHelper34::updateSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package34UpdateInfoSuccessful"); }
 
 void PackageHelper34::awardSuccessful(const AwardDataPtr& award) {
   packageBus().sendMsg("package34GetAwardSuccessful", Value::map({{"data", awardTable(award)}}));
@@ -186,19 +176,9 @@ void PackageHelper37::awardSuccessful(const AwardDataPtr& award) {
 
 // ---- 38 choose items
 
-void PackageHelper38::store(const Value& info, std::string_view event) {
-  if (!isOpen()) return;
-  Value data;
-  if (info.isMap()) {
-    setInfo(info);
-    if (const auto alert = getAlertData()) data = alert->toValue();
-  }
-  packageBus().sendMsg(event, Value::map({{"data", data}}));
-}
+void PackageHelper38::getInfoSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package38GetInfoSuccessful"); }
 
-void PackageHelper38::getInfoSuccessful(const Value& info) { store(info, "package38GetInfoSuccessful"); }
-
-void PackageHelper38::updateSuccessful(const Value& info) { store(info, "package38UpdateInfoSuccessful"); }
+void PackageHelper38::updateSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package38UpdateInfoSuccessful"); }
 
 void PackageHelper38::awardSuccessful(const AwardDataPtr& award) {
   packageBus().sendMsg("package38GetAwardSuccessful", Value::map({{"data", awardTable(award)}}));

@@ -22,9 +22,6 @@ class PackageHelper34 : public PackageHelperBase {
   void setAwardTimes(std::int64_t n);
   std::int64_t getAwardTimes() const;
   bool isDayEnd() const;
-
- private:
-  void store(const Value& info, std::string_view event);
 };
 
 class PackageHelper35 : public PackageHelperBase {
@@ -59,7 +56,6 @@ class PackageHelper38 : public PackageHelperBase {
   bool isSeatShowedAlert() const { return isSeatShowedAlert_.value_or(false); }
 
  private:
-  void store(const Value& info, std::string_view event);
   std::optional<bool> isSeatShowedAlert_;
 };
 

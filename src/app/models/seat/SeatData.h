@@ -100,6 +100,13 @@ class SeatActionStep {
   virtual Result resume() = 0;
 };
 
+// How a step goes on once its action has become the table's last (SeatData::acceptActionStep).
+enum class SeatAcceptOutcome {
+  kEnded,       // the action ended the hand: the step is done
+  kReevaluate,  // every player recomputes his options, one per tick
+  kHeld,        // the same, each player held while somebody decides to recharge or give up
+};
+
 class SeatData : public std::enable_shared_from_this<SeatData> {
  public:
   using Ptr = std::shared_ptr<SeatData>;
@@ -369,8 +376,10 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   bool action(SeatActionData::Ptr action, Completion completion);
   bool isStepping() const { return stepTimer_ != eng::kInvalidTimer; }
   // Applies the action at once (abandoning a step in progress); whether every player accepted.
-  virtual bool immediateActionData(SeatActionData::Ptr action);
-  // The step function of one action (variants give their own).
+  bool immediateActionData(SeatActionData::Ptr action);
+  // The step function of one action: tick 1 applies it to every player, tick 2 accepts it
+  // (acceptActionStep, the variants' hook), then one player recomputes his options per tick,
+  // and the last tick ends a hand whose wall ran out.
   virtual std::unique_ptr<SeatActionStep> coroutineAction(SeatActionData::Ptr action);
   // The action that wins the claims on the last action, or nothing while undecided.
   SeatActionData::Ptr competeAction(SeatActionData::Ptr claim);
@@ -431,7 +440,12 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // A debug build's forced gold change of the own player (a setting), put into a settlement.
   void applyDebugDeltaGold(SeatLocalSettleData& settle);
 
-  // The stepped application's parts, shared with the variants' step functions.
+  // The accept phase of a step: makes the applied action the table's last and does what the
+  // variant does with it then. `immediate` while immediateActionData applies it at once, not
+  // stepped. The base settles a win at once.
+  virtual SeatAcceptOutcome acceptActionStep(const SeatActionData::Ptr& action, bool immediate);
+
+  // The stepped application's parts, shared with the variants' accept phases.
   bool applyToPlayers(const SeatActionData& action);
   void acceptAppliedAction(const SeatActionData::Ptr& action);
   void swapDrawnTile(SeatActionData& action);
@@ -443,7 +457,7 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   void clearBuilt();
 
  private:
-  friend class SeatDefaultActionStep;
+  friend class SeatTableActionStep;
   // The engine parameters of one entry of `playerCards`, taken out of a given-up table.
   struct TakenEngineParams {
     Value aiParams{};
@@ -488,6 +502,8 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   // operations run on (and every table before its construction) would seed it for nothing.
   std::optional<excel::Random> random_{};
 
+  // Set while immediateActionData runs its step: the steps made then are told so.
+  bool immediate_ = false;
   eng::Scheduler* stepScheduler_ = nullptr;
   eng::TimerId stepTimer_ = eng::kInvalidTimer;
   std::unique_ptr<SeatActionStep> step_{};

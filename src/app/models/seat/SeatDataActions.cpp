@@ -23,12 +23,12 @@ namespace {
 constexpr std::size_t kMaxClaimants = 8;
 }  // namespace
 
-// The base step function: tick 1 applies the action to every player, tick 2 makes it the last
-// action (and settles a win at once), then one player recomputes his options per tick, and the
-// last tick ends a hand whose wall ran out.
-class SeatDefaultActionStep final : public SeatActionStep {
+// The one step function of every table; the variants differ only in their accept phase
+// (acceptActionStep). Made while immediateActionData runs, it tells that phase so.
+class SeatTableActionStep final : public SeatActionStep {
  public:
-  SeatDefaultActionStep(SeatData& seat, SeatActionData::Ptr action) : seat_(seat), action_(std::move(action)) {}
+  SeatTableActionStep(SeatData& seat, SeatActionData::Ptr action)
+      : seat_(seat), action_(std::move(action)), immediate_(seat.immediate_) {}
 
   Result resume() override {
     switch (phase_) {
@@ -42,17 +42,17 @@ class SeatDefaultActionStep final : public SeatActionStep {
         phase_ = Phase::kAccept;
         return Result::kContinue;
       case Phase::kAccept:
-        seat_.acceptAppliedAction(action_);
-        if (action_->isWinAction()) {
-          seat_.guoBiaoSettle();
-          return Result::kDone;
+        switch (seat_.acceptActionStep(action_, immediate_)) {
+          case SeatAcceptOutcome::kEnded: return Result::kDone;
+          case SeatAcceptOutcome::kReevaluate: hold_ = false; break;
+          case SeatAcceptOutcome::kHeld: hold_ = true; break;
         }
         phase_ = Phase::kReevaluate;
         [[fallthrough]];
       case Phase::kReevaluate: {
         const auto& cards = seat_.getPlayerCardsDataArr();
         if (next_ < cards.size()) {
-          cards[next_++]->didAction(action_.get(), false);
+          cards[next_++]->didAction(action_.get(), hold_);
           return Result::kContinue;
         }
         if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
@@ -66,12 +66,21 @@ class SeatDefaultActionStep final : public SeatActionStep {
   enum class Phase { kApply, kAccept, kReevaluate };
   SeatData& seat_;
   SeatActionData::Ptr action_;
+  bool immediate_ = false;
   Phase phase_ = Phase::kApply;
+  bool hold_ = false;
   std::size_t next_ = 0;
 };
 
 std::unique_ptr<SeatActionStep> SeatData::coroutineAction(SeatActionData::Ptr action) {
-  return std::make_unique<SeatDefaultActionStep>(*this, std::move(action));
+  return std::make_unique<SeatTableActionStep>(*this, std::move(action));
+}
+
+SeatAcceptOutcome SeatData::acceptActionStep(const SeatActionData::Ptr& action, bool) {
+  acceptAppliedAction(action);
+  if (!action->isWinAction()) return SeatAcceptOutcome::kReevaluate;
+  guoBiaoSettle();
+  return SeatAcceptOutcome::kEnded;
 }
 
 void SeatData::swapDrawnTile(SeatActionData& action) {
@@ -83,6 +92,8 @@ void SeatData::swapDrawnTile(SeatActionData& action) {
   if (wanted == 0) return;
   const std::optional<int> id = getOneRemainCardId(wanted);
   if (!id || *id != wanted) {
+    print_manager("找到摸的牌：%s，改为摸：%s", CardData::create(wanted)->getName(),
+                  id ? CardData::create(*id)->getName() : std::string("nil"));
     keepClaimsApart(action);
     action.setFirstCardId(id);
   }
@@ -183,7 +194,9 @@ bool SeatData::immediateActionData(SeatActionData::Ptr action) {
     step_.reset();
     completion_ = nullptr;
   }
+  immediate_ = true;
   auto step = coroutineAction(std::move(action));
+  immediate_ = false;
   for (;;) {
     switch (step->resume()) {
       case SeatActionStep::Result::kContinue: continue;

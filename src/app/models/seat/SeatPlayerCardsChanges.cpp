@@ -210,31 +210,16 @@ void SeatPlayerCardsData::didAction(const SeatActionData* a, bool hold) {
   }
 }
 
-bool SeatPlayerCardsData::discard(const CardData& tile) {
-  if (!removeHandCard(tile)) {
-    printInfo("出牌失败");
-    return false;
-  }
-  if (drawCard_ && drawCard_->getId() != tile.getId()) {
-    if (tingDict_) {
-      if (const TileMask* waits = tingDict_->find(tile.getId())) waits_ = *waits;
-      else waits_.reset();
-    } else {
-      waits_.reset();
-    }
-  }
-  addOutCard(tile);
-  drawCard_.reset();
-  tingDict_ = MjTingDict{};
-  return true;
-}
+bool SeatPlayerCardsData::discard(const CardData& tile) { return playOut(tile, false); }
 
-bool SeatPlayerCardsData::ting(const CardData& tile) {
+bool SeatPlayerCardsData::ting(const CardData& tile) { return playOut(tile, true); }
+
+bool SeatPlayerCardsData::playOut(const CardData& tile, bool ready) {
   if (!removeHandCard(tile)) {
-    printInfo("听牌失败");
+    printInfo(ready ? "听牌失败" : "出牌失败");
     return false;
   }
-  ting_ = true;
+  if (ready) ting_ = true;
   if (drawCard_ && drawCard_->getId() != tile.getId()) {
     if (tingDict_) {
       if (const TileMask* waits = tingDict_->find(tile.getId())) waits_ = *waits;

@@ -234,6 +234,9 @@ class SeatPlayerCardsData {
   bool removeHandCard(const CardData& tile);
   bool addHandCard(const CardData& tile);
   bool addOutCard(const CardData& tile);
+  // A tile played out of the hand, by a discard or, `ready`, by declaring ready with it: the
+  // waits become those of the rest of the hand when the tile was not the one just drawn.
+  bool playOut(const CardData& tile, bool ready);
   bool addPair(const PairData& pair);
   void addCardCount(int id, int count = 1);
   void removeCardCount(int id, int count = 1);

@@ -34,6 +34,7 @@ constexpr int kAwardTag = 2902;
 // The award timeline: the gold pops in from half its size while the glows turn.
 constexpr double kAwardSeconds = 0.3;
 constexpr float kDescGap = 2.0f;
+constexpr float kButtonY = 60.0f;
 
 std::shared_ptr<eng::Node> named(const std::string& name, std::shared_ptr<eng::Node> node, eng::Vec2 at) {
   node->setName(name);
@@ -62,29 +63,12 @@ std::string Package29AlertLayer::buyTitle(double price) {
 
 void Package29AlertLayer::init() {
   AlertLayerBase::init();
-  package::loadSheets({"texture/package_public.plist", "texture/font_num_yellow.plist", kSheet});
-  setId(AlertId::kPackage29AlertLayer);
-  const Value end = data_["endTimestamp"];
-  steps_.bind(selfAs<Package29AlertLayer>(), {kPid, pay::textOf(data_, "name"), goods_,
-                                              end.isNumber() ? std::optional<std::int64_t>(end.asInt()) : std::nullopt});
-  root_ = package::addModalRoot(*this, "panel_root", kSize, 30.0f);
+  const package::DrawFrame frame = package::buildDrawFrame(
+      *this, steps_, {kPid, AlertId::kPackage29AlertLayer, kSheet, "#package_29_bg.png"}, data_, goods_,
+      &Package29AlertLayer::closeButtonOnClicked);
+  root_ = frame.root;
+  close_ = frame.close;
   const float w = kSize.width;
-  const float h = kSize.height;
-  root_->addChild(newSprite("#package_29_bg.png", w / 2.0f, h / 2.0f), 0);
-  auto title = dialogs::label(steps_.getName(), 38, {255, 230, 140});
-  title->setPosition(w / 2.0f, h - 40.0f);
-  root_->addChild(title, 1);
-
-  close_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &Package29AlertLayer::closeButtonOnClicked, 1.06f);
-  close_->setName("closeButton");
-  close_->setAnchorPoint({0.5f, 0.5f});
-  close_->setPosition(w - 34.0f, h - 34.0f);
-  root_->addChild(close_, 4);
-
-  auto timer = dialogs::label("", 22, {255, 255, 255});
-  timer->setName("timerLabel");
-  timer->setPosition(w / 2.0f, h - 86.0f);
-  root_->addChild(timer, 2);
 
   bag_ = named("fudaiNode", eng::Node::create(), {w / 2.0f - 140.0f, 250.0f});
   bag_->addChild(newSprite("#package_29_bag.png"), 0);
@@ -120,16 +104,12 @@ void Package29AlertLayer::init() {
   again_ = dialogs::button(*this, kNewYellowButton, std::string(kAgainTitle), std::nullopt,
                            &Package29AlertLayer::openAgainButtonOnClicked);
   auto buy = steps_.newBuyButton(kBuyWord, kBuyWord);
-  const std::pair<std::shared_ptr<RZButton>, std::pair<const char*, float>> buttons[] = {
-      {open_, {"openButton", w / 2.0f}}, {again_, {"openAgainButton", w / 2.0f - 130.0f}}, {buy, {"getPackageButton", w / 2.0f + 130.0f}}};
-  for (const auto& [button, place] : buttons) {
-    if (!button) continue;
-    button->setName(place.first);
-    button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition(place.second, 60.0f);
-    if (button != buy) ButtonHelper::addCouponForA1(*button, Value());
-    root_->addChild(button, 2);
+  for (const auto& button : {open_, again_}) {
+    if (button) ButtonHelper::addCouponForA1(*button, Value());
   }
+  package::placeDrawButton(*root_, open_, "openButton", package::DrawSlot::kFirstDraw, kButtonY);
+  package::placeDrawButton(*root_, again_, "openAgainButton", package::DrawSlot::kDrawAgain, kButtonY);
+  package::placeDrawButton(*root_, buy, "getPackageButton", package::DrawSlot::kBuy, kButtonY);
   reload(true);
   playBag("close");
   show(true);
@@ -225,8 +205,7 @@ void Package29AlertLayer::playBag(const std::string& name) {
 
 void Package29AlertLayer::sendDraw() {
   opening_ = true;
-  gMgr().getPackageManager().requestPackageUpdate(
-      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", kPid}, {"level", data_["level"]}, {"wid", data_["wid"]}}));
+  package::requestDraw(kPid, data_);
 }
 
 void Package29AlertLayer::openButtonOnClicked(RZButton&) {
@@ -239,14 +218,7 @@ void Package29AlertLayer::openButtonOnClicked(RZButton&) {
 }
 
 void Package29AlertLayer::openAgainButtonOnClicked(RZButton&) {
-  const std::int64_t cost = data_["diamond"].asInt(0);
-  const std::int64_t diamonds = gMgr().getUserManager().getDiamond().value_or(0);
-  if (diamonds < cost) {
-    if (auto controller = ControllerBase::current(); controller && controller->getAlertRootLayer()) {
-      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(cost - diamonds));
-    }
-    return;
-  }
+  if (package::lacksDiamondsFor(data_["diamond"].asInt(0))) return;
   if (opening_) {
     package::toast(kBusyToast);
     return;

@@ -23,7 +23,7 @@
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
-#include "app/views/package/PackageDialogSteps.h"
+#include "app/views/package/PackageDrawFrame.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -32,7 +32,7 @@ class UiRichLabel;
 
 class Package29AlertLayer : public AlertLayerBase, public PackageDialog {
  public:
-  static constexpr eng::Size kSize{640, 480};
+  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 29;
   static constexpr std::string_view kOpenTitle = "打开福袋";
   static constexpr std::string_view kAgainTitle = "刷新金币";

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kSheet = "texture/package_30.plist";
 constexpr const char* kYellow = "#font_num_yellow_";
 constexpr int kShakeTimerTag = 3001;
+constexpr float kButtonY = 60.0f;
 
 }  // namespace
 
@@ -47,28 +48,12 @@ std::string Package30AlertLayer::goldMarkup(double gold) {
 
 void Package30AlertLayer::init() {
   AlertLayerBase::init();
-  package::loadSheets({"texture/package_public.plist", "texture/font_num_yellow.plist", kSheet});
-  setId(AlertId::kPackage30AlertLayer);
-  const Value end = data_["endTimestamp"];
-  steps_.bind(selfAs<Package30AlertLayer>(), {kPid, pay::textOf(data_, "name"), goods_,
-                                              end.isNumber() ? std::optional<std::int64_t>(end.asInt()) : std::nullopt});
-  root_ = package::addModalRoot(*this, "panel_root", kSize, 30.0f);
+  const package::DrawFrame frame = package::buildDrawFrame(
+      *this, steps_, {kPid, AlertId::kPackage30AlertLayer, kSheet, "#package_30_bg.png"}, data_, goods_,
+      &Package30AlertLayer::closeButtonOnClicked);
+  root_ = frame.root;
+  close_ = frame.close;
   const float w = kSize.width;
-  const float h = kSize.height;
-  root_->addChild(newSprite("#package_30_bg.png", w / 2.0f, h / 2.0f), 0);
-  auto title = dialogs::label(steps_.getName(), 38, {255, 230, 140});
-  title->setPosition(w / 2.0f, h - 40.0f);
-  root_->addChild(title, 1);
-
-  close_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &Package30AlertLayer::closeButtonOnClicked, 1.06f);
-  close_->setName("closeButton");
-  close_->setAnchorPoint({0.5f, 0.5f});
-  close_->setPosition(w - 34.0f, h - 34.0f);
-  root_->addChild(close_, 4);
-  auto timer = dialogs::label("", 22, {255, 255, 255});
-  timer->setName("timerLabel");
-  timer->setPosition(w / 2.0f, h - 86.0f);
-  root_->addChild(timer, 2);
 
   anim_ = eng::Node::create();
   anim_->setName("animNode");
@@ -91,15 +76,9 @@ void Package30AlertLayer::init() {
   again_ = dialogs::button(*this, kNewYellowButton, std::string(kAgainTitle), std::nullopt,
                            &Package30AlertLayer::openAgainButtonOnClicked);
   auto buy = steps_.newBuyButton("1元购买", kBuyLabel);
-  const std::pair<std::shared_ptr<RZButton>, std::pair<const char*, float>> buttons[] = {
-      {open_, {"openButton", w / 2.0f}}, {again_, {"openAgainButton", w / 2.0f - 130.0f}}, {buy, {"buyPackageButton", w / 2.0f + 130.0f}}};
-  for (const auto& [button, place] : buttons) {
-    if (!button) continue;
-    button->setName(place.first);
-    button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition(place.second, 60.0f);
-    root_->addChild(button, 2);
-  }
+  package::placeDrawButton(*root_, open_, "openButton", package::DrawSlot::kFirstDraw, kButtonY);
+  package::placeDrawButton(*root_, again_, "openAgainButton", package::DrawSlot::kDrawAgain, kButtonY);
+  package::placeDrawButton(*root_, buy, "buyPackageButton", package::DrawSlot::kBuy, kButtonY);
   reload(true);
   show(true);
 }
@@ -159,38 +138,19 @@ void Package30AlertLayer::playCat(const std::string& name) {
 void Package30AlertLayer::startDraw(RZButton& button, std::string_view label) {
   button.setEnabled(false);
   drawing_ = true;
-  shakeTimePassed_ = false;
-  dataWaiting_ = false;
   playCat("animation1");
-  stopActionByTag(kShakeTimerTag);
   std::weak_ptr<Package30AlertLayer> weak = selfAs<Package30AlertLayer>();
-  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeSeconds), eng::CallFunc::create([weak] {
-                                       auto self = weak.lock();
-                                       if (!self) return;
-                                       self->shakeTimePassed_ = true;
-                                       if (self->dataWaiting_) {
-                                         self->dataWaiting_ = false;
-                                         self->reload(false);
-                                       }
-                                     })});
-  wait->setTag(kShakeTimerTag);
-  runAction(wait);
-  gMgr().getPackageManager().requestPackageUpdate(
-      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", kPid}, {"level", data_["level"]}, {"wid", data_["wid"]}}));
+  answerWait_.start(*this, kShakeSeconds, kShakeTimerTag, [weak] {
+    if (auto self = weak.lock()) self->reload(false);
+  });
+  package::requestDraw(kPid, data_);
   steps_.reportTap(label);
 }
 
 void Package30AlertLayer::openButtonOnClicked(RZButton& button) { startDraw(button, kOpenTitle); }
 
 void Package30AlertLayer::openAgainButtonOnClicked(RZButton& button) {
-  const std::int64_t cost = data_["diamond"].asInt(0);
-  const std::int64_t diamonds = gMgr().getUserManager().getDiamond().value_or(0);
-  if (diamonds < cost) {
-    if (auto controller = ControllerBase::current(); controller && controller->getAlertRootLayer()) {
-      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(cost - diamonds));
-    }
-    return;
-  }
+  if (package::lacksDiamondsFor(data_["diamond"].asInt(0))) return;
   startDraw(button, kAgainTitle);
 }
 
@@ -202,11 +162,7 @@ void Package30AlertLayer::onUpdate(const Value& msg) {
   // Only a draw of this dialog shows its answer; the data is kept either way.
   if (!drawing_) return;
   drawing_ = false;
-  if (shakeTimePassed_) {
-    reload(false);
-  } else {
-    dataWaiting_ = true;
-  }
+  if (answerWait_.answerNow()) reload(false);
 }
 
 void Package30AlertLayer::onUpdateFailed() {

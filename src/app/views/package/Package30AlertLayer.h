@@ -21,7 +21,7 @@
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
-#include "app/views/package/PackageDialogSteps.h"
+#include "app/views/package/PackageDrawFrame.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -30,7 +30,7 @@ class UiRichLabel;
 
 class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
  public:
-  static constexpr eng::Size kSize{640, 480};
+  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 30;
   static constexpr std::string_view kOpenTitle = "摇一摇";
   static constexpr std::string_view kAgainTitle = "再摇一次";
@@ -83,8 +83,7 @@ class Package30AlertLayer : public AlertLayerBase, public PackageDialog {
   GoodsDataPtr goods_;
   package::PackageDialogSteps steps_;
   bool drawing_ = false;
-  bool shakeTimePassed_ = true;
-  bool dataWaiting_ = false;
+  package::DrawAnswerWait answerWait_;
   std::string catAnimation_;
   std::shared_ptr<eng::Node> root_;
   std::shared_ptr<eng::Node> anim_;

@@ -30,6 +30,7 @@ constexpr const char* kSheet = "texture/package_31.plist";
 constexpr const char* kYellow = "#font_num_yellow_";
 constexpr int kShakeTag = 3101;
 constexpr int kWaitTag = 3102;
+constexpr float kButtonY = 80.0f;
 
 }  // namespace
 
@@ -50,31 +51,17 @@ std::string Package31AlertLayer::goldMarkup(double gold) {
 
 void Package31AlertLayer::init() {
   AlertLayerBase::init();
-  package::loadSheets({"texture/package_public.plist", "texture/font_num_yellow.plist", kSheet});
-  setId(AlertId::kPackage31AlertLayer);
-  const Value end = data_["endTimestamp"];
-  steps_.bind(selfAs<Package31AlertLayer>(), {kPid, pay::textOf(data_, "name"), goods_,
-                                              end.isNumber() ? std::optional<std::int64_t>(end.asInt()) : std::nullopt});
-  root_ = package::addModalRoot(*this, "panel_root", kSize, 30.0f);
-  root_->addChild(newSprite("#package_31_bg.png", kSize.width / 2.0f, kSize.height / 2.0f), 0);
-  auto title = dialogs::label(steps_.getName(), 38, {255, 230, 140});
-  title->setPosition(kSize.width / 2.0f, kSize.height - 40.0f);
-  root_->addChild(title, 1);
-
-  close_ = dialogs::scaleButton(*this, newSprite("#btn_close_1.png"), &Package31AlertLayer::closeButtonOnClicked, 1.06f);
-  close_->setName("closeButton");
-  close_->setAnchorPoint({0.5f, 0.5f});
-  close_->setPosition(kSize.width - 34.0f, kSize.height - 34.0f);
-  root_->addChild(close_, 4);
+  const package::DrawFrame frame = package::buildDrawFrame(
+      *this, steps_, {kPid, AlertId::kPackage31AlertLayer, kSheet, "#package_31_bg.png"}, data_, goods_,
+      &Package31AlertLayer::closeButtonOnClicked);
+  root_ = frame.root;
+  close_ = frame.close;
 
   phone_ = newSprite("#package_31_phone.png", kSize.width / 2.0f, 250.0f);
   phone_->setName("phoneImage");
   root_->addChild(phone_, 1);
   open_ = dialogs::scaleButton(*this, newSprite("#package_31_btn_shake.png"), &Package31AlertLayer::openButtonOnClicked, 1.03f);
-  open_->setName("openButton");
-  open_->setAnchorPoint({0.5f, 0.5f});
-  open_->setPosition(kSize.width / 2.0f, 80.0f);
-  root_->addChild(open_, 2);
+  package::placeDrawButton(*root_, open_, "openButton", package::DrawSlot::kFirstDraw, kButtonY);
 
   box_ = eng::Node::create();
   box_->setName("boxNode");
@@ -90,23 +77,8 @@ void Package31AlertLayer::init() {
   root_->addChild(box_, 1);
 
   again_ = dialogs::button(*this, kNewYellowButton, kAgainTitle, std::nullopt, &Package31AlertLayer::openAgainButtonOnClicked);
-  if (again_) {
-    again_->setName("openAgainButton");
-    again_->setAnchorPoint({0.5f, 0.5f});
-    again_->setPosition(kSize.width / 2.0f - 130.0f, 80.0f);
-    root_->addChild(again_, 2);
-  }
-  auto buy = steps_.newBuyButton("1元购买", "购买");
-  if (buy) {
-    buy->setName("buyPackageButton");
-    buy->setAnchorPoint({0.5f, 0.5f});
-    buy->setPosition(kSize.width / 2.0f + 130.0f, 80.0f);
-    root_->addChild(buy, 2);
-  }
-  auto timer = dialogs::label("", 22, {255, 255, 255});
-  timer->setName("timerLabel");
-  timer->setPosition(kSize.width / 2.0f, kSize.height - 86.0f);
-  root_->addChild(timer, 2);
+  package::placeDrawButton(*root_, again_, "openAgainButton", package::DrawSlot::kDrawAgain, kButtonY);
+  package::placeDrawButton(*root_, steps_.newBuyButton("1元购买", "购买"), "buyPackageButton", package::DrawSlot::kBuy, kButtonY);
   reload(true);
   show(true);
 }
@@ -159,10 +131,7 @@ void Package31AlertLayer::playShake() {
   phone_->runAction(loop);
 }
 
-void Package31AlertLayer::sendShake() {
-  gMgr().getPackageManager().requestPackageUpdate(
-      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", kPid}, {"level", data_["level"]}, {"wid", data_["wid"]}}));
-}
+void Package31AlertLayer::sendShake() { package::requestDraw(kPid, data_); }
 
 void Package31AlertLayer::onAcceleration(double x, double y, double z) {
   if (!accelerometer_) return;
@@ -181,38 +150,20 @@ void Package31AlertLayer::openButtonOnClicked(RZButton& button) {
   accelerometer_ = false;
   button.setEnabled(false);
   // The first shake has no minimum time.
-  shakeTimePassed_ = true;
+  answerWait_.skip();
   sendShake();
   steps_.reportTap("摇一摇");
 }
 
 void Package31AlertLayer::openAgainButtonOnClicked(RZButton& button) {
-  const std::int64_t cost = data_["diamond"].asInt(0);
-  const std::int64_t diamonds = gMgr().getUserManager().getDiamond().value_or(0);
-  if (diamonds < cost) {
-    if (auto controller = ControllerBase::current(); controller && controller->getAlertRootLayer()) {
-      controller->getAlertRootLayer()->showDiamondNotenoughAlert(static_cast<double>(cost - diamonds));
-    }
-    return;
-  }
+  if (package::lacksDiamondsFor(data_["diamond"].asInt(0))) return;
   button.setEnabled(false);
   box_->setVisible(false);
   playShake();
-  shakeTimePassed_ = false;
-  dataWaiting_ = false;
-  stopActionByTag(kWaitTag);
   std::weak_ptr<Package31AlertLayer> weak = selfAs<Package31AlertLayer>();
-  auto wait = eng::Sequence::create({eng::DelayTime::create(kShakeAgainSeconds), eng::CallFunc::create([weak] {
-                                       auto self = weak.lock();
-                                       if (!self) return;
-                                       self->shakeTimePassed_ = true;
-                                       if (self->dataWaiting_) {
-                                         self->dataWaiting_ = false;
-                                         self->reload(false);
-                                       }
-                                     })});
-  wait->setTag(kWaitTag);
-  runAction(wait);
+  answerWait_.start(*this, kShakeAgainSeconds, kWaitTag, [weak] {
+    if (auto self = weak.lock()) self->reload(false);
+  });
   sendShake();
   steps_.reportTap(kAgainTitle);
 }
@@ -226,11 +177,7 @@ void Package31AlertLayer::onUpdate(const Value& msg) {
   if (!msg["data"].isMap()) return;
   data_ = msg["data"];
   if (auto goods = pay::goodsFromArgs(data_)) goods_ = std::move(goods);
-  if (shakeTimePassed_) {
-    reload(false);
-  } else {
-    dataWaiting_ = true;
-  }
+  if (answerWait_.answerNow()) reload(false);
 }
 
 void Package31AlertLayer::onUpdateFailed() {

@@ -18,7 +18,7 @@
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
-#include "app/views/package/PackageDialogSteps.h"
+#include "app/views/package/PackageDrawFrame.h"
 #include "platform/value/Value.h"
 
 namespace eng {
@@ -29,7 +29,7 @@ namespace mj {
 
 class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
  public:
-  static constexpr eng::Size kSize{640, 480};
+  static constexpr eng::Size kSize = package::kDrawDialogSize;
   static constexpr std::int64_t kPid = 31;
   static constexpr const char* kAgainTitle = "再摇一次";
   // The wait before a shake-again shows its result.
@@ -85,8 +85,7 @@ class Package31AlertLayer : public AlertLayerBase, public PackageDialog {
   double low_[3] = {0, 0, 0};
   double high_[3] = {0, 0, 0};
   bool accelerometer_ = false;
-  bool shakeTimePassed_ = true;
-  bool dataWaiting_ = false;
+  package::DrawAnswerWait answerWait_;
   std::shared_ptr<eng::Node> root_;
   std::shared_ptr<RZButton> open_;
   std::shared_ptr<RZButton> again_;

@@ -14,6 +14,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/vip/GoalProgressBar.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr eng::Color3B kBrown{0x71, 0x38, 0x15};
 constexpr eng::Color3B kGreen{0x1f, 0x66, 0x27};
-constexpr float kMinFill = 42.0f;
+constexpr float kMinFill = GoalProgressBar::kMinFill;
 constexpr float kButtonScale = 0.86f;
 
 // The columns of a row, from its left edge.
@@ -37,16 +38,8 @@ constexpr float kButtonX = 790.0f;
 
 }  // namespace
 
-TaskRowState taskRowState(std::int64_t progress, std::int64_t goal, bool done) {
-  if (progress < goal) return TaskRowState::InProgress;
-  return done ? TaskRowState::Claimed : TaskRowState::Claimable;
-}
-
 float taskFillWidth(std::int64_t progress, std::int64_t goal, float fullWidth) {
-  if (progress >= goal) return fullWidth;
-  if (progress <= 0) return 0.0f;
-  const float width = fullWidth * static_cast<float>(progress) / static_cast<float>(goal);
-  return std::max(width, kMinFill);
+  return GoalProgressBar::fillWidth(fullWidth, progress, goal);
 }
 
 std::int64_t taskSortKey(const TaskData& dayTask, const TaskData& row) {

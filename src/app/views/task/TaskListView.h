@@ -42,10 +42,12 @@ class TaskListView;
 
 // ---- the rules of a row
 
-enum class TaskRowState { InProgress, Claimable, Claimed };
-TaskRowState taskRowState(std::int64_t progress, std::int64_t goal, bool done);
-// The width of the bar's fill: full when the goal is reached, else full x p / m, at least 42
-// above 0; 0 for no progress.
+// A row's state is the goal's (goalStateOf), the achievements' too.
+using TaskRowState = GoalState;
+constexpr TaskRowState taskRowState(std::int64_t progress, std::int64_t goal, bool done) {
+  return goalStateOf(progress, goal, done);
+}
+// The width of the bar's fill, as every goal's bar fills (GoalProgressBar::fillWidth).
 float taskFillWidth(std::int64_t progress, std::int64_t goal, float fullWidth);
 // The sort key of a day task given its row (largest first).
 std::int64_t taskSortKey(const TaskData& dayTask, const TaskData& row);

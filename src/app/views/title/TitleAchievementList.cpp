@@ -103,9 +103,8 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
   const bool rewards = has && hasRewards(*achievement);
   const std::int64_t progress = has ? achievement->getProgress() : 0;
   const std::int64_t max = has ? achievement->getMaxProgress() : 0;
-  bool done = has && achievement->getDone();
-  bool reached = max <= progress;
-  if (!rewards) done = reached = true;
+  const GoalState state = rewards ? achievement->goalState() : GoalState::Claimed;
+  const bool reached = !rewards || achievement->isReward();
   std::string text = has ? achievement->getContent() : std::string();
   if (max != 0) {
     if (reached) {
@@ -123,9 +122,9 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
   awardNode_->setVisible(rewards);
   // The row is light: the reward counts are drawn in its dark text colour, not the box's white.
   awardNode_->resetDataArr(rewards ? dialogs::itemRecords(achievement->getItemDataArr()) : std::vector<ItemRecord>{}, kText);
-  if (awardButton_) awardButton_->setVisible(reached && !done);
-  if (actionButton_) actionButton_->setVisible(!reached && !done);
-  doneSprite_->setVisible(done);
+  if (awardButton_) awardButton_->setVisible(state == GoalState::Claimable);
+  if (actionButton_) actionButton_->setVisible(state == GoalState::InProgress);
+  doneSprite_->setVisible(state == GoalState::Claimed);
   progress_->setProgress(progress, max, reached);
 }
 
@@ -199,9 +198,14 @@ void TitleAchievementListView::init() {
 
 void TitleAchievementListView::setDataSource(std::vector<AchievementPtr> achievements) {
   achievements.erase(std::remove(achievements.begin(), achievements.end(), nullptr), achievements.end());
+  // Claimable first, then in progress, then claimed.
   const auto rank = [](const AchievementData& a) {
-    if (a.getMaxProgress() <= a.getProgress() && !a.getDone()) return 0;
-    return a.getDone() ? 2 : 1;
+    switch (a.goalState()) {
+      case GoalState::Claimable: return 0;
+      case GoalState::InProgress: return 1;
+      case GoalState::Claimed: return 2;
+    }
+    return 1;
   };
   std::stable_sort(achievements.begin(), achievements.end(), [&](const AchievementPtr& a, const AchievementPtr& b) {
     const int ra = rank(*a), rb = rank(*b);

@@ -7,8 +7,9 @@
 //
 // A row (TitleAchievementCell): the condition with "(已达成)" once reached or "(p/max)" before,
 // the caption "进度" and the rewards, the progress bar (238 wide), and "前  往" (in progress),
-// "领  取" (reached, not claimed) or the claimed stamp. An achievement without rewards counts as
-// reached and claimed whatever its progress.
+// "领  取" (reached, not claimed) or the claimed stamp, by the achievement's goal state (one
+// marked claimed short of its target shows the stamp with its "(p/max)"). An achievement without
+// rewards counts as reached and claimed whatever its progress.
 
 #include <cstdint>
 #include <memory>

@@ -116,6 +116,8 @@ TEST_F(TitleDialogsTest, ARowShowsItsConditionBarAndButtonByItsState) {
   for (const Case& k : {Case{102, 1, false, "(1/5)", true, false, false, "1/5"},
                         Case{102, 5, false, "(已达成)", false, true, false, "5/5"},
                         Case{102, 9, true, "(已达成)", false, false, true, "5/5"},
+                        // marked claimed short of the target: the stamp, the count still short
+                        Case{102, 2, true, "(2/5)", false, false, true, "2/5"},
                         // no rewards: reached and claimed at progress 0, the number still 0/1
                         Case{101, 0, false, "(已达成)", false, false, true, "0/1"}}) {
     SCOPED_TRACE(std::to_string(k.id) + " at " + std::to_string(k.progress));

@@ -9,6 +9,18 @@
 
 namespace mj {
 
+namespace {
+// The five draw weights of a robot's or a player's row, in the tables' column order.
+template <class Params, class Weights>
+void takeDrawWeights(Params& out, const Weights& weights) {
+  out.bestDrawWeight = weights[0];
+  out.goodDrawWeight = weights[1];
+  out.normalDrawWeight = weights[2];
+  out.badDrawWeight = weights[3];
+  out.randomDrawWeight = weights[4];
+}
+}  // namespace
+
 bool randomWithPro(double percent, AiRandom& rng) {
   if (!(percent > 0)) return false;
   return static_cast<double>(excel::uniformInt(1, 100, rng)) <= percent;
@@ -50,11 +62,7 @@ std::optional<KParamsData> KParamsData::create(const Value& t) {
 KParamsData KParamsData::fromRow(const excel::RobotKRow& row) {
   KParamsData out;
   out.k = static_cast<double>(row.k);
-  out.bestDrawWeight = row.drawWeights[0];
-  out.goodDrawWeight = row.drawWeights[1];
-  out.normalDrawWeight = row.drawWeights[2];
-  out.badDrawWeight = row.drawWeights[3];
-  out.randomDrawWeight = row.drawWeights[4];
+  takeDrawWeights(out, row.drawWeights);
   out.notBeChowWin = row.notBeChowWin ? 1 : 0;
   out.doublePro = static_cast<double>(row.doublePro);
   out.minPointWin = static_cast<double>(row.minPointWin);
@@ -159,11 +167,7 @@ std::optional<PlayerKParamsData> PlayerKParamsData::create(const Value& t) {
 PlayerKParamsData PlayerKParamsData::fromRow(const excel::PlayerKRow& row) {
   PlayerKParamsData out;
   out.k = static_cast<double>(row.k);
-  out.bestDrawWeight = row.drawWeights[0];
-  out.goodDrawWeight = row.drawWeights[1];
-  out.normalDrawWeight = row.drawWeights[2];
-  out.badDrawWeight = row.drawWeights[3];
-  out.randomDrawWeight = row.drawWeights[4];
+  takeDrawWeights(out, row.drawWeights);
   out.bestDrawPro = static_cast<double>(row.bestDrawPro);
   out.bestDrawWinPro = static_cast<double>(row.bestDrawWinPro);
   out.goodAiWeight = row.goodAiWeight;

@@ -56,4 +56,21 @@ const Record* bestShow(std::span<const Record> records) {
 // settings store; it answers the pattern id to report, or 0.
 using TestWinPointSource = int (*)();
 
+// The patterns a win reports: `points`, or, in a non-release build whose `source` answers a
+// pattern the family's table has a row for (`hasRow`), that pattern alone. A win without
+// patterns stays without.
+inline PointList reportedPoints(const PointList& points, TestWinPointSource source, bool (*hasRow)(int)) {
+#ifndef MJ_RELEASE
+  if (source && !points.empty()) {
+    const int id = source();
+    if (id > 0 && hasRow(id)) {
+      PointList only;
+      only.push(id);
+      return only;
+    }
+  }
+#endif
+  return points;
+}
+
 }  // namespace mj

@@ -21,70 +21,6 @@
 
 namespace mj {
 
-// ---- the step ----------------------------------------------------------------------------------
-
-// One action at a GuiYang table: tick 1 applies it to every player; tick 2 makes it the last
-// action and, at a win, checks readiness, flips the chicken and settles the hand; otherwise one
-// player recomputes his options per tick, and the last tick ends a hand whose wall ran out.
-class GuiYangZhuoJiActionStep final : public SeatActionStep {
- public:
-  GuiYangZhuoJiActionStep(GuiYangZhuoJiSeatData& seat, SeatActionData::Ptr action) : seat_(seat), action_(std::move(action)) {}
-
-  Result resume() override {
-    switch (phase_) {
-      case Phase::kApply: {
-        if (!action_ || !seat_.isContainActionData(*action_)) {
-          print_manager("Warning: GuiYangZhuoJiSeatData:coroutineAction refused an action of a player who is not seated");
-          return Result::kFailed;
-        }
-        // The drawn tile is read by its id: it is replaced from the wall just below.
-        if (const int wanted = action_->isDrawAction() ? action_->getFirstCardId() : 0; wanted != 0) {
-          const std::optional<int> found = seat_.getOneRemainCardId(wanted);
-          if (!found || *found != wanted) {
-            print_manager("找到摸的牌：%s，改为摸：%s", action_->getFirstCard()->getName(),
-                          found ? CardData::create(*found)->getName() : std::string("nil"));
-            seat_.keepClaimsApart(*action_);
-            action_->setFirstCardId(found);
-          }
-        }
-        if (!seat_.applyToPlayers(*action_)) return Result::kFailed;
-        phase_ = Phase::kAccept;
-        return Result::kContinue;
-      }
-      case Phase::kAccept: {
-        const SeatActionData::Ptr before = seat_.getLastActionData();
-        seat_.acceptAppliedAction(action_);
-        seat_.noteAcceptedAction(*action_, before.get());
-        if (action_->isWinAction()) {
-          seat_.chaJiaoZui(false);
-          if (seat_.getRemainCount() > 1) seat_.zhuoJi();
-          seat_.guoBiaoSettle();
-          return Result::kDone;
-        }
-        phase_ = Phase::kReevaluate;
-        [[fallthrough]];
-      }
-      case Phase::kReevaluate: {
-        const auto& cards = seat_.getPlayerCardsDataArr();
-        if (next_ < cards.size()) {
-          cards[next_++]->didAction(action_.get(), false);
-          return Result::kContinue;
-        }
-        if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
-        return Result::kDone;
-      }
-    }
-    return Result::kFailed;
-  }
-
- private:
-  enum class Phase { kApply, kAccept, kReevaluate };
-  GuiYangZhuoJiSeatData& seat_;
-  SeatActionData::Ptr action_;
-  Phase phase_ = Phase::kApply;
-  std::size_t next_ = 0;
-};
-
 // ---- the table ---------------------------------------------------------------------------------
 
 std::span<const int> GuiYangZhuoJiSeatData::getAllCardId() const { return GuiYangZhuoJiCardIdConfig; }
@@ -108,8 +44,17 @@ std::unique_ptr<DealCardManager> GuiYangZhuoJiSeatData::newDealCardManager(std::
   return std::make_unique<GuiYangZhuoJiDealCardManager>();
 }
 
-std::unique_ptr<SeatActionStep> GuiYangZhuoJiSeatData::coroutineAction(SeatActionData::Ptr action) {
-  return std::make_unique<GuiYangZhuoJiActionStep>(*this, std::move(action));
+SeatAcceptOutcome GuiYangZhuoJiSeatData::acceptActionStep(const SeatActionData::Ptr& action, bool) {
+  const SeatActionData::Ptr before = getLastActionData();
+  acceptAppliedAction(action);
+  noteAcceptedAction(*action, before.get());
+  if (!action->isWinAction()) return SeatAcceptOutcome::kReevaluate;
+  // A win: every player's readiness, the chicken flipped while the wall has a tile to turn, and
+  // the hand settled.
+  chaJiaoZui(false);
+  if (getRemainCount() > 1) zhuoJi();
+  guoBiaoSettle();
+  return SeatAcceptOutcome::kEnded;
 }
 
 void GuiYangZhuoJiSeatData::readFields(SeatTableReader& r) {

@@ -42,7 +42,6 @@ class GuiYangZhuoJiSeatData : public SeatData {
   SeatPlayerCardsData::Ptr newPlayerCardsData(const Value& entry) const override;
   SeatLocalSettleData::Ptr newLocalSettleData() const override;
   std::unique_ptr<DealCardManager> newDealCardManager(std::optional<int> gameType) const override;
-  std::unique_ptr<SeatActionStep> coroutineAction(SeatActionData::Ptr action) override;
   void didFlow() override;
   SeatPlayerCardsData::DrawCountMap ai_disabelDrawCardCountMap(const SeatPlayerCardsData::Ptr& asker) override;
   Value toTable() override;
@@ -70,9 +69,9 @@ class GuiYangZhuoJiSeatData : public SeatData {
  protected:
   void readFields(SeatTableReader& r) override;
   void initData() override;
+  SeatAcceptOutcome acceptActionStep(const SeatActionData::Ptr& action, bool immediate) override;
 
  private:
-  friend class GuiYangZhuoJiActionStep;
   static int tileStatusOf(const SeatActionData& action, const SeatActionData* before, const SeatPlayerCardsData* actor);
   void noteAcceptedAction(const SeatActionData& action, const SeatActionData* before);
 

@@ -20,64 +20,6 @@
 
 namespace mj {
 
-// One action at a RaVarav table: tick 1 applies it to every player; tick 2 makes it the last
-// action, makes its payments and ends the hand when at most one player still plays; then one
-// player recomputes his options per tick (held while somebody must recharge or give up), and
-// the last tick runs the end checks of a draw that found the wall empty.
-class RaVaravActionStep final : public SeatActionStep {
- public:
-  RaVaravActionStep(RaVaravSeatData& seat, SeatActionData::Ptr action, bool immediate)
-      : seat_(seat), action_(std::move(action)), immediate_(immediate) {}
-
-  Result resume() override {
-    switch (phase_) {
-      case Phase::kApply:
-        if (!action_ || !seat_.isContainActionData(*action_)) {
-          print_manager("Warning: RaVaravSeatData:coroutineAction refused an action of a player who is not seated");
-          return Result::kFailed;
-        }
-        seat_.swapDrawnTile(*action_);
-        if (!seat_.applyToPlayers(*action_)) return Result::kFailed;
-        phase_ = Phase::kAccept;
-        return Result::kContinue;
-      case Phase::kAccept:
-        seat_.acceptAppliedAction(action_);
-        if (action_->isWinAction() || action_->isGangAction() || action_->isGangDrawAction()) seat_.realTimeSettle();
-        if (action_->isWinAction() && !seat_.getEnableWinMore()) {
-          seat_.initPlayerCardsDataLeftUid();
-          if (!immediate_) seat_.selfSettleAfterWin(*action_);
-        }
-        if (seat_.getPlayingCount() <= 1) {
-          if (seat_.getStatus() != kSeatEnd) seat_.endSettle(std::nullopt);
-          return Result::kDone;
-        }
-        hold_ = !seat_.getIsAllConfirmLose();
-        if (!hold_ && action_->isWinAction()) action_->setNextUids(seat_.getWinNextUids(*action_));
-        phase_ = Phase::kReevaluate;
-        [[fallthrough]];
-      case Phase::kReevaluate: {
-        const auto& cards = seat_.getPlayerCardsDataArr();
-        if (next_ < cards.size()) {
-          cards[next_++]->didAction(action_.get(), hold_);
-          return Result::kContinue;
-        }
-        if (action_->isDrawAction() && action_->getFirstCardId() == 0) seat_.didFlow();
-        return Result::kDone;
-      }
-    }
-    return Result::kFailed;
-  }
-
- private:
-  enum class Phase { kApply, kAccept, kReevaluate };
-  RaVaravSeatData& seat_;
-  SeatActionData::Ptr action_;
-  bool immediate_ = false;
-  Phase phase_ = Phase::kApply;
-  bool hold_ = false;
-  std::size_t next_ = 0;
-};
-
 // ---- hooks -----------------------------------------------------------------------------------
 
 std::span<const int> RaVaravSeatData::getAllCardId() const { return RaVaravCardIdConfig; }
@@ -101,15 +43,25 @@ std::unique_ptr<DealCardManager> RaVaravSeatData::newDealCardManager(std::option
   return std::make_unique<RaVaravDealCardManager>();
 }
 
-std::unique_ptr<SeatActionStep> RaVaravSeatData::coroutineAction(SeatActionData::Ptr action) {
-  return std::make_unique<RaVaravActionStep>(*this, std::move(action), immediate_);
-}
-
-bool RaVaravSeatData::immediateActionData(SeatActionData::Ptr action) {
-  immediate_ = true;
-  const bool applied = SeatData::immediateActionData(std::move(action));
-  immediate_ = false;
-  return applied;
+SeatAcceptOutcome RaVaravSeatData::acceptActionStep(const SeatActionData::Ptr& action, bool immediate) {
+  acceptAppliedAction(action);
+  if (action->isWinAction() || action->isGangAction() || action->isGangDrawAction()) realTimeSettle();
+  if (action->isWinAction() && !getEnableWinMore()) {
+    initPlayerCardsDataLeftUid();
+    // Only a stepped win sends the signed-in winner's early settle; a batch applied at once
+    // (SeatManager catching up) does not.
+    if (!immediate) selfSettleAfterWin(*action);
+  }
+  // The hand ends when at most one player still plays.
+  if (getPlayingCount() <= 1) {
+    if (getStatus() != kSeatEnd) endSettle(std::nullopt);
+    return SeatAcceptOutcome::kEnded;
+  }
+  // While somebody decides to recharge or give up the players are held; a win passes the turn
+  // on only once nobody is.
+  if (!getIsAllConfirmLose()) return SeatAcceptOutcome::kHeld;
+  if (action->isWinAction()) action->setNextUids(getWinNextUids(*action));
+  return SeatAcceptOutcome::kReevaluate;
 }
 
 // ---- building --------------------------------------------------------------------------------

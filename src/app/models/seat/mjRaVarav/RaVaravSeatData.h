@@ -37,8 +37,6 @@ class RaVaravSeatData : public SeatData {
   std::unique_ptr<DealCardManager> newDealCardManager(std::optional<int> gameType) const override;
   // A new local hand starts with every player declaring his void suit.
   int getStartStatus() const override { return kSeatLack; }
-  std::unique_ptr<SeatActionStep> coroutineAction(SeatActionData::Ptr action) override;
-  bool immediateActionData(SeatActionData::Ptr action) override;
   void didFlow() override;
   std::optional<bool> lack(std::int64_t uid, int suit) override;
   bool getIsAllLack() const override;
@@ -88,9 +86,9 @@ class RaVaravSeatData : public SeatData {
   void initData() override;
   std::optional<SeatSettleSummary> makeSettleSummary() override;
   bool validate() override;
+  SeatAcceptOutcome acceptActionStep(const SeatActionData::Ptr& action, bool immediate) override;
 
  private:
-  friend class RaVaravActionStep;
   void appendPayment(const RaVaravRealTimeSettleData::Ptr& payment);
   void initRealTimeSettle();
   void selfSettleAfterWin(const SeatActionData& win);
@@ -100,7 +98,6 @@ class RaVaravSeatData : public SeatData {
   std::vector<RaVaravRealTimeSettleData::Ptr> storedPayments_{};
   std::map<std::int64_t, SeatSettleLine> userSettles_{};
   std::map<std::int64_t, bool> userSettleFlags_{};
-  bool immediate_ = false;
 };
 
 // Registers the tables of game types 3 (XueLiuChengHe), 4 (FengKuangXueZhan) and 6

@@ -66,32 +66,17 @@ std::shared_ptr<eng::Node> PurchaseAlertLayer::gridCellAtIndex(GridViewLayer&, i
 }
 
 void PurchaseAlertLayer::leftOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedLeft*>(target.get())) {
-    t->alertDidClickedLeft(*this, button);
-  } else {
-    hide(true);
-  }
+  reportLeftPress(*this, button);
 }
 
 void PurchaseAlertLayer::rightOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedRight*>(target.get())) {
-    t->alertDidClickedRight(*this, button);
-  } else {
-    hide(true);
-  }
+  reportRightPress(*this, button);
 }
 
 void PurchaseAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
 void PurchaseAlertLayer::close() {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) {
-    t->alertDidClickedClose(*this);
-  } else {
-    hide(true);
-  }
+  reportClosePress(*this);
 }
 
 void PurchaseAlertLayer::blockLayerDidClicked(BlockLayer&) {

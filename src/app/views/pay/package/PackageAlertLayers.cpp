@@ -330,31 +330,16 @@ void GeneralPackageAlertLayer::itemOnClicked(RZButton& cell, const ItemDataPtr& 
 }
 
 void GeneralPackageAlertLayer::leftOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedLeft*>(target.get())) {
-    t->alertDidClickedLeft(*this, button);
-  } else {
-    hide(true);
-  }
+  reportLeftPress(*this, button);
 }
 
 void GeneralPackageAlertLayer::rightOnClicked(RZButton& button) {
   pay::PurchaseReport{reason_, goods_}.clicked(std::nullopt, rightTitle_, getShowPayTypeListOfPicker());
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedRight*>(target.get())) {
-    t->alertDidClickedRight(*this, button);
-  } else {
-    hide(true);
-  }
+  reportRightPress(*this, button);
 }
 
 void GeneralPackageAlertLayer::close() {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) {
-    t->alertDidClickedClose(*this);
-  } else {
-    hide(true);
-  }
+  reportClosePress(*this);
 }
 
 void GeneralPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {

@@ -310,32 +310,17 @@ void ReliefAlertLayer::showEndButtons() {
 // ---- buttons
 
 void ReliefAlertLayer::frameNodeDidClickedClose(NodeBase&) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedClose*>(target.get())) {
-    t->alertDidClickedClose(*this);
-  } else {
-    hide(true);
-  }
+  reportClosePress(*this);
 }
 
 void ReliefAlertLayer::close() { hide(true); }
 
 void ReliefAlertLayer::confirmOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedLeft*>(target.get())) {
-    t->alertDidClickedLeft(*this, button);
-  } else {
-    hide(true);
-  }
+  reportLeftPress(*this, button);
 }
 
 void ReliefAlertLayer::startOnClicked(RZButton& button) {
-  auto target = getTarget();
-  if (auto* t = dynamic_cast<AlertDidClickedRight*>(target.get())) {
-    t->alertDidClickedRight(*this, button);
-  } else {
-    hide(true);
-  }
+  reportRightPress(*this, button);
 }
 
 void ReliefAlertLayer::videoOnClicked(RZButton& button) {

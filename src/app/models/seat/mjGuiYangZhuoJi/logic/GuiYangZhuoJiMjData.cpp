@@ -102,17 +102,7 @@ int GuiYangZhuoJiMjData::getWinPoint(int winCard, const TileCounts& handCards, s
 }
 
 PointList GuiYangZhuoJiMjData::getPointDataArr() const {
-#ifndef MJ_RELEASE
-  if (gTestWinPoint && !points_.empty()) {
-    const int id = gTestWinPoint();
-    if (id > 0 && MjGYZJPointConfig::row(id)) {
-      PointList only;
-      only.push(id);
-      return only;
-    }
-  }
-#endif
-  return points_;
+  return reportedPoints(points_, gTestWinPoint, [](int id) { return MjGYZJPointConfig::row(id) != nullptr; });
 }
 
 int GuiYangZhuoJiMjData::getAllPoint() const {

@@ -102,17 +102,7 @@ bool GuoBiaoMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
 }
 
 PointList GuoBiaoMjData::getPointDataArr() const {
-#ifndef MJ_RELEASE
-  if (gTestWinPoint && !points_.empty()) {
-    const int id = gTestWinPoint();
-    if (id > 0 && MjPointConfig::row(id)) {
-      PointList only;
-      only.push(id);
-      return only;
-    }
-  }
-#endif
-  return points_;
+  return reportedPoints(points_, gTestWinPoint, [](int id) { return MjPointConfig::row(id) != nullptr; });
 }
 
 int GuoBiaoMjData::getAllPoint() const {

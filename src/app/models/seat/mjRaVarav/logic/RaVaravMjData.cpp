@@ -59,17 +59,7 @@ bool RaVaravMjData::initWithTiles(const TileCounts& analysed, const TileCounts& 
 }
 
 PointList RaVaravMjData::getPointDataArr() const {
-#ifndef MJ_RELEASE
-  if (gTestWinPoint && !points_.empty()) {
-    const int id = gTestWinPoint();
-    if (id > 0 && MjSCPointConfig::row(id)) {
-      PointList only;
-      only.push(id);
-      return only;
-    }
-  }
-#endif
-  return points_;
+  return reportedPoints(points_, gTestWinPoint, [](int id) { return MjSCPointConfig::row(id) != nullptr; });
 }
 
 std::int64_t RaVaravMjData::getAllPoint() const {
