@@ -13,16 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "support/DriverSession.h"
+#include "support/PeerWait.h"
 
 namespace mj::testing {
 
-// Left for the drives not moved to the probe yet: the probe's wait on the client's clock.
+// The drives against a service whose own delays run in real time (support/PeerWait.h).
 inline bool paced(DriverSession& client, const std::function<bool()>& done, double seconds) {
-  return client.until(done, seconds, 0.1);
+  return untilPaced(client, done, seconds);
 }
 
 inline bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return client.untilScene(scene, seconds);
+  return untilPaced(client, [&] { return client.scene() == scene; }, seconds);
 }
 
 // The first touchable node of that class, or the node of that class inside a touchable one.

@@ -17,6 +17,7 @@
 #include "app/network/SocketClient.h"
 #include "fakes/FakeGameServer.h"
 #include "platform/value/Value.h"
+#include "support/PeerWait.h"
 
 namespace mj::commercetest {
 
@@ -43,14 +44,10 @@ class GameSocketFixture : public Base {
   // Runs frames and the managers' timers until `done` holds; the server answers on its own
   // thread, so the time is bounded in real time (a broken peer fails the test, never hangs it).
   bool until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [this] {
       this->headless().advance(engtest::kFrame);
       this->env->scheduler->advance(0.02);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
   }
   Value lastReceived(const std::string& name) const {
     Value body;
