@@ -28,6 +28,7 @@
 #include "launch/views/LaunchNodeExtensions.h"
 #include "launch/views/LaunchViews.h"
 #include "launch/views/Mediator.h"
+#include "support/ScreenProbe.h"
 
 namespace mj::launchtest {
 namespace {
@@ -100,9 +101,9 @@ class LaunchAppTest : public engtest::EngineTest {
     }
     return nullptr;
   }
+  // Taps a node where it is drawn, then lets the screen answer (a third of a second).
   void tapNode(const std::shared_ptr<eng::Node>& node) {
-    const eng::Size s = node->getContentSize();
-    headless().tap(node->convertToWorldSpace({s.width / 2.0f, s.height / 2.0f}));
+    testing::ScreenProbe(headless(), tempDir_).tap(*node);
     frames(20);
   }
 

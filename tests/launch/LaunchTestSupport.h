@@ -21,6 +21,7 @@
 #include "platform/http/HttpService.h"
 #include "platform/zlib/ZlibInflate.h"
 #include "support/ScopedTempFolder.h"
+#include "support/PeerWait.h"
 
 namespace mj::launchtest {
 
@@ -102,13 +103,10 @@ class LaunchServiceServer {
 // limit; true when done.
 inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step = {},
                       std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+  return testing::untilPeer(done, [&] {
     HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
     if (step) step();
-  }
-  return true;
+  }, limit);
 }
 
 inline std::string readFile(const fs::path& p) {

@@ -46,30 +46,30 @@ bool backKeyLine(DriverSession& client, const std::string& part) {
 TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLeavesAtTheFirstPress) {
   DriverSession client({"--skip-launch"});
   ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }, 5))
       << texts(client);
-  settle(client, kPastTheGuard);
+  client.wait(kPastTheGuard);
   ASSERT_TRUE(client.key("back"));
-  settle(client, 0.5);
+  client.wait(0.5);
   EXPECT_FALSE(client.findByType("NewPlayerGiftAlertLayer")) << "the gift refused the back key";
   EXPECT_EQ(client.scene(), "RoomScene") << "the press closes the gift only";
 
   // With the gift gone the very next press leaves the list.
-  settle(client, 0.5);
+  client.wait(0.5);
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; }))
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3))
       << client.scene() << "\n" << texts(client);
   EXPECT_TRUE(backKeyLine(client, "RoomController goes back"));
 
   // Not taken: the gift greets the next entry again.
-  settle(client, kPastTheGuard);
+  client.wait(kPastTheGuard);
   auto hall = client.findByName("hall_206");
   ASSERT_TRUE(hall) << texts(client);
   ASSERT_TRUE(client.tap(*hall));
   ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "挑战单机"));
+  ASSERT_TRUE(client.tapText("挑战单机"));
   ASSERT_TRUE(client.untilScene("RoomScene", 5));
-  EXPECT_TRUE(within(client, 5, [&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }))
+  EXPECT_TRUE(client.until([&] { return client.findByType("NewPlayerGiftAlertLayer").has_value(); }, 5))
       << "a gift closed without taking it comes back\n"
       << texts(client);
   client.quit();
@@ -94,7 +94,7 @@ TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtT
   client.log();
 
   ASSERT_TRUE(client.key("back"));
-  settle(client, 1.0);
+  client.wait(1.0);
   EXPECT_EQ(client.scene(), "GameSingleScene");
   EXPECT_TRUE(client.tree().byKind("SettleCell")) << "the settlement closed by the back key";
   EXPECT_TRUE(backKeyLine(client, "taken by the dialog"));
@@ -102,19 +102,19 @@ TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtT
   leave = testing::untilImage(client, "public_topbar_return.png", 5);
   ASSERT_TRUE(leave) << texts(client);
   ASSERT_TRUE(client.tap(*leave));
-  settle(client, 1.0);
+  client.wait(1.0);
   ASSERT_FALSE(client.tree().byKind("SettleCell"));
   // What the table offers after a hand (a gift of three, an up-room offer) is closed by a tap,
   // as a player does before leaving.
   for (int i = 0; i < 4 && client.findByType("NormalAlertLayer"); ++i) {
-    if (!tapButton(client, "留在这里") && !tapButton(client, "取   消")) break;
-    settle(client, 0.6);
+    if (!client.tapText("留在这里") && !client.tapText("取   消")) break;
+    client.wait(0.6);
   }
   testing::closeTableDialogs(client);
-  settle(client, 1.0);
+  client.wait(1.0);
   client.log();
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(within(client, 5, [&] { return client.scene() == "RoomScene"; }))
+  EXPECT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5))
       << client.scene() << "\n" << texts(client);
   client.quit();
 }
@@ -135,7 +135,7 @@ bool showsType(DriverSession& client, const char* type) { return client.findByTy
 
 void untilHomeWithItsDialogs(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  ASSERT_TRUE(within(client, 20, [&] { return showsType(client, "SignAlertLayer"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return showsType(client, "SignAlertLayer"); }, 20)) << texts(client);
 }
 
 void openSignIn(DriverSession& client) { ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client)); }
@@ -144,30 +144,30 @@ void openSwitchAccount(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "changeAccount")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "SwitchAccountLayer"); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("changeAccount")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return showsType(client, "SwitchAccountLayer"); }, 5)) << texts(client);
 }
 
 void openMiniGame(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
   clearDialogs(client);
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("miniGamesOnClicked").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "MiniGameScene"; })) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.findByName("miniGamesOnClicked").has_value(); }, 10)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("miniGamesOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "MiniGameScene"; }, 5)) << client.scene();
   // The prizes come from the service; the row fills once they have arrived.
-  ASSERT_TRUE(within(client, 10, [&] { return showsType(client, "Game202AwardNode"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return showsType(client, "Game202AwardNode"); }, 10)) << texts(client);
 }
 
 void openMiniGameAfterAShot(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(openMiniGame(client));
   const auto balance = client.findByName("txtGameStar");
   ASSERT_TRUE(balance && balance->text) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] {
-    tapNamed(client, "btnShoot1");
+  ASSERT_TRUE(client.until([&] {
+    client.tapNamed("btnShoot1");
     const auto now = client.findByName("txtGameStar");
     return now && now->text != balance->text;
-  })) << "the shot was not taken\n" << texts(client);
-  settle(client, 1.5);
+  }, 5)) << "the shot was not taken\n" << texts(client);
+  client.wait(1.5);
   ASSERT_EQ(client.scene(), "MiniGameScene");
 }
 
@@ -175,16 +175,16 @@ void openMiniGameAfterAShot(DriverSession& client) {
 void openActivityCentre(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(untilHomeWithItsDialogs(client));
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "kActivityButton")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "ActivityAlertLayer"); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("kActivityButton")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return showsType(client, "ActivityAlertLayer"); }, 5)) << texts(client);
 }
 
 // After a shot, with the catch records open over the play: the first press closes the records,
 // the play itself stays.
 void openMiniGameRecordsAfterAShot(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(openMiniGameAfterAShot(client));
-  ASSERT_TRUE(tapNamed(client, "btnRecord")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return showsType(client, "CatchedAlertLayer"); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("btnRecord")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return showsType(client, "CatchedAlertLayer"); }, 5)) << texts(client);
 }
 
 class BackKeyOnline : public ::testing::TestWithParam<OnlineCase> {};
@@ -196,9 +196,9 @@ TEST_P(BackKeyOnline, DoesWhatTheScreenSays) {
   fakes::LoopbackMiniGame miniGame(service);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(k.open(client));
-  settle(client, kPastTheGuard);
+  client.wait(kPastTheGuard);
   ASSERT_TRUE(client.key("back"));
-  settle(client, 1.0);
+  client.wait(1.0);
   k.expect(client);
   client.quit();
 }
@@ -225,28 +225,28 @@ INSTANTIATE_TEST_SUITE_P(
                    [](DriverSession& client) {
                      EXPECT_TRUE(showsType(client, "ActivityAlertLayer")) << texts(client);
                      EXPECT_TRUE(backKeyLine(client, "taken by the dialog ActivityAlertLayer"));
-                     EXPECT_FALSE(shows(client, "退出游戏")) << texts(client);
+                     EXPECT_FALSE(client.shows("退出游戏")) << texts(client);
                      EXPECT_EQ(client.scene(), "HomeScene");
-                     ASSERT_TRUE(tapNamed(client, "activityClose")) << texts(client);
-                     ASSERT_TRUE(within(client, 3, [&] { return !showsType(client, "ActivityAlertLayer"); }))
+                     ASSERT_TRUE(client.tapNamed("activityClose")) << texts(client);
+                     ASSERT_TRUE(client.until([&] { return !showsType(client, "ActivityAlertLayer"); }, 3))
                          << texts(client);
-                     settle(client, 1.0);
+                     client.wait(1.0);
                      ASSERT_TRUE(client.key("back"));
-                     EXPECT_TRUE(within(client, 3, [&] { return shows(client, "退出游戏"); })) << texts(client);
+                     EXPECT_TRUE(client.until([&] { return client.shows("退出游戏"); }, 3)) << texts(client);
                    }},
         OnlineCase{"MiniGameBeforeAShotLeavesForHome", openMiniGame,
                    [](DriverSession& client) {
-                     EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+                     EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3)) << client.scene();
                    }},
         // After a shot the summary asks first; the key closes it and play goes on.
         OnlineCase{"MiniGameAfterAShotShowsTheSummaryWhichTheKeyCloses", openMiniGameAfterAShot,
                    [](DriverSession& client) {
-                     ASSERT_TRUE(shows(client, "结算信息")) << texts(client);
+                     ASSERT_TRUE(client.shows("结算信息")) << texts(client);
                      EXPECT_EQ(client.scene(), "MiniGameScene");
-                     settle(client, 0.5);
+                     client.wait(0.5);
                      ASSERT_TRUE(client.key("back"));
-                     settle(client, 1.0);
-                     EXPECT_FALSE(shows(client, "结算信息")) << texts(client);
+                     client.wait(1.0);
+                     EXPECT_FALSE(client.shows("结算信息")) << texts(client);
                      EXPECT_EQ(client.scene(), "MiniGameScene");
                      EXPECT_TRUE(client.findByName("btnShoot1")) << texts(client);
                    }},
@@ -258,12 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(backKeyLine(client, "taken by the dialog CatchedAlertLayer"));
                      ASSERT_EQ(client.scene(), "MiniGameScene");
                      ASSERT_TRUE(client.key("back"));
-                     ASSERT_TRUE(within(client, 3, [&] { return shows(client, "结算信息"); })) << texts(client);
+                     ASSERT_TRUE(client.until([&] { return client.shows("结算信息"); }, 3)) << texts(client);
                      EXPECT_TRUE(backKeyLine(client, "MiniGameController goes back"));
                      EXPECT_EQ(client.scene(), "MiniGameScene");
-                     settle(client, 0.5);
-                     ASSERT_TRUE(tapButton(client, "下次再玩")) << texts(client);
-                     EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+                     client.wait(0.5);
+                     ASSERT_TRUE(client.tapText("下次再玩")) << texts(client);
+                     EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3)) << client.scene();
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -272,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
 // From the home screen: the ranked-match button, its panel's sign-up, then its "进入".
 void enterTheRankedMatch(DriverSession& client) {
   std::optional<DriveNode> button;
-  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
+  ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5))
       << texts(client);
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("rankmatchSelfSignup").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("rankmatchSelfSignup").has_value(); }, 5)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   std::optional<DriveNode> enter;
-  ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }))
+  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
       << texts(client);
   ASSERT_TRUE(client.tap(*enter));
 }
@@ -292,15 +292,15 @@ TEST(BackKeyRankedSearch, IsIgnoredAndTheSearchGivesUpForHomeWhenNobodyIsFound) 
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(enterTheRankedMatch(client));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "SearchScene"; })) << client.scene();
-  settle(client, kPastTheGuard);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "SearchScene"; }, 5)) << client.scene();
+  client.wait(kPastTheGuard);
   client.log();
   ASSERT_TRUE(client.key("back"));
-  settle(client, 1.0);
+  client.wait(1.0);
   EXPECT_EQ(client.scene(), "SearchScene") << "the search goes on";
   EXPECT_TRUE(backKeyLine(client, "SearchController goes back"));
   // Entered 3.5 s ago: the search gives up 15 s after it began.
-  EXPECT_TRUE(within(client, 13, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 13)) << client.scene();
   client.quit();
 }
 

@@ -30,8 +30,8 @@ constexpr const char* kExitTitle = "退出游戏";
 constexpr const char* kNotPlayedYet = "您本次登录还没打牌呢，去牌桌上试试手气吧~";
 
 bool exitDialogShown(DriverSession& client) {
-  return shows(client, kExitTitle) && shows(client, kNotPlayedYet) && shows(client, "狠心离开") &&
-         shows(client, "试试手气");
+  return client.shows(kExitTitle) && client.shows(kNotPlayedYet) && client.shows("狠心离开") &&
+         client.shows("试试手气");
 }
 
 struct HomeCase {
@@ -56,29 +56,29 @@ TEST_P(HomeBackKey, AsksWithTheExitDialogWhichTheKeyClosesAndItsLeaveButtonEndsT
   if (k.online) {
     ASSERT_TRUE(untilHome(client)) << client.stderrText();
     // The start-up chain's dialogs (the sign-in wheel takes no back key) are closed first.
-    ASSERT_TRUE(within(client, 20, [&] { return client.findByType("SignAlertLayer").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByType("SignAlertLayer").has_value(); }, 20)) << texts(client);
   } else {
     ASSERT_TRUE(hometest::untilHomeReady(client));
   }
   clearDialogs(client);
-  settle(client, kHomePastTheGuard);
+  client.wait(kHomePastTheGuard);
   ASSERT_FALSE(client.findByType("NormalAlertLayer")) << texts(client);
-  ASSERT_FALSE(shows(client, kExitTitle));
+  ASSERT_FALSE(client.shows(kExitTitle));
 
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(within(client, 2, [&] { return exitDialogShown(client); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return exitDialogShown(client); }, 2)) << texts(client);
   EXPECT_EQ(client.scene(), "HomeScene");
 
   // The dialog closes by the key; the home screen stays and the next press asks again.
-  settle(client, 0.5);
+  client.wait(0.5);
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(within(client, 2, [&] { return !shows(client, kExitTitle); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.shows(kExitTitle); }, 2)) << texts(client);
   EXPECT_EQ(client.scene(), "HomeScene");
-  settle(client, 0.5);
+  client.wait(0.5);
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 2, [&] { return exitDialogShown(client); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return exitDialogShown(client); }, 2)) << texts(client);
 
-  ASSERT_TRUE(tapButton(client, "狠心离开")) << texts(client);
+  ASSERT_TRUE(client.tapText("狠心离开")) << texts(client);
   bool ended = false;
   for (int i = 0; i < 20 && !ended; ++i) ended = !client.wait(0.25) || !client.running();
   EXPECT_TRUE(ended) << "the client is still running after \"狠心离开\"";
@@ -104,21 +104,21 @@ TEST(OfflineHallsBackKey, IsIgnoredForOneToTwoSecondsAfterEnteringThenTheFirstPr
   DriverSession client({"--skip-launch"});
   ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
   // The new player's bean gift greets the first entry: taken, it does not come back.
-  if (within(client, 5, [&] { return client.findByText("领   取").has_value(); })) {
-    ASSERT_TRUE(tapButton(client, "领   取"));
-    settle(client, 1.0);
+  if (client.until([&] { return client.findByText("领   取").has_value(); }, 5)) {
+    ASSERT_TRUE(client.tapText("领   取"));
+    client.wait(1.0);
     clearDialogs(client);
   }
-  settle(client, kHomePastTheGuard);
+  client.wait(kHomePastTheGuard);
   client.log();
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene() << texts(client);
-  settle(client, kHomePastTheGuard);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3)) << client.scene() << texts(client);
+  client.wait(kHomePastTheGuard);
 
   ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
   client.log();
   // A press every quarter second from half a second after the list came in.
-  settle(client, 0.5);
+  client.wait(0.5);
   double pressedAt = 0.5;
   bool left = false;
   int ignored = 0;
@@ -137,7 +137,7 @@ TEST(OfflineHallsBackKey, IsIgnoredForOneToTwoSecondsAfterEnteringThenTheFirstPr
   EXPECT_GE(pressedAt, 1.0) << "the key went through in the guard";
   EXPECT_LE(pressedAt, 2.75) << "the guard lasts longer than two seconds";
   EXPECT_GE(ignored, 2);
-  EXPECT_TRUE(within(client, 3, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3)) << client.scene();
   EXPECT_FALSE(loggedBackKey(client, "RoomController goes back")) << "one press left, once";
 }
 

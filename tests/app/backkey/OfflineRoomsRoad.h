@@ -16,7 +16,7 @@ inline void offlineRoomsByTheNetworkError(DriverSession& client) {
   ASSERT_TRUE(hall) << texts(client);
   ASSERT_TRUE(client.tap(*hall));
   ASSERT_TRUE(client.untilText("挑战单机", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "挑战单机"));
+  ASSERT_TRUE(client.tapText("挑战单机"));
   ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
 }
 
@@ -24,16 +24,16 @@ inline void offlineRoomsByTheNetworkError(DriverSession& client) {
 inline void offlineBeginnersRooms(DriverSession& client) {
   using namespace service;
   ASSERT_NO_FATAL_FAILURE(offlineRoomsByTheNetworkError(client));
-  settle(client, 1.0);
+  client.wait(1.0);
   if (client.findByText("领   取")) {
-    ASSERT_TRUE(tapButton(client, "领   取"));
-    settle(client, 1.0);
+    ASSERT_TRUE(client.tapText("领   取"));
+    client.wait(1.0);
   }
   auto halls = client.findByName("hall_102");
   ASSERT_TRUE(halls) << texts(client);
   ASSERT_TRUE(client.tap(*halls));
   ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  settle(client, 1.0);
+  client.wait(1.0);
 }
 
 }  // namespace mj::testing::backkey

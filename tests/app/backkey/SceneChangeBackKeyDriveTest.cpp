@@ -56,17 +56,17 @@ TEST_P(HallListEntryBackKey, APressDuringTheChangeIsDroppedByTheHallListAndNever
   const PressCase& c = GetParam();
   DriverSession client({"--skip-launch"});
   ASSERT_TRUE(hometest::untilHomeReady(client));
-  settle(client, kPastTheGuard);
+  client.wait(kPastTheGuard);
   const auto more = client.findByName("moreModes");
   ASSERT_TRUE(more) << texts(client);
   client.log();
   ASSERT_TRUE(client.tap(*more));
   if (c.after >= 0) client.wait(c.after);
   ASSERT_TRUE(client.key("back"));
-  settle(client, 3.0);
+  client.wait(3.0);
   const auto lines = client.log();
   EXPECT_EQ(client.scene(), c.scene) << backKeyLines(lines);
-  EXPECT_FALSE(shows(client, kExitTitle)) << "the leaving home screen's exit question\n" << backKeyLines(lines);
+  EXPECT_FALSE(client.shows(kExitTitle)) << "the leaving home screen's exit question\n" << backKeyLines(lines);
   EXPECT_FALSE(logged(lines, "HomeController goes back")) << backKeyLines(lines);
   EXPECT_FALSE(logged(lines, "ChooseMjModeController goes back")) << backKeyLines(lines);
   EXPECT_TRUE(logged(lines, c.why)) << backKeyLines(lines);
@@ -92,20 +92,20 @@ TEST(HallListLeaveBackKey, ASecondPressDuringTheWayHomeIsDropped) {
     ASSERT_TRUE(more) << texts(client);
     ASSERT_TRUE(client.tap(*more));
     ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
-    settle(client, kPastTheGuard);
+    client.wait(kPastTheGuard);
     client.log();
     ASSERT_TRUE(client.key("back"));
     if (gap > 0) client.wait(gap);
     ASSERT_TRUE(client.key("back"));
-    settle(client, 3.0);
+    client.wait(3.0);
     const auto lines = client.log();
     EXPECT_EQ(client.scene(), "HomeScene") << gap << "\n" << backKeyLines(lines);
-    EXPECT_FALSE(shows(client, kExitTitle)) << gap << "\n" << backKeyLines(lines);
+    EXPECT_FALSE(client.shows(kExitTitle)) << gap << "\n" << backKeyLines(lines);
     EXPECT_TRUE(logged(lines, "ignored, HomeController is still coming in")) << gap << "\n" << backKeyLines(lines);
     // Home answers the key again past its guard: the exit question.
-    settle(client, kPastTheGuard);
+    client.wait(kPastTheGuard);
     ASSERT_TRUE(client.key("back"));
-    EXPECT_TRUE(untilShows(client, kExitTitle, 2)) << gap << "\n" << backKeyLines(client.log());
+    EXPECT_TRUE(client.untilShows(kExitTitle, 2)) << gap << "\n" << backKeyLines(client.log());
     client.quit();
   }
 }
@@ -121,7 +121,7 @@ TEST(TableEntryBackKey, APressInTheFrameOfTheRoomsTapIsTheTables) {
   client.log();
   ASSERT_TRUE(client.tap(*room));
   ASSERT_TRUE(client.key("back"));
-  settle(client, 2.0);
+  client.wait(2.0);
   const auto lines = client.log();
   EXPECT_EQ(client.scene(), "GameSingleScene") << backKeyLines(lines);
   EXPECT_FALSE(logged(lines, "taken by the dialog RoomSmallPickerLayer")) << backKeyLines(lines);

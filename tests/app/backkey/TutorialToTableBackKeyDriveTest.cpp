@@ -32,18 +32,18 @@ bool loggedBackKey(const std::vector<std::string>& lines, const std::string& par
 void startTheTutorial(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "hall_203"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart"));
-  ASSERT_TRUE(within(client, 10, [&] { return client.scene() == "GameTutorialScene"; })) << client.scene();
+  ASSERT_TRUE(client.tapNamed("hall_203"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("quickStart"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameTutorialScene"; }, 10)) << client.scene();
   ASSERT_TRUE(client.untilName("tutorialStart", 30)) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "tutorialStart"));
+  ASSERT_TRUE(client.tapNamed("tutorialStart"));
 }
 
 void leaveByTheExitButton(DriverSession& client) {
   ASSERT_TRUE(client.untilName("tutorialExit", 15)) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "tutorialExit"));
+  ASSERT_TRUE(client.tapNamed("tutorialExit"));
 }
 
 // Follows each guide overlay as a player does (its message box's button; a tile raised at its
@@ -72,9 +72,9 @@ void playToTheFinishAndContinue(DriverSession& client) {
     }
   }
   ASSERT_TRUE(client.findByType("GameTutorialFinishAlertLayer")) << "the tutorial did not finish\n" << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByText("继续游戏").has_value(); })) << texts(client);
-  settle(client, 0.5);
-  ASSERT_TRUE(tapButton(client, "继续游戏")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByText("继续游戏").has_value(); }, 5)) << texts(client);
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapText("继续游戏")) << texts(client);
 }
 
 struct Road {
@@ -92,15 +92,15 @@ TEST_P(TutorialToTableBackKey, TheTableBeforeAHandLeavesForHomeAtTheFirstPress) 
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(startTheTutorial(client));
   ASSERT_NO_FATAL_FAILURE(GetParam().toTable(client));
-  ASSERT_TRUE(within(client, 10, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 10)) << client.scene();
   // Past the one to two seconds after entering in which the key is ignored.
-  settle(client, 3.0);
+  client.wait(3.0);
   ASSERT_TRUE(client.findByText("开   始"))
       << "not waiting before a hand\n" << texts(client);
   client.log();
 
   ASSERT_TRUE(client.key("back"));
-  const bool home = within(client, 5, [&] { return client.scene() == "HomeScene"; });
+  const bool home = client.until([&] { return client.scene() == "HomeScene"; }, 5);
   const auto lines = client.log();
   EXPECT_TRUE(home) << client.scene() << "\n" << texts(client);
   EXPECT_TRUE(loggedBackKey(lines, "GameOnlineController goes back")) << "the key did not reach the table";

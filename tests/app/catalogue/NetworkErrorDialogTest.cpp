@@ -14,6 +14,7 @@
 #include "app/uikit/NormalAlertLayer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::dialogtest {
 namespace {
@@ -61,14 +62,10 @@ class NetworkErrorDialogTest : public DialogsTest {
   }
   // Frames of no time with the HTTP completions, until `done` (bounded in real time).
   bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       headless().advance(0.0);
       HttpService::shared().poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    }, std::chrono::seconds(8));
   }
   std::shared_ptr<NormalAlertLayer> failure(ControllerBase& home) {
     auto dialog = home.getAlertRootLayer()->showNetworkError("重新连接超时");

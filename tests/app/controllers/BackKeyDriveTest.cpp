@@ -18,12 +18,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-std::optional<DriveNode> touchableAround(const DriveTree& tree, std::optional<DriveNode> node) {
-  for (; node; node = tree.byId(node->parent))
-    if (node->touchable) return node;
-  return std::nullopt;
-}
-
 // The lines the back key wrote since the log was last read (reading it empties it).
 std::vector<std::string> backKeyLines(DriverSession& client) {
   std::vector<std::string> out;
@@ -45,7 +39,7 @@ TEST(BackKeyDriveGuard, APressWithinTheGuardIsDroppedWithItsReasonAndOneWellAfte
   ASSERT_TRUE(more);
   {
     const DriveTree tree = client.tree();
-    const auto button = touchableAround(tree, more);
+    const auto button = touchableAround(tree, *more);
     ASSERT_TRUE(button);
     ASSERT_TRUE(client.tap(*button));
   }

@@ -35,7 +35,7 @@ TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();
-  ASSERT_TRUE(within(client, 5, [&] { return guestMarkShows(client); })) << "a new device logs in as a guest";
+  ASSERT_TRUE(client.until([&] { return guestMarkShows(client); }, 5)) << "a new device logs in as a guest";
 
   ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, "pw_mine_2"));
   ASSERT_FALSE(service.account(uid)->guest);
@@ -48,16 +48,16 @@ TEST(AccountFiguresDrive, AGuestWhoSetsAPasswordLosesTheGuestMarkAtOnce) {
   DriverSession again(argsFor(service), client.writableFolder());
   ASSERT_NO_FATAL_FAILURE(atHome(again));
   EXPECT_EQ(service.lastUid(), uid);
-  settle(again, 2.0);
+  again.wait(2.0);
   EXPECT_FALSE(guestMarkShows(again));
   again.quit();
 }
 
 // The worn title's row of the title dialog chosen and worn by its state button.
 void wearTitle(DriverSession& client, const std::string& name) {
-  ASSERT_TRUE(tapNamed(client, "titleOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("titleOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
   const DriveTree tree = client.tree();
   std::optional<DriveNode> tab;
   for (const auto& n : tree.nodes()) {
@@ -66,9 +66,9 @@ void wearTitle(DriverSession& client, const std::string& name) {
   }
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  settle(client, 0.5);
-  ASSERT_TRUE(tapButton(client, "装备称号")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "卸下称号", 5)) << texts(client);
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapText("装备称号")) << texts(client);
+  ASSERT_TRUE(client.untilShows("卸下称号", 5)) << texts(client);
   clearDialogs(client);
 }
 
@@ -92,7 +92,7 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
   const auto label = client.findByText("称    号:");
   ASSERT_TRUE(label);
   std::optional<DriveNode> picture;
-  ASSERT_TRUE(within(client, 5, [&] {
+  ASSERT_TRUE(client.until([&] {
     picture.reset();
     const DriveTree tree = client.tree();
     for (const auto& n : tree.nodes()) {
@@ -102,7 +102,7 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
       if (std::abs(n.centreY() - label->centreY()) < 6.0f && n.x > label->x + label->width) picture = n;
     }
     return picture.has_value();
-  })) << texts(client);
+  }, 5)) << texts(client);
   EXPECT_FALSE(profileValue(client, "称    号:") == std::optional<std::string>("无"));
   // The badge at the size its name can be read in: its 345 x 164 picture at 0.3.
   EXPECT_NEAR(picture->width, 103.5f, 3.0f) << "the title's picture is drawn at its own scale, not shrunk twice";
@@ -124,7 +124,7 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
   ASSERT_TRUE(service.spend(uid, 101, 50000));
   DriverSession again(argsFor(service), client.writableFolder());
   ASSERT_NO_FATAL_FAILURE(atHome(again));
-  ASSERT_TRUE(within(again, 10, [&] { return profileBarShows(again, start - 50000); })) << texts(again);
+  ASSERT_TRUE(again.until([&] { return profileBarShows(again, start - 50000); }, 10)) << texts(again);
   ASSERT_NO_FATAL_FAILURE(openProfile(again));
   EXPECT_EQ(profileValue(again, "最高金币:"), std::to_string(start)) << texts(again);
   again.quit();
@@ -166,21 +166,21 @@ TEST_F(NoblePointsOfAPurchase, ArriveWithTheGoldAndShowInTheProfile) {
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();  // the returning player's
-  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, 5000); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, 5000); }, 10)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
   EXPECT_EQ(profileValue(client, "贵族等级:"), "0");
   ASSERT_NO_FATAL_FAILURE(closeProfile(client));
 
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "取  消"));
-  ASSERT_TRUE(untilShows(client, "支付成功", 15)) << texts(client);
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  ASSERT_TRUE(client.untilShows("实名认证", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消"));
+  ASSERT_TRUE(client.untilShows("支付成功", 15)) << texts(client);
   const auto account = service.account(uid);
   ASSERT_TRUE(account);
   ASSERT_GE(account->vipPoint, 30) << "the cheapest quick purchase is worth 3 yuan";
   EXPECT_EQ(account->vipPoint % 10, 0) << "ten points a yuan";
-  settle(client, 3.0);
+  client.wait(3.0);
   clearDialogs(client);
   // Everything the level-up brings (its celebration included) is closed; the profile tells the
   // level the points reached.

@@ -59,26 +59,26 @@ TEST(PhoneBindingDrive, ABoundPhoneMakesTheGuestAFullAccountAtOnce) {
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   const std::int64_t uid = service.lastUid();
-  ASSERT_TRUE(within(client, 5, [&] { return guestMarkShows(client); })) << "a new device logs in as a guest";
+  ASSERT_TRUE(client.until([&] { return guestMarkShows(client); }, 5)) << "a new device logs in as a guest";
 
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "bindPhone")) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("BindPhoneAlertLayer").has_value(); })) << texts(client);
-  settle(client, 0.5);
+  ASSERT_TRUE(client.tapNamed("bindPhone")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("BindPhoneAlertLayer").has_value(); }, 3)) << texts(client);
+  client.wait(0.5);
   ASSERT_TRUE(typeInto(client, "输入11位手机号", "13800138000"));
-  ASSERT_TRUE(tapNamed(client, "getCode"));
+  ASSERT_TRUE(client.tapNamed("getCode"));
   ASSERT_TRUE(typeInto(client, "输入6位验证码", std::string(fakes::LoopbackGame::kSmsCode)));
-  ASSERT_TRUE(tapNamed(client, "bindSubmit"));
-  ASSERT_TRUE(untilShows(client, "绑定成功", 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("bindSubmit"));
+  ASSERT_TRUE(client.untilShows("绑定成功", 5)) << texts(client);
   ASSERT_FALSE(service.account(uid)->guest);
   clearDialogs(client);
 
   // Before any new login: no guest mark on the bar, and the shop sells.
   EXPECT_FALSE(guestMarkShows(client)) << "a bound phone makes a full account";
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  EXPECT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
-  EXPECT_FALSE(shows(client, "游客账号不能"));
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  EXPECT_TRUE(client.untilShows("实名认证", 5)) << texts(client);
+  EXPECT_FALSE(client.shows("游客账号不能"));
   client.quit();
 }
 
@@ -113,7 +113,7 @@ TEST(PasswordStoreDrive, TheChosenPasswordIsInNoStoreAndEveryNextStartLogsIntoTh
     DriverSession& again = *starts.back();
     ASSERT_NO_FATAL_FAILURE(atHome(again));
     EXPECT_EQ(service.lastUid(), uid);
-    EXPECT_TRUE(within(again, 10, [&] { return profileBarShows(again, service.goldOf(uid)); })) << texts(again);
+    EXPECT_TRUE(again.until([&] { return profileBarShows(again, service.goldOf(uid)); }, 10)) << texts(again);
     EXPECT_FALSE(guestMarkShows(again));
     ASSERT_EQ(again.quit(), 0);
     const fs::path folder = again.writableFolder();
@@ -147,7 +147,7 @@ TEST(PasswordStoreDrive, AnOlderVersionsStoredPasswordLogsInOnceAndIsThenRemoved
   });
   ASSERT_NO_FATAL_FAILURE(atHome(client));
   EXPECT_EQ(service.lastUid(), uid);
-  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 123456); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, 123456); }, 10)) << texts(client);
   ASSERT_EQ(client.quit(), 0);
   const fs::path folder = client.writableFolder();
   EXPECT_EQ(filesHolding(folder, password), std::vector<std::string>{});
@@ -155,7 +155,7 @@ TEST(PasswordStoreDrive, AnOlderVersionsStoredPasswordLogsInOnceAndIsThenRemoved
   DriverSession again(argsFor(service), folder);
   ASSERT_NO_FATAL_FAILURE(atHome(again));
   EXPECT_EQ(service.lastUid(), uid);
-  EXPECT_TRUE(within(again, 10, [&] { return profileBarShows(again, 123456); })) << texts(again);
+  EXPECT_TRUE(again.until([&] { return profileBarShows(again, 123456); }, 10)) << texts(again);
   again.quit();
   // One login with the password, the next one with the token it brought.
   std::vector<bool> byPassword;
@@ -191,15 +191,15 @@ TEST_P(NicknameFormDrive, TheFormSendsTheNameWithoutHiddenCharacters) {
   ASSERT_TRUE(client.tap(*box));
   for (std::size_t i = 0; i < 40; ++i) client.key("backspace");
   ASSERT_TRUE(client.text(c.typed));
-  settle(client, 0.3);
-  ASSERT_TRUE(tapNamed(client, "saveInfo"));
+  client.wait(0.3);
+  ASSERT_TRUE(client.tapNamed("saveInfo"));
   if (c.kept.empty()) {
-    EXPECT_TRUE(untilShows(client, "昵称不能为空", 3)) << texts(client);
-    settle(client, 1.0);
+    EXPECT_TRUE(client.untilShows("昵称不能为空", 3)) << texts(client);
+    client.wait(1.0);
     EXPECT_EQ(service.game().count("user_setting_info"), 0u);
     EXPECT_EQ(service.nicknameOf(uid), before);
   } else {
-    ASSERT_TRUE(within(client, 5, [&] { return service.nicknameOf(uid) == c.kept; }))
+    ASSERT_TRUE(client.until([&] { return service.nicknameOf(uid) == c.kept; }, 5))
         << service.nicknameOf(uid) << " | " << texts(client);
     Value sent;
     for (const auto& r : service.game().received())
@@ -264,17 +264,17 @@ TEST(LoginDropDrive, LostFirstAnswersAreAskedAgainAndHomeShowsOneStateOfTheLogin
   // Never "logging in" and "not logged in" at once, on the way home or after.
   bool both = false;
   const auto bothShown = [&] {
-    both = both || (shows(client, "正在登录") && shows(client, "当前未登录账号"));
+    both = both || (client.shows("正在登录") && client.shows("当前未登录账号"));
     return both;
   };
-  ASSERT_TRUE(within(client, 40, [&] { return bothShown() || client.scene() == "HomeScene"; }, 0.25))
+  ASSERT_TRUE(client.until([&] { return bothShown() || client.scene() == "HomeScene"; }, 40, 0.25))
       << client.stderrText();
   EXPECT_FALSE(both) << texts(client);
   // The registration's lost answer was asked again, and the account logged in.
-  EXPECT_TRUE(within(client, 20, [&] { return bothShown() || profileBarShows(client, options.startGold); }))
+  EXPECT_TRUE(client.until([&] { return bothShown() || profileBarShows(client, options.startGold); }, 20))
       << texts(client);
   EXPECT_FALSE(both) << texts(client);
-  EXPECT_FALSE(shows(client, "当前未登录账号"));
+  EXPECT_FALSE(client.shows("当前未登录账号"));
   // Both servers lost an answer on the way: the first login-server exchange and the first
   // answer on the game socket (the entry's), each sent again.
   EXPECT_GE(service.http().droppedAnswers(), 1);

@@ -31,13 +31,13 @@ fakes::LoopbackGameOptions activitiesOn() {
 // The activity centre opened from the home screen on the tab `id`.
 void openTab(DriverSession& client, int id) {
   clearDialogs(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("kActivityButton").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "kActivityButton"));
+  ASSERT_TRUE(client.until([&] { return client.findByName("kActivityButton").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("kActivityButton"));
   const std::string tab = "activityTab_" + std::to_string(id);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(tab).has_value(); })) << texts(client);
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, tab));
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByName(tab).has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed(tab));
+  client.wait(1.0);
 }
 
 TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGoneAfterARestart) {
@@ -51,17 +51,17 @@ TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGo
   ASSERT_NO_FATAL_FAILURE(openTab(client, 1000021));
 
   // The questions, their answers and the reward of the header line are on screen.
-  EXPECT_TRUE(shows(client, "1.您玩麻将多久了？")) << texts(client);
-  EXPECT_TRUE(shows(client, "3.您每天玩多长时间？")) << texts(client);
-  EXPECT_TRUE(shows(client, "一到三年")) << texts(client);
-  EXPECT_TRUE(shows(client, " 5000 ")) << texts(client);
+  EXPECT_TRUE(client.shows("1.您玩麻将多久了？")) << texts(client);
+  EXPECT_TRUE(client.shows("3.您每天玩多长时间？")) << texts(client);
+  EXPECT_TRUE(client.shows("一到三年")) << texts(client);
+  EXPECT_TRUE(client.shows(" 5000 ")) << texts(client);
 
   // Two of three answered: refused on the client, nothing recorded.
   const std::int64_t gold = service.goldOf(uid);
-  ASSERT_TRUE(tapNamed(client, "qaChoice_1_2"));
-  ASSERT_TRUE(tapNamed(client, "qaChoice_2_1"));
-  ASSERT_TRUE(tapNamed(client, "qaCommit"));
-  EXPECT_TRUE(untilShows(client, "还没完成问卷", 3)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("qaChoice_1_2"));
+  ASSERT_TRUE(client.tapNamed("qaChoice_2_1"));
+  ASSERT_TRUE(client.tapNamed("qaCommit"));
+  EXPECT_TRUE(client.untilShows("还没完成问卷", 3)) << texts(client);
   EXPECT_EQ(service.account(uid)->questionnaireAnswered, 0);
   // The question left open says so: its title in red with "（请作答）" after it, the others as
   // they were.
@@ -103,7 +103,7 @@ TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGo
   ASSERT_TRUE(tapNamed(client, "qaCommit"));
   ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 5000; })) << texts(client);
   EXPECT_NE(service.account(uid)->questionnaireAnswered, 0);
-  EXPECT_TRUE(untilShows(client, "已完成", 5)) << texts(client);
+  EXPECT_TRUE(client.untilShows("已完成", 5)) << texts(client);
   EXPECT_EQ(client.quit(), 0);
 
   // The same device again: the questionnaire is not offered any more and paid only once.
@@ -126,19 +126,19 @@ TEST(ActivityTabsDrive, TheDiamondExchangeShowsItsTermsAndTurnsTheDiamondsIntoGo
   const std::int64_t uid = service.lastUid();
   ASSERT_NO_FATAL_FAILURE(openTab(client, 1000014));
 
-  EXPECT_TRUE(untilShows(client, "兑换比例1:1000", 3)) << texts(client);
-  EXPECT_FALSE(shows(client, "1970")) << texts(client);
-  EXPECT_TRUE(shows(client, "活动期间内每日可以兑换1次金币")) << texts(client);
-  EXPECT_TRUE(shows(client, "7000")) << texts(client);
-  EXPECT_FALSE(shows(client, "已兑换")) << texts(client);
+  EXPECT_TRUE(client.untilShows("兑换比例1:1000", 3)) << texts(client);
+  EXPECT_FALSE(client.shows("1970")) << texts(client);
+  EXPECT_TRUE(client.shows("活动期间内每日可以兑换1次金币")) << texts(client);
+  EXPECT_TRUE(client.shows("7000")) << texts(client);
+  EXPECT_FALSE(client.shows("已兑换")) << texts(client);
   const auto tree = client.tree();
   for (const auto& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
   const std::int64_t gold = service.goldOf(uid);
-  ASSERT_TRUE(tapNamed(client, "diamondChange"));
-  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 7000; })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("diamondChange"));
+  ASSERT_TRUE(client.until([&] { return service.goldOf(uid) == gold + 7000; }, 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, 201), 0);
-  EXPECT_TRUE(untilShows(client, "已兑换", 5)) << texts(client);
+  EXPECT_TRUE(client.untilShows("已兑换", 5)) << texts(client);
   client.quit();
 }
 
@@ -151,16 +151,16 @@ TEST(ActivityTabsDrive, TheLoginWelfareListsTheWeeksDaysAndPaysTodaysAwardOnce) 
   ASSERT_NO_FATAL_FAILURE(openTab(client, 1000020));
 
   // The days with their awards; today (the first) can be received, the later ones not yet.
-  EXPECT_TRUE(untilShows(client, "第1天", 3)) << texts(client);
-  EXPECT_TRUE(shows(client, "金币x1000")) << texts(client);
-  EXPECT_TRUE(shows(client, "第2天")) << texts(client);
-  EXPECT_TRUE(shows(client, "后可领取")) << texts(client);
-  EXPECT_TRUE(shows(client, "后过期")) << texts(client);
+  EXPECT_TRUE(client.untilShows("第1天", 3)) << texts(client);
+  EXPECT_TRUE(client.shows("金币x1000")) << texts(client);
+  EXPECT_TRUE(client.shows("第2天")) << texts(client);
+  EXPECT_TRUE(client.shows("后可领取")) << texts(client);
+  EXPECT_TRUE(client.shows("后过期")) << texts(client);
 
   const std::int64_t gold = service.goldOf(uid);
-  ASSERT_TRUE(tapNamed(client, "welfareReceive_1")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 1000; })) << texts(client);
-  settle(client, 2.0);
+  ASSERT_TRUE(client.tapNamed("welfareReceive_1")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return service.goldOf(uid) == gold + 1000; }, 5)) << texts(client);
+  client.wait(2.0);
   EXPECT_EQ(service.game().count("activity_tcp_player_welfare_award"), 1);
   EXPECT_EQ(service.account(uid)->welfareDaysReceived, (std::set<std::int64_t>{1}));
   client.quit();
@@ -168,10 +168,10 @@ TEST(ActivityTabsDrive, TheLoginWelfareListsTheWeeksDaysAndPaysTodaysAwardOnce) 
 
 // Types `code` into the exchange centre's box and taps "立即兑换" once.
 void redeem(DriverSession& client, std::string_view code) {
-  ASSERT_TRUE(tapNamed(client, "exchangeCodeInput"));
+  ASSERT_TRUE(client.tapNamed("exchangeCodeInput"));
   ASSERT_TRUE(client.text(code));
-  settle(client, 0.3);
-  ASSERT_TRUE(tapNamed(client, "exchangeCodeRedeem"));
+  client.wait(0.3);
+  ASSERT_TRUE(client.tapNamed("exchangeCodeRedeem"));
 }
 
 TEST(ActivityTabsDrive, TheExchangeCentreRefusesAWrongCodeWithItsTipAndPaysAKnownCodeOnce) {
@@ -185,15 +185,15 @@ TEST(ActivityTabsDrive, TheExchangeCentreRefusesAWrongCodeWithItsTipAndPaysAKnow
 
   // A code the service does not know: one tap sends it once, and the tip says it is wrong.
   ASSERT_NO_FATAL_FAILURE(redeem(client, "ABC123"));
-  EXPECT_TRUE(untilShows(client, "您输入的兑换码有误，请重新输入", 3)) << texts(client);
-  settle(client, 1.0);
+  EXPECT_TRUE(client.untilShows("您输入的兑换码有误，请重新输入", 3)) << texts(client);
+  client.wait(1.0);
   EXPECT_EQ(service.game().count("user_exchange_code"), 1) << "one tap, one request";
   EXPECT_EQ(service.goldOf(uid), gold);
 
   // The service's code: its gold is booked and the reward dialog shows it.
   ASSERT_NO_FATAL_FAILURE(redeem(client, fakes::LoopbackGame::kGiftCode));
-  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 8888; })) << texts(client);
-  EXPECT_TRUE(untilShows(client, "8888", 3)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return service.goldOf(uid) == gold + 8888; }, 5)) << texts(client);
+  EXPECT_TRUE(client.untilShows("8888", 3)) << texts(client);
   EXPECT_EQ(service.game().count("user_exchange_code"), 2);
   client.quit();
 
@@ -202,8 +202,8 @@ TEST(ActivityTabsDrive, TheExchangeCentreRefusesAWrongCodeWithItsTipAndPaysAKnow
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   ASSERT_NO_FATAL_FAILURE(openTab(again, 1000002));
   ASSERT_NO_FATAL_FAILURE(redeem(again, fakes::LoopbackGame::kGiftCode));
-  EXPECT_TRUE(untilShows(again, "您已经使用过此类兑换码，请勿重复使用", 3)) << texts(again);
-  settle(again, 1.0);
+  EXPECT_TRUE(again.untilShows("您已经使用过此类兑换码，请勿重复使用", 3)) << texts(again);
+  again.wait(1.0);
   EXPECT_EQ(service.goldOf(uid), gold + 8888);
   again.quit();
 }
@@ -224,9 +224,9 @@ TEST(ActivityTabsDrive, EveryTabTheServiceOffersReadsInTheCentre) {
   ASSERT_NO_FATAL_FAILURE(openTab(client, tabs[0].id));
   for (const Tab& tab : tabs) {
     SCOPED_TRACE(tab.id);
-    ASSERT_TRUE(tapNamed(client, "activityTab_" + std::to_string(tab.id))) << "the service offers the tab\n" << texts(client);
-    settle(client, 1.5);
-    EXPECT_TRUE(shows(client, tab.shows)) << texts(client);
+    ASSERT_TRUE(client.tapNamed("activityTab_" + std::to_string(tab.id))) << "the service offers the tab\n" << texts(client);
+    client.wait(1.5);
+    EXPECT_TRUE(client.shows(tab.shows)) << texts(client);
     const Value layout = client.send(Value::map({{"cmd", "layout"}}));
     ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
     for (const Value& f : layout["findings"].items()) ADD_FAILURE() << f.toJson();

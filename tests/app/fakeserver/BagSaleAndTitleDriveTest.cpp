@@ -37,26 +37,26 @@ struct ReturningBagPlayer {
 
 // From home into the bag, up to the cell of `itemId`.
 void openTheBagAtItsCell(DriverSession& client, std::int64_t itemId) {
-  ASSERT_TRUE(tapNamed(client, "bagOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "BagScene"; })) << client.scene();
+  ASSERT_TRUE(client.tapNamed("bagOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "BagScene"; }, 5)) << client.scene();
   const std::string cell = "bagItem_" + std::to_string(itemId);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(cell).has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByName(cell).has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
 }
 
 // The cell's item detail, its sale form, `count` pieces chosen and sold.
 void sellPiecesFromTheBag(DriverSession& client, std::int64_t itemId, int count) {
-  ASSERT_TRUE(tapNamed(client, "bagItem_" + std::to_string(itemId)));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_sale").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "itemDetail_sale"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("saleConfirm").has_value(); })) << texts(client);
-  settle(client, 0.5);
+  ASSERT_TRUE(client.tapNamed("bagItem_" + std::to_string(itemId)));
+  ASSERT_TRUE(client.until([&] { return client.findByName("itemDetail_sale").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("itemDetail_sale"));
+  ASSERT_TRUE(client.until([&] { return client.findByName("saleConfirm").has_value(); }, 5)) << texts(client);
+  client.wait(0.5);
   for (int i = 1; i < count; ++i) {
-    ASSERT_TRUE(tapNamed(client, "salePlus"));
-    settle(client, 0.25);
+    ASSERT_TRUE(client.tapNamed("salePlus"));
+    client.wait(0.25);
   }
   ASSERT_EQ(client.findByName("saleCount")->text, std::to_string(count));
-  ASSERT_TRUE(tapNamed(client, "saleConfirm"));
+  ASSERT_TRUE(client.tapNamed("saleConfirm"));
 }
 
 enum class SaleAnswerOfTheService { TheService, Refused };
@@ -86,16 +86,16 @@ TEST_P(BagSaleDrive, ShowsWhatTheServiceDidWithTheSale) {
   ASSERT_NO_FATAL_FAILURE(atHome(client));
   ASSERT_NO_FATAL_FAILURE(openTheBagAtItsCell(client, kDiamondHandFragment));
   ASSERT_NO_FATAL_FAILURE(sellPiecesFromTheBag(client, kDiamondHandFragment, 3));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "成功出售") || shows(client, "出售失败"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("成功出售") || client.shows("出售失败"); }, 5)) << texts(client);
 
   const bool sold = k.answer == SaleAnswerOfTheService::TheService;
-  EXPECT_EQ(shows(client, "成功出售"), sold) << texts(client);
-  EXPECT_EQ(shows(client, "出售失败"), !sold) << texts(client);
+  EXPECT_EQ(client.shows("成功出售"), sold) << texts(client);
+  EXPECT_EQ(client.shows("出售失败"), !sold) << texts(client);
   EXPECT_EQ(service.itemCount(r.uid, kDiamondHandFragment), sold ? 7 : 10);
   EXPECT_EQ(service.itemCount(r.uid, kGold), sold ? kBagPlayerGold + 300 : kBagPlayerGold);
   // The client shows what the service holds: the bar's gold and the cell's count.
   const std::int64_t gold = sold ? kBagPlayerGold + 300 : kBagPlayerGold;
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, gold); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, gold); }, 5)) << texts(client);
   const std::string pieces = sold ? "7" : "10";
   const auto cellShows = [&] {
     const DriveTree tree = client.tree();
@@ -107,13 +107,13 @@ TEST_P(BagSaleDrive, ShowsWhatTheServiceDidWithTheSale) {
     return false;
   };
   clearDialogs(client);
-  EXPECT_TRUE(within(client, 5, cellShows)) << texts(client);
+  EXPECT_TRUE(client.until(cellShows, 5)) << texts(client);
   ASSERT_EQ(client.quit(), 0);
 
   // Kept: the next opening of the game finds the same in the bag.
   DriverSession again(argsFor(service), client.writableFolder());
   ASSERT_NO_FATAL_FAILURE(atHome(again));
-  EXPECT_TRUE(within(again, 5, [&] { return profileBarShows(again, gold); })) << texts(again);
+  EXPECT_TRUE(again.until([&] { return profileBarShows(again, gold); }, 5)) << texts(again);
   EXPECT_EQ(service.itemCount(r.uid, kDiamondHandFragment), sold ? 7 : 10);
   again.quit();
 }
@@ -160,12 +160,12 @@ TEST(ShopFromTheBag, DrawsEveryPicture) {
   ReturningBagPlayer r;
   DriverSession client(argsFor(r.service), deviceOf(r.uid, kBagPlayerPassword));
   ASSERT_NO_FATAL_FAILURE(atHome(client));
-  ASSERT_TRUE(tapNamed(client, "bagOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "BagScene"; })) << client.scene();
-  settle(client, 2.0);  // the home screen is gone, and with it what it alone used
-  ASSERT_TRUE(tapButton(client, "商店")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 2.0);
+  ASSERT_TRUE(client.tapNamed("bagOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "BagScene"; }, 5)) << client.scene();
+  client.wait(2.0);  // the home screen is gone, and with it what it alone used
+  ASSERT_TRUE(client.tapText("商店")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(2.0);
   std::vector<std::string> missing;
   const DriveTree tree = client.tree();  // held: the loop reads its nodes
   for (const auto& n : tree.nodes()) {
@@ -204,9 +204,9 @@ TEST(TitleDialogDrive, OpensWithItsFirstRequirementWhole) {
   }
   DriverSession client(argsFor(r.service), deviceOf(r.uid, kBagPlayerPassword));
   ASSERT_NO_FATAL_FAILURE(atHome(client));
-  ASSERT_TRUE(tapNamed(client, "titleOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("achievementList").has_value(); })) << texts(client);
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("titleOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("achievementList").has_value(); }, 5)) << texts(client);
+  client.wait(1.5);
   {
     // Its tab, chosen after the first tab's single requirement was shown.
     const DriveTree tabs = client.tree();
@@ -217,9 +217,9 @@ TEST(TitleDialogDrive, OpensWithItsFirstRequirementWhole) {
     }
     ASSERT_TRUE(tab) << texts(client);
     ASSERT_TRUE(client.tap(*tab));
-    settle(client, 1.0);
+    client.wait(1.0);
   }
-  ASSERT_TRUE(shows(client, "绑定手机号码")) << "the three requirements of 安全可靠 are listed: " << texts(client);
+  ASSERT_TRUE(client.shows("绑定手机号码")) << "the three requirements of 安全可靠 are listed: " << texts(client);
   const DriveTree tree = client.tree();
   const auto list = tree.byName("achievementList");
   ASSERT_TRUE(list);
@@ -261,17 +261,17 @@ TEST(TitleAfterANewDevice, TheProfileShowsTheWornTitleAndTheKnownPassword) {
   ASSERT_NO_FATAL_FAILURE(atHome(client));
   ASSERT_NE(service.lastUid(), r.uid);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "changeAccount")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("changeAccount")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("SwitchAccountLayer").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(typeInto(client, "请输入账号", std::to_string(r.uid)));
   ASSERT_TRUE(typeInto(client, "请输入密码", kBagPlayerPassword));
-  ASSERT_TRUE(tapButton(client, "确  定"));
-  ASSERT_TRUE(within(client, 15, [&] { return profileBarShows(client, kBagPlayerGold); })) << texts(client);
+  ASSERT_TRUE(client.tapText("确  定"));
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, kBagPlayerGold); }, 15)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(atHome(client));
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
   EXPECT_NE(profileValue(client, "称    号:"), std::optional<std::string>("无")) << texts(client);
-  EXPECT_TRUE(shows(client, "修改密码")) << texts(client);
-  EXPECT_FALSE(shows(client, "设置密码")) << texts(client);
+  EXPECT_TRUE(client.shows("修改密码")) << texts(client);
+  EXPECT_FALSE(client.shows("设置密码")) << texts(client);
   client.quit();
 }
 

@@ -15,7 +15,6 @@ namespace mj {
 namespace {
 
 using testing::DriveTree;
-using testing::paced;
 using testing::touchables;
 
 // The give-up offer of a hand in play: its message names the blood battle it continues.

@@ -68,29 +68,29 @@ TEST_P(CommerceSwitches, TheShopAndTheBagShowWhatTheServerSwitchedOn) {
   ASSERT_NO_FATAL_FAILURE(atHome(client));
 
   // The shop's gold tab: the free package leads (ads are off at this service).
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("goods_200").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("goods_200").has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
   EXPECT_EQ(client.findByName("goods_-2").has_value(), k.on) << texts(client);
   EXPECT_TRUE(client.screenshot(shot(client, "shop_gold", k)));
   if (k.on) {
     const std::int64_t before = service.goldOf(uid);
-    ASSERT_TRUE(tapNamed(client, "goods_-2"));
-    ASSERT_TRUE(untilShows(client, "确  定", 5)) << texts(client);
+    ASSERT_TRUE(client.tapNamed("goods_-2"));
+    ASSERT_TRUE(client.untilShows("确  定", 5)) << texts(client);
     EXPECT_EQ(service.goldOf(uid), before + LoopbackGame::kFreePackageGold);
-    ASSERT_TRUE(tapButton(client, "确  定"));
-    EXPECT_TRUE(within(client, 5, [&] { return !client.findByName("goods_-2").has_value(); }))
+    ASSERT_TRUE(client.tapText("确  定"));
+    EXPECT_TRUE(client.until([&] { return !client.findByName("goods_-2").has_value(); }, 5))
         << "the package is taken for today";
   }
 
   // The item tab: the props' sub tabs beside the chests (303, whose first goods is 841); the
   // chests alone are one sub tab, shown without the strip.
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "storeTab_3")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] {
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("storeTab_3")) << texts(client);
+  ASSERT_TRUE(client.until([&] {
     return client.findByName("storeSubTab_301").has_value() || client.findByName("goods_841").has_value();
-  })) << texts(client);
-  settle(client, 0.5);
+  }, 5)) << texts(client);
+  client.wait(0.5);
   for (const char* props : {"storeSubTab_301", "storeSubTab_302", "storeSubTab_304", "storeSubTab_303"}) {
     EXPECT_EQ(client.findByName(props).has_value(), k.on) << props;
   }
@@ -99,16 +99,16 @@ TEST_P(CommerceSwitches, TheShopAndTheBagShowWhatTheServerSwitchedOn) {
 
   // The bag: the prop's detail.
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "HomeScene"; })) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5)) << client.scene();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "bagOnClicked")) << texts(client);
+  ASSERT_TRUE(client.tapNamed("bagOnClicked")) << texts(client);
   const std::string cell = "bagItem_" + std::to_string(LoopbackGame::kUpdatedItemId);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(cell).has_value(); })) << texts(client);
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, cell));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail").has_value(); })) << texts(client);
-  settle(client, 0.5);
-  EXPECT_EQ(shows(client, "立即打牌"), k.on) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName(cell).has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed(cell));
+  ASSERT_TRUE(client.until([&] { return client.findByName("itemDetail").has_value(); }, 5)) << texts(client);
+  client.wait(0.5);
+  EXPECT_EQ(client.shows("立即打牌"), k.on) << texts(client);
   const auto detail = client.findByName("itemDetail");
   ASSERT_TRUE(detail && detail->text);
   EXPECT_EQ(*detail->text == LoopbackGame::kUpdatedItemDetail, k.on) << *detail->text;
@@ -122,7 +122,7 @@ TEST_P(CommerceSwitches, TheOnlineTableShowsWhatTheServerSwitchedOn) {
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
   // The props panel opens once the deal has ended.
-  within(client, 8, [&] { return client.findByType("SeatPropsUseNode").has_value(); });
+  client.until([&] { return client.findByType("SeatPropsUseNode").has_value(); }, 8);
   EXPECT_EQ(client.findByType("SeatPropsUseNode").has_value(), k.on) << "the props panel at the hand's start";
   EXPECT_EQ(client.findByType("CouponPackageNode").has_value(), k.on) << "the coupon package's button";
   EXPECT_EQ(client.findByName("kSeatPackageBtn").has_value(), k.on) << "the table props' package";
@@ -132,9 +132,9 @@ TEST_P(CommerceSwitches, TheOnlineTableShowsWhatTheServerSwitchedOn) {
     return;
   }
   // The table props' package opens its dialog.
-  ASSERT_TRUE(tapNamed(client, "kSeatPackageBtn"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("Package35AlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("kSeatPackageBtn"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("Package35AlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
   EXPECT_TRUE(client.screenshot(shot(client, "package35", k)));
   {
     const DriveTree dialog = client.tree();
@@ -149,14 +149,14 @@ TEST_P(CommerceSwitches, TheOnlineTableShowsWhatTheServerSwitchedOn) {
     }
     ASSERT_TRUE(button && client.tap(*button));
   }
-  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("Package35AlertLayer").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return !client.findByType("Package35AlertLayer").has_value(); }, 3));
   // The coupon button claims the package: the coupon comes into the bag, the button goes.
   const std::int64_t uid = service.lastUid();
   const auto coupon = client.findByType("CouponPackageNode");
   ASSERT_TRUE(coupon) << touchables(client.tree());
   ASSERT_TRUE(client.tap(*coupon));
-  EXPECT_TRUE(within(client, 5, [&] { return service.itemCount(uid, LoopbackGame::kCouponPackageCoupon) == 1; }));
-  EXPECT_TRUE(within(client, 5, [&] { return !client.findByType("CouponPackageNode").has_value(); }));
+  EXPECT_TRUE(client.until([&] { return service.itemCount(uid, LoopbackGame::kCouponPackageCoupon) == 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return !client.findByType("CouponPackageNode").has_value(); }, 5));
   client.quit();
 }
 
@@ -188,9 +188,9 @@ TEST_P(CommerceSwitches, TheFirstRechargeDialogOffersTheCouponPackageWhileCoupon
   ASSERT_TRUE(client.tap(*plus));
   // With coupons off the engine offers the next row of the first-recharge table, one without
   // the red packet.
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("Package20AlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.5);
-  EXPECT_EQ(shows(client, "领取红包，立减5元"), k.on) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("Package20AlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(1.5);
+  EXPECT_EQ(client.shows("领取红包，立减5元"), k.on) << texts(client);
   EXPECT_TRUE(client.screenshot(shot(client, "first_recharge", k)));
   client.quit();
 }

@@ -49,8 +49,8 @@ TEST(DialogBackingDrive, TheWheelsNoteAndTheAwardOfASpinStandOnBackingsOfTheirOw
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   // The wheel opens by itself on a player's first day.
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByName("signZhuan").has_value(); }, 10)) << texts(client);
+  client.wait(1.0);
 
   DriveTree tree = client.tree();
   std::optional<DriveNode> note;
@@ -70,9 +70,9 @@ TEST(DialogBackingDrive, TheWheelsNoteAndTheAwardOfASpinStandOnBackingsOfTheirOw
     EXPECT_LE(spread(*image, plate->x + plate->width - 10, plate->y + 3, 8, plate->height - 6), 12);
   }
 
-  ASSERT_TRUE(tapNamed(client, "signZhuan"));
-  ASSERT_TRUE(within(client, 20, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
-  settle(client, 2.0);  // the reveal ends with the confirmation
+  ASSERT_TRUE(client.tapNamed("signZhuan"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 20)) << texts(client);
+  client.wait(2.0);  // the reveal ends with the confirmation
   tree = client.tree();
   const auto band = tree.byName("awardBacking");
   ASSERT_TRUE(band) << "the award's own band";

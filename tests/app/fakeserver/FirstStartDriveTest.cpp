@@ -26,7 +26,7 @@ bool dayChangeToastShown(DriverSession& client) {
   bool seen = false;
   double homeFor = 0;
   for (double waited = 0; waited < 60 && homeFor < 3; waited += 0.25) {
-    if (shows(client, kDayChangeToast)) seen = true;
+    if (client.shows(kDayChangeToast)) seen = true;
     if (client.scene() == "HomeScene") homeFor += 0.25;
     client.wait(0.25);
   }

@@ -18,8 +18,6 @@ namespace {
 
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
-using testing::pacedScene;
 using testing::touchables;
 
 // The experience line of a settlement card: the experience icon followed by "+N".
@@ -41,22 +39,22 @@ TEST(HandExperienceDrive, AnOnlineHandsExperienceShowsOnItsCardAndInTheProfile) 
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
-  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
   const std::int64_t gained = service.account(uid)->exp;
   ASSERT_TRUE(gained == fakes::kHandExp || gained == fakes::kWinExp) << gained;
   EXPECT_EQ(service.account(uid)->level, 1);
 
-  ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
-  EXPECT_TRUE(paced(client, [&] { return settlementShowsExperience(client.tree(), gained); }, 5))
+  EXPECT_TRUE(client.until([&] { return settlementShowsExperience(client.tree(), gained); }, 5))
       << "the card names +" << gained << "\n"
       << testing::service::texts(client);
 
   // Back home through the table, as a player leaves between hands.
   ASSERT_NO_FATAL_FAILURE(testing::service::backToTheTable(client));
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(client.untilScene("HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   testing::service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(testing::service::openProfile(client));
   EXPECT_EQ(testing::service::profileValue(client, "经    验:"), std::to_string(gained) + "/100") << testing::service::texts(client);

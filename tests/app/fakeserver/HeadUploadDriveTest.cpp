@@ -74,13 +74,13 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
   ASSERT_EQ(service.iconOf(uid), "") << "a new guest has the default head";
 
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  settle(client, 0.5);
-  ASSERT_TRUE(tapNamed(client, "changeHead")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("CameraChoiceAlertLayer").has_value(); })) << texts(client);
-  settle(client, 0.5);
-  ASSERT_TRUE(tapNamed(client, "album")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("UploadHeadLayer").has_value(); })) << texts(client);
-  settle(client, 0.5);
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapNamed("changeHead")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("CameraChoiceAlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapNamed("album")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("UploadHeadLayer").has_value(); }, 5)) << texts(client);
+  client.wait(0.5);
 
   // What the square shows before the upload: a picture a player can tell, not one plain fill.
   std::vector<SDL_Color> framed;
@@ -99,8 +99,8 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
   const auto upload = client.tree().byText("上    传");
   ASSERT_TRUE(upload) << texts(client);
   ASSERT_TRUE(client.tapAt(upload->centreX(), upload->centreY()));
-  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "更改成功") || shows(client, "更改失败"); })) << texts(client);
-  ASSERT_TRUE(shows(client, "更改成功")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("更改成功") || client.shows("更改失败"); }, 10)) << texts(client);
+  ASSERT_TRUE(client.shows("更改成功")) << texts(client);
 
   // Both files sent hold exactly the square, opaque, at their own sizes.
   for (const auto& [file, size] : {std::pair{"head_big.jpg", 334}, std::pair{"head_small.jpg", 170}}) {
@@ -116,14 +116,14 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
 
   // The service keeps the picture; the changed head gains its title, whose celebration is taken.
   ASSERT_FALSE(service.iconOf(uid).empty()) << "success was told, yet the account's head did not change";
-  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "我收下了"); })) << texts(client);
-  settle(client, 1.0);
-  ASSERT_TRUE(tapButton(client, "我收下了")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return !shows(client, "我收下了"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("我收下了"); }, 10)) << texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapText("我收下了")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !client.shows("我收下了"); }, 5)) << texts(client);
 
   // The profile, asked again, shows the new head instead of the default one.
   std::optional<DriveNode> head;
-  EXPECT_TRUE(within(client, 10, [&] {
+  EXPECT_TRUE(client.until([&] {
     const DriveTree tree = client.tree();
     const auto profile = tree.byType("DetailedInfoAlertLayer");
     if (!profile) return false;
@@ -132,10 +132,10 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
     }
     head = tree.byType("DetailedInfoHeadImage");
     return head.has_value();
-  })) << "the profile still shows the default head\n" << texts(client);
+  }, 10)) << "the profile still shows the default head\n" << texts(client);
   if (head) {
     // What it shows is the picture framed for the upload, not the default head of a female player.
-    settle(client, 0.5);
+    client.wait(0.5);
     const auto path = client.folder() / "drive_uploaded_head.png";
     ASSERT_TRUE(client.screenshot(path));
     const auto shot = testing::PngImage::load(path);
@@ -145,12 +145,12 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
   }
 
   // The title task of a changed head reads as done.
-  ASSERT_TRUE(tapNamed(client, "profileClose")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return !client.findByType("DetailedInfoAlertLayer"); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("profileClose")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !client.findByType("DetailedInfoAlertLayer"); }, 5)) << texts(client);
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "titleOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("titleOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
   {
     const DriveTree tree = client.tree();
     const auto name = tree.byText("安全可靠");
@@ -159,8 +159,8 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
     ASSERT_TRUE(tab) << texts(client);
     ASSERT_TRUE(client.tap(*tab));
   }
-  settle(client, 1.0);
-  EXPECT_TRUE(shows(client, "修改一次头像(已达成)")) << texts(client);
+  client.wait(1.0);
+  EXPECT_TRUE(client.shows("修改一次头像(已达成)")) << texts(client);
   client.quit();
 }
 

@@ -26,7 +26,7 @@ using namespace testing::service;
 // The account-switch form's two inputs (account, then password) emptied, filled and confirmed:
 // a second try types over what the first left.
 void fillSwitchForm(DriverSession& client, const std::string& account, const std::string& password) {
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("SwitchAccountLayer").has_value(); }, 5)) << texts(client);
   const DriveTree tree = client.tree();
   std::vector<DriveNode> boxes;
   for (const auto& n : tree.subtree(tree.byType("SwitchAccountLayer")->id)) {
@@ -41,7 +41,7 @@ void fillSwitchForm(DriverSession& client, const std::string& account, const std
       ASSERT_TRUE(client.text(values[i]));
     }
   }
-  ASSERT_TRUE(tapButton(client, "确  定"));
+  ASSERT_TRUE(client.tapText("确  定"));
 }
 
 // ---- a refused account login on the authorization screen
@@ -61,12 +61,12 @@ void PrintTo(const RefusedLogin& c, std::ostream* os) { *os << c.name; }
 // A guest's purchase asks to log in; "立即登录" leads to the account login, whose form is opened.
 void openTheAccountLoginFromThePurchaseRoad(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "游客账号不能", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "立即登录"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "AuthorizeScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("accountLogin").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "accountLogin"));
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  ASSERT_TRUE(client.untilShows("游客账号不能", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("立即登录"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "AuthorizeScene"; }, 5)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.findByName("accountLogin").has_value(); }, 3)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("accountLogin"));
 }
 
 class AccountLoginFromThePurchaseRoad : public ::testing::TestWithParam<RefusedLogin> {};
@@ -89,17 +89,17 @@ TEST_P(AccountLoginFromThePurchaseRoad, ARefusalIsShownInTheFormAndTheNextTryLog
   ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, "pw_wrong_1"));
   // The refusal is written in the form as everywhere else; the spinner is gone and the form
   // still takes the player's input.
-  EXPECT_TRUE(untilShows(client, "账号或密码错误", 5)) << texts(client);
-  settle(client, 1.0);
-  EXPECT_FALSE(shows(client, "切换账号中")) << texts(client);
-  EXPECT_FALSE(shows(client, "正在登录")) << texts(client);
+  EXPECT_TRUE(client.untilShows("账号或密码错误", 5)) << texts(client);
+  client.wait(1.0);
+  EXPECT_FALSE(client.shows("切换账号中")) << texts(client);
+  EXPECT_FALSE(client.shows("正在登录")) << texts(client);
   EXPECT_EQ(client.scene(), "AuthorizeScene");
   EXPECT_TRUE(client.findByType("SwitchAccountLayer").has_value());
 
   // The next try, with the right account and password, logs in and goes home.
   ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, std::to_string(other), "pw_other_1"));
   ASSERT_TRUE(untilHome(client, 15)) << client.scene() << " " << texts(client);
-  EXPECT_TRUE(within(client, 10, [&] { return profileBarShows(client, 345678); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, 345678); }, 10)) << texts(client);
   EXPECT_EQ(service.lastUid(), other);
   client.quit();
 }
@@ -148,8 +148,8 @@ TEST_P(AccountFormRefusalSeen, TheTipIsDrawnUnderTheForm) {
 
   const std::string account = std::string(k.account) == "#" ? std::to_string(other) : std::string(k.account);
   ASSERT_NO_FATAL_FAILURE(fillSwitchForm(client, account, k.password));
-  ASSERT_TRUE(untilShows(client, k.tip, 5)) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.untilShows(k.tip, 5)) << texts(client);
+  client.wait(1.0);
   const DriveTree tree = client.tree();
   std::optional<DriveNode> tip;
   for (const auto& n : tree.nodes()) {
@@ -212,34 +212,34 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseC
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
-  settle(client, 1.5);  // the shelf slides in
-  ASSERT_TRUE(tapButton(client, "免费金币"));
-  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "确认购买"));
+  ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  ASSERT_TRUE(client.untilShows("免费金币", 5)) << texts(client);
+  client.wait(1.5);  // the shelf slides in
+  ASSERT_TRUE(client.tapText("免费金币"));
+  ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("确认购买"));
   // The purchase fails, on its dialog.
-  ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.untilShows("免费金币购买失败", 5)) << texts(client);
+  client.wait(1.0);
   EXPECT_EQ(purchasesSent(service), 1u);
 
   std::size_t sent = 1;
   if (GetParam().button) {
-    ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
-    ASSERT_TRUE(within(client, 5, [&] { return purchasesSent(service) == 2u; })) << "the button tries once more";
+    ASSERT_TRUE(client.tapText("确   定")) << texts(client);
+    ASSERT_TRUE(client.until([&] { return purchasesSent(service) == 2u; }, 5)) << "the button tries once more";
     sent = 2;
-    ASSERT_TRUE(untilShows(client, "免费金币购买失败", 5)) << texts(client);
-    settle(client, 1.0);
+    ASSERT_TRUE(client.untilShows("免费金币购买失败", 5)) << texts(client);
+    client.wait(1.0);
   }
   ASSERT_TRUE(tapCross(client)) << testing::touchables(client.tree());
-  settle(client, 3.0);
-  EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+  client.wait(3.0);
+  EXPECT_FALSE(client.shows("购买失败")) << texts(client);
   EXPECT_EQ(purchasesSent(service), sent) << "nothing sent by itself";
   EXPECT_EQ(client.scene(), "StoreScene");
   // The shop still works: the next tap on the offer asks again.
-  ASSERT_TRUE(tapButton(client, "免费金币"));
-  EXPECT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("免费金币"));
+  EXPECT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
   EXPECT_EQ(purchasesSent(service), sent);
   client.quit();
 }
@@ -272,26 +272,26 @@ TEST(SignWheelDrive, TheCountFollowsTheSpinAndTheBalanceChangesWhenThePrizeIsSho
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   const std::int64_t uid = service.lastUid();
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByName("signZhuan").has_value(); }, 10)) << texts(client);
+  client.wait(1.0);
   const std::int64_t before = service.goldOf(uid);
-  ASSERT_TRUE(within(client, 5, [&] { return profileBarShows(client, before); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, before); }, 5)) << texts(client);
   EXPECT_EQ(wheelCount(client), "0");
 
-  ASSERT_TRUE(tapNamed(client, "signZhuan"));
-  ASSERT_TRUE(within(client, 10, [&] { return service.account(uid)->spins == 1; }));
+  ASSERT_TRUE(client.tapNamed("signZhuan"));
+  ASSERT_TRUE(client.until([&] { return service.account(uid)->spins == 1; }, 10));
   EXPECT_EQ(service.goldOf(uid), before + 20000) << "the service books the prize with its answer";
   // While the pointer turns the bar keeps the balance of before the spin.
   int looked = 0;
   while (!client.findByType("GainAwardAlertLayer") && looked < 80) {
     EXPECT_TRUE(profileBarShows(client, before)) << "the balance changed before the pointer stopped: " << texts(client);
     ++looked;
-    settle(client, 0.25);
+    client.wait(0.25);
   }
   EXPECT_GE(looked, 4) << "the pointer stopped at once";
   ASSERT_TRUE(client.findByType("GainAwardAlertLayer")) << texts(client);
   // The prize is shown won: the bar and the count follow.
-  EXPECT_TRUE(within(client, 2, [&] { return profileBarShows(client, before + 20000); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, before + 20000); }, 2)) << texts(client);
   EXPECT_EQ(wheelCount(client), "1");
   client.quit();
 }

@@ -30,15 +30,12 @@ using namespace testing::service;
 
 int distance(SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-bool overlap(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 // The shop from the home screen's bottom bar, its shelf slid in.
 void openTheShop(DriverSession& client) {
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);
 }
 
 TEST(NewPlayerSightsDrive, TheFreeGoldsConfirmationHasNoEmptyTitlePlate) {
@@ -47,12 +44,12 @@ TEST(NewPlayerSightsDrive, TheFreeGoldsConfirmationHasNoEmptyTitlePlate) {
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openTheShop(client));
   // The gold tab's first goods is the free gold; its price reads "免费".
-  ASSERT_TRUE(shows(client, "免费金币")) << texts(client);
+  ASSERT_TRUE(client.shows("免费金币")) << texts(client);
   const auto price = client.findByText("免费");
   ASSERT_TRUE(price) << texts(client);
   ASSERT_TRUE(client.tapAt(price->centreX(), price->centreY()));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GoodsBuyAlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.0);  // the scale-in ends
+  ASSERT_TRUE(client.until([&] { return client.findByType("GoodsBuyAlertLayer").has_value(); }, 5)) << texts(client);
+  client.wait(1.0);  // the scale-in ends
 
   const DriveTree tree = client.tree();
   const auto dialog = tree.byType("GoodsBuyAlertLayer");
@@ -92,9 +89,9 @@ TEST(NewPlayerSightsDrive, TheNoblePackagesTitleStandsClearUnderItsGift) {
   OnlineDrive drive(pastTheGuides());
   auto& [service, client] = drive;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
-  ASSERT_TRUE(tapNamed(client, "vipOnClicked")) << touchables(client.tree());
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().allNamed("packageItem").empty(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("vipOnClicked")) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("packageItem").empty(); }, 5)) << texts(client);
+  client.wait(1.0);
 
   const DriveTree tree = client.tree();
   const auto panel = tree.byType("VipRewardNode");
@@ -129,7 +126,7 @@ TEST(NewPlayerSightsDrive, TheVersionLineNeverLiesOnTheSignInWheelsTitleAsTheWhe
   ASSERT_TRUE(service.ok());
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   // A new player's first start opens the wheel by itself; watched from its first frame.
-  ASSERT_TRUE(within(client, 15, [&] { return client.tree().byType("SignAlertLayer").has_value(); }, 1.0 / 60.0))
+  ASSERT_TRUE(client.until([&] { return client.tree().byType("SignAlertLayer").has_value(); }, 15, 1.0 / 60.0))
       << texts(client);
   int plateFrames = 0;
   std::string hits;
@@ -140,7 +137,7 @@ TEST(NewPlayerSightsDrive, TheVersionLineNeverLiesOnTheSignInWheelsTitleAsTheWhe
     const auto line = versionLine(tree);
     if (!plate) continue;
     ++plateFrames;
-    if (line && overlap(*line, *plate)) hits += std::to_string(frame) + ": " + line->describe() + "; ";
+    if (line && line->sharesAreaWith(*plate)) hits += std::to_string(frame) + ": " + line->describe() + "; ";
   }
   EXPECT_GT(plateFrames, 20) << "the wheel's title shows";
   EXPECT_EQ(hits, "") << "the line over the title plate at frames";
@@ -149,7 +146,7 @@ TEST(NewPlayerSightsDrive, TheVersionLineNeverLiesOnTheSignInWheelsTitleAsTheWhe
   const auto line = versionLine(tree);
   const auto plate = testing::byImage(tree, "sign_title_02.png");
   ASSERT_TRUE(line && plate);
-  EXPECT_FALSE(overlap(*line, *plate)) << line->describe() << " on " << plate->describe();
+  EXPECT_FALSE(line->sharesAreaWith(*plate)) << line->describe() << " on " << plate->describe();
   EXPECT_GE(line->y + line->height, 620.0f) << "at the top edge";
   client.quit();
 }
@@ -178,10 +175,10 @@ TEST(NewPlayerSightsDrive, AnAnswerSendingThePlayerToTheProfileForARecordNamesOn
   const auto settings = client.findByImage("public_topbar_setting.png");
   ASSERT_TRUE(settings) << texts(client);
   ASSERT_TRUE(client.tap(*settings));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SettingAlertLayer").has_value(); }));
-  settle(client, 1.0);
-  ASSERT_TRUE(tapButton(client, "常见问题")) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("SettingAlertLayer").has_value(); }, 5));
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapText("常见问题")) << texts(client);
+  client.wait(1.0);
   const std::vector<std::string> answers = textsOf(client, "SettingAlertLayer");
   const bool lostGoldAsked = std::any_of(answers.begin(), answers.end(),
                                          [](const std::string& t) { return t.find("我的金币为什么少了") != std::string::npos; });

@@ -48,15 +48,15 @@ TEST_P(NewcomerRoomDriveTest, QuickStartSeatsANewGuestWhereOneHandCannotTakeMost
   const std::int64_t gold = service.goldOf(uid);
   ASSERT_EQ(gold, 200000) << "the service's new guest";
 
-  ASSERT_TRUE(tapNamed(client, "moreModes")) << testing::service::texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, c.hall)) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("quickStart").has_value(); }))
+  ASSERT_TRUE(client.tapNamed("moreModes")) << testing::service::texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed(c.hall)) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.findByName("quickStart").has_value(); }, 3))
       << testing::touchables(client.tree());
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart")) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 10, [&] { return service.game().count("seat_enter_new") > 0; })) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("quickStart")) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return service.game().count("seat_enter_new") > 0; }, 10)) << client.scene();
 
   std::optional<Value> asked;
   for (const auto& r : service.game().received()) {

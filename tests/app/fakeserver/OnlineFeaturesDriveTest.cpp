@@ -30,10 +30,10 @@ namespace fs = std::filesystem;
 
 // The account-switch form filled and confirmed.
 void switchTo(DriverSession& client, std::int64_t uid, const std::string& password) {
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("SwitchAccountLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("SwitchAccountLayer").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(typeInto(client, "请输入账号", std::to_string(uid)));
   ASSERT_TRUE(typeInto(client, "请输入密码", password));
-  ASSERT_TRUE(tapButton(client, "确  定"));
+  ASSERT_TRUE(client.tapText("确  定"));
 }
 
 TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
@@ -55,9 +55,9 @@ TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
 
   // A full account now, a purchase goes on to the real-name form instead of asking to log in.
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
-  EXPECT_FALSE(shows(client, "游客账号不能"));
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  ASSERT_TRUE(client.untilShows("实名认证", 5)) << texts(client);
+  EXPECT_FALSE(client.shows("游客账号不能"));
   ASSERT_EQ(client.quit(), 0);
 
   // A guest of another device asked to log in when he tries to pay: "立即登录" leads to the
@@ -67,30 +67,30 @@ TEST(AccountsDrive, AFullAccountIsMadeLoggedIntoSwitchedAwayFromAndBack) {
   clearDialogs(client2);
   ASSERT_NE(service.lastUid(), guest);
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client2));
-  ASSERT_TRUE(tapButton(client2, "立即购买")) << texts(client2);
-  ASSERT_TRUE(untilShows(client2, "游客账号不能", 5)) << texts(client2);
-  ASSERT_TRUE(tapButton(client2, "立即登录"));
-  ASSERT_TRUE(within(client2, 5, [&] { return client2.scene() == "AuthorizeScene"; })) << client2.scene();
-  ASSERT_TRUE(within(client2, 3, [&] { return client2.findByName("accountLogin").has_value(); })) << texts(client2);
-  ASSERT_TRUE(tapNamed(client2, "accountLogin"));
+  ASSERT_TRUE(client2.tapText("立即购买")) << texts(client2);
+  ASSERT_TRUE(client2.untilShows("游客账号不能", 5)) << texts(client2);
+  ASSERT_TRUE(client2.tapText("立即登录"));
+  ASSERT_TRUE(client2.until([&] { return client2.scene() == "AuthorizeScene"; }, 5)) << client2.scene();
+  ASSERT_TRUE(client2.until([&] { return client2.findByName("accountLogin").has_value(); }, 3)) << texts(client2);
+  ASSERT_TRUE(client2.tapNamed("accountLogin"));
   ASSERT_NO_FATAL_FAILURE(switchTo(client2, other, "pw_other_1"));
   ASSERT_TRUE(untilHome(client2, 10)) << client2.scene() << " " << texts(client2) << client2.stderrText();
-  EXPECT_TRUE(within(client2, 10, [&] { return profileBarShows(client2, 345678); })) << texts(client2);
+  EXPECT_TRUE(client2.until([&] { return profileBarShows(client2, 345678); }, 10)) << texts(client2);
   EXPECT_EQ(service.lastUid(), other);
   clearDialogs(client2);
 
   // Back to the first account: a wrong password is refused in the form, the right one logs in.
   ASSERT_NO_FATAL_FAILURE(openProfile(client2));
-  ASSERT_TRUE(tapNamed(client2, "changeAccount"));
+  ASSERT_TRUE(client2.tapNamed("changeAccount"));
   ASSERT_NO_FATAL_FAILURE(switchTo(client2, guest, "pw_wrong_1"));
-  EXPECT_TRUE(untilShows(client2, "账号或密码错误", 5)) << texts(client2);
+  EXPECT_TRUE(client2.untilShows("账号或密码错误", 5)) << texts(client2);
   EXPECT_TRUE(profileBarShows(client2, 345678)) << "the other account stays logged in";
-  ASSERT_TRUE(tapButton(client2, "取  消"));
-  settle(client2, 1.0);
-  ASSERT_TRUE(tapNamed(client2, "changeAccount")) << texts(client2);
+  ASSERT_TRUE(client2.tapText("取  消"));
+  client2.wait(1.0);
+  ASSERT_TRUE(client2.tapNamed("changeAccount")) << texts(client2);
   ASSERT_NO_FATAL_FAILURE(switchTo(client2, guest, "pw_mine_1"));
-  EXPECT_TRUE(untilShows(client2, "登录成功", 5)) << texts(client2);
-  EXPECT_TRUE(within(client2, 10, [&] { return profileBarShows(client2, 200000); })) << texts(client2);
+  EXPECT_TRUE(client2.untilShows("登录成功", 5)) << texts(client2);
+  EXPECT_TRUE(client2.until([&] { return profileBarShows(client2, 200000); }, 10)) << texts(client2);
   EXPECT_EQ(service.lastUid(), guest);
   client2.quit();
 }
@@ -116,15 +116,15 @@ TEST_P(PurchaseOfAFullAccount, EndsAsTheHostAnswersAndPaysOnlyWhenPaid) {
   DriverSession client({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_buyer_1"));
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, 5000); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, 5000); }, 10)) << texts(client);
   EXPECT_EQ(service.lastUid(), uid) << "logged in with the stored account";
 
   // The gold offer, the real-name form passed by, the confirmation with Alipay.
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "取  消"));
-  EXPECT_TRUE(untilShows(client, k.shown, 15)) << texts(client);
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  ASSERT_TRUE(client.untilShows("实名认证", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消"));
+  EXPECT_TRUE(client.untilShows(k.shown, 15)) << texts(client);
   // A paid order's goods are delivered by the service, once; nothing else pays.
   const std::int64_t after = service.goldOf(uid);
   if (k.paid) {
@@ -132,8 +132,8 @@ TEST_P(PurchaseOfAFullAccount, EndsAsTheHostAnswersAndPaysOnlyWhenPaid) {
   } else {
     EXPECT_EQ(after, 5000);
   }
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, after); })) << texts(client);
-  settle(client, 12);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, after); }, 5)) << texts(client);
+  client.wait(12);
   EXPECT_EQ(service.goldOf(uid), after) << "nothing paid twice or late";
   client.quit();
 }
@@ -169,10 +169,10 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
   const std::int64_t uid = service.lastUid();
 
   // The sign-in wheel opens by itself on a new day; its spin grants the slot the service drew.
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("signZhuan").has_value(); }, 10)) << texts(client);
   const auto before = *service.account(uid);
-  ASSERT_TRUE(tapNamed(client, "signZhuan"));
-  ASSERT_TRUE(within(client, 20, [&] { return service.account(uid)->spins == 1; }));
+  ASSERT_TRUE(client.tapNamed("signZhuan"));
+  ASSERT_TRUE(client.until([&] { return service.account(uid)->spins == 1; }, 20));
   std::int64_t changed = 0;
   const auto after = *service.account(uid);
   for (const auto& [item, count] : after.items) {
@@ -181,29 +181,29 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
   }
   EXPECT_NE(changed, 0) << "the prize is in the account";
   // The pointer turns, then the prize shows as gained.
-  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return tapButton(client, "确  定"); })) << testing::touchables(client.tree());
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 15)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.tapText("确  定"); }, 3)) << testing::touchables(client.tree());
+  client.wait(1.0);
   clearDialogs(client);
 
   // The welcome mail's attachment.
-  ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
-  ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("newsOnClicked"));
+  ASSERT_TRUE(client.untilShows("欢迎加入", 5)) << texts(client);
   const std::int64_t goldBeforeMail = service.goldOf(uid);
-  EXPECT_TRUE(shows(client, " 后自动领取")) << texts(client);
-  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
-  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == goldBeforeMail + 5000; }));
+  EXPECT_TRUE(client.shows(" 后自动领取")) << texts(client);
+  ASSERT_TRUE(client.tapText("领  取")) << texts(client);
+  EXPECT_TRUE(client.until([&] { return service.goldOf(uid) == goldBeforeMail + 5000; }, 5));
   EXPECT_TRUE(service.account(uid)->mail.front().taken);
   // A taken reward is not claimed again: the header counts down to the mail's deletion.
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, " 后自动删除") && !shows(client, " 后自动领取"); }))
+  EXPECT_TRUE(client.until([&] { return client.shows(" 后自动删除") && !client.shows(" 后自动领取"); }, 3))
       << texts(client);
   clearDialogs(client);
 
   // Titles follow the account: level 1 gains 雀坛新丁 and 60000 gold 第一桶金 and 小有积蓄 is
   // not reached; 第一桶金's achievement is claimed from its row.
-  ASSERT_TRUE(tapNamed(client, "titleOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleAlertLayer").has_value(); })) << testing::touchables(client.tree());
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("titleOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5)) << testing::touchables(client.tree());
+  client.wait(1.0);
   auto titleState = [&](const std::string& name) {
     const DriveTree tree = client.tree();
     for (const auto& n : tree.nodes()) {
@@ -211,43 +211,43 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
       if (auto tab = tree.ancestorOfType(n, "TitleTabCell")) client.tap(*tab);
       break;
     }
-    settle(client, 0.5);
+    client.wait(0.5);
     for (const char* state : {"未获得", "装备称号", "卸下称号"}) {
-      if (shows(client, state)) return std::string(state);
+      if (client.shows(state)) return std::string(state);
     }
     return std::string();
   };
   EXPECT_EQ(titleState("雀坛新丁"), "装备称号");
   EXPECT_EQ(titleState("小有积蓄"), "未获得");
   EXPECT_EQ(titleState("第一桶金"), "装备称号");
-  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
-  EXPECT_TRUE(within(client, 5, [&] { return service.account(uid)->achievementsClaimed.count(201) == 1; }));
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "(已达成)") && !shows(client, "领  取"); })) << texts(client);
+  ASSERT_TRUE(client.tapText("领  取")) << texts(client);
+  EXPECT_TRUE(client.until([&] { return service.account(uid)->achievementsClaimed.count(201) == 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return client.shows("(已达成)") && !client.shows("领  取"); }, 3)) << texts(client);
   clearDialogs(client);
 
   // Two hands played before today: the third completes task 1, which is then claimed the next
   // time the player opens the game.
   service.setTaskProgress(uid, 1, 2);
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 10));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << texts(client);
-  ASSERT_TRUE(within(client, 10, [&] { return service.handsSettled() == 1; }));
+  ASSERT_TRUE(client.until([&] { return service.handsSettled() == 1; }, 10));
   EXPECT_EQ(service.account(uid)->taskProgress.at(1), 3);
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("SettleCell").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleCell").has_value(); }, 10));
   EXPECT_EQ(client.quit(), 0);
 
   DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   EXPECT_EQ(service.lastUid(), uid);
   clearDialogs(again);
-  ASSERT_TRUE(tapNamed(again, "taskOnClicked"));
-  ASSERT_TRUE(untilShows(again, "3/3", 5)) << texts(again);
+  ASSERT_TRUE(again.tapNamed("taskOnClicked"));
+  ASSERT_TRUE(again.untilShows("3/3", 5)) << texts(again);
   auto claim = claimOfTask(again.tree(), "在联机场完成");
   ASSERT_TRUE(claim) << texts(again);
   const std::int64_t goldBeforeTask = service.goldOf(uid);
   ASSERT_TRUE(again.tap(*claim));
-  EXPECT_TRUE(within(again, 5, [&] { return service.account(uid)->tasksClaimed.count(1) == 1; }));
+  EXPECT_TRUE(again.until([&] { return service.account(uid)->tasksClaimed.count(1) == 1; }, 5));
   EXPECT_EQ(service.goldOf(uid), goldBeforeTask + 1000);
   again.quit();
 }
@@ -257,11 +257,11 @@ TEST(TutorialDrive, ANewGuestIsOfferedTheTutorialOnEnteringAHall) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "hall_203"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart"));
-  EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "GameTutorialScene"; })) << client.scene();
+  ASSERT_TRUE(client.tapNamed("hall_203"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("quickStart"));
+  EXPECT_TRUE(client.until([&] { return client.scene() == "GameTutorialScene"; }, 10)) << client.scene();
   EXPECT_EQ(service.handsStarted(), 0) << "no online table for the tutorial";
   client.quit();
 }
@@ -275,7 +275,7 @@ bool discardOne(DriverSession& client, DriverSession& other) {
     client.tap(hand.back());
     client.wait(0.2);
     client.tap(hand.back());
-    if (withinBoth(client, other, 1.5, [&] { return testing::ownHand(client.tree()).size() + 1 == hand.size(); })) {
+    if (untilTogether(client, other, [&] { return testing::ownHand(client.tree()).size() + 1 == hand.size(); }, 1.5)) {
       return true;
     }
   }
@@ -295,32 +295,32 @@ TEST(TableDrive, TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards) {
   // Both take the GuoBiao hall's quick start: the service seats them together with two computer
   // players once the second has come.
   for (DriverSession* c : {&first, &second}) {
-    ASSERT_TRUE(tapNamed(*c, "hall_202"));
-    ASSERT_TRUE(within(*c, 5, [&] { return c->scene() == "ChooseMjModeScene"; }));
+    ASSERT_TRUE(c->tapNamed("hall_202"));
+    ASSERT_TRUE(c->until([&] { return c->scene() == "ChooseMjModeScene"; }, 5));
     settle(*c, 1.0);
-    ASSERT_TRUE(tapNamed(*c, "quickStart"));
+    ASSERT_TRUE(c->tapNamed("quickStart"));
   }
-  ASSERT_TRUE(withinBoth(first, second, 15, [&] {
+  ASSERT_TRUE(untilTogether(first, second, [&] {
     return first.scene() == "GameOnlineScene" && second.scene() == "GameOnlineScene";
-  })) << first.scene() << " " << second.scene();
+  }, 15)) << first.scene() << " " << second.scene();
   EXPECT_EQ(service.handsStarted(), 2) << "one table for both";
   const auto table = service.serverTable(service.lastUid());
   ASSERT_TRUE(table);
   EXPECT_EQ(table->humans().size(), 2u);
   // The first to come is the banker: he lets a tile go, and the second sees it at his left.
-  ASSERT_TRUE(withinBoth(first, second, 10, [&] {
+  ASSERT_TRUE(untilTogether(first, second, [&] {
     return testing::ownHand(first.tree()).size() == 14 && testing::ownHand(second.tree()).size() == 13;
-  })) << texts(first);
+  }, 10)) << texts(first);
   ASSERT_TRUE(discardOne(first, second)) << texts(first);
-  EXPECT_TRUE(withinBoth(first, second, 5, [&] { return discardsShown(second, "LeftOutCardsNode") == 1; }))
+  EXPECT_TRUE(untilTogether(first, second, [&] { return discardsShown(second, "LeftOutCardsNode") == 1; }, 5))
       << texts(second);
   EXPECT_EQ(discardsShown(first, "BottomOutCardsNode"), 1u);
   // The second draws and lets a tile go in his turn (his client draws by itself); the first sees
   // it at his right.
-  ASSERT_TRUE(withinBoth(first, second, 15, [&] { return testing::ownHand(second.tree()).size() == 14; }))
+  ASSERT_TRUE(untilTogether(first, second, [&] { return testing::ownHand(second.tree()).size() == 14; }, 15))
       << texts(second);
   ASSERT_TRUE(discardOne(second, first)) << texts(second);
-  EXPECT_TRUE(withinBoth(first, second, 5, [&] { return discardsShown(first, "RightOutCardsNode") == 1; }))
+  EXPECT_TRUE(untilTogether(first, second, [&] { return discardsShown(first, "RightOutCardsNode") == 1; }, 5))
       << texts(first);
   // The start, the first's discard, the second's draw and discard at least.
   EXPECT_GE(service.serverTable(service.lastUid())->lastNumber(), 4);
@@ -344,10 +344,10 @@ TEST(RestartDrive, AfterARestartWithItsDataTheServiceKnowsTheClientsAccountAndGo
     uid = service.lastUid();
     // Some gold from the welcome mail.
     clearDialogs(client);
-    ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
-    ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
-    ASSERT_TRUE(tapButton(client, "领  取"));
-    ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == options.startGold + 5000; }));
+    ASSERT_TRUE(client.tapNamed("newsOnClicked"));
+    ASSERT_TRUE(client.untilShows("欢迎加入", 5)) << texts(client);
+    ASSERT_TRUE(client.tapText("领  取"));
+    ASSERT_TRUE(client.until([&] { return service.goldOf(uid) == options.startGold + 5000; }, 5));
     gold = service.goldOf(uid);
     EXPECT_EQ(client.quit(), 0);
   }
@@ -356,7 +356,7 @@ TEST(RestartDrive, AfterARestartWithItsDataTheServiceKnowsTheClientsAccountAndGo
   ASSERT_TRUE(service.dataLoaded());
   DriverSession client({"--skip-launch", "--server", service.address()}, before->writableFolder());
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
-  ASSERT_TRUE(within(client, 10, [&] { return profileBarShows(client, gold); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, gold); }, 10)) << texts(client);
   EXPECT_EQ(service.lastUid(), uid);
   EXPECT_FALSE(service.http().seen().empty());
   for (const auto& seen : service.http().seen()) EXPECT_NE(seen.name, "usr_register") << "logged in, not registered";

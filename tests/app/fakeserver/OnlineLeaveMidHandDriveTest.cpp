@@ -16,8 +16,6 @@ namespace mj {
 namespace {
 
 using testing::DriverSession;
-using testing::paced;
-using testing::pacedScene;
 using testing::touchables;
 namespace service = testing::service;
 
@@ -30,8 +28,8 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   ASSERT_TRUE(svc.ok());
   DriverSession client({"--skip-launch", "--server", svc.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
-  paced(client, [] { return false; }, 2.5);  // the key is heard once the table has stood a moment
+  ASSERT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  client.wait(2.5);  // the key is heard once the table has stood a moment
 
   const std::int64_t uid = svc.lastUid();
   const std::int64_t serverGold = svc.goldOf(uid);
@@ -39,10 +37,10 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   ASSERT_EQ(svc.handsStarted(), 1);
 
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
+  client.wait(1.0);
   ASSERT_TRUE(service::tapButton(client, "确定退出")) << touchables(client.tree());
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(client.untilScene("HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
 
   // Home shows what the server holds, not the gold from before the fee.
   EXPECT_TRUE(service::within(client, 5, [&] { return service::profileBarShows(client, serverGold); }))
@@ -58,10 +56,10 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5))
       << client.scene() << "\n" << touchables(client.tree());
   EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "no search starts while a hand runs";
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
-  ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 10)) << client.scene() << "\n" << touchables(client.tree());
-  EXPECT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10))
+  ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  EXPECT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10))
       << touchables(client.tree());
   EXPECT_EQ(svc.handsStarted(), 1) << "the same hand, not a new one";
   EXPECT_EQ(svc.goldOf(uid), serverGold) << "no second fee";

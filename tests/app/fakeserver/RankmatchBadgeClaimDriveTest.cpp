@@ -18,7 +18,6 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
 using testing::touchables;
 
 TEST(RankmatchBadgeClaim, ATapOnTheBadgeWhileAClaimIsOfferedOpensNoDialogOverTheRow) {
@@ -26,7 +25,7 @@ TEST(RankmatchBadgeClaim, ATapOnTheBadgeWhileAClaimIsOfferedOpensNoDialogOverThe
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_203"));
   std::optional<DriveNode> badge;
-  ASSERT_TRUE(paced(client, [&] { return (badge = client.findByType("GameRankmatchInfoNode")).has_value(); }, 10))
+  ASSERT_TRUE(client.until([&] { return (badge = client.findByType("GameRankmatchInfoNode")).has_value(); }, 10))
       << touchables(client.tree());
 
   const std::optional<DriveTree> offered = testing::playUntilActionMenu(client);
@@ -40,7 +39,7 @@ TEST(RankmatchBadgeClaim, ATapOnTheBadgeWhileAClaimIsOfferedOpensNoDialogOverThe
   badge = client.findByType("GameRankmatchInfoNode");
   ASSERT_TRUE(badge);
   ASSERT_TRUE(client.tap(*badge));
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   EXPECT_FALSE(client.findByType("RankmatchAlertLayer")) << "the ranked-match dialog over the claim row";
   const DriveTree after = client.tree();
   bool rowStillShown = false;

@@ -25,18 +25,18 @@ TEST(RankmatchNoticeLayoutDrive, TheStartFormsLinesStandBetweenTheTitleBandAndTh
   DriverSession first({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(first)) << first.stderrText();
   ASSERT_TRUE(untilRankmatchNotice(first)) << texts(first);
-  settle(first, 1.0);
-  ASSERT_TRUE(tapNamed(first, "rankNoticeMain"));
-  ASSERT_TRUE(untilShows(first, "报名成功", 5)) << texts(first);
+  first.wait(1.0);
+  ASSERT_TRUE(first.tapNamed("rankNoticeMain"));
+  ASSERT_TRUE(first.untilShows("报名成功", 5)) << texts(first);
   EXPECT_GT(service.account(service.lastUid())->rankmatchRound, 0);
   EXPECT_EQ(first.quit(), 0);
 
   DriverSession again({"--skip-launch", "--server", service.address()}, first.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   ASSERT_TRUE(untilRankmatchNotice(again)) << texts(again);
-  settle(again, 1.0);
+  again.wait(1.0);
   const DriveTree tree = again.tree();
-  ASSERT_TRUE(shows(again, "您报名的比赛已经开始")) << texts(again);
+  ASSERT_TRUE(again.shows("您报名的比赛已经开始")) << texts(again);
   std::optional<DriveNode> message, band, title, button;
   for (const auto& n : tree.nodes()) {
     if (n.type == "UiRichLabel" && n.text && n.text->find("您报名的比赛已经开始") != std::string::npos) message = n;
@@ -45,7 +45,7 @@ TEST(RankmatchNoticeLayoutDrive, TheStartFormsLinesStandBetweenTheTitleBandAndTh
     if (n.name == "rankNoticeMain") button = n;
   }
   ASSERT_TRUE(message && band && title && button) << texts(again);
-  EXPECT_TRUE(shows(again, "立即前往"));
+  EXPECT_TRUE(again.shows("立即前往"));
   // The title band carries the event's own title picture, not the built-in one.
   EXPECT_NE(*title->image, "icon_yhf_subpage_fonts_v2.png") << title->describe();
   // The tree's rects count y upwards: the message's top stays under the band's lower edge and

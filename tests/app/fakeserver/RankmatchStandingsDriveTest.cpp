@@ -22,7 +22,6 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
 using testing::touchables;
 using namespace testing::service;
 
@@ -57,16 +56,16 @@ bool holds(const std::string& texts, std::string_view part) { return texts.find(
 
 void openThePanel(DriverSession& client) {
   std::optional<DriveNode> button;
-  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }))
+  ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5))
       << "no ranked-match button on the home screen\n" << texts(client);
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }))
+  ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }, 5))
       << "the panel lists no match\n" << texts(client);
-  settle(client, 1.0);
+  client.wait(1.0);
   // A first opening shows the rules by themselves; closed, the page is there to use.
-  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
-    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
-    settle(client, 1.0);
+  if (client.until([&] { return client.findByName("rankmatchRulesClose").has_value(); }, 2)) {
+    ASSERT_TRUE(client.tapNamed("rankmatchRulesClose"));
+    client.wait(1.0);
   }
 }
 
@@ -81,37 +80,37 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   const std::int64_t uid = service.lastUid();
   std::optional<DriveNode> enter;
-  ASSERT_TRUE(within(client, 5, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*enter));
-  ASSERT_TRUE(within(client, 30, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 30))
       << client.scene() << "\n" << texts(client);
 
   // At the table of the match, the table's panel opens the match's page; its way in finds the
   // player there already: the page closes with "已经在本玩法", nobody moves.
   std::optional<DriveNode> info;
-  ASSERT_TRUE(paced(client, [&] { return (info = client.findByType("GameRankmatchInfoNode")).has_value(); }, 5))
+  ASSERT_TRUE(client.until([&] { return (info = client.findByType("GameRankmatchInfoNode")).has_value(); }, 5))
       << touchables(client.tree());
   ASSERT_TRUE(client.tap(*info));
-  ASSERT_TRUE(paced(client, [&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
+  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
       << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(client.tap(*enter));
-  EXPECT_TRUE(paced(client, [&] { return shows(client, "已经在本玩法"); }, 3)) << texts(client);
-  EXPECT_TRUE(paced(client, [&] { return !client.findByType("RankmatchAlertLayer").has_value(); }, 3))
+  EXPECT_TRUE(client.until([&] { return client.shows("已经在本玩法"); }, 3)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.findByType("RankmatchAlertLayer").has_value(); }, 3))
       << "the match's page is still open";
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   EXPECT_EQ(service.handsStarted(), 1) << "no second table was asked for";
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
-  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
   const std::int64_t cups = service.account(uid)->rankmatchCups;
   ASSERT_GT(cups, 0) << "a hand of the match's hall wins cups";
 
   // The only player with cups holds the first place: the table's panel names him the champion
   // with his cups, as soon as the hand is settled.
   std::string panel;
-  EXPECT_TRUE(paced(client, [&] {
+  EXPECT_TRUE(client.until([&] {
     panel = textsUnder(client.tree(), "GameRankmatchInfoNode");
     return holds(panel, "冠军") && holds(panel, std::to_string(cups));
   }, 10)) << panel;
@@ -119,24 +118,24 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
 
   // Back home, the match's page: the podium's first and the own bar say the same place and cups.
   ASSERT_NO_FATAL_FAILURE(backToTheTable(client));
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(client.key("back"));
   // A player whom the hand left short of the room's gold is offered gold first; he leaves.
-  if (paced(client, [&] { return client.scene() == "HomeScene" || shows(client, "离开牌桌"); }, 5) && shows(client, "离开牌桌")) {
-    ASSERT_TRUE(tapButton(client, "离开牌桌")) << texts(client);
+  if (client.until([&] { return client.scene() == "HomeScene" || client.shows("离开牌桌"); }, 5) && client.shows("离开牌桌")) {
+    ASSERT_TRUE(client.tapText("离开牌桌")) << texts(client);
   }
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(client.untilScene("HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
   const std::string nickname = service.account(uid)->nickname.substr(0, 8);
   std::string podium;
   std::string own;
-  EXPECT_TRUE(within(client, 5, [&] {
+  EXPECT_TRUE(client.until([&] {
     const DriveTree tree = client.tree();
     podium = textsUnder(tree, "RankmatchRankTopCell");
     own = textsUnder(tree, "RankmatchRankSelfNode");
     return oneHolds(podium, nickname, std::to_string(cups)) && oneHolds(own, nickname, std::to_string(cups));
-  })) << "podium:\n" << podium << "own bar:\n" << own;
+  }, 5)) << "podium:\n" << podium << "own bar:\n" << own;
   EXPECT_FALSE(holds(own, "未上榜")) << own;
   EXPECT_TRUE(holds(own, "public_icon_rank_1")) << "the own bar shows the first place's medal\n" << own;
 
@@ -159,18 +158,18 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_TRUE(champion) << textsUnder(client.tree(), "RankmatchRankTopCell");
   ASSERT_TRUE(client.tap(*champion));
   std::optional<DriveNode> card;
-  ASSERT_TRUE(within(client, 5, [&] { return (card = client.findByType("PlayerInfoAlertLayerBase")).has_value(); }))
+  ASSERT_TRUE(client.until([&] { return (card = client.findByType("PlayerInfoAlertLayerBase")).has_value(); }, 5))
       << texts(client);
-  settle(client, 1.0);
+  client.wait(1.0);
   EXPECT_NE(textsUnder(client.tree(), "PlayerInfoAlertLayerBase").find(service.account(uid)->nickname), std::string::npos)
       << textsUnder(client.tree(), "PlayerInfoAlertLayerBase");
   EXPECT_TRUE(client.screenshot(testing::screenshotFolder(client.folder()) / "drive_rankmatch_player_card.png"));
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("PlayerInfoAlertLayerBase").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return !client.findByType("PlayerInfoAlertLayerBase").has_value(); }, 3));
   const auto vacant = placeHolding(false);
   ASSERT_TRUE(vacant) << textsUnder(client.tree(), "RankmatchRankTopCell");
   ASSERT_TRUE(client.tap(*vacant));
-  EXPECT_TRUE(within(client, 2, [&] { return shows(client, "虚位以待"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("虚位以待"); }, 2)) << texts(client);
   EXPECT_FALSE(client.findByType("PlayerInfoAlertLayerBase").has_value());
   client.quit();
 }
@@ -183,7 +182,7 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOf
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
-  settle(client, 2.0);
+  client.wait(2.0);
 
   const DriveTree tree = client.tree();
   const auto menu = tree.byType("RankmatchModelMenuNode");
@@ -222,7 +221,7 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsBadgeLeavesItsTitleAndSubtitleWhole) 
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_NO_FATAL_FAILURE(openThePanel(client));
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
-  settle(client, 2.0);
+  client.wait(2.0);
 
   const DriveTree tree = client.tree();
   int badged = 0;

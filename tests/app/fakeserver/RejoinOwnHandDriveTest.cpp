@@ -25,8 +25,6 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
-using testing::pacedScene;
 using testing::touchables;
 namespace service = testing::service;
 
@@ -90,21 +88,21 @@ std::optional<int> centreNumber(const DriveTree& tree, const char* label) {
 // comes back by `toPicker` and its "返回牌局", until the rebuilt table shows the own hand.
 template <class ToPicker>
 void leaveAndComeBack(DriverSession& client, ToPicker toPicker) {
-  paced(client, [] { return false; }, 3.0);  // the deal has landed
+  client.wait(3.0);  // the deal has landed
   ASSERT_NO_FATAL_FAILURE(expectTilesOnTheirSlots(ownHandTiles(client.tree()), "after the deal"));
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
+  client.wait(1.0);
   ASSERT_TRUE(service::tapButton(client, "确定退出")) << touchables(client.tree());
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene();
-  paced(client, [] { return false; }, 2.0);  // the hand goes on at the server meanwhile
+  ASSERT_TRUE(client.untilScene("HomeScene", 5)) << client.scene();
+  client.wait(2.0);  // the hand goes on at the server meanwhile
   service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(toPicker());
   ASSERT_TRUE(service::untilShows(client, "返回牌局", 5)) << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
-  ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 10)) << client.scene();
-  ASSERT_TRUE(paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
+  ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
 }
 
 // Comes back as above and checks the rebuilt own hand.
@@ -114,7 +112,7 @@ void leaveAndRejoin(DriverSession& client, ToPicker toPicker) {
   ASSERT_TRUE(client.scene() == "GameOnlineScene");
   // Long enough for any deal flight or draw drop to land.
   for (int i = 0; i < 4; ++i) {
-    paced(client, [] { return false; }, 1.0);
+    client.wait(1.0);
     ASSERT_TRUE(client.screenshot(client.folder() / ("rejoined_hand_" + std::to_string(i) + ".png")));
   }
   const auto tiles = ownHandTiles(client.tree());
@@ -151,7 +149,7 @@ TEST(RejoinOwnHand, TheRebuiltGuiYangHandStandsOnItsRow) {
 template <class ToPicker>
 void expectTheCentreRunsAfterComingBack(DriverSession& client, ToPicker toPicker) {
   ASSERT_NO_FATAL_FAILURE(leaveAndComeBack(client, toPicker));
-  paced(client, [] { return false; }, 2.0);
+  client.wait(2.0);
   std::vector<int> walls;
   std::vector<int> clocks;
   std::string seen;
@@ -162,7 +160,7 @@ void expectTheCentreRunsAfterComingBack(DriverSession& client, ToPicker toPicker
     if (wall) walls.push_back(*wall);
     if (clock) clocks.push_back(*clock);
     seen += "(" + (wall ? std::to_string(*wall) : "-") + "," + (clock ? std::to_string(*clock) : "-") + ") ";
-    paced(client, [] { return false; }, 1.0);
+    client.wait(1.0);
   }
   ASSERT_TRUE(client.screenshot(client.folder() / "rejoined_centre.png"));
   ASSERT_GE(walls.size(), 2u) << "the wall count shows: " << seen;

@@ -64,34 +64,34 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
 
-  ASSERT_TRUE(within(client, 10, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   ASSERT_TRUE(client.tap(*testing::tappable(client.tree(), "HomeMjHallNode")));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+  client.wait(1.0);
   // The beginners' room is below this balance.
   std::optional<std::pair<DriveNode, std::int64_t>> cell;
-  ASSERT_TRUE(within(client, 5, [&] { return (cell = roomCell(client, "1千-5.4万")).has_value(); }))
+  ASSERT_TRUE(client.until([&] { return (cell = roomCell(client, "1千-5.4万")).has_value(); }, 5))
       << texts(client);
   const std::int64_t tapped = cell->second;
   ASSERT_TRUE(client.tap(cell->first));
-  ASSERT_TRUE(untilShows(client, "去更高级的房间", 5)) << texts(client);
+  ASSERT_TRUE(client.untilShows("去更高级的房间", 5)) << texts(client);
   EXPECT_EQ(client.scene(), "ChooseMjModeScene");
   EXPECT_TRUE(seatRequests(service).empty());
 
-  ASSERT_TRUE(tapButton(client, k.button)) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.tapText(k.button)) << testing::touchables(client.tree());
   if (k.movesUp) {
-    ASSERT_TRUE(within(client, 10, [&] { return !seatRequests(service).empty(); }))
+    ASSERT_TRUE(client.until([&] { return !seatRequests(service).empty(); }, 10))
         << client.scene() << " " << texts(client);
     const std::int64_t entered = seatRequests(service).front();
     // The highest of the hall's rooms the balance admits: 精英场 (18万-90万), above the tapped one.
     EXPECT_GT(entered, tapped);
     EXPECT_EQ(entered / 100, tapped / 100) << "a room of the same hall: " << entered;
     EXPECT_NE(client.scene(), "ChooseMjModeScene");
-    EXPECT_FALSE(shows(client, "去更高级的房间")) << texts(client);
+    EXPECT_FALSE(client.shows("去更高级的房间")) << texts(client);
   } else {
-    settle(client, 3.0);
+    client.wait(3.0);
     EXPECT_EQ(client.scene(), "ChooseMjModeScene");
-    EXPECT_FALSE(shows(client, "去更高级的房间")) << texts(client);
+    EXPECT_FALSE(client.shows("去更高级的房间")) << texts(client);
     EXPECT_TRUE(seatRequests(service).empty());
   }
   client.quit();

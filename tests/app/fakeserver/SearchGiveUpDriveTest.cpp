@@ -23,8 +23,8 @@ using testing::service::within;
 // Home after the search screen gave up on its table (15 s of the client's clock).
 void untilGivenUp(testing::service::OnlineDrive& drive) {
   auto& client = drive.client;
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "SearchScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 30, [&] { return client.scene() == "HomeScene"; }, 0.5)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "SearchScene"; }, 5)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 30, 0.5)) << client.scene();
 }
 
 TEST(SearchGiveUpDrive, ASearchGivenUpIsCalledOffAndNeverSeatsNorChargesThePlayer) {
@@ -38,10 +38,10 @@ TEST(SearchGiveUpDrive, ASearchGivenUpIsCalledOffAndNeverSeatsNorChargesThePlaye
   ASSERT_GT(gold, 0);
 
   ASSERT_NO_FATAL_FAILURE(testing::tapQuickStartOfHall(client, "hall_203"));
-  ASSERT_TRUE(within(client, 5, [&] { return service.searching(uid); })) << "the search never reached the service";
+  ASSERT_TRUE(client.until([&] { return service.searching(uid); }, 5)) << "the search never reached the service";
   ASSERT_NO_FATAL_FAILURE(untilGivenUp(drive));
 
-  EXPECT_TRUE(within(client, 5, [&] { return !service.searching(uid); }))
+  EXPECT_TRUE(client.until([&] { return !service.searching(uid); }, 5))
       << "the service still looks for a table for a player back home";
   EXPECT_EQ(service.game().count("seat_leave"), 1u);
   EXPECT_EQ(service.handsStarted(), 0);
@@ -62,7 +62,7 @@ TEST(SearchGiveUpDrive, AStartAfterTheGiveUpIsThePlayersHandAndTheLobbyLeadsBack
 
   ASSERT_NO_FATAL_FAILURE(testing::tapQuickStartOfHall(client, "hall_203"));
   ASSERT_NO_FATAL_FAILURE(untilGivenUp(drive));
-  ASSERT_TRUE(within(client, 5, [&] { return service.game().count("seat_leave") == 1; }));
+  ASSERT_TRUE(client.until([&] { return service.game().count("seat_leave") == 1; }, 5));
   testing::service::settle(client, 1.0);
 
   // The table's start crossed the call-off: it reaches the client at home, for the room searched.
@@ -82,8 +82,8 @@ TEST(SearchGiveUpDrive, AStartAfterTheGiveUpIsThePlayersHandAndTheLobbyLeadsBack
   ASSERT_NO_FATAL_FAILURE(testing::tapQuickStartOfHall(client, "hall_203"));
   ASSERT_TRUE(testing::service::untilShows(client, "您还有牌局正在进行中", 5)) << testing::service::texts(client);
   ASSERT_TRUE(testing::service::tapButton(client, "返回牌局")) << touchables(client.tree());
-  ASSERT_TRUE(within(client, 10, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
-  EXPECT_TRUE(within(client, 10, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 10)) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10))
       << touchables(client.tree());
   EXPECT_EQ(service.game().count("seat_enter_new"), 1u) << "the player was sent searching again";
   client.quit();

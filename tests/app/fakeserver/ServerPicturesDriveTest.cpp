@@ -52,7 +52,7 @@ bool downloaded(const DriveNode& picture) {
 template <class Done>
 bool withinClientAndRealTime(DriverSession& client, double clientSeconds, double realSeconds, Done done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-  if (within(client, clientSeconds, done)) return true;
+  if (client.until(done, clientSeconds)) return true;
   while (std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     client.wait(0.05);
@@ -85,11 +85,11 @@ TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, c.opener)) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType(c.dialog).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed(c.opener)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType(c.dialog).has_value(); }, 5)) << texts(client);
   if (c.tab) {
-    ASSERT_TRUE(within(client, 5, [&] { return client.findByName(c.tab).has_value(); })) << texts(client);
-    ASSERT_TRUE(tapNamed(client, c.tab));
+    ASSERT_TRUE(client.until([&] { return client.findByName(c.tab).has_value(); }, 5)) << texts(client);
+    ASSERT_TRUE(client.tapNamed(c.tab));
   }
   // The rows come, then their pictures arrive from the icon server.
   std::vector<DriveNode> pictures;
@@ -97,7 +97,7 @@ TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
     pictures = rowPictures(client.tree(), c.rowType);
     return pictures.size() >= c.atLeast && std::all_of(pictures.begin(), pictures.end(), downloaded);
   })) << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
-  settle(client, 0.5);
+  client.wait(0.5);
   const DriveTree tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.describe();
   pictures = rowPictures(tree, c.rowType);
@@ -156,18 +156,18 @@ TEST(ServerPicturesPayTypes, ThePayTypeDialogShowsEveryPayTypesPicture) {
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, "abc123456"));  // a guest may not pay
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 1.5);
-  ASSERT_TRUE(tapButton(client, "3000金币")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "立即购买", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "立即购买"));
-  if (untilShows(client, "实名认证", 3)) {
-    ASSERT_TRUE(tapButton(client, "取  消"));
+  ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);
+  ASSERT_TRUE(client.tapText("3000金币")) << texts(client);
+  ASSERT_TRUE(client.untilShows("立即购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("立即购买"));
+  if (client.untilShows("实名认证", 3)) {
+    ASSERT_TRUE(client.tapText("取  消"));
   }
-  ASSERT_TRUE(untilShows(client, "换种方式", 8)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "换种方式"));
-  ASSERT_TRUE(untilShows(client, "请选择支付方式", 5)) << texts(client);
+  ASSERT_TRUE(client.untilShows("换种方式", 8)) << texts(client);
+  ASSERT_TRUE(client.tapText("换种方式"));
+  ASSERT_TRUE(client.untilShows("请选择支付方式", 5)) << texts(client);
   std::vector<DriveNode> pictures;
   std::size_t cells = 0;
   const bool drawn = withinClientAndRealTime(client, 8, 30, [&] {

@@ -38,17 +38,17 @@ std::int64_t equipmentFragments(const fakes::LoopbackGame& service, std::int64_t
 
 // From the home screen: the shop's tab and sub tab, its goods, bought through its confirmation.
 void buyFromShop(DriverSession& client, const std::string& tab, const std::string& subTab, const std::string& goods) {
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 1.5);  // the shelf slides in
-  ASSERT_TRUE(tapNamed(client, tab)) << texts(client);
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);  // the shelf slides in
+  ASSERT_TRUE(client.tapNamed(tab)) << texts(client);
+  client.wait(1.5);
   // The service has table props on: the item tab opens on their sub tab, the chests are beside it.
-  ASSERT_TRUE(tapNamed(client, subTab)) << texts(client);
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, goods)) << texts(client);
-  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "确认购买"));
+  ASSERT_TRUE(client.tapNamed(subTab)) << texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed(goods)) << texts(client);
+  ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("确认购买"));
 }
 
 struct ChestCase {
@@ -74,31 +74,31 @@ TEST_P(FragmentChestFromTheShop, OpensInTheBagToEquipmentFragments) {
   const std::int64_t uid = service.lastUid();
 
   ASSERT_NO_FATAL_FAILURE(buyFromShop(client, "storeTab_3", "storeSubTab_303", "goods_" + std::to_string(k.goods)));
-  ASSERT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
+  ASSERT_TRUE(client.untilShows("购买成功", 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, kDiamond), 0);
   EXPECT_EQ(service.itemCount(uid, k.chest), 1);
-  ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapText("确   定")) << texts(client);
+  client.wait(1.0);
 
   // To the bag, by the shop's way back and the home screen's bottom menu.
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "bagOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "BagScene"; })) << client.scene();
+  ASSERT_TRUE(client.tapNamed("bagOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "BagScene"; }, 5)) << client.scene();
   const std::string cell = "bagItem_" + std::to_string(k.chest);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(cell).has_value(); })) << texts(client);
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, cell));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_use").has_value(); })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "itemDetail_use"));
+  ASSERT_TRUE(client.until([&] { return client.findByName(cell).has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed(cell));
+  ASSERT_TRUE(client.until([&] { return client.findByName("itemDetail_use").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("itemDetail_use"));
 
   // The chest is gone and its fragments are the account's, shown in the award dialog.
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, k.chest), 0);
   EXPECT_EQ(equipmentFragments(service, uid), k.pieces);
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "碎片"); })) << texts(client);
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, std::to_string(k.pieces)); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("碎片"); }, 3)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows(std::to_string(k.pieces)); }, 3)) << texts(client);
   client.quit();
 }
 
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Grades, FragmentChestFromTheShop,
 void openTheShopAtItsFreeGold(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  ASSERT_TRUE(client.untilShows("免费金币", 5)) << texts(client);
+  client.wait(1.5);
 }
 
 // The shop's free gold is given: the service pays it and the profile bar shows it.
@@ -123,13 +123,13 @@ TEST(FreeGoldFromTheShop, IsGivenAndShownOnTheProfileBar) {
   ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
   const std::int64_t uid = service.lastUid();
   const std::int64_t before = service.itemCount(uid, kGold);
-  ASSERT_TRUE(tapButton(client, "免费金币"));
-  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "确认购买"));
-  EXPECT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
-  EXPECT_FALSE(shows(client, "购买失败")) << texts(client);
+  ASSERT_TRUE(client.tapText("免费金币"));
+  ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("确认购买"));
+  EXPECT_TRUE(client.untilShows("购买成功", 5)) << texts(client);
+  EXPECT_FALSE(client.shows("购买失败")) << texts(client);
   EXPECT_EQ(service.itemCount(uid, kGold), before + 500);
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, before + 500); }, 5)) << texts(client);
   client.quit();
 }
 
@@ -151,21 +151,21 @@ TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
   std::size_t sent = 0;
   for (const Claim& k : claims) {
     SCOPED_TRACE(sent + 1);
-    ASSERT_TRUE(tapButton(client, "免费金币"));
-    ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-    ASSERT_TRUE(tapButton(client, "确认购买"));
-    ASSERT_TRUE(within(client, 5, [&] { return shows(client, "购买成功") || shows(client, "购买失败"); })) << texts(client);
-    EXPECT_TRUE(shows(client, k.ends)) << texts(client);
-    EXPECT_FALSE(shows(client, k.not_)) << texts(client);
+    ASSERT_TRUE(client.tapText("免费金币"));
+    ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+    ASSERT_TRUE(client.tapText("确认购买"));
+    ASSERT_TRUE(client.until([&] { return client.shows("购买成功") || client.shows("购买失败"); }, 5)) << texts(client);
+    EXPECT_TRUE(client.shows(k.ends)) << texts(client);
+    EXPECT_FALSE(client.shows(k.not_)) << texts(client);
     EXPECT_EQ(service.itemCount(uid, kGold), before + 500);
     EXPECT_EQ(claimsSent(), ++sent) << "one request a claim";
     // Closed by its cross: the failure dialog's button asks again, as a failed purchase does.
     clearDialogs(client);
-    ASSERT_TRUE(within(client, 3, [&] { return !shows(client, "购买成功") && !shows(client, "购买失败"); })) << texts(client);
-    settle(client, 1.0);
+    ASSERT_TRUE(client.until([&] { return !client.shows("购买成功") && !client.shows("购买失败"); }, 3)) << texts(client);
+    client.wait(1.0);
   }
   EXPECT_EQ(claimsSent(), sent) << "closing a dialog sends nothing";
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, before + 500); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, before + 500); }, 5)) << texts(client);
   client.quit();
 }
 
@@ -195,21 +195,21 @@ TEST(FreeGoldFromTheShop, ItsCardStopsCallingOnceTheDaysClaimIsMade) {
     DriverSession client({"--skip-launch", "--server", service.address()});
     ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
     ASSERT_TRUE(cardCalls(client, "免费金币")) << "an unclaimed free goods calls";
-    ASSERT_TRUE(tapButton(client, "免费金币"));
-    ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-    ASSERT_TRUE(tapButton(client, "确认购买"));
-    ASSERT_TRUE(untilShows(client, "购买成功", 5)) << texts(client);
+    ASSERT_TRUE(client.tapText("免费金币"));
+    ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+    ASSERT_TRUE(client.tapText("确认购买"));
+    ASSERT_TRUE(client.untilShows("购买成功", 5)) << texts(client);
     clearDialogs(client);
-    settle(client, 1.0);
+    client.wait(1.0);
     EXPECT_FALSE(cardCalls(client, "免费金币")) << "claimed, in the open shop";
     ASSERT_TRUE(client.key("back"));
-    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "HomeScene"; })) << client.scene();
-    settle(client, 1.5);  // the home screen's entry ends and takes touches again
+    ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5)) << client.scene();
+    client.wait(1.5);  // the home screen's entry ends and takes touches again
     clearDialogs(client);
-    ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-    ASSERT_TRUE(untilShows(client, "免费金币", 5)) << texts(client);
-    settle(client, 1.5);
+    ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+    ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+    ASSERT_TRUE(client.untilShows("免费金币", 5)) << texts(client);
+    client.wait(1.5);
     EXPECT_FALSE(cardCalls(client, "免费金币")) << "claimed, in the shop opened again";
     client.quit();
     device = client.writableFolder();
@@ -230,12 +230,12 @@ TEST(FreeGoldFromTheShop, ItsCardStopsCallingWhenTheServiceSaysItWasTakenToday) 
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
   ASSERT_TRUE(cardCalls(client, "免费金币"));
-  ASSERT_TRUE(tapButton(client, "免费金币"));
-  ASSERT_TRUE(untilShows(client, "确认购买", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "确认购买"));
-  ASSERT_TRUE(untilShows(client, "购买失败", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("免费金币"));
+  ASSERT_TRUE(client.untilShows("确认购买", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("确认购买"));
+  ASSERT_TRUE(client.untilShows("购买失败", 5)) << texts(client);
   clearDialogs(client);
-  settle(client, 1.0);
+  client.wait(1.0);
   EXPECT_FALSE(cardCalls(client, "免费金币")) << texts(client);
   client.quit();
 }

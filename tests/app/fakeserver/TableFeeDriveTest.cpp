@@ -18,7 +18,6 @@ namespace mj {
 namespace {
 
 using testing::DriverSession;
-using testing::paced;
 using testing::touchables;
 
 // The number the fee label on screen announces; nullopt while none shows.
@@ -62,16 +61,16 @@ TEST(TableFeeDrive, AnOnlineHandCostsTheAnnouncedFeeBesideItsWinOrLoss) {
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
-  ASSERT_TRUE(paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
   const std::optional<Value> own = service.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
 
   // Back at the table between hands, where the start button and the fee label show.
-  ASSERT_TRUE(paced(client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
   ASSERT_NO_FATAL_FAILURE(testing::service::backToTheTable(client));
   std::optional<std::int64_t> fee;
-  ASSERT_TRUE(paced(client, [&] { return (fee = announcedFee(client)).has_value(); }, 5)) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return (fee = announcedFee(client)).has_value(); }, 5)) << touchables(client.tree());
   ASSERT_GT(*fee, 0);
 
   const std::int64_t delta = (*own)["deltaGold"].asInt();

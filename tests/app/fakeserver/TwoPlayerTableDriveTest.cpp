@@ -22,13 +22,13 @@ using namespace testing::service;
 // From home to the two-player hall's quick start, by the home's "more modes".
 void askForTheTwoPlayerTable(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(atHome(client));
-  ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("hall_201").has_value(); })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "hall_201")) << testing::touchables(client.tree());
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("quickStart").has_value(); })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "quickStart")) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.tapNamed("moreModes")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("hall_201").has_value(); }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("hall_201")) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.findByName("quickStart").has_value(); }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("quickStart")) << testing::touchables(client.tree());
 }
 
 TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameDiscards) {
@@ -40,9 +40,9 @@ TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameD
   DriverSession second(argsFor(service));
   ASSERT_NO_FATAL_FAILURE(askForTheTwoPlayerTable(first));
   ASSERT_NO_FATAL_FAILURE(askForTheTwoPlayerTable(second));
-  ASSERT_TRUE(withinBoth(first, second, 30, [&] {
+  ASSERT_TRUE(untilTogether(first, second, [&] {
     return testing::ownHand(first.tree()).size() >= 13 && testing::ownHand(second.tree()).size() >= 13;
-  })) << first.scene() << " " << second.scene() << "\n" << first.stderrText();
+  }, 30)) << first.scene() << " " << second.scene() << "\n" << first.stderrText();
   EXPECT_EQ(first.scene(), "GameOnlineScene");
   const auto table = service.serverTable(service.lastUid());
   ASSERT_TRUE(table);
@@ -61,8 +61,8 @@ TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameD
   // every look the two clients come to show the same discards (each reads the service in its
   // own frames, so one may be a push ahead for a moment).
   for (int look = 0; look < 120 && service.handsSettled() == 0; ++look) {
-    withinBoth(first, second, 5, [] { return false; });
-    ASSERT_TRUE(withinBoth(first, second, 3, [&] { return allDiscardsShown(first) == allDiscardsShown(second); }))
+    untilTogether(first, second, [] { return false; }, 5);
+    ASSERT_TRUE(untilTogether(first, second, [&] { return allDiscardsShown(first) == allDiscardsShown(second); }, 3))
         << "look " << look << ": " << allDiscardsShown(first) << " against " << allDiscardsShown(second);
   }
   ASSERT_EQ(service.handsSettled(), 1) << "the hand came to its end; the service's table stands at action "
@@ -71,7 +71,7 @@ TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameD
     const auto tree = c.tree();
     return testing::handEnded(tree) || tree.byKind("SettleLayer").has_value();
   };
-  EXPECT_TRUE(withinBoth(first, second, 10, [&] { return showsTheEnd(first) && showsTheEnd(second); }));
+  EXPECT_TRUE(untilTogether(first, second, [&] { return showsTheEnd(first) && showsTheEnd(second); }, 10));
   first.quit();
   second.quit();
 }

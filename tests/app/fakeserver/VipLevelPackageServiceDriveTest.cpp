@@ -74,10 +74,10 @@ std::string nobleRedPoint(DriverSession& client) {
 // The noble page, opened by the home screen's noble button, on the page of the player's level
 // with its package shown (the package list answered).
 void openNoblePage(DriverSession& client, const std::string& levelLine) {
-  ASSERT_TRUE(tapNamed(client, "vipOnClicked")) << touchables(client.tree());
-  ASSERT_TRUE(untilShows(client, levelLine, 5)) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().allNamed("packageItem").empty(); })) << texts(client);
-  settle(client, 1.0);  // the scale-in ends
+  ASSERT_TRUE(client.tapNamed("vipOnClicked")) << touchables(client.tree());
+  ASSERT_TRUE(client.untilShows(levelLine, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("packageItem").empty(); }, 5)) << texts(client);
+  client.wait(1.0);  // the scale-in ends
 }
 
 TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePageAndTheLevelAboveIsNot) {
@@ -89,16 +89,16 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
   const std::int64_t diamonds = service.itemCount(uid, kDiamond);
   const std::int64_t chests = service.itemCount(uid, kChest);
   // Levels 1 and 2 have their packages to claim.
-  EXPECT_TRUE(within(client, 3, [&] { return nobleRedPoint(client) == "2"; })) << nobleRedPoint(client);
+  EXPECT_TRUE(client.until([&] { return nobleRedPoint(client) == "2"; }, 3)) << nobleRedPoint(client);
 
   ASSERT_NO_FATAL_FAILURE(openNoblePage(client, "当前等级：贵族2"));
-  EXPECT_TRUE(shows(client, "贵族2福利一览")) << texts(client);
+  EXPECT_TRUE(client.shows("贵族2福利一览")) << texts(client);
   {
     const DriveTree tree = client.tree();
     EXPECT_EQ(tree.allNamed("packageItem").size(), 3u) << texts(client);
     ASSERT_TRUE(tree.byName("rewardBtn")) << "the level-2 package is not claimable: " << texts(client);
     EXPECT_FALSE(client.findByImage("public_icon_status_1_ylq.png")) << "claimed before the claim";
-    EXPECT_FALSE(shows(client, "可领取")) << texts(client);
+    EXPECT_FALSE(client.shows("可领取")) << texts(client);
     // The title under the gift: the level's red digits stand off the red gift (at most a quarter
     // of their height over it), and the title keeps inside the panel.
     const auto panel = tree.byType("VipRewardNode");
@@ -115,14 +115,14 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
   }
   client.screenshot(testing::screenshotFolder(client.folder()) / "vip_package_claimable.png");
 
-  ASSERT_TRUE(tapNamed(client, "rewardBtn"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("rewardBtn"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, kGold), gold + kPackageGold);
   EXPECT_EQ(service.itemCount(uid, kDiamond), diamonds + kPackageDiamonds);
   EXPECT_EQ(service.itemCount(uid, kChest), chests + kPackageChests);
   // The award dialog names what the package gave, once its opening has played.
-  ASSERT_TRUE(untilShows(client, "确  定", 5)) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.untilShows("确  定", 5)) << texts(client);
+  client.wait(1.0);
   {
     const DriveTree tree = client.tree();
     const auto award = tree.byType("GainAwardAlertLayer");
@@ -134,37 +134,37 @@ TEST(VipLevelPackageFromTheService, ThePlayersLevelIsClaimedOnceFromTheNoblePage
     }
   }
   client.screenshot(testing::screenshotFolder(client.folder()) / "vip_package_award.png");
-  ASSERT_TRUE(tapButton(client, "确  定")) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapText("确  定")) << texts(client);
+  client.wait(1.0);
 
   // The page now shows the package taken, with no button to take it again.
-  EXPECT_TRUE(within(client, 3, [&] { return client.findByImage("public_icon_status_1_ylq.png").has_value(); }))
+  EXPECT_TRUE(client.until([&] { return client.findByImage("public_icon_status_1_ylq.png").has_value(); }, 3))
       << texts(client);
   EXPECT_FALSE(client.findByName("rewardBtn")) << texts(client);
 
   // The next level's page: its package shows what it takes, and no claim.
-  ASSERT_TRUE(tapNamed(client, "nextPage"));
-  ASSERT_TRUE(untilShows(client, "贵族3福利一览", 3)) << texts(client);
-  settle(client, 1.0);
-  EXPECT_TRUE(shows(client, "达到贵族3可领取")) << texts(client);
+  ASSERT_TRUE(client.tapNamed("nextPage"));
+  ASSERT_TRUE(client.untilShows("贵族3福利一览", 3)) << texts(client);
+  client.wait(1.0);
+  EXPECT_TRUE(client.shows("达到贵族3可领取")) << texts(client);
   EXPECT_FALSE(client.findByName("rewardBtn")) << texts(client);
   EXPECT_FALSE(client.findByImage("public_icon_status_1_ylq.png")) << texts(client);
   client.screenshot(testing::screenshotFolder(client.folder()) / "vip_package_locked.png");
 
   // Back home, the profile bar shows the gold the package gave and the noble button's red point
   // the one package left (level 1's).
-  ASSERT_TRUE(tapNamed(client, "vipClose"));
-  EXPECT_TRUE(within(client, 5, [&] { return profileBarShows(client, gold + kPackageGold); })) << texts(client);
-  EXPECT_TRUE(within(client, 3, [&] { return nobleRedPoint(client) == "1"; })) << nobleRedPoint(client);
+  ASSERT_TRUE(client.tapNamed("vipClose"));
+  EXPECT_TRUE(client.until([&] { return profileBarShows(client, gold + kPackageGold); }, 5)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return nobleRedPoint(client) == "1"; }, 3)) << nobleRedPoint(client);
   EXPECT_EQ(service.itemCount(uid, kGold), gold + kPackageGold);
 
   // The bag holds the package's chests.
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "bagOnClicked")) << touchables(client.tree());
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "BagScene"; })) << client.scene();
+  ASSERT_TRUE(client.tapNamed("bagOnClicked")) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.scene() == "BagScene"; }, 5)) << client.scene();
   const std::string cell = "bagItem_" + std::to_string(kChest);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName(cell).has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByName(cell).has_value(); }, 5)) << texts(client);
+  client.wait(1.0);
   const DriveTree bag = client.tree();
   const auto chestCell = bag.byName(cell);
   ASSERT_TRUE(chestCell);
@@ -188,7 +188,7 @@ TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLeve
   const bool paid = payUpToTheSuccessDialog(client);
   unsetenv("MJ_DESKTOP_PAY");
   ASSERT_TRUE(paid) << texts(client);
-  settle(client, 4.0);
+  client.wait(4.0);
   const auto account = service.account(uid);
   ASSERT_TRUE(account);
   std::int64_t level = 0;
@@ -197,11 +197,11 @@ TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLeve
     if (account->vipPoint >= record.maxIntegral) level = std::max(level, record.level);
   }
   ASSERT_GT(level, 0) << account->vipPoint << " points";
-  ASSERT_TRUE(tapButton(client, "确   定")) << texts(client);
+  ASSERT_TRUE(client.tapText("确   定")) << texts(client);
   clearDialogs(client);
 
   ASSERT_NO_FATAL_FAILURE(openNoblePage(client, "当前等级：贵族" + std::to_string(level)));
-  EXPECT_TRUE(shows(client, "贵族" + std::to_string(level) + "福利一览")) << texts(client);
+  EXPECT_TRUE(client.shows("贵族" + std::to_string(level) + "福利一览")) << texts(client);
   ASSERT_TRUE(client.findByName("rewardBtn")) << "the reached level's package is not claimable: " << texts(client);
   const std::int64_t gold = service.itemCount(uid, kGold);
   // The gold of that level's package in the shipped table (its first item).
@@ -212,8 +212,8 @@ TEST(VipLevelPackageFromTheService, AFirstPaymentMakesThePackageOfTheReachedLeve
     if (row["level"].asInt() == level && first["id"].asInt() == kGold) packageGold = first["count"].asInt();
   }
   ASSERT_GT(packageGold, 0);
-  ASSERT_TRUE(tapNamed(client, "rewardBtn"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("rewardBtn"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 5)) << texts(client);
   EXPECT_EQ(service.itemCount(uid, kGold), gold + packageGold);
   client.quit();
 }

@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::DriverSession;
-using testing::paced;
 using testing::touchables;
 
 constexpr std::int64_t kStartGold = 200000;
@@ -59,32 +58,32 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
 
   DriverSession client({"--skip-launch", "--server", service->address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 15))
       << touchables(client.tree());
   const std::int64_t uid = service->lastUid();
   // The fee is the room's, whichever room quick start picked for this gold.
   const std::int64_t fee = kStartGold - service->goldOf(uid);
   ASSERT_GT(fee, 0) << "the room's fee is paid as the hand starts";
   const std::int64_t goldAfter = c.feeBack ? kStartGold : kStartGold - fee;
-  paced(client, [] { return false; }, 2.0);
+  client.wait(2.0);
 
   // The service stops; the client asks the player whether to connect again.
   service.reset();
-  ASSERT_TRUE(paced(client, [&] { return testing::service::shows(client, "重新连接"); }, 40)) << touchables(client.tree());
-  paced(client, [] { return false; }, c.seconds);
+  ASSERT_TRUE(client.until([&] { return testing::service::shows(client, "重新连接"); }, 40)) << touchables(client.tree());
+  client.wait(c.seconds);
 
   service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(), serviceOptions(data.string(), httpPort, gamePort));
   ASSERT_TRUE(service->ok());
   testing::service::tapButton(client, "重新连接");
-  ASSERT_TRUE(paced(client, [&] { return service->game().count("user_self_info") > 0; }, 30)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return service->game().count("user_self_info") > 0; }, 30)) << client.stderrText();
   if (c.handGoesOn) {
-    paced(client, [] { return false; }, 3.0);
+    client.wait(3.0);
     EXPECT_EQ(client.scene(), "GameOnlineScene");
     EXPECT_TRUE(client.findByKind("BottomPlayerCardsNode")) << touchables(client.tree());
   } else {
-    ASSERT_TRUE(paced(client, [&] { return client.scene() == "HomeScene"; }, 15)) << touchables(client.tree());
-    EXPECT_TRUE(paced(client, [&] { return testing::service::shows(client, "网络中断，本局牌局已结束"); }, 3));
-    paced(client, [] { return false; }, 3.0);
+    ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 15)) << touchables(client.tree());
+    EXPECT_TRUE(client.until([&] { return testing::service::shows(client, "网络中断，本局牌局已结束"); }, 3));
+    client.wait(3.0);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), std::to_string(goldAfter)) << touchables(client.tree());
   }
   EXPECT_EQ(service->goldOf(uid), goldAfter);

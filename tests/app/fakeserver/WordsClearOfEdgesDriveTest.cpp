@@ -71,12 +71,12 @@ TEST(WordsClearOfEdgesDrive, TheRoomPickersTitleRowStandsClearOfTheFrameBelowIt)
   OnlineDrive drive(pastTheGuides());
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
-  ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "hall_201")) << touchables(client.tree());
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("RoomPickerNode").has_value(); })) << touchables(client.tree());
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("moreModes")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("hall_201")) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.findByType("RoomPickerNode").has_value(); }, 3)) << touchables(client.tree());
+  client.wait(1.5);
 
   const DriveTree tree = client.tree();
   const auto picker = tree.byType("RoomPickerNode");
@@ -117,7 +117,7 @@ TEST(WordsClearOfEdgesDrive, TheHomesRankedMatchPointKeepsOffTheHeadFrame) {
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   std::optional<DriveNode> point;
   DriveTree tree = client.tree();
-  ASSERT_TRUE(within(client, 10, [&] {
+  ASSERT_TRUE(client.until([&] {
     tree = client.tree();
     const auto button = tree.byName("kRankmatchButton");
     if (!button) return false;
@@ -125,7 +125,7 @@ TEST(WordsClearOfEdgesDrive, TheHomesRankedMatchPointKeepsOffTheHeadFrame) {
       if (n.type == "RedPointNode" && n.width > 40.0f) point = n;
     }
     return point.has_value();
-  })) << "no ranked-match point with a text\n" << texts(client);
+  }, 10)) << "no ranked-match point with a text\n" << texts(client);
   std::vector<DriveNode> above;
   for (const auto& n : tree.nodes()) {
     if (n.type == "SceneHeadNode" || (n.image && n.image->rfind("public_head_frame_", 0) == 0)) above.push_back(n);
@@ -144,11 +144,11 @@ TEST(WordsClearOfEdgesDrive, ASignedUpMatchTabsStatusStandsAboveTheTabAndItsBadg
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   std::optional<DriveNode> button;
-  ASSERT_TRUE(within(client, 5, [&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().allNamed("rankmatchModelTab").empty(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }, 5)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
-  settle(client, 2.0);
+  client.wait(2.0);
 
   const DriveTree tree = client.tree();
   int statuses = 0;

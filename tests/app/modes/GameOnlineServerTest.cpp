@@ -11,6 +11,7 @@
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/SocketClient.h"
 #include "fakes/FakeGameServer.h"
+#include "support/PeerWait.h"
 
 namespace mj::modestest {
 namespace {
@@ -41,14 +42,10 @@ class GameOnlineServerTest : public ModesTest {
     ModesTest::TearDown();
   }
   bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       client_->pollFrame();
       tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
   }
 
   std::shared_ptr<MessageSchemas> schemas_;

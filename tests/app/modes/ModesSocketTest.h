@@ -15,6 +15,7 @@
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/SocketClient.h"
 #include "fakes/LoopbackGame.h"
+#include "support/PeerWait.h"
 
 namespace mj::modestest {
 
@@ -45,14 +46,10 @@ class ModesSocketTest : public ModesTest {
   }
   fakes::FakeGameServer& server() { return loopback_->game(); }
   bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       client_->pollFrame();
       tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
   }
 
   std::shared_ptr<MessageSchemas> schemas_;

@@ -51,7 +51,7 @@ struct Start {
 
 Start startAsAPlayer(DriverSession& client) {
   Start start;
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  EXPECT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
   // The loading curtain lifts, and the entry toast of a player not logged in has gone.
   client.wait(4);
@@ -99,7 +99,7 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
     ASSERT_TRUE(first.key("back"));
     first.wait(1.0);
     ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "确定退出"));
-    ASSERT_TRUE(testing::pacedScene(first, "RoomScene", 5)) << testing::shownTexts(first);
+    ASSERT_TRUE(first.untilScene("RoomScene", 5)) << testing::shownTexts(first);
     first.wait(1.0);
     const auto left = testing::counterText(first, "BeanButtonNode");
     ASSERT_TRUE(left);

@@ -11,6 +11,7 @@
 #include "app/utils/UtilsTestSupport.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/crypto/Md5.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
@@ -56,12 +57,7 @@ class HttpClientTest : public ::testing::Test {
   }
 
   bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      service_.waitAndPoll(10ms);
-    }
-    return true;
+    return testing::untilPeer(done, [&] { service_.waitAndPoll(10ms); }, limit);
   }
 
   std::shared_ptr<RequestBase> login(Outcome& out, std::int64_t uid = 5) {

@@ -14,6 +14,7 @@
 #include "app/network/MessageSchemas.h"
 #include "app/utils/MsgBus.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "support/PeerWait.h"
 
 namespace mj::nettest {
 
@@ -46,13 +47,7 @@ class EventRecorder : public MsgListener {
 // time is bounded so a broken peer fails the test instead of hanging it.
 inline bool pumpUntil(eng::HeadlessBackend& engine, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    engine.advance(0.0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return testing::untilPeer(done, [&] { engine.advance(0.0); }, limit);
 }
 
 // Advances the manual clock by `seconds` in frames of 1/60 s.
@@ -61,14 +56,5 @@ inline void advanceSeconds(eng::HeadlessBackend& engine, double seconds) {
   for (int i = 0; i < frames; ++i) engine.advance(1.0 / 60.0);
 }
 
-// Waits in real time (the client's frames not run) for the peer thread's condition.
-inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 }  // namespace mj::nettest

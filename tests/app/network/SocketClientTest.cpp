@@ -26,7 +26,6 @@ namespace {
 using nettest::advanceSeconds;
 using nettest::EventRecorder;
 using nettest::pumpUntil;
-using nettest::waitFor;
 
 // What a request's callback saw.
 struct Outcome {
@@ -82,7 +81,7 @@ class SocketClientTest : public engtest::EngineTest {
 
   // Sends what the fake has queued and gives the bytes a moment to cross the loopback.
   void deliver() {
-    ASSERT_TRUE(waitFor([&] { return server_->queued() == 0; }));
+    ASSERT_TRUE(testing::untilPeer([&] { return server_->queued() == 0; }, {}));
   }
 
   std::shared_ptr<MessageSchemas> schemas_;
@@ -165,12 +164,12 @@ TEST_F(SocketClientTest, KeepaliveGoesOutEveryFiveSeconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 0u);
   advanceSeconds(headless(), 0.4);
-  ASSERT_TRUE(waitFor([&] { return keepalives() == 1; }));
+  ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 1; }, {}));
   advanceSeconds(headless(), 4.6);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 1u);
   advanceSeconds(headless(), 0.4);
-  ASSERT_TRUE(waitFor([&] { return keepalives() == 2; }));
+  ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 2; }, {}));
   for (const auto& r : server_->received()) {
     EXPECT_EQ(r.name, "keepalive");
     EXPECT_FALSE(r.session) << "a keepalive expects no answer";
@@ -194,7 +193,7 @@ TEST_F(SocketClientTest, TwoMissedHeartbeatsCloseTheSocket) {
   EXPECT_FALSE(client_->isConnected());
   ASSERT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 1u);
   EXPECT_TRUE(recorder.events[0].msg["isLogin"].asBool());
-  EXPECT_TRUE(waitFor([&] { return server_->clientClosed(); }));
+  EXPECT_TRUE(testing::untilPeer([&] { return server_->clientClosed(); }, {}));
   advanceSeconds(headless(), 30.0);
   EXPECT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 1u);
 }
@@ -209,7 +208,7 @@ TEST_F(SocketClientTest, RegularHeartbeatsKeepTheSocketOpen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     advanceSeconds(headless(), 10.0);
     EXPECT_EQ(client_->getNetDelayStatus(), std::optional<bool>(true)) << "round " << i;
-    EXPECT_TRUE(waitFor([&] { return server_->count("keepalive") >= before + 2; }));
+    EXPECT_TRUE(testing::untilPeer([&] { return server_->count("keepalive") >= before + 2; }, {}));
   }
   EXPECT_TRUE(client_->isConnected());
   EXPECT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 0u);
@@ -243,7 +242,8 @@ TEST_F(SocketClientTest, AnOversizedOrUndecodableFrameClosesTheConnection) {
     connect(*client, ++connections);
     Outcome outcome;
     ASSERT_TRUE(client->sendGameServer(std::make_shared<RequestHost>(Value::map({{"uid", 1}}), recordInto(outcome))));
-    ASSERT_TRUE(waitFor([&] { return server_->count("seat_host") == static_cast<std::size_t>(connections); }));
+    ASSERT_TRUE(
+        testing::untilPeer([&] { return server_->count("seat_host") == static_cast<std::size_t>(connections); }, {}));
     server_->sendRaw(c.bytes);
     server_->push("on_seat_host", Value::map({{"uid", 1}}));  // behind the bad frame: never read
     deliver();
@@ -273,7 +273,7 @@ TEST_F(SocketClientTest, AServerClosingMidFrameIsALostConnectionAndTheClientCanR
   connect(*client_);
   Outcome held;
   ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestHost>(Value::map({{"uid", 1}}), recordInto(held))));
-  ASSERT_TRUE(waitFor([&] { return server_->count("seat_host") == 1; }));
+  ASSERT_TRUE(testing::untilPeer([&] { return server_->count("seat_host") == 1; }, {}));
   server_->sendRaw(std::string("\x00\x64", 2) + std::string(10, '\x11'));  // 100 bytes announced, 10 sent
   server_->closeClient();
   ASSERT_TRUE(pumpUntil(headless(), [&] { return recorder.count(EVENT_SOCKET_CLOSE) == 1; }));
@@ -334,7 +334,7 @@ TEST_F(SocketClientTest, DeliberateCloseIsSilentAndAFailedConnectIsReported) {
   connect(*client_);
   client_->close();
   EXPECT_FALSE(client_->isConnected());
-  ASSERT_TRUE(waitFor([&] { return server_->clientClosed(); }));
+  ASSERT_TRUE(testing::untilPeer([&] { return server_->clientClosed(); }, {}));
   advanceSeconds(headless(), 1.0);
   EXPECT_TRUE(recorder.events.empty());
 

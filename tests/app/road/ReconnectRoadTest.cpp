@@ -24,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
 using testing::touchables;
 
 fakes::LoopbackGameOptions serviceOptions(const std::string& dataFile, int httpPort, std::uint16_t gamePort) {
@@ -80,14 +79,14 @@ TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTh
 
   DriverSession client({"--skip-launch", "--server", server->address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 15))
       << touchables(client.tree());
   EXPECT_EQ(server->game().count("usr_auth_token"), static_cast<std::size_t>(firstTokens));
-  paced(client, [] { return false; }, 2.0);
+  client.wait(2.0);
 
   // The service goes away: the client's own attempts fail and the dialog asks the player.
   server.reset();
-  ASSERT_TRUE(paced(client, [&] { return button(client.tree(), "重新连接").has_value(); }, 40))
+  ASSERT_TRUE(client.until([&] { return button(client.tree(), "重新连接").has_value(); }, 40))
       << touchables(client.tree());
   EXPECT_EQ(client.scene(), "GameOnlineScene");
 
@@ -98,18 +97,18 @@ TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTh
   ASSERT_TRUE(retry);
   ASSERT_TRUE(client.tap(*retry));
   // Logged in again on the socket of the new service.
-  ASSERT_TRUE(paced(client, [&] { return server->game().count("user_self_info") > 0; }, 20)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return server->game().count("user_self_info") > 0; }, 20)) << client.stderrText();
   if (c.keepsData) {
     // The hand is given back at the table, without any dialog in the way.
-    paced(client, [] { return false; }, 3.0);
+    client.wait(3.0);
     EXPECT_EQ(client.scene(), "GameOnlineScene");
     EXPECT_TRUE(client.findByType("BottomPlayerCardsNode")) << touchables(client.tree());
     EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
   } else {
     // The stored token was refused and a fresh login made; the hand is gone: home, with the word.
     EXPECT_GE(server->game().count("usr_auth_token"), 1u);
-    ASSERT_TRUE(paced(client, [&] { return client.scene() == "HomeScene"; }, 10)) << touchables(client.tree());
-    EXPECT_TRUE(paced(client, [&] { return reconnectShowsText(client, "网络中断，本局牌局已结束"); }, 3)) << touchables(client.tree());
+    ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 10)) << touchables(client.tree());
+    EXPECT_TRUE(client.until([&] { return reconnectShowsText(client, "网络中断，本局牌局已结束"); }, 3)) << touchables(client.tree());
     EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
   }
   fs::remove(data);
@@ -125,14 +124,14 @@ TEST(ReconnectPickerTest, TheVariantPickersNetworkErrorIsTheHomeDialogWithOfflin
   auto server = std::make_unique<fakes::LoopbackGame>(schemas->schema(), serviceOptions("", 0, 0));
   ASSERT_TRUE(server->ok());
   DriverSession client({"--skip-launch", "--server", server->address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(paced(client, [&] { return testing::byDriverName(client.tree(), "hall_203").has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return testing::byDriverName(client.tree(), "hall_203").has_value(); }, 10));
   client.tap(*testing::byDriverName(client.tree(), "hall_203"));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5));
-  paced(client, [] { return false; }, 1.5);  // the picker has come in and listens
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5));
+  client.wait(1.5);  // the picker has come in and listens
   server.reset();
-  ASSERT_TRUE(paced(client, [&] { return button(client.tree(), "重新连接").has_value(); }, 40))
+  ASSERT_TRUE(client.until([&] { return button(client.tree(), "重新连接").has_value(); }, 40))
       << touchables(client.tree());
   const DriveTree tree = client.tree();
   // The dialog is drawn whole: every picture of it is in the art.
@@ -146,7 +145,7 @@ TEST(ReconnectPickerTest, TheVariantPickersNetworkErrorIsTheHomeDialogWithOfflin
   auto offline = button(tree, "挑战单机");
   ASSERT_TRUE(offline) << touchables(tree);
   ASSERT_TRUE(client.tap(*offline));
-  EXPECT_TRUE(paced(client, [&] { return client.scene() == "RoomScene"; }, 5)) << touchables(client.tree());
+  EXPECT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5)) << touchables(client.tree());
 }
 
 
@@ -168,18 +167,18 @@ TEST_P(ReconnectScreenTest, ADroppedSocketReconnectsByItselfWithoutADialog) {
   auto server = std::make_unique<fakes::LoopbackGame>(schemas->schema(), serviceOptions("", 0, 0));
   ASSERT_TRUE(server->ok());
   DriverSession client({"--skip-launch", "--server", server->address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(paced(client, [&] { return server->game().count("usr_auth_token") == 1; }, 10));
+  ASSERT_TRUE(client.until([&] { return server->game().count("usr_auth_token") == 1; }, 10));
   std::optional<testing::DriveNode> open;
-  ASSERT_TRUE(paced(client, [&] { return (open = client.findByName(c.button)).has_value(); }, 10)) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return (open = client.findByName(c.button)).has_value(); }, 10)) << touchables(client.tree());
   ASSERT_TRUE(client.tap(*open));
-  ASSERT_TRUE(testing::pacedScene(client, c.scene, 5)) << touchables(client.tree());
-  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.untilScene(c.scene, 5)) << touchables(client.tree());
+  client.wait(1.0);
 
   server->game().closeClient();
-  ASSERT_TRUE(paced(client, [&] { return server->game().count("usr_auth_token") == 2; }, 10)) << client.stderrText();
-  paced(client, [] { return false; }, 2.0);
+  ASSERT_TRUE(client.until([&] { return server->game().count("usr_auth_token") == 2; }, 10)) << client.stderrText();
+  client.wait(2.0);
   EXPECT_EQ(client.scene(), c.scene);
   EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
   EXPECT_FALSE(reconnectShowsText(client, "网络异常")) << touchables(client.tree());

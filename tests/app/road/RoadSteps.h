@@ -1,37 +1,29 @@
 #pragma once
 // Steps of a drive through the road's screens, as a person takes them: find what is on the screen
-// by its class or picture, wait for it, tap it; with a server on real sockets, move the client's
-// clock in small steps so its answers come in time.
+// by its class or picture, wait for it, tap it (through the probe, support/Probe.h).
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/DriverSession.h"
+#include "support/PeerWait.h"
 
 namespace mj::testing {
 
-// Moves the client's clock in small steps with real pauses between them, so answers from a
-// server (real sockets, real time) come within the client's own time limits.
+// The drives against a service whose own delays run in real time (support/PeerWait.h).
 inline bool paced(DriverSession& client, const std::function<bool()>& done, double seconds) {
-  for (double t = 0; t < seconds; t += 0.1) {
-    if (done()) return true;
-    client.wait(0.1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  }
-  return done();
+  return untilPaced(client, done, seconds);
 }
 
 inline bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return paced(client, [&] { return client.scene() == scene; }, seconds);
+  return untilPaced(client, [&] { return client.scene() == scene; }, seconds);
 }
 
 // The first touchable node of that class, or the node of that class inside a touchable one.
@@ -155,7 +147,7 @@ inline void closeTableDialogs(DriverSession& client) {
     }
     if (!close) return;
     client.tap(*close);
-    paced(client, [] { return false; }, 0.6);
+    client.wait(0.6);
   }
 }
 
@@ -176,29 +168,6 @@ inline std::string headBalanceDigits(const DriveTree& tree, int headId) {
     if (only.size() > digits.size()) digits = only;
   }
   return digits;
-}
-
-// Every touchable node with the pictures and texts inside it, for a failure's message.
-inline std::string touchables(const DriveTree& tree) {
-  std::string out;
-  for (const auto& node : tree.nodes()) {
-    if (!node.touchable) continue;
-    out += std::to_string(node.id) + " " + node.type + " [" + std::to_string(int(node.x)) + "," +
-           std::to_string(int(node.y)) + "]";
-    int shown = 0;
-    for (const auto& inner : tree.subtree(node.id)) {
-      if (shown == 3) break;
-      if (inner.image) {
-        out += " " + *inner.image;
-        ++shown;
-      } else if (inner.text && !inner.text->empty()) {
-        out += " '" + *inner.text + "'";
-        ++shown;
-      }
-    }
-    out += "\n";
-  }
-  return out;
 }
 
 // From the home screen to the offline table of `hall`'s room `room` (hall and room as numbers, such
@@ -246,14 +215,13 @@ inline ::testing::AssertionResult openRulesAtTable(DriverSession& client) {
 // From home with its dialogs closed: the hall's card, its room pick, and a tap on its quick start.
 inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
   // The tree is fetched only once a hall card is there at all.
-  ASSERT_TRUE(paced(
-      client,
+  ASSERT_TRUE(client.until(
       [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   auto card = byDriverName(client.tree(), hall);
   ASSERT_TRUE(card) << touchables(client.tree());
   client.tap(*card);
-  ASSERT_TRUE(pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
+  client.wait(1.0);
   auto quick = client.findByName("quickStart");
   ASSERT_TRUE(quick) << touchables(client.tree());
   client.tap(*quick);
@@ -263,11 +231,11 @@ inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
 // (a driver name such as "hall_203"), then the mode picker's quick start. Fails the test when a
 // screen does not come.
 inline void quickStartOnlineTable(DriverSession& client, std::string_view hall) {
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   clearHomeDialogs(client);
   tapQuickStartOfHall(client, hall);
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(pacedScene(client, "GameOnlineScene", 25)) << client.scene();
+  ASSERT_TRUE(client.untilScene("GameOnlineScene", 25)) << client.scene();
 }
 
 }  // namespace mj::testing

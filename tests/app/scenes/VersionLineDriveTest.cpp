@@ -20,9 +20,6 @@ using testing::DriveTree;
 
 constexpr const char* kAppVersion = "t.2.32.1";
 
-bool overlap(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 // Every node the line would hide: buttons, texts and pictures smaller than the screen's bands
 // (backgrounds and the bars they lie on are wider than 600 points).
@@ -31,7 +28,7 @@ std::string covered(const DriveTree& tree, const DriveNode& line) {
   for (const auto& n : tree.nodes()) {
     if (n.id == line.id || n.width <= 0 || n.height <= 0 || n.width > 600) continue;
     const bool shown = n.touchable || n.text || n.image;
-    if (shown && overlap(n, line)) hits += n.type + " " + n.name + " " + n.text.value_or(n.image.value_or("")) + "; ";
+    if (shown && n.sharesAreaWith(line)) hits += n.type + " " + n.name + " " + n.text.value_or(n.image.value_or("")) + "; ";
   }
   return hits;
 }

@@ -10,6 +10,7 @@
 #include "app/network/NetworkTestSupport.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/crypto/Md5.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
@@ -51,12 +52,7 @@ class StHttp : public sttest::StatisticsTest {
   }
 
   bool waitUntilAnswered(STManager& st) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (st.pendingBatches() > 0) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      service_.waitAndPoll(10ms);
-    }
-    return true;
+    return testing::untilPeer([&] { return st.pendingBatches() == 0; }, [&] { service_.waitAndPoll(10ms); }, 20s);
   }
 
   std::shared_ptr<MessageSchemas> schemas_;

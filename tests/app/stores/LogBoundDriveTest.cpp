@@ -76,7 +76,7 @@ class LogBoundDriveTest : public ::testing::Test {
 
 TEST_F(LogBoundDriveTest, AStartKeepsTheNewestFilesOfEachKindEachWithinItsByteBound) {
   DriverSession client({}, seedOldFiles);  // the whole start-up: the launch stage reports an event
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   client.wait(3);
   ASSERT_EQ(client.quit(), 0);
   const fs::path writable = client.writableFolder();
@@ -110,7 +110,7 @@ TEST_F(LogBoundDriveTest, StartAfterStartTheFolderHoldsNoMoreFilesThanTheBound) 
     const std::vector<std::string> args{"--skip-launch"};
     auto client = previous ? std::make_unique<DriverSession>(args, previous->writableFolder())
                            : std::make_unique<DriverSession>(args, seedOldFiles);
-    ASSERT_TRUE(testing::pacedScene(*client, "HomeScene", 30)) << client->stderrText();
+    ASSERT_TRUE(client->untilScene("HomeScene", 30)) << client->stderrText();
     ASSERT_EQ(client->quit(), 0);
     std::vector<std::string> app = logFiles(client->writableFolder(), "app_");
     std::erase(app, "app_notes.txt");

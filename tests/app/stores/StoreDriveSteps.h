@@ -38,9 +38,9 @@ inline bool showsText(const DriveTree& tree, std::string_view text) {
 }
 inline bool showsText(DriverSession& client, std::string_view text) { return showsText(client.tree(), text); }
 
-// Frames of a quarter second (with a real pause for servers on sockets) until `text` shows.
+// Left for the drives not moved to the probe yet: the probe's wait for a text.
 inline bool pacedUntilShows(DriverSession& client, std::string_view text, double seconds) {
-  return paced(client, [&] { return showsText(client, text); }, seconds);
+  return client.until([&] { return showsText(client, text); }, seconds, 0.1);
 }
 
 // Taps the button whose title is `title` (not a heading of the same words).
@@ -83,25 +83,25 @@ inline void tapPlusOf(DriverSession& client, std::string_view counter) {
 // Home, then the offline halls by the profile bar's "单" (a new player first gets the gift
 // package there, which a player claims).
 inline void openOfflineHalls(DriverSession& client) {
-  ASSERT_TRUE(pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   client.wait(3);  // the loading curtain lifts and lets touches through
   auto single = untilImage(client, "public_topbar_djc.png", 5);
   ASSERT_TRUE(single) << touchables(client.tree());
   ASSERT_TRUE(client.tap(*single));
-  ASSERT_TRUE(pacedScene(client, "RoomScene", 5)) << client.scene();
+  ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
   client.wait(2);
 }
 
 // The real-name form a player without a registered name gets before a payment: "取  消" goes on.
 inline void passTheRealNameForm(DriverSession& client) {
-  if (!pacedUntilShows(client, "实名认证", 3)) return;
+  if (!client.untilShows("实名认证", 3)) return;
   ASSERT_NO_FATAL_FAILURE(tapTitledButton(client, "取  消"));
   client.wait(0.5);
 }
 
 // Whether the notice of a store's lost data shows within `seconds`.
 inline bool lossToldWithin(DriverSession& client, double seconds) {
-  return pacedUntilShows(client, StoreLossNotice::kText, seconds);
+  return client.untilShows(StoreLossNotice::kText, seconds);
 }
 
 // Damages a file as a bad sector or a half-written copy does: some bytes in its middle replaced.

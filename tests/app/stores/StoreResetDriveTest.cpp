@@ -46,9 +46,9 @@ TEST(StoreResetDriveTest, ABeansOrSettingsStoreGoneWithItsCopyIsToldAndTheGiftSt
     testing::writePlayerStore(writable, [] { setValue(kClickDiscard, true); });
   });
   ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(first));
-  ASSERT_TRUE(testing::pacedUntilShows(first, "新手礼包", 5)) << testing::shownTexts(first);
+  ASSERT_TRUE(first.untilShows("新手礼包", 5)) << testing::shownTexts(first);
   ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "领   取"));
-  ASSERT_TRUE(testing::paced(first, [&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
+  ASSERT_TRUE(first.until([&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
   ASSERT_EQ(first.quit(), 0);
 
   const Loss cases[] = {
@@ -76,11 +76,11 @@ TEST(StoreResetDriveTest, ABeansOrSettingsStoreGoneWithItsCopyIsToldAndTheGiftSt
       }
       for (const std::string& f : loss.garbled) testing::garble(writable / f);
     });
-    ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 60)) << next.stderrText();
+    ASSERT_TRUE(next.untilScene("HomeScene", 60)) << next.stderrText();
     EXPECT_EQ(testing::lossToldWithin(next, 3), loss.told) << testing::shownTexts(next);
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(next));
     EXPECT_EQ(testing::counterText(next, "BeanButtonNode"), loss.beans);
-    EXPECT_EQ(testing::pacedUntilShows(next, "新手礼包", 2), loss.giftOffered) << testing::shownTexts(next);
+    EXPECT_EQ(next.untilShows("新手礼包", 2), loss.giftOffered) << testing::shownTexts(next);
     ASSERT_EQ(next.quit(), 0);
     const auto kept = testing::playerStoreIn(next.writableFolder());
     ASSERT_TRUE(kept);
@@ -91,7 +91,7 @@ TEST(StoreResetDriveTest, ABeansOrSettingsStoreGoneWithItsCopyIsToldAndTheGiftSt
 
     // Told once: the run after the one that told it finds the stores written again.
     DriverSession after(kOffline, next.writableFolder());
-    ASSERT_TRUE(testing::pacedScene(after, "HomeScene", 60)) << after.stderrText();
+    ASSERT_TRUE(after.untilScene("HomeScene", 60)) << after.stderrText();
     EXPECT_FALSE(testing::lossToldWithin(after, 3)) << testing::shownTexts(after);
     ASSERT_EQ(after.quit(), 0);
   }

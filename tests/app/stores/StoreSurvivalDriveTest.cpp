@@ -44,9 +44,9 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
     });
   });
   ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(first));
-  ASSERT_TRUE(testing::pacedUntilShows(first, "新手礼包", 5)) << testing::shownTexts(first);
+  ASSERT_TRUE(first.untilShows("新手礼包", 5)) << testing::shownTexts(first);
   ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "领   取"));
-  ASSERT_TRUE(testing::paced(first, [&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
+  ASSERT_TRUE(first.until([&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
   ASSERT_EQ(first.quit(), 0);
 
   const Damage cases[] = {
@@ -62,7 +62,7 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
                                                                   std::filesystem::copy_options::overwrite_existing);
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
-    ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 60)) << next.stderrText();
+    ASSERT_TRUE(next.untilScene("HomeScene", 60)) << next.stderrText();
     EXPECT_EQ(testing::lossToldWithin(next, 3), d.lost) << testing::shownTexts(next);
     EXPECT_TRUE(testing::showsText(next, kNickname0)) << testing::shownTexts(next);
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(next));
@@ -98,9 +98,9 @@ TEST(StoreSurvivalDriveTest, OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore) 
   const std::vector<std::string> online{"--skip-launch", "--server", server.address()};
 
   DriverSession first(online);
-  ASSERT_TRUE(testing::pacedScene(first, "HomeScene", 30)) << first.stderrText();
-  ASSERT_TRUE(testing::paced(first, [&] { return server.lastUid() != 0; }, 10));
-  testing::paced(first, [] { return false; }, 2.0);
+  ASSERT_TRUE(first.untilScene("HomeScene", 30)) << first.stderrText();
+  ASSERT_TRUE(first.until([&] { return server.lastUid() != 0; }, 10));
+  first.wait(2.0);
   const std::int64_t guest = server.lastUid();
   ASSERT_EQ(first.quit(), 0);
 
@@ -119,9 +119,9 @@ TEST(StoreSurvivalDriveTest, OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore) 
                                                                   std::filesystem::copy_options::overwrite_existing);
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
-    ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 30)) << next.stderrText();
+    ASSERT_TRUE(next.untilScene("HomeScene", 30)) << next.stderrText();
     EXPECT_EQ(testing::lossToldWithin(next, 4), d.lost) << testing::shownTexts(next);
-    testing::paced(next, [] { return false; }, 2.0);
+    next.wait(2.0);
     EXPECT_EQ(server.lastUid(), guest) << "logged in as the same guest, no new registration";
     ASSERT_EQ(next.quit(), 0);
     const auto kept = testing::playerStoreIn(next.writableFolder());
@@ -139,12 +139,12 @@ TEST(StoreSurvivalDriveTest, ANicknameSetOnlineIsTheNameAfterARestart) {
   const std::vector<std::string> online{"--skip-launch", "--server", server.address()};
 
   DriverSession first(online);
-  ASSERT_TRUE(testing::pacedScene(first, "HomeScene", 30)) << first.stderrText();
+  ASSERT_TRUE(first.untilScene("HomeScene", 30)) << first.stderrText();
   testing::clearHomeDialogs(first);
   auto head = first.findByType("SceneHeadNode");
   ASSERT_TRUE(head);
   ASSERT_TRUE(first.tap(*head));
-  ASSERT_TRUE(testing::paced(first, [&] { return first.findByName("nickname").has_value(); }, 3));
+  ASSERT_TRUE(first.until([&] { return first.findByName("nickname").has_value(); }, 3));
   ASSERT_TRUE(first.tap(*first.findByName("nickname")));
   for (int i = 0; i < 24; ++i) first.key("backspace");
   ASSERT_TRUE(first.text(kNickname0));
@@ -152,15 +152,15 @@ TEST(StoreSurvivalDriveTest, ANicknameSetOnlineIsTheNameAfterARestart) {
   auto save = first.findByName("saveInfo");
   ASSERT_TRUE(save && save->touchable) << testing::shownTexts(first);
   ASSERT_TRUE(first.tap(*save));
-  ASSERT_TRUE(testing::pacedUntilShows(first, "设置成功", 3)) << testing::shownTexts(first);
+  ASSERT_TRUE(first.untilShows("设置成功", 3)) << testing::shownTexts(first);
   EXPECT_EQ(server.nicknameOf(server.lastUid()), kNickname0);
   ASSERT_EQ(first.quit(), 0);
 
   for (const bool serverUp : {true, false}) {
     SCOPED_TRACE(serverUp ? "online" : "offline");
     DriverSession next(serverUp ? online : std::vector<std::string>{"--skip-launch"}, first.writableFolder());
-    ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 30)) << next.stderrText();
-    testing::paced(next, [] { return false; }, 3.0);
+    ASSERT_TRUE(next.untilScene("HomeScene", 30)) << next.stderrText();
+    next.wait(3.0);
     EXPECT_TRUE(testing::showsText(next, kNickname0)) << testing::shownTexts(next);
     ASSERT_EQ(next.quit(), 0);
   }

@@ -53,7 +53,7 @@ bool directoriesInTheStoresPlaces(DiskFaults&, const fs::path& writable) {
 // settings dialog, from the home screen; the client's log shows the write failing again.
 void changeASettingThatCannotBeSaved(DriverSession& client) {
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
+  ASSERT_TRUE(client.untilScene("HomeScene", 5)) << client.scene();
   client.wait(1);
   auto settings = testing::untilImage(client, "public_topbar_setting.png", 3);
   ASSERT_TRUE(settings) << testing::shownTexts(client);
@@ -93,23 +93,23 @@ TEST(StoreWriteFaultDriveTest, ADirectoryInAStoresPlaceIsMovedAsideAndAFolderTha
     });
     const fs::path writable = client.writableFolder();
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
-    ASSERT_TRUE(testing::pacedUntilShows(client, "新手礼包", 5)) << testing::shownTexts(client);
+    ASSERT_TRUE(client.untilShows("新手礼包", 5)) << testing::shownTexts(client);
 
     ASSERT_TRUE(fault.make(disk, writable)) << disk.whyNot();
     if (!fault.mended) {
       ASSERT_FALSE(testing::canWriteIn(writable)) << "the fault refuses writes";
     }
     ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));
-    ASSERT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
-    EXPECT_EQ(testing::pacedUntilShows(client, StoreLossNotice::kUnsavedText, 4), !fault.mended)
+    ASSERT_TRUE(client.until([&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
+    EXPECT_EQ(client.untilShows(StoreLossNotice::kUnsavedText, 4), !fault.mended)
         << testing::shownTexts(client);
 
     if (!fault.mended) {
       // Once a run: the toast goes, and later writes that fail as well bring it back no more.
-      ASSERT_TRUE(testing::paced(client, [&] { return !testing::showsText(client, StoreLossNotice::kUnsavedText); },
+      ASSERT_TRUE(client.until([&] { return !testing::showsText(client, StoreLossNotice::kUnsavedText); },
                                  StoreLossNotice::kToastSeconds + 2));
       ASSERT_NO_FATAL_FAILURE(changeASettingThatCannotBeSaved(client));
-      EXPECT_FALSE(testing::pacedUntilShows(client, StoreLossNotice::kUnsavedText, 5)) << "told twice";
+      EXPECT_FALSE(client.untilShows(StoreLossNotice::kUnsavedText, 5)) << "told twice";
     }
     ASSERT_EQ(client.quit(), 0);
     disk.release();
@@ -122,8 +122,8 @@ TEST(StoreWriteFaultDriveTest, ADirectoryInAStoresPlaceIsMovedAsideAndAFolderTha
       EXPECT_TRUE(fs::is_regular_file(writable / name)) << name;
     }
     DriverSession next(kOffline, writable);
-    ASSERT_TRUE(testing::pacedScene(next, "HomeScene", 60)) << next.stderrText();
-    EXPECT_FALSE(testing::pacedUntilShows(next, StoreLossNotice::kText, 3)) << "nothing was lost";
+    ASSERT_TRUE(next.untilScene("HomeScene", 60)) << next.stderrText();
+    EXPECT_FALSE(next.untilShows(StoreLossNotice::kText, 3)) << "nothing was lost";
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(next));
     EXPECT_EQ(testing::counterText(next, "BeanButtonNode"), "3000");
     EXPECT_FALSE(testing::showsText(next, "新手礼包")) << testing::shownTexts(next);

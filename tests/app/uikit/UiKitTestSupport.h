@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/uikit/UiKit.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/LayerColor.h"
+#include "support/ScreenProbe.h"
 
 namespace mj::uitest {
 
@@ -33,6 +35,7 @@ class UiKitTest : public engtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    screenProbe_.emplace(headless(), tempDir_);
     initFontRegistry();
     ASSERT_TRUE(addPVRSpriteFrames("texture/public.plist"));
     UiKitServices services;
@@ -53,6 +56,13 @@ class UiKitTest : public engtest::EngineTest {
   void drag(eng::Vec2 p) { headless().touchMoved(p); }
   void release(eng::Vec2 p) { headless().touchEnded(p); }
   void tap(eng::Vec2 p) { headless().tap(p); }
+  // The running scene seen and touched as the driver sees and touches a client's.
+  testing::ScreenProbe& screenProbe() { return *screenProbe_; }
+  // Taps a node where it is drawn, then lets the frame pass that answers the touch.
+  void tapNode(const eng::Node& node) {
+    screenProbe().tap(node);
+    frames(1);
+  }
   // The world position of a node's centre.
   static eng::Vec2 centreOf(const eng::Node& node) {
     const eng::Size s = node.getContentSize();
@@ -61,6 +71,7 @@ class UiKitTest : public engtest::EngineTest {
   // Lets the nodes just added enter (the engine delivers the entry transition at once).
   void settle() { frames(1); }
 
+  std::optional<testing::ScreenProbe> screenProbe_;
   std::vector<std::string> sounds_;
   std::int64_t clock_ = 1700000000;
   std::shared_ptr<OfflineImageCache> offlineImages_ = std::make_shared<OfflineImageCache>();

@@ -14,6 +14,7 @@
 #include "app/utils/UmengConfig.h"
 #include "fakes/LoopbackHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
@@ -47,7 +48,8 @@ class OnlineParamHttp : public ::testing::Test {
   }
   // Polls the HTTP service until the manager's request is answered.
   void waitForAnswer(OnlineParamManager& m) {
-    for (int i = 0; i < 1000 && m.pendingRequests() > 0; ++i) http.waitAndPoll(std::chrono::milliseconds(10));
+    testing::untilPeer([&] { return m.pendingRequests() == 0; },
+                       [&] { http.waitAndPoll(std::chrono::milliseconds(10)); }, std::chrono::seconds(10));
     ASSERT_EQ(m.pendingRequests(), 0);
   }
 

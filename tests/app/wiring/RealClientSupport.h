@@ -28,6 +28,7 @@
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::wiringtest {
 
@@ -115,13 +116,7 @@ class RealClientTest : public engtest::EngineTest {
   // Frames of 1/60 s (the HTTP and socket polls run on them) until `done` holds, bounded in
   // real time.
   bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing::untilPeer(done, [&] { frames(1); }, limit);
   }
 
   std::unique_ptr<AppStartup> startup_;

@@ -27,6 +27,7 @@
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::accounttest {
 
@@ -109,14 +110,10 @@ class AccountTest : public engtest::EngineTest {
   // completions until `done` holds (bounded in real time).
   bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000),
             double step = 0.0) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       headless().advance(step);
       service_.poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    }, limit);
   }
 
   // A good answer of the login server for `uid`, pointing at the fake game server.

@@ -1,13 +1,11 @@
 // The package manager against a loopback game server speaking the real framing and schemas:
 // every package message has a schema, answers decode into the manager and pushes reach their
 // helpers.
-#include <chrono>
-#include <thread>
-
 #include "app/models/package/PackageTestSupport.h"
 #include "app/network/MessageSchemas.h"
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/SocketClient.h"
+#include "app/models/commerce/GameSocketFixture.h"
 #include "fakes/FakeGameServer.h"
 
 namespace mj {
@@ -16,47 +14,7 @@ namespace {
 using packagetest::BusRecorder;
 using packagetest::PackageTest;
 
-class PackageSocketTest : public PackageTest {
- protected:
-  void SetUp() override {
-    PackageTest::SetUp();
-    schemas_ = nettest::shippedSchemas();
-    ASSERT_TRUE(schemas_->schema()) << schemas_->error();
-    game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
-    client_ = SocketClient::create(schemas_, director().scheduler());
-    bool connected = false;
-    ASSERT_TRUE(client_->connect("127.0.0.1", game_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected; }));
-    commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) { return client_->sendGameServer(r); };
-    commerceServices().lastSendRefusal = [this] { return client_->lastRefusal(); };
-  }
-  void TearDown() override {
-    client_.reset();
-    game_.reset();
-    PackageTest::TearDown();
-  }
-  bool until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      headless().advance(engtest::kFrame);
-      env->scheduler->advance(0.02);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  Value lastReceived(const std::string& name) const {
-    Value body;
-    for (const auto& r : game_->received()) {
-      if (r.name == name) body = r.body;
-    }
-    return body;
-  }
-
-  std::shared_ptr<MessageSchemas> schemas_;
-  std::unique_ptr<fakes::FakeGameServer> game_;
-  std::shared_ptr<SocketClient> client_;
-};
+using PackageSocketTest = commercetest::GameSocketFixture<PackageTest>;
 
 TEST_F(PackageSocketTest, EveryPackageMessageHasASchema) {
   for (std::string_view name :

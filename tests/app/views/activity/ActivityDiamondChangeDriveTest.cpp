@@ -37,7 +37,7 @@ class DiamondChangeDriveTest : public LoopbackHomeDrive {
     auto tab = client.tree().byName("activityTab_1000014");
     ASSERT_TRUE(tab) << texts(client);
     ASSERT_TRUE(client.tap(*tab));
-    ASSERT_TRUE(within(client, 5, [&] { return shows(client, "兑换比例1:1000"); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.shows("兑换比例1:1000"); }, 5)) << texts(client);
   }
 };
 
@@ -45,16 +45,16 @@ TEST_F(DiamondChangeDriveTest, TheTabShowsTheDiamondsAndTheGoldTheyBuyAndExchang
   ASSERT_NO_FATAL_FAILURE(start(25));
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTab(client));
-  EXPECT_TRUE(shows(client, "活动时间：2026.02.27 - 2026.03.02")) << texts(client);
-  EXPECT_TRUE(shows(client, "25000")) << texts(client);
-  EXPECT_TRUE(shows(client, "活动期间内仅可以兑换1次金币")) << texts(client);
+  EXPECT_TRUE(client.shows("活动时间：2026.02.27 - 2026.03.02")) << texts(client);
+  EXPECT_TRUE(client.shows("25000")) << texts(client);
+  EXPECT_TRUE(client.shows("活动期间内仅可以兑换1次金币")) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   const auto button = tree.byName("diamondChange");
   const auto arrow = tree.byName("changeArrow");
   ASSERT_TRUE(button && arrow) << texts(client);
 
-  auto shot = screenshot(client, "drive_activity_diamond_change.png");
+  auto shot = client.shot("drive_activity_diamond_change.png");
   ASSERT_TRUE(shot);
   // The orange arrow between the panels and the yellow exchange button.
   const SDL_Color a = shot->mean(arrow->x + 10, arrow->y + arrow->height / 2 - 3, 8, 6);
@@ -67,9 +67,9 @@ TEST_F(DiamondChangeDriveTest, TheTabShowsTheDiamondsAndTheGoldTheyBuyAndExchang
   EXPECT_LT(b.b, 120);
 
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("activity_tcp_diamond_to_gold") == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count("activity_tcp_diamond_to_gold") == 1; }, 5));
   // Nothing left to exchange: the button says so.
-  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "已兑换"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("已兑换"); }, 5)) << texts(client);
   client.quit();
 }
 
@@ -80,7 +80,7 @@ TEST_F(DiamondChangeDriveTest, WithoutDiamondsTheTapOnlyToasts) {
   auto button = client.tree().byName("diamondChange");
   ASSERT_TRUE(button);
   ASSERT_TRUE(client.tap(*button));
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "钻石为0，无法兑换"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("钻石为0，无法兑换"); }, 3)) << texts(client);
   client.wait(1);
   EXPECT_EQ(game_->count("activity_tcp_diamond_to_gold"), 0u);
   client.quit();

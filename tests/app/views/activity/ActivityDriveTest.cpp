@@ -38,8 +38,8 @@ class ActivityDriveTest : public LoopbackHomeDrive {
 TEST_F(ActivityDriveTest, TheHomeActivityButtonOpensTheCentreWithTheServerActivityFirstAndItsMarks) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openCentre(client));
-  EXPECT_TRUE(shows(client, "兑换中心")) << texts(client);
-  EXPECT_TRUE(shows(client, "每日签到")) << texts(client);
+  EXPECT_TRUE(client.shows("兑换中心")) << texts(client);
+  EXPECT_TRUE(client.shows("每日签到")) << texts(client);
   // The server activity comes first (its place 0) once the fresh list has arrived.
   const auto server = tab(client, kServerActivity);
   ASSERT_TRUE(server) << texts(client);
@@ -51,12 +51,12 @@ TEST_F(ActivityDriveTest, TheHomeActivityButtonOpensTheCentreWithTheServerActivi
   }
   // Its template is not installed: picked, it shows the failure panel with the reload button.
   ASSERT_TRUE(client.tap(*server));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "活动加载失败，请重新尝试"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("活动加载失败，请重新尝试"); }, 3)) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   ASSERT_TRUE(tree.byName("activityTplReload"));
 
-  auto shot = screenshot(client, "drive_activity.png");
+  auto shot = client.shot("drive_activity.png");
   ASSERT_TRUE(shot);
   // The selected tab's yellow face at its right end, below the red point.
   const SDL_Color face = shot->mean(server->x + server->width - 40, server->y + 20, 20, 10);
@@ -79,17 +79,17 @@ TEST_F(ActivityDriveTest, SwitchingTabsHidesTheTemplateFailureAndComingBackShows
   auto picked = tab(client, kServerActivity);
   ASSERT_TRUE(picked) << texts(client);
   ASSERT_TRUE(client.tap(*picked));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "活动加载失败，请重新尝试"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("活动加载失败，请重新尝试"); }, 3)) << texts(client);
   auto exchange = tab(client, 1000002);
   ASSERT_TRUE(exchange) << texts(client);
   ASSERT_TRUE(client.tap(*exchange));
-  ASSERT_TRUE(within(client, 3, [&] { return !shows(client, "活动加载失败，请重新尝试"); })) << texts(client);
-  auto shot = screenshot(client, "drive_activity_exchange.png");
+  ASSERT_TRUE(client.until([&] { return !client.shows("活动加载失败，请重新尝试"); }, 3)) << texts(client);
+  auto shot = client.shot("drive_activity_exchange.png");
   ASSERT_TRUE(shot);
   auto server = tab(client, kServerActivity);
   ASSERT_TRUE(server);
   ASSERT_TRUE(client.tap(*server));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "活动加载失败，请重新尝试"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("活动加载失败，请重新尝试"); }, 3)) << texts(client);
   client.quit();
 }
 

@@ -32,8 +32,8 @@ TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
   ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "畅玩大礼包"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "只能购买一次")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("畅玩大礼包"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("只能购买一次")) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   const auto first = tree.byName("specialOfferBuy_406");
@@ -41,7 +41,7 @@ TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
   ASSERT_TRUE(first && second) << texts(client);
   EXPECT_LT(first->x, second->x);
 
-  auto shot = screenshot(client, "drive_activity_one_time_gifts.png");
+  auto shot = client.shot("drive_activity_one_time_gifts.png");
   ASSERT_TRUE(shot);
   // The yellow buy plate of the first gift, the red band of its information picture above it.
   const SDL_Color b = shot->mean(first->x + 12, first->y + first->height / 2, 10, 6);
@@ -54,7 +54,7 @@ TEST_F(OneTimeGiftsDriveTest, TheTabShowsTheGiftsCheapestFirstAndABuyStartsThePu
 
   // A tap starts the purchase, which first asks for the real-name registration.
   ASSERT_TRUE(client.tap(*first));
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "实名认证"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("实名认证"); }, 3)) << texts(client);
   client.quit();
 }
 
@@ -63,13 +63,13 @@ TEST_F(OneTimeGiftsDriveTest, TheHeadersRedWordsStandOnALightBand) {
   ASSERT_NO_FATAL_FAILURE(startWithoutActivities());
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTheGiftsTab(client));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "只能购买一次"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("只能购买一次"); }, 5)) << texts(client);
   client.wait(0.5);
   const auto tree = client.tree();
   const auto header = tree.byName("offerHeader");
   const auto band = tree.byName("offerHeaderBand");
   ASSERT_TRUE(header && band);
-  auto shot = screenshot(client, "drive_activity_offer_header.png");
+  auto shot = client.shot("drive_activity_offer_header.png");
   ASSERT_TRUE(shot);
   // The band at both ends of the header's line, beside the words.
   for (const float x : {band->x + 10.0f, band->x + band->width - 20.0f}) {

@@ -37,17 +37,17 @@ TEST_F(MoneyPoolDriveTest, ThePoolTabShowsThePoolAndOpensTheRanking) {
   auto tab = client.tree().byName("activityTab_1000012");
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "本期活动倒计时："); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("本期活动倒计时："); }, 3)) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
-  EXPECT_TRUE(shows(client, "秒后刷新"));
+  EXPECT_TRUE(client.shows("秒后刷新"));
   auto rank = tree.byName("moneyPoolRank");
   ASSERT_TRUE(rank);
   ASSERT_TRUE(tree.byName("moneyPoolRule"));
   auto go = tree.byName("moneyPoolRecharge");
   ASSERT_TRUE(go);
 
-  auto shot = screenshot(client, "drive_money_pool.png");
+  auto shot = client.shot("drive_money_pool.png");
   ASSERT_TRUE(shot);
   // The yellow "立即充值", left of its text, and the purple picture between the pig and the panel.
   const SDL_Color face = shot->mean(go->x + 6, go->centreY() - 4, 8, 8);
@@ -67,7 +67,7 @@ TEST_F(MoneyPoolDriveTest, ThePoolTabShowsThePoolAndOpensTheRanking) {
   };
   EXPECT_FALSE(ranking());
   ASSERT_TRUE(client.tap(*rank));
-  EXPECT_TRUE(within(client, 3, ranking)) << texts(client);
+  EXPECT_TRUE(client.until(ranking, 3)) << texts(client);
   client.quit();
 }
 

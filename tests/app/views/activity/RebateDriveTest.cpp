@@ -50,11 +50,11 @@ TEST_F(RebateDriveTest, TheWheelTabSpinsToTheWonRebate) {
   auto tab = client.tree().byName("activityTab_1000025");
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "剩余次数：3"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("剩余次数：3"); }, 3)) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
-  EXPECT_TRUE(shows(client, "活动结束倒计时："));
-  EXPECT_TRUE(shows(client, "未获得"));
+  EXPECT_TRUE(client.shows("活动结束倒计时："));
+  EXPECT_TRUE(client.shows("未获得"));
   ASSERT_TRUE(tree.byName("rebateHelp"));
   ASSERT_TRUE(tree.byName("rebateCell_12"));
   auto draw = tree.byName("rebateDraw");
@@ -62,7 +62,7 @@ TEST_F(RebateDriveTest, TheWheelTabSpinsToTheWonRebate) {
   auto go = tree.byName("rebateGoto");
   ASSERT_TRUE(go);
 
-  auto shot = screenshot(client, "drive_rebate.png");
+  auto shot = client.shot("drive_rebate.png");
   ASSERT_TRUE(shot);
   // The red draw button and the yellow "前往商城", left of their texts.
   const SDL_Color red = shot->mean(draw->x + 12, draw->centreY(), 8, 8);
@@ -74,13 +74,13 @@ TEST_F(RebateDriveTest, TheWheelTabSpinsToTheWonRebate) {
 
   // The draw: the wheel spins and stops on 1.5倍, the held rebate and the draws left follow.
   ASSERT_TRUE(client.tap(*draw));
-  EXPECT_TRUE(within(client, 15, [&] { return shows(client, "剩余次数：2"); })) << texts(client);
-  EXPECT_FALSE(shows(client, "未获得"));
+  EXPECT_TRUE(client.until([&] { return client.shows("剩余次数：2"); }, 15)) << texts(client);
+  EXPECT_FALSE(client.shows("未获得"));
   // 150 is on cell 5: its yellow highlight frames the cell, 4 wider on each side.
   auto won = client.tree().byName("rebateCell_5");
   ASSERT_TRUE(won);
   client.wait(0.5);  // the highlight's pulse settles
-  auto after = screenshot(client, "drive_rebate_won.png");
+  auto after = client.shot("drive_rebate_won.png");
   ASSERT_TRUE(after);
   const SDL_Color rim = after->mean(won->x - 3, won->centreY(), 2, 2);
   EXPECT_GT(rim.r, 200) << int(rim.r) << "," << int(rim.g) << "," << int(rim.b);

@@ -57,16 +57,16 @@ TEST_F(RechargeCarnivalDriveTest, TheCarnivalTabShowsTheDaysAndReceivesTheRechar
   auto tab = client.tree().byName("activityTab_1000011");
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "活动时间："); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("活动时间："); }, 3)) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
-  EXPECT_TRUE(shows(client, "可补领奖励：0"));
-  EXPECT_TRUE(shows(client, "第3天 充值任意金额"));
-  EXPECT_TRUE(shows(client, "全勤大礼包"));
+  EXPECT_TRUE(client.shows("可补领奖励：0"));
+  EXPECT_TRUE(client.shows("第3天 充值任意金额"));
+  EXPECT_TRUE(client.shows("全勤大礼包"));
   auto get = tree.byName("carnivalGet_3");
   ASSERT_TRUE(get) << texts(client);
 
-  auto shot = screenshot(client, "drive_recharge_carnival.png");
+  auto shot = client.shot("drive_recharge_carnival.png");
   ASSERT_TRUE(shot);
   // Day 3's yellow "领  取", left of its text.
   const SDL_Color face = shot->mean(get->x + 8, get->centreY() - 4, 10, 8);
@@ -83,11 +83,11 @@ TEST_F(RechargeCarnivalDriveTest, TheCarnivalTabShowsTheDaysAndReceivesTheRechar
   auto backup = tree.byName("carnivalBackup_2");
   ASSERT_TRUE(backup) << texts(client);
   ASSERT_TRUE(client.tap(*backup));
-  EXPECT_TRUE(within(client, 2, [&] { return shows(client, "没有补领礼包"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("没有补领礼包"); }, 2)) << texts(client);
 
   ASSERT_TRUE(client.tap(*get));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("activity_tcp_get_recharge_carnival_award") == 1; }));
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().byName("carnivalGet_3"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return game_->count("activity_tcp_get_recharge_carnival_award") == 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return !client.tree().byName("carnivalGet_3"); }, 5)) << texts(client);
   for (const auto& r : game_->received()) {
     if (r.name != "activity_tcp_get_recharge_carnival_award") continue;
     EXPECT_EQ(r.body["awardId"].asInt(), 3);

@@ -91,15 +91,15 @@ TEST_F(UserWelfareDriveTest, TheWelfareTabShowsTheWeekAroundTodayAndReceivesToda
   auto welfare = client.tree().byName("activityTab_1000020");
   ASSERT_TRUE(welfare) << texts(client);
   ASSERT_TRUE(client.tap(*welfare));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "后过期"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("后过期"); }, 3)) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
   auto today = tree.byName("welfareReceive_3");
   ASSERT_TRUE(today) << texts(client);
-  EXPECT_TRUE(shows(client, "第3天"));
-  EXPECT_TRUE(shows(client, "后可领取"));
+  EXPECT_TRUE(client.shows("第3天"));
+  EXPECT_TRUE(client.shows("后可领取"));
 
-  auto shot = screenshot(client, "drive_user_welfare.png");
+  auto shot = client.shot("drive_user_welfare.png");
   ASSERT_TRUE(shot);
   // Today's yellow receive button.
   const SDL_Color face = shot->mean(today->centreX() - 72, today->centreY() - 4, 14, 8);
@@ -116,8 +116,8 @@ TEST_F(UserWelfareDriveTest, TheWelfareTabShowsTheWeekAroundTodayAndReceivesToda
   EXPECT_LT(foot.r + foot.g + foot.b, 330) << int(foot.r) << "," << int(foot.g) << "," << int(foot.b);
 
   ASSERT_TRUE(client.tap(*today));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("activity_tcp_player_welfare_award") == 1; }));
-  ASSERT_TRUE(within(client, 5, [&] { return !client.tree().byName("welfareReceive_3"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return game_->count("activity_tcp_player_welfare_award") == 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return !client.tree().byName("welfareReceive_3"); }, 5)) << texts(client);
   bool found = false;
   for (const auto& r : game_->received()) {
     if (r.name != "activity_tcp_player_welfare_award") continue;
@@ -136,7 +136,7 @@ TEST_F(UserWelfareDriveTest, AWeekWithNothingToReceiveTodayStandsLastAndIsReache
   answerOtherTabs();
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "钻石换金币"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.tree().byName("activityTab_1000020").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.tree().byName("activityTab_1000020").has_value(); }, 5)) << texts(client);
   auto tree = client.tree();
   const auto list = tree.byName("activityTabs");
   ASSERT_TRUE(list);
@@ -159,14 +159,14 @@ TEST_F(UserWelfareDriveTest, AWeekWithNothingToReceiveTodayStandsLastAndIsReache
   ASSERT_TRUE(welfare);
   EXPECT_GE(welfare->y, list->y - 1.0f) << welfare->describe() << " in " << list->describe();
   EXPECT_LE(welfare->y + welfare->height, list->y + list->height + 1.0f) << welfare->describe();
-  ASSERT_TRUE(screenshot(client, "drive_user_welfare_last_tab.png"));
+  ASSERT_TRUE(client.shot("drive_user_welfare_last_tab.png"));
   ASSERT_TRUE(client.tap(*welfare));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "后可领取"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("后可领取"); }, 3)) << texts(client);
   tree = client.tree();
   EXPECT_TRUE(tree.byName("welfareReceive_4")) << texts(client);
   EXPECT_FALSE(tree.byName("welfareReceive_3")) << "today's award was received";
-  EXPECT_FALSE(shows(client, "后过期")) << "nothing is receivable today";
-  ASSERT_TRUE(screenshot(client, "drive_user_welfare_nothing_today.png"));
+  EXPECT_FALSE(client.shows("后过期")) << "nothing is receivable today";
+  ASSERT_TRUE(client.shot("drive_user_welfare_nothing_today.png"));
   client.quit();
 }
 

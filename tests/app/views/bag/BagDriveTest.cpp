@@ -45,7 +45,7 @@ TEST_F(BagDriveTest, TheHomeBagButtonShowsTheBagsItemsByTab) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return !itemNames(client).empty(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !itemNames(client).empty(); }, 5)) << texts(client);
   const auto all = itemNames(client);
   EXPECT_EQ(std::count(all.begin(), all.end(), "bagItem_3101"), 3) << "a ring a cell";
   EXPECT_EQ(std::count(all.begin(), all.end(), "bagItem_20001"), 1) << "stacked cards share a cell";
@@ -54,7 +54,7 @@ TEST_F(BagDriveTest, TheHomeBagButtonShowsTheBagsItemsByTab) {
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   // At least five rows of four cells, the empty ones included.
   EXPECT_GE(tree.allOfType("BagItemCell").size(), 20u);
-  auto shot = screenshot(client, "drive_bag_all.png");
+  auto shot = client.shot("drive_bag_all.png");
   ASSERT_TRUE(shot);
   // The selected tab is the light picture; a cell's light background in the grid.
   const auto tab = tree.byName("bagTab_4");
@@ -86,26 +86,26 @@ TEST_F(BagDriveTest, TappingAnItemOpensItsDetailAndTheCloseButtonClosesIt) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_7201").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("bagItem_7201").has_value(); }, 5)) << texts(client);
   auto chest = client.findByName("bagItem_7201");
   ASSERT_TRUE(chest);
   ASSERT_TRUE(client.tap(*chest));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "碎片宝箱(初级)"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "数量：1个")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("碎片宝箱(初级)"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("数量：1个")) << texts(client);
   // One chest: a single use button, in the middle of the row.
   auto use = client.findByName("itemDetail_use");
   ASSERT_TRUE(use) << texts(client);
   EXPECT_FALSE(client.findByName("itemDetail_batchUse"));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
-  auto shot = screenshot(client, "drive_bag_item_detail.png");
+  auto shot = client.shot("drive_bag_item_detail.png");
   ASSERT_TRUE(shot);
   const SDL_Color button = shot->mean(use->centreX() - 20, use->centreY() - 6, 40, 12);
   EXPECT_GT(button.r + button.g, 300) << "the yellow button: " << int(button.r) << "," << int(button.g) << "," << int(button.b);
   auto close = client.findByName("itemDetailClose");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
-  EXPECT_TRUE(within(client, 5, [&] { return !client.findByName("itemDetailClose").has_value(); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.findByName("itemDetailClose").has_value(); }, 5)) << texts(client);
   client.quit();
 }
 
@@ -117,12 +117,12 @@ TEST_F(BagDriveTest, UsingAnItemShowsItsRewardInTheAwardDialog) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_7201").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("bagItem_7201").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*client.findByName("bagItem_7201")));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_use").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("itemDetail_use").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*client.findByName("itemDetail_use")));
-  EXPECT_TRUE(within(client, 5, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "888") || shows(client, "x888") || shows(client, "×888"); }))
+  EXPECT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 5)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("888") || client.shows("x888") || client.shows("×888"); }, 3))
       << texts(client);
   client.quit();
 }
@@ -131,16 +131,16 @@ TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "装备魅力0"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "戒指")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("装备魅力0"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("戒指")) << texts(client);
   auto ring = client.findByName("equipPart_2");
   ASSERT_TRUE(ring) << texts(client);
   ASSERT_TRUE(client.tap(*ring));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("equipPick_3101").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("equipPick_3101").has_value(); }, 5)) << texts(client);
   EXPECT_FALSE(client.findByName("equipPick_uninstall")) << "nothing worn: nothing to take off";
   auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
-  auto shot = screenshot(client, "drive_bag_equip_picker.png");
+  auto shot = client.shot("drive_bag_equip_picker.png");
   ASSERT_TRUE(shot);
   const auto pick = tree.byName("equipPick_3101");
   const auto empty = tree.byName("equipPick_empty");
@@ -150,10 +150,10 @@ TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
   EXPECT_GT(cell.r + cell.g + cell.b, 450) << "an empty cell's light background: " << int(cell.r) << ","
                                            << int(cell.g) << "," << int(cell.b);
   ASSERT_TRUE(client.tap(*pick));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "装备魅力360"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("装备魅力360"); }, 5)) << texts(client);
   EXPECT_EQ(game_->count("backpack_install_equip"), 1u);
-  EXPECT_TRUE(within(client, 2, [&] { return !client.findByName("equipPick_3101").has_value(); })) << "the picker closed";
-  screenshot(client, "drive_bag_equip_worn.png");
+  EXPECT_TRUE(client.until([&] { return !client.findByName("equipPick_3101").has_value(); }, 2)) << "the picker closed";
+  client.shot("drive_bag_equip_worn.png");
   client.quit();
 }
 
@@ -165,33 +165,33 @@ TEST_F(BagDriveTest, AFragmentsSaleFormSellsTheChosenCount) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_5101").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("bagItem_5101").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*client.findByName("bagItem_5101")));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("itemDetail_sale").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("itemDetail_sale").has_value(); }, 5)) << texts(client);
   ASSERT_TRUE(client.tap(*client.findByName("itemDetail_sale")));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "物品出售"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "拥有：4个")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("物品出售"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("拥有：4个")) << texts(client);
   auto max = client.findByName("saleMax");
   ASSERT_TRUE(max) << texts(client);
   ASSERT_TRUE(client.tap(*max));
-  ASSERT_TRUE(within(client, 3, [&] { return shows(client, "4"); }));
+  ASSERT_TRUE(client.until([&] { return client.shows("4"); }, 3));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
-  auto shot = screenshot(client, "drive_bag_sale.png");
+  auto shot = client.shot("drive_bag_sale.png");
   ASSERT_TRUE(shot);
   const auto confirm = tree.byName("saleConfirm");
   ASSERT_TRUE(confirm);
   const SDL_Color yellow = shot->mean(confirm->centreX() - 30, confirm->centreY() - 8, 20, 16);
   EXPECT_GT(yellow.r + yellow.g, 300) << int(yellow.r) << "," << int(yellow.g) << "," << int(yellow.b);
   ASSERT_TRUE(client.tap(*confirm));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("backpack_sale_item") == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count("backpack_sale_item") == 1; }, 5));
   const auto received = game_->received();
   const auto sale = std::find_if(received.rbegin(), received.rend(), [](const auto& r) { return r.name == "backpack_sale_item"; });
   ASSERT_NE(sale, received.rend());
   EXPECT_EQ(sale->body["item"]["num"].asInt(), 4);
   EXPECT_EQ(sale->body["item"]["id"].asInt(), 5101);
-  EXPECT_TRUE(within(client, 5, [&] { return !shows(client, "物品出售"); })) << texts(client);
-  screenshot(client, "drive_bag_sold.png");
+  EXPECT_TRUE(client.until([&] { return !client.shows("物品出售"); }, 5)) << texts(client);
+  client.shot("drive_bag_sold.png");
   client.quit();
 }
 

@@ -51,10 +51,10 @@ TEST_F(ItemIconDriveTest, TheBagShowsEachItemsKindWhileTheIconServerIsSilent) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("bagItem_20001").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("bagItem_20001").has_value(); }, 5)) << texts(client);
   client.wait(0.5);
   const auto tree = client.tree();
-  auto shot = screenshot(client, "drive_bag_kind_icons.png");
+  auto shot = client.shot("drive_bag_kind_icons.png");
   ASSERT_TRUE(shot);
   const KindCase cases[] = {
       // A double card: the violet prop card.
@@ -87,7 +87,7 @@ TEST_F(ItemIconDriveTest, TheShopsGoldGoodsShowAStackOfCoins) {
   ASSERT_TRUE(client.untilScene("StoreScene", 5));
   client.wait(0.5);
   const auto tree = client.tree();
-  auto shot = screenshot(client, "drive_store_kind_icons.png");
+  auto shot = client.shot("drive_store_kind_icons.png");
   ASSERT_TRUE(shot);
   const auto goods = tree.byName("goods_1001");
   ASSERT_TRUE(goods) << texts(client);

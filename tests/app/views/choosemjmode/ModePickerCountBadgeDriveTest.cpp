@@ -31,14 +31,14 @@ TEST(ModePickerCountBadgeDrive, TheCountPlateKeepsClearOfTheHallsName) {
   fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   auto more = client.findByName("moreModes");
   ASSERT_TRUE(more);
   ASSERT_TRUE(client.tap(*more));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
   // The counts come from the service's answer to the picker's own request.
-  testing::paced(client, [] { return false; }, 1.5);
+  client.wait(1.5);
   const DriveTree tree = client.tree();
   ASSERT_TRUE(client.screenshot(client.folder() / "picker.png"));
   auto image = PngImage::load(client.folder() / "picker.png");

@@ -46,7 +46,7 @@ bool tapBack(DriverSession& client) {
   const DriveTree tree = client.tree();
   const auto button = arrow->touchable ? arrow : tree.ancestorOfType(*arrow, "RZButton");
   if (!button || !client.tap(*button)) return false;
-  testing::paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   return true;
 }
 
@@ -60,14 +60,14 @@ TEST_P(RoomPickerBackDrive, BackShowsTheListOfHallsThenHome) {
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
 
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByName(k.hall).has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return client.findByName(k.hall).has_value(); }, 10));
   const auto card = client.findByName(k.hall);
   ASSERT_TRUE(card);
   ASSERT_TRUE(client.tap(*card));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
+  client.wait(1.0);
   ASSERT_TRUE(showsRoomsOf(client.tree(), k.hall)) << "the home card opens its own hall";
 
   // Back: the list of all six halls on the same screen, the picker gone.
@@ -85,7 +85,7 @@ TEST_P(RoomPickerBackDrive, BackShowsTheListOfHallsThenHome) {
   const auto again = client.findByName(k.hall);
   ASSERT_TRUE(again) << testing::touchables(client.tree());
   ASSERT_TRUE(client.tap(*again));
-  testing::paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   EXPECT_TRUE(showsRoomsOf(client.tree(), k.hall)) << "the list's button opens the hall it names";
 
   // Back twice: the list, then the home screen with its cards.
@@ -93,8 +93,8 @@ TEST_P(RoomPickerBackDrive, BackShowsTheListOfHallsThenHome) {
   EXPECT_EQ(client.scene(), "ChooseMjModeScene");
   EXPECT_EQ(testing::namedFrom(client.tree(), "hall_").size(), 6u);
   ASSERT_TRUE(tapBack(client));
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
-  EXPECT_TRUE(testing::paced(client, [&] { return client.findByName(k.hall).has_value(); }, 5));
+  EXPECT_TRUE(client.untilScene("HomeScene", 5)) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.findByName(k.hall).has_value(); }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeCards, RoomPickerBackDrive,

@@ -22,14 +22,14 @@ constexpr float kScreenWidth = 1138;
 
 // Through the home screen's hall card to the hall's room picker, as a player past the guide goes.
 void openRoomPicker(DriverSession& client, const std::string& hall) {
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByName(hall).has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return client.findByName(hall).has_value(); }, 10));
   const auto card = client.findByName(hall);
   ASSERT_TRUE(card);
   ASSERT_TRUE(client.tap(*card));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
+  client.wait(1.0);
 }
 
 class RoomPickerQuickStartDrive : public ::testing::TestWithParam<const char*> {};

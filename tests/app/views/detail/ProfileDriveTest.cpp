@@ -42,12 +42,12 @@ class ProfileDriveTest : public LoopbackHomeDrive {
   }
   static void openProfile(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 10, [&] { return shows(client, "7300"); })) << client.stderrText();
+    ASSERT_TRUE(client.until([&] { return client.shows("7300"); }, 10)) << client.stderrText();
     client.wait(3);  // the loading curtain lifts and lets touches through
     auto head = client.findByType("SceneHeadNode");
     ASSERT_TRUE(head) << "no head on the home screen's profile bar";
     ASSERT_TRUE(client.tap(*head));
-    ASSERT_TRUE(within(client, 5, [&] { return client.findByType("DetailedInfoAlertLayer").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5)) << texts(client);
     client.wait(1.0);  // the scale-in
   }
   static bool has(DriverSession& client, const char* type) { return client.findByType(type).has_value(); }
@@ -57,13 +57,13 @@ TEST_F(ProfileDriveTest, TheHeadOfTheProfileBarOpensTheDialogDrawnWithThePlayers
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
   for (const char* text : {"5301", "遵义", "8级", "120/400", "99000", "最高连胜:", "贵族等级:"})
-    EXPECT_TRUE(shows(client, text)) << text << ": " << texts(client);
+    EXPECT_TRUE(client.shows(text)) << text << ": " << texts(client);
   const auto tree = client.tree();
   for (const char* name : {"changeHead", "changeAccount", "password", "saveInfo", "bindPhone", "certification", "male", "female", "nickname"})
     EXPECT_TRUE(tree.byName(name)) << name;
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
-  auto shot = screenshot(client, "drive_profile.png");
+  auto shot = client.shot("drive_profile.png");
   ASSERT_TRUE(shot);
   // The yellow title picture at the top, the head's frame on the left, the dimmed home around.
   std::optional<DriveNode> title;
@@ -103,13 +103,13 @@ TEST_P(ProfileButtonsTest, TheButtonDoesWhatItSays) {
   ASSERT_TRUE(button) << k.name << ": " << texts(client);
   ASSERT_TRUE(client.tap(*button));
   if (k.opens) {
-    EXPECT_TRUE(within(client, 5, [&] { return has(client, k.opens); })) << k.opens;
+    EXPECT_TRUE(client.until([&] { return has(client, k.opens); }, 5)) << k.opens;
   }
   if (k.gone) {
-    EXPECT_TRUE(within(client, 5, [&] { return !has(client, k.gone); })) << k.gone;
+    EXPECT_TRUE(client.until([&] { return !has(client, k.gone); }, 5)) << k.gone;
   }
   if (k.sent) {
-    EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
+    EXPECT_TRUE(client.until([&] { return game_->count(k.sent) == 1; }, 5)) << k.sent;
   }
   expectEveryDialogRegistered(client);
   client.quit();
@@ -141,12 +141,12 @@ TEST_F(ProfileDriveTest, ATypedNicknameIsSavedAndTheAnswerToasted) {
   auto save = client.findByName("saveInfo");
   ASSERT_TRUE(save);
   ASSERT_TRUE(client.tap(*save));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("user_setting_info") == 1; })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return game_->count("user_setting_info") == 1; }, 5)) << texts(client);
   Value body;
   for (const auto& r : game_->received())
     if (r.name == "user_setting_info") body = r.body;
   EXPECT_EQ(body["nickname"].asString(), "阿信王");
-  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "设置成功"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("设置成功"); }, 5)) << texts(client);
   EXPECT_TRUE(has(client, "DetailedInfoAlertLayer")) << "a save keeps the profile open";
   client.quit();
 }
@@ -175,7 +175,7 @@ TEST_F(ProfileDriveTest, ANicknameBannedByTheResourceUpdatesWordListIsRefused) {
   auto save = client.findByName("saveInfo");
   ASSERT_TRUE(save);
   ASSERT_TRUE(client.tap(*save));
-  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "昵称不符合要求，请重新输入"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("昵称不符合要求，请重新输入"); }, 5)) << texts(client);
   client.wait(1.0);
   EXPECT_EQ(game_->count("user_setting_info"), 0u);
   client.quit();
@@ -187,7 +187,7 @@ TEST_F(ProfileDriveTest, AFirstPasswordReachesTheGameServerAndNeverTheLog) {
   auto button = client.findByName("password");
   ASSERT_TRUE(button);
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(within(client, 5, [&] { return has(client, "OriginalPasswordLayer"); }));
+  ASSERT_TRUE(client.until([&] { return has(client, "OriginalPasswordLayer"); }, 5));
   client.wait(0.5);
   for (const char* input : {"passwordInput1", "passwordInput2"}) {
     auto box = client.findByName(input);
@@ -195,7 +195,7 @@ TEST_F(ProfileDriveTest, AFirstPasswordReachesTheGameServerAndNeverTheLog) {
     ASSERT_TRUE(client.tap(*box));
     ASSERT_TRUE(client.text("Qz_83tw"));
   }
-  auto shot = screenshot(client, "drive_password.png");
+  auto shot = client.shot("drive_password.png");
   ASSERT_TRUE(shot);
   // The form's light panel over the dimmed profile; the box being typed into keeps its light box.
   const auto first = client.findByName("passwordInput2");
@@ -204,15 +204,15 @@ TEST_F(ProfileDriveTest, AFirstPasswordReachesTheGameServerAndNeverTheLog) {
   auto confirm = client.findByName("passwordConfirm");
   ASSERT_TRUE(confirm);
   ASSERT_TRUE(client.tap(*confirm));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("user_setting_password") == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count("user_setting_password") == 1; }, 5));
   Value body;
   for (const auto& r : game_->received())
     if (r.name == "user_setting_password") body = r.body;
   EXPECT_EQ(body["newPassword"].asString(), "Qz_83tw");
   EXPECT_EQ(body["uid"].asInt(), kUid);
   // The answer closes every dialog with "设置成功".
-  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "设置成功"); })) << texts(client);
-  EXPECT_TRUE(within(client, 5, [&] { return !has(client, "DetailedInfoAlertLayer"); }));
+  EXPECT_TRUE(client.until([&] { return client.shows("设置成功"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !has(client, "DetailedInfoAlertLayer"); }, 5));
   EXPECT_FALSE(has(client, "OriginalPasswordLayer"));
   client.quit();
   for (const std::string& line : client.log()) EXPECT_EQ(line.find("Qz_83tw"), std::string::npos) << line;

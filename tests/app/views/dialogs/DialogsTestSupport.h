@@ -258,11 +258,6 @@ class DialogsTest : public scenetest::SceneTest {
     return std::make_unique<Screenshot>(eng::loadImageSurface(path));
   }
 
-  // Taps the middle of a node (in the scene).
-  void tapNode(const eng::Node& node) {
-    tap(centreOf(node));
-    frames(1);
-  }
   // Lets the show animations finish.
   void settleDialogs() { frames(20); }
 

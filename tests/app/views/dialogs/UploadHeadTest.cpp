@@ -23,6 +23,7 @@
 #include "engine/render/RenderTexture.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::dialogtest {
 namespace {
@@ -122,14 +123,10 @@ class UploadHeadTest : public DialogsTest {
   }
   // Frames of no time and the HTTP completions until `done` holds.
   bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       headless().advance(0.0);
       service_.poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    }, std::chrono::seconds(8));
   }
   void answerUploads(int code) {
     upload_->respond("resource_upload_review_image",

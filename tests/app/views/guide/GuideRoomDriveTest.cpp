@@ -56,13 +56,13 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
     args.push_back("tutorialOpen=1");
   }
   DriverSession client(args);
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   for (int tries = 0; tries < 4 && !client.findByType("HomeGuideLayer"); ++tries) {
-    if (!testing::paced(client, [&] { return client.findByType("HomeGuideLayer").has_value(); }, 5))
+    if (!client.until([&] { return client.findByType("HomeGuideLayer").has_value(); }, 5))
       testing::clearHomeDialogs(client);
   }
   ASSERT_TRUE(client.findByType("HomeGuideLayer")) << texts(client);
-  settle(client, 1.5);
+  client.wait(1.5);
   const std::int64_t uid = service.lastUid();
   const std::int64_t startGold = service.goldOf(uid);
   ASSERT_EQ(startGold, 200000);
@@ -78,21 +78,21 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   ASSERT_TRUE(hall) << testing::touchables(home);
   ASSERT_TRUE(client.tap(*hall));
   if (c.viaTutorial) {
-    ASSERT_TRUE(within(client, 15, [&] { return client.findByName("tutorialPlayGame").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByName("tutorialPlayGame").has_value(); }, 15)) << texts(client);
     ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
   }
-  ASSERT_TRUE(within(client, 15, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 10, [&] {
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 15)) << client.scene();
+  ASSERT_TRUE(client.until([&] {
     const auto a = service.account(uid);
     return a && a->table;
-  }));
+  }, 10));
   EXPECT_EQ(service.account(uid)->table->roomId, c.roomId) << "the room the guide seated the guest in";
-  EXPECT_TRUE(untilShows(client, c.title, 5)) << texts(client);
+  EXPECT_TRUE(client.untilShows(c.title, 5)) << texts(client);
 
   // The hand, played to its settlement by the computer for the waiting seat.
-  ASSERT_TRUE(within(client, 900, [&] { return client.tree().byKind("SettleLayer").has_value(); }, 1.0))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleLayer").has_value(); }, 900, 1.0))
       << texts(client);
-  settle(client, 5);
+  client.wait(5);
   const std::int64_t after = service.goldOf(uid);
   EXPECT_LT(after, startGold) << "the deal meant to lose the hand was won";
   const DriveTree settlement = client.tree();
@@ -100,9 +100,9 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   ASSERT_TRUE(arrow) << texts(client);
   auto button = settlement.ancestorOfType(*arrow, "RZButton");
   ASSERT_TRUE(client.tap(button ? *button : *arrow));
-  settle(client, 5);
+  client.wait(5);
   EXPECT_FALSE(client.tree().byKind("SettleLayer")) << "返回 closed the settlement";
-  EXPECT_FALSE(shows(client, "金币不足")) << "a shortfall offer after one hand, with " << after << " gold";
+  EXPECT_FALSE(client.shows("金币不足")) << "a shortfall offer after one hand, with " << after << " gold";
   EXPECT_EQ(client.scene(), "GameOnlineScene") << "the table waits for the next hand";
   client.quit();
 }

@@ -38,9 +38,9 @@ bool guideShown(DriverSession& client) { return client.findByType("HomeGuideLaye
 // The home screen of a logged-in player with its guide up (dialogs the chain shows first are
 // closed, as a player closes them).
 ::testing::AssertionResult untilGuide(DriverSession& client) {
-  if (!testing::pacedScene(client, "HomeScene", 30)) return ::testing::AssertionFailure() << client.stderrText();
+  if (!client.untilScene("HomeScene", 30)) return ::testing::AssertionFailure() << client.stderrText();
   for (int tries = 0; tries < 4; ++tries) {
-    if (testing::paced(client, [&] { return guideShown(client); }, 5)) return ::testing::AssertionSuccess();
+    if (client.until([&] { return guideShown(client); }, 5)) return ::testing::AssertionSuccess();
     testing::clearHomeDialogs(client);
   }
   return ::testing::AssertionFailure() << "no guide on the home screen\n" << testing::touchables(client.tree());
@@ -49,9 +49,9 @@ bool guideShown(DriverSession& client) { return client.findByType("HomeGuideLaye
 // A later start on the same device: the home screen of the same player, without the guide.
 void expectNoGuideOnALaterStart(const fakes::LoopbackGame& server, const std::filesystem::path& writable) {
   DriverSession again(argsFor(server), writable);
-  ASSERT_TRUE(testing::pacedScene(again, "HomeScene", 30)) << again.stderrText();
-  ASSERT_TRUE(testing::paced(again, [&] { return testing::tappable(again.tree(), "HomeMjHallNode").has_value(); }, 10));
-  EXPECT_FALSE(testing::paced(again, [&] { return guideShown(again); }, 8)) << "the finished guide showed again";
+  ASSERT_TRUE(again.untilScene("HomeScene", 30)) << again.stderrText();
+  ASSERT_TRUE(again.until([&] { return testing::tappable(again.tree(), "HomeMjHallNode").has_value(); }, 10));
+  EXPECT_FALSE(again.until([&] { return guideShown(again); }, 8)) << "the finished guide showed again";
 }
 
 class HomeGuideDrive : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
     DriverSession client(argsFor(*server_));
     ASSERT_TRUE(untilGuide(client));
     // The halls fly in from the right under the cover; the arrows' glows start.
-    testing::paced(client, [] { return false; }, 1.5);
+    client.wait(1.5);
     DriveTree tree = client.tree();
     const auto halls = tree.allOfType("HomeMjHallNode");
     ASSERT_GE(halls.size(), 2u) << "the column form of the guide needs two halls or more";
@@ -98,7 +98,7 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
 
     // Outside the hole a touch reaches nothing: the shop in the bottom bar stays closed.
     ASSERT_TRUE(client.tapAt(113, 30));
-    testing::paced(client, [] { return false; }, 1.0);
+    client.wait(1.0);
     EXPECT_EQ(client.scene(), "HomeScene");
     EXPECT_TRUE(guideShown(client)) << "a touch outside the hole ended the guide";
     EXPECT_EQ(client.tree().allOfType("HomeMjHallNode").size(), halls.size()) << "a dialog opened over the halls";
@@ -106,8 +106,7 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
     // The first hall through the hole: its game starts at once, no room picker.
     ASSERT_TRUE(client.tap(first));
     std::string scene;
-    testing::paced(
-        client,
+    client.until(
         [&] {
           scene = client.scene();
           return scene != "HomeScene";
@@ -115,7 +114,7 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
         10);
     EXPECT_TRUE(scene == "SearchScene" || scene == "GameOnlineScene") << "the hall led to " << scene;
     // The player store is written a moment after the change.
-    testing::paced(client, [] { return false; }, 2.5);
+    client.wait(2.5);
     EXPECT_EQ(client.quit(), 0);
     // The session's folder lives as long as the session: the later start copies it.
     expectNoGuideOnALaterStart(*server_, client.writableFolder());
@@ -127,7 +126,7 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
 TEST_F(HomeGuideDrive, TheArrowGlintsNeverCrossTheSlogans) {
   DriverSession client(argsFor(*server_));
   ASSERT_TRUE(untilGuide(client));
-  testing::paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   bool fourCharacters = false;
   for (int moment = 0; moment < 16; ++moment) {
     const DriveTree tree = client.tree();
@@ -158,11 +157,11 @@ TEST_F(HomeGuideDrive, TheLinkEndsTheGuideForGood) {
     auto link = tree.byText("关闭引导");
     ASSERT_TRUE(link);
     ASSERT_TRUE(client.tap(*link));
-    testing::paced(client, [] { return false; }, 1.0);
+    client.wait(1.0);
     EXPECT_FALSE(guideShown(client)) << "the link left the overlay";
     EXPECT_EQ(client.scene(), "HomeScene") << "the link enters no hall";
     // The player store is written a moment after the change.
-    testing::paced(client, [] { return false; }, 2.5);
+    client.wait(2.5);
     EXPECT_EQ(client.quit(), 0);
     // The session's folder lives as long as the session: the later start copies it.
     expectNoGuideOnALaterStart(*server_, client.writableFolder());

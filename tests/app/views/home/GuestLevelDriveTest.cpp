@@ -33,7 +33,7 @@ class GuestLevelDriveTest : public LoopbackHomeDrive {
 TEST_F(GuestLevelDriveTest, TheBarReadsTheGuestsLevelWithTheGuestMarkBesideIt) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "3000"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("3000"); }, 10)) << texts(client);
   client.wait(1.0);
   const DriveTree tree = client.tree();
   const auto level = tree.byText("等级: 1级");

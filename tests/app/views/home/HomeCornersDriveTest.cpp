@@ -62,10 +62,10 @@ TEST(ActivityPointDrive, TheGoldPointOfTheActivityButtonStaysClearOfTheAvatar) {
   fakes::LoopbackGame server(schemas->schema(), options);
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   std::optional<DriveNode> label;
-  ASSERT_TRUE(testing::paced(client, [&] { return (label = client.findByText("有金币")).has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return (label = client.findByText("有金币")).has_value(); }, 15))
       << "no activity point";
   const DriveTree tree = client.tree();
   label = tree.byText("有金币");

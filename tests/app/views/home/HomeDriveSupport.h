@@ -40,16 +40,11 @@ inline std::string describe(SDL_Color c) {
 using testing::byImage;
 
 // Waits out a login still under way when the home screen opened: its overlay stays until the
-// register request fails (on the real clock: the simulated one moves slowly meanwhile, so the
-// overlay's own 15 s limit is not reached first), and the failure then raises the network error,
-// which a person closes. False when the overlay is still there after `seconds` of real time.
+// register request fails (the driver takes the refused connection in before the next frame), and
+// the failure then raises the network error, which a person closes. False when the overlay is
+// still there after `seconds` of the client's clock.
 inline bool settleLateLogin(DriverSession& client, double seconds = 40.0) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (client.findByType("LoadingLayer")) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!client.wait(0.02)) return false;
-  }
+  if (!client.until([&] { return !client.findByType("LoadingLayer"); }, seconds, 0.1)) return false;
   if (!client.wait(0.3)) return false;
   if (!client.findByText("网络异常")) return true;
   const DriveTree tree = client.tree();

@@ -86,11 +86,10 @@ TEST_P(HallFlagDrive, TheMostPlayedFlagLeavesTheHallsPlayerCountReadable) {
   }
   DriverSession client(args, enteredSixTimes(kMostEnteredHall));
   if (k.loggedIn) {
-    ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+    ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
     testing::clearHomeDialogs(client);
     // The counts come from the service after the login.
-    ASSERT_TRUE(testing::paced(
-        client,
+    ASSERT_TRUE(client.until(
         [&] {
           const auto c = faceOf(client.tree(), kMostEnteredHall).count;
           return c && c->text != "0";

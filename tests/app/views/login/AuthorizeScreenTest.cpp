@@ -66,10 +66,6 @@ class AuthorizeScreenTest : public SceneTest {
     frames(30);
     return std::dynamic_pointer_cast<AuthorizeScene>(current_);
   }
-  void tapNode(const eng::Node& node) {
-    headless().tap(node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2}));
-    frames(2);
-  }
   std::shared_ptr<LoginHelpAlertLayer> helpDialog(AuthorizeScene& scene) {
     for (const auto& a : scene.getController()->getAlertRootLayer()->getAlertArr())
       if (auto help = std::dynamic_pointer_cast<LoginHelpAlertLayer>(a)) return help;

@@ -25,16 +25,16 @@ TEST(MailStampDrive, TheReceivedStampStandsWithinEachItem) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "newsOnClicked"));
-  ASSERT_TRUE(untilShows(client, "欢迎加入", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "领  取")) << texts(client);
-  ASSERT_TRUE(untilShows(client, " 后自动删除", 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("newsOnClicked"));
+  ASSERT_TRUE(client.untilShows("欢迎加入", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("领  取")) << texts(client);
+  ASSERT_TRUE(client.untilShows(" 后自动删除", 5)) << texts(client);
   // The gained award shows over the mail box; a player closes it.
-  settle(client, 1.0);
-  if (shows(client, "确  定")) {
-    ASSERT_TRUE(tapButton(client, "确  定"));
+  client.wait(1.0);
+  if (client.shows("确  定")) {
+    ASSERT_TRUE(client.tapText("确  定"));
   }
-  settle(client, 1.0);
+  client.wait(1.0);
 
   const DriveTree tree = client.tree();
   std::vector<DriveNode> stamps;

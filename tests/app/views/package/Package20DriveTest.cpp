@@ -40,7 +40,7 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
                         "--online-param", "packageOpenFirstRecharege=1"},
                        payingStore(pay_->url("")));
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "3000"); })) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.shows("3000"); }, 10)) << client.stderrText();
   client.wait(3);  // the loading curtain lifts and the package answers are in
   // The "+" of the profile bar's gold offers the package to a player who never paid.
   {
@@ -54,7 +54,7 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
     ASSERT_TRUE(plus);
     ASSERT_TRUE(client.tap(*plus));
   }
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("Package20AlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("Package20AlertLayer").has_value(); }, 5)) << texts(client);
   client.wait(1.5);  // the scale-in
   const auto tree = client.tree();
   const auto dialog = tree.byType("Package20AlertLayer");
@@ -65,10 +65,10 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
     if (n.image && n.image->find("package_20_title") != std::string::npos) titled = true;
   }
   EXPECT_TRUE(titled) << "the title picture";
-  EXPECT_TRUE(shows(client, "后结束")) << texts(client);
-  EXPECT_TRUE(shows(client, "立即购买"));
+  EXPECT_TRUE(client.shows("后结束")) << texts(client);
+  EXPECT_TRUE(client.shows("立即购买"));
 
-  auto shot = screenshot(client, "drive_package_20.png");
+  auto shot = client.shot("drive_package_20.png");
   ASSERT_TRUE(shot);
   const auto buy = tree.byName("buyButton");
   ASSERT_TRUE(buy);
@@ -93,16 +93,16 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
   // Buying: past the real-name form (cancelled, which lets the purchase go on), the payment
   // fails; closing the pay-failed dialog brings the buy button back.
   ASSERT_TRUE(client.tap(*buy));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "实名认证"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
   auto cancel = client.findByText("取  消");
   ASSERT_TRUE(cancel);
   ASSERT_TRUE(client.tap(*cancel));
-  if (within(client, 2, [&] { return shows(client, "是否确认"); })) {
+  if (client.until([&] { return client.shows("是否确认"); }, 2)) {
     auto confirm = client.findByText("确认支付");
     ASSERT_TRUE(confirm);
     ASSERT_TRUE(client.tap(*confirm));
   }
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByType("PayFailAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   EXPECT_TRUE(isDimmed(client, "buyButton")) << "the tapped buy button waits for the purchase's end";
   {
     const auto now = client.tree();
@@ -115,15 +115,15 @@ TEST_F(Package20DriveTest, TheGoldPlusOpensItDrawnAndItsBuyAndCloseButtonsWork) 
     ASSERT_TRUE(close);
     ASSERT_TRUE(client.tap(*close));
   }
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
+  EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
   EXPECT_TRUE(client.findByType("Package20AlertLayer").has_value()) << "the package dialog stays";
-  EXPECT_TRUE(within(client, 3, [&] { return !isDimmed(client, "buyButton"); })) << "the buy button is back";
+  EXPECT_TRUE(client.until([&] { return !isDimmed(client, "buyButton"); }, 3)) << "the buy button is back";
 
   // Closing: the home screen takes the dialog away.
   const auto close = client.tree().byName("closeButton");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("Package20AlertLayer"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.findByType("Package20AlertLayer"); }, 3)) << texts(client);
   expectEveryDialogRegistered(client);
   client.quit();
 }

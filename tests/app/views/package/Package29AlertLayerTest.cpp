@@ -36,39 +36,9 @@ TEST(Package29Texts, TheDrawnGoldAndTheButtonTitles) {
             "<div fontSize=26>    <img src='icon_item_middle_b_201.png' scale=0.5 />20\n刷新金币</div>");
 }
 
-class Package29Test : public PackageDialogTest {
+class Package29Test
+    : public DrawPackageTest<Package29AlertLayer, 29, AlertId::kPackage29AlertLayer, &registerPackage29Dialog> {
  protected:
-  void SetUp() override {
-    PackageDialogTest::SetUp();
-    registerGeneralDialogs();
-    registerPackage29Dialog();
-  }
-  static Value info(std::optional<std::int64_t> diamond, std::int64_t gold) {
-    Value v = Value::map({{"pid", 29}, {"gid", 780}, {"level", 2}, {"endTimestamp", RZTime::GetCurrentTime() + 3600},
-                          {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
-    if (diamond) v.set("diamond", *diamond);
-    return v;
-  }
-  std::shared_ptr<Package29AlertLayer> open(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(29, i);
-    auto d = std::dynamic_pointer_cast<Package29AlertLayer>(
-        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage29AlertLayer, Value::map({{"isAuto", false}})));
-    frames(30);
-    return d;
-  }
-  void answer(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(29, i);
-    const auto data = gMgr().getPackageManager().getPackageAlertData(29);
-    ASSERT_TRUE(data.has_value());
-    sendMsg("package29UpdateSuccessful", Value::map({{"data", data->toValue()}}));
-  }
-  std::vector<Value> draws() const {
-    std::vector<Value> out;
-    for (const auto& r : server.sent) {
-      if (r->getName() == PackageManager::kUpdate) out.push_back(r->getRequestData());
-    }
-    return out;
-  }
   static std::string goldShown(const Package29AlertLayer& d) {
     return d.getGoldLabel() && d.getAwardTip()->isVisible() ? d.getGoldLabel()->getString() : "";
   }

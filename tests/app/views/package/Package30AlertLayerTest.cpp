@@ -21,34 +21,7 @@ TEST(Package30Texts, TheDrawnGoldReadsTenThousandGold) {
             "<img src='#font_num_yellow_bi.png' scale=0.65 />");
 }
 
-class Package30Test : public PackageDialogTest {
- protected:
-  void SetUp() override {
-    PackageDialogTest::SetUp();
-    registerGeneralDialogs();
-    registerPackage30Dialog();
-  }
-  static Value info(std::optional<std::int64_t> diamond, std::int64_t gold) {
-    Value v = Value::map({{"pid", 30}, {"gid", 780}, {"level", 2}, {"endTimestamp", RZTime::GetCurrentTime() + 3600},
-                          {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
-    if (diamond) v.set("diamond", *diamond);
-    return v;
-  }
-  std::shared_ptr<Package30AlertLayer> open(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(30, i);
-    auto d = std::dynamic_pointer_cast<Package30AlertLayer>(
-        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage30AlertLayer, Value::map({{"isAuto", false}})));
-    frames(30);
-    return d;
-  }
-  void answer(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(30, i);
-    const auto data = gMgr().getPackageManager().getPackageAlertData(30);
-    ASSERT_TRUE(data.has_value());
-    sendMsg("package30UpdateSuccessful", Value::map({{"data", data->toValue()}}));
-  }
-  std::size_t draws() const { return server.count(PackageManager::kUpdate); }
-};
+using Package30Test = DrawPackageTest<Package30AlertLayer, 30, AlertId::kPackage30AlertLayer, &registerPackage30Dialog>;
 
 TEST_F(Package30Test, AnAnswerShowsOnlyAfterThreeSecondsOfShaking) {
   auto d = open(info(std::nullopt, 0));
@@ -66,7 +39,7 @@ TEST_F(Package30Test, AnAnswerShowsOnlyAfterThreeSecondsOfShaking) {
   EXPECT_EQ(d->getCatAnimation(), "animation0");
   tapNode(*d->getOpenButton());
   EXPECT_FALSE(d->getOpenButton()->getEnabled()) << "a second press cannot overlap";
-  EXPECT_EQ(draws(), 1u);
+  EXPECT_EQ(draws().size(), 1u);
   EXPECT_EQ(d->getCatAnimation(), "animation1");
   EXPECT_NE(stLabels(kLEPayAlertButtonClicked).back().find("摇一摇"), std::string::npos);
   // Frames of 1/60 s: the answer after 1 s, still held at 2.5 s, shown by 3.5 s.
@@ -96,7 +69,7 @@ TEST_F(Package30Test, ALateAnswerShowsAtOnceAndAFailureGivesTheButtonBack) {
   EXPECT_TRUE(again->getEnabled());
   EXPECT_TRUE(showsText(*again, "再摇一次"));
   tapNode(*again);
-  EXPECT_EQ(draws(), 2u);
+  EXPECT_EQ(draws().size(), 2u);
   sendMsg("package30UpdateFailed", Value());
   EXPECT_TRUE(again->getEnabled());
   EXPECT_EQ(d->getCatAnimation(), "animation1") << "the cat keeps its animation";
@@ -120,7 +93,7 @@ TEST_F(Package30Test, TooFewDiamondsOfferDiamondsAndChangeNothing) {
   auto d = open(info(20, 50000));
   tapNode(*d->getOpenAgainButton());
   frames(20);
-  EXPECT_EQ(draws(), 0u);
+  EXPECT_EQ(draws().size(), 0u);
   EXPECT_TRUE(d->getOpenAgainButton()->getEnabled());
   const auto& alerts = c->getAlertRootLayer()->getAlertArr();
   ASSERT_FALSE(alerts.empty());

@@ -24,38 +24,7 @@ TEST(Package31Texts, TheShakeAgainCostAndTheGold) {
             "<img src='#font_num_yellow_bi.png' scale=0.46 />");
 }
 
-class Package31Test : public PackageDialogTest {
- protected:
-  void SetUp() override {
-    PackageDialogTest::SetUp();
-    registerGeneralDialogs();
-    registerPackage31Dialog();
-  }
-  static Value info(std::optional<std::int64_t> diamond, std::int64_t gold) {
-    Value v = Value::map({{"pid", 31}, {"gid", 780}, {"level", 2}, {"endTimestamp", RZTime::GetCurrentTime() + 3600},
-                          {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
-    if (diamond) v.set("diamond", *diamond);
-    return v;
-  }
-  std::shared_ptr<Package31AlertLayer> open(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(31, i);
-    auto d = std::dynamic_pointer_cast<Package31AlertLayer>(
-        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage31AlertLayer, Value::map({{"isAuto", false}})));
-    frames(30);
-    return d;
-  }
-  void answer(const Value& i) {
-    gMgr().getPackageManager().setPackageInfo(31, i);
-    const auto data = gMgr().getPackageManager().getPackageAlertData(31);
-    ASSERT_TRUE(data.has_value());
-    sendMsg("package31UpdateSuccessful", Value::map({{"data", data->toValue()}}));
-  }
-  std::size_t shakes() const {
-    std::size_t n = 0;
-    for (const auto& r : server.sent) n += r->getName() == PackageManager::kUpdate ? 1 : 0;
-    return n;
-  }
-};
+using Package31Test = DrawPackageTest<Package31AlertLayer, 31, AlertId::kPackage31AlertLayer, &registerPackage31Dialog>;
 
 TEST_F(Package31Test, TheFirstShakeShowsItsResultAtOnce) {
   auto d = open(info(std::nullopt, 0));
@@ -70,7 +39,7 @@ TEST_F(Package31Test, TheFirstShakeShowsItsResultAtOnce) {
   tapNode(*d->getOpenButton());
   EXPECT_FALSE(d->getOpenButton()->getEnabled());
   EXPECT_FALSE(d->isListeningToShakes());
-  EXPECT_EQ(shakes(), 1u);
+  EXPECT_EQ(draws().size(), 1u);
   EXPECT_NE(stLabels(kLEPayAlertButtonClicked).back().find("摇一摇"), std::string::npos);
   answer(info(5, 125000));
   EXPECT_TRUE(d->hasResult());
@@ -87,11 +56,11 @@ TEST_F(Package31Test, APhoneSwingOnOneAxisShakesOnce) {
   auto d = open(info(std::nullopt, 0));
   d->onAcceleration(-3.5, 0.2, 0.0);
   d->onAcceleration(2.9, 2.0, -1.0);
-  EXPECT_EQ(shakes(), 0u) << "below 3 on the way up";
+  EXPECT_EQ(draws().size(), 0u) << "below 3 on the way up";
   d->onAcceleration(3.0, 0.0, 0.0);
-  EXPECT_EQ(shakes(), 1u);
+  EXPECT_EQ(draws().size(), 1u);
   d->onAcceleration(-4.0, 4.0, 0.0);
-  EXPECT_EQ(shakes(), 1u) << "the phone is no longer listened to";
+  EXPECT_EQ(draws().size(), 1u) << "the phone is no longer listened to";
 }
 
 TEST_F(Package31Test, AShakeAgainResultWaitsTwoSecondsAndCostsDiamonds) {
@@ -104,7 +73,7 @@ TEST_F(Package31Test, AShakeAgainResultWaitsTwoSecondsAndCostsDiamonds) {
   EXPECT_FALSE(d->getBox()->isVisible());
   EXPECT_TRUE(d->getPhone()->isVisible());
   EXPECT_TRUE(d->getBuyButton()->isVisible());
-  EXPECT_EQ(shakes(), 1u);
+  EXPECT_EQ(draws().size(), 1u);
   answer(info(0, 80000));
   frames(60);
   EXPECT_FALSE(d->getBox()->isVisible()) << "not before 2 s";
@@ -126,7 +95,7 @@ TEST_F(Package31Test, TooFewDiamondsOfferDiamondsAndChangeNothing) {
   auto d = open(info(20, 50000));
   tapNode(*d->getOpenAgainButton());
   frames(20);
-  EXPECT_EQ(shakes(), 0u);
+  EXPECT_EQ(draws().size(), 0u);
   EXPECT_TRUE(d->getBox()->isVisible());
   EXPECT_TRUE(d->getOpenAgainButton()->getEnabled());
   const auto& alerts = c->getAlertRootLayer()->getAlertArr();

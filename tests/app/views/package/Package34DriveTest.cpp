@@ -45,7 +45,7 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
                         "dialog:" + std::to_string(AlertId::kPackage34AlertLayer)},
                        payingStore());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("Package34AlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByType("Package34AlertLayer").has_value(); }, 15))
       << client.stderrText() << texts(client);
   client.wait(1.5);
   const auto tree = client.tree();
@@ -53,8 +53,8 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
   ASSERT_TRUE(dialog);
   for (const DriveNode& n : tree.subtree(dialog->id)) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   for (int pos = 1; pos <= 10; ++pos) EXPECT_TRUE(inDialog(client, "cell_" + std::to_string(pos))) << pos;
-  EXPECT_TRUE(shows(client, "2/10")) << texts(client);
-  EXPECT_TRUE(shows(client, "X0"));
+  EXPECT_TRUE(client.shows("2/10")) << texts(client);
+  EXPECT_TRUE(client.shows("X0"));
   // The prize of cell 2 (20 000 gold) in digit images: 2, then the ten-thousand image.
   {
     const auto cell = inDialog(client, "cell_2");
@@ -68,7 +68,7 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
     EXPECT_NE(images[1].find("font_num_cqg_wan"), std::string::npos) << images[1];
   }
 
-  auto shot = screenshot(client, "drive_package_34.png");
+  auto shot = client.shot("drive_package_34.png");
   ASSERT_TRUE(shot);
   const auto pay = inDialog(client, "pay");
   ASSERT_TRUE(pay);
@@ -92,28 +92,28 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
   // Buying: past the real-name form (cancelled, which lets the purchase go on), the payment
   // fails; closing the pay-failed dialog gives the pay button back.
   ASSERT_TRUE(client.tap(*pay));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "实名认证"); })) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
-  if (within(client, 2, [&] { return shows(client, "是否确认"); })) {
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
+  if (client.until([&] { return client.shows("是否确认"); }, 2)) {
+    ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
   }
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByType("PayFailAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   {
     const auto waiting = inDialog(client, "pay");
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(waiting->touchable) << "the tapped pay button waits for the purchase's end";
   }
   ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
-  EXPECT_TRUE(within(client, 3, [&] {
+  EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
+  EXPECT_TRUE(client.until([&] {
     const auto back = inDialog(client, "pay");
     return back && back->touchable;
-  })) << "the pay button is back";
+  }, 3)) << "the pay button is back";
 
   const auto close = inDialog(client, "close");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("Package34AlertLayer"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.findByType("Package34AlertLayer"); }, 3)) << texts(client);
   expectEveryDialogRegistered(client);
   client.quit();
 }

@@ -25,12 +25,12 @@ class PackageDialogDriveTest : public PackagePayDrive {
 
   static void openFromTheBox(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 15, [&] { return client.findByName("kPackageButton").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByName("kPackageButton").has_value(); }, 15)) << texts(client);
     client.wait(3);
     auto button = client.findByName("kPackageButton");
     ASSERT_TRUE(button);
     ASSERT_TRUE(client.tap(*button));
-    ASSERT_TRUE(within(client, 5, [&] { return client.findByType("Package23AlertLayer").has_value(); })) << [&] {
+    ASSERT_TRUE(client.until([&] { return client.findByType("Package23AlertLayer").has_value(); }, 5)) << [&] {
       std::string lines;
       const DriveTree now = client.tree();
       for (const DriveNode& n : now.nodes())
@@ -47,10 +47,10 @@ TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButton
   ASSERT_NO_FATAL_FAILURE(openFromTheBox(client));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
-  EXPECT_TRUE(shows(client, "活动结束剩余:")) << texts(client);
-  EXPECT_TRUE(shows(client, "立即购买"));
+  EXPECT_TRUE(client.shows("活动结束剩余:")) << texts(client);
+  EXPECT_TRUE(client.shows("立即购买"));
 
-  auto shot = screenshot(client, "drive_package_23.png");
+  auto shot = client.shot("drive_package_23.png");
   ASSERT_TRUE(shot);
   const auto buy = tree.byName("getPackageButton");
   ASSERT_TRUE(buy);
@@ -68,24 +68,24 @@ TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButton
   // Buying: past the real-name form (cancelled, which lets the purchase go on), the payment
   // fails and the pay-failed dialog says so; closing it brings the buy button back.
   ASSERT_TRUE(client.tap(*buy));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "实名认证"); })) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapButton(client, "取  消"));
+  ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
   // The confirmation shows only where the online parameters ask for it.
-  if (within(client, 2, [&] { return shows(client, "是否确认"); })) {
-    ASSERT_NO_FATAL_FAILURE(tapButton(client, "确认支付"));
+  if (client.until([&] { return client.shows("是否确认"); }, 2)) {
+    ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
   }
-  ASSERT_TRUE(within(client, 10, [&] { return client.findByType("PayFailAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   EXPECT_TRUE(isDimmed(client, "getPackageButton")) << "the tapped buy button waits for the purchase's end";
   ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("PayFailAlertLayer"); }));
+  EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
   EXPECT_TRUE(client.findByType("Package23AlertLayer").has_value()) << "the package dialog stays";
-  EXPECT_TRUE(within(client, 3, [&] { return !isDimmed(client, "getPackageButton"); })) << "the buy button is back";
+  EXPECT_TRUE(client.until([&] { return !isDimmed(client, "getPackageButton"); }, 3)) << "the buy button is back";
 
   // Closing.
   const auto close = client.tree().byName("closeButton");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("Package23AlertLayer"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.findByType("Package23AlertLayer"); }, 3)) << texts(client);
   expectEveryDialogRegistered(client);
   client.quit();
 }

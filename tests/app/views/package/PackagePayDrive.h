@@ -24,18 +24,6 @@ class PackagePayDrive : public LoopbackHomeDrive {
   // player's last pay type.
   DriverSession::Prepare payingStore() { return LoopbackHomeDrive::payingStore(pay_->url("")); }
 
-  // Taps the button titled `title`.
-  static void tapButton(DriverSession& client, const std::string& title) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text != title) continue;
-      if (auto button = tree.ancestorOfType(n, "RZButton")) {
-        ASSERT_TRUE(client.tap(*button));
-        return;
-      }
-    }
-    FAIL() << "no button " << title << ": " << texts(client);
-  }
   // Taps the close button (a "btn_close" picture) of the topmost dialog of that type.
   static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
     const auto tree = client.tree();

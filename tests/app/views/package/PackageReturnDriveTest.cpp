@@ -37,7 +37,7 @@ class PackageReturnDriveTest : public LoopbackHomeDrive {
   // would come first, are switched off).
   static void openByTheChain(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 20, [&] { return shows(client, "回归豪礼"); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.shows("回归豪礼"); }, 20)) << texts(client);
     client.wait(3);  // the scale-in and the loading curtain
   }
   // A returning player finished the new-player guide long ago.
@@ -56,9 +56,9 @@ class PackageReturnDriveTest : public LoopbackHomeDrive {
 TEST_F(PackageReturnDriveTest, TheChainOpensItOnTheClaimableDayDrawnFromItsArt) {
   DriverSession client(args(), returningPlayerStore());
   ASSERT_NO_FATAL_FAILURE(openByTheChain(client));
-  EXPECT_TRUE(shows(client, "第2天")) << texts(client);
-  EXPECT_TRUE(shows(client, "15000金币")) << texts(client);
-  EXPECT_TRUE(shows(client, "活动结束剩余时间：")) << texts(client);
+  EXPECT_TRUE(client.shows("第2天")) << texts(client);
+  EXPECT_TRUE(client.shows("15000金币")) << texts(client);
+  EXPECT_TRUE(client.shows("活动结束剩余时间：")) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   const auto claim = tree.byName("claim");
@@ -66,7 +66,7 @@ TEST_F(PackageReturnDriveTest, TheChainOpensItOnTheClaimableDayDrawnFromItsArt) 
   const auto dialog = tree.byType("PackageReturnGoldNode");
   ASSERT_TRUE(dialog);
 
-  auto shot = screenshot(client, "drive_package_return.png");
+  auto shot = client.shot("drive_package_return.png");
   ASSERT_TRUE(shot);
   // The red banner across the top of the page, the yellow claim button, the dimmed home.
   const SDL_Color banner = shot->mean(dialog->x + 40, dialog->y + dialog->height - 60, 200, 30);

@@ -236,11 +236,6 @@ class PurchaseTest : public scenetest::SceneTest {
     const auto& alerts = controller.getAlertRootLayer()->getAlertArr();
     return alerts.empty() ? nullptr : std::dynamic_pointer_cast<T>(alerts.back());
   }
-  // Taps a node where it is drawn, then lets a frame pass.
-  void tapNode(const eng::Node& node) {
-    tap(centreOf(node));
-    frames(1);
-  }
 
   std::unique_ptr<testing::StoreEnvironment> env_;
   PurchaseBridge* bridge = nullptr;

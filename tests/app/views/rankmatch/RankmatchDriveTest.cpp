@@ -16,7 +16,7 @@ namespace {
 class RankmatchDriveTest : public LoopbackHomeDrive {
  protected:
   static bool until(DriverSession& client, double seconds, const char* type, bool present) {
-    return within(client, seconds, [&] { return client.findByType(type).has_value() == present; });
+    return client.until([&] { return client.findByType(type).has_value() == present; }, seconds);
   }
 };
 
@@ -28,7 +28,7 @@ TEST_F(RankmatchDriveTest, TheDialogOpensWithItsTitleBandAndTheCloseButtonTakesI
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   EXPECT_FALSE(tree.byType("RankmatchContentNode")) << "no event offline: no page";
-  auto shot = screenshot(client, "drive_rankmatch_empty.png");
+  auto shot = client.shot("drive_rankmatch_empty.png");
   ASSERT_TRUE(shot);
   // The red title band across the top, the darker red body below it, both inside the dialog's
   // 1032 points around the middle; the dimmed home screen at the far left.
@@ -54,17 +54,17 @@ TEST_F(RankmatchDriveTest, TheNoticeTicksItsBoxAndGoesWithItsDetailsLink) {
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   ASSERT_TRUE(until(client, 10, "RankmatchNoticeAlertLayer", true)) << texts(client);
   client.wait(1.0);
-  EXPECT_TRUE(shows(client, "免费报名")) << texts(client);
-  EXPECT_TRUE(shows(client, "今天不再提醒"));
+  EXPECT_TRUE(client.shows("免费报名")) << texts(client);
+  EXPECT_TRUE(client.shows("今天不再提醒"));
   auto box = client.findByName("rankNoticeCheckBox");
   ASSERT_TRUE(box);
-  auto before = screenshot(client, "drive_rankmatch_notice.png");
+  auto before = client.shot("drive_rankmatch_notice.png");
   ASSERT_TRUE(before);
   const SDL_Color off = before->mean(box->centreX() - 6, box->y + box->height / 2 - 6, 12, 12);
   EXPECT_GT(off.r + off.g + off.b, 600) << "the cleared box is white";
   ASSERT_TRUE(client.tap(*box));
   client.wait(0.5);
-  auto after = screenshot(client, "drive_rankmatch_notice_ticked.png");
+  auto after = client.shot("drive_rankmatch_notice_ticked.png");
   ASSERT_TRUE(after);
   const SDL_Color on = after->mean(box->centreX() - 14, box->y + 4, 6, 6);
   EXPECT_GT(on.g, on.r + 40) << "the ticked box is green: " << int(on.r) << "," << int(on.g) << "," << int(on.b);

@@ -26,12 +26,12 @@ using testing::service::texts;
 int remindersWhileAtHome(DriverSession& client, double seconds) {
   int reminders = 0;
   for (double waited = 0; waited < seconds; waited += 0.5) {
-    settle(client, 0.5);
+    client.wait(0.5);
     const DriveTree tree = client.tree();
     if (tree.byType("RankmatchNoticeAlertLayer")) {
       ++reminders;
       if (auto close = tree.byName("rankNoticeClose")) client.tap(*close);
-      settle(client, 0.5);
+      client.wait(0.5);
       continue;
     }
     std::optional<DriveNode> close;
@@ -50,9 +50,9 @@ TEST(RankmatchReminderDrive, ThePlayerIsRemindedOnceADayNotAtEveryReturnHome) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   EXPECT_EQ(remindersWhileAtHome(client, 20), 1) << "the first visit home reminds of today's round";
 
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 1.5);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);
   // The profile bar's return button at the top left corner.
   ASSERT_TRUE(client.tapAt(44, 612));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();

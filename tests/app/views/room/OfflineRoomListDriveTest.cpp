@@ -14,12 +14,6 @@ namespace mj::hometest {
 namespace {
 
 // The touchable node that holds `node`, or nothing.
-std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node) {
-  for (auto up = std::optional<DriveNode>(node); up; up = tree.byId(up->parent))
-    if (up->touchable) return up;
-  return std::nullopt;
-}
-
 // From start-up to the room list of the offline halls, the new-player gift taken.
 void toOfflineRoomList(DriverSession& client) {
   ASSERT_TRUE(untilHomeReady(client));

@@ -161,14 +161,14 @@ TEST_F(RoomListTest, TappingACardOpensTheSheetOfItsHallWithItsRooms) {
   ASSERT_EQ(sheet->getRoomButtons().size(), 6u);
   // The sheet slides up from below and is in place after 0.2 s.
   EXPECT_LT(sheet->getRootNode()->getPositionY(), 0.0f);
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_FLOAT_EQ(sheet->getRootNode()->getPositionY(), 0.0f);
   // The controller is the sheet's target; offline sheets show no online count.
   EXPECT_EQ(sheet->getTarget(), c);
   EXPECT_EQ(sheet->getOnlineNumNode(), nullptr);
   // A tap on the dimmer above the sheet closes it; the next tap on a card opens a new sheet.
   tap({screenSize().width / 2, screenSize().height - 100});
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_EQ(topSheet(*c), nullptr);
   EXPECT_EQ(sheet->getParent(), nullptr);
   tap(centreOf(*card->getButton()));
@@ -196,7 +196,7 @@ TEST_F(RoomListTest, SheetCellsFillThreeColumnsRowByRow) {
 TEST_F(RoomListTest, AGivenHallOpensItsSheetAfterAFifthOfASecondAndAReturnReopensIt) {
   auto c = enter<RoomController>("RoomScene", offlineArgs(105));
   EXPECT_EQ(topSheet(*c), nullptr);
-  wait(0.25);
+  screenProbe().wait(0.25);
   auto sheet = topSheet(*c);
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->getData()->getId(), 105);
@@ -206,7 +206,7 @@ TEST_F(RoomListTest, AGivenHallOpensItsSheetAfterAFifthOfASecondAndAReturnReopen
   EXPECT_TRUE(root(*back)->getIsSingle());
   buildStrip();
   EXPECT_EQ(root(*back)->getHallMenuNode()->getDataSource().size(), 5u);
-  wait(0.25);
+  screenProbe().wait(0.25);
   ASSERT_NE(topSheet(*back), nullptr);
   EXPECT_EQ(topSheet(*back)->getData()->getId(), 105);
 }
@@ -228,7 +228,7 @@ TEST_F(RoomListTest, AHallWithoutRoomsGivesAToastAndNoSheet) {
 TEST_F(RoomListTest, ARoomOfTheSheetStartsTheOfflineGameAndGoesToTheTable) {
   gMgr().getUserManager().setBean(20000);
   auto c = enter<RoomController>("RoomScene", offlineArgs(103));
-  wait(0.5);
+  screenProbe().wait(0.5);
   auto sheet = topSheet(*c);
   ASSERT_NE(sheet, nullptr);
   tap(centreOf(*sheet->getRoomButtons()[1]));  // 10302: 5000 to 120000 beans
@@ -246,7 +246,7 @@ TEST_F(RoomListTest, ARoomOfTheSheetStartsTheOfflineGameAndGoesToTheTable) {
 TEST_F(RoomListTest, QuickStartEntersTheBestRoomOfTheHallForTheBeans) {
   gMgr().getUserManager().setBean(40000);
   auto c = enter<RoomController>("RoomScene", offlineArgs(103));
-  wait(0.5);
+  screenProbe().wait(0.5);
   auto sheet = topSheet(*c);
   ASSERT_NE(sheet, nullptr);
   tap(centreOf(*sheet->getQuickBtn()));
@@ -259,7 +259,7 @@ TEST_F(RoomListTest, QuickStartEntersTheBestRoomOfTheHallForTheBeans) {
 TEST_F(RoomListTest, TooManyBeansForTheRoomAskToMoveUpAndEnterNothing) {
   gMgr().getUserManager().setBean(130000);
   auto c = enter<RoomController>("RoomScene", offlineArgs(103));
-  wait(0.5);
+  screenProbe().wait(0.5);
   tap(centreOf(*topSheet(*c)->getRoomButtons()[1]));  // 10302 ends at 120000
   frames(1);
   EXPECT_TRUE(fades_.empty());
@@ -269,7 +269,7 @@ TEST_F(RoomListTest, TooManyBeansForTheRoomAskToMoveUpAndEnterNothing) {
 TEST_F(RoomListTest, TooFewBeansOfferBeansForTheShortfallUnlessTheRoomIsTheFirstLevel) {
   gMgr().getUserManager().setBean(2000);
   auto c = enter<RoomController>("RoomScene", offlineArgs(103));
-  wait(0.5);
+  screenProbe().wait(0.5);
   tap(centreOf(*topSheet(*c)->getRoomButtons()[2]));  // 10303 from 15000
   frames(1);
   EXPECT_TRUE(fades_.empty());
@@ -294,7 +294,7 @@ TEST_F(RoomListTest, TheRulesButtonOpensTheRulesOfTheHallsVariant) {
     return makeView<ArgsDialog>(AlertId::kRulesAlertLayer, args);
   });
   auto c = enter<RoomController>("RoomScene", offlineArgs(105));
-  wait(0.5);
+  screenProbe().wait(0.5);
   tap(centreOf(*topSheet(*c)->getRulesButton()));
   frames(1);
   ASSERT_EQ(opened.size(), 1u);
@@ -338,12 +338,12 @@ TEST_F(RoomListTest, AFailedSearchIsToldOnceASecondAfterEntering) {
   auto c = enter<RoomController>("RoomScene", offlineArgs());
   EXPECT_FALSE(c->getNeedShowNetworkError());
   EXPECT_FALSE(gMgr().getSeatManager().isSearchFailed());
-  wait(0.9);
+  screenProbe().wait(0.9);
   EXPECT_TRUE(toastTexts(*c).empty());
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_EQ(toastTexts(*c), std::vector<std::string>{"搜索玩家超时，请重试！"});
   auto again = enter<RoomController>("RoomScene", offlineArgs());
-  wait(1.5);
+  screenProbe().wait(1.5);
   EXPECT_TRUE(toastTexts(*again).empty());
 }
 
@@ -404,7 +404,7 @@ TEST_F(RoomBeanPackageTest, TheOfflineLobbyOffersTheBeanPackagesAtTheTopRight) {
   EXPECT_EQ(beans->getTarget(), root(*c));
   // The gift shakes: its rotation changes while the screen runs.
   const float before = beans->getGiftButton()->getRotation();
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_NE(beans->getGiftButton()->getRotation(), before);
   ASSERT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kBeanPackage), nullptr);
   tap(centreOf(*beans->getGiftButton()));

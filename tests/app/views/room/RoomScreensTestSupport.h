@@ -125,9 +125,6 @@ class RoomScreensTest : public scenetest::SceneTest {
     return std::dynamic_pointer_cast<ArgsDialog>(c.getAlertRootLayer()->getAlertLayerWithId(id));
   }
 
-  // Runs the frames of that many seconds of the simulated clock.
-  void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.999)); }
-
   HallManager& halls() { return gMgr().getHallManager(); }
   RoomManager& rooms() { return gMgr().getRoomManager(); }
 

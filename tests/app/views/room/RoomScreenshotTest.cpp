@@ -69,7 +69,7 @@ TEST_F(RoomScreenshotTest, TheRoomListDrawsItsCardsAndTheSheetOfAHall) {
   EXPECT_TRUE(near(cardPixel, {0x9B, 0x23, 0x35})) << describe(cardPixel);
 
   c->getRoomRootLayer()->showSmallPickerLayer(halls().getHallWithId(103));
-  wait(0.5);
+  screenProbe().wait(0.5);
   shoot("room-sheet");
   std::shared_ptr<RoomSmallPickerLayer> sheet;
   for (const auto& a : c->getAlertRootLayer()->getAlertArr())
@@ -112,7 +112,7 @@ TEST_F(RoomScreenshotTest, TheSearchScreenDrawsTheTitleHeadsAndTheVersusEmblem) 
   const auto framePixel = pixel(*own, 45 + 2 - 46, 45 - 8);
   EXPECT_TRUE(near(framePixel, {0xF2, 0xC4, 0x6D}, 40)) << describe(framePixel);
   layer->searchOver();
-  wait(0.3);
+  screenProbe().wait(0.3);
   shoot("search-versus");
   const auto versus = pixel(*layer->getVersusEmblem(), 20, 80);
   EXPECT_TRUE(near(versus, {0xD9, 0x34, 0x2B})) << describe(versus);

@@ -38,16 +38,16 @@ TEST(SearchSweepDriveTest, TheSweepingLightLaysNoBandOverTheSky) {
   fakes::LoopbackGame server(MessageSchemas::loadShipped()->schema(), options);
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   client.tap(*testing::tappable(client.tree(), "HomeMjHallNode"));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.untilScene("ChooseMjModeScene", 5)) << client.scene();
+  client.wait(1.0);
   auto quick = client.findByName("quickStart");
   ASSERT_TRUE(quick) << testing::touchables(client.tree());
   client.tap(*quick);
-  ASSERT_TRUE(testing::pacedScene(client, "SearchScene", 5)) << client.scene();
+  ASSERT_TRUE(client.untilScene("SearchScene", 5)) << client.scene();
   // Moments over one sweep across the screen and back (5 s each way).
   for (int moment = 0; moment < 6; ++moment) {
     SCOPED_TRACE("moment " + std::to_string(moment));

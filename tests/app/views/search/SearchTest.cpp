@@ -85,7 +85,7 @@ TEST_F(SearchTest, AFullTableFliesThreeHeadsInThenEntersTheOnlineTable) {
   pushStart({2000001, 2000002, 2000003});
   auto layer = root(*c);
   EXPECT_EQ(layer->getQueue().size(), 2u) << "the first head is flying";
-  wait(0.45);
+  screenProbe().wait(0.45);
   EXPECT_TRUE(layer->getHeads()[SearchRootLayer::kRightIndex]->isVisible());
   EXPECT_FLOAT_EQ(layer->getHeads()[SearchRootLayer::kRightIndex]->getPositionX(),
                   layer->getTargets()[SearchRootLayer::kRightIndex].x);
@@ -93,13 +93,13 @@ TEST_F(SearchTest, AFullTableFliesThreeHeadsInThenEntersTheOnlineTable) {
   const std::string shown = layer->getHeads()[SearchRootLayer::kRightIndex]->getNicknameLabel()->getString();
   EXPECT_EQ(shown, getNicknameLabelString(76, "p2000001", 18));
   EXPECT_EQ(shown.rfind("p20", 0), 0u);
-  wait(0.8);
+  screenProbe().wait(0.8);
   EXPECT_TRUE(layer->isOver());
   EXPECT_FALSE(layer->isSweeping());
   EXPECT_EQ(layer->getHallNameImage(), nullptr);
   EXPECT_TRUE(requests_.empty());
   // 1.3 s after the versus emblem lands: the online table, without a transition.
-  wait(1.4);
+  screenProbe().wait(1.4);
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].name, "GameOnlineScene");
   EXPECT_TRUE(requests_[0].instant);
@@ -111,7 +111,7 @@ TEST_F(SearchTest, ATwoPlayerTableFliesOnlyTheTopHead) {
   auto c = enter<SearchController>("SearchScene");
   gMgr().getSeatManager().onPublishStart(
       test::seatTable("{\"hall\":201,\"room\":20102}", kOwnUid, {{kOwnUid}, {std::int64_t{2000001}}}));
-  wait(3.0);
+  screenProbe().wait(3.0);
   auto layer = root(*c);
   EXPECT_TRUE(layer->getHeads()[SearchRootLayer::kTopIndex]->isVisible());
   EXPECT_FALSE(layer->getHeads()[SearchRootLayer::kRightIndex]->isVisible());

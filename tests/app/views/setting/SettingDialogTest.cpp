@@ -53,7 +53,7 @@ class SettingDialogTest : public RoomScreensTest {
   void tapTab(SettingAlertLayer& dialog, std::int64_t tid) {
     for (int i = 1; i <= 3; ++i) {
       auto cell = std::dynamic_pointer_cast<SettingTabCell>(dialog.getTabMenuNode()->getListView()->getCell(i));
-      if (cell && cell->getData()->getTId() == tid) tap(centreOf(*cell));
+      if (cell && cell->getData()->getTId() == tid) screenProbe().tap(*cell);
     }
     frames(1);
   }

@@ -37,7 +37,7 @@ class SignDriveTest : public LoopbackHomeDrive {
   // Home, logged in, until the start-up chain has opened the wheel.
   static void untilWheel(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 20, [&] { return client.findByName("signZhuan").has_value(); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByName("signZhuan").has_value(); }, 20)) << texts(client);
     client.wait(1.0);  // the scale-in and the refresh
   }
   static bool showsImage(DriverSession& client, const std::string& image) {
@@ -52,9 +52,9 @@ class SignDriveTest : public LoopbackHomeDrive {
 TEST_F(SignDriveTest, TheStartUpChainOpensTheWheelDrawnFromTheRecord) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(untilWheel(client));
-  EXPECT_TRUE(shows(client, "累计5次")) << texts(client);
-  EXPECT_TRUE(shows(client, "累计10次")) << texts(client);
-  EXPECT_TRUE(shows(client, "2000")) << texts(client);
+  EXPECT_TRUE(client.shows("累计5次")) << texts(client);
+  EXPECT_TRUE(client.shows("累计10次")) << texts(client);
+  EXPECT_TRUE(client.shows("2000")) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   EXPECT_EQ(tree.allNamed("signPrize_1").size(), 1u);
@@ -62,7 +62,7 @@ TEST_F(SignDriveTest, TheStartUpChainOpensTheWheelDrawnFromTheRecord) {
   const auto zhuan = tree.byName("signZhuan");
   ASSERT_TRUE(zhuan);
 
-  auto shot = screenshot(client, "drive_sign_wheel.png");
+  auto shot = client.shot("drive_sign_wheel.png");
   ASSERT_TRUE(shot);
   const float cx = zhuan->centreX();
   // The pointer: its red body just above the hub, its light tip at the top.
@@ -84,13 +84,13 @@ TEST_F(SignDriveTest, ASpinTurnsThePointerToThePrizeAndShowsTheAward) {
   auto zhuan = client.findByName("signZhuan");
   ASSERT_TRUE(zhuan);
   ASSERT_TRUE(client.tap(*zhuan));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("user_sign02022_draw_award") == 1; }));
-  EXPECT_TRUE(within(client, 3, [&] { return showsImage(client, "sign_dial_word_qdz_01.png"); }));
+  ASSERT_TRUE(client.until([&] { return game_->count("user_sign02022_draw_award") == 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return showsImage(client, "sign_dial_word_qdz_01.png"); }, 3));
   // The spin takes about 8 seconds; the award dialog follows it.
-  EXPECT_TRUE(within(client, 15, [&] { return client.findByType("GainAwardAlertLayer").has_value(); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 15)) << texts(client);
   EXPECT_TRUE(showsImage(client, "sign_dial_word_mrzq.png"));
   EXPECT_TRUE(showsImage(client, "sign_btn_03.png"));
-  auto shot = screenshot(client, "drive_sign_spun.png");
+  auto shot = client.shot("drive_sign_spun.png");
   ASSERT_TRUE(shot);
   // The grey pointer now points down from the hub, and the won bottom prize is lit.
   const float cx = zhuan->centreX();

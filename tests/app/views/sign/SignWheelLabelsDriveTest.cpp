@@ -20,9 +20,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-bool overlap(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 fakes::LoopbackGameOptions pastTheTutorial() {
   fakes::LoopbackGameOptions options;
@@ -30,26 +27,14 @@ fakes::LoopbackGameOptions pastTheTutorial() {
   return options;
 }
 
-// Waits in real time (the service answers on its own thread) while the client's clock moves.
-template <class Done>
-bool until(DriverSession& client, double seconds, const Done& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    client.wait(0.1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return done();
-}
-
 // A new guest's home screen opens on the day's wheel; its centre button spins it, the pointer
 // turns for some seconds, then the prize is shown as gained over the wheel.
 void spinTheWheel(DriverSession& client) {
-  ASSERT_TRUE(until(client, 60, [&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }, 60))
       << client.stderrText();
   client.wait(1.5);
   ASSERT_TRUE(client.tap(*client.findByName("signZhuan")));
-  ASSERT_TRUE(until(client, 40, [&] { return client.findByType("GainAwardAlertLayer").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return client.findByType("GainAwardAlertLayer").has_value(); }, 40));
 }
 
 TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
@@ -59,13 +44,12 @@ TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
   // The wheel opens by itself once the login is through and the prizes came.
   DriveTree tree;
   std::optional<DriveNode> topName;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < end) {
-    ASSERT_TRUE(client.wait(0.1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    tree = client.tree();
-    if (tree.byType("SignAlertLayer") && tree.byName("signPrize_9") && tree.byText("钻石")) break;
-  }
+  client.until(
+      [&] {
+        tree = client.tree();
+        return tree.byType("SignAlertLayer") && tree.byName("signPrize_9") && tree.byText("钻石");
+      },
+      60, 0.1);
   ASSERT_TRUE(tree.byType("SignAlertLayer")) << client.stderrText();
   client.wait(1.5);  // the opening animation
   tree = client.tree();
@@ -83,7 +67,7 @@ TEST(SignWheelLabelsDriveTest, NoPrizeWordLiesUnderTheCentreButton) {
     const float dy = n.centreY() - 310.0f;
     if (dx * dx + dy * dy > 260.0f * 260.0f) continue;  // the panel right of the wheel
     ++prizeWords;
-    if (overlap(n, *button)) under += "\"" + *n.text + "\" ";
+    if (n.sharesAreaWith(*button)) under += "\"" + *n.text + "\" ";
   }
   EXPECT_GE(prizeWords, 8) << "the prizes' names and counts are on the wheel";
   EXPECT_EQ(under, "") << "under the centre button";
@@ -116,7 +100,7 @@ TEST(SignWheelLabelsDriveTest, TheWonPrizesNameReadsOverItsHighlight) {
   for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
     const DriveNode& n = tree.nodes()[i];
     if (n.id == lit->id) litAt = i;
-    if (n.type == "Label" && n.text == "钻石" && overlap(n, *lit) && n.centreY() > lit->centreY()) {
+    if (n.type == "Label" && n.text == "钻石" && n.sharesAreaWith(*lit) && n.centreY() > lit->centreY()) {
       name = n;
       nameAt = i;
     }
@@ -151,13 +135,12 @@ TEST(SignWheelLabelsDriveTest, TheCumulativeRowsKeepTheirCountsAndDigitsClear) {
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--server", server.address()});
   DriveTree tree;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < end) {
-    ASSERT_TRUE(client.wait(0.1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    tree = client.tree();
-    if (tree.byType("SignAlertLayer") && tree.byText("累计30次")) break;
-  }
+  client.until(
+      [&] {
+        tree = client.tree();
+        return tree.byType("SignAlertLayer") && tree.byText("累计30次");
+      },
+      60, 0.1);
   ASSERT_TRUE(tree.byText("累计30次")) << client.stderrText();
   client.wait(1.5);  // the opening animation
   tree = client.tree();

@@ -45,25 +45,6 @@ class StoreDriveTest : public LoopbackHomeDrive {
       setUserDataSavePath("");
     };
   }
-  static void tapNamed(DriverSession& client, const std::string& name) {
-    auto node = client.findByName(name);
-    ASSERT_TRUE(node) << name << ": " << texts(client);
-    ASSERT_TRUE(client.tap(*node));
-    client.wait(0.5);
-  }
-  // Taps the button titled `title`.
-  static void tapTitled(DriverSession& client, const std::string& title) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text != title) continue;
-      if (auto button = tree.ancestorOfType(n, "RZButton")) {
-        ASSERT_TRUE(client.tap(*button));
-        client.wait(0.5);
-        return;
-      }
-    }
-    FAIL() << "no button " << title << ": " << texts(client);
-  }
   static std::string queryValue(const std::string& target, const std::string& key) {
     const std::size_t at = target.find(key + "=");
     if (at == std::string::npos) return {};
@@ -103,10 +84,10 @@ TEST_F(StoreDriveTest, TheHomeShopButtonOpensTheGoldTabDrawnFromItsArt) {
   ASSERT_TRUE(tree.byName("goods_200")) << texts(client);
   EXPECT_LT(tree.byName("goods_1001")->x, tree.byName("goods_200")->x);
   EXPECT_FALSE(tree.byName("storeSubTab_301"));
-  EXPECT_TRUE(shows(client, "3000金币")) << texts(client);
-  EXPECT_TRUE(shows(client, "任意消费3元，可免费提升至贵族2")) << texts(client);
+  EXPECT_TRUE(client.shows("3000金币")) << texts(client);
+  EXPECT_TRUE(client.shows("任意消费3元，可免费提升至贵族2")) << texts(client);
 
-  auto shot = screenshot(client, "drive_store_gold.png");
+  auto shot = client.shot("drive_store_gold.png");
   ASSERT_TRUE(shot);
   // The marked tab is the light yellow picture, the one below it the plain brown one.
   const SDL_Color marked = shot->mean(gold->x + 200, gold->y + 10, 30, 20);
@@ -153,35 +134,38 @@ TEST_F(StoreDriveTest, CornerMarksAndTheVipBandHideNothingOfTheCards) {
   ASSERT_TRUE(band);
   ASSERT_TRUE(window);
   EXPECT_GE(window->y, band->y + band->height - 1) << "the goods' window starts above the VIP band";
-  screenshot(client, "drive_store_marks.png");
+  client.shot("drive_store_marks.png");
 }
 
 TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openStore(client));
   // The item tab keeps one sub tab while table props are off: no strip, that sub tab's goods.
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_3"));
+  ASSERT_TRUE(client.tapNamed("storeTab_3")) << texts(client);
+  client.wait(0.5);
   auto tree = client.tree();
   EXPECT_FALSE(tree.byName("storeSubTab_303")) << texts(client);
-  EXPECT_TRUE(shows(client, "碎片宝箱(初级)")) << texts(client);
+  EXPECT_TRUE(client.shows("碎片宝箱(初级)")) << texts(client);
   EXPECT_FALSE(tree.byName("goods_1001"));
   // The equipment tab, the fifth, is below the column's fold: the column is scrolled first.
   const auto column = client.findByType("StoreTabMenuNode");
   ASSERT_TRUE(column);
   ASSERT_TRUE(client.drag(column->centreX(), column->y + 120, column->centreX(), column->y + 320));
   client.wait(1.0);
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_4"));
+  ASSERT_TRUE(client.tapNamed("storeTab_4")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   ASSERT_TRUE(tree.byName("storeSubTab_401")) << texts(client);
   EXPECT_TRUE(tree.byName("storeSubTab_402"));
   const auto firstOfItems = tree.allOfType("GoodsCell");
   ASSERT_FALSE(firstOfItems.empty());
-  screenshot(client, "drive_store_items.png");
+  client.shot("drive_store_items.png");
   // Another sub tab lists other goods.
   std::vector<std::string> before;
   for (const auto& n : tree.nodes())
     if (n.name.rfind("goods_", 0) == 0) before.push_back(n.name);
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeSubTab_402"));
+  ASSERT_TRUE(client.tapNamed("storeSubTab_402")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   std::vector<std::string> after;
   for (const auto& n : tree.nodes())
@@ -189,7 +173,8 @@ TEST_F(StoreDriveTest, TabsAndSubTabsListTheirGoodsAndBackGoesHome) {
   EXPECT_FALSE(after.empty()) << texts(client);
   EXPECT_NE(before, after);
   // Back to the gold tab: the offer is first again and the strip has gone.
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "storeTab_1"));
+  ASSERT_TRUE(client.tapNamed("storeTab_1")) << texts(client);
+  client.wait(0.5);
   tree = client.tree();
   EXPECT_TRUE(tree.byName("goods_1001"));
   EXPECT_FALSE(tree.byName("storeSubTab_401")) << "the strip stays on the gold tab";
@@ -209,27 +194,31 @@ TEST_F(StoreDriveTest, AGoldGoodsIsBoughtAndTheShopShowsTheNewGold) {
   setenv("MJ_DESKTOP_PAY", "success", 1);
   DriverSession client({"--skip-launch"}, payingStore());
   ASSERT_NO_FATAL_FAILURE(openStore(client));
-  ASSERT_NO_FATAL_FAILURE(tapNamed(client, "goods_200"));
+  ASSERT_TRUE(client.tapNamed("goods_200")) << texts(client);
+  client.wait(0.5);
   // The shop asks first (the confirmation switch is on by default), names the goods and the price.
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "只需花3.00元即可购买3000金币"); })) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "立即购买"));
+  ASSERT_TRUE(client.until([&] { return client.shows("只需花3.00元即可购买3000金币"); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  client.wait(0.5);
   // The real-name form is passed by; the confirmation names the goods' price.
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "实名认证"); })) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "取  消"));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "是否确认"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "3元")) << texts(client);
-  ASSERT_NO_FATAL_FAILURE(tapTitled(client, "确认支付"));
+  ASSERT_TRUE(client.until([&] { return client.shows("实名认证"); }, 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消")) << texts(client);
+  client.wait(0.5);
+  ASSERT_TRUE(client.until([&] { return client.shows("是否确认"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("3元")) << texts(client);
+  ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
+  client.wait(0.5);
   pay_->setRawAnswer("busy");
-  ASSERT_TRUE(within(client, 8, [&] { return !pay_->seen().empty(); })) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return !pay_->seen().empty(); }, 8)) << client.stderrText();
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
   ASSERT_FALSE(orderId.empty()) << pay_->seen()[0].target;
   pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
-  ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付成功"); }, 12)) << texts(client);
   game_->push("on_user_items",
               Value::map({{"uid", kUid}, {"items", Value::list({Value::map({{"id", 101}, {"count", 8000}, {"add", 3000}})})}}));
-  EXPECT_TRUE(within(client, 3, [&] { return goldShows(client, "8000"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return goldShows(client, "8000"); }, 3)) << texts(client);
   EXPECT_EQ(client.scene(), "StoreScene");
-  screenshot(client, "drive_store_paid.png");
+  client.shot("drive_store_paid.png");
   expectEveryDialogRegistered(client);
   client.quit();
 }

@@ -64,34 +64,34 @@ void openTheShop(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
   ASSERT_TRUE(openDialogs(client).empty()) << describe(openDialogs(client));
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("goods_200").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("storeOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.findByName("goods_200").has_value(); }, 5)) << texts(client);
 }
 
 // Taps the 3000-gold goods and waits for the shop's offer of it; the cells take taps once the
 // shop's entry has finished.
 void offerTheGoods(DriverSession& client) {
-  ASSERT_TRUE(within(client, 5, [&] { return tapNamed(client, "goods_200") && untilShows(client, "确认购买", 1); }))
+  ASSERT_TRUE(client.until([&] { return client.tapNamed("goods_200") && client.untilShows("确认购买", 1); }, 5))
       << texts(client);
-  settle(client, 0.5);
+  client.wait(0.5);
 }
 
 // The offer accepted, the real-name form passed by, the payment confirmed.
 void buyTheOfferedGoods(DriverSession& client) {
-  ASSERT_TRUE(tapButton(client, "立即购买")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "实名认证", 5)) << texts(client);
-  ASSERT_TRUE(tapButton(client, "取  消"));
-  ASSERT_TRUE(untilShows(client, "是否确认", 5)) << texts(client);
-  settle(client, 0.5);
-  ASSERT_TRUE(tapButton(client, "确认支付")) << texts(client);
+  ASSERT_TRUE(client.tapText("立即购买")) << texts(client);
+  ASSERT_TRUE(client.untilShows("实名认证", 5)) << texts(client);
+  ASSERT_TRUE(client.tapText("取  消"));
+  ASSERT_TRUE(client.untilShows("是否确认", 5)) << texts(client);
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
 }
 
 // The result dialog is the only one over the shop: no offer, no confirmation.
 void expectOnlyTheResult(DriverSession& client, const std::string& resultDialog, const std::string& resultTitle) {
-  EXPECT_TRUE(shows(client, resultTitle)) << texts(client);
-  EXPECT_FALSE(shows(client, "确认购买")) << "the shop's offer is still open: " << describe(openDialogs(client));
-  EXPECT_FALSE(shows(client, "是否确认")) << "the pay confirmation is still open: " << describe(openDialogs(client));
+  EXPECT_TRUE(client.shows(resultTitle)) << texts(client);
+  EXPECT_FALSE(client.shows("确认购买")) << "the shop's offer is still open: " << describe(openDialogs(client));
+  EXPECT_FALSE(client.shows("是否确认")) << "the pay confirmation is still open: " << describe(openDialogs(client));
   const auto dialogs = openDialogs(client);
   ASSERT_FALSE(dialogs.empty());
   for (const auto& d : dialogs) {
@@ -118,8 +118,8 @@ TEST_P(ShopPayment, LeavesOnlyTheResultDialogOverTheShop) {
   ASSERT_NO_FATAL_FAILURE(offerTheGoods(client));
   ASSERT_NO_FATAL_FAILURE(buyTheOfferedGoods(client));
 
-  ASSERT_TRUE(within(client, 15, [&] { return client.findByType(k.resultDialog).has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType(k.resultDialog).has_value(); }, 15)) << texts(client);
+  client.wait(1.0);
   expectOnlyTheResult(client, k.resultDialog, k.resultTitle);
   EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / (std::string("drive_store_payment_") + k.answer + ".png")));
   client.quit();
@@ -136,13 +136,13 @@ TEST_F(ShopPaymentDrive, AnOfferOfTheGoodsOpenedWhileThePaymentWaitsClosesWithTh
   ASSERT_NO_FATAL_FAILURE(openTheShop(client));
   ASSERT_NO_FATAL_FAILURE(offerTheGoods(client));
   ASSERT_NO_FATAL_FAILURE(buyTheOfferedGoods(client));
-  settle(client, 2.5);
+  client.wait(2.5);
   ASSERT_FALSE(client.findByType("PaySuccessAlertLayer")) << "paid before the pay server was asked";
   ASSERT_NO_FATAL_FAILURE(offerTheGoods(client));
   ASSERT_TRUE(client.findByType("QuickRechargeAlertLayer")) << describe(openDialogs(client));
 
-  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("PaySuccessAlertLayer").has_value(); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("PaySuccessAlertLayer").has_value(); }, 15)) << texts(client);
+  client.wait(1.0);
   expectOnlyTheResult(client, "PaySuccessAlertLayer", "支付成功");
   EXPECT_GT(shop.service.goldOf(shop.uid), 5000);
   EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / "drive_store_payment_pending_offer.png"));
@@ -173,13 +173,13 @@ TEST_F(ShopPaymentDrive, TheVipBandFollowsThePurchase) {
   ASSERT_NE(before.find("0/30"), std::string::npos) << before;
   ASSERT_NO_FATAL_FAILURE(offerTheGoods(client));
   ASSERT_NO_FATAL_FAILURE(buyTheOfferedGoods(client));
-  ASSERT_TRUE(within(client, 15, [&] { return client.findByType("PaySuccessAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("PaySuccessAlertLayer").has_value(); }, 15)) << texts(client);
   EXPECT_EQ(shop.service.account(shop.uid)->vipPoint, 30);
   std::string after;
-  EXPECT_TRUE(within(client, 5, [&] {
+  EXPECT_TRUE(client.until([&] {
     after = vipBand(client);
     return after.find("0/30") == std::string::npos && after.find("30/80") != std::string::npos;
-  })) << "before:\n" << before << "after:\n" << after;
+  }, 5)) << "before:\n" << before << "after:\n" << after;
   EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / "drive_store_vip_band_after_purchase.png"));
   client.quit();
 }

@@ -54,9 +54,9 @@ TEST(SurpassTableDrive, AnInvitedPlayerJoinsAtTheTableAndSeesTheProgressBox) {
 
   // The hand is dealt at once: the invitation waits in the banner, whose tap opens the dialog.
   std::optional<testing::DriveNode> banner;
-  ASSERT_TRUE(testing::paced(client, [&] { return (banner = client.findByName("surpassBanner")).has_value(); }, 10))
+  ASSERT_TRUE(client.until([&] { return (banner = client.findByName("surpassBanner")).has_value(); }, 10))
       << testing::touchables(client.tree());
-  testing::paced(client, [] { return false; }, 1.0);
+  client.wait(1.0);
   EXPECT_TRUE(client.findByText("免费报名") || client.findByName("surpassSignUp"));
   testing::keepShot(client, "surpass_banner_table.png");
   banner = client.findByName("surpassBanner");
@@ -64,21 +64,21 @@ TEST(SurpassTableDrive, AnInvitedPlayerJoinsAtTheTableAndSeesTheProgressBox) {
   // Away from the sign-up button and the close button.
   ASSERT_TRUE(client.tapAt(banner->x + 150, banner->y + 15));
   std::optional<testing::DriveNode> join;
-  ASSERT_TRUE(testing::paced(client, [&] { return (join = client.findByName("surpassJoin")).has_value(); }, 5))
+  ASSERT_TRUE(client.until([&] { return (join = client.findByName("surpassJoin")).has_value(); }, 5))
       << testing::touchables(client.tree());
-  testing::paced(client, [] { return false; }, 0.5);
+  client.wait(0.5);
   EXPECT_TRUE(client.findByType("SurpassInviteAlertLayer"));
   testing::keepShot(client, "surpass_invite_table.png");
   join = client.findByName("surpassJoin");
   ASSERT_TRUE(join);
   ASSERT_TRUE(client.tap(*join));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("surpass_sign_up") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("surpass_sign_up") >= 1; }, 5));
 
   // The answer: the banner leaves and the box stands with the time left.
   std::optional<testing::DriveNode> box;
-  ASSERT_TRUE(testing::paced(client, [&] { return (box = client.findByName("surpassInfoBox")).has_value(); }, 10))
+  ASSERT_TRUE(client.until([&] { return (box = client.findByName("surpassInfoBox")).has_value(); }, 10))
       << testing::touchables(client.tree());
-  testing::paced(client, [] { return false; }, 8.0);
+  client.wait(8.0);
   box = client.findByName("surpassInfoBox");
   ASSERT_TRUE(box);
   {

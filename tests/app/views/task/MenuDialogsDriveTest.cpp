@@ -49,21 +49,12 @@ std::string describe(const ::testing::TestParamInfo<DialogCase>& info) {
 
 void PrintTo(const DialogCase& k, std::ostream* os) { *os << describe({k, 0}); }
 
-// The dialog opens once the home screen's login attempt is over, which takes real time.
-bool untilOpened(DriverSession& client, std::string_view type) {
-  for (int i = 0; i < 60; ++i) {
-    if (client.untilType(type, 0.5)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return false;
-}
-
 TEST_P(MenuDialogsDriveTest, TheDialogIsDrawnOverTheHomeScreenAndClosesAsThePlayerCloses) {
   const DialogCase& k = GetParam();
   DriverSession client({"--skip-launch", "--open-dialog", k.spec});
   ASSERT_TRUE(client.running());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(untilOpened(client, k.type)) << k.spec << " did not open";
+  ASSERT_TRUE(client.untilType(k.type, 30)) << k.spec << " did not open";
   client.wait(0.5);  // the show animation
 
   const auto path = client.folder() / (std::string(k.shot) + ".png");

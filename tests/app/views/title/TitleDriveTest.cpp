@@ -31,7 +31,7 @@ class TitleDriveTest : public LoopbackHomeDrive {
 TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openTitles(client));
-  EXPECT_TRUE(within(client, 3, [&] { return shows(client, "玩家等级达到1级(已达成)"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("玩家等级达到1级(已达成)"); }, 3)) << texts(client);
   const auto tree = client.tree();
   const auto first = tree.byName("titleTab_101");
   const auto second = tree.byName("titleTab_102");
@@ -42,7 +42,7 @@ TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
   EXPECT_FALSE(tree.byName("achievementAward")) << "achievement 101 has no reward";
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
-  auto shot = screenshot(client, "drive_titles.png");
+  auto shot = client.shot("drive_titles.png");
   ASSERT_TRUE(shot);
   // The selected tab in its yellow "on" colour, the one below it in the greyer normal colour.
   const SDL_Color on = shot->mean(first->x + first->width - 50, first->y + 12, 20, 10);
@@ -59,7 +59,7 @@ TEST_F(TitleDriveTest, TheRewardBoxStandsClearOfTheClaimButtonInsideItsRow) {
   const auto tab = client.findByName("titleTab_102");
   ASSERT_TRUE(tab);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("achievementAward").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("achievementAward").has_value(); }, 3)) << texts(client);
   client.wait(0.5);
   const DriveTree tree = client.tree();
   const auto button = tree.byName("achievementAward");
@@ -112,7 +112,7 @@ TEST_F(TitleDriveTest, AReachedLongConditionStandsWholeOnOneLine) {
   }
   ASSERT_TRUE(client.tap(*tab));
   const std::string text = "持有金币数达到5万以上(已达成)";
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByText(text).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByText(text).has_value(); }, 3)) << texts(client);
   client.wait(0.3);
   const DriveTree tree = client.tree();
   const auto label = tree.byText(text);
@@ -134,12 +134,12 @@ TEST_F(TitleDriveTest, AReachedLongConditionStandsWholeOnOneLine) {
 TEST_F(TitleDriveTest, TheNewTitleCelebrationGlowsWithoutAHardEdgedSquare) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(within(client, 10, [&] { return shows(client, "6000"); })) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.shows("6000"); }, 10)) << client.stderrText();
   client.wait(3);
   game_->push("on_title", Value::map({{"titles", Value::list({101})}}));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("TitleCompleteAlertLayer").has_value(); })) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("titleGainConfirm").has_value(); })) << texts(client);
-  auto shot = screenshot(client, "title_gain.png");
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleCompleteAlertLayer").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("titleGainConfirm").has_value(); }, 3)) << texts(client);
+  auto shot = client.shot("title_gain.png");
   ASSERT_TRUE(shot);
   // One title: the title line at 460 points, the glow's 420-point square centred 50 above it.
   const float left = 569.0f - 210.0f, right = 569.0f + 210.0f, bottom = 510.0f - 210.0f;

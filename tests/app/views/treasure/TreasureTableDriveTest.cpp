@@ -50,9 +50,9 @@ TEST(TreasureTableDrive, TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw
 
   // The chest button: box 1 full, 5/5.
   std::optional<testing::DriveNode> chest;
-  ASSERT_TRUE(testing::paced(client, [&] { return (chest = client.findByName("treasureChestButton")).has_value(); }, 10))
+  ASSERT_TRUE(client.until([&] { return (chest = client.findByName("treasureChestButton")).has_value(); }, 10))
       << testing::touchables(client.tree());
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByText("5/5").has_value(); }, 5));
+  ASSERT_TRUE(client.until([&] { return client.findByText("5/5").has_value(); }, 5));
   {
     const std::string path = testing::keepShot(client, "treasure_table.png");
     auto shot = testing::PngImage::load(path);
@@ -62,8 +62,8 @@ TEST(TreasureTableDrive, TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw
     EXPECT_GT(body.r, body.b + 40) << int(body.r) << "," << int(body.g) << "," << int(body.b);
   }
   ASSERT_TRUE(client.tap(*chest));
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByType("TreasureChestAlertLayer").has_value(); }, 5));
-  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("TreasureChestAlertLayer").has_value(); }, 5));
+  client.wait(1.0);
   EXPECT_TRUE(client.findByText("恭喜您获得一次开奖机会")) << testing::touchables(client.tree());
 
   // A guest may not draw: the draw button brings the guest login hint naming the chest, and the
@@ -71,7 +71,7 @@ TEST(TreasureTableDrive, TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw
   auto draw = client.findByName("treasureDraw");
   ASSERT_TRUE(draw);
   client.tap(*draw);
-  EXPECT_TRUE(testing::paced(client, [&] {
+  EXPECT_TRUE(client.until([&] {
     const testing::DriveTree tree = client.tree();
     for (const auto& n : tree.nodes()) {
       if (n.text && n.text->find("牌局宝箱") != std::string::npos && n.text->find("游客") != std::string::npos) return true;

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/configs/SettingKeyConfig.h"
 #include "app/network/MessageSchemas.h"
@@ -94,30 +92,13 @@ class LoopbackHomeDrive : public ::testing::Test {
   // `shown` appears.
   static void openFromHome(DriverSession& client, const std::string& gold, const char* name, const std::string& shown) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 10, [&] { return shows(client, gold); })) << client.stderrText();
+    ASSERT_TRUE(client.until([&] { return client.shows(gold); }, 10)) << client.stderrText();
     client.wait(3);  // the loading curtain lifts and lets touches through
     auto button = client.findByName(name);
     ASSERT_TRUE(button) << "no " << name << " on the home screen";
     ASSERT_TRUE(client.tap(*button));
-    ASSERT_TRUE(within(client, 5, [&] { return shows(client, shown); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.shows(shown); }, 5)) << texts(client);
     client.wait(1.0);  // the scale-in and the first answers
-  }
-  template <class Done>
-  static bool within(DriverSession& client, double seconds, Done done) {
-    for (double waited = 0; waited < seconds; waited += 0.25) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      client.wait(0.25);
-    }
-    return done();
-  }
-  // A text on the screen that contains `text` (a rich text's whole line).
-  static bool shows(DriverSession& client, const std::string& text) {
-    const auto tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text && n.text->find(text) != std::string::npos) return true;
-    }
-    return false;
   }
   static std::string texts(DriverSession& client) {
     std::string all;
@@ -126,15 +107,6 @@ class LoopbackHomeDrive : public ::testing::Test {
       if (n.text && n.text->size() > 1) all += *n.text + " | ";
     }
     return all;
-  }
-  // Writes the screen to `name` in the client's folder (and under MJ_SCREENSHOT_DIR when set).
-  static std::optional<PngImage> screenshot(DriverSession& client, const std::string& name) {
-    const auto path = client.folder() / name;
-    if (!client.screenshot(path)) return std::nullopt;
-    if (const char* keep = std::getenv("MJ_SCREENSHOT_DIR"); keep && *keep) {
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-    }
-    return PngImage::load(path);
   }
   // Taps the case's buttons on the open dialog and checks what they do.
   void tapAndCheck(DriverSession& client, const DialogTap& k) {
@@ -148,13 +120,13 @@ class LoopbackHomeDrive : public ::testing::Test {
     ASSERT_TRUE(button) << k.name << ": " << texts(client);
     ASSERT_TRUE(client.tap(*button));
     if (k.shows) {
-      EXPECT_TRUE(within(client, 5, [&] { return shows(client, k.shows); })) << texts(client);
+      EXPECT_TRUE(client.until([&] { return client.shows(k.shows); }, 5)) << texts(client);
     }
     if (k.gone) {
-      EXPECT_TRUE(within(client, 5, [&] { return !shows(client, k.gone); })) << texts(client);
+      EXPECT_TRUE(client.until([&] { return !client.shows(k.gone); }, 5)) << texts(client);
     }
     if (k.sent) {
-      EXPECT_TRUE(within(client, 5, [&] { return game_->count(k.sent) == 1; })) << k.sent;
+      EXPECT_TRUE(client.until([&] { return game_->count(k.sent) == 1; }, 5)) << k.sent;
     }
     expectEveryDialogRegistered(client);
   }

@@ -33,16 +33,16 @@ class VipDriveTest : public LoopbackHomeDrive {
 TEST_F(VipDriveTest, TheHomeVipButtonOpensTheDialogDrawnWithThePlayersLevel) {
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openVip(client));
-  EXPECT_TRUE(shows(client, "400/1000")) << texts(client);
-  EXPECT_TRUE(shows(client, "贵族3福利一览")) << texts(client);
-  EXPECT_TRUE(shows(client, "600")) << texts(client);
+  EXPECT_TRUE(client.shows("400/1000")) << texts(client);
+  EXPECT_TRUE(client.shows("贵族3福利一览")) << texts(client);
+  EXPECT_TRUE(client.shows("600")) << texts(client);
   const auto tree = client.tree();
   const auto claim = tree.byName("rewardBtn");
   ASSERT_TRUE(claim) << "the level-3 package is claimable";
   EXPECT_EQ(tree.allNamed("packageItem").size(), 2u);
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
-  auto shot = screenshot(client, "drive_vip.png");
+  auto shot = client.shot("drive_vip.png");
   ASSERT_TRUE(shot);
   // The points bar: green fill at its left end, the dark track at its right end.
   const auto bar = tree.byType("GoalProgressBar");

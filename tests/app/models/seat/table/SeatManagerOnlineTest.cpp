@@ -13,6 +13,7 @@
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/SocketClient.h"
 #include "fakes/FakeGameServer.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
@@ -54,14 +55,10 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
 
   // Polls the socket and steps the table until `done` holds (real time is bounded).
   bool pump(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
+    return testing::untilPeer(done, [&] {
       client_->pollFrame();
       tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
   }
 
   // The server's table at the start: four people, the user deals.

@@ -44,8 +44,8 @@ class GoldenEggsDriveTest : public LoopbackHomeDrive {
   // Home, logged in, the hen's icon in the left column, tapped until the dialog shows.
   void openHen(DriverSession& client) {
     ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-    ASSERT_TRUE(within(client, 10, [&] { return shows(client, "5000"); })) << client.stderrText();
-    ASSERT_TRUE(within(client, 10, [&] { return client.findByType("GoldenEggsIconNode").has_value(); }))
+    ASSERT_TRUE(client.until([&] { return client.shows("5000"); }, 10)) << client.stderrText();
+    ASSERT_TRUE(client.until([&] { return client.findByType("GoldenEggsIconNode").has_value(); }, 10))
         << "no golden-egg icon (" << game_->count(kInfo) << " info requests): " << texts(client) << [&] {
              std::string lines;
              for (const std::string& l : client.log()) {
@@ -57,7 +57,7 @@ class GoldenEggsDriveTest : public LoopbackHomeDrive {
     auto icon = client.findByType("GoldenEggsIconNode");
     ASSERT_TRUE(icon);
     ASSERT_TRUE(client.tap(*icon));
-    ASSERT_TRUE(within(client, 5, [&] { return shows(client, "点击领取金蛋"); })) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.shows("点击领取金蛋"); }, 5)) << texts(client);
     client.wait(1.0);
   }
 };
@@ -66,13 +66,13 @@ TEST_F(GoldenEggsDriveTest, TheHomeIconOpensTheHenWithTheEggReadyDrawnFromTheSer
   DriverSession client = start();
   ASSERT_NO_FATAL_FAILURE(openHen(client));
   EXPECT_GE(game_->count(kInfo), 1u);
-  EXPECT_TRUE(shows(client, "黄金手碎片")) << texts(client);
-  EXPECT_TRUE(shows(client, "x2")) << texts(client);
-  EXPECT_TRUE(shows(client, "100%")) << texts(client);
+  EXPECT_TRUE(client.shows("黄金手碎片")) << texts(client);
+  EXPECT_TRUE(client.shows("x2")) << texts(client);
+  EXPECT_TRUE(client.shows("100%")) << texts(client);
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
-  auto shot = screenshot(client, "drive_golden_eggs.png");
+  auto shot = client.shot("drive_golden_eggs.png");
   ASSERT_TRUE(shot);
   const auto egg = tree.byName("goldenEggsEgg");
   const auto receive = tree.byName("goldenEggsReceive");
@@ -99,14 +99,14 @@ TEST_F(GoldenEggsDriveTest, TakingTheEggSendsTheClaimAndTheRewardsCloseShowsTheH
   auto receive = client.findByName("goldenEggsReceive");
   ASSERT_TRUE(receive);
   ASSERT_TRUE(client.tap(*receive));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count(kAward) == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count(kAward) == 1; }, 5));
   for (const auto& r : game_->received()) {
     if (r.name == kAward) {
       EXPECT_EQ(r.body["uid"].asInt(), kUid);
     }
   }
   // The reward dialog shows above the hen; its confirm closes it and the hen eats.
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "确") || shows(client, "收下"); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("确") || client.shows("收下"); }, 5)) << texts(client);
   client.wait(1.0);
   std::optional<DriveNode> confirm;
   const DriveTree shown = client.tree();
@@ -115,8 +115,8 @@ TEST_F(GoldenEggsDriveTest, TakingTheEggSendsTheClaimAndTheRewardsCloseShowsTheH
   }
   ASSERT_TRUE(confirm) << texts(client);
   ASSERT_TRUE(client.tap(*confirm));
-  EXPECT_TRUE(within(client, 5, [&] { return shows(client, "每次我吃饱后"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "黄金手: ") || shows(client, ": ")) << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.shows("每次我吃饱后"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("黄金手: ") || client.shows(": ")) << texts(client);
   EXPECT_FALSE(client.findByName("goldenEggsReceive")) << "no receive button while the hen eats";
   expectEveryDialogRegistered(client);
   client.quit();
@@ -128,7 +128,7 @@ TEST_F(GoldenEggsDriveTest, TheCloseButtonClosesTheHen) {
   auto close = client.findByName("goldenEggsClose");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
-  EXPECT_TRUE(within(client, 5, [&] { return !shows(client, "点击领取金蛋"); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !client.shows("点击领取金蛋"); }, 5)) << texts(client);
   EXPECT_EQ(game_->count(kAward), 0u);
   expectEveryDialogRegistered(client);
   client.quit();

@@ -12,19 +12,10 @@
 namespace mj::testing {
 namespace {
 
-// The dialog opens once the home screen's own login attempt is over: waits in real time too.
-bool untilOpened(DriverSession& client, std::string_view text) {
-  for (int i = 0; i < 60; ++i) {
-    if (client.untilText(text, 0.5)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return false;
-}
-
 TEST(RewardViewsDriveTest, TheVoteRulesOpenOnTheirFirstTabSwitchTabsAndClose) {
   DriverSession client({"--skip-launch", "--open-dialog", "view:activity.vote.VoteRuleAlertLayer"});
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  ASSERT_TRUE(untilOpened(client, "未获取到玩法说明"));
+  ASSERT_TRUE(client.untilText("未获取到玩法说明", 30));
   client.wait(0.5);
   const auto tree = client.tree();
   const auto points = tree.byName("voteRuleTab2");
@@ -60,10 +51,7 @@ TEST(RewardViewsDriveTest, TheVoteRulesOpenOnTheirFirstTabSwitchTabsAndClose) {
 TEST(RewardViewsDriveTest, TheRedPacketOpensOnATapAndShowsItsAmount) {
   DriverSession client({"--skip-launch", "--open-dialog", "view:ShouQiHongBaoAnimAlertLayer"});
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
-  for (int i = 0; i < 60 && !client.findByName("hongbaoTapFace"); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    client.wait(0.25);
-  }
+  client.untilName("hongbaoTapFace", 15);
   // Opened without a record: nothing won, shown all the same; it reveals by itself.
   ASSERT_TRUE(client.untilText("0.00元", 5));
   const auto path = client.folder() / "drive_hongbao_open.png";

@@ -53,16 +53,16 @@ TEST_F(VoteDriveTest, ThePlayerVotesForACampAndSeesTheResultsAndTheRanking) {
   auto tab = client.findByName("activityTab_1000026");
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "北方之选"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "活动结束倒计时：")) << texts(client);
-  EXPECT_TRUE(shows(client, "投 票"));
+  ASSERT_TRUE(client.until([&] { return client.shows("北方之选"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("活动结束倒计时：")) << texts(client);
+  EXPECT_TRUE(client.shows("投 票"));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
   auto camp2 = tree.byName("voteCamp_2");
   auto rule = tree.byName("voteRule");
   ASSERT_TRUE(camp2 && rule) << texts(client);
 
-  auto shot = screenshot(client, "drive_vote_tab.png");
+  auto shot = client.shot("drive_vote_tab.png");
   ASSERT_TRUE(shot);
   // The camp's blue card, the yellow rules button.
   const SDL_Color card = shot->mean(camp2->x + 20, camp2->y + camp2->height / 2, 10, 10);
@@ -73,23 +73,23 @@ TEST_F(VoteDriveTest, ThePlayerVotesForACampAndSeesTheResultsAndTheRanking) {
 
   // The vote: the server hears camp 2, the rank info then names the player's camp.
   ASSERT_TRUE(client.tap(*camp2));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("votematch_support_item") == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count("votematch_support_item") == 1; }, 5));
   // The server counts a request before its handler has run: wait for the handler too.
-  within(client, 5, [&] { return voted_.load() != 0; });
+  client.until([&] { return voted_.load() != 0; }, 5);
   EXPECT_EQ(voted_.load(), 2);
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "汤圆榜排名："); })) << texts(client);
-  EXPECT_TRUE(shows(client, "详 情"));
-  EXPECT_TRUE(shows(client, "未上榜"));
-  ASSERT_TRUE(screenshot(client, "drive_vote_results.png"));
+  ASSERT_TRUE(client.until([&] { return client.shows("汤圆榜排名："); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("详 情"));
+  EXPECT_TRUE(client.shows("未上榜"));
+  ASSERT_TRUE(client.shot("drive_vote_results.png"));
 
   // In the results view a camp opens its ranking.
   auto camp1 = client.findByName("voteCamp_1");
   ASSERT_TRUE(camp1);
   ASSERT_TRUE(client.tap(*camp1));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "年味大比拼排行榜"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "虚位以待"));
-  EXPECT_TRUE(shows(client, "未投该榜"));
-  ASSERT_TRUE(screenshot(client, "drive_vote_rank.png"));
+  ASSERT_TRUE(client.until([&] { return client.shows("年味大比拼排行榜"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("虚位以待"));
+  EXPECT_TRUE(client.shows("未投该榜"));
+  ASSERT_TRUE(client.shot("drive_vote_rank.png"));
   expectEveryDialogRegistered(client);
   client.quit();
 }
@@ -101,23 +101,23 @@ TEST_F(VoteDriveTest, GetPointsListsTheWaysAndTheCheerVotesForTheBackedCamp) {
   auto tab = client.findByName("activityTab_1000026");
   ASSERT_TRUE(tab) << texts(client);
   ASSERT_TRUE(client.tap(*tab));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "年糕榜排名："); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("年糕榜排名："); }, 5)) << texts(client);
   auto getPoint = client.findByName("voteGetPoint");
   ASSERT_TRUE(getPoint);
   ASSERT_TRUE(client.tap(*getPoint));
-  ASSERT_TRUE(within(client, 5, [&] { return shows(client, "助威总得分：0（今日助威：0）"); })) << texts(client);
-  EXPECT_TRUE(shows(client, "牌局总得分：0（今日得分：0）"));
-  ASSERT_TRUE(screenshot(client, "drive_vote_points.png"));
+  ASSERT_TRUE(client.until([&] { return client.shows("助威总得分：0（今日助威：0）"); }, 5)) << texts(client);
+  EXPECT_TRUE(client.shows("牌局总得分：0（今日得分：0）"));
+  ASSERT_TRUE(client.shot("drive_vote_points.png"));
   auto cheer = client.findByName("votePointButton_1");
   ASSERT_TRUE(cheer);
   ASSERT_TRUE(client.tap(*cheer));
-  ASSERT_TRUE(within(client, 5, [&] { return game_->count("votematch_support_item") == 1; }));
+  ASSERT_TRUE(client.until([&] { return game_->count("votematch_support_item") == 1; }, 5));
   EXPECT_EQ(voted_.load(), 3);
   // "前往牌局" leaves for a game of the home screen's quick-start hall.
   auto game = client.findByName("votePointButton_2");
   ASSERT_TRUE(game);
   ASSERT_TRUE(client.tap(*game));
-  EXPECT_TRUE(within(client, 10, [&] { return client.scene() != "HomeScene"; })) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.scene() != "HomeScene"; }, 10)) << client.scene();
   client.quit();
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// A commerce fixture (`Base`: the bag's, the packages', ...) whose managers send through a real
+// socket client to a loopback game server speaking the real framing and schemas.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/models/commerce/CommerceTestSupport.h"
+#include "engine/EngineFixture.h"
+#include "app/network/MessageSchemas.h"
+#include "app/network/NetworkTestSupport.h"
+#include "app/network/SocketClient.h"
+#include "fakes/FakeGameServer.h"
+#include "platform/value/Value.h"
+#include "support/PeerWait.h"
+
+namespace mj::commercetest {
+
+template <class Base>
+class GameSocketFixture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    schemas_ = nettest::shippedSchemas();
+    ASSERT_TRUE(schemas_->schema()) << schemas_->error();
+    game_ = std::make_unique<fakes::FakeGameServer>(schemas_->schema());
+    client_ = SocketClient::create(schemas_, this->director().scheduler());
+    bool connected = false;
+    ASSERT_TRUE(client_->connect("127.0.0.1", game_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(nettest::pumpUntil(this->headless(), [&] { return connected; }));
+    commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) { return client_->sendGameServer(r); };
+    commerceServices().lastSendRefusal = [this] { return client_->lastRefusal(); };
+  }
+  void TearDown() override {
+    client_.reset();
+    game_.reset();
+    Base::TearDown();
+  }
+  // Runs frames and the managers' timers until `done` holds; the server answers on its own
+  // thread, so the time is bounded in real time (a broken peer fails the test, never hangs it).
+  bool until(const std::function<bool()>& done) {
+    return testing::untilPeer(done, [this] {
+      this->headless().advance(engtest::kFrame);
+      this->env->scheduler->advance(0.02);
+    });
+  }
+  Value lastReceived(const std::string& name) const {
+    Value body;
+    for (const auto& r : game_->received()) {
+      if (r.name == name) body = r.body;
+    }
+    return body;
+  }
+
+  std::shared_ptr<MessageSchemas> schemas_;
+  std::unique_ptr<fakes::FakeGameServer> game_;
+  std::shared_ptr<SocketClient> client_;
+};
+
+}  // namespace mj::commercetest
