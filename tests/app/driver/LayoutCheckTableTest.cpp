@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/driver/LayoutCheck.h"
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "app/views/game/online/GameRankmatchInfoNode.h"
 #include "app/views/game/ui/ChatCommonNode.h"
 #include "app/views/seat/BottomOutCardsNode.h"
