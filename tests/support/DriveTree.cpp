@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 
 namespace mj::testing {
 namespace fs = std::filesystem;

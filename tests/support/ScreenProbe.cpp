@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/driver/NodeTree.h"
+#include "app/uikit/NodeTree.h"
 #include "engine/Director.h"
 #include "engine/nodes/Scene.h"
 
